@@ -1,0 +1,41 @@
+# Helpers shared by every subsystem's CMakeLists.txt.
+
+# zol_library(NAME sources...): one static library per subsystem.  Every
+# library is recorded so that the zol binary links them all as one group
+# (the subsystems call each other in circles).
+function(zol_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src
+                                            ${CMAKE_CURRENT_BINARY_DIR})
+  set_property(GLOBAL APPEND PROPERTY ZOL_LIBRARIES ${name})
+endfunction()
+
+# zol_all_libraries(OUT): the list of every subsystem library.
+function(zol_all_libraries out)
+  get_property(libs GLOBAL PROPERTY ZOL_LIBRARIES)
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+find_package(GTest QUIET)
+
+# zol_unit_test(NAME LABEL label SOURCES ... [LIBS ...]): a GoogleTest binary
+# whose cases are registered with ctest under the given label.  LIBS defaults
+# to every subsystem library, linked as a group.
+function(zol_unit_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT GTest_FOUND)
+    message(WARNING "GoogleTest not found: ${name} is not built")
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  if(NOT T_LIBS)
+    zol_all_libraries(T_LIBS)
+  endif()
+  target_link_libraries(${name} PRIVATE "$<LINK_GROUP:RESCAN,${T_LIBS}>"
+                        GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                        ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL}
+                       DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,9 @@
+# 1 "hello.c"
+extern int printf (const char *, ...);
+
+int
+main (void)
+{
+  printf ("hello, world\n");
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "driver/toplev.h"
+
+int toplev_main(int, char **) { return 0; }

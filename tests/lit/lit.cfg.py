@@ -1,0 +1,25 @@
+# lit configuration for the compile tests: small C files run through zol,
+# checked with FileCheck for diagnostics, exit status and assembly text.
+import os
+import lit.formats
+
+config.name = "zol"
+config.test_format = lit.formats.ShTest(execute_external=False)
+config.suffixes = [".c", ".i", ".test"]
+config.excludes = ["Inputs"]
+config.test_source_root = os.path.dirname(__file__)
+
+params = lit_config.params
+zol = params.get("zol")
+if not zol:
+    lit_config.fatal("run lit with -Dzol=PATH-TO-ZOL")
+filecheck = params.get("filecheck", "FileCheck-14")
+llvm_bin = params.get("llvm_bin", "/usr/lib/llvm-14/bin")
+
+config.substitutions.append(("%zol", zol))
+config.substitutions.append(("FileCheck", filecheck))
+config.substitutions.append(("%not", os.path.join(llvm_bin, "not")))
+config.environment["PATH"] = os.pathsep.join(
+    [llvm_bin, config.environment.get("PATH", os.environ.get("PATH", ""))])
+# Diagnostics must not depend on the caller's locale or working directory.
+config.environment["LC_ALL"] = "C"
