@@ -39,3 +39,13 @@ function(zol_unit_test name)
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL}
                        DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# zol_subsystem(NAME [sources...]): the library of a subsystem folder, made of
+# every .cpp file in the folder (main.cpp excepted) plus the given sources
+# (generated files).  Several people can add files to a folder without
+# touching its CMakeLists.txt.
+function(zol_subsystem name)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  zol_library(${name} ${srcs} ${ARGN})
+endfunction()
