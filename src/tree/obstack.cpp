@@ -1,0 +1,214 @@
+// The arena allocator behind trees and RTL (see obstack.h).
+
+#include "tree/obstack.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOL_OBSTACK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOL_OBSTACK_ASAN 1
+#endif
+#endif
+
+#ifdef ZOL_OBSTACK_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace {
+
+constexpr size_t chunk_header_size = offsetof(obstack_chunk, contents);
+
+// Memory that no object owns: poisoned in a debug build, unaddressable under
+// AddressSanitizer.
+void release_bytes(char *p, size_t n) {
+  if (n == 0)
+    return;
+#ifdef ZOL_OBSTACK_ASAN
+  ASAN_UNPOISON_MEMORY_REGION(p, n);
+#endif
+#ifndef NDEBUG
+  memset(p, obstack_poison_byte, n);
+#endif
+#ifdef ZOL_OBSTACK_ASAN
+  ASAN_POISON_MEMORY_REGION(p, n);
+#endif
+}
+
+// Memory about to belong to an object.
+void claim_bytes([[maybe_unused]] char *p, [[maybe_unused]] size_t n) {
+#ifdef ZOL_OBSTACK_ASAN
+  if (n != 0)
+    ASAN_UNPOISON_MEMORY_REGION(p, n);
+#endif
+}
+
+char *align_up(const obstack *h, char *p) {
+  uintptr_t v = reinterpret_cast<uintptr_t>(p);
+  v = (v + h->alignment_mask) & ~static_cast<uintptr_t>(h->alignment_mask);
+  return reinterpret_cast<char *>(v);
+}
+
+obstack_chunk *new_chunk(obstack *h, size_t size) {
+  auto *c = static_cast<obstack_chunk *>(h->chunkfun(size));
+  if (c == nullptr)
+    abort();
+  c->limit = reinterpret_cast<char *>(c) + size;
+  release_bytes(c->contents, static_cast<size_t>(c->limit - c->contents));
+  return c;
+}
+
+void free_chunk(obstack *h, obstack_chunk *c) {
+  char *start = reinterpret_cast<char *>(c);
+  size_t size = static_cast<size_t>(c->limit - start);
+#ifdef ZOL_OBSTACK_ASAN
+  ASAN_UNPOISON_MEMORY_REGION(start, size);
+#endif
+#ifndef NDEBUG
+  memset(start, obstack_poison_byte, size);
+#else
+  (void)size;
+#endif
+  h->freefun(c);
+}
+
+// Makes room for `more` further bytes of the current object, moving the
+// object into a new chunk when the current one is too small.  The old chunk is
+// kept: earlier finished objects (and marks) live there.
+void ensure_room(obstack *h, size_t more) {
+  if (static_cast<size_t>(h->chunk_limit - h->next_free) >= more)
+    return;
+  size_t obj_size = obstack_object_size(h);
+  size_t want = chunk_header_size + obj_size + more + obj_size / 8 + 100 + h->alignment_mask;
+  if (want < h->chunk_size)
+    want = h->chunk_size;
+  obstack_chunk *c = new_chunk(h, want);
+  c->prev = h->chunk;
+  char *base = align_up(h, c->contents);
+  claim_bytes(base, obj_size);
+  if (obj_size != 0)
+    memcpy(base, h->object_base, obj_size);
+  release_bytes(h->object_base, obj_size);
+  h->chunk = c;
+  h->chunk_limit = c->limit;
+  h->object_base = base;
+  h->next_free = base + obj_size;
+}
+
+} // namespace
+
+void obstack_specify_allocation(obstack *h, size_t chunk_size, size_t alignment,
+                                void *(*chunkfun)(size_t), void (*freefun)(void *)) {
+  if (chunk_size == 0)
+    chunk_size = obstack_default_chunk_size;
+  if (alignment == 0)
+    alignment = obstack_default_alignment;
+  if ((alignment & (alignment - 1)) != 0)
+    abort();
+  if (chunk_size < chunk_header_size + alignment)
+    chunk_size = chunk_header_size + alignment;
+  h->chunk_size = chunk_size;
+  h->alignment_mask = alignment - 1;
+  h->chunkfun = chunkfun;
+  h->freefun = freefun;
+  obstack_chunk *c = new_chunk(h, chunk_size);
+  c->prev = nullptr;
+  h->chunk = c;
+  h->chunk_limit = c->limit;
+  h->object_base = h->next_free = align_up(h, c->contents);
+}
+
+void obstack_begin(obstack *h, size_t chunk_size) {
+  obstack_specify_allocation(h, chunk_size, 0, malloc, free);
+}
+
+void obstack_blank(obstack *h, size_t size) {
+  ensure_room(h, size);
+  claim_bytes(h->next_free, size);
+  h->next_free += size;
+}
+
+void obstack_grow(obstack *h, const void *data, size_t size) {
+  ensure_room(h, size);
+  claim_bytes(h->next_free, size);
+  if (size != 0)
+    memcpy(h->next_free, data, size);
+  h->next_free += size;
+}
+
+void obstack_grow0(obstack *h, const void *data, size_t size) {
+  ensure_room(h, size + 1);
+  claim_bytes(h->next_free, size + 1);
+  if (size != 0)
+    memcpy(h->next_free, data, size);
+  h->next_free[size] = 0;
+  h->next_free += size + 1;
+}
+
+void obstack_1grow(obstack *h, char c) {
+  ensure_room(h, 1);
+  claim_bytes(h->next_free, 1);
+  *h->next_free++ = c;
+}
+
+void obstack_shrink(obstack *h, size_t size) {
+  if (size > obstack_object_size(h))
+    abort();
+  h->next_free -= size;
+  release_bytes(h->next_free, size);
+}
+
+void *obstack_finish(obstack *h) {
+  char *value = h->object_base;
+  char *next = align_up(h, h->next_free);
+  if (next > h->chunk_limit)
+    next = h->chunk_limit;
+  h->next_free = h->object_base = next;
+  return value;
+}
+
+void *obstack_alloc(obstack *h, size_t size) {
+  obstack_blank(h, size);
+  return obstack_finish(h);
+}
+
+void *obstack_copy(obstack *h, const void *data, size_t size) {
+  obstack_grow(h, data, size);
+  return obstack_finish(h);
+}
+
+void *obstack_copy0(obstack *h, const void *data, size_t size) {
+  obstack_grow0(h, data, size);
+  return obstack_finish(h);
+}
+
+void obstack_free(obstack *h, void *obj) {
+  char *p = static_cast<char *>(obj);
+  obstack_chunk *c = h->chunk;
+  while (c != nullptr && !(p != nullptr && c->contents <= p && p <= c->limit)) {
+    obstack_chunk *prev = c->prev;
+    free_chunk(h, c);
+    c = prev;
+  }
+  h->chunk = c;
+  if (c == nullptr) {
+    if (p != nullptr)
+      abort(); // not an object of this obstack
+    h->object_base = h->next_free = h->chunk_limit = nullptr;
+    return;
+  }
+  release_bytes(p, static_cast<size_t>(c->limit - p));
+  h->chunk_limit = c->limit;
+  h->object_base = h->next_free = p;
+}
+
+obstack_chunk *obstack_chunk_of(const obstack *h, const void *p) {
+  const char *q = static_cast<const char *>(p);
+  for (obstack_chunk *c = h->chunk; c != nullptr; c = c->prev)
+    if (c->contents <= q && q <= c->limit)
+      return c;
+  return nullptr;
+}
