@@ -11,6 +11,64 @@
 
 #define ZOL_PRINTF(fmt, first) __attribute__((format(printf, fmt, first)))
 
+// ---- Source position and front-end hooks ---------------------------------
+
+// One file of the chain of files being read (the main file has no outer entry).
+struct input_file_entry {
+  const char *name;
+  input_file_entry *next; // the file that included this one
+  int line;               // line of this entry's file at which the inner file began
+};
+
+extern const char *input_filename;      // current source file, kept by the lexer
+extern int lineno;                      // current source line
+extern const char *main_input_filename; // the main source file
+extern input_file_entry *input_file_stack;
+extern int input_file_stack_tick; // advanced at every push or pop of the chain
+
+// The function being compiled (null at file scope); set by function expansion.
+extern tree current_function_decl;
+
+// Points where language-independent code calls back into the front end.
+extern const char *(*decl_printable_name)(tree decl, char **unused);
+extern rtx (*lang_expand_expr)(tree exp, rtx target, int mode, int modifier);
+extern void (*interim_eh_hook)(tree finalization);
+extern void (*print_error_function)(const char *file);
+extern void (*incomplete_decl_finalize_hook)(tree decl);
+
+// How the messages read declarations and insns.  The tree and RTL layers
+// install these when they start; a null member reads as "no value".
+struct ir_access_hooks {
+  const char *(*decl_file)(tree decl); // source file of a declaration
+  int (*decl_line)(tree decl);
+  int (*decl_in_system_header)(tree decl);
+  const char *(*decl_name_text)(tree decl); // null when it has no name
+  int (*insn_code)(rtx insn);               // recognised code, negative if none
+  // The file and line of the asm_operands inside an insn; 0 when none.
+  int (*asm_position)(rtx insn, const char **file, int *line);
+  void (*debug_rtx)(rtx x); // the insn in the RTL dump format on stderr
+};
+extern ir_access_hooks ir_access;
+
+// ---- Output streams ------------------------------------------------------
+
+extern FILE *asm_out_file;
+extern FILE *aux_info_file;
+extern FILE *rtl_dump_file;
+extern FILE *jump_opt_dump_file;
+extern FILE *cse_dump_file;
+extern FILE *loop_dump_file;
+extern FILE *cse2_dump_file;
+extern FILE *flow_dump_file;
+extern FILE *combine_dump_file;
+extern FILE *sched_dump_file;
+extern FILE *local_reg_dump_file;
+extern FILE *global_reg_dump_file;
+extern FILE *sched2_dump_file;
+extern FILE *jump2_opt_dump_file;
+extern FILE *dbr_sched_dump_file;
+extern FILE *stack_reg_dump_file;
+
 // ---- Diagnostics ---------------------------------------------------------
 
 extern int errorcount;
@@ -27,12 +85,9 @@ void pedwarn(const char *fmt, ...) ZOL_PRINTF(1, 2);
 void sorry(const char *fmt, ...) ZOL_PRINTF(1, 2);
 [[noreturn]] void really_sorry(const char *fmt, ...) ZOL_PRINTF(1, 2);
 
-void error_with_file_and_line(const char *file, int line, const char *fmt, ...)
-    ZOL_PRINTF(3, 4);
-void warning_with_file_and_line(const char *file, int line, const char *fmt, ...)
-    ZOL_PRINTF(3, 4);
-void pedwarn_with_file_and_line(const char *file, int line, const char *fmt, ...)
-    ZOL_PRINTF(3, 4);
+void error_with_file_and_line(const char *file, int line, const char *fmt, ...) ZOL_PRINTF(3, 4);
+void warning_with_file_and_line(const char *file, int line, const char *fmt, ...) ZOL_PRINTF(3, 4);
+void pedwarn_with_file_and_line(const char *file, int line, const char *fmt, ...) ZOL_PRINTF(3, 4);
 
 // The declaration forms print the declaration's name where the format's first
 // directive stands; that directive consumes no argument, so no printf checking.
@@ -81,8 +136,12 @@ void *xrealloc(void *block, size_t size);
 
 int exact_log2_wide(uint32_t x);
 int floor_log2_wide(uint32_t x);
-inline int exact_log2(uint32_t x) { return exact_log2_wide(x); }
-inline int floor_log2(uint32_t x) { return floor_log2_wide(x); }
+inline int exact_log2(uint32_t x) {
+  return exact_log2_wide(x);
+}
+inline int floor_log2(uint32_t x) {
+  return floor_log2_wide(x);
+}
 
 // Floating-point trap recovery.  A caller saves a recovery point with setjmp
 // into a local jmp_buf, arms it with set_float_handler(buf), computes, and
@@ -99,9 +158,42 @@ void pipe_closed(int sig);
 int64_t get_run_time();
 void print_time(const char *name, int64_t total);
 
+// The current directory (PWD when it names "."); null with errno set on failure.
 const char *getpwd();
+
+// Installs float_signal for SIGFPE (so that it is not blocked while it runs
+// and every later trap reaches it too) and pipe_closed for SIGPIPE.
+void install_signal_handlers();
 
 // ---- Program entry -------------------------------------------------------
 
 // The whole run: decode the options, compile the input, return the exit status.
 int toplev_main(int argc, char **argv);
+
+// Compiles the translation unit in the named file (null or "-": stdin).
+void compile_file(const char *name);
+
+// Applies the "-m" option whose text after "-m" is name.
+void set_target_switch(const char *name);
+// The "enabled:" listing of the switches in force, on stderr.
+void print_switch_values();
+void print_single_switch(const char *type, const char *name);
+
+// "-dm": the data size and the process listing, on stderr.
+void memory_report();
+
+// ---- Version (version.cpp) -----------------------------------------------
+
+extern const char *const language_string; // "TESK C"
+extern const char *const version_string;
+// Writes the "-version" banner line to the stream.
+void version_banner(FILE *stream);
+
+// ---- File names ----------------------------------------------------------
+
+// Cuts an ending of 1 to 3 characters after a dot (the shortest first).
+void strip_off_ending(char *name, int length);
+// Opens base followed by suffix for writing; fatal when it cannot.
+FILE *open_dump_file(const char *base, const char *suffix);
+// Writes text in double quotes, a backslash before each '"' and '\\'.
+void output_quoted_string(FILE *stream, const char *text);

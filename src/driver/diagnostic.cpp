@@ -1,0 +1,387 @@
+// Diagnostics: errors, warnings, pedantic warnings, fatal errors and the
+// internal-error reports, with their counts, context lines and include chain.
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/flags.h"
+#include "driver/toplev.h"
+
+int errorcount;
+int sorrycount;
+int inhibit_warnings;
+int warnings_are_errors;
+int flag_pedantic_errors;
+const char *progname = "zol";
+
+void (*print_error_function)(const char *file) = default_print_error_function;
+ir_access_hooks ir_access;
+
+namespace {
+
+int warning_message;    // the "treated as errors" line has been written
+int need_error_newline; // a progress name is waiting for its line end
+tree last_error_function;
+int last_error_tick;
+
+const char *decl_file_of(tree decl) {
+  const char *file = ir_access.decl_file ? ir_access.decl_file(decl) : nullptr;
+  return file ? file : "";
+}
+
+int decl_line_of(tree decl) {
+  return ir_access.decl_line ? ir_access.decl_line(decl) : 0;
+}
+
+bool decl_has_name(tree decl) {
+  return ir_access.decl_name_text && ir_access.decl_name_text(decl) != nullptr;
+}
+
+const char *printable_name(tree decl) {
+  char *junk;
+  const char *name = decl_printable_name(decl, &junk);
+  return name ? name : "";
+}
+
+// A counted message at a file and line (null file: the program name).
+void v_message_with_file_and_line(const char *file, int line, const char *prefix, const char *fmt,
+                                  va_list ap) {
+  if (file)
+    std::fprintf(stderr, "%s:%d: ", file, line);
+  else
+    std::fprintf(stderr, "%s: ", progname);
+  vmessage(prefix, fmt, ap);
+  std::fputc('\n', stderr);
+}
+
+void v_error_or_warning_with_file_and_line(int is_warning, const char *file, int line,
+                                           const char *fmt, va_list ap) {
+  if (!count_error(is_warning))
+    return;
+  report_error_function(file);
+  v_message_with_file_and_line(file, line, is_warning ? "warning" : nullptr, fmt, ap);
+}
+
+// A message that names a declaration: the format's first directive stands for
+// the declaration's name and consumes no argument.
+void v_message_with_decl(tree decl, const char *prefix, const char *fmt, va_list ap) {
+  std::fprintf(stderr, "%s:%d: ", decl_file_of(decl), decl_line_of(decl));
+  if (prefix)
+    std::fprintf(stderr, "%s: ", prefix);
+
+  const char *p = fmt;
+  for (; *p; ++p) {
+    if (*p == '%') {
+      if (p[1] == '%')
+        ++p;
+      else
+        break;
+    }
+  }
+  if (p > fmt) {
+    size_t width = static_cast<size_t>(p - fmt);
+    std::fwrite(fmt, 1, width > 255 ? 255 : width, stderr);
+  }
+  if (*p) {
+    std::fputs(decl_has_name(decl) ? printable_name(decl) : "((anonymous))", stderr);
+    // Skip the directive up to and including its conversion letter.
+    while (*p) {
+      ++p;
+      if (std::isalpha(static_cast<unsigned char>(*p))) {
+        ++p;
+        break;
+      }
+    }
+  }
+  if (*p)
+    vmessage(nullptr, p, ap);
+  std::fputc('\n', stderr);
+}
+
+void v_error_or_warning_with_decl(int is_warning, tree decl, const char *fmt, va_list ap) {
+  if (!count_error(is_warning))
+    return;
+  report_error_function(decl_file_of(decl));
+  v_message_with_decl(decl, is_warning ? "warning" : nullptr, fmt, ap);
+}
+
+// The position of the asm statement of an insn, else the current position.
+void asm_position(rtx insn, const char **file, int *line) {
+  *file = input_filename;
+  *line = lineno;
+  if (ir_access.asm_position) {
+    const char *asm_file;
+    int asm_line;
+    if (ir_access.asm_position(insn, &asm_file, &asm_line)) {
+      *file = asm_file;
+      *line = asm_line;
+    }
+  }
+}
+
+void flush_if_open(FILE *f) {
+  if (f)
+    std::fflush(f);
+}
+
+} // namespace
+
+// ---- Counting and context ---------------------------------------------------
+
+int count_error(int is_warning) {
+  if (is_warning && inhibit_warnings)
+    return 0;
+  if (is_warning && !warnings_are_errors)
+    return 1;
+  if (is_warning && !warning_message) {
+    std::fprintf(stderr, "%s: warnings being treated as errors\n", progname);
+    warning_message = 1;
+  }
+  errorcount++;
+  return 1;
+}
+
+void vmessage(const char *prefix, const char *fmt, va_list ap) {
+  if (prefix)
+    std::fprintf(stderr, "%s: ", prefix);
+  std::vfprintf(stderr, fmt, ap);
+}
+
+void default_print_error_function(const char *file) {
+  if (last_error_function == current_function_decl)
+    return;
+  if (file)
+    std::fprintf(stderr, "%s: ", file);
+  if (current_function_decl == nullptr)
+    std::fprintf(stderr, "At top level:\n");
+  else
+    std::fprintf(stderr, "In %s `%s':\n", "function", printable_name(current_function_decl));
+  last_error_function = current_function_decl;
+}
+
+void report_error_function(const char *file) {
+  if (need_error_newline) {
+    std::fputc('\n', stderr);
+    need_error_newline = 0;
+  }
+  print_error_function(file);
+
+  if (input_file_stack && input_file_stack->next && input_file_stack_tick != last_error_tick &&
+      file == input_filename) {
+    std::fprintf(stderr, "In file included");
+    for (input_file_entry *p = input_file_stack->next; p; p = p->next) {
+      std::fprintf(stderr, " from %s:%d", p->name, p->line);
+      if (p->next)
+        std::fprintf(stderr, ",\n                ");
+    }
+    std::fprintf(stderr, ":\n");
+    last_error_tick = input_file_stack_tick;
+  }
+}
+
+void announce_function(tree decl) {
+  if (quiet_flag)
+    return;
+  if (rtl_dump_and_exit) {
+    const char *name = ir_access.decl_name_text ? ir_access.decl_name_text(decl) : nullptr;
+    std::fprintf(stderr, "%s ", name ? name : "");
+  } else {
+    std::fprintf(stderr, " %s", printable_name(decl));
+  }
+  std::fflush(stderr);
+  need_error_newline = 1;
+  last_error_function = current_function_decl;
+}
+
+// ---- Messages at the current position ---------------------------------------
+
+void verror(const char *fmt, va_list ap) {
+  v_error_or_warning_with_file_and_line(0, input_filename, lineno, fmt, ap);
+}
+
+void vwarning(const char *fmt, va_list ap) {
+  v_error_or_warning_with_file_and_line(1, input_filename, lineno, fmt, ap);
+}
+
+void vpedwarn(const char *fmt, va_list ap) {
+  if (flag_pedantic_errors)
+    verror(fmt, ap);
+  else
+    vwarning(fmt, ap);
+}
+
+void vfatal(const char *fmt, va_list ap) {
+  verror(fmt, ap);
+  std::exit(33);
+}
+
+void vsorry(const char *fmt, va_list ap) {
+  sorrycount++;
+  v_message_with_file_and_line(input_filename, lineno, "sorry, not implemented", fmt, ap);
+}
+
+void v_really_sorry(const char *fmt, va_list ap) {
+  sorrycount++;
+  if (input_filename)
+    std::fprintf(stderr, "%s:%d: ", input_filename, lineno);
+  else
+    std::fprintf(stderr, "%s: ", progname);
+  vmessage("sorry, not implemented", fmt, ap);
+  fatal(" (fatal)\n");
+}
+
+// ---- Messages at a given position -------------------------------------------
+
+void v_error_with_file_and_line(const char *file, int line, const char *fmt, va_list ap) {
+  v_error_or_warning_with_file_and_line(0, file, line, fmt, ap);
+}
+
+void v_warning_with_file_and_line(const char *file, int line, const char *fmt, va_list ap) {
+  v_error_or_warning_with_file_and_line(1, file, line, fmt, ap);
+}
+
+void v_pedwarn_with_file_and_line(const char *file, int line, const char *fmt, va_list ap) {
+  v_error_or_warning_with_file_and_line(!flag_pedantic_errors, file, line, fmt, ap);
+}
+
+void v_error_with_decl(tree decl, const char *fmt, va_list ap) {
+  v_error_or_warning_with_decl(0, decl, fmt, ap);
+}
+
+void v_warning_with_decl(tree decl, const char *fmt, va_list ap) {
+  v_error_or_warning_with_decl(1, decl, fmt, ap);
+}
+
+void v_pedwarn_with_decl(tree decl, const char *fmt, va_list ap) {
+  // Declarations from system headers are not reproached.
+  if (ir_access.decl_in_system_header && ir_access.decl_in_system_header(decl))
+    return;
+  v_error_or_warning_with_decl(!flag_pedantic_errors, decl, fmt, ap);
+}
+
+void v_error_for_asm(rtx insn, const char *fmt, va_list ap) {
+  const char *file;
+  int line;
+  asm_position(insn, &file, &line);
+  v_error_or_warning_with_file_and_line(0, file, line, fmt, ap);
+}
+
+void v_warning_for_asm(rtx insn, const char *fmt, va_list ap) {
+  const char *file;
+  int line;
+  asm_position(insn, &file, &line);
+  v_error_or_warning_with_file_and_line(1, file, line, fmt, ap);
+}
+
+// ---- The variadic forms -------------------------------------------------------
+
+#define ZOL_FORWARD(CALL)                                                                          \
+  va_list ap;                                                                                      \
+  va_start(ap, fmt);                                                                               \
+  CALL;                                                                                            \
+  va_end(ap)
+
+void error(const char *fmt, ...) {
+  ZOL_FORWARD(verror(fmt, ap));
+}
+void warning(const char *fmt, ...) {
+  ZOL_FORWARD(vwarning(fmt, ap));
+}
+void pedwarn(const char *fmt, ...) {
+  ZOL_FORWARD(vpedwarn(fmt, ap));
+}
+void fatal(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vfatal(fmt, ap);
+}
+void sorry(const char *fmt, ...) {
+  ZOL_FORWARD(vsorry(fmt, ap));
+}
+void really_sorry(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  v_really_sorry(fmt, ap);
+}
+
+void error_with_file_and_line(const char *file, int line, const char *fmt, ...) {
+  ZOL_FORWARD(v_error_with_file_and_line(file, line, fmt, ap));
+}
+void warning_with_file_and_line(const char *file, int line, const char *fmt, ...) {
+  ZOL_FORWARD(v_warning_with_file_and_line(file, line, fmt, ap));
+}
+void pedwarn_with_file_and_line(const char *file, int line, const char *fmt, ...) {
+  ZOL_FORWARD(v_pedwarn_with_file_and_line(file, line, fmt, ap));
+}
+
+void error_with_decl(tree decl, const char *fmt, ...) {
+  ZOL_FORWARD(v_error_with_decl(decl, fmt, ap));
+}
+void warning_with_decl(tree decl, const char *fmt, ...) {
+  ZOL_FORWARD(v_warning_with_decl(decl, fmt, ap));
+}
+void pedwarn_with_decl(tree decl, const char *fmt, ...) {
+  ZOL_FORWARD(v_pedwarn_with_decl(decl, fmt, ap));
+}
+
+void error_for_asm(rtx insn, const char *fmt, ...) {
+  ZOL_FORWARD(v_error_for_asm(insn, fmt, ap));
+}
+void warning_for_asm(rtx insn, const char *fmt, ...) {
+  ZOL_FORWARD(v_warning_for_asm(insn, fmt, ap));
+}
+
+#undef ZOL_FORWARD
+
+// ---- Fatal and internal errors --------------------------------------------------
+
+void fatal_insn(const char *message, rtx insn) {
+  error("%s", message);
+  if (ir_access.debug_rtx)
+    ir_access.debug_rtx(insn);
+  FILE *const files[] = {
+      asm_out_file,      aux_info_file,       rtl_dump_file,       jump_opt_dump_file,
+      cse_dump_file,     loop_dump_file,      cse2_dump_file,      flow_dump_file,
+      combine_dump_file, sched_dump_file,     local_reg_dump_file, global_reg_dump_file,
+      sched2_dump_file,  jump2_opt_dump_file, dbr_sched_dump_file, stack_reg_dump_file};
+  for (FILE *f : files)
+    flush_if_open(f);
+  std::abort();
+}
+
+void fatal_insn_not_found(rtx insn) {
+  if (ir_access.insn_code && ir_access.insn_code(insn) < 0)
+    fatal_insn("internal error--unrecognizable insn:", insn);
+  else
+    fatal_insn("internal error--insn does not satisfy its constraints:", insn);
+}
+
+void pfatal_with_name(const char *name) {
+  std::fprintf(stderr, "%s: ", progname);
+  std::perror(name);
+  std::exit(33);
+}
+
+void fatal_io_error(const char *name) {
+  std::fprintf(stderr, "%s: %s: I/O error\n", progname, name);
+  std::exit(33);
+}
+
+void fancy_abort() {
+  fatal("internal zol abort");
+}
+
+void do_abort() {
+  std::abort();
+}
+
+void botch(const char *) {
+  std::abort();
+}
+
+void interim_eh(tree) {}
+
+const char *decl_name(tree decl, char **) {
+  return ir_access.decl_name_text ? ir_access.decl_name_text(decl) : nullptr;
+}
