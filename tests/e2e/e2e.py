@@ -1,0 +1,492 @@
+#!/usr/bin/env python3
+"""Execution-test harness: builds C test programs with clang (the oracle) and
+with ZOL, links them against the freestanding runtime in runtime/, runs them
+under qemu in either byte order and compares standard output and exit status.
+
+Subcommands (see README.md):
+  runtime     build the runtime for both byte orders
+  preprocess  check that preprocessing for ZOL lets no host macros through
+  oracle      build a program with clang at -O0 and -O2 (or assemble a
+              hand-written .s program), run it, check the expected output
+  zol         build a program with ZOL for each option set it asks for, run
+              it, compare with the oracle; programs not listed in
+              zol-ready.txt only report how far ZOL got (exit status 77)
+"""
+
+import argparse
+import difflib
+import fcntl
+import hashlib
+import os
+import re
+import resource
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RUNTIME_SRC = os.path.join(HERE, "runtime")
+INCLUDE = os.path.join(RUNTIME_SRC, "include")
+READY_LIST = os.path.join(HERE, "zol-ready.txt")
+
+ENDIANS = {
+    # byte order: clang target, assembler/linker flag, qemu, ZOL option
+    "eb": ("mips-linux-gnu", "-EB", "qemu-mips", []),
+    "el": ("mipsel-linux-gnu", "-EL", "qemu-mipsel", ["-mel"]),
+}
+
+CLANG_FLAGS = ["-march=mips2", "-G0", "-fno-pic", "-mno-abicalls", "-ffreestanding",
+               "-fno-builtin", "-nostdinc", "-fno-addrsig", "-isystem", INCLUDE]
+AS = "mips-linux-gnu-as"
+LD = "mips-linux-gnu-ld"
+AR = "mips-linux-gnu-ar"
+AS_FLAGS = ["-32", "-G", "0"]
+
+RUNTIME_C = ["stdio.c", "string.c", "stdlib.c", "dword.c", "fpconv.c"]
+RUNTIME_ASM = ["syscall.S"]
+
+RUN_TIMEOUT = 10     # seconds for one program run under qemu
+BUILD_TIMEOUT = 120  # seconds for one compile, assemble or link step
+
+SKIP = 77            # exit status ctest reports as "skipped"
+
+# Packages that provide the tools, for the message when one is missing.
+PACKAGES = {
+    "clang": "clang", "mcpp": "mcpp", AS: "binutils-mips-linux-gnu",
+    LD: "binutils-mips-linux-gnu", AR: "binutils-mips-linux-gnu",
+    "qemu-mips": "qemu-user", "qemu-mipsel": "qemu-user",
+}
+
+
+class Failure(Exception):
+    """A step failed; the message says which and why."""
+
+
+def need_tools(*tools):
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        pkgs = sorted({PACKAGES.get(t, t) for t in missing})
+        raise Failure("missing tool(s): %s (install %s; scripts/test.sh does)"
+                      % (", ".join(missing), " ".join(pkgs)))
+
+
+def run_step(cmd, what, cwd=None, env=None):
+    """Runs a build step; raises Failure with its output when it fails."""
+    try:
+        p = subprocess.run(cmd, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                           timeout=BUILD_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("%s: timed out after %ds\n  %s" % (what, BUILD_TIMEOUT, shlex.join(cmd)))
+    except OSError as e:
+        raise Failure("%s: cannot run %s: %s" % (what, cmd[0], e))
+    if p.returncode != 0:
+        raise Failure("%s failed (%s)\n  %s\n%s" % (what, describe_status(p.returncode),
+                                                    shlex.join(cmd), p.stdout.decode(errors="replace")))
+    return p.stdout.decode(errors="replace")
+
+
+def describe_status(code):
+    if code < 0:
+        try:
+            return "killed by %s" % signal.Signals(-code).name
+        except ValueError:
+            return "killed by signal %d" % -code
+    return "exit status %d" % code
+
+
+def no_core_dumps():
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def run_program(exe, endian, args):
+    """Runs EXE under qemu; returns (stdout bytes, exit status, stderr text)."""
+    qemu = ENDIANS[endian][2]
+    cmd = [qemu, exe] + args
+    try:
+        p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, timeout=RUN_TIMEOUT,
+                           preexec_fn=no_core_dumps)
+    except subprocess.TimeoutExpired as e:
+        raise Failure("%s: no exit within %ds; output so far:\n%s"
+                      % (shlex.join(cmd), RUN_TIMEOUT, (e.stdout or b"").decode(errors="replace")))
+    return p.stdout, p.returncode, p.stderr.decode(errors="replace")
+
+
+# ---- the runtime ----
+
+def runtime_sources():
+    files = [os.path.join(RUNTIME_SRC, f) for f in RUNTIME_C + RUNTIME_ASM + ["crt0.S", "rt.h"]]
+    files += sorted(os.path.join(INCLUDE, f) for f in os.listdir(INCLUDE))
+    return files
+
+
+def runtime_stamp():
+    h = hashlib.sha256()
+    for f in runtime_sources() + [os.path.abspath(__file__)]:
+        h.update(f.encode())
+        with open(f, "rb") as fh:
+            h.update(fh.read())
+    return h.hexdigest()
+
+
+def compile_c(src, obj, endian, opt):
+    """clang -S, then the MIPS assembler (the oracle's code is MIPS II)."""
+    target, eflag = ENDIANS[endian][:2]
+    asm = obj[:-2] + ".s"
+    run_step(["clang", "--target=" + target, opt] + CLANG_FLAGS + ["-S", src, "-o", asm],
+             "clang %s %s" % (opt, os.path.basename(src)))
+    assemble(asm, obj, endian, "-mips2")
+
+
+def assemble(asm, obj, endian, isa):
+    run_step([AS, ENDIANS[endian][1], isa] + AS_FLAGS + [asm, "-o", obj],
+             "assembling %s (%s)" % (os.path.basename(asm), isa))
+
+
+def build_runtime(work):
+    """Builds WORK/runtime/<endian>/{crt0.o,libzolrt.a} unless up to date."""
+    need_tools("clang", AS, AR)
+    root = os.path.join(work, "runtime")
+    os.makedirs(root, exist_ok=True)
+    stamp_file = os.path.join(root, "STAMP")
+    stamp = runtime_stamp()
+    with open(os.path.join(root, ".lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if os.path.exists(stamp_file) and open(stamp_file).read() == stamp:
+            return root
+        if os.path.exists(stamp_file):
+            os.remove(stamp_file)
+        for endian in ENDIANS:
+            d = os.path.join(root, endian)
+            os.makedirs(d, exist_ok=True)
+            objs = []
+            for f in RUNTIME_C:
+                obj = os.path.join(d, f[:-2] + ".o")
+                compile_c(os.path.join(RUNTIME_SRC, f), obj, endian, "-O2")
+                objs.append(obj)
+            for f in RUNTIME_ASM + ["crt0.S"]:
+                obj = os.path.join(d, f[:-2] + ".o")
+                assemble(os.path.join(RUNTIME_SRC, f), obj, endian, "-mips1")
+                if f != "crt0.S":
+                    objs.append(obj)
+            lib = os.path.join(d, "libzolrt.a")
+            if os.path.exists(lib):
+                os.remove(lib)
+            run_step([AR, "rcs", lib] + objs, "archiving the runtime")
+        with open(stamp_file, "w") as fh:
+            fh.write(stamp)
+    return root
+
+
+def link(objs, exe, endian, work):
+    rt = os.path.join(build_runtime(work), endian)
+    run_step([LD, ENDIANS[endian][1], "-static", "-nostdlib", "-e", "_start", "-o", exe,
+              os.path.join(rt, "crt0.o")] + objs + [os.path.join(rt, "libzolrt.a")],
+             "linking %s" % os.path.basename(exe))
+
+
+# ---- test programs ----
+
+DIRECTIVE = re.compile(r"^\s*(?://|#)\s*(zol-options|expect-exit|args):\s*(.*?)\s*$")
+
+
+class Program:
+    def __init__(self, path):
+        self.path = os.path.abspath(path)
+        self.name, self.ext = os.path.splitext(os.path.basename(path))
+        self.zol_options = [["-O0"], ["-O2"]]  # one list of options per ZOL build
+        self.expect_exit = 0
+        self.args = []
+        self.expected = None     # committed standard output, when there is one
+        with open(self.path, encoding="utf-8") as fh:
+            for line in fh:
+                m = DIRECTIVE.match(line)
+                if not m:
+                    continue
+                key, value = m.groups()
+                if key == "zol-options":
+                    self.zol_options = [shlex.split(s) for s in value.split("|")]
+                elif key == "expect-exit":
+                    # A number, or the name of the signal that ends the program.
+                    self.expect_exit = (-signal.Signals[value].value if value.startswith("SIG")
+                                        else int(value))
+                else:
+                    self.args = shlex.split(value)
+        exp = os.path.splitext(self.path)[0] + ".expected"
+        if os.path.exists(exp):
+            with open(exp, "rb") as fh:
+                self.expected = fh.read()
+
+
+def out_dir(work, prog, endian, what):
+    d = os.path.join(work, "out", "%s-%s" % (prog.name, endian), what)
+    os.makedirs(d, exist_ok=True)
+    return d
+
+
+def show_diff(want, got, want_name, got_name):
+    lines = list(difflib.unified_diff(want.decode(errors="replace").splitlines(True),
+                                      got.decode(errors="replace").splitlines(True),
+                                      want_name, got_name))
+    if len(lines) > 60:
+        lines = lines[:60] + ["... (diff cut)\n"]
+    return "".join(lines)
+
+
+def compare(want, got, want_name, got_name):
+    """WANT and GOT are (stdout, status); returns a message, or None if equal."""
+    problems = []
+    if want[1] != got[1]:
+        problems.append("exit: %s wants %s, %s gave %s"
+                        % (want_name, describe_status(want[1]), got_name, describe_status(got[1])))
+    if want[0] != got[0]:
+        problems.append("stdout differs:\n" + show_diff(want[0], got[0], want_name, got_name))
+    return "\n".join(problems) or None
+
+
+def oracle_build_run(prog, endian, work, opt):
+    d = out_dir(work, prog, endian, "oracle" + opt)
+    obj = os.path.join(d, prog.name + ".o")
+    exe = os.path.join(d, prog.name)
+    compile_c(prog.path, obj, endian, opt)
+    link([obj], exe, endian, work)
+    out, status, err = run_program(exe, endian, prog.args)
+    if err:
+        sys.stderr.write("[%s %s stderr]\n%s" % (opt, endian, err))
+    return out, status
+
+
+def cmd_oracle(a):
+    prog = Program(a.program)
+    need_tools("clang", AS, LD, AR, ENDIANS[a.endian][2])
+    results = {}
+    if prog.ext == ".s":
+        # Hand-written assembly: MIPS I, no compiler involved.
+        d = out_dir(a.work, prog, a.endian, "asm")
+        obj = os.path.join(d, prog.name + ".o")
+        exe = os.path.join(d, prog.name)
+        assemble(prog.path, obj, a.endian, "-mips1")
+        link([obj], exe, a.endian, a.work)
+        out, status, err = run_program(exe, a.endian, prog.args)
+        sys.stderr.write(err)
+        results["asm"] = (out, status)
+    else:
+        for opt in ("-O0", "-O2"):
+            results["clang" + opt] = oracle_build_run(prog, a.endian, a.work, opt)
+    failures = []
+    names = sorted(results)
+    if prog.expected is not None:
+        want = (prog.expected, prog.expect_exit)
+        for n in names:
+            msg = compare(want, results[n], prog.name + ".expected", n)
+            if msg:
+                failures.append(msg)
+    else:
+        for n in names:
+            if results[n][1] != prog.expect_exit:
+                failures.append("%s: %s, expected exit status %d"
+                                % (n, describe_status(results[n][1]), prog.expect_exit))
+        for n in names[1:]:
+            msg = compare(results[names[0]], results[n], names[0], n)
+            if msg:
+                failures.append(msg)
+    for n in names:
+        print("%s %s: %s, %d bytes of output" % (n, a.endian, describe_status(results[n][1]),
+                                                 len(results[n][0])))
+    if failures:
+        raise Failure("\n".join(failures))
+    print("%s %s: oracle agrees%s" % (prog.name, a.endian,
+                                       " with %s.expected" % prog.name if prog.expected is not None else ""))
+    return 0
+
+
+# ---- ZOL ----
+
+def target_macros(endian):
+    order = "EB" if endian == "eb" else "EL"
+    return ["-D__mips__=1", "-D__MIPS%s__=1" % order, "-D_MIPS%s=1" % order, "-D__mips=1",
+            "-D_MIPS_SZINT=32", "-D_MIPS_SZLONG=32", "-D_MIPS_SZPTR=32", "-D__ELF__=1",
+            "-D__linux__=1", "-D__ZOL__=1"]
+
+
+# mcpp's "-N" also drops a "-D__linux__" given with it (and so does a
+# "-U__linux__", whatever the order), so the harness asks mcpp which macros
+# it predefines on this host and undefines those the target does not define.
+STANDARD_MACROS = {"__STDC__", "__STDC_VERSION__", "__STDC_HOSTED__", "__FILE__", "__LINE__",
+                   "__DATE__", "__TIME__"}
+MCPP_ENV = dict(os.environ, LC_ALL="C")
+_mcpp_predefined = None
+
+
+def mcpp_defined(args, work_dir):
+    """The macros mcpp has defined before reading a file, with ARGS."""
+    probe = os.path.join(work_dir, "put-defines.c")
+    with open(probe, "w") as fh:
+        fh.write("#pragma MCPP put_defines\n")
+    text = run_step(["mcpp"] + args + [probe], "mcpp (listing its macros)", env=MCPP_ENV)
+    return dict(re.findall(r"^(?:/\* )?#define (\w+)(?:\s+(.*?))?\s*(?:\*/)?\s*/\*", text, re.M))
+
+
+def mcpp_args(endian, work_dir):
+    global _mcpp_predefined
+    if _mcpp_predefined is None:
+        _mcpp_predefined = set(mcpp_defined(["-I-"], work_dir)) - STANDARD_MACROS
+    ours = target_macros(endian)
+    keep = {m[2:].split("=")[0] for m in ours}
+    return (["-I-"] + ["-U" + m for m in sorted(_mcpp_predefined - keep)] + ["-I", INCLUDE] + ours)
+
+
+def preprocess(src, out, endian):
+    """Preprocesses SRC for ZOL: no predefined macros but the target's."""
+    args = mcpp_args(endian, os.path.dirname(out))
+    run_step(["mcpp"] + args + [src, "-o", out], "mcpp " + os.path.basename(src), env=MCPP_ENV)
+
+
+def cmd_preprocess(a):
+    need_tools("mcpp")
+    d = os.path.join(a.work, "out", "preprocess")
+    os.makedirs(d, exist_ok=True)
+    failures = []
+    for endian in ENDIANS:
+        order = "EB" if endian == "eb" else "EL"
+        want = {"__mips__": "1", "__MIPS%s__" % order: "1", "_MIPS%s" % order: "1",
+                "__mips": "1", "_MIPS_SZINT": "32", "_MIPS_SZLONG": "32", "_MIPS_SZPTR": "32",
+                "__ELF__": "1", "__linux__": "1", "__ZOL__": "1"}
+        have = mcpp_defined(mcpp_args(endian, d), d)
+        for name in sorted(set(have) - STANDARD_MACROS):
+            if name not in want:
+                failures.append("%s: %s is predefined" % (endian, name))
+            elif have[name] != want[name]:
+                failures.append("%s: %s is %s, want %s" % (endian, name, have[name], want[name]))
+        for name in sorted(set(want) - set(have)):
+            failures.append("%s: %s is not defined" % (endian, name))
+        # The runtime's headers must give ZOL its own va_list.
+        src = os.path.join(d, "probe.c")
+        with open(src, "w") as fh:
+            fh.write("#include <stdarg.h>\n#include <stdio.h>\n#include <stdlib.h>\n"
+                     "#include <string.h>\n#include <limits.h>\n#include <float.h>\n"
+                     "#include <stddef.h>\n")
+        out = os.path.join(d, "probe-%s.i" % endian)
+        preprocess(src, out, endian)
+        if "typedef char *va_list;" not in re.sub(r"\s+", " ", open(out).read()):
+            failures.append("%s: stdarg.h did not select the ZOL va_list" % endian)
+    if failures:
+        raise Failure("preprocessing for ZOL:\n  " + "\n  ".join(failures))
+    print("preprocessing for ZOL: only the target's macros are predefined")
+    return 0
+
+
+def read_ready_list():
+    ready = set()
+    if os.path.exists(READY_LIST):
+        for line in open(READY_LIST):
+            line = line.split("#", 1)[0].strip()
+            if line:
+                ready.add(line)
+    return ready
+
+
+def isa_option(options):
+    isa = "-mips1"
+    for o in options:
+        if re.fullmatch(r"-mips[1-4]", o):
+            isa = o
+    return isa
+
+
+def zol_build_run(prog, endian, work, zol, options, ii):
+    tag = "zol" + "".join(options).replace("/", "_")
+    d = out_dir(work, prog, endian, tag)
+    asm = os.path.join(d, prog.name + ".s")
+    obj = os.path.join(d, prog.name + ".o")
+    exe = os.path.join(d, prog.name)
+    if os.path.exists(asm):
+        os.remove(asm)
+    run_step([zol, ii, "-o", asm, "-quiet"] + ENDIANS[endian][3] + options,
+             "zol %s" % shlex.join(options))
+    if not os.path.exists(asm):
+        raise Failure("zol %s wrote no assembly file" % shlex.join(options))
+    if not re.search(r"^main:", open(asm, errors="replace").read(), re.M):
+        raise Failure("zol %s wrote no code for main" % shlex.join(options))
+    assemble(asm, obj, endian, isa_option(options))
+    link([obj], exe, endian, work)
+    out, status, err = run_program(exe, endian, prog.args)
+    if err:
+        sys.stderr.write("[zol %s %s stderr]\n%s" % (shlex.join(options), endian, err))
+    return out, status
+
+
+def cmd_zol(a):
+    prog = Program(a.program)
+    ready = prog.name in read_ready_list()
+    failures = []
+    try:
+        need_tools("clang", "mcpp", AS, LD, AR, ENDIANS[a.endian][2])
+        if not os.access(a.zol, os.X_OK):
+            raise Failure("no zol binary at %s" % a.zol)
+        want = oracle_build_run(prog, a.endian, a.work, "-O0")
+        ii = os.path.join(out_dir(a.work, prog, a.endian, "zol"), prog.name + ".i")
+        preprocess(prog.path, ii, a.endian)
+    except Failure as e:
+        if ready:
+            raise
+        failures.append(str(e))
+    if not failures:
+        for options in prog.zol_options:
+            label = "zol " + shlex.join(options)
+            try:
+                got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii)
+                msg = compare(want, got, "clang -O0", label)
+                if msg:
+                    failures.append("%s: %s" % (label, msg))
+                else:
+                    print("%s %s: %s agrees with the oracle" % (prog.name, a.endian, label))
+            except Failure as e:
+                failures.append(str(e))
+    if ready:
+        if failures:
+            raise Failure("\n".join(failures))
+        return 0
+    if failures:
+        print("%s is not in zol-ready.txt; ZOL does not pass it yet:" % prog.name)
+        print("  " + "\n  ".join("\n".join(failures).splitlines()[:20]))
+        return SKIP
+    print("%s passes with ZOL but is not in zol-ready.txt: add it there" % prog.name)
+    return 0
+
+
+def cmd_runtime(a):
+    build_runtime(a.work)
+    print("runtime built in %s" % os.path.join(a.work, "runtime"))
+    return 0
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--work", default=os.path.join(os.getcwd(), "e2e-work"),
+                   help="directory for the runtime and the build outputs")
+    sub = p.add_subparsers(dest="cmd", required=True)
+    sub.add_parser("runtime")
+    sub.add_parser("preprocess")
+    o = sub.add_parser("oracle")
+    o.add_argument("program")
+    o.add_argument("--endian", choices=sorted(ENDIANS), required=True)
+    z = sub.add_parser("zol")
+    z.add_argument("program")
+    z.add_argument("--endian", choices=sorted(ENDIANS), required=True)
+    z.add_argument("--zol", required=True, help="the zol binary")
+    a = p.parse_args()
+    a.work = os.path.abspath(a.work)
+    try:
+        return {"runtime": cmd_runtime, "preprocess": cmd_preprocess,
+                "oracle": cmd_oracle, "zol": cmd_zol}[a.cmd](a)
+    except Failure as e:
+        print("FAIL: %s" % e)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
