@@ -48,7 +48,7 @@ RUNTIME_C = ["stdio.c", "string.c", "stdlib.c", "dword.c", "fpconv.c"]
 RUNTIME_ASM = ["syscall.S"]
 
 RUN_TIMEOUT = 10     # seconds for one program run under qemu
-BUILD_TIMEOUT = 120  # seconds for one compile, assemble or link step
+BUILD_TIMEOUT = 60   # seconds for one compile, assemble or link step
 
 SKIP = 77            # exit status ctest reports as "skipped"
 
@@ -247,8 +247,8 @@ def compare(want, got, want_name, got_name):
     return "\n".join(problems) or None
 
 
-def oracle_build_run(prog, endian, work, opt):
-    d = out_dir(work, prog, endian, "oracle" + opt)
+def oracle_build_run(prog, endian, work, opt, folder="oracle"):
+    d = out_dir(work, prog, endian, folder + opt)
     obj = os.path.join(d, prog.name + ".o")
     exe = os.path.join(d, prog.name)
     compile_c(prog.path, obj, endian, opt)
@@ -427,7 +427,9 @@ def cmd_zol(a):
         need_tools("clang", "mcpp", AS, LD, AR, ENDIANS[a.endian][2])
         if not os.access(a.zol, os.X_OK):
             raise Failure("no zol binary at %s" % a.zol)
-        want = oracle_build_run(prog, a.endian, a.work, "-O0")
+        # Its own folder: the oracle test of the same program may run at the
+        # same time.
+        want = oracle_build_run(prog, a.endian, a.work, "-O0", "zol-reference")
         ii = os.path.join(out_dir(a.work, prog, a.endian, "zol"), prog.name + ".i")
         preprocess(prog.path, ii, a.endian)
     except Failure as e:
