@@ -183,6 +183,11 @@ void override_options() {
   if (target_flags & mask_rnames)
     std::memcpy(mips_reg_names, mips_sw_reg_names, sizeof mips_reg_names);
 
+  dfhigh = ereal_atof("1.0e300", DFmode);
+  dflow = ereal_atof("1.0e-300", DFmode);
+  sfhigh = ereal_atof("1.0e38", SFmode);
+  sflow = ereal_atof("1.0e-38", SFmode);
+
   for (const char *p = operand_punctuation; *p; ++p)
     mips_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
 

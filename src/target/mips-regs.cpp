@@ -93,10 +93,34 @@ const constraint_letter_entry constraint_letters[] = {
     {'a', HILO_REG}, {'x', MD_REGS}, {'z', ST_REGS}, {'b', ALL_REGS},
 };
 
+int word_size() {
+  return (target_flags & mask_64bit) ? 8 : 4;
+}
+
 } // namespace
 
 reg_class mips_char_to_class[256];
+char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
 int mips_dbx_regno[mips_hard_regs];
+
+bool mips_regno_mode_ok_p(int regno, machine_mode mode) {
+  int size = mode_size[mode];
+  machine_mode_class mclass = mode_class[mode];
+  int word = word_size();
+
+  if (mode == CC_FPmode || mode == CC_REV_FPmode)
+    return regno == st_reg_first;
+  if (regno >= gp_reg_first && regno <= gp_reg_last)
+    return (regno & 1) == 0 || size <= word;
+  if (regno >= fp_reg_first && regno <= fp_reg_last)
+    return ((target_flags & mask_fp64) || (regno & 1) == 0) &&
+           (mclass == float_class || mclass == complex_float_class ||
+            ((target_flags & mask_debug_h) && mclass == int_class)) &&
+           (!(target_flags & mask_single_float) || size <= 4);
+  if (regno >= md_reg_first && regno <= md_reg_last)
+    return mclass == int_class && (size <= word || (regno == md_reg_first && size == 2 * word));
+  return false;
+}
 
 void mips_init_register_tables() {
   for (reg_class &c : mips_char_to_class)
@@ -108,4 +132,9 @@ void mips_init_register_tables() {
 
   for (int regno = 0; regno < mips_hard_regs; regno++)
     mips_dbx_regno[regno] = register_dbx_numbers[regno];
+
+  for (int mode = 0; mode < num_machine_modes; mode++)
+    for (int regno = 0; regno < mips_hard_regs; regno++)
+      mips_hard_regno_mode_ok[mode][regno] =
+          mips_regno_mode_ok_p(regno, static_cast<machine_mode>(mode));
 }

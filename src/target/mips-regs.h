@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "rtl/machmode.h"
+
 constexpr int mips_hard_regs = 68; // 0-31 general, 32-63 floating, hi, lo, accum, $fcr31
 
 constexpr int gp_reg_first = 0;
@@ -49,12 +51,18 @@ extern const int mips_additional_reg_name_count;
 
 extern const reg_class mips_regno_to_class[mips_hard_regs];
 extern reg_class mips_char_to_class[256];
+// 1 when the hard register may hold a value of the mode (mode-major).
+extern char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
 extern int mips_dbx_regno[mips_hard_regs];
 
 // The registers never allocated and those a call clobbers, before the
 // options adjust them.
 extern const char mips_fixed_registers[mips_hard_regs];
 extern const char mips_call_used_registers[mips_hard_regs];
+
+// Whether hard register regno may hold a value of the mode under the current
+// target flags.
+bool mips_regno_mode_ok_p(int regno, machine_mode mode);
 
 // Fills the flag-dependent register tables (called by override_options).
 void mips_init_register_tables();
