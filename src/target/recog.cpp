@@ -1,0 +1,309 @@
+// The generic operand predicates and the address tests, with the MIPS
+// address rule in its non-strict form.
+
+#include "target/recog.h"
+
+#include <cstdlib>
+
+#include "driver/flags.h"
+#include "regalloc/reload.h"
+#include "rtl/md-services.h"
+#include "rtl/neighbour-services.h"
+#include "rtl/rtl.h"
+#include "target/mips-options.h"
+#include "target/mips-predicates.h"
+#include "target/mips-regs.h"
+
+int volatile_ok;
+
+namespace {
+
+bool pseudo_p(int regno) { return regno >= hard_register_count; }
+
+// A register that can hold a value: a pseudo or a hard register with a class.
+bool reg_with_class_p(rtx x) {
+  int regno = reg_number(x);
+  return pseudo_p(regno) || mips_regno_to_class[regno] != NO_REGS;
+}
+
+// A VOIDmode constant stands only for an integer or partial-integer value.
+bool void_constant_misfits(rtx op, machine_mode mode) {
+  if (get_mode(op) != VOIDmode || mode == VOIDmode)
+    return false;
+  machine_mode_class c = mode_class[mode];
+  return c != int_class && c != partial_int_class;
+}
+
+bool needs_pic_scratch(rtx x) { return flag_pic && pic_address_needs_scratch(x); }
+
+// A constant the target accepts as an operand: no PIC scratch needed, and no
+// floating constant that cannot be an immediate.
+bool acceptable_constant_p(rtx op) {
+  if (needs_pic_scratch(op))
+    return false;
+  return get_code(op) != CONST_DOUBLE || mips_const_double_ok(op, get_mode(op));
+}
+
+// label_ref, symbol_ref, const_int, high, or a const needing no PIC scratch.
+bool constant_address_p(rtx x) {
+  switch (get_code(x)) {
+  case LABEL_REF:
+  case SYMBOL_REF:
+  case CONST_INT:
+  case HIGH: return true;
+  case CONST: return !needs_pic_scratch(x);
+  default: return false;
+  }
+}
+
+// A base register of the non-strict rule: a pseudo or a general register.
+bool base_reg_p(rtx x) {
+  if (get_code(x) != REG)
+    return false;
+  int regno = reg_number(x);
+  return pseudo_p(regno) || regno < 32;
+}
+
+int legitimate_address_p(machine_mode mode, rtx x) {
+  if (target_flags & mask_debug_b) {
+    trace("\n========== GO_IF_LEGITIMATE_ADDRESS, %sstrict\n", "not ", 0);
+    debug_rtx(x);
+  }
+  switch (get_code(x)) {
+  case REG:
+    if (base_reg_p(x))
+      return 1;
+    break;
+  case LABEL_REF:
+  case SYMBOL_REF:
+  case CONST_INT:
+  case HIGH: return 1;
+  case CONST:
+    if (!needs_pic_scratch(x))
+      return 1;
+    break;
+  case PLUS: {
+    rtx a = xexp(x, 0), b = xexp(x, 1);
+    if (get_code(a) != REG && get_code(b) == REG) {
+      rtx t = a;
+      a = b;
+      b = t;
+    }
+    if (!base_reg_p(a))
+      break;
+    // The last byte addressed must fit the signed 16-bit offset; the sum
+    // wraps in 32 bits.
+    if (get_code(b) == CONST_INT && intval(b) >= -32768 &&
+        hwi_add(intval(b), mode_size[mode]) <= 32768)
+      return 1;
+    if (target_flags & mask_debug_a)
+      break;
+    rtx_code bc = get_code(b);
+    bool constant = bc == LABEL_REF || bc == SYMBOL_REF || bc == CONST_INT || bc == HIGH ||
+                    (bc == CONST && !needs_pic_scratch(b));
+    if (constant &&
+        !((target_flags & mask_embedded_pic) && bc == CONST && get_code(xexp(b, 0)) == MINUS))
+      return 1;
+    break;
+  }
+  default: break;
+  }
+  if (target_flags & mask_debug_b)
+    trace("Not a legitimate address\n", "", 0);
+  return 0;
+}
+
+} // namespace
+
+// ---- Operand predicates -----------------------------------------------------
+
+int general_operand(rtx op, machine_mode mode) {
+  if (mode == VOIDmode)
+    mode = get_mode(op);
+  if (void_constant_misfits(op, mode))
+    return 0;
+  if (constant_p(op))
+    return (get_mode(op) == VOIDmode || get_mode(op) == mode) && acceptable_constant_p(op);
+  if (get_mode(op) != mode)
+    return 0;
+  if (get_code(op) == SUBREG) {
+    rtx inner = subreg_reg(op);
+    if (get_code(inner) == MEM && mode_size[mode] > mode_size[get_mode(inner)])
+      return 0;
+    op = inner;
+  }
+  switch (get_code(op)) {
+  case REG: return reg_with_class_p(op);
+  case MEM:
+    if (!volatile_ok && mem_volatile(op))
+      return 0;
+    return legitimate_address_p(get_mode(op), mem_address(op));
+  default: return 0;
+  }
+}
+
+int register_operand(rtx op, machine_mode mode) {
+  if (mode != VOIDmode && get_mode(op) != mode)
+    return 0;
+  if (get_code(op) == SUBREG) {
+    if (!reload_completed && get_code(subreg_reg(op)) == MEM)
+      return general_operand(op, mode);
+    op = subreg_reg(op);
+  }
+  return get_code(op) == REG && reg_with_class_p(op);
+}
+
+int scratch_operand(rtx op, machine_mode mode) {
+  if (get_mode(op) != mode)
+    return 0;
+  return get_code(op) == SCRATCH || (get_code(op) == REG && !pseudo_p(reg_number(op)));
+}
+
+int immediate_operand(rtx op, machine_mode mode) {
+  if (void_constant_misfits(op, mode))
+    return 0;
+  return constant_p(op) &&
+         (get_mode(op) == mode || get_mode(op) == VOIDmode || mode == VOIDmode) &&
+         acceptable_constant_p(op);
+}
+
+int const_int_operand(rtx op, machine_mode) { return get_code(op) == CONST_INT; }
+
+int const_double_operand(rtx op, machine_mode mode) {
+  if (void_constant_misfits(op, mode))
+    return 0;
+  return (get_code(op) == CONST_DOUBLE || get_code(op) == CONST_INT) &&
+         (mode == VOIDmode || get_mode(op) == mode || get_mode(op) == VOIDmode);
+}
+
+int nonimmediate_operand(rtx op, machine_mode mode) {
+  return general_operand(op, mode) && !constant_p(op);
+}
+
+int nonmemory_operand(rtx op, machine_mode mode) {
+  if (constant_p(op)) {
+    if (void_constant_misfits(op, mode))
+      return 0;
+    return (get_mode(op) == VOIDmode || get_mode(op) == mode) && acceptable_constant_p(op);
+  }
+  if (mode != VOIDmode && get_mode(op) != mode)
+    return 0;
+  if (get_code(op) == SUBREG) {
+    if (!reload_completed && get_code(subreg_reg(op)) == MEM)
+      return general_operand(op, mode);
+    op = subreg_reg(op);
+  }
+  return get_code(op) == REG && reg_with_class_p(op);
+}
+
+int push_operand(rtx op, machine_mode mode) {
+  if (get_code(op) != MEM || get_mode(op) != mode)
+    return 0;
+  rtx addr = mem_address(op);
+  return get_code(addr) == PRE_DEC && xexp(addr, 0) == stack_pointer_rtx;
+}
+
+int memory_operand(rtx op, machine_mode mode) {
+  if (!reload_completed)
+    return get_code(op) == MEM && general_operand(op, mode);
+  if (mode != VOIDmode && get_mode(op) != mode)
+    return 0;
+  rtx inner = get_code(op) == SUBREG ? subreg_reg(op) : op;
+  return get_code(inner) == MEM && general_operand(op, mode);
+}
+
+int indirect_operand(rtx op, machine_mode mode) {
+  if (!reload_completed && get_code(op) == SUBREG && get_code(subreg_reg(op)) == MEM) {
+    rtx mem = subreg_reg(op);
+    int word = units_per_word();
+    int offset = subreg_word(op) * word;
+    if (target_big_endian()) {
+      int outer = mode_size[get_mode(op)], inner = mode_size[get_mode(mem)];
+      offset += (word < inner ? word : inner) - (word < outer ? word : outer);
+    }
+    if (mode != VOIDmode && get_mode(op) != mode)
+      return 0;
+    rtx addr = mem_address(mem);
+    if (offset == 0 && general_operand(addr, pointer_mode()))
+      return 1;
+    return get_code(addr) == PLUS && get_code(xexp(addr, 1)) == CONST_INT &&
+           intval(xexp(addr, 1)) == -offset && general_operand(xexp(addr, 0), pointer_mode());
+  }
+  return get_code(op) == MEM && memory_operand(op, mode) &&
+         general_operand(mem_address(op), pointer_mode());
+}
+
+int comparison_operator(rtx op, machine_mode mode) {
+  return (mode == VOIDmode || get_mode(op) == mode) && rtx_class[get_code(op)] == '<';
+}
+
+int mode_independent_operand(rtx op, machine_mode mode) { return general_operand(op, mode); }
+
+int address_operand(rtx op, machine_mode mode) { return memory_address_p(mode, op); }
+
+// ---- Address tests ------------------------------------------------------------
+
+int memory_address_p(machine_mode mode, rtx addr) { return legitimate_address_p(mode, addr); }
+
+int mode_dependent_address_p(rtx) { return 0; }
+
+rtx *find_constant_term_loc(rtx *slot) {
+  rtx x = *slot;
+  rtx_code code = get_code(x);
+  if (code == CONST_INT || code == CONST || code == LABEL_REF || code == SYMBOL_REF)
+    return slot;
+  if (code != PLUS)
+    return nullptr;
+  if (constant_p(xexp(x, 0)) && constant_p(xexp(x, 1)))
+    return slot;
+  if (rtx *loc = find_constant_term_loc(&xexp(x, 0)))
+    return loc;
+  return find_constant_term_loc(&xexp(x, 1));
+}
+
+int offsettable_address_p(int strict, machine_mode mode, rtx y) {
+  int (*address_test)(machine_mode, rtx) = strict ? strict_memory_address_p : memory_address_p;
+  if (constant_address_p(y))
+    return 1;
+  rtx_code code = get_code(y);
+  int last = mode_size[mode] - 1;
+  if (code == PLUS) {
+    // Move the constant term to the last byte, test, and put it back.  The
+    // slot may be the local copy itself when the whole sum is constant.
+    rtx whole = y;
+    if (rtx *loc = find_constant_term_loc(&whole)) {
+      rtx old = *loc;
+      *loc = plus_constant_wide(old, last);
+      int good = address_test(QImode, whole);
+      *loc = old;
+      return good;
+    }
+  }
+  if (code == PRE_DEC || code == PRE_INC || code == POST_DEC || code == POST_INC)
+    return 0;
+  return address_test(QImode, plus_constant_for_output_wide(y, last));
+}
+
+int offsettable_memref_p(rtx op) {
+  return get_code(op) == MEM && offsettable_address_p(1, get_mode(op), mem_address(op));
+}
+
+int offsettable_nonstrict_memref_p(rtx op) {
+  return get_code(op) == MEM && offsettable_address_p(0, get_mode(op), mem_address(op));
+}
+
+rtx adj_offsettable_operand(rtx op, int offset) {
+  if (get_code(op) != MEM)
+    std::abort();
+  rtx y = mem_address(op);
+  if (get_code(y) == PLUS && !constant_address_p(y)) {
+    rtx copy = copy_rtx(op);
+    if (rtx *loc = find_constant_term_loc(&mem_address(copy))) {
+      *loc = plus_constant_for_output_wide(*loc, offset);
+      return copy;
+    }
+  }
+  rtx mem = gen_rtx(MEM, get_mode(op), plus_constant_for_output_wide(y, offset));
+  set_mem_readonly(mem, mem_readonly(op));
+  return mem;
+}
