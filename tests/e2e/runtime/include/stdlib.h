@@ -9,7 +9,7 @@
 
 void *malloc(size_t size);
 void free(void *p);
-void exit(int status);
-void abort(void);
+void exit(int status) __attribute__((__noreturn__));
+void abort(void) __attribute__((__noreturn__));
 
 #endif
