@@ -72,10 +72,10 @@ def need_tools(*tools):
                       % (", ".join(missing), " ".join(pkgs)))
 
 
-def run_step(cmd, what, cwd=None, env=None):
+def run_step(cmd, what, env=None):
     """Runs a build step; raises Failure with its output when it fails."""
     try:
-        p = subprocess.run(cmd, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+        p = subprocess.run(cmd, env=env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                            timeout=BUILD_TIMEOUT)
     except subprocess.TimeoutExpired:
@@ -134,7 +134,7 @@ def runtime_stamp():
 
 def compile_c(src, obj, endian, opt):
     """clang -S, then the MIPS assembler (the oracle's code is MIPS II)."""
-    target, eflag = ENDIANS[endian][:2]
+    target = ENDIANS[endian][0]
     asm = obj[:-2] + ".s"
     run_step(["clang", "--target=" + target, opt] + CLANG_FLAGS + ["-S", src, "-o", asm],
              "clang %s %s" % (opt, os.path.basename(src)))
@@ -287,8 +287,8 @@ def cmd_oracle(a):
     else:
         for n in names:
             if results[n][1] != prog.expect_exit:
-                failures.append("%s: %s, expected exit status %d"
-                                % (n, describe_status(results[n][1]), prog.expect_exit))
+                failures.append("%s: %s, expected %s" % (n, describe_status(results[n][1]),
+                                                          describe_status(prog.expect_exit)))
         for n in names[1:]:
             msg = compare(results[names[0]], results[n], names[0], n)
             if msg:
