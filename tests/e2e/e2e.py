@@ -132,12 +132,18 @@ def runtime_stamp():
     return h.hexdigest()
 
 
-def compile_c(src, obj, endian, opt):
+# clang builds with ZOL's va_list and va_arg from stdarg.h, which only need
+# the address of the first anonymous argument: clang's own va_start gives it.
+ZOL_STDARG = ["-D__ZOL__", "-D__builtin_next_arg(last)=({ __builtin_va_list __ap; "
+              "__builtin_va_start(__ap, last); (char *)__ap; })"]
+
+
+def compile_c(src, obj, endian, opt, extra=()):
     """clang -S, then the MIPS assembler (the oracle's code is MIPS II)."""
     target = ENDIANS[endian][0]
     asm = obj[:-2] + ".s"
-    run_step(["clang", "--target=" + target, opt] + CLANG_FLAGS + ["-S", src, "-o", asm],
-             "clang %s %s" % (opt, os.path.basename(src)))
+    run_step(["clang", "--target=" + target, opt] + CLANG_FLAGS + list(extra)
+             + ["-S", src, "-o", asm], "clang %s %s" % (opt, os.path.basename(src)))
     assemble(asm, obj, endian, "-mips2")
 
 
@@ -247,11 +253,11 @@ def compare(want, got, want_name, got_name):
     return "\n".join(problems) or None
 
 
-def oracle_build_run(prog, endian, work, opt, folder="oracle"):
+def oracle_build_run(prog, endian, work, opt, folder="oracle", extra=()):
     d = out_dir(work, prog, endian, folder + opt)
     obj = os.path.join(d, prog.name + ".o")
     exe = os.path.join(d, prog.name)
-    compile_c(prog.path, obj, endian, opt)
+    compile_c(prog.path, obj, endian, opt, extra)
     link([obj], exe, endian, work)
     out, status, err = run_program(exe, endian, prog.args)
     if err:
@@ -276,6 +282,12 @@ def cmd_oracle(a):
     else:
         for opt in ("-O0", "-O2"):
             results["clang" + opt] = oracle_build_run(prog, a.endian, a.work, opt)
+        # A program with variable arguments also runs with the va_arg of
+        # ZOL's stdarg.h, so that a fault there shows before ZOL runs it.
+        if re.search(r"\bva_start\b", open(prog.path).read()):
+            for opt in ("-O0", "-O2"):
+                results["clang" + opt + "-zol-stdarg"] = oracle_build_run(
+                    prog, a.endian, a.work, opt, "oracle-zol-stdarg", ZOL_STDARG)
     failures = []
     names = sorted(results)
     if prog.expected is not None:
