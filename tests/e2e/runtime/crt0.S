@@ -25,7 +25,6 @@ _start:
 	li	$1, -8
 	and	$29, $29, $1		# 8-byte aligned stack
 	addiu	$29, $29, -24		# argument save area
-	move	$31, $0
 	jal	main
 	nop
 	jal	exit
