@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "driver/toplev.h"
+#include "tree/tree.h"
 
 obstack permanent_obstack;
 obstack temporary_obstack;
@@ -65,6 +66,7 @@ void init_obstacks() {
   obstack_stack = nullptr;
   momentary_stack = nullptr;
   saved_tree_status_chain = nullptr;
+  clear_identifier_table();
 }
 
 // ---- Switching regimes ---------------------------------------------------

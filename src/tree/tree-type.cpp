@@ -1,0 +1,425 @@
+// Types: qualified variants, the type hash that makes equal derived types one
+// node, attribute lists, the derived-type builders and the size queries.
+
+#include <cstring>
+
+#include "driver/toplev.h"
+#include "target/mips-options.h"
+#include "tree/lang-hooks.h"
+#include "tree/tree.h"
+
+int pointer_size() { return (target_flags & mask_long64) ? 64 : 32; }
+
+// ---- Variants --------------------------------------------------------------
+
+tree build_type_variant(tree type, int constp, int volatilep) {
+  unsigned c = constp ? 1 : 0;
+  unsigned v = volatilep ? 1 : 0;
+  tree name = as_type(type)->name;
+  for (tree t = as_type(type)->main_variant; t != nullptr; t = as_type(t)->next_variant)
+    if (t->readonly == c && t->volatile_flag == v && as_type(t)->name == name)
+      return t;
+  tree t = build_type_copy(type);
+  t->readonly = c;
+  t->volatile_flag = v;
+  return t;
+}
+
+tree build_type_copy(tree type) {
+  obstack *ambient = current_obstack;
+  current_obstack = as_type(type)->obstack;
+  tree t = copy_node(type);
+  current_obstack = ambient;
+  as_type(t)->pointer_to_this = nullptr;
+  as_type(t)->reference_to_this = nullptr;
+  tree main = as_type(t)->main_variant;
+  as_type(t)->next_variant = as_type(main)->next_variant;
+  as_type(main)->next_variant = t;
+  return t;
+}
+
+void change_main_variant(tree type, tree new_main) {
+  tree old_main = as_type(type)->main_variant;
+  for (tree t = old_main; t != nullptr; t = as_type(t)->next_variant)
+    if (as_type(t)->next_variant == type) {
+      as_type(t)->next_variant = as_type(type)->next_variant;
+      break;
+    }
+  as_type(type)->main_variant = new_main;
+  as_type(type)->next_variant = as_type(new_main)->next_variant;
+  as_type(new_main)->next_variant = type;
+}
+
+// ---- The type hash ---------------------------------------------------------
+
+namespace {
+
+struct type_hash_entry {
+  type_hash_entry *next;
+  int hashcode;
+  tree type;
+};
+
+type_hash_entry *type_hash_table[type_hash_buckets];
+
+int bucket_of(int hashcode) {
+  return static_cast<int>(static_cast<uint32_t>(hashcode) % type_hash_buckets);
+}
+
+bool same_bound(tree a, tree b) { return a == b || tree_int_cst_equal(a, b); }
+
+} // namespace
+
+tree type_hash_lookup(int hashcode, tree type) {
+  for (type_hash_entry *h = type_hash_table[bucket_of(hashcode)]; h != nullptr; h = h->next) {
+    tree t = h->type;
+    if (h->hashcode != hashcode || t->code != type->code || t->type != type->type)
+      continue;
+    type_node *a = as_type(t);
+    type_node *b = as_type(type);
+    if (!attribute_list_equal(a->attributes, b->attributes) || !same_bound(a->max, b->max) ||
+        !same_bound(a->min, b->min))
+      continue;
+    if (a->values == b->values ||
+        (a->values != nullptr && b->values != nullptr && a->values->code == tree_list &&
+         b->values->code == tree_list && type_list_equal(a->values, b->values)))
+      return t;
+  }
+  return nullptr;
+}
+
+void type_hash_add(int hashcode, tree type) {
+  auto *h = static_cast<type_hash_entry *>(obstack_alloc(&permanent_obstack, sizeof(type_hash_entry)));
+  h->hashcode = hashcode;
+  h->type = type;
+  h->next = type_hash_table[bucket_of(hashcode)];
+  type_hash_table[bucket_of(hashcode)] = h;
+}
+
+tree type_hash_canon(int hashcode, tree type) {
+  tree t1 = type_hash_lookup(hashcode, type);
+  if (t1 != nullptr) {
+    // The new node is the last thing its builder made on that obstack.
+    obstack_free(as_type(type)->obstack, type);
+    return t1;
+  }
+  if (type->permanent)
+    type_hash_add(hashcode, type);
+  return type;
+}
+
+int type_hash_list(tree list) {
+  uint32_t hashcode = 0;
+  for (tree tail = list; tail != nullptr; tail = tail->chain)
+    hashcode += static_cast<uint32_t>(type_hash_node(tree_value(tail)));
+  return static_cast<int>(hashcode);
+}
+
+int attribute_hash_list(tree list) {
+  uint32_t hashcode = 0;
+  for (tree tail = list; tail != nullptr; tail = tail->chain)
+    hashcode += static_cast<uint32_t>(type_hash_node(tree_purpose(tail)));
+  return static_cast<int>(hashcode);
+}
+
+int type_list_equal(tree l1, tree l2) {
+  tree t1 = l1, t2 = l2;
+  for (; t1 != nullptr && t2 != nullptr; t1 = t1->chain, t2 = t2->chain) {
+    if (tree_value(t1) != tree_value(t2))
+      return 0;
+    tree p1 = tree_purpose(t1), p2 = tree_purpose(t2);
+    if (p1 != p2 && (simple_cst_equal(p1, p2) != 1 || p1->type != p2->type))
+      return 0;
+  }
+  return t1 == t2;
+}
+
+// ---- Attributes ------------------------------------------------------------
+
+int attribute_list_contained(tree l1, tree l2) {
+  if (l1 == l2)
+    return 1;
+  tree t1 = l1, t2 = l2;
+  while (t1 != nullptr && t2 != nullptr && tree_purpose(t1) == tree_purpose(t2) &&
+         tree_value(t1) == tree_value(t2)) {
+    t1 = t1->chain;
+    t2 = t2->chain;
+  }
+  if (t1 == nullptr && t2 == nullptr)
+    return 1;
+  for (; t2 != nullptr; t2 = t2->chain) {
+    tree attr = lookup_attribute(identifier_pointer(tree_purpose(t2)), l1);
+    if (attr == nullptr || simple_cst_equal(tree_value(t2), tree_value(attr)) != 1)
+      return 0;
+  }
+  return 1;
+}
+
+int attribute_list_equal(tree l1, tree l2) {
+  return attribute_list_contained(l1, l2) && attribute_list_contained(l2, l1);
+}
+
+int is_attribute_p(const char *attr, tree ident) {
+  if (ident == nullptr || ident->code != identifier_node)
+    return 0;
+  const char *p = identifier_pointer(ident);
+  if (strcmp(attr, p) == 0)
+    return 1;
+  size_t attr_len = strlen(attr);
+  size_t p_len = static_cast<size_t>(identifier_length(ident));
+  if (attr[0] == '_') {
+    // "__x__" matches "x".
+    if (attr_len < 4 || attr[1] != '_' || attr[attr_len - 1] != '_' || attr[attr_len - 2] != '_')
+      abort();
+    return p_len == attr_len - 4 && strncmp(attr + 2, p, attr_len - 4) == 0;
+  }
+  // "x" matches "__x__".
+  return p_len == attr_len + 4 && p[0] == '_' && p[1] == '_' && p[attr_len + 2] == '_' &&
+         p[attr_len + 3] == '_' && strncmp(attr, p + 2, attr_len) == 0;
+}
+
+tree lookup_attribute(const char *attr_name, tree list) {
+  for (tree l = list; l != nullptr; l = l->chain) {
+    if (tree_purpose(l)->code != identifier_node)
+      abort();
+    if (is_attribute_p(attr_name, tree_purpose(l)))
+      return l;
+  }
+  return nullptr;
+}
+
+int valid_machine_attribute(tree attr_name, tree, tree, tree) {
+  if (attr_name->code != identifier_node)
+    abort();
+  return 0; // this target has no machine attributes
+}
+
+tree build_type_attribute_variant(tree ttype, tree attribute) {
+  if (attribute_list_equal(as_type(ttype)->attributes, attribute))
+    return ttype;
+
+  obstack *ambient = current_obstack;
+  if (ambient != &permanent_obstack)
+    current_obstack = as_type(ttype)->obstack;
+  tree ntype = copy_node(ttype);
+  current_obstack = ambient;
+
+  type_node *n = as_type(ntype);
+  n->pointer_to_this = nullptr;
+  n->reference_to_this = nullptr;
+  n->attributes = attribute;
+  n->main_variant = ntype;
+  n->next_variant = nullptr;
+  ntype->readonly = 0;
+  ntype->volatile_flag = 0;
+
+  uint32_t hashcode = static_cast<uint32_t>(ntype->code) +
+                      static_cast<uint32_t>(type_hash_node(ntype->type)) +
+                      static_cast<uint32_t>(attribute_hash_list(attribute));
+  switch (ntype->code) {
+  case function_type:
+    hashcode += static_cast<uint32_t>(type_hash_node(n->arg_types));
+    break;
+  case array_type:
+    hashcode += static_cast<uint32_t>(type_hash_node(n->domain));
+    break;
+  case integer_type:
+    hashcode += static_cast<uint32_t>(type_hash_node(n->max));
+    break;
+  case real_type:
+    hashcode += n->precision;
+    break;
+  default:
+    break;
+  }
+  ntype = type_hash_canon(static_cast<int>(hashcode), ntype);
+  return build_type_variant(ntype, ttype->readonly, ttype->volatile_flag);
+}
+
+// ---- Derived types ---------------------------------------------------------
+//
+// Hashed builders make the new node after everything it points to, so that a
+// duplicate can be freed back to it without releasing anything that must
+// survive.
+
+tree build_pointer_type(tree to_type) {
+  tree t = as_type(to_type)->pointer_to_this;
+  if (t != nullptr)
+    return t;
+  // The pointer type lives exactly as long as the type it points to.
+  push_obstacks(as_type(to_type)->obstack, as_type(to_type)->obstack);
+  t = make_node(pointer_type);
+  t->type = to_type;
+  as_type(to_type)->pointer_to_this = t;
+  pop_obstacks();
+  return t;
+}
+
+tree build_reference_type(tree to_type) {
+  tree t = as_type(to_type)->reference_to_this;
+  if (t != nullptr)
+    return t;
+  push_obstacks_nochange();
+  if (to_type->permanent)
+    end_temporary_allocation();
+  t = make_node(reference_type);
+  t->type = to_type;
+  as_type(to_type)->reference_to_this = t;
+  pop_obstacks();
+  return t;
+}
+
+tree build_index_type(tree maxval) {
+  tree itype = make_node(integer_type);
+  type_node *it = as_type(itype);
+  type_node *st = as_type(sizetype);
+  it->precision = st->precision;
+  it->mode = st->mode;
+  it->size = st->size;
+  it->align = st->align;
+  it->min = build_int_2(0, 0);
+  it->min->type = sizetype;
+  it->max = lang_hooks.convert(sizetype, maxval);
+  if (maxval->code != integer_cst)
+    return itype;
+  int32_t maxint = static_cast<int32_t>(tree_int_cst_low(maxval));
+  if (tree_int_cst_high(maxval) < 0) {
+    // An empty domain keeps its -1 whatever the truncation did.
+    it->max = build_int_2(0xffffffffu, -1);
+    it->max->type = sizetype;
+  }
+  return type_hash_canon(maxint < 0 ? ~maxint : maxint, itype);
+}
+
+tree build_range_type(tree type, tree lowval, tree highval) {
+  tree itype = make_node(integer_type);
+  itype->type = type;
+  if (type == nullptr)
+    type = sizetype;
+  type_node *it = as_type(itype);
+  it->min = lang_hooks.convert(type, lowval);
+  it->max = highval != nullptr ? lang_hooks.convert(type, highval) : nullptr;
+  it->precision = as_type(type)->precision;
+  it->mode = as_type(type)->mode;
+  it->size = as_type(type)->size;
+  it->align = as_type(type)->align;
+  if (lowval->code == integer_cst && highval != nullptr && highval->code == integer_cst) {
+    uint32_t diff = tree_int_cst_low(highval) - tree_int_cst_low(lowval);
+    int32_t maxint = static_cast<int32_t>(diff);
+    return type_hash_canon(maxint < 0 ? ~maxint : maxint, itype);
+  }
+  return itype;
+}
+
+tree build_index_2_type(tree lowval, tree highval) {
+  return build_range_type(nullptr, lowval, highval);
+}
+
+int index_type_equal(tree itype1, tree itype2) {
+  if (itype1->code != itype2->code || itype1->code != integer_type)
+    return 0;
+  type_node *a = as_type(itype1);
+  type_node *b = as_type(itype2);
+  if (a->precision != b->precision || a->mode != b->mode ||
+      simple_cst_equal(a->size, b->size) != 1 || a->align != b->align)
+    return 0;
+  return simple_cst_equal(a->min, b->min) == 1 && simple_cst_equal(a->max, b->max) == 1;
+}
+
+tree build_array_type(tree elt_type, tree index_type) {
+  if (elt_type->code == function_type) {
+    error("arrays of functions are not meaningful");
+    elt_type = integer_type_node;
+  }
+  // Made before the array node, so that freeing a duplicate cannot release it.
+  build_pointer_type(elt_type);
+
+  tree t = make_node(array_type);
+  t->type = elt_type;
+  as_type(t)->domain = index_type;
+  if (index_type == nullptr)
+    return t;
+  int hashcode = type_hash_node(elt_type) + type_hash_node(index_type);
+  return type_hash_canon(hashcode, t);
+}
+
+tree build_function_type(tree value_type, tree arg_types) {
+  if (value_type->code == function_type) {
+    error("function return type cannot be function");
+    value_type = integer_type_node;
+  }
+  tree t = make_node(function_type);
+  t->type = value_type;
+  as_type(t)->arg_types = arg_types;
+  uint32_t hashcode = static_cast<uint32_t>(type_hash_node(value_type)) +
+                      static_cast<uint32_t>(type_hash_list(arg_types));
+  return type_hash_canon(static_cast<int>(hashcode), t);
+}
+
+tree build_method_type(tree basetype, tree type) {
+  if (type->code != function_type)
+    abort();
+  // The implicit pointer argument is made first (see above).
+  tree this_arg = tree_cons(nullptr, build_pointer_type(basetype), as_type(type)->arg_types);
+  tree t = make_node(method_type);
+  as_type(t)->method_basetype = as_type(basetype)->main_variant;
+  t->type = type->type;
+  as_type(t)->arg_types = this_arg;
+  int hashcode = type_hash_node(basetype) + type_hash_node(type);
+  return type_hash_canon(hashcode, t);
+}
+
+tree build_offset_type(tree basetype, tree type) {
+  tree t = make_node(offset_type);
+  as_type(t)->method_basetype = as_type(basetype)->main_variant;
+  t->type = type;
+  int hashcode = type_hash_node(basetype) + type_hash_node(type);
+  return type_hash_canon(hashcode, t);
+}
+
+tree build_complex_type(tree component_type) {
+  tree t = make_node(complex_type);
+  t->type = as_type(component_type)->main_variant;
+  t->volatile_flag = component_type->volatile_flag;
+  t->readonly = component_type->readonly;
+  return type_hash_canon(type_hash_node(component_type), t);
+}
+
+// ---- Queries ---------------------------------------------------------------
+
+int int_size_in_bytes(tree type) {
+  if (type == error_mark_node)
+    return 0;
+  type = as_type(type)->main_variant;
+  tree size = as_type(type)->size;
+  if (size == nullptr || size->code != integer_cst)
+    return -1;
+  if (tree_int_cst_high(size) == 0)
+    return static_cast<int>((tree_int_cst_low(size) + 7u) / 8u);
+  uint32_t lquo, lrem;
+  int32_t hquo, hrem;
+  div_and_round_double(ceil_div_expr, size->type != nullptr && type_unsigned(size->type),
+                       tree_int_cst_low(size), tree_int_cst_high(size), 8, 0, &lquo, &hquo,
+                       &lrem, &hrem);
+  return static_cast<int>(lquo);
+}
+
+tree array_type_nelts(tree type) {
+  tree index_type = as_type(type)->domain;
+  tree min = as_type(index_type)->min;
+  tree max = as_type(index_type)->max;
+  if (integer_zerop(min))
+    return max;
+  return build(minus_expr, max->type, max, min);
+}
+
+int type_precision(tree type) {
+  switch (type->code) {
+  case integer_type:
+  case enumeral_type:
+  case real_type:
+    return as_type(type)->precision;
+  default:
+    return pointer_size();
+  }
+}
