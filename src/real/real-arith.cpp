@@ -858,7 +858,8 @@ void esqrt(const uint16_t *x, uint16_t *y) {
     eshup1(r);
     eshup1(r);
     r[NI - 1] |= pair;
-    emovz(q, t);
+    for (int j = 0; j < NI; ++j)
+      t[j] = q[j];
     eshup1(t);
     eshup1(t);
     t[NI - 1] |= 1;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "driver/flags.h"
 #include "real/real.h"
+#include "target/mips-options.h"
 
 // An internal_etype is nine 16-bit words: 0 the sign (0 or 0xffff), 1 the
 // biased exponent, 2 a guard word above the significand, 3 to 7 the
@@ -33,11 +35,9 @@ constexpr int rdiv_expr_code = 67;
 constexpr int min_expr_code = 76;
 constexpr int max_expr_code = 77;
 
-// Option and target state owned elsewhere: "-W", and the "-m" switch bits
-// (0x10000 is "-meb", a big-endian target).
-extern int extra_warnings;
-extern int target_flags;
-inline bool real_target_big_endian() { return (target_flags & 0x10000) != 0; }
+// Images are in target word order: "-meb" (on by default) makes the target
+// big-endian.
+inline bool real_target_big_endian() { return (target_flags & mask_big_endian) != 0; }
 
 // ---- Module state ----
 
