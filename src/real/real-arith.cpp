@@ -19,10 +19,14 @@ constexpr uint16_t bmask[17] = {0xffff, 0xfffe, 0xfffc, 0xfff8, 0xfff0, 0xffe0,
                                 0xffc0, 0xff80, 0xff00, 0xfe00, 0xfc00, 0xf800,
                                 0xf000, 0xe000, 0xc000, 0x8000, 0x0000};
 
-constexpr const char *ermsg[8] = {"unknown",     "domain",
-                                  "singularity", "overflow",
-                                  "underflow",   "total loss of precision",
-                                  "partial loss of precision", "invalid operation"};
+constexpr const char *ermsg[8] = {"unknown",
+                                  "domain",
+                                  "singularity",
+                                  "overflow",
+                                  "underflow",
+                                  "total loss of precision",
+                                  "partial loss of precision",
+                                  "invalid operation"};
 
 // Rounding parameters for the precision rlast.
 int rlast = -1;
@@ -182,11 +186,17 @@ void emov(const uint16_t *a, uint16_t *b) {
     b[i] = a[i];
 }
 
-void eneg(uint16_t *x) { x[NE - 1] ^= 0x8000; }
+void eneg(uint16_t *x) {
+  x[NE - 1] ^= 0x8000;
+}
 
-void eabs(uint16_t *x) { x[NE - 1] &= 0x7fff; }
+void eabs(uint16_t *x) {
+  x[NE - 1] &= 0x7fff;
+}
 
-int eisneg(const uint16_t *x) { return (x[NE - 1] & 0x8000) != 0; }
+int eisneg(const uint16_t *x) {
+  return (x[NE - 1] & 0x8000) != 0;
+}
 
 int eisnan(const uint16_t *x) {
   if ((x[NE - 1] & 0x7fff) != 0x7fff)
@@ -197,7 +207,9 @@ int eisnan(const uint16_t *x) {
   return 0;
 }
 
-int eisinf(const uint16_t *x) { return (x[NE - 1] & 0x7fff) == 0x7fff && !eisnan(x); }
+int eisinf(const uint16_t *x) {
+  return (x[NE - 1] & 0x7fff) == 0x7fff && !eisnan(x);
+}
 
 void einfin(uint16_t *x) {
   for (int i = 0; i < NE - 1; ++i)
@@ -277,9 +289,13 @@ int eiisnan(const uint16_t *x) {
   return 0;
 }
 
-int eiisneg(const uint16_t *x) { return x[0] != 0; }
+int eiisneg(const uint16_t *x) {
+  return x[0] != 0;
+}
 
-int eiisinf(const uint16_t *x) { return (x[1] & 0x7fff) == 0x7fff && !eiisnan(x); }
+int eiisinf(const uint16_t *x) {
+  return (x[1] & 0x7fff) == 0x7fff && !eiisnan(x);
+}
 
 void eiinfin(uint16_t *x) {
   ecleaz(x);

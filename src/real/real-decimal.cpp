@@ -20,7 +20,9 @@ constexpr int MAXTEN = 4932;
 
 char wstring[80];
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // x = x * 10 on the integer significand of an internal value.
 void mul10(uint16_t *x) {
@@ -271,11 +273,21 @@ aexit:
   }
 }
 
-void asctoe24(const char *text, uint16_t *image) { asctoeg(text, image, 24); }
-void asctoe53(const char *text, uint16_t *image) { asctoeg(text, image, 53); }
-void asctoe64(const char *text, uint16_t *image) { asctoeg(text, image, 64); }
-void asctoe113(const char *text, uint16_t *image) { asctoeg(text, image, 113); }
-void asctoe(const char *text, uint16_t *e) { asctoeg(text, e, NBITS); }
+void asctoe24(const char *text, uint16_t *image) {
+  asctoeg(text, image, 24);
+}
+void asctoe53(const char *text, uint16_t *image) {
+  asctoeg(text, image, 53);
+}
+void asctoe64(const char *text, uint16_t *image) {
+  asctoeg(text, image, 64);
+}
+void asctoe113(const char *text, uint16_t *image) {
+  asctoeg(text, image, 113);
+}
+void asctoe(const char *text, uint16_t *e) {
+  asctoeg(text, e, NBITS);
+}
 
 void etoasc(const uint16_t *x, char *string, int ndigs) {
   int rndsav = rndprc;

@@ -7,11 +7,6 @@
 #include "driver/toplev.h"
 #include "real/real-internal.h"
 
-real_value dconst0;
-real_value dconst1;
-real_value dconst2;
-real_value dconstm1;
-
 namespace {
 
 // A real_value holds the host image of a double (low-order word first); the
@@ -269,7 +264,9 @@ int target_isnan(real_value x) {
   return eisnan(e);
 }
 
-int target_negative(real_value x) { return ereal_isneg(x); }
+int target_negative(real_value x) {
+  return ereal_isneg(x);
+}
 
 int ereal_isneg(real_value x) {
   etype e;

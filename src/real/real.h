@@ -48,7 +48,8 @@ inline bool real_value_identical(real_value a, real_value b) {
   return std::memcmp(a.w, b.w, sizeof a.w) == 0;
 }
 
-// 0, 1, 2 and -1, read in DFmode at start-up by init_emit_once.
+// 0, 1, 2 and -1, read in DFmode at start-up by init_emit_once (which owns
+// them, src/rtl).
 extern real_value dconst0;
 extern real_value dconst1;
 extern real_value dconst2;

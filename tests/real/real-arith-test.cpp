@@ -27,14 +27,18 @@ evalue W(uint16_t w0, uint16_t w1, uint16_t w2, uint16_t w3, uint16_t w4, uint16
 }
 
 // Zero, or of magnitude below 2^(maxexp - 16383).
-bool eiszero_or_below(const uint16_t *d, int maxexp) { return (d[5] & 0x7fff) <= maxexp; }
+bool eiszero_or_below(const uint16_t *d, int maxexp) {
+  return (d[5] & 0x7fff) <= maxexp;
+}
 
-bool same(const evalue &a, const evalue &b) { return std::memcmp(a.w, b.w, sizeof a.w) == 0; }
+bool same(const evalue &a, const evalue &b) {
+  return std::memcmp(a.w, b.w, sizeof a.w) == 0;
+}
 
 std::string hex(const evalue &e) {
   char text[64];
-  std::snprintf(text, sizeof text, "%04x %04x %04x %04x %04x %04x", e.w[5], e.w[4], e.w[3],
-                e.w[2], e.w[1], e.w[0]);
+  std::snprintf(text, sizeof text, "%04x %04x %04x %04x %04x %04x", e.w[5], e.w[4], e.w[3], e.w[2],
+                e.w[1], e.w[0]);
   return text;
 }
 
@@ -77,13 +81,32 @@ TEST_F(RealArith, ExactResultsAgreeWithHost) {
     op o;
     double a, b;
   } rows[] = {
-      {ADD, 1.0, 1.0},     {SUB, 1.0, 1.0},      {ADD, -0.0, -0.0},  {ADD, 0.0, -0.0},
-      {SUB, -0.0, 0.0},    {SUB, 0.0, 0.0},      {ADD, 1.5, -3.25},  {ADD, 1e300, 1e300},
-      {SUB, 0.75, 0.5},    {MUL, 3.0, 7.0},      {MUL, -0.0, 5.0},   {MUL, -2.0, -0.125},
-      {DIV, 1.0, 4.0},     {DIV, -1.0, inf},     {DIV, 1.0, 0.0},    {DIV, -1.0, 0.0},
-      {ADD, inf, inf},     {ADD, inf, -1e300},   {SUB, 1.0, inf},    {MUL, inf, -2.0},
-      {DIV, inf, 2.0},     {DIV, 0.0, 3.0},      {ADD, 0x1p-1074, 0x1p-1074},
-      {SUB, 0x1p-1022, 0x1p-1074}, {MUL, 0x1p-537, 0x1p-537}, {DIV, 0x1p-1022, 4.0},
+      {ADD, 1.0, 1.0},
+      {SUB, 1.0, 1.0},
+      {ADD, -0.0, -0.0},
+      {ADD, 0.0, -0.0},
+      {SUB, -0.0, 0.0},
+      {SUB, 0.0, 0.0},
+      {ADD, 1.5, -3.25},
+      {ADD, 1e300, 1e300},
+      {SUB, 0.75, 0.5},
+      {MUL, 3.0, 7.0},
+      {MUL, -0.0, 5.0},
+      {MUL, -2.0, -0.125},
+      {DIV, 1.0, 4.0},
+      {DIV, -1.0, inf},
+      {DIV, 1.0, 0.0},
+      {DIV, -1.0, 0.0},
+      {ADD, inf, inf},
+      {ADD, inf, -1e300},
+      {SUB, 1.0, inf},
+      {MUL, inf, -2.0},
+      {DIV, inf, 2.0},
+      {DIV, 0.0, 3.0},
+      {ADD, 0x1p-1074, 0x1p-1074},
+      {SUB, 0x1p-1022, 0x1p-1074},
+      {MUL, 0x1p-537, 0x1p-537},
+      {DIV, 0x1p-1022, 4.0},
   };
   for (const row &r : rows) {
     double host = 0;
@@ -198,8 +221,7 @@ TEST_F(RealArith, ApparentTiesRoundByLostBits) {
   EXPECT_TRUE(same(apply(ADD, one, above_half), W(1, 0, 0, 0, 0x8000, 0x3fff)))
       << hex(apply(ADD, one, above_half));
   // 2 - 2^-80 (1 + 2^-70) lies just below the tie: no round up.
-  EXPECT_TRUE(
-      same(apply(SUB, two, above_half), W(0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0x3fff)))
+  EXPECT_TRUE(same(apply(SUB, two, above_half), W(0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0x3fff)))
       << hex(apply(SUB, two, above_half));
 }
 
@@ -244,9 +266,9 @@ TEST_F(RealArith, Comparison) {
     double a, b;
     int expected;
   } rows[] = {
-      {0.0, -0.0, 0},  {-0.0, 0.0, 0},   {1.0, 2.0, -1},     {2.0, 1.0, 1},     {-1.0, -2.0, 1},
-      {-2.0, -1.0, -1}, {-inf, 1.0, -1}, {inf, inf, 0},      {-1.0, 0.0, -1},   {0.0, -1e-310, 1},
-      {1e-310, 2e-310, -1}, {3.0, 3.0, 0}, {-3.0, 3.0, -1},
+      {0.0, -0.0, 0},       {-0.0, 0.0, 0},  {1.0, 2.0, -1},  {2.0, 1.0, 1},   {-1.0, -2.0, 1},
+      {-2.0, -1.0, -1},     {-inf, 1.0, -1}, {inf, inf, 0},   {-1.0, 0.0, -1}, {0.0, -1e-310, 1},
+      {1e-310, 2e-310, -1}, {3.0, 3.0, 0},   {-3.0, 3.0, -1},
   };
   for (const row &r : rows)
     EXPECT_EQ(ecmp(E(r.a).w, E(r.b).w), r.expected) << r.a << " " << r.b;
@@ -259,9 +281,10 @@ TEST_F(RealArith, Comparison) {
 TEST_F(RealArith, Floor) {
   struct row {
     double x, expected;
-  } rows[] = {{-0.5, -1.0}, {-0.0, 0.0},  {0.5, 0.0},        {2.5, 2.0},          {-2.5, -3.0},
-              {-3.0, -3.0}, {0x1p80, 0x1p80}, {0x1p63 + 2048, 0x1p63 + 2048}, {-1e-300, -1.0},
-              {123456.75, 123456.0}};
+  } rows[] = {
+      {-0.5, -1.0},    {-0.0, 0.0},          {0.5, 0.0},       {2.5, 2.0},
+      {-2.5, -3.0},    {-3.0, -3.0},         {0x1p80, 0x1p80}, {0x1p63 + 2048, 0x1p63 + 2048},
+      {-1e-300, -1.0}, {123456.75, 123456.0}};
   for (const row &r : rows) {
     evalue y;
     efloor(E(r.x).w, y.w);

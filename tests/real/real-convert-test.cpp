@@ -23,7 +23,9 @@ evalue E(double d) {
   return e;
 }
 
-bool same(const evalue &a, const evalue &b) { return std::memcmp(a.w, b.w, sizeof a.w) == 0; }
+bool same(const evalue &a, const evalue &b) {
+  return std::memcmp(a.w, b.w, sizeof a.w) == 0;
+}
 
 // The double image of d in target word order.
 words double_image(double d, bool big) {
@@ -57,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(ByteOrder, RealConvert, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "big" : "little"; });
 
 TEST_P(RealConvert, DoubleImagesRoundTrip) {
-  const double values[] = {0x1p-1074, -0x1p-1074, 0x0.fffffffffffffp-1022, 0x1p-1022,
-                           DBL_MAX,   -DBL_MAX,   0.0,                     -0.0,
-                           INFINITY,  -INFINITY,  0.1,                     -3.75,
+  const double values[] = {0x1p-1074, -0x1p-1074, 0x0.fffffffffffffp-1022,
+                           0x1p-1022, DBL_MAX,    -DBL_MAX,
+                           0.0,       -0.0,       INFINITY,
+                           -INFINITY, 0.1,        -3.75,
                            1e300,     1e-310,     123456789.0};
   for (double d : values) {
     words image = double_image(d, big());
@@ -74,7 +77,7 @@ TEST_P(RealConvert, DoubleImagesRoundTrip) {
 }
 
 TEST_P(RealConvert, SingleImagesRoundTrip) {
-  const float values[] = {0x1p-149f, 0x1p-126f, FLT_MAX, -FLT_MAX, 0.0f, -0.0f,
+  const float values[] = {0x1p-149f, 0x1p-126f, FLT_MAX, -FLT_MAX, 0.0f,   -0.0f,
                           INFINITY,  -INFINITY, 0.1f,    -2.5f,    3.4e38f};
   for (float f : values) {
     words image = single_image(f, big());
@@ -145,9 +148,13 @@ TEST_P(RealConvert, NaNImages) {
       // The little-endian pattern's last word is the one the format leaves
       // unused.
       {14, 1, {0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff}, {0, 0, 0, 0xc000, 0xffff, 0x8000}},
-      {15, 0, {0x7fff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff},
+      {15,
+       0,
+       {0x7fff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff},
        {0, 0, 0, 0, 0, 0, 0x8000, 0xffff}},
-      {15, 1, {0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff},
+      {15,
+       1,
+       {0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff},
        {0, 0, 0, 0, 0, 0, 0x8000, 0xffff}},
   };
   for (const row &r : rows) {
@@ -268,10 +275,14 @@ TEST_P(RealConvert, IntegerAndFractionParts) {
     double frac;
     bool warns;
   } signed_rows[] = {
-      {-2.5, -2, 0.5, false},         {2.75, 2, 0.75, false},
-      {0.25, 0, 0.25, false},         {-0.25, 0, -0.25, false},
-      {3e9, 2147483647, 0.0, true},   {-3e9, -2147483647 - 1, 0.0, true},
-      {65536.5, 65536, 0.5, false},   {-2147483647.0, -2147483647, 0.0, false},
+      {-2.5, -2, 0.5, false},
+      {2.75, 2, 0.75, false},
+      {0.25, 0, 0.25, false},
+      {-0.25, 0, -0.25, false},
+      {3e9, 2147483647, 0.0, true},
+      {-3e9, -2147483647 - 1, 0.0, true},
+      {65536.5, 65536, 0.5, false},
+      {-2147483647.0, -2147483647, 0.0, false},
       {1e10 + 0.5, 2147483647, 0.5, true},
   };
   for (const row &r : signed_rows) {
@@ -291,8 +302,8 @@ TEST_P(RealConvert, IntegerAndFractionParts) {
     uint32_t i;
     bool warns;
   } unsigned_rows[] = {
-      {3e9, 3000000000u, false}, {-1.5, 0, false},         {4294967295.5, 4294967295u, false},
-      {5e9, 0xffffffff, true},   {1.0, 1, false},          {0.5, 0, false},
+      {3e9, 3000000000u, false}, {-1.5, 0, false}, {4294967295.5, 4294967295u, false},
+      {5e9, 0xffffffff, true},   {1.0, 1, false},  {0.5, 0, false},
   };
   for (const urow &r : unsigned_rows) {
     clear_warnings();

@@ -16,7 +16,9 @@ struct evalue {
   uint16_t w[6];
 };
 
-bool same(const evalue &a, const evalue &b) { return std::memcmp(a.w, b.w, sizeof a.w) == 0; }
+bool same(const evalue &a, const evalue &b) {
+  return std::memcmp(a.w, b.w, sizeof a.w) == 0;
+}
 
 // The host double of a double image in target word order.
 uint64_t image_bits(const uint16_t *image, bool big) {
@@ -98,7 +100,7 @@ TEST_P(RealDecimal, ReadsCorrectlyRoundedDoubles) {
 }
 
 TEST_P(RealDecimal, ReadsCorrectlyRoundedSingles) {
-  const char *texts[] = {"0.1",  "1",       "3.4e38", "3.4028234e38", "1e-45", "1.17549435e-38",
+  const char *texts[] = {"0.1",  "1",        "3.4e38", "3.4028234e38", "1e-45", "1.17549435e-38",
                          "-2.5", "16777217", "0.3",    "1e-40",        "7e-46"};
   for (const char *t : texts) {
     float f = std::strtof(t, nullptr);
@@ -154,8 +156,8 @@ TEST_P(RealDecimal, MalformedTextsReadAsNaN) {
   struct row {
     const char *text;
     int sign;
-  } rows[] = {{"1.2.3", 0}, {"1x", 0},     {"--1", 1},  {"+-1", 1},
-              {"-+1", 1},   {"1.5x", 0},   {"-1.25q", 1}, {"0x10", 0}};
+  } rows[] = {{"1.2.3", 0}, {"1x", 0},   {"--1", 1},    {"+-1", 1},
+              {"-+1", 1},   {"1.5x", 0}, {"-1.25q", 1}, {"0x10", 0}};
   for (const row &r : rows) {
     uint16_t image[4];
     asctoe53(r.text, image);
@@ -278,12 +280,9 @@ TEST_P(RealDecimal, WritesDoublesWithTwentyDigits) {
     double value;
     const char *expected;
   } rows[] = {
-      {0.1, "1.00000000000000005551e-1"},
-      {1e23, "9.99999999999999916114e22"},
-      {0x1p-1074, "4.94065645841246544177e-324"},
-      {DBL_MAX, "1.79769313486231570815e308"},
-      {-1.0 / 3.0, "-3.33333333333333314830e-1"},
-      {1048576.0, "1.04857600000000000000e6"},
+      {0.1, "1.00000000000000005551e-1"},         {1e23, "9.99999999999999916114e22"},
+      {0x1p-1074, "4.94065645841246544177e-324"}, {DBL_MAX, "1.79769313486231570815e308"},
+      {-1.0 / 3.0, "-3.33333333333333314830e-1"}, {1048576.0, "1.04857600000000000000e6"},
   };
   for (const row &r : rows) {
     char text[30];

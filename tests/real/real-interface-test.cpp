@@ -28,7 +28,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(ByteOrder, RealInterface, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "big" : "little"; });
 
-real_value nan_value() { return ereal_atof("nan", DFmode); }
+real_value nan_value() {
+  return ereal_atof("nan", DFmode);
+}
 
 TEST_P(RealInterface, TargetImages) {
   struct row {
@@ -37,24 +39,50 @@ TEST_P(RealInterface, TargetImages) {
     uint32_t df_big[2], df_little[2];
     uint32_t sf_big, sf_little;
   } rows[] = {
-      {"0.1", ereal_atof("0.1", DFmode), {0x3fb99999, 0x9999999a}, {0x9999999a, 0x3fb99999},
-       0x3dcccccd, 0x3dcccccd},
-      {"1.0", ereal_atof("1.0", DFmode), {0x3ff00000, 0}, {0, 0x3ff00000}, 0x3f800000,
-       0x3f800000},
-      {"-0.0", ereal_atof("-0.0", DFmode), {0x80000000, 0}, {0, 0x80000000}, 0x80000000,
+      {"0.1",
+       ereal_atof("0.1", DFmode),
+       {0x3fb99999, 0x9999999a},
+       {0x9999999a, 0x3fb99999},
+       0x3dcccccd,
+       0x3dcccccd},
+      {"1.0", ereal_atof("1.0", DFmode), {0x3ff00000, 0}, {0, 0x3ff00000}, 0x3f800000, 0x3f800000},
+      {"-0.0",
+       ereal_atof("-0.0", DFmode),
+       {0x80000000, 0},
+       {0, 0x80000000},
+       0x80000000,
        0x80000000},
-      {"1e-310", ereal_atof("1e-310", DFmode), {0x00001268, 0x8b70e62b},
-       {0x8b70e62b, 0x00001268}, 0, 0},
-      {"3.4e38", ereal_atof("3.4e38", DFmode), {0x47eff933, 0xc78cdfad}, {0xc78cdfad, 0x47eff933},
-       0x7f7fc99e, 0x7f7fc99e},
-      {"3.5e38", ereal_atof("3.5e38", DFmode), {0x47f074f8, 0xc4d3cd7b}, {0xc4d3cd7b, 0x47f074f8},
-       0x7f800000, 0x7f800000},
-      {"inf", ereal_atof("inf", DFmode), {0x7ff00000, 0}, {0, 0x7ff00000}, 0x7f800000,
+      {"1e-310",
+       ereal_atof("1e-310", DFmode),
+       {0x00001268, 0x8b70e62b},
+       {0x8b70e62b, 0x00001268},
+       0,
+       0},
+      {"3.4e38",
+       ereal_atof("3.4e38", DFmode),
+       {0x47eff933, 0xc78cdfad},
+       {0xc78cdfad, 0x47eff933},
+       0x7f7fc99e,
+       0x7f7fc99e},
+      {"3.5e38",
+       ereal_atof("3.5e38", DFmode),
+       {0x47f074f8, 0xc4d3cd7b},
+       {0xc4d3cd7b, 0x47f074f8},
+       0x7f800000,
        0x7f800000},
-      {"-inf", ereal_atof("-inf", DFmode), {0xfff00000, 0}, {0, 0xfff00000}, 0xff800000,
+      {"inf", ereal_atof("inf", DFmode), {0x7ff00000, 0}, {0, 0x7ff00000}, 0x7f800000, 0x7f800000},
+      {"-inf",
+       ereal_atof("-inf", DFmode),
+       {0xfff00000, 0},
+       {0, 0xfff00000},
+       0xff800000,
        0xff800000},
       {"NaN", nan_value(), {0x7fffffff, 0xffffffff}, {0, 0xfff80000}, 0x7fffffff, 0xffc00000},
-      {"-NaN", ereal_negate(nan_value()), {0xffffffff, 0xffffffff}, {0, 0xfff80000}, 0xffffffff,
+      {"-NaN",
+       ereal_negate(nan_value()),
+       {0xffffffff, 0xffffffff},
+       {0, 0xfff80000},
+       0xffffffff,
        0xffc00000},
   };
   extra_warnings = 1;
@@ -126,17 +154,28 @@ TEST_P(RealInterface, Arithmetic) {
     int code;
     double a, b, expected;
   } rows[] = {
-      {plus_expr, 1.0, 2.0, 3.0},         {minus_expr, 1.0, 2.0, -1.0},
-      {mult_expr, 1.5, -4.0, -6.0},       {rdiv_expr, 1.0, 3.0, 1.0 / 3.0},
-      {rdiv_expr, 2.0, 0.1, 20.0},        {plus_expr, 0.1, 0.2, 0.1 + 0.2},
-      {mult_expr, 0.1, 0.1, 0.1 * 0.1},   {minus_expr, 1e16, 1.0, 1e16 - 1.0},
-      {rdiv_expr, 1.0, 0.0, INFINITY},    {rdiv_expr, -1.0, 0.0, -INFINITY},
-      {rdiv_expr, -1.0, INFINITY, -0.0},  {min_expr, 1.0, 2.0, 1.0},
-      {min_expr, 2.0, 1.0, 1.0},          {max_expr, -1.0, -2.0, -1.0},
-      {max_expr, -0.0, 0.0, 0.0},         {min_expr, -0.0, 0.0, 0.0},
-      {trunc_div_expr, 6.0, 3.0, 0.0},    {126, 1.0, 1.0, 0.0},
-      {mult_expr, 1e200, 1e200, INFINITY}, {plus_expr, DBL_MAX, DBL_MAX, INFINITY},
-      {mult_expr, 1e-200, 1e-200, 0.0},   {minus_expr, 0x1p-1022, 0x1.8p-1074, 0x1p-1022 - 0x1.8p-1074},
+      {plus_expr, 1.0, 2.0, 3.0},
+      {minus_expr, 1.0, 2.0, -1.0},
+      {mult_expr, 1.5, -4.0, -6.0},
+      {rdiv_expr, 1.0, 3.0, 1.0 / 3.0},
+      {rdiv_expr, 2.0, 0.1, 20.0},
+      {plus_expr, 0.1, 0.2, 0.1 + 0.2},
+      {mult_expr, 0.1, 0.1, 0.1 * 0.1},
+      {minus_expr, 1e16, 1.0, 1e16 - 1.0},
+      {rdiv_expr, 1.0, 0.0, INFINITY},
+      {rdiv_expr, -1.0, 0.0, -INFINITY},
+      {rdiv_expr, -1.0, INFINITY, -0.0},
+      {min_expr, 1.0, 2.0, 1.0},
+      {min_expr, 2.0, 1.0, 1.0},
+      {max_expr, -1.0, -2.0, -1.0},
+      {max_expr, -0.0, 0.0, 0.0},
+      {min_expr, -0.0, 0.0, 0.0},
+      {trunc_div_expr, 6.0, 3.0, 0.0},
+      {126, 1.0, 1.0, 0.0},
+      {mult_expr, 1e200, 1e200, INFINITY},
+      {plus_expr, DBL_MAX, DBL_MAX, INFINITY},
+      {mult_expr, 1e-200, 1e-200, 0.0},
+      {minus_expr, 0x1p-1022, 0x1.8p-1074, 0x1p-1022 - 0x1.8p-1074},
   };
   for (const row &r : rows) {
     real_value a = rv(r.a), b = rv(r.b), result;
@@ -166,9 +205,10 @@ TEST_P(RealInterface, Predicates) {
     real_value x;
     int isinf, isnan, isneg;
   } rows[] = {
-      {rv(1.0), 0, 0, 0},       {rv(-0.0), 0, 0, 1},          {rv(0.0), 0, 0, 0},
-      {rv(-INFINITY), 1, 0, 1}, {rv(INFINITY), 1, 0, 0},      {nan_value(), 0, 1, !big()},
-      {rv(-1e-310), 0, 0, 1},   {ereal_negate(nan_value()), 0, 1, 1},
+      {rv(1.0), 0, 0, 0},      {rv(-0.0), 0, 0, 1},
+      {rv(0.0), 0, 0, 0},      {rv(-INFINITY), 1, 0, 1},
+      {rv(INFINITY), 1, 0, 0}, {nan_value(), 0, 1, !big()},
+      {rv(-1e-310), 0, 0, 1},  {ereal_negate(nan_value()), 0, 1, 1},
   };
   for (const row &r : rows) {
     EXPECT_EQ(target_isinf(r.x), r.isinf) << dbl(r.x);
@@ -183,9 +223,10 @@ TEST_P(RealInterface, Comparison) {
     real_value x, y;
     int expected;
   } rows[] = {
-      {rv(-0.0), rv(0.0), 0},       {rv(1.0), rv(2.0), -1},     {rv(2.0), rv(1.0), 1},
-      {rv(-INFINITY), rv(-DBL_MAX), -1}, {nan_value(), rv(1.0), -2}, {rv(1.0), nan_value(), -2},
-      {rv(0x1p-1074), rv(0.0), 1},  {rv(-3.0), rv(-3.0), 0},
+      {rv(-0.0), rv(0.0), 0},      {rv(1.0), rv(2.0), -1},
+      {rv(2.0), rv(1.0), 1},       {rv(-INFINITY), rv(-DBL_MAX), -1},
+      {nan_value(), rv(1.0), -2},  {rv(1.0), nan_value(), -2},
+      {rv(0x1p-1074), rv(0.0), 1}, {rv(-3.0), rv(-3.0), 0},
   };
   for (const row &r : rows)
     EXPECT_EQ(ereal_cmp(r.x, r.y), r.expected) << dbl(r.x) << " " << dbl(r.y);
@@ -323,22 +364,35 @@ TEST_P(RealInterface, SixtyFourBitIntegersFromReal) {
     uint32_t low;
     int32_t high;
     ereal_to_int(&low, &high, rv(d));
-    int64_t n = static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low);
+    int64_t n =
+        static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low);
     EXPECT_EQ(n, static_cast<int64_t>(d)) << d;
   }
 }
 
 TEST_P(RealInterface, RealFromSixtyFourBitIntegers) {
-  const int64_t signed_values[] = {0, 1, -1, INT64_MAX, INT64_MIN, (1LL << 53) + 1,
-                                   -((1LL << 53) + 3), 0x7fffffffffffffc0LL, 1000000007};
+  const int64_t signed_values[] = {0,
+                                   1,
+                                   -1,
+                                   INT64_MAX,
+                                   INT64_MIN,
+                                   (1LL << 53) + 1,
+                                   -((1LL << 53) + 3),
+                                   0x7fffffffffffffc0LL,
+                                   1000000007};
   for (int64_t n : signed_values) {
     uint64_t u = static_cast<uint64_t>(n);
     real_value r;
     ereal_from_int(&r, static_cast<uint32_t>(u), static_cast<int32_t>(u >> 32));
     EXPECT_EQ(bits(r), bits(rv(static_cast<double>(n)))) << n;
   }
-  const uint64_t unsigned_values[] = {0, 1, UINT64_MAX, 0x8000000000000000u, (1ULL << 53) + 1,
-                                      0xfffffffffffff800u, 0xfffffffffffffc00u};
+  const uint64_t unsigned_values[] = {0,
+                                      1,
+                                      UINT64_MAX,
+                                      0x8000000000000000u,
+                                      (1ULL << 53) + 1,
+                                      0xfffffffffffff800u,
+                                      0xfffffffffffffc00u};
   for (uint64_t u : unsigned_values) {
     real_value r;
     ereal_from_uint(&r, static_cast<uint32_t>(u), static_cast<uint32_t>(u >> 32));

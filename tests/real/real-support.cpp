@@ -10,7 +10,9 @@ int target_flags = 0x10000;
 
 std::vector<std::string> warnings;
 
-void clear_warnings() { warnings.clear(); }
+void clear_warnings() {
+  warnings.clear();
+}
 
 void warning(const char *fmt, ...) {
   char text[256];
