@@ -333,3 +333,46 @@ TEST_F(RealArith, RemainderAndSquareRoot) {
 }
 
 } // namespace
+
+namespace {
+
+// The power-of-ten tables: the exact powers up to 10^16, and every larger
+// entry the rounded square of the next smaller one to within a unit.
+TEST_F(RealArith, PowerOfTenTables) {
+  evalue p = E(10.0);
+  for (int k = 12; k >= 8; --k) {
+    EXPECT_TRUE(same(
+        evalue{{etens[k][0], etens[k][1], etens[k][2], etens[k][3], etens[k][4], etens[k][5]}}, p))
+        << k;
+    emul(p.w, p.w, p.w);
+  }
+  for (int k = 7; k >= 0; --k) {
+    evalue sq, diff, ratio;
+    emul(etens[k + 1], etens[k + 1], sq.w);
+    ediv(etens[k], sq.w, ratio.w);
+    esub(eone, ratio.w, diff.w);
+    EXPECT_TRUE(eiszero_or_below(diff.w, 0x3fff - 78)) << k << ": " << hex(sq);
+  }
+  // 10^-1 rounds up in its last bit; 10^4096 has the largest exponent.
+  EXPECT_TRUE(same(evalue{{emtens[12][0], emtens[12][1], emtens[12][2], emtens[12][3],
+                           emtens[12][4], emtens[12][5]}},
+                   W(0xcccd, 0xcccc, 0xcccc, 0xcccc, 0xcccc, 0x3ffb)));
+  EXPECT_EQ(etens[0][5], 0x7525);
+  EXPECT_EQ(emtens[0][5], 0x0ad8);
+}
+
+TEST_F(RealArith, ErrorReports) {
+  extra_warnings = 1;
+  mtherr("eremain", 2);
+  mtherr("f", 9);
+  EXPECT_EQ(merror, 1);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0], " eremain singularity error");
+  EXPECT_EQ(warnings[1], " f unknown error");
+  extra_warnings = 0;
+  mtherr("esqrt", 1);
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(merror, 2);
+}
+
+} // namespace
