@@ -54,13 +54,14 @@ void asctoeg(const char *ss, uint16_t *y, int oprec) {
   int prec = 0;
   int32_t lexp = 0;
   int k = 0;
-  // Trailing zeros after the point, [zlo, zhi) of the text, read as the
-  // marker 'z' and skipped.
+  // The text is read in place, whatever its length.  Once trail is set, the
+  // trailing zeros after the point, [zlo, zhi) of the text, read as the
+  // marker 'z' and are skipped.
   const char *zlo = nullptr, *zhi = nullptr;
   const char *p = s;
 
   for (;; ++p) {
-    char c = (p >= zlo && p < zhi) ? 'z' : *p;
+    char c = (trail && p >= zlo && p < zhi) ? 'z' : *p;
     if (is_digit(c)) {
       if (c == '0' && prec == 0 && !decflg)
         continue;
