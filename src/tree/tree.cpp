@@ -73,9 +73,23 @@ tree alloc_node(obstack *ob, size_t size) {
   return static_cast<tree>(p);
 }
 
+// How the diagnostics read a declaration.
+const char *diagnostic_decl_file(tree decl) { return as_decl(decl)->file; }
+int diagnostic_decl_line(tree decl) { return as_decl(decl)->line; }
+int diagnostic_decl_in_system_header(tree decl) { return as_decl(decl)->in_system_header; }
+const char *diagnostic_decl_name_text(tree decl) {
+  tree name = as_decl(decl)->name;
+  return name != nullptr ? identifier_pointer(name) : nullptr;
+}
+
 } // namespace
 
 void init_tree_codes() {
+  ir_access.decl_file = diagnostic_decl_file;
+  ir_access.decl_line = diagnostic_decl_line;
+  ir_access.decl_in_system_header = diagnostic_decl_in_system_header;
+  ir_access.decl_name_text = diagnostic_decl_name_text;
+
   tree_code_type = static_cast<char *>(xmalloc(sizeof standard_tree_code_type));
   memcpy(tree_code_type, standard_tree_code_type, sizeof standard_tree_code_type);
   tree_code_length = static_cast<int *>(xmalloc(sizeof standard_tree_code_length));
