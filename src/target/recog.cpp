@@ -6,13 +6,12 @@
 #include <cstdlib>
 
 #include "driver/flags.h"
-#include "regalloc/reload.h"
 #include "rtl/md-services.h"
-#include "rtl/neighbour-services.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "target/mips-predicates.h"
 #include "target/mips-regs.h"
+#include "target/target-services.h"
 
 int volatile_ok;
 

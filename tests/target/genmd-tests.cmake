@@ -1,0 +1,32 @@
+# The generator refuses a description with a fault, naming the fault: one
+# small description per check (tests/target/genmd/*.md).
+set(genmd_dir ${CMAKE_CURRENT_LIST_DIR}/genmd)
+set(genmd_cases
+  "good|^$"
+  "order|codes run from 0 in order"
+  "both|both a template and an output routine"
+  "neither|needs a template or an output routine"
+  "alternatives|has 1 alternatives, an earlier one 2"
+  "predicate|predicate general_operand is not declared"
+  "uncounted|state \\(n_operands N\\)"
+  "gap|state \\(n_operands N\\)"
+  "count|\\(n_operands 2\\) but the shape has 1"
+  "nine|more than 8 operands"
+  "format|set takes 2 operands"
+  "dup|match_dup 1 of an undefined operand"
+  "attr|attribute type has 3 values for 2 alternatives")
+foreach(case ${genmd_cases})
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 name)
+  list(GET parts 1 message)
+  add_test(NAME genmd-${name}
+           COMMAND genmd ${genmd_dir}/${name}.md ${PROJECT_SOURCE_DIR}/src/rtl/rtl.def
+                   ${PROJECT_SOURCE_DIR}/src/rtl/machmode.def ${genmd_dir}/pending.txt
+                   ${CMAKE_CURRENT_BINARY_DIR})
+  if(name STREQUAL "good")
+    set_tests_properties(genmd-${name} PROPERTIES LABELS target)
+  else()
+    set_tests_properties(genmd-${name} PROPERTIES LABELS target
+                         PASS_REGULAR_EXPRESSION "${message}")
+  endif()
+endforeach()
