@@ -8,6 +8,9 @@ config.test_format = lit.formats.ShTest(execute_external=False)
 config.suffixes = [".c", ".i", ".test"]
 config.excludes = ["Inputs"]
 config.test_source_root = os.path.dirname(__file__)
+# Test outputs go to the build tree, never next to the sources.
+if lit_config.params.get("exec_root"):
+    config.test_exec_root = lit_config.params["exec_root"]
 
 params = lit_config.params
 zol = params.get("zol")
