@@ -71,15 +71,21 @@ void *obstack_copy0(obstack *h, const void *data, size_t size);
 void obstack_free(obstack *h, void *obj);
 
 // Queries.
-inline void *obstack_base(const obstack *h) { return h->object_base; }
-inline void *obstack_next_free(const obstack *h) { return h->next_free; }
+inline void *obstack_base(const obstack *h) {
+  return h->object_base;
+}
+inline void *obstack_next_free(const obstack *h) {
+  return h->next_free;
+}
 inline size_t obstack_object_size(const obstack *h) {
   return static_cast<size_t>(h->next_free - h->object_base);
 }
 inline size_t obstack_room(const obstack *h) {
   return static_cast<size_t>(h->chunk_limit - h->next_free);
 }
-inline size_t obstack_alignment_mask(const obstack *h) { return h->alignment_mask; }
+inline size_t obstack_alignment_mask(const obstack *h) {
+  return h->alignment_mask;
+}
 
 // The chunk of h whose range [contents, limit] holds p (its end included, as
 // a mark finished at the very end of a chunk belongs to it), or null.

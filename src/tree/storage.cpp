@@ -35,10 +35,16 @@ tree_storage_status *saved_tree_status_chain;
 
 namespace {
 
-void *chunk_alloc(size_t size) { return xmalloc(size); }
-void chunk_free(void *p) { free(p); }
+void *chunk_alloc(size_t size) {
+  return xmalloc(size);
+}
+void chunk_free(void *p) {
+  free(p);
+}
 
-char *mark(obstack *h) { return static_cast<char *>(obstack_alloc(h, 0)); }
+char *mark(obstack *h) {
+  return static_cast<char *>(obstack_alloc(h, 0));
+}
 
 void all_permanent() {
   current_obstack = saveable_obstack = expression_obstack = rtl_obstack = &permanent_obstack;
@@ -46,7 +52,9 @@ void all_permanent() {
 
 } // namespace
 
-void zol_obstack_init(obstack *h) { obstack_specify_allocation(h, 0, 0, chunk_alloc, chunk_free); }
+void zol_obstack_init(obstack *h) {
+  obstack_specify_allocation(h, 0, 0, chunk_alloc, chunk_free);
+}
 
 void init_obstacks() {
   zol_obstack_init(&obstack_stack_obstack);
@@ -77,18 +85,26 @@ void temporary_allocation() {
   momentary_stack = nullptr;
 }
 
-void end_temporary_allocation() { all_permanent(); }
+void end_temporary_allocation() {
+  all_permanent();
+}
 
 void resume_temporary_allocation() {
   current_obstack = expression_obstack = function_obstack;
   saveable_obstack = rtl_obstack = function_maybepermanent_obstack;
 }
 
-void saveable_allocation() { expression_obstack = current_obstack = saveable_obstack; }
+void saveable_allocation() {
+  expression_obstack = current_obstack = saveable_obstack;
+}
 
-void rtl_in_current_obstack() { rtl_obstack = current_obstack; }
+void rtl_in_current_obstack() {
+  rtl_obstack = current_obstack;
+}
 
-void rtl_in_saveable_obstack() { rtl_obstack = saveable_obstack; }
+void rtl_in_saveable_obstack() {
+  rtl_obstack = saveable_obstack;
+}
 
 void push_obstacks(obstack *current, obstack *saveable) {
   push_obstacks_nochange();
@@ -117,7 +133,9 @@ void pop_obstacks() {
   obstack_free(&obstack_stack_obstack, p);
 }
 
-int allocation_temporary_p() { return current_obstack != &permanent_obstack; }
+int allocation_temporary_p() {
+  return current_obstack != &permanent_obstack;
+}
 
 // ---- Release and preservation --------------------------------------------
 
@@ -134,7 +152,9 @@ void permanent_allocation(int function_end) {
   all_permanent();
 }
 
-void preserve_data() { maybepermanent_firstobj = mark(function_maybepermanent_obstack); }
+void preserve_data() {
+  maybepermanent_firstobj = mark(function_maybepermanent_obstack);
+}
 
 void preserve_initializer() {
   temporary_firstobj = mark(&temporary_obstack);
@@ -149,8 +169,8 @@ void preserve_initializer() {
 // ---- Momentary levels ----------------------------------------------------
 
 void push_momentary() {
-  auto *f = static_cast<momentary_frame *>(
-      obstack_alloc(&momentary_obstack, sizeof(momentary_frame)));
+  auto *f =
+      static_cast<momentary_frame *>(obstack_alloc(&momentary_obstack, sizeof(momentary_frame)));
   f->prev = momentary_stack;
   f->base = static_cast<char *>(obstack_base(&momentary_obstack));
   f->expression = expression_obstack;
@@ -172,7 +192,9 @@ void pop_momentary_nofree() {
   expression_obstack = f->expression;
 }
 
-void clear_momentary() { obstack_free(&momentary_obstack, momentary_stack->base); }
+void clear_momentary() {
+  obstack_free(&momentary_obstack, momentary_stack->base);
+}
 
 void preserve_momentary() {
   momentary_stack->base = static_cast<char *>(obstack_base(&momentary_obstack));
@@ -249,7 +271,9 @@ char *oballoc(int size) {
   return static_cast<char *>(obstack_alloc(current_obstack, static_cast<size_t>(size)));
 }
 
-void obfree(char *ptr) { obstack_free(current_obstack, ptr); }
+void obfree(char *ptr) {
+  obstack_free(current_obstack, ptr);
+}
 
 char *permalloc(int size) {
   return static_cast<char *>(obstack_alloc(&permanent_obstack, static_cast<size_t>(size)));
@@ -268,7 +292,9 @@ char *savealloc(int size) {
 
 // ---- Debugging aids ------------------------------------------------------
 
-int object_permanent_p(tree obj) { return obstack_contains(&permanent_obstack, obj); }
+int object_permanent_p(tree obj) {
+  return obstack_contains(&permanent_obstack, obj);
+}
 
 void print_obstack_name(char *object, FILE *file, const char *prefix) {
   obstack *found = nullptr;

@@ -137,8 +137,8 @@ tree stabilize_reference(tree ref) {
     result = build_nt(indirect_ref, stabilize_reference_1(tree_operand(ref, 0)));
     break;
   case component_ref:
-    result = build_nt(component_ref, stabilize_reference(tree_operand(ref, 0)),
-                      tree_operand(ref, 1));
+    result =
+        build_nt(component_ref, stabilize_reference(tree_operand(ref, 0)), tree_operand(ref, 1));
     break;
   case bit_field_ref:
     result = build_nt(bit_field_ref, stabilize_reference(tree_operand(ref, 0)),
@@ -224,8 +224,7 @@ int staticp(tree arg) {
     return staticp(tree_operand(arg, 0));
   case array_ref: {
     tree size = arg->type != nullptr ? as_type(arg->type)->size : nullptr;
-    if (size != nullptr && size->code == integer_cst &&
-        tree_operand(arg, 1)->code == integer_cst)
+    if (size != nullptr && size->code == integer_cst && tree_operand(arg, 1)->code == integer_cst)
       return staticp(tree_operand(arg, 0));
     return 0;
   }
@@ -355,7 +354,9 @@ tree substitute_in_expr(tree exp, tree f, tree r) {
 
 namespace {
 
-int prec_of(tree t) { return as_type(t->type)->precision; }
+int prec_of(tree t) {
+  return as_type(t->type)->precision;
+}
 
 // A component_ref of the same object and field, in type t.
 tree narrower_component_ref(tree op, tree t) {

@@ -11,9 +11,15 @@ namespace {
 
 constexpr uint32_t all_ones = 0xffffffffu;
 
-inline uint32_t u(int32_t x) { return static_cast<uint32_t>(x); }
-inline int32_t s(uint32_t x) { return static_cast<int32_t>(x); }
-inline bool sign_bit(uint32_t x) { return (x >> 31) != 0; }
+inline uint32_t u(int32_t x) {
+  return static_cast<uint32_t>(x);
+}
+inline int32_t s(uint32_t x) {
+  return static_cast<int32_t>(x);
+}
+inline bool sign_bit(uint32_t x) {
+  return (x >> 31) != 0;
+}
 
 } // namespace
 
@@ -312,8 +318,7 @@ int div_and_round_double(int code, int uns, uint32_t lnum_orig, int32_t hnum_ori
     if (habs_den < 0)
       neg_double(labs_den, habs_den, &labs_den, &habs_den);
     mul_double(2, 0, labs_rem, habs_rem, &ltwice, &htwice);
-    bool more_than_half =
-        u(htwice) > u(habs_den) || (htwice == habs_den && ltwice > labs_den);
+    bool more_than_half = u(htwice) > u(habs_den) || (htwice == habs_den && ltwice > labs_den);
     if (more_than_half) {
       if (quo_neg)
         add_double(lq, hq, all_ones, -1, &lq, &hq);

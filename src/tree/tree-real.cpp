@@ -84,6 +84,12 @@ int real_equal_p(tree expr, const real_value &what) {
 
 } // namespace
 
-int real_zerop(tree expr) { return real_equal_p(expr, dconst0); }
-int real_onep(tree expr) { return real_equal_p(expr, dconst1); }
-int real_twop(tree expr) { return real_equal_p(expr, dconst2); }
+int real_zerop(tree expr) {
+  return real_equal_p(expr, dconst0);
+}
+int real_onep(tree expr) {
+  return real_equal_p(expr, dconst1);
+}
+int real_twop(tree expr) {
+  return real_equal_p(expr, dconst2);
+}

@@ -8,7 +8,9 @@
 #include "tree/lang-hooks.h"
 #include "tree/tree.h"
 
-int pointer_size() { return (target_flags & mask_long64) ? 64 : 32; }
+int pointer_size() {
+  return (target_flags & mask_long64) ? 64 : 32;
+}
 
 // ---- Variants --------------------------------------------------------------
 
@@ -66,7 +68,9 @@ int bucket_of(int hashcode) {
   return static_cast<int>(static_cast<uint32_t>(hashcode) % type_hash_buckets);
 }
 
-bool same_bound(tree a, tree b) { return a == b || tree_int_cst_equal(a, b); }
+bool same_bound(tree a, tree b) {
+  return a == b || tree_int_cst_equal(a, b);
+}
 
 } // namespace
 
@@ -89,7 +93,8 @@ tree type_hash_lookup(int hashcode, tree type) {
 }
 
 void type_hash_add(int hashcode, tree type) {
-  auto *h = static_cast<type_hash_entry *>(obstack_alloc(&permanent_obstack, sizeof(type_hash_entry)));
+  auto *h =
+      static_cast<type_hash_entry *>(obstack_alloc(&permanent_obstack, sizeof(type_hash_entry)));
   h->hashcode = hashcode;
   h->type = type;
   h->next = type_hash_table[bucket_of(hashcode)];
@@ -399,8 +404,8 @@ int int_size_in_bytes(tree type) {
   uint32_t lquo, lrem;
   int32_t hquo, hrem;
   div_and_round_double(ceil_div_expr, size->type != nullptr && type_unsigned(size->type),
-                       tree_int_cst_low(size), tree_int_cst_high(size), 8, 0, &lquo, &hquo,
-                       &lrem, &hrem);
+                       tree_int_cst_low(size), tree_int_cst_high(size), 8, 0, &lquo, &hquo, &lrem,
+                       &hrem);
   return static_cast<int>(lquo);
 }
 

@@ -59,8 +59,7 @@ int code_length(tree_code code) {
 }
 
 size_t expression_size(int length) {
-  return expression_operands_offset +
-         static_cast<size_t>(length) * sizeof(tree_operand_slot);
+  return expression_operands_offset + static_cast<size_t>(length) * sizeof(tree_operand_slot);
 }
 
 size_t vec_size(int length) {
@@ -74,9 +73,15 @@ tree alloc_node(obstack *ob, size_t size) {
 }
 
 // How the diagnostics read a declaration.
-const char *diagnostic_decl_file(tree decl) { return as_decl(decl)->file; }
-int diagnostic_decl_line(tree decl) { return as_decl(decl)->line; }
-int diagnostic_decl_in_system_header(tree decl) { return as_decl(decl)->in_system_header; }
+const char *diagnostic_decl_file(tree decl) {
+  return as_decl(decl)->file;
+}
+int diagnostic_decl_line(tree decl) {
+  return as_decl(decl)->line;
+}
+int diagnostic_decl_in_system_header(tree decl) {
+  return as_decl(decl)->in_system_header;
+}
 const char *diagnostic_decl_name_text(tree decl) {
   tree name = as_decl(decl)->name;
   return name != nullptr ? identifier_pointer(name) : nullptr;
@@ -219,7 +224,8 @@ tree make_node(tree_code code) {
 }
 
 tree copy_node(tree node) {
-  size_t size = node->code == tree_vec ? vec_size(as_vec(node)->length) : tree_node_size(node->code);
+  size_t size =
+      node->code == tree_vec ? vec_size(as_vec(node)->length) : tree_node_size(node->code);
   tree t = static_cast<tree>(obstack_copy(current_obstack, node, size));
   t->chain = nullptr;
   char cls = tree_code_class(t->code);
@@ -254,7 +260,9 @@ int do_identifier_warnings;
 
 } // namespace
 
-void clear_identifier_table() { memset(hash_table, 0, sizeof hash_table); }
+void clear_identifier_table() {
+  memset(hash_table, 0, sizeof hash_table);
+}
 
 int identifier_hash(const char *text, int hash_len) {
   // Characters count as signed bytes; the sum wraps at 32 bits.
@@ -310,7 +318,9 @@ void set_identifier_size(int size) {
     tree_code_length[identifier_node] = words;
 }
 
-void start_identifier_warnings() { do_identifier_warnings = 1; }
+void start_identifier_warnings() {
+  do_identifier_warnings = 1;
+}
 
 // ---- Integer constants and other constant nodes ----------------------------
 
@@ -368,7 +378,9 @@ tree strip_nops(tree t) {
   return t;
 }
 
-bool power_of_two_p(uint32_t x) { return x != 0 && (x & (x - 1)) == 0; }
+bool power_of_two_p(uint32_t x) {
+  return x != 0 && (x & (x - 1)) == 0;
+}
 
 } // namespace
 
@@ -734,17 +746,15 @@ tree get_set_constructor_bits(tree init, char *buffer, int bit_size) {
     if (value->code != integer_cst || (purpose != nullptr && purpose->code != integer_cst)) {
       non_const = tree_cons(purpose, value, non_const);
     } else if (purpose != nullptr) {
-      int64_t lo = static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(purpose))) -
-                   domain_min;
-      int64_t hi =
-          static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(value))) - domain_min;
+      int64_t lo =
+          static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(purpose))) - domain_min;
+      int64_t hi = static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(value))) - domain_min;
       if (lo < 0 || lo >= bit_size || hi < 0 || hi >= bit_size)
         abort();
       for (int64_t i = lo; i <= hi; i++)
         buffer[i] = 1;
     } else {
-      int64_t i = static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(value))) -
-                  domain_min;
+      int64_t i = static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(value))) - domain_min;
       if (i < 0 || i >= bit_size) {
         error("invalid initializer for bit string");
         return nullptr;

@@ -39,7 +39,10 @@ extern char *tree_code_type;
 extern int *tree_code_length;
 extern const char **tree_code_name;
 
-inline char tree_code_class(int code) { return standard_tree_code_type[code]; }
+// The class letter of a code; 0 for a number beyond the table.
+inline char tree_code_class(int code) {
+  return code >= 0 && code < num_tree_codes ? standard_tree_code_type[code] : 0;
+}
 // Classes e, r, 1, 2, < and s: nodes with operands.
 inline bool tree_code_expression_p(int code) {
   char c = tree_code_class(code);
@@ -82,10 +85,18 @@ struct tree_header {
 struct tree_node : tree_header {};
 
 // The overflow flags of integer, real and complex constants.
-inline bool tree_overflow(tree t) { return t->public_flag; }
-inline bool tree_constant_overflow(tree t) { return t->static_flag; }
-inline void set_tree_overflow(tree t, bool v) { t->public_flag = v; }
-inline void set_tree_constant_overflow(tree t, bool v) { t->static_flag = v; }
+inline bool tree_overflow(tree t) {
+  return t->public_flag;
+}
+inline bool tree_constant_overflow(tree t) {
+  return t->static_flag;
+}
+inline void set_tree_overflow(tree t, bool v) {
+  t->public_flag = v;
+}
+inline void set_tree_constant_overflow(tree t, bool v) {
+  t->static_flag = v;
+}
 
 // ---- Node kinds ----------------------------------------------------------
 
@@ -138,14 +149,13 @@ union tree_operand_slot {
 
 // Classes e, r, 1, 2, < and s.
 struct expression_node : tree_header {
-  int spare; // the C front end: the operator code as written
+  int spare;                     // the C front end: the operator code as written
   tree_operand_slot operands[1]; // tree_code_length[code] of them
 };
 
 // Where the operands of an expression and the elements of a vector start
 // (the arrays are the last members, with no padding after them).
-constexpr size_t expression_operands_offset =
-    sizeof(expression_node) - sizeof(tree_operand_slot);
+constexpr size_t expression_operands_offset = sizeof(expression_node) - sizeof(tree_operand_slot);
 constexpr size_t vec_elts_offset = sizeof(tree_vec_node) - sizeof(tree);
 
 struct tree_block : tree_header {
@@ -168,7 +178,7 @@ struct declaration_node : tree_header {
   // First flag byte.
   unsigned external : 1; // on a type_decl: suppress_debug
   unsigned nonlocal : 1;
-  unsigned regdecl : 1;  // on a field_decl: packed
+  unsigned regdecl : 1; // on a field_decl: packed
   unsigned inline_flag : 1;
   unsigned built_in : 1; // field_decl: bit_field; label_decl: too_late;
                          // var_decl: in_text_section
@@ -325,16 +335,36 @@ inline type_node *as_type(tree t) {
 }
 
 // Short forms of the most used fields.
-inline tree &tree_operand(tree t, int i) { return as_expr(t)->operands[i].t; }
-inline rtx &tree_operand_rtx(tree t, int i) { return as_expr(t)->operands[i].r; }
-inline tree &tree_purpose(tree t) { return as_list(t)->purpose; }
-inline tree &tree_value(tree t) { return as_list(t)->value; }
-inline tree &tree_vec_elt(tree t, int i) { return as_vec(t)->elts[i]; }
-inline uint32_t &tree_int_cst_low(tree t) { return as_int_cst(t)->low; }
-inline int32_t &tree_int_cst_high(tree t) { return as_int_cst(t)->high; }
-inline const char *identifier_pointer(tree t) { return as_identifier(t)->text; }
-inline int identifier_length(tree t) { return as_identifier(t)->length; }
-inline bool type_unsigned(tree t) { return t->unsigned_flag; }
+inline tree &tree_operand(tree t, int i) {
+  return as_expr(t)->operands[i].t;
+}
+inline rtx &tree_operand_rtx(tree t, int i) {
+  return as_expr(t)->operands[i].r;
+}
+inline tree &tree_purpose(tree t) {
+  return as_list(t)->purpose;
+}
+inline tree &tree_value(tree t) {
+  return as_list(t)->value;
+}
+inline tree &tree_vec_elt(tree t, int i) {
+  return as_vec(t)->elts[i];
+}
+inline uint32_t &tree_int_cst_low(tree t) {
+  return as_int_cst(t)->low;
+}
+inline int32_t &tree_int_cst_high(tree t) {
+  return as_int_cst(t)->high;
+}
+inline const char *identifier_pointer(tree t) {
+  return as_identifier(t)->text;
+}
+inline int identifier_length(tree t) {
+  return as_identifier(t)->length;
+}
+inline bool type_unsigned(tree t) {
+  return t->unsigned_flag;
+}
 
 // ---- Shared nodes and counters -------------------------------------------
 
@@ -381,7 +411,9 @@ constexpr int identifier_hash_buckets = 1009;
 // ---- Constants -----------------------------------------------------------
 
 tree build_int_2_wide(uint32_t low, int32_t high);
-inline tree build_int_2(uint32_t low, int32_t high) { return build_int_2_wide(low, high); }
+inline tree build_int_2(uint32_t low, int32_t high) {
+  return build_int_2_wide(low, high);
+}
 tree build_real(tree type, real_value d);
 real_value real_value_from_int_cst(tree i);
 tree build_real_from_int_cst(tree type, tree i);

@@ -139,8 +139,9 @@ TEST_F(TreeTest, CopyNode) {
 }
 
 TEST_F(TreeTest, CopyListKeepsOrder) {
-  tree list = tree_cons(nullptr, integer_zero_node,
-                        tree_cons(nullptr, integer_one_node, tree_cons(nullptr, sizetype, nullptr)));
+  tree list =
+      tree_cons(nullptr, integer_zero_node,
+                tree_cons(nullptr, integer_one_node, tree_cons(nullptr, sizetype, nullptr)));
   tree copy = copy_list(list);
   ASSERT_EQ(list_length(copy), 3);
   for (tree a = list, b = copy; a != nullptr; a = a->chain, b = b->chain) {
@@ -325,8 +326,10 @@ TEST_F(TreeTest, SimpleCstEqual) {
                              build(plus_expr, integer_type_node, v, b)),
             1);
 
-  tree c1 = build(with_cleanup_expr, integer_type_node, a, nullptr, int_cst(integer_type_node, 1, 0));
-  tree c2 = build(with_cleanup_expr, integer_type_node, b, nullptr, int_cst(integer_type_node, 2, 0));
+  tree c1 =
+      build(with_cleanup_expr, integer_type_node, a, nullptr, int_cst(integer_type_node, 1, 0));
+  tree c2 =
+      build(with_cleanup_expr, integer_type_node, b, nullptr, int_cst(integer_type_node, 2, 0));
   EXPECT_EQ(simple_cst_equal(c1, c2), 0);
   EXPECT_EQ(simple_cst_equal(make_node(void_type), make_node(void_type)), -1);
   EXPECT_DEATH(simple_cst_equal(make_node(constructor), make_node(constructor)), "");
@@ -387,10 +390,10 @@ TEST_F(TreeTest, SetConstructorBits) {
   tree set = make_node(set_type);
   as_type(set)->domain = domain;
   tree v = var("v", integer_type_node);
-  tree elts = tree_cons(nullptr, int_cst(integer_type_node, 11, 0),
-                        tree_cons(int_cst(integer_type_node, 13, 0),
-                                  int_cst(integer_type_node, 15, 0),
-                                  tree_cons(nullptr, v, nullptr)));
+  tree elts =
+      tree_cons(nullptr, int_cst(integer_type_node, 11, 0),
+                tree_cons(int_cst(integer_type_node, 13, 0), int_cst(integer_type_node, 15, 0),
+                          tree_cons(nullptr, v, nullptr)));
   tree init = build(constructor, set, nullptr, elts);
   char bits[16];
   tree rest = get_set_constructor_bits(init, bits, 16);
