@@ -7,6 +7,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "rtl/rtl.h"
 
 int errorcount;
 int sorrycount;
@@ -34,8 +35,8 @@ int decl_line_of(tree decl) {
   return ir_access.decl_line ? ir_access.decl_line(decl) : 0;
 }
 
-bool decl_has_name(tree decl) {
-  return ir_access.decl_name_text && ir_access.decl_name_text(decl) != nullptr;
+const char *decl_name_text(tree decl) {
+  return ir_access.decl_name_text ? ir_access.decl_name_text(decl) : nullptr;
 }
 
 const char *printable_name(tree decl) {
@@ -84,7 +85,7 @@ void v_message_with_decl(tree decl, const char *prefix, const char *fmt, va_list
     std::fwrite(fmt, 1, width > 255 ? 255 : width, stderr);
   }
   if (*p) {
-    std::fputs(decl_has_name(decl) ? printable_name(decl) : "((anonymous))", stderr);
+    std::fputs(decl_name_text(decl) ? printable_name(decl) : "((anonymous))", stderr);
     // Skip the directive up to and including its conversion letter.
     while (*p) {
       ++p;
@@ -106,17 +107,29 @@ void v_error_or_warning_with_decl(int is_warning, tree decl, const char *fmt, va
   v_message_with_decl(decl, is_warning ? "warning" : nullptr, fmt, ap);
 }
 
+// The asm_operands of an asm insn: the source of a set, the pattern itself,
+// the source of a parallel's first set, or a parallel's first element.
+rtx asm_operands_of(rtx insn) {
+  rtx body = insn_pattern(insn);
+  rtx found = nullptr;
+  if (get_code(body) == SET)
+    found = set_src(body);
+  else if (get_code(body) == ASM_OPERANDS)
+    found = body;
+  else if (get_code(body) == PARALLEL && xveclen(body, 0) > 0) {
+    rtx first = xvecexp(body, 0, 0);
+    found = get_code(first) == SET ? set_src(first) : first;
+  }
+  return found && get_code(found) == ASM_OPERANDS ? found : nullptr;
+}
+
 // The position of the asm statement of an insn, else the current position.
 void asm_position(rtx insn, const char **file, int *line) {
   *file = input_filename;
   *line = lineno;
-  if (ir_access.asm_position) {
-    const char *asm_file;
-    int asm_line;
-    if (ir_access.asm_position(insn, &asm_file, &asm_line)) {
-      *file = asm_file;
-      *line = asm_line;
-    }
+  if (rtx asmop = asm_operands_of(insn)) {
+    *file = asm_operands_source_file(asmop);
+    *line = asm_operands_source_line(asmop);
   }
 }
 
@@ -184,7 +197,7 @@ void announce_function(tree decl) {
   if (quiet_flag)
     return;
   if (rtl_dump_and_exit) {
-    const char *name = ir_access.decl_name_text ? ir_access.decl_name_text(decl) : nullptr;
+    const char *name = decl_name_text(decl);
     std::fprintf(stderr, "%s ", name ? name : "");
   } else {
     std::fprintf(stderr, " %s", printable_name(decl));
@@ -351,7 +364,7 @@ void fatal_insn(const char *message, rtx insn) {
 }
 
 void fatal_insn_not_found(rtx insn) {
-  if (ir_access.insn_code && ir_access.insn_code(insn) < 0)
+  if (insn_recognized_code(insn) < 0)
     fatal_insn("internal error--unrecognizable insn:", insn);
   else
     fatal_insn("internal error--insn does not satisfy its constraints:", insn);
@@ -383,5 +396,5 @@ void botch(const char *) {
 void interim_eh(tree) {}
 
 const char *decl_name(tree decl, char **) {
-  return ir_access.decl_name_text ? ir_access.decl_name_text(decl) : nullptr;
+  return decl_name_text(decl);
 }

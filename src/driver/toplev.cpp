@@ -117,13 +117,13 @@ int input_file_stack_tick;
 tree current_function_decl;
 
 namespace {
-rtx lang_expand_expr_abort(tree, rtx, int, int) {
+rtx lang_expand_expr_abort(tree, rtx, machine_mode, int) {
   do_abort();
 }
 } // namespace
 
 const char *(*decl_printable_name)(tree, char **) = decl_name;
-rtx (*lang_expand_expr)(tree, rtx, int, int) = lang_expand_expr_abort;
+rtx (*lang_expand_expr)(tree, rtx, machine_mode, int) = lang_expand_expr_abort;
 void (*interim_eh_hook)(tree) = interim_eh;
 void (*incomplete_decl_finalize_hook)(tree);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "coretypes.h"
+#include "rtl/machmode.h"
 
 #define ZOL_PRINTF(fmt, first) __attribute__((format(printf, fmt, first)))
 
@@ -31,22 +32,19 @@ extern tree current_function_decl;
 
 // Points where language-independent code calls back into the front end.
 extern const char *(*decl_printable_name)(tree decl, char **unused);
-extern rtx (*lang_expand_expr)(tree exp, rtx target, int mode, int modifier);
+extern rtx (*lang_expand_expr)(tree exp, rtx target, machine_mode mode, int modifier);
 extern void (*interim_eh_hook)(tree finalization);
 extern void (*print_error_function)(const char *file);
 extern void (*incomplete_decl_finalize_hook)(tree decl);
 
-// How the messages read declarations and insns.  The tree and RTL layers
-// install these when they start; a null member reads as "no value".
+// How the messages read declarations and print insns.  The tree and RTL
+// layers install these when they start; a null member reads as "no value".
 struct ir_access_hooks {
   const char *(*decl_file)(tree decl); // source file of a declaration
   int (*decl_line)(tree decl);
   int (*decl_in_system_header)(tree decl);
   const char *(*decl_name_text)(tree decl); // null when it has no name
-  int (*insn_code)(rtx insn);               // recognised code, negative if none
-  // The file and line of the asm_operands inside an insn; 0 when none.
-  int (*asm_position)(rtx insn, const char **file, int *line);
-  void (*debug_rtx)(rtx x); // the insn in the RTL dump format on stderr
+  void (*debug_rtx)(rtx x);                 // an insn in the RTL dump format on stderr
 };
 extern ir_access_hooks ir_access;
 

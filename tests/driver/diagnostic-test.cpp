@@ -6,35 +6,37 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "rtl/rtl.h"
+#include "tree/storage.h"
+#include "tree/tree.h"
 
 namespace {
 
-// A stand-in for declaration nodes: the messages reach declarations only
-// through the ir_access hooks.
-struct fake_decl {
-  const char *file;
-  int line;
-  const char *name; // null: no name
-  int in_system_header;
-};
-
-const fake_decl *as_fake(tree t) {
-  return reinterpret_cast<const fake_decl *>(t);
-}
-tree as_tree(fake_decl &d) {
-  return reinterpret_cast<tree>(&d);
+// A declaration node with the fields the messages read.
+tree make_decl(tree_code code, const char *file, int line, const char *name,
+               bool in_system_header = false) {
+  tree d = make_node(code);
+  as_decl(d)->file = file;
+  as_decl(d)->line = line;
+  as_decl(d)->name = name ? get_identifier(name) : nullptr;
+  as_decl(d)->in_system_header = in_system_header;
+  return d;
 }
 
 class DiagnosticTest : public testing::Test {
 protected:
   void SetUp() override {
-    ir_access.decl_file = [](tree t) { return as_fake(t)->file; };
-    ir_access.decl_line = [](tree t) { return as_fake(t)->line; };
-    ir_access.decl_in_system_header = [](tree t) { return as_fake(t)->in_system_header; };
-    ir_access.decl_name_text = [](tree t) { return as_fake(t)->name; };
+    static bool trees_ready = false;
+    if (!trees_ready) {
+      init_obstacks();
+      init_tree_codes();
+      set_identifier_size(sizeof(tree_identifier));
+      trees_ready = true;
+    }
     progname = "zol";
     errorcount = 0;
     inhibit_warnings = 0;
@@ -51,7 +53,6 @@ protected:
     testing::internal::GetCapturedStderr();
   }
   void TearDown() override {
-    ir_access = ir_access_hooks{};
     input_filename = nullptr;
     current_function_decl = nullptr;
     input_file_stack = nullptr;
@@ -87,12 +88,12 @@ TEST_F(DiagnosticTest, CountingRules) {
 }
 
 TEST_F(DiagnosticTest, InhibitedWarningPrintsNoContext) {
-  fake_decl f{"t.c", 1, "f", 0};
-  current_function_decl = as_tree(f);
+  tree f = make_decl(function_decl, "t.c", 1, "f");
+  current_function_decl = f;
   inhibit_warnings = 1;
   start();
   warning("quiet");
-  warning_with_decl(as_tree(f), "`%s' quiet");
+  warning_with_decl(f, "`%s' quiet");
   EXPECT_EQ(stop(), "");
   inhibit_warnings = 0;
   start();
@@ -121,13 +122,13 @@ TEST_F(DiagnosticTest, PedanticErrors) {
 }
 
 TEST_F(DiagnosticTest, DeclarationMessages) {
-  fake_decl named{"d.c", 12, "count", 0};
-  fake_decl anonymous{"d.c", 13, nullptr, 0};
+  tree named = make_decl(function_decl, "d.c", 12, "count");
+  tree anonymous = make_decl(function_decl, "d.c", 13, nullptr);
   start();
-  error_with_decl(as_tree(named), "`%s' declared `static' but never defined");
-  warning_with_decl(as_tree(anonymous), "`%s' defined but not used");
-  error_with_decl(as_tree(named), "no directive at all");
-  error_with_decl(as_tree(named), "100%% sure `%s' has %d uses", 5);
+  error_with_decl(named, "`%s' declared `static' but never defined");
+  warning_with_decl(anonymous, "`%s' defined but not used");
+  error_with_decl(named, "no directive at all");
+  error_with_decl(named, "100%% sure `%s' has %d uses", 5);
   EXPECT_EQ(stop(), "d.c:12: `count' declared `static' but never defined\n"
                     "d.c:13: warning: `((anonymous))' defined but not used\n"
                     "d.c:12: no directive at all\n"
@@ -136,33 +137,33 @@ TEST_F(DiagnosticTest, DeclarationMessages) {
 }
 
 TEST_F(DiagnosticTest, DeclarationTextBeforeTheNameStopsAt255) {
-  fake_decl named{"d.c", 1, "x", 0};
+  tree named = make_decl(function_decl, "d.c", 1, "x");
   std::string long_text(300, 'a');
   std::string fmt = long_text + "%s!";
   start();
-  error_with_decl(as_tree(named), fmt.c_str());
+  error_with_decl(named, fmt.c_str());
   EXPECT_EQ(stop(), "d.c:1: " + std::string(255, 'a') + "x!\n");
 }
 
 TEST_F(DiagnosticTest, PedwarnWithDeclFromSystemHeaderIsSilent) {
-  fake_decl sys{"/usr/include/x.h", 4, "s", 1};
+  tree sys = make_decl(function_decl, "/usr/include/x.h", 4, "s", true);
   flag_pedantic_errors = 1;
   start();
-  pedwarn_with_decl(as_tree(sys), "`%s' redeclared");
+  pedwarn_with_decl(sys, "`%s' redeclared");
   EXPECT_EQ(stop(), "");
   EXPECT_EQ(errorcount, 0);
 }
 
 TEST_F(DiagnosticTest, FunctionContextOncePerFunction) {
-  fake_decl f{"t.c", 1, "f", 0};
-  fake_decl g{"t.c", 9, "g", 0};
+  tree f = make_decl(function_decl, "t.c", 1, "f");
+  tree g = make_decl(function_decl, "t.c", 9, "g");
   start();
   error("top"); // no function yet: no context line
-  current_function_decl = as_tree(f);
+  current_function_decl = f;
   error("one");
   error("two");
-  current_function_decl = as_tree(g);
-  warning_with_decl(as_tree(g), "`%s' in g");
+  current_function_decl = g;
+  warning_with_decl(g, "`%s' in g");
   current_function_decl = nullptr;
   error_with_file_and_line(nullptr, 0, "after");
   EXPECT_EQ(stop(), "t.c:7: top\n"
@@ -172,14 +173,14 @@ TEST_F(DiagnosticTest, FunctionContextOncePerFunction) {
 }
 
 TEST_F(DiagnosticTest, ProgressNameEndsItsLineBeforeAMessage) {
-  fake_decl f{"t.c", 1, "main", 0};
+  tree f = make_decl(function_decl, "t.c", 1, "main");
   start();
-  announce_function(as_tree(f));
+  announce_function(f);
   error("oops");
   EXPECT_EQ(stop(), " main\nt.c:7: oops\n");
   quiet_flag = 1;
   start();
-  announce_function(as_tree(f));
+  announce_function(f);
   EXPECT_EQ(stop(), "");
 }
 
@@ -231,9 +232,65 @@ TEST_F(DiagnosticTest, FatalFormsExitWith33) {
   EXPECT_EXIT(pipe_closed(SIGPIPE), testing::ExitedWithCode(33), "output pipe has been closed");
 }
 
-TEST_F(DiagnosticTest, InternalFailuresAbort) {
+// Rtx objects made by hand: a header and the given number of operand slots.
+class AsmMessageTest : public DiagnosticTest {
+protected:
+  rtx make(rtx_code code, int slots) {
+    blocks.emplace_back(static_cast<size_t>(1 + slots));
+    rtx x = reinterpret_cast<rtx>(blocks.back().data());
+    x->code = code;
+    return x;
+  }
+  rtx vec_of(rtx_code code, rtx element) {
+    rtx x = make(code, 1);
+    vecs.emplace_back(2);
+    rtvec v = reinterpret_cast<rtvec>(vecs.back().data());
+    v->count = 1;
+    v->elements[0] = element;
+    xvec(x, 0) = v;
+    return x;
+  }
+  rtx asm_operands() {
+    rtx a = make(ASM_OPERANDS, 7);
+    asm_operands_source_file(a) = "a.c";
+    asm_operands_source_line(a) = 12;
+    return a;
+  }
+  rtx set_of(rtx src) {
+    rtx s = make(SET, 2);
+    set_src(s) = src;
+    return s;
+  }
+  rtx insn_with(rtx pattern, int code = -1) {
+    rtx i = make(INSN, 7);
+    insn_pattern(i) = pattern;
+    insn_recognized_code(i) = code;
+    return i;
+  }
+  std::vector<std::vector<rtunion>> blocks;
+  std::vector<std::vector<rtx>> vecs;
+};
+
+TEST_F(AsmMessageTest, PositionOfTheAsmStatement) {
+  start();
+  error_for_asm(insn_with(set_of(asm_operands())), "in set");
+  warning_for_asm(insn_with(asm_operands()), "bare");
+  error_for_asm(insn_with(vec_of(PARALLEL, set_of(asm_operands()))), "parallel set");
+  error_for_asm(insn_with(vec_of(PARALLEL, asm_operands())), "parallel asm");
+  // No asm_operands where one is looked for: the current position.
+  error_for_asm(insn_with(set_of(make(REG, 2))), "plain set");
+  error_for_asm(insn_with(vec_of(PARALLEL, set_of(make(REG, 2)))), "plain parallel");
+  EXPECT_EQ(stop(), "a.c:12: in set\na.c:12: warning: bare\na.c:12: parallel set\n"
+                    "a.c:12: parallel asm\nt.c:7: plain set\nt.c:7: plain parallel\n");
+}
+
+TEST_F(AsmMessageTest, InternalFailuresAbort) {
   EXPECT_DEATH(do_abort(), "");
-  EXPECT_DEATH(fatal_insn_not_found(nullptr), "internal error--insn does not satisfy");
+  rtx unrecognized = insn_with(make(REG, 2), -1);
+  rtx recognized = insn_with(make(REG, 2), 5);
+  EXPECT_DEATH(fatal_insn_not_found(unrecognized), "t.c:7: internal error--unrecognizable insn:");
+  EXPECT_DEATH(fatal_insn_not_found(recognized),
+               "t.c:7: internal error--insn does not satisfy its constraints:");
 }
 
 } // namespace

@@ -121,10 +121,13 @@ TEST(Timers, QuietGivesZeroOtherwiseProcessTime) {
   EXPECT_EQ(get_run_time(), 0);
   quiet_flag = 0;
   int64_t before = get_run_time();
+  int64_t after = before;
   volatile uint32_t sink = 0;
-  for (uint32_t i = 0; i < 20000000u; i++)
-    sink = sink + i;
-  int64_t after = get_run_time();
+  for (int round = 0; round < 1000 && after == before; round++) {
+    for (uint32_t i = 0; i < 1000000u; i++)
+      sink = sink + i;
+    after = get_run_time();
+  }
   EXPECT_GT(after, before);
   EXPECT_GE(before, 0);
 }
