@@ -1113,7 +1113,8 @@ rtx simplify_relational_operation(rtx_code code, machine_mode mode, rtx op0, rtx
   if (rtx_equal_p(op0, op1) && (!float_mode_p(get_mode(op0)) || flag_fast_math)) {
     f = {true, false, false, false, false};
   } else if (get_code(op0) == CONST_DOUBLE && get_code(op1) == CONST_DOUBLE &&
-             get_mode_class(get_mode(op0)) == float_class) {
+             get_mode_class(get_mode(op0)) == float_class &&
+             get_mode_class(get_mode(op1)) == float_class) {
     if (!float_comparison_facts(op0, op1, &f))
       return nullptr;
   } else if ((get_mode_class(mode) == int_class || mode == VOIDmode) && int_constant_p(op0) &&

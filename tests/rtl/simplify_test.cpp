@@ -227,6 +227,61 @@ TEST_F(SimplifyTest, BinaryOnDoubleWordIntegers) {
   });
 }
 
+TEST_F(SimplifyTest, ConstantsInEveryIntegerMode) {
+  // The largest positive value plus one, and minus one negated, in each
+  // mode: single-word modes wrap within their width, DImode carries into the
+  // high word, wider modes are not folded.
+  struct mode_case {
+    machine_mode mode;
+    host_wide_int largest;
+    const char *wrapped;
+    const char *negated_one;
+  };
+  std::vector<mode_case> cases = {
+      {QImode, 127, "128", "-1"},
+      {HImode, 32767, "32768", "-1"},
+      {PSImode, INT_MAX, "-2147483648", "-1"},
+      {SImode, INT_MAX, "-2147483648", "-1"},
+      {DImode, INT_MAX, "(const_double -2147483648 0)", "-1"},
+      {PDImode, INT_MAX, "null", "-1"},
+      {TImode, INT_MAX, "null", "null"},
+      {OImode, INT_MAX, "null", "null"},
+  };
+  for (const mode_case &c : cases) {
+    SCOPED_TRACE(mode_name[c.mode]);
+    EXPECT_EQ(show(simplify_binary_operation(PLUS, c.mode, ci(c.largest), ci(1))), c.wrapped);
+    rtx neg = simplify_unary_operation(NEG, c.mode, ci(1), c.mode);
+    if (get_mode_bitsize(c.mode) <= 64) {
+      EXPECT_EQ(show(neg), c.negated_one);
+    }
+  }
+  // Unary folds of wider modes stay unfolded.
+  EXPECT_EQ(show(simplify_unary_operation(NOT, TImode, ci(1), TImode)), "null");
+}
+
+TEST_F(SimplifyTest, ConstantsInEveryFloatMode) {
+  for (machine_mode mode : {SFmode, DFmode, XFmode, TFmode}) {
+    SCOPED_TRACE(mode_name[mode]);
+    std::string m = mode_name[mode];
+    EXPECT_EQ(
+        show(simplify_binary_operation(PLUS, mode, cfloat("1.5", mode), cfloat("2.25", mode))),
+        "(const_double:" + m + " 3.75)");
+    EXPECT_EQ(show(simplify_unary_operation(NEG, mode, cfloat("0.5", mode), mode)),
+              "(const_double:" + m + " -0.5)");
+    EXPECT_EQ(show(simplify_unary_operation(FLOAT, mode, ci(-3), VOIDmode)),
+              "(const_double:" + m + " -3)");
+    EXPECT_EQ(show(simplify_unary_operation(FIX, SImode, cfloat("-7.75", mode), mode)), "-7");
+    EXPECT_EQ(show(simplify_relational_operation(LT, mode, cfloat("-1", mode), cfloat("1", mode))),
+              "1");
+  }
+  // Rounding follows the mode.
+  EXPECT_EQ(
+      show(simplify_binary_operation(PLUS, SFmode, cfloat("0.1", SFmode), cfloat("0.2", SFmode))),
+      "(const_double:SF 0.30000001192092896)");
+  EXPECT_EQ(show(simplify_binary_operation(PLUS, DFmode, cfloat("0.1"), cfloat("0.2"))),
+            "(const_double:DF 0.30000000000000004)");
+}
+
 TEST_F(SimplifyTest, BinaryOnFloats) {
   check_binary({
       {PLUS, DFmode, cfloat("1.5"), cfloat("2.25"), "(const_double:DF 3.75)"},
