@@ -1,5 +1,7 @@
 # The generator refuses a description with a fault, naming the fault: one
-# small description per check (tests/target/genmd/*.md).
+# small description per check (tests/target/genmd/*.md).  All but names.md
+# are marked (partial), which turns off the name and count checks of a
+# complete description.
 set(genmd_dir ${CMAKE_CURRENT_LIST_DIR}/genmd)
 set(genmd_cases
   "good|^$"
@@ -14,7 +16,9 @@ set(genmd_cases
   "nine|more than 8 operands"
   "format|set takes 2 operands"
   "dup|match_dup 1 of an undefined operand"
-  "attr|attribute type has 3 values for 2 alternatives")
+  "attr|attribute type has 3 values for 2 alternatives"
+  "names|unnamed code 1 is named \"a\\+1\", not \"b-1\""
+  "counts|named insns: 2, expected 202")
 foreach(case ${genmd_cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
