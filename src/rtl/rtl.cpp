@@ -100,6 +100,9 @@ const char *const reg_note_name[16] = {"",
 // ---- init_rtl --------------------------------------------------------------
 
 void init_rtl() {
+  // Internal-error reports print the offending insn in the dump format.
+  ir_access.debug_rtx = debug_rtx;
+
   for (int i = 0; i < num_rtx_codes; i++)
     rtx_length[i] = static_cast<int>(std::strlen(rtx_format[i]));
 

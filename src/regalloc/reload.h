@@ -1,0 +1,20 @@
+// Reload: the flags that tell the rest of the compiler how far register
+// allocation has got, the allocation result and the strict address test.
+#pragma once
+
+#include <cstdint>
+
+#include "coretypes.h"
+#include "rtl/machmode.h"
+
+// Nonzero while reload runs.
+extern int reload_in_progress;
+// 1 from the end of register allocation to the end of the function.
+extern int reload_completed;
+// The hard register given to each pseudo register, -1 for one left in
+// memory; null before allocation.
+extern int16_t *reg_renumber;
+
+// Like memory_address_p, with pseudo registers counted only through their
+// allocated hard registers.
+int strict_memory_address_p(machine_mode mode, rtx addr);

@@ -1,0 +1,835 @@
+// Jump and label utilities: labels next to insns, condition-code transforms,
+// jump shapes, following chains of jumps, label marking, deletion of insns,
+// inversion and redirection of jumps, and comparison after allocation.
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/flags.h"
+#include "opt/jump.h"
+#include "output/varasm.h"
+#include "regalloc/reload.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/md-services.h"
+
+static bool jump_table_p(rtx insn) {
+  if (insn == nullptr || insn->code != JUMP_INSN)
+    return false;
+  rtx_code pc = insn_pattern(insn)->code;
+  return pc == ADDR_VEC || pc == ADDR_DIFF_VEC;
+}
+
+// ---- Labels -------------------------------------------------------------------
+
+rtx get_label_before(rtx insn) {
+  rtx label = prev_nonnote_insn(insn);
+  if (label == nullptr || label->code != CODE_LABEL) {
+    rtx prev = insn_previous(insn);
+    label = gen_label_rtx();
+    emit_label_after(label, prev);
+    code_label_use_count(label) = 0;
+  }
+  return label;
+}
+
+rtx get_label_after(rtx insn) {
+  rtx label = next_nonnote_insn(insn);
+  if (label == nullptr || label->code != CODE_LABEL) {
+    label = gen_label_rtx();
+    emit_label_after(label, insn);
+    code_label_use_count(label) = 0;
+  }
+  return label;
+}
+
+// ---- Condition codes ----------------------------------------------------------------
+
+rtx_code reverse_condition(rtx_code code) {
+  switch (code) {
+  case EQ:
+    return NE_CODE;
+  case NE_CODE:
+    return EQ;
+  case GT:
+    return LE;
+  case GE:
+    return LT;
+  case LT:
+    return GE;
+  case LE:
+    return GT;
+  case GTU:
+    return LEU;
+  case GEU:
+    return LTU;
+  case LTU:
+    return GEU;
+  case LEU:
+    return GTU;
+  default:
+    abort();
+  }
+}
+
+rtx_code swap_condition(rtx_code code) {
+  switch (code) {
+  case EQ:
+  case NE_CODE:
+    return code;
+  case GT:
+    return LT;
+  case GE:
+    return LE;
+  case LT:
+    return GT;
+  case LE:
+    return GE;
+  case GTU:
+    return LTU;
+  case GEU:
+    return LEU;
+  case LTU:
+    return GTU;
+  case LEU:
+    return GEU;
+  default:
+    abort();
+  }
+}
+
+rtx_code unsigned_condition(rtx_code code) {
+  switch (code) {
+  case EQ:
+  case NE_CODE:
+  case GTU:
+  case GEU:
+  case LTU:
+  case LEU:
+    return code;
+  case GT:
+    return GTU;
+  case GE:
+    return GEU;
+  case LT:
+    return LTU;
+  case LE:
+    return LEU;
+  default:
+    abort();
+  }
+}
+
+rtx_code signed_condition(rtx_code code) {
+  switch (code) {
+  case EQ:
+  case NE_CODE:
+  case GT:
+  case GE:
+  case LT:
+  case LE:
+    return code;
+  case GTU:
+    return GT;
+  case GEU:
+    return GE;
+  case LTU:
+    return LT;
+  case LEU:
+    return LE;
+  default:
+    abort();
+  }
+}
+
+int comparison_dominates_p(rtx_code code1, rtx_code code2) {
+  if (code1 == code2)
+    return 1;
+  switch (code1) {
+  case EQ:
+    return code2 == LE || code2 == LEU || code2 == GE || code2 == GEU;
+  case LT:
+    return code2 == LE || code2 == NE_CODE;
+  case GT:
+    return code2 == GE || code2 == NE_CODE;
+  case LTU:
+    return code2 == LEU || code2 == NE_CODE;
+  case GTU:
+    return code2 == GEU || code2 == NE_CODE;
+  default:
+    return 0;
+  }
+}
+
+int can_reverse_comparison_p(rtx comparison, rtx insn) {
+  if (rtx_class[comparison->code] != '<')
+    return 0;
+  if (flag_fast_math || comparison->code == NE_CODE || comparison->code == EQ)
+    return 1;
+
+  rtx arg0 = xexp(comparison, 0);
+  if (arg0->code == REG && mode_class[arg0->mode] == cc_class) {
+    rtx prev = prev_nonnote_insn(insn);
+    rtx set = prev ? single_set(prev) : nullptr;
+    if (set == nullptr || set_dest(set) != arg0)
+      return 0;
+    arg0 = set_src(set);
+    if (arg0->code == COMPARE)
+      arg0 = xexp(arg0, 0);
+  }
+  machine_mode_class mc = mode_class[arg0->mode];
+  return arg0->code == CONST_INT ||
+         (arg0->mode != VOIDmode && mc != cc_class && mc != float_class);
+}
+
+// ---- Jump shapes --------------------------------------------------------------------
+
+int simplejump_p(rtx insn) {
+  if (insn->code != JUMP_INSN)
+    return 0;
+  rtx pat = insn_pattern(insn);
+  return pat->code == SET && set_dest(pat)->code == PC && set_src(pat)->code == LABEL_REF;
+}
+
+static bool label_or_return_p(rtx x) { return x->code == LABEL_REF || x->code == RETURN; }
+
+// Whether x is (set (pc) ...) of a conditional or unconditional jump.
+static int condjump_pattern_p(rtx x) {
+  if (x->code != SET || set_dest(x)->code != PC)
+    return 0;
+  rtx src = set_src(x);
+  if (src->code == LABEL_REF)
+    return 1;
+  if (src->code != IF_THEN_ELSE)
+    return 0;
+  if (xexp(src, 2)->code == PC && label_or_return_p(xexp(src, 1)))
+    return 1;
+  if (xexp(src, 1)->code == PC && label_or_return_p(xexp(src, 2)))
+    return 1;
+  return 0;
+}
+
+int condjump_p(rtx insn) { return condjump_pattern_p(insn_pattern(insn)); }
+
+int condjump_in_parallel_p(rtx insn) {
+  rtx pat = insn_pattern(insn);
+  if (pat->code != PARALLEL)
+    return 0;
+  return condjump_pattern_p(xvecexp(pat, 0, 0));
+}
+
+int jump_back_p(rtx insn, rtx target) {
+  if (insn->code != JUMP_INSN || target->code != JUMP_INSN)
+    return 0;
+  if (!condjump_p(insn) || simplejump_p(insn) || !condjump_p(target) || simplejump_p(target))
+    return 0;
+  if (target != prev_real_insn(insn_jump_target_label(insn)))
+    return 0;
+
+  rtx cinsn = xexp(set_src(insn_pattern(insn)), 0);
+  rtx ctarget = xexp(set_src(insn_pattern(target)), 0);
+  rtx_code codei = cinsn->code;
+  rtx_code codet = ctarget->code;
+
+  if (xexp(set_src(insn_pattern(insn)), 1) == pc_rtx) {
+    if (!can_reverse_comparison_p(cinsn, insn))
+      return 0;
+    codei = reverse_condition(codei);
+  }
+  if (xexp(set_src(insn_pattern(target)), 2) == pc_rtx) {
+    if (!can_reverse_comparison_p(ctarget, target))
+      return 0;
+    codet = reverse_condition(codet);
+  }
+  return codei == codet && rtx_renumbered_equal_p(xexp(cinsn, 0), xexp(ctarget, 0)) &&
+         rtx_renumbered_equal_p(xexp(cinsn, 1), xexp(ctarget, 1));
+}
+
+int sets_cc0_p(rtx) { abort(); }
+
+// ---- Following and marking ------------------------------------------------------------
+
+rtx follow_jumps(rtx label) {
+  rtx value = label;
+  int depth;
+  rtx insn, next;
+  for (depth = 0; depth < 10; depth++) {
+    insn = next_active_insn(value);
+    if (insn == nullptr || insn->code != JUMP_INSN)
+      break;
+    if (!(insn_jump_target_label(insn) || insn_pattern(insn)->code == RETURN))
+      break;
+    next = insn_next(insn);
+    if (next == nullptr || next->code != BARRIER)
+      break;
+    if (!reload_completed)
+      for (rtx tem = value; tem != insn; tem = insn_next(tem))
+        if (tem->code == NOTE && note_line_or_kind(tem) == NOTE_INSN_LOOP_BEG)
+          return value;
+    if (insn_jump_target_label(insn) == label)
+      return label;
+    if (insn_jump_target_label(insn) && jump_table_p(next_active_insn(insn_jump_target_label(insn))))
+      break;
+    value = insn_jump_target_label(insn);
+  }
+  if (depth == 10)
+    return label;
+  return value;
+}
+
+int tension_vector_labels(rtx x, int idx) {
+  int changed = 0;
+  for (int i = xveclen(x, idx) - 1; i >= 0; i--) {
+    rtx olabel = xexp(xvecexp(x, idx, i), 0);
+    rtx nlabel = follow_jumps(olabel);
+    if (nlabel && nlabel != olabel) {
+      xexp(xvecexp(x, idx, i), 0) = nlabel;
+      ++code_label_use_count(nlabel);
+      if (--code_label_use_count(olabel) == 0)
+        delete_insn(olabel);
+      changed = 1;
+    }
+  }
+  return changed;
+}
+
+void mark_jump_label(rtx x, rtx insn, int cross_jump) {
+  rtx_code code = x->code;
+  switch (code) {
+  case PC:
+  case CC0:
+  case REG:
+  case SUBREG:
+  case CONST_INT:
+  case SYMBOL_REF:
+  case CONST_DOUBLE:
+  case CLOBBER:
+  case CALL:
+    return;
+  case MEM: {
+    rtx addr = xexp(x, 0);
+    if (addr->code == SYMBOL_REF && symbol_constant_pool(addr))
+      mark_jump_label(get_pool_constant(addr), insn, cross_jump);
+    break;
+  }
+  case LABEL_REF: {
+    rtx label = label_ref_label(x);
+    if (label->code != CODE_LABEL)
+      abort();
+    if (label_ref_nonlocal(x))
+      return;
+    rtx olabel = label;
+    for (rtx next = insn_next(label); next; next = insn_next(next)) {
+      if (next->code == CODE_LABEL) {
+        label = next;
+      } else if (cross_jump && next->code == INSN &&
+                 (insn_pattern(next)->code == USE || insn_pattern(next)->code == CLOBBER)) {
+        continue;
+      } else if (next->code != NOTE) {
+        break;
+      } else if (!cross_jump && (note_line_or_kind(next) == NOTE_INSN_LOOP_BEG ||
+                                 note_line_or_kind(next) == NOTE_INSN_FUNCTION_END)) {
+        break;
+      }
+    }
+    label_ref_label(x) = label;
+    ++code_label_use_count(label);
+    if (insn) {
+      if (insn->code == JUMP_INSN) {
+        insn_jump_target_label(insn) = label;
+      } else {
+        rtx note;
+        if (label != olabel && (note = find_reg_note(insn, REG_LABEL, olabel)) != nullptr) {
+          xexp(note, 0) = label;
+        } else if (find_reg_note(insn, REG_LABEL, label) == nullptr) {
+          rtx next = next_real_insn(label);
+          if (!jump_table_p(next)) {
+            rtx n = gen_rtx(EXPR_LIST, VOIDmode, label, insn_reg_note_list(insn));
+            put_reg_note_kind(n, REG_LABEL);
+            insn_reg_note_list(insn) = n;
+          }
+        }
+      }
+    }
+    return;
+  }
+  case ADDR_VEC:
+  case ADDR_DIFF_VEC: {
+    int eltnum = code == ADDR_DIFF_VEC ? 1 : 0;
+    for (int i = 0; i < xveclen(x, eltnum); i++)
+      mark_jump_label(xvecexp(x, eltnum, i), nullptr, cross_jump);
+    return;
+  }
+  default:
+    break;
+  }
+
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    if (fmt[i] == 'e') {
+      if (xexp(x, i))
+        mark_jump_label(xexp(x, i), insn, cross_jump);
+    } else if (fmt[i] == 'E' && xvec(x, i)) {
+      for (int j = 0; j < xveclen(x, i); j++)
+        mark_jump_label(xvecexp(x, i, j), insn, cross_jump);
+    }
+  }
+}
+
+// ---- Deleting --------------------------------------------------------------------------
+
+static bool sequence_holder_p(rtx insn) {
+  return insn->code == INSN && insn_pattern(insn)->code == SEQUENCE;
+}
+
+rtx delete_insn(rtx insn) {
+  rtx next = insn_next(insn);
+  rtx prev = insn_previous(insn);
+  bool was_code_label = insn->code == CODE_LABEL;
+  bool dont_really_delete = false;
+
+  while (next && insn_deleted(next))
+    next = insn_next(next);
+
+  if (insn_deleted(insn))
+    return next;
+
+  if (optimize && was_code_label && code_label_user_name(insn) != nullptr) {
+    put_code(insn, NOTE);
+    note_line_or_kind(insn) = NOTE_INSN_DELETED_LABEL;
+    note_source_file(insn) = nullptr;
+    dont_really_delete = true;
+  } else {
+    set_insn_deleted(insn, true);
+  }
+
+  if (jump_chain && insn->code == JUMP_INSN)
+    delete_from_jump_chain(insn);
+
+  if (next != nullptr && next->code == BARRIER) {
+    set_insn_deleted(next, true);
+    next = insn_next(next);
+  }
+
+  if (optimize && !dont_really_delete) {
+    if (prev) {
+      insn_next(prev) = next;
+      if (sequence_holder_p(prev))
+        insn_next(xvecexp(insn_pattern(prev), 0, xveclen(insn_pattern(prev), 0) - 1)) = next;
+    }
+    if (next) {
+      insn_previous(next) = prev;
+      if (sequence_holder_p(next))
+        insn_previous(xvecexp(insn_pattern(next), 0, 0)) = prev;
+    }
+    if (prev && insn_next(prev) == nullptr)
+      set_last_insn(prev);
+  }
+
+  if (insn->code == JUMP_INSN && insn_jump_target_label(insn)) {
+    rtx label = insn_jump_target_label(insn);
+    if (--code_label_use_count(label) == 0) {
+      delete_insn(label);
+      while (next && insn_deleted(next))
+        next = insn_next(next);
+    }
+    return next;
+  }
+
+  if (jump_table_p(insn)) {
+    rtx pat = insn_pattern(insn);
+    int diff_vec_p = pat->code == ADDR_DIFF_VEC;
+    int len = xveclen(pat, diff_vec_p);
+    for (int i = 0; i < len; i++) {
+      rtx label = xexp(xvecexp(pat, diff_vec_p, i), 0);
+      if (--code_label_use_count(label) == 0)
+        delete_insn(label);
+    }
+    while (next && insn_deleted(next))
+      next = insn_next(next);
+    return next;
+  }
+
+  while (prev && (insn_deleted(prev) || prev->code == NOTE))
+    prev = insn_previous(prev);
+
+  if (was_code_label && next && jump_table_p(next))
+    next = delete_insn(next);
+
+  if (was_code_label && prev && prev->code == BARRIER) {
+    while (next) {
+      rtx_code c = next->code;
+      if (c == NOTE && note_line_or_kind(next) != NOTE_INSN_FUNCTION_END) {
+        next = insn_next(next);
+      } else if (c == CODE_LABEL && insn_deleted(next)) {
+        next = insn_next(next);
+      } else if (c == BARRIER || rtx_class[c] == 'i' || c == NOTE) {
+        next = delete_insn(next);
+      } else {
+        break;
+      }
+    }
+  }
+  return next;
+}
+
+void delete_jump(rtx insn) {
+  rtx set = single_set(insn);
+  if (set && set_dest(set)->code == PC)
+    delete_computation(insn);
+}
+
+void delete_computation(rtx insn) {
+  rtx note, next;
+  for (note = insn_reg_note_list(insn); note; note = next) {
+    next = xexp(note, 1);
+    if (get_reg_note_kind(note) != REG_DEAD || xexp(note, 0)->code != REG)
+      continue;
+    rtx reg = xexp(note, 0);
+    for (rtx our_prev = prev_nonnote_insn(insn); our_prev && our_prev->code == INSN;
+         our_prev = prev_nonnote_insn(our_prev)) {
+      rtx pat = insn_pattern(our_prev);
+      if (pat->code == SEQUENCE)
+        break;
+      if (pat->code == USE && xexp(pat, 0)->code == INSN)
+        break;
+      if (reg_set_p(reg, pat)) {
+        if (pat->code == SET && set_dest(pat) == reg) {
+          delete_computation(our_prev);
+        } else if (pat->code == PARALLEL) {
+          bool all = true;
+          for (int i = 0; i < xveclen(pat, 0); i++) {
+            rtx part = xvecexp(pat, 0, i);
+            if (part->code == SET && set_dest(part) != reg) {
+              all = false;
+              break;
+            }
+          }
+          if (all)
+            delete_computation(our_prev);
+        }
+        break;
+      }
+      if (reg_overlap_mentioned_p(reg, pat)) {
+        // A further use: the register dies there now.
+        remove_note(insn, note);
+        xexp(note, 1) = insn_reg_note_list(our_prev);
+        insn_reg_note_list(our_prev) = note;
+        break;
+      }
+    }
+  }
+  delete_insn(insn);
+}
+
+void delete_for_peephole(rtx from, rtx to) {
+  rtx insn = from;
+  for (;;) {
+    rtx next = insn_next(insn);
+    rtx prev = insn_previous(insn);
+    if (insn->code != NOTE) {
+      set_insn_deleted(insn, true);
+      if (prev)
+        insn_next(prev) = next;
+      if (next)
+        insn_previous(next) = prev;
+    }
+    if (insn == to)
+      break;
+    insn = next;
+  }
+}
+
+rtx next_nondeleted_insn(rtx insn) {
+  while (insn_deleted(insn))
+    insn = insn_next(insn);
+  return insn;
+}
+
+int delete_labelref_insn(rtx insn, rtx label, int delete_this) {
+  int deleted = 0;
+  if (insn->code != NOTE && reg_mentioned_p(label, insn_pattern(insn))) {
+    if (delete_this) {
+      delete_insn(insn);
+      deleted = 1;
+    } else {
+      return 1;
+    }
+  }
+  for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
+    if (delete_labelref_insn(xexp(link, 0), label, delete_this)) {
+      if (!delete_this)
+        return 1;
+      delete_insn(insn);
+      deleted = 1;
+    }
+  return deleted;
+}
+
+// ---- Inverting and redirecting ---------------------------------------------------------------
+
+int invert_exp(rtx x, rtx insn) {
+  rtx_code code = x->code;
+  if (code == IF_THEN_ELSE) {
+    rtx comp = xexp(x, 0);
+    if (can_reverse_comparison_p(comp, insn) &&
+        validate_change(insn, &xexp(x, 0),
+                        gen_rtx(reverse_condition(comp->code), comp->mode, xexp(comp, 0),
+                                xexp(comp, 1)),
+                        0))
+      return 1;
+    rtx tem = xexp(x, 1);
+    validate_change(insn, &xexp(x, 1), xexp(x, 2), 1);
+    validate_change(insn, &xexp(x, 2), tem, 1);
+    return apply_change_group();
+  }
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    if (fmt[i] == 'e') {
+      if (xexp(x, i) && !invert_exp(xexp(x, i), insn))
+        return 0;
+    } else if (fmt[i] == 'E' && xvec(x, i)) {
+      for (int j = 0; j < xveclen(x, i); j++)
+        if (!invert_exp(xvecexp(x, i, j), insn))
+          return 0;
+    }
+  }
+  return 1;
+}
+
+int invert_jump(rtx jump, rtx nlabel) {
+  if (!invert_exp(insn_pattern(jump), jump))
+    return 0;
+  if (redirect_jump(jump, nlabel))
+    return 1;
+  if (!invert_exp(insn_pattern(jump), jump))
+    abort();
+  return 0;
+}
+
+int redirect_exp(rtx *loc, rtx olabel, rtx nlabel, rtx insn) {
+  rtx x = *loc;
+  rtx_code code = x->code;
+  if (code == LABEL_REF) {
+    if (label_ref_label(x) == olabel) {
+      if (nlabel)
+        label_ref_label(x) = nlabel;
+      else
+        return validate_change(insn, loc, gen_rtx(RETURN, VOIDmode), 0);
+      return 1;
+    }
+  } else if (code == RETURN && olabel == nullptr) {
+    rtx n = gen_rtx(LABEL_REF, VOIDmode, nlabel);
+    if (loc == &insn_pattern(insn))
+      n = gen_rtx(SET, VOIDmode, pc_rtx, n);
+    return validate_change(insn, loc, n, 0);
+  }
+
+  if (code == SET && nlabel == nullptr && set_dest(x) == pc_rtx &&
+      set_src(x)->code == LABEL_REF && label_ref_label(set_src(x)) == olabel)
+    return validate_change(insn, loc, gen_rtx(RETURN, VOIDmode), 0);
+
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    if (fmt[i] == 'e') {
+      if (xexp(x, i) && !redirect_exp(&xexp(x, i), olabel, nlabel, insn))
+        return 0;
+    } else if (fmt[i] == 'E' && xvec(x, i)) {
+      for (int j = 0; j < xveclen(x, i); j++)
+        if (!redirect_exp(&xvecexp(x, i, j), olabel, nlabel, insn))
+          return 0;
+    }
+  }
+  return 1;
+}
+
+int redirect_jump(rtx jump, rtx nlabel) {
+  rtx olabel = insn_jump_target_label(jump);
+  if (nlabel == olabel)
+    return 1;
+  if (!redirect_exp(&insn_pattern(jump), olabel, nlabel, jump))
+    return 0;
+
+  if (jump_chain && (simplejump_p(jump) || insn_pattern(jump)->code == RETURN)) {
+    int label_index = nlabel ? insn_uid(nlabel) : 0;
+    delete_from_jump_chain(jump);
+    if (label_index < max_jump_chain && insn_uid(jump) < max_jump_chain) {
+      jump_chain[insn_uid(jump)] = jump_chain[label_index];
+      jump_chain[label_index] = jump;
+    }
+  }
+
+  insn_jump_target_label(jump) = nlabel;
+  if (nlabel)
+    ++code_label_use_count(nlabel);
+  if (olabel && --code_label_use_count(olabel) == 0)
+    delete_insn(olabel);
+  return 1;
+}
+
+void redirect_tablejump(rtx jump, rtx nlabel) {
+  rtx olabel = insn_jump_target_label(jump);
+  if (jump_chain && insn_uid(nlabel) < max_jump_chain && insn_uid(jump) < max_jump_chain) {
+    jump_chain[insn_uid(jump)] = jump_chain[insn_uid(nlabel)];
+    jump_chain[insn_uid(nlabel)] = jump;
+  }
+  insn_pattern(jump) = gen_jump(nlabel);
+  insn_jump_target_label(jump) = nlabel;
+  ++code_label_use_count(nlabel);
+  insn_recognized_code(jump) = -1;
+  if (olabel && --code_label_use_count(olabel) == 0) {
+    delete_labelref_insn(jump, olabel, 1);
+    delete_insn(olabel);
+  }
+}
+
+void delete_from_jump_chain(rtx jump) {
+  int index;
+  rtx olabel = insn_jump_target_label(jump);
+  if (jump_chain && olabel && insn_uid(olabel) < max_jump_chain && simplejump_p(jump))
+    index = insn_uid(olabel);
+  else if (jump_chain && insn_pattern(jump)->code == RETURN)
+    index = 0;
+  else
+    return;
+
+  if (jump_chain[index] == jump) {
+    jump_chain[index] = jump_chain[insn_uid(jump)];
+  } else {
+    for (rtx insn = jump_chain[index]; insn != nullptr; insn = jump_chain[insn_uid(insn)])
+      if (jump_chain[insn_uid(insn)] == jump) {
+        jump_chain[insn_uid(insn)] = jump_chain[insn_uid(jump)];
+        break;
+      }
+  }
+}
+
+// ---- After register allocation -----------------------------------------------------------
+
+// A register number and word for a reg or subreg of a reg, after allocation.
+static void renumbered_reg(rtx x, int *regno, int *word) {
+  if (x->code == SUBREG) {
+    int inner = reg_number(subreg_reg(x));
+    if (inner >= hard_register_count && reg_renumber[inner] >= 0) {
+      *regno = reg_renumber[inner] + subreg_word(x);
+      *word = 0;
+    } else if (inner < hard_register_count) {
+      *regno = inner + subreg_word(x);
+      *word = 0;
+    } else {
+      *regno = inner;
+      *word = subreg_word(x);
+    }
+    return;
+  }
+  int r = reg_number(x);
+  if (r >= hard_register_count && reg_renumber[r] >= 0)
+    r = reg_renumber[r];
+  *regno = r;
+  *word = 0;
+}
+
+static bool reg_or_subreg_of_reg_p(rtx x) {
+  return x->code == REG || (x->code == SUBREG && subreg_reg(x)->code == REG);
+}
+
+int rtx_renumbered_equal_p(rtx x, rtx y) {
+  if (x == y)
+    return 1;
+  rtx_code code = x->code;
+
+  if (reg_or_subreg_of_reg_p(x) && reg_or_subreg_of_reg_p(y)) {
+    if (x->mode != y->mode)
+      return 0;
+    if (reg_renumber == nullptr)
+      return rtx_equal_p(x, y);
+    int i, j, word_i, word_j;
+    renumbered_reg(x, &i, &word_i);
+    renumbered_reg(y, &j, &word_j);
+    return i >= 0 && i == j && word_i == word_j;
+  }
+
+  if (code != y->code)
+    return 0;
+
+  switch (code) {
+  case PC:
+  case CC0:
+  case ADDR_VEC:
+  case ADDR_DIFF_VEC:
+    return 0;
+  case CONST_INT:
+    return intval(x) == intval(y);
+  case LABEL_REF:
+    if (label_ref_nonlocal(x) || label_ref_nonlocal(y))
+      return label_ref_label(x) == label_ref_label(y);
+    return next_real_insn(label_ref_label(x)) == next_real_insn(label_ref_label(y));
+  case SYMBOL_REF:
+    return symbol_ref_name(x) == symbol_ref_name(y);
+  default:
+    break;
+  }
+
+  if (x->mode != y->mode)
+    return 0;
+
+  char cls = rtx_class[code];
+  if (code == EQ || code == NE_CODE || cls == 'c')
+    return (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0)) &&
+            rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 1))) ||
+           (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 1)) &&
+            rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 0)));
+  if (cls == '<' || cls == '2')
+    return rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0)) &&
+           rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 1));
+  if (cls == '1')
+    return rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0));
+
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'w':
+    case 'i':
+      if (xint(x, i) != xint(y, i))
+        return 0;
+      break;
+    case 'u':
+      if (xexp(x, i) != xexp(y, i))
+        return 0;
+      break;
+    case 's':
+      if (std::strcmp(xstr(x, i), xstr(y, i)) != 0)
+        return 0;
+      break;
+    case 'e':
+      if (!rtx_renumbered_equal_p(xexp(x, i), xexp(y, i)))
+        return 0;
+      break;
+    case 'E':
+      if (xveclen(x, i) != xveclen(y, i))
+        return 0;
+      for (int j = xveclen(x, i) - 1; j >= 0; j--)
+        if (!rtx_renumbered_equal_p(xvecexp(x, i, j), xvecexp(y, i, j)))
+          return 0;
+      break;
+    case '0':
+      break;
+    default:
+      abort();
+    }
+  }
+  return 1;
+}
+
+int true_regnum(rtx x) {
+  if (x->code == REG) {
+    int r = reg_number(x);
+    if (r >= hard_register_count && reg_renumber[r] >= 0)
+      return reg_renumber[r];
+    return r;
+  }
+  if (x->code == SUBREG) {
+    int base = true_regnum(subreg_reg(x));
+    if (base >= 0 && base < hard_register_count)
+      return base + subreg_word(x);
+  }
+  return -1;
+}

@@ -1,0 +1,16 @@
+# The rtx model, construction, the insn chain, the dump, the predicates, the
+# jump utilities, the register scan and the value parts.  The services of
+# later subsystems that this code calls are stood in for by
+# rtl_core_services.cpp.
+zol_unit_test(rtl_core_test LABEL rtl
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_core_services.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_object_model_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_construction_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_dump_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_emission_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_predicates_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_jump_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_regscan_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_value_parts_test.cpp
+  LIBS zol_rtl zol_tree zol_real)

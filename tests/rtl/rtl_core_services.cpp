@@ -1,0 +1,228 @@
+// Stand-ins for the services of later subsystems (target, expansion,
+// register allocation, assembly output, the jump optimiser) that the RTL
+// layer calls, and the option variables it reads.  They are weak, so that the
+// real definitions win wherever their libraries are linked.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "expand/function.h"
+#include "expr/expr.h"
+#include "opt/jump.h"
+#include "output/varasm.h"
+#include "regalloc/reload.h"
+#include "rtl/md-services.h"
+#include "rtl_core_test.h"
+#include "driver/toplev.h"
+#include "tree/storage.h"
+#include "tree/tree.h"
+
+#define WEAK __attribute__((weak))
+
+// ---- The driver and the statement expander, as far as the tree storage and
+// the real arithmetic linked here need them -------------------------------------
+
+WEAK int extra_warnings;
+WEAK int warn_id_clash;
+WEAK int id_clash_len;
+WEAK const char *input_filename;
+WEAK int lineno;
+WEAK tree current_function_decl;
+WEAK ir_access_hooks ir_access;
+
+WEAK void *xmalloc(size_t size) {
+  void *p = std::malloc(size ? size : 1);
+  if (p == nullptr)
+    abort();
+  return p;
+}
+
+WEAK void *xrealloc(void *block, size_t size) {
+  void *p = std::realloc(block, size ? size : 1);
+  if (p == nullptr)
+    abort();
+  return p;
+}
+
+static void report(const char *prefix, const char *fmt, va_list ap) {
+  std::fputs(prefix, stderr);
+  std::vfprintf(stderr, fmt, ap);
+  std::fputc('\n', stderr);
+}
+
+WEAK void warning(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  report("warning: ", fmt, ap);
+  va_end(ap);
+}
+
+WEAK void error(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  report("", fmt, ap);
+  va_end(ap);
+}
+
+// ---- The services of later subsystems -----------------------------------------
+
+WEAK int target_flags;
+WEAK int optimize;
+WEAK int flag_pic;
+WEAK int flag_fast_math;
+WEAK int flag_pretend_float;
+WEAK char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
+
+WEAK int reload_in_progress;
+WEAK int reload_completed;
+WEAK int16_t *reg_renumber;
+WEAK int strict_memory_address_p(machine_mode, rtx) { return 1; }
+
+WEAK rtx stack_slot_list;
+WEAK rtx *jump_chain;
+WEAK int max_jump_chain;
+WEAK const char *const *insn_name_ptr;
+WEAK rtx embedded_pic_fnaddr_rtx;
+
+namespace rtl_test {
+rtx (*split_hook)(rtx, rtx);
+int accept_changes = 1;
+rtx pool_constant;
+} // namespace rtl_test
+
+WEAK rtx split_insns(rtx pattern, rtx insn) {
+  return rtl_test::split_hook ? rtl_test::split_hook(pattern, insn) : nullptr;
+}
+
+WEAK rtx gen_jump(rtx label) {
+  return gen_rtx(SET, VOIDmode, pc_rtx, gen_rtx(LABEL_REF, VOIDmode, label));
+}
+
+// A change group of at most 50 pending changes.
+static struct {
+  rtx object;
+  rtx *loc;
+  rtx old;
+} changes[50];
+static int num_changes;
+
+WEAK int apply_change_group() {
+  if (rtl_test::accept_changes) {
+    num_changes = 0;
+    return 1;
+  }
+  for (int i = num_changes - 1; i >= 0; i--)
+    *changes[i].loc = changes[i].old;
+  num_changes = 0;
+  return 0;
+}
+
+WEAK int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group) {
+  if (*loc == new_rtx || rtx_equal_p(*loc, new_rtx))
+    return 1;
+  if (num_changes >= 50 || (num_changes > 0 && !in_group))
+    abort();
+  changes[num_changes++] = {object, loc, *loc};
+  *loc = new_rtx;
+  if (object && rtx_class[object->code] == 'i')
+    insn_recognized_code(object) = -1;
+  return in_group ? 1 : apply_change_group();
+}
+
+WEAK int memory_address_p(machine_mode, rtx) { return 1; }
+WEAK int pic_address_needs_scratch(rtx) { return 0; }
+
+WEAK rtx memory_address(machine_mode, rtx x) { return x; }
+
+WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
+  if (c == 0)
+    return x;
+  if (x->code == CONST_INT)
+    return gen_const_int(hwi_add(intval(x), c));
+  if (x->code == PLUS && xexp(x, 1)->code == CONST_INT)
+    return plus_constant_wide(xexp(x, 0), hwi_add(intval(xexp(x, 1)), c));
+  return gen_rtx(PLUS, x->mode, x, gen_const_int(c));
+}
+
+WEAK rtx copy_to_reg(rtx x) {
+  rtx temp = gen_reg_rtx(x->mode);
+  emit_insn(gen_rtx(SET, VOIDmode, temp, x));
+  return temp;
+}
+
+WEAK rtx force_reg(machine_mode mode, rtx x) {
+  if (x->code == REG)
+    return x;
+  rtx temp = gen_reg_rtx(mode);
+  emit_insn(gen_rtx(SET, VOIDmode, temp, x));
+  return temp;
+}
+
+WEAK rtx emit_move_insn(rtx x, rtx y) { return emit_insn(gen_rtx(SET, VOIDmode, x, y)); }
+
+WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
+  if (mode_class[mode] != float_class && high == (low < 0 ? -1 : 0))
+    return gen_const_int(low);
+  rtx x = rtx_alloc(CONST_DOUBLE);
+  x->mode = mode_class[mode] == float_class ? mode : VOIDmode;
+  const_double_memory(x) = const0_rtx;
+  const_double_chain_next(x) = nullptr;
+  const_double_low(x) = low;
+  const_double_high(x) = high;
+  return x;
+}
+
+WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
+  uint32_t w[2];
+  real_value_to_words(d, w);
+  return immed_double_const(static_cast<host_wide_int>(w[0]), static_cast<host_wide_int>(w[1]),
+                            mode);
+}
+
+WEAK rtx get_pool_constant(rtx) { return rtl_test::pool_constant; }
+
+// ---- The fixture ---------------------------------------------------------------
+
+static bool initialised;
+
+void rtl_test::set_target_flags(int flags) {
+  target_flags = flags;
+  init_emit_once(1);
+  init_emit();
+}
+
+void RtlTest::SetUp() {
+  if (!initialised) {
+    init_obstacks();
+    init_tree_codes();
+    set_identifier_size(0);
+    init_rtl();
+    initialised = true;
+  }
+  // Every hard register can hold every mode unless a test says otherwise.
+  std::memset(mips_hard_regno_mode_ok, 1, sizeof mips_hard_regno_mode_ok);
+  target_flags = 0x10000; // big-endian, 32-bit words
+  optimize = 0;
+  reload_in_progress = 0;
+  reload_completed = 0;
+  reg_renumber = nullptr;
+  jump_chain = nullptr;
+  rtl_test::split_hook = nullptr;
+  rtl_test::accept_changes = 1;
+  init_emit_once(1);
+  init_emit();
+}
+
+void RtlTest::TearDown() { rtx_equal_function_value_matters = 0; }
+
+std::string dump_rtl(rtx x) {
+  char *buf = nullptr;
+  size_t len = 0;
+  FILE *f = open_memstream(&buf, &len);
+  print_rtl(f, x);
+  std::fclose(f);
+  std::string s(buf, len);
+  std::free(buf);
+  return s;
+}

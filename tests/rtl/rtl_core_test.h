@@ -1,0 +1,62 @@
+// Shared fixture of the RTL core tests: the tables and shared objects made
+// once, a fresh function (chain, registers) per test, and small builders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "output/varasm.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "target/mips-regs.h"
+
+// Controls of the stand-ins for the services of later subsystems.
+namespace rtl_test {
+// The splitter's answer for every pattern; null means no split.
+extern rtx (*split_hook)(rtx pattern, rtx insn);
+// 0 makes apply_change_group refuse (and undo) every group.
+extern int accept_changes;
+// The constant that get_pool_constant gives.
+extern rtx pool_constant;
+// Sets the target flags and remakes the word-size dependent objects.
+void set_target_flags(int flags);
+} // namespace rtl_test
+
+extern int target_flags;
+extern int optimize;
+extern int reload_in_progress;
+extern int reload_completed;
+extern int16_t *reg_renumber;
+extern const char *const *insn_name_ptr;
+extern rtx *jump_chain;
+extern int max_jump_chain;
+
+class RtlTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  static rtx reg(machine_mode mode, int regno) { return gen_rtx(REG, mode, regno); }
+  static rtx cint(int v) { return gen_const_int(v); }
+  static rtx set(rtx dest, rtx src) { return gen_rtx(SET, VOIDmode, dest, src); }
+  static rtx label_ref(rtx label) { return gen_rtx(LABEL_REF, VOIDmode, label); }
+  static rtx simple_jump(rtx label) { return set(pc_rtx, label_ref(label)); }
+  static rtx note_list(int kind, rtx datum, rtx next) {
+    rtx n = gen_rtx(EXPR_LIST, VOIDmode, datum, next);
+    put_reg_note_kind(n, kind);
+    return n;
+  }
+  // Emits a simple jump to label with its target recorded, and a barrier.
+  static rtx emit_simple_jump(rtx label) {
+    rtx j = emit_jump_insn(simple_jump(label));
+    insn_jump_target_label(j) = label;
+    code_label_use_count(label)++;
+    emit_barrier();
+    return j;
+  }
+};
+
+// The dump of x as print_rtl writes it.
+std::string dump_rtl(rtx x);
