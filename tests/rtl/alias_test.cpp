@@ -189,6 +189,18 @@ TEST_F(AliasTest, EqualityAndSymbolicTerms) {
   EXPECT_EQ(rtx_equal_for_memref_p(mem(SImode, r[0]), mem(SImode, r[0])), 1);
   EXPECT_EQ(rtx_equal_for_memref_p(mem(SImode, r[0]), mem(SImode, r[1])), 0);
 
+  // Vectors of no elements are null; two of them are equal.
+  rtvec none = nullptr;
+  EXPECT_EQ(
+      rtx_equal_for_memref_p(gen_rtx(UNSPEC, SImode, none, 3), gen_rtx(UNSPEC, SImode, none, 3)),
+      1);
+  EXPECT_EQ(
+      rtx_equal_for_memref_p(gen_rtx(UNSPEC, SImode, none, 3), gen_rtx(UNSPEC, SImode, none, 4)),
+      0);
+  EXPECT_EQ(rtx_equal_for_memref_p(gen_rtx(UNSPEC, SImode, gen_rtvec(1, r[0]), 3),
+                                   gen_rtx(UNSPEC, SImode, none, 3)),
+            0);
+
   EXPECT_EQ(find_symbolic_term(bin(PLUS, SImode, r[0], a)), a);
   EXPECT_EQ(find_symbolic_term(bin(PLUS, SImode, bin(MULT, SImode, r[0], ci(4)), a)), a);
   EXPECT_EQ(find_symbolic_term(r[0]), nullptr);

@@ -83,6 +83,7 @@ TEST_F(RtxCostTest, OperandsAddOnlyOutsideTheCodesPricedWhole) {
       {gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, bin(SET, VOIDmode, x, y), un(USE, VOIDmode, y))),
        2 + 4 + 1},
       {un(STRICT_LOW_PART, VOIDmode, x), 3},
+      {gen_rtx(PARALLEL, VOIDmode, no_operands), 2},
   });
 }
 
