@@ -770,8 +770,11 @@ void compile_file(const char *name) {
 int toplev_main(int argc, char **argv) {
   save_argc = argc;
   save_argv = argv;
-  const char *slash = std::strrchr(argv[0], '/');
-  progname = slash ? slash + 1 : argv[0];
+  // A process may be started with an empty argument vector.
+  if (argc > 0 && argv[0]) {
+    const char *slash = std::strrchr(argv[0], '/');
+    progname = slash ? slash + 1 : argv[0];
+  }
 
   raise_stack_limit();
   install_signal_handlers();

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "c/c-lang.h"
 #include "driver/flags.h"
@@ -159,3 +162,146 @@ TEST(RegisterOptions, FixRegisterByAnyName) {
 }
 
 } // namespace
+
+// ---- The whole command line -------------------------------------------------
+// Each case runs toplev_main in a child process (the option variables are
+// process-wide) and checks the variables it set.
+
+struct command_line_case {
+  const char *name;
+  std::vector<const char *> args;
+  int status;
+  bool (*check)();
+};
+
+void PrintTo(const command_line_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class CommandLineTest : public testing::TestWithParam<command_line_case> {};
+
+[[noreturn]] void run_command_line(const command_line_case &c) {
+  std::vector<char *> argv;
+  argv.push_back(const_cast<char *>("zol"));
+  for (const char *a : c.args)
+    argv.push_back(const_cast<char *>(a));
+  argv.push_back(nullptr);
+  int status = toplev_main(static_cast<int>(argv.size() - 1), argv.data());
+  if (status != c.status)
+    _exit(100 + status);
+  _exit(c.check() ? 0 : 1);
+}
+
+TEST_P(CommandLineTest, SetsTheOptionVariables) {
+  EXPECT_EXIT(run_command_line(GetParam()), testing::ExitedWithCode(0), "");
+}
+
+const command_line_case command_line_cases[] = {
+    {"LevelThenNoThreadJumps",
+     {"-O2", "-fno-thread-jumps"},
+     0,
+     [] { return optimize == 2 && !flag_thread_jumps && flag_cse_follow_jumps; }},
+    {"NoThreadJumpsThenLevel",
+     {"-fno-thread-jumps", "-O2"},
+     0,
+     [] { return optimize == 2 && !flag_thread_jumps; }},
+    {"OAloneIsLevelOne",
+     {"-O"},
+     0,
+     [] { return optimize == 1 && !obey_regdecls && flag_delayed_branch && !flag_caller_saves; }},
+    {"OperandOfOStillSetsTheLevel",
+     {"-o", "-O2"},
+     0,
+     [] { return optimize == 2 && !std::strcmp(asm_file_name, "-O2"); }},
+    {"LevelZeroForcesNoInline",
+     {"-O0", "-finline", "-Winline"},
+     0,
+     [] { return flag_no_inline == 1 && warn_inline == 0 && obey_regdecls == 1; }},
+    {"InlineAndCommonAndPic",
+     {"-O", "-finline", "-fno-common", "-fPIC"},
+     0,
+     [] { return flag_no_inline == 0 && flag_no_common == 1 && flag_pic == 2; }},
+    {"RegStructReturn", {"-freg-struct-return"}, 0, [] { return flag_pcc_struct_return == 0; }},
+    {"IdClashWithoutDigits",
+     {"-Wid-clash-", "-Wlarger-than-12"},
+     0,
+     [] {
+       return warn_id_clash && id_clash_len == 0 && warn_larger_than && larger_than_size == 12;
+     }},
+    {"DebugDefaultLevel", {"-g"}, 0, [] { return write_symbols == 3 && debug_info_level == 2; }},
+    {"DebugLevelThree",
+     {"-gdwarf3"},
+     0,
+     [] { return write_symbols == 3 && debug_info_level == 3; }},
+    {"DebugOffAgain", {"-g", "-g0"}, 0, [] { return write_symbols == 0; }},
+    {"DebugBadLevel", {"-g4"}, 0, [] { return write_symbols == 0; }},
+    {"WarningsAndPedantry",
+     {"-W", "-w", "-pedantic-errors", "-quiet"},
+     0,
+     [] {
+       return extra_warnings && warn_uninitialized == 2 && inhibit_warnings && pedantic &&
+              flag_pedantic_errors && quiet_flag;
+     }},
+    {"WallKeepsExplicitUninitialized",
+     {"-Wuninitialized", "-Wall", "-O"},
+     0,
+     [] { return warn_uninitialized == 1 && warn_unused; }},
+    {"DumpLetters",
+     {"-dax", "-dp", "-dy"},
+     0,
+     [] {
+       return rtl_dump && jump_opt_dump && cse_dump && loop_dump && cse2_dump && flow_dump &&
+              combine_dump && sched_dump && local_reg_dump && global_reg_dump && sched2_dump &&
+              jump2_opt_dump && dbr_sched_dump && stack_reg_dump && rtl_dump_and_exit &&
+              flag_print_asm_name && yydebug;
+     }},
+    {"OperandsAndInputName",
+     {"-dumpbase", "b.i", "-G", "16", "-aux-infoaux.txt", "in.i"},
+     0,
+     [] {
+       return !std::strcmp(dump_base_name, "b.i") && g_switch_set && g_switch_value == 16 &&
+              flag_gen_aux_info && !std::strcmp(aux_info_file_name, "aux.txt");
+     }},
+    {"AuxInfoSeparate",
+     {"-aux-info", "p.aux", "-G8"},
+     0,
+     [] { return !std::strcmp(aux_info_file_name, "p.aux") && g_switch_value == 8; }},
+    {"TrailingGIsInvalid", {"-G"}, 33, [] { return !g_switch_set && errorcount == 1; }},
+    {"TrailingAuxInfoIsInvalid",
+     {"-aux-info"},
+     33,
+     [] { return !flag_gen_aux_info && !aux_info_file_name && errorcount == 1; }},
+    {"CharSignedness", {"-funsigned-char"}, 0, [] { return flag_signed_char == 0; }},
+    {"UnrollImplications",
+     {"-funroll-all-loops"},
+     0,
+     [] { return flag_unroll_loops && flag_strength_reduce && flag_rerun_cse_after_loop; }},
+    {"RegisterOptions",
+     {"-ffixed-s0", "-fcall-saved-t0", "-fcall-used-s7"},
+     0,
+     [] {
+       return fixed_regs[16] && call_used_regs[16] && !fixed_regs[8] && !call_used_regs[8] &&
+              call_used_regs[23];
+     }},
+    {"TargetValueOptions",
+     {"-mips3", "-mcpu=r4600", "-mel", "-mgp64"},
+     0,
+     [] {
+       return mips_isa == 3 && mips_cpu == processor_r4600 &&
+              (target_flags & (mask_big_endian | mask_64bit)) == mask_64bit;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(command_line_cases),
+                         [](const testing::TestParamInfo<command_line_case> &info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CommandLine, EmptyArgumentVector) {
+  EXPECT_EXIT(
+      {
+        char *argv[] = {nullptr};
+        _exit(toplev_main(0, argv));
+      },
+      testing::ExitedWithCode(0), "");
+}
