@@ -42,7 +42,10 @@ struct insn_gen_fn {
 
 // What an expander body tells its emitter: it emitted everything itself, it
 // declines (the emitter gives a null rtx), or the emitter is to emit the
-// pattern of the description from the (possibly replaced) operands.
+// pattern of the description from the (possibly replaced) operands, as a
+// jump insn for a set of the pc or a return, a call insn for a call, else
+// as a plain insn.  Either way the emitter gives what gen_sequence makes of
+// the insns emitted.
 enum class expand_result { done, fail, pattern };
 
 extern const char *const insn_name[insn_code_count];

@@ -945,6 +945,29 @@ struct emit_ctx {
   }
 };
 
+// How the fall-through pattern of an expander is emitted: a jump insn for a
+// set of the pc or a return, a call insn for a call, else a plain insn (the
+// first element of a parallel decides).
+const char *emit_function(const pattern &shape) {
+  const pattern *p = &shape;
+  if (p->kind == pattern::expr && p->code == "parallel" && !p->kids[0].kids.empty())
+    p = &p->kids[0].kids[0];
+  if (p->kind != pattern::expr)
+    return "emit_insn";
+  if (p->code == "return")
+    return "emit_jump_insn";
+  if (p->code == "call")
+    return "emit_call_insn";
+  if (p->code == "set") {
+    const pattern &dest = p->kids[0], &src = p->kids[1];
+    if (dest.kind == pattern::expr && dest.code == "pc")
+      return "emit_jump_insn";
+    if (src.kind == pattern::expr && src.code == "call")
+      return "emit_call_insn";
+  }
+  return "emit_insn";
+}
+
 std::string gen_emit() {
   std::ostringstream o;
   o << banner << "\n#include \"insn-emit.h\"\n#include \"rtl/emit-rtl.h\"\n"
@@ -988,7 +1011,7 @@ std::string gen_emit() {
     std::string line;
     while (std::getline(lines, line))
       o << "  " << line << "\n";
-    o << "    emit_insn(" << r << ");\n  }\n"
+    o << "    " << emit_function(e.shape) << "(" << r << ");\n  }\n"
       << "  rtx seq = gen_sequence();\n  end_sequence();\n  return seq;\n}\n\n";
   }
   return o.str();
