@@ -10,11 +10,17 @@
 
 namespace {
 
-bool small_value_p(host_wide_int v) { return v >= -32768 && v <= 32767; }
+bool small_value_p(host_wide_int v) {
+  return v >= -32768 && v <= 32767;
+}
 
-bool small_const_p(rtx op) { return get_code(op) == CONST_INT && small_value_p(intval(op)); }
+bool small_const_p(rtx op) {
+  return get_code(op) == CONST_INT && small_value_p(intval(op));
+}
 
-bool gp_regno_p(int r) { return r >= 0 && r <= 31; }
+bool gp_regno_p(int r) {
+  return r >= 0 && r <= 31;
+}
 
 } // namespace
 
@@ -32,7 +38,9 @@ int arith32_operand(rtx op, machine_mode mode) {
   return get_code(op) == CONST_INT || register_operand(op, mode);
 }
 
-int small_int(rtx op, machine_mode) { return small_const_p(op); }
+int small_int(rtx op, machine_mode) {
+  return small_const_p(op);
+}
 
 int large_int(rtx op, machine_mode) {
   if (get_code(op) != CONST_INT)
@@ -41,17 +49,21 @@ int large_int(rtx op, machine_mode) {
   if (v >= 0 && v <= 65535)
     return 0; // ori
   if (v >= -32768 && v <= -1)
-    return 0; // addiu
+    return 0;                                       // addiu
   return (static_cast<uint32_t>(v) & 0xffffu) != 0; // else a single lui
 }
 
 int reg_or_0_operand(rtx op, machine_mode mode) {
   switch (get_code(op)) {
-  case CONST_INT: return intval(op) == 0;
-  case CONST_DOUBLE: return op == const_tiny_rtx[0][mode];
+  case CONST_INT:
+    return intval(op) == 0;
+  case CONST_DOUBLE:
+    return op == const_tiny_rtx[0][mode];
   case REG:
-  case SUBREG: return register_operand(op, mode);
-  default: return 0;
+  case SUBREG:
+    return register_operand(op, mode);
+  default:
+    return 0;
   }
 }
 
@@ -79,13 +91,17 @@ int call_insn_operand(rtx op, machine_mode) {
   case LABEL_REF:
   case SYMBOL_REF:
   case CONST_INT:
-  case HIGH: return 1;
-  case CONST: return !(flag_pic && pic_address_needs_scratch(addr));
+  case HIGH:
+    return 1;
+  case CONST:
+    return !(flag_pic && pic_address_needs_scratch(addr));
   case REG: {
     int r = reg_number(addr);
-    return r != arg_pointer_regnum && (r < virtual_incoming_args_regnum || r > last_virtual_register);
+    return r != arg_pointer_regnum &&
+           (r < virtual_incoming_args_regnum || r > last_virtual_register);
   }
-  default: return 0;
+  default:
+    return 0;
   }
 }
 
@@ -113,15 +129,18 @@ int simple_memory_operand(rtx op, machine_mode) {
     return 0;
   rtx addr = mem_address(op);
   switch (get_code(addr)) {
-  case REG: return 1;
-  case CONST_INT: return small_value_p(intval(addr));
+  case REG:
+    return 1;
+  case CONST_INT:
+    return small_value_p(intval(addr));
   case PLUS: {
     rtx a = xexp(addr, 0), b = xexp(addr, 1);
     if (get_code(a) == REG && small_const_p(b))
       return 1;
     return get_code(b) == REG && small_const_p(a);
   }
-  default: return 0;
+  default:
+    return 0;
   }
 }
 

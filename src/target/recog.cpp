@@ -17,7 +17,9 @@ int volatile_ok;
 
 namespace {
 
-bool pseudo_p(int regno) { return regno >= hard_register_count; }
+bool pseudo_p(int regno) {
+  return regno >= hard_register_count;
+}
 
 // A register that can hold a value: a pseudo or a hard register with a class.
 bool reg_with_class_p(rtx x) {
@@ -33,7 +35,9 @@ bool void_constant_misfits(rtx op, machine_mode mode) {
   return c != int_class && c != partial_int_class;
 }
 
-bool needs_pic_scratch(rtx x) { return flag_pic && pic_address_needs_scratch(x); }
+bool needs_pic_scratch(rtx x) {
+  return flag_pic && pic_address_needs_scratch(x);
+}
 
 // A constant the target accepts as an operand: no PIC scratch needed, and no
 // floating constant that cannot be an immediate.
@@ -49,9 +53,12 @@ bool constant_address_p(rtx x) {
   case LABEL_REF:
   case SYMBOL_REF:
   case CONST_INT:
-  case HIGH: return true;
-  case CONST: return !needs_pic_scratch(x);
-  default: return false;
+  case HIGH:
+    return true;
+  case CONST:
+    return !needs_pic_scratch(x);
+  default:
+    return false;
   }
 }
 
@@ -76,7 +83,8 @@ int legitimate_address_p(machine_mode mode, rtx x) {
   case LABEL_REF:
   case SYMBOL_REF:
   case CONST_INT:
-  case HIGH: return 1;
+  case HIGH:
+    return 1;
   case CONST:
     if (!needs_pic_scratch(x))
       return 1;
@@ -105,7 +113,8 @@ int legitimate_address_p(machine_mode mode, rtx x) {
       return 1;
     break;
   }
-  default: break;
+  default:
+    break;
   }
   if (target_flags & mask_debug_b)
     trace("Not a legitimate address\n", "", 0);
@@ -132,12 +141,14 @@ int general_operand(rtx op, machine_mode mode) {
     op = inner;
   }
   switch (get_code(op)) {
-  case REG: return reg_with_class_p(op);
+  case REG:
+    return reg_with_class_p(op);
   case MEM:
     if (!volatile_ok && mem_volatile(op))
       return 0;
     return legitimate_address_p(get_mode(op), mem_address(op));
-  default: return 0;
+  default:
+    return 0;
   }
 }
 
@@ -161,12 +172,13 @@ int scratch_operand(rtx op, machine_mode mode) {
 int immediate_operand(rtx op, machine_mode mode) {
   if (void_constant_misfits(op, mode))
     return 0;
-  return constant_p(op) &&
-         (get_mode(op) == mode || get_mode(op) == VOIDmode || mode == VOIDmode) &&
+  return constant_p(op) && (get_mode(op) == mode || get_mode(op) == VOIDmode || mode == VOIDmode) &&
          acceptable_constant_p(op);
 }
 
-int const_int_operand(rtx op, machine_mode) { return get_code(op) == CONST_INT; }
+int const_int_operand(rtx op, machine_mode) {
+  return get_code(op) == CONST_INT;
+}
 
 int const_double_operand(rtx op, machine_mode mode) {
   if (void_constant_misfits(op, mode))
@@ -236,15 +248,23 @@ int comparison_operator(rtx op, machine_mode mode) {
   return (mode == VOIDmode || get_mode(op) == mode) && rtx_class[get_code(op)] == '<';
 }
 
-int mode_independent_operand(rtx op, machine_mode mode) { return general_operand(op, mode); }
+int mode_independent_operand(rtx op, machine_mode mode) {
+  return general_operand(op, mode);
+}
 
-int address_operand(rtx op, machine_mode mode) { return memory_address_p(mode, op); }
+int address_operand(rtx op, machine_mode mode) {
+  return memory_address_p(mode, op);
+}
 
 // ---- Address tests ------------------------------------------------------------
 
-int memory_address_p(machine_mode mode, rtx addr) { return legitimate_address_p(mode, addr); }
+int memory_address_p(machine_mode mode, rtx addr) {
+  return legitimate_address_p(mode, addr);
+}
 
-int mode_dependent_address_p(rtx) { return 0; }
+int mode_dependent_address_p(rtx) {
+  return 0;
+}
 
 rtx *find_constant_term_loc(rtx *slot) {
   rtx x = *slot;

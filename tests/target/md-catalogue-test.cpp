@@ -163,14 +163,30 @@ TEST(InsnCatalogue, CodeNumbersOfNamedPatterns) {
 // operands without its scratches (and with the labels of jumps).
 TEST(InsnCatalogue, EmitterArgumentCounts) {
   const std::pair<int, int> cases[] = {
-      {CODE_FOR_addsi3, 3},      {CODE_FOR_mulsi3, 3},       {CODE_FOR_mulsi3_internal, 3},
-      {CODE_FOR_divsi3, 3},      {CODE_FOR_divmodsi4, 4},    {CODE_FOR_movstrsi_internal, 4},
-      {CODE_FOR_jump, 1},        {CODE_FOR_beq, 1},          {CODE_FOR_tablejump, 2},
-      {CODE_FOR_casesi, 5},      {CODE_FOR_return, 0},       {CODE_FOR_nop, 0},
-      {CODE_FOR_call, 4},        {CODE_FOR_call_value, 4},   {CODE_FOR_untyped_call, 3},
-      {CODE_FOR_probe, 0},       {CODE_FOR_movsicc, 4},      {CODE_FOR_reload_indi, 3},
-      {CODE_FOR_seq, 1},         {CODE_FOR_fix_truncdfsi2, 2}, {CODE_FOR_branch_zero, 4},
-      {CODE_FOR_loadgp, 1},      {CODE_FOR_prologue, 0},     {CODE_FOR_cmpsi, 2},
+      {CODE_FOR_addsi3, 3},
+      {CODE_FOR_mulsi3, 3},
+      {CODE_FOR_mulsi3_internal, 3},
+      {CODE_FOR_divsi3, 3},
+      {CODE_FOR_divmodsi4, 4},
+      {CODE_FOR_movstrsi_internal, 4},
+      {CODE_FOR_jump, 1},
+      {CODE_FOR_beq, 1},
+      {CODE_FOR_tablejump, 2},
+      {CODE_FOR_casesi, 5},
+      {CODE_FOR_return, 0},
+      {CODE_FOR_nop, 0},
+      {CODE_FOR_call, 4},
+      {CODE_FOR_call_value, 4},
+      {CODE_FOR_untyped_call, 3},
+      {CODE_FOR_probe, 0},
+      {CODE_FOR_movsicc, 4},
+      {CODE_FOR_reload_indi, 3},
+      {CODE_FOR_seq, 1},
+      {CODE_FOR_fix_truncdfsi2, 2},
+      {CODE_FOR_branch_zero, 4},
+      {CODE_FOR_loadgp, 1},
+      {CODE_FOR_prologue, 0},
+      {CODE_FOR_cmpsi, 2},
   };
   for (auto [code, n] : cases)
     EXPECT_EQ(insn_gen_function[code].n_args, n) << insn_name[code];

@@ -65,39 +65,72 @@ const shape_case shape_cases[] = {
     // Multiplication and division.
     {"mulsi3_internal",
      "(parallel [(set $0 (mult:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"mulsi3_r4000", "(parallel [(set $0 (mult:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH(
-                         "SI") CLOBBER_SCRATCH("SI") "])"},
-    {"mulsi3_r4650", "(parallel [(set $0 (mult:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH(
-                         "SI") CLOBBER_SCRATCH("SI") "])"},
+    {"mulsi3_r4000", "(parallel [(set $0 (mult:SI $1 $2))" CLOBBER_SCRATCH("SI")
+                         CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
+    {"mulsi3_r4650", "(parallel [(set $0 (mult:SI $1 $2))" CLOBBER_SCRATCH("SI")
+                         CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
     {"muldi3_internal",
      "(parallel [(set $0 (mult:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"muldi3_r4000", "(parallel [(set $0 (mult:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH(
-                         "DI") CLOBBER_SCRATCH("DI") "])"},
-    {"mulsidi3_internal", "(parallel [(set $0 (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)))" CLOBBER_SCRATCH("SI") "])"},
-    {"umulsidi3_internal", "(parallel [(set $0 (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)))" CLOBBER_SCRATCH("SI") "])"},
-    {"mulsidi3_64bit", "(parallel [(set $0 (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"umulsidi3_64bit", "(parallel [(set $0 (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"smulsi3_highpart", "(parallel [(set $0 (truncate:SI (lshiftrt:DI (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)) (const_int 32))))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"umulsi3_highpart", "(parallel [(set $0 (truncate:SI (lshiftrt:DI (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)) (const_int 32))))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"smuldi3_highpart", "(parallel [(set $0 (truncate:DI (lshiftrt:TI (mult:TI (sign_extend:TI $1) (sign_extend:TI $2)) (const_int 64))))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"umuldi3_highpart", "(parallel [(set $0 (truncate:DI (lshiftrt:TI (mult:TI (zero_extend:TI $1) (zero_extend:TI $2)) (const_int 64))))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"madsi", "(parallel [(set $0 (plus:SI (mult:SI $1 $2) $0))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"maddi", "(parallel [(set $0 (plus:DI (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)) $0))" CLOBBER_SCRATCH("SI") "])"},
-    {"umaddi", "(parallel [(set $0 (plus:DI (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)) $0))" CLOBBER_SCRATCH("SI") "])"},
-    {"maddi_64bit", "(parallel [(set $0 (plus:DI (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)) $0))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"umaddi_64bit", "(parallel [(set $0 (plus:DI (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)) $0))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"divmodsi4", "(parallel [(set $0 (div:SI $1 $2)) (set $3 (mod:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"divmoddi4", "(parallel [(set $0 (div:DI $1 $2)) (set $3 (mod:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"udivmodsi4", "(parallel [(set $0 (udiv:SI $1 $2)) (set $3 (umod:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"udivmoddi4", "(parallel [(set $0 (udiv:DI $1 $2)) (set $3 (umod:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"divsi3", "(parallel [(set $0 (div:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"divdi3", "(parallel [(set $0 (div:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"modsi3", "(parallel [(set $0 (mod:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"moddi3", "(parallel [(set $0 (mod:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"udivsi3", "(parallel [(set $0 (udiv:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"udivdi3", "(parallel [(set $0 (udiv:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
-    {"umodsi3", "(parallel [(set $0 (umod:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
-    {"umoddi3", "(parallel [(set $0 (umod:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"muldi3_r4000", "(parallel [(set $0 (mult:DI $1 $2))" CLOBBER_SCRATCH("DI")
+                         CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"mulsidi3_internal",
+     "(parallel [(set $0 (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)))" CLOBBER_SCRATCH(
+         "SI") "])"},
+    {"umulsidi3_internal",
+     "(parallel [(set $0 (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)))" CLOBBER_SCRATCH(
+         "SI") "])"},
+    {"mulsidi3_64bit",
+     "(parallel [(set $0 (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)))" CLOBBER_SCRATCH("DI")
+         CLOBBER_SCRATCH("DI") "])"},
+    {"umulsidi3_64bit",
+     "(parallel [(set $0 (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)))" CLOBBER_SCRATCH("DI")
+         CLOBBER_SCRATCH("DI") "])"},
+    {"smulsi3_highpart",
+     "(parallel [(set $0 (truncate:SI (lshiftrt:DI (mult:DI (sign_extend:DI $1) (sign_extend:DI "
+     "$2)) (const_int 32))))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
+    {"umulsi3_highpart",
+     "(parallel [(set $0 (truncate:SI (lshiftrt:DI (mult:DI (zero_extend:DI $1) (zero_extend:DI "
+     "$2)) (const_int 32))))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
+    {"smuldi3_highpart",
+     "(parallel [(set $0 (truncate:DI (lshiftrt:TI (mult:TI (sign_extend:TI $1) (sign_extend:TI "
+     "$2)) (const_int 64))))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"umuldi3_highpart",
+     "(parallel [(set $0 (truncate:DI (lshiftrt:TI (mult:TI (zero_extend:TI $1) (zero_extend:TI "
+     "$2)) (const_int 64))))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"madsi", "(parallel [(set $0 (plus:SI (mult:SI $1 $2) $0))" CLOBBER_SCRATCH("SI")
+                  CLOBBER_SCRATCH("SI") "])"},
+    {"maddi", "(parallel [(set $0 (plus:DI (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)) "
+              "$0))" CLOBBER_SCRATCH("SI") "])"},
+    {"umaddi", "(parallel [(set $0 (plus:DI (mult:DI (zero_extend:DI $1) (zero_extend:DI $2)) "
+               "$0))" CLOBBER_SCRATCH("SI") "])"},
+    {"maddi_64bit", "(parallel [(set $0 (plus:DI (mult:DI (sign_extend:DI $1) (sign_extend:DI $2)) "
+                    "$0))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"umaddi_64bit", "(parallel [(set $0 (plus:DI (mult:DI (zero_extend:DI $1) (zero_extend:DI "
+                     "$2)) $0))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"divmodsi4", "(parallel [(set $0 (div:SI $1 $2)) (set $3 (mod:SI $1 $2))" CLOBBER_SCRATCH("SI")
+                      CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
+    {"divmoddi4", "(parallel [(set $0 (div:DI $1 $2)) (set $3 (mod:DI $1 $2))" CLOBBER_SCRATCH("DI")
+                      CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"udivmodsi4", "(parallel [(set $0 (udiv:SI $1 $2)) (set $3 (umod:SI $1 $2))" CLOBBER_SCRATCH(
+                       "SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") "])"},
+    {"udivmoddi4", "(parallel [(set $0 (udiv:DI $1 $2)) (set $3 (umod:DI $1 $2))" CLOBBER_SCRATCH(
+                       "DI") CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI") "])"},
+    {"divsi3", "(parallel [(set $0 (div:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI")
+                   CLOBBER_SCRATCH("SI") "])"},
+    {"divdi3", "(parallel [(set $0 (div:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI")
+                   CLOBBER_SCRATCH("DI") "])"},
+    {"modsi3", "(parallel [(set $0 (mod:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI")
+                   CLOBBER_SCRATCH("SI") "])"},
+    {"moddi3", "(parallel [(set $0 (mod:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI")
+                   CLOBBER_SCRATCH("DI") "])"},
+    {"udivsi3", "(parallel [(set $0 (udiv:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI")
+                    CLOBBER_SCRATCH("SI") "])"},
+    {"udivdi3", "(parallel [(set $0 (udiv:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI")
+                    CLOBBER_SCRATCH("DI") "])"},
+    {"umodsi3", "(parallel [(set $0 (umod:SI $1 $2))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI")
+                    CLOBBER_SCRATCH("SI") "])"},
+    {"umoddi3", "(parallel [(set $0 (umod:DI $1 $2))" CLOBBER_SCRATCH("DI") CLOBBER_SCRATCH("DI")
+                    CLOBBER_SCRATCH("DI") "])"},
     // Logical operations.
     {"one_cmplsi2", "(set $0 (not:SI $1))"},
     {"one_cmpldi2", "(set $0 (not:DI $1))"},
@@ -133,8 +166,10 @@ const shape_case shape_cases[] = {
     {"floatdidf2", "(set $0 (float:DF $1))"},
     {"floatsisf2", "(set $0 (float:SF $1))"},
     {"floatdisf2", "(set $0 (float:SF $1))"},
-    {"fix_truncdfsi2", "(parallel [(set $0 (fix:SI $1))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("DF") "])"},
-    {"fix_truncsfsi2", "(parallel [(set $0 (fix:SI $1))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SF") "])"},
+    {"fix_truncdfsi2",
+     "(parallel [(set $0 (fix:SI $1))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("DF") "])"},
+    {"fix_truncsfsi2",
+     "(parallel [(set $0 (fix:SI $1))" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SF") "])"},
     {"fix_truncdfdi2", "(parallel [(set $0 (fix:DI $1))" CLOBBER_SCRATCH("DF") "])"},
     {"fix_truncsfdi2", "(parallel [(set $0 (fix:DI $1))" CLOBBER_SCRATCH("DF") "])"},
     // Moves and memory blocks.
@@ -153,10 +188,17 @@ const shape_case shape_cases[] = {
     {"movdf_internal2", "(set $0 $1)"},
     {"movsi_ulw", "(set $0 (unspec [$1] 0))"},
     {"movsi_usw", "(set $0 (unspec [$1] 1))"},
-    {"loadgp", "(parallel [(set (reg:DI 28 gp) (unspec_volatile [$0] 2)) (clobber (reg:DI 1 at))])"},
-    {"movstrsi_internal", "(parallel [(set $0 $1)" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") " (use $2) (use $3) (use (const_int 0))])"},
-    {"movstrsi_internal2", "(parallel [(set $0 $1)" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") " (use $2) (use $3) (use (const_int 1))])"},
-    {"movstrsi_internal3", "(parallel [(set $0 $1)" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") " (use $2) (use $3) (use (const_int 2))])"},
+    {"loadgp",
+     "(parallel [(set (reg:DI 28 gp) (unspec_volatile [$0] 2)) (clobber (reg:DI 1 at))])"},
+    {"movstrsi_internal",
+     "(parallel [(set $0 $1)" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI")
+         CLOBBER_SCRATCH("SI") " (use $2) (use $3) (use (const_int 0))])"},
+    {"movstrsi_internal2",
+     "(parallel [(set $0 $1)" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI")
+         CLOBBER_SCRATCH("SI") " (use $2) (use $3) (use (const_int 1))])"},
+    {"movstrsi_internal3",
+     "(parallel [(set $0 $1)" CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI") CLOBBER_SCRATCH("SI")
+         CLOBBER_SCRATCH("SI") " (use $2) (use $3) (use (const_int 2))])"},
     // Shifts.
     {"ashlsi3", SET_OP("SI", "ashift")},
     {"ashrsi3", SET_OP("SI", "ashiftrt")},
@@ -215,10 +257,14 @@ const shape_case shape_cases[] = {
     {"sgt_sf", "(set (reg:CC_FP 67 $fcr31) (gt:CC_FP $0 $1))"},
     {"sge_sf", "(set (reg:CC_FP 67 $fcr31) (ge:CC_FP $0 $1))"},
     // Conditional branches.
-    {"branch_fp_ne", "(set (pc) (if_then_else (ne:CC_FP (reg:CC_FP 67 $fcr31) (const_int 0)) $0 $1))"},
-    {"branch_fp_ne_rev", "(set (pc) (if_then_else (ne:CC_REV_FP (reg:CC_REV_FP 67 $fcr31) (const_int 0)) $0 $1))"},
-    {"branch_fp_eq", "(set (pc) (if_then_else (eq:CC_FP (reg:CC_FP 67 $fcr31) (const_int 0)) $0 $1))"},
-    {"branch_fp_eq_rev", "(set (pc) (if_then_else (eq:CC_REV_FP (reg:CC_REV_FP 67 $fcr31) (const_int 0)) $0 $1))"},
+    {"branch_fp_ne",
+     "(set (pc) (if_then_else (ne:CC_FP (reg:CC_FP 67 $fcr31) (const_int 0)) $0 $1))"},
+    {"branch_fp_ne_rev",
+     "(set (pc) (if_then_else (ne:CC_REV_FP (reg:CC_REV_FP 67 $fcr31) (const_int 0)) $0 $1))"},
+    {"branch_fp_eq",
+     "(set (pc) (if_then_else (eq:CC_FP (reg:CC_FP 67 $fcr31) (const_int 0)) $0 $1))"},
+    {"branch_fp_eq_rev",
+     "(set (pc) (if_then_else (eq:CC_REV_FP (reg:CC_REV_FP 67 $fcr31) (const_int 0)) $0 $1))"},
     {"branch_zero", "$C(set (pc) (if_then_else (gtu:SI $1 (const_int 0)) $2 $3))"},
     {"branch_zero_di", "$C(set (pc) (if_then_else (gtu:DI $1 (const_int 0)) $2 $3))"},
     {"branch_equality", "$C(set (pc) (if_then_else (gtu:SI $1 $2) $3 $4))"},
@@ -231,7 +277,8 @@ const shape_case shape_cases[] = {
     {"tablejump_internal2", "(parallel [(set (pc) $0) (use (label_ref L1))])"},
     {"return", "(parallel [(return) (use (reg:SI 31 ra))])"},
     {"return_internal", "(parallel [(return) (use $0)])"},
-    {"casesi_internal", "(parallel [(set (pc) (mem:SI (plus:SI (mult:SI $0 (const_int 4)) (label_ref L1)))) (clobber $2) (clobber (reg:SI 31 ra))])"},
+    {"casesi_internal", "(parallel [(set (pc) (mem:SI (plus:SI (mult:SI $0 (const_int 4)) "
+                        "(label_ref L1)))) (clobber $2) (clobber (reg:SI 31 ra))])"},
     // Calls.
     {"call_internal1", "(parallel [(call $0 $1) (clobber $2)])"},
     {"call_internal2", "(parallel [(call $0 $1) (clobber $2)])"},

@@ -33,16 +33,24 @@ void run(const std::vector<predicate_case> &cases) {
     EXPECT_EQ(c.test(), c.want) << c.what;
 }
 
-rtx sp_plus(host_wide_int c) { return plus(reg(29), ci(c)); }
-rtx far_symbol() { return gen_rtx(CONST, SImode, plus(sym("x"), ci(70000))); }
+rtx sp_plus(host_wide_int c) {
+  return plus(reg(29), ci(c));
+}
+rtx far_symbol() {
+  return gen_rtx(CONST, SImode, plus(sym("x"), ci(70000)));
+}
 
 TEST_F(Predicates, AddressRule) {
   run({
-      {"sp + 32764 in SI (last byte at 32767)", [] { return memory_address_p(SImode, sp_plus(32764)); }, 1},
-      {"sp + 32765 in SI, by the constant path", [] { return memory_address_p(SImode, sp_plus(32765)); }, 1},
+      {"sp + 32764 in SI (last byte at 32767)",
+       [] { return memory_address_p(SImode, sp_plus(32764)); }, 1},
+      {"sp + 32765 in SI, by the constant path",
+       [] { return memory_address_p(SImode, sp_plus(32765)); }, 1},
       {"sp - 32768 in DI", [] { return memory_address_p(DImode, sp_plus(-32768)); }, 1},
-      {"sp - 32769 in DI, by the constant path", [] { return memory_address_p(DImode, sp_plus(-32769)); }, 1},
-      {"constant + register, exchanged", [] { return memory_address_p(SImode, plus(ci(8), reg(4))); }, 1},
+      {"sp - 32769 in DI, by the constant path",
+       [] { return memory_address_p(DImode, sp_plus(-32769)); }, 1},
+      {"constant + register, exchanged",
+       [] { return memory_address_p(SImode, plus(ci(8), reg(4))); }, 1},
       {"register + symbol", [] { return memory_address_p(SImode, plus(reg(4), sym("x"))); }, 1},
       {"pseudo base", [] { return memory_address_p(SImode, reg(80)); }, 1},
       {"virtual register base", [] { return memory_address_p(SImode, plus(reg(69), ci(4))); }, 1},
@@ -94,10 +102,25 @@ TEST_F(Predicates, GeneralOperandsAndFriends) {
   run({
       {"const_int for SF", [] { return general_operand(ci(1), SFmode); }, 0},
       {"const_int for SI", [] { return general_operand(ci(1), SImode); }, 1},
-      {"far const under pic", [] { flag_pic = 1; int r = general_operand(far_symbol(), SImode); flag_pic = 0; return r; }, 0},
+      {"far const under pic",
+       [] {
+         flag_pic = 1;
+         int r = general_operand(far_symbol(), SImode);
+         flag_pic = 0;
+         return r;
+       },
+       0},
       {"far const without pic", [] { return general_operand(far_symbol(), SImode); }, 1},
-      {"paradoxical subreg of mem", [] { return general_operand(gen_rtx(SUBREG, DImode, mem(SImode, reg(4)), 0), DImode); }, 0},
-      {"volatile mem, volatile_ok 0", [vmem] { volatile_ok = 0; int r = general_operand(vmem, SImode); volatile_ok = 1; return r; }, 0},
+      {"paradoxical subreg of mem",
+       [] { return general_operand(gen_rtx(SUBREG, DImode, mem(SImode, reg(4)), 0), DImode); }, 0},
+      {"volatile mem, volatile_ok 0",
+       [vmem] {
+         volatile_ok = 0;
+         int r = general_operand(vmem, SImode);
+         volatile_ok = 1;
+         return r;
+       },
+       0},
       {"volatile mem, volatile_ok 1", [vmem] { return general_operand(vmem, SImode); }, 1},
       {"mem of wrong mode", [] { return general_operand(mem(SImode, reg(4)), DImode); }, 0},
       {"mem with VOIDmode asked", [] { return general_operand(mem(HImode, reg(4)), VOIDmode); }, 1},
@@ -105,26 +128,53 @@ TEST_F(Predicates, GeneralOperandsAndFriends) {
       {"hard register with class", [] { return general_operand(reg(65), SImode); }, 1},
       {"register_operand pseudo", [] { return register_operand(reg(90), SImode); }, 1},
       {"register_operand wrong mode", [] { return register_operand(reg(90), DImode); }, 0},
-      {"register_operand subreg of reg", [] { return register_operand(gen_rtx(SUBREG, SImode, reg(90, DImode), 0), SImode); }, 1},
-      {"register_operand subreg of mem before reload", [] { return register_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode); }, 1},
-      {"register_operand subreg of mem after reload", [] { reload_completed = 1; int r = register_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode); reload_completed = 0; return r; }, 0},
+      {"register_operand subreg of reg",
+       [] { return register_operand(gen_rtx(SUBREG, SImode, reg(90, DImode), 0), SImode); }, 1},
+      {"register_operand subreg of mem before reload",
+       [] { return register_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode); }, 1},
+      {"register_operand subreg of mem after reload",
+       [] {
+         reload_completed = 1;
+         int r = register_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode);
+         reload_completed = 0;
+         return r;
+       },
+       0},
       {"register_operand of mem", [] { return register_operand(mem(SImode, reg(4)), SImode); }, 0},
-      {"scratch_operand scratch", [] { return scratch_operand(gen_rtx(SCRATCH, SImode), SImode); }, 1},
+      {"scratch_operand scratch", [] { return scratch_operand(gen_rtx(SCRATCH, SImode), SImode); },
+       1},
       {"scratch_operand hard reg", [] { return scratch_operand(reg(64), SImode); }, 1},
       {"scratch_operand pseudo", [] { return scratch_operand(reg(80), SImode); }, 0},
-      {"nonmemory VOIDmode refuses SImode symbol", [] { return nonmemory_operand(sym("x"), VOIDmode); }, 0},
-      {"immediate VOIDmode accepts SImode symbol", [] { return immediate_operand(sym("x"), VOIDmode); }, 1},
+      {"nonmemory VOIDmode refuses SImode symbol",
+       [] { return nonmemory_operand(sym("x"), VOIDmode); }, 0},
+      {"immediate VOIDmode accepts SImode symbol",
+       [] { return immediate_operand(sym("x"), VOIDmode); }, 1},
       {"immediate const_int for DF", [] { return immediate_operand(ci(3), DFmode); }, 0},
       {"nonmemory register", [] { return nonmemory_operand(reg(80), SImode); }, 1},
       {"nonmemory mem", [] { return nonmemory_operand(mem(SImode, reg(4)), SImode); }, 0},
       {"nonimmediate const_int", [] { return nonimmediate_operand(ci(0), SImode); }, 0},
       {"nonimmediate mem", [] { return nonimmediate_operand(mem(SImode, reg(4)), SImode); }, 1},
-      {"memory_operand subreg of mem before reload", [] { return memory_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode); }, 0},
-      {"memory_operand subreg of mem after reload", [] { reload_completed = 1; int r = memory_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode); reload_completed = 0; return r; }, 1},
-      {"push_operand", [] { return push_operand(mem(SImode, gen_rtx(PRE_DEC, SImode, stack_pointer_rtx)), SImode); }, 1},
-      {"push_operand other register", [] { return push_operand(mem(SImode, gen_rtx(PRE_DEC, SImode, reg(4))), SImode); }, 0},
-      {"comparison_operator", [] { return comparison_operator(gen_rtx(LEU, SImode, reg(4), reg(5)), VOIDmode); }, 1},
-      {"comparison_operator plus", [] { return comparison_operator(plus(reg(4), reg(5)), VOIDmode); }, 0},
+      {"memory_operand subreg of mem before reload",
+       [] { return memory_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode); }, 0},
+      {"memory_operand subreg of mem after reload",
+       [] {
+         reload_completed = 1;
+         int r = memory_operand(gen_rtx(SUBREG, SImode, mem(SImode, reg(4)), 0), SImode);
+         reload_completed = 0;
+         return r;
+       },
+       1},
+      {"push_operand",
+       [] {
+         return push_operand(mem(SImode, gen_rtx(PRE_DEC, SImode, stack_pointer_rtx)), SImode);
+       },
+       1},
+      {"push_operand other register",
+       [] { return push_operand(mem(SImode, gen_rtx(PRE_DEC, SImode, reg(4))), SImode); }, 0},
+      {"comparison_operator",
+       [] { return comparison_operator(gen_rtx(LEU, SImode, reg(4), reg(5)), VOIDmode); }, 1},
+      {"comparison_operator plus",
+       [] { return comparison_operator(plus(reg(4), reg(5)), VOIDmode); }, 0},
       {"const_double_operand const_int", [] { return const_double_operand(ci(3), DImode); }, 1},
       {"address_operand", [] { return address_operand(sp_plus(8), SImode); }, 1},
   });
@@ -197,22 +247,38 @@ TEST_F(Predicates, TargetPredicates) {
       {"reg_or_0 DF one", [] { return reg_or_0_operand(const_tiny_rtx[1][DFmode], DFmode); }, 0},
       {"reg_or_0 register", [] { return reg_or_0_operand(reg(80), SImode); }, 1},
       {"reg_or_0 mem", [] { return reg_or_0_operand(mem(SImode, reg(4)), SImode); }, 0},
-      {"equality_op eq", [] { return equality_op(gen_rtx(EQ, SImode, reg(4), reg(5)), SImode); }, 1},
-      {"equality_op ne wrong mode", [] { return equality_op(gen_rtx(NE_CODE, DImode, reg(4), reg(5)), SImode); }, 0},
-      {"equality_op lt", [] { return equality_op(gen_rtx(LT, SImode, reg(4), reg(5)), SImode); }, 0},
+      {"equality_op eq", [] { return equality_op(gen_rtx(EQ, SImode, reg(4), reg(5)), SImode); },
+       1},
+      {"equality_op ne wrong mode",
+       [] { return equality_op(gen_rtx(NE_CODE, DImode, reg(4), reg(5)), SImode); }, 0},
+      {"equality_op lt", [] { return equality_op(gen_rtx(LT, SImode, reg(4), reg(5)), SImode); },
+       0},
       {"cmp_op gtu", [] { return cmp_op(gen_rtx(GTU, SImode, reg(4), reg(5)), SImode); }, 1},
       {"pc_or_label pc", [] { return pc_or_label_operand(pc_rtx, VOIDmode); }, 1},
-      {"pc_or_label label", [] { return pc_or_label_operand(gen_rtx(LABEL_REF, VOIDmode, gen_label_rtx()), VOIDmode); }, 1},
+      {"pc_or_label label",
+       [] { return pc_or_label_operand(gen_rtx(LABEL_REF, VOIDmode, gen_label_rtx()), VOIDmode); },
+       1},
       {"pc_or_label register", [] { return pc_or_label_operand(reg(4), VOIDmode); }, 0},
       {"call symbol", [] { return call_insn_operand(mem(SImode, sym("f")), VOIDmode); }, 1},
       {"call register", [] { return call_insn_operand(mem(SImode, reg(25)), VOIDmode); }, 1},
-      {"call through arg pointer", [] { return call_insn_operand(mem(SImode, reg(0)), VOIDmode); }, 0},
-      {"call through virtual register", [] { return call_insn_operand(mem(SImode, reg(70)), VOIDmode); }, 0},
+      {"call through arg pointer", [] { return call_insn_operand(mem(SImode, reg(0)), VOIDmode); },
+       0},
+      {"call through virtual register",
+       [] { return call_insn_operand(mem(SImode, reg(70)), VOIDmode); }, 0},
       {"call through pseudo", [] { return call_insn_operand(mem(SImode, reg(72)), VOIDmode); }, 1},
-      {"call far const under pic", [] { flag_pic = 1; int r = call_insn_operand(mem(SImode, far_symbol()), VOIDmode); flag_pic = 0; return r; }, 0},
+      {"call far const under pic",
+       [] {
+         flag_pic = 1;
+         int r = call_insn_operand(mem(SImode, far_symbol()), VOIDmode);
+         flag_pic = 0;
+         return r;
+       },
+       0},
       {"call not a mem", [] { return call_insn_operand(sym("f"), VOIDmode); }, 0},
       {"pic scratch far", [] { return pic_address_needs_scratch(far_symbol()); }, 1},
-      {"pic scratch near", [] { return pic_address_needs_scratch(gen_rtx(CONST, SImode, plus(sym("x"), ci(-32768)))); }, 0},
+      {"pic scratch near",
+       [] { return pic_address_needs_scratch(gen_rtx(CONST, SImode, plus(sym("x"), ci(-32768)))); },
+       0},
   });
 }
 
@@ -229,20 +295,31 @@ TEST_F(Predicates, FloatingImmediates) {
       {"any VOIDmode", [] { return mips_const_double_ok(cfloat("1.0e39", DFmode), VOIDmode); }, 1},
       {"DI mode", [] { return mips_const_double_ok(cfloat("1.0", DFmode), DImode); }, 0},
       {"const_int", [] { return mips_const_double_ok(ci(1), SFmode); }, 0},
-      {"general_operand huge SF", [] { return general_operand(cfloat("1.0e39", SFmode), SFmode); }, 0},
+      {"general_operand huge SF", [] { return general_operand(cfloat("1.0e39", SFmode), SFmode); },
+       0},
       {"general_operand 1.5 DF", [] { return general_operand(cfloat("1.5", DFmode), DFmode); }, 1},
   });
 }
 
 TEST_F(Predicates, SimpleMemory) {
   run({
-      {"reg - 32768", [] { return simple_memory_operand(mem(SImode, plus(reg(4), ci(-32768))), SImode); }, 1},
+      {"reg - 32768",
+       [] { return simple_memory_operand(mem(SImode, plus(reg(4), ci(-32768))), SImode); }, 1},
       {"const 100", [] { return simple_memory_operand(mem(SImode, ci(100)), SImode); }, 1},
-      {"const + reg", [] { return simple_memory_operand(mem(SImode, plus(ci(4), reg(4))), SImode); }, 1},
+      {"const + reg",
+       [] { return simple_memory_operand(mem(SImode, plus(ci(4), reg(4))), SImode); }, 1},
       {"DI in 32-bit mode", [] { return simple_memory_operand(mem(DImode, reg(4)), DImode); }, 0},
-      {"DI under gp64", [] { target_flags = mask_64bit; int r = simple_memory_operand(mem(DImode, reg(4)), DImode); target_flags = 0; return r; }, 1},
+      {"DI under gp64",
+       [] {
+         target_flags = mask_64bit;
+         int r = simple_memory_operand(mem(DImode, reg(4)), DImode);
+         target_flags = 0;
+         return r;
+       },
+       1},
       {"symbol", [] { return simple_memory_operand(mem(SImode, sym("x")), SImode); }, 0},
-      {"reg + 32768", [] { return simple_memory_operand(mem(SImode, plus(reg(4), ci(32768))), SImode); }, 0},
+      {"reg + 32768",
+       [] { return simple_memory_operand(mem(SImode, plus(reg(4), ci(32768))), SImode); }, 0},
       {"not a mem", [] { return simple_memory_operand(reg(4), SImode); }, 0},
   });
 }
@@ -256,13 +333,13 @@ TEST_F(Predicates, SecondaryReloadClass) {
     reg_class want;
   };
   const reload_case cases[] = {
-      {GR_REGS, SImode, 66, 1, NO_REGS},   {GR_REGS, DImode, 66, 1, GR_REGS},
-      {GR_REGS, SImode, 66, 0, GR_REGS},   {HILO_REG, SImode, 5, 0, NO_REGS},
-      {HILO_REG, DImode, 5, 0, GR_REGS},   {HILO_REG, SImode, 5, 1, GR_REGS},
-      {HILO_REG, SImode, 0, 1, NO_REGS},   {HILO_REG, SImode, -1, 0, GR_REGS},
-      {HI_REG, SImode, 5, 1, NO_REGS},     {LO_REG, SImode, 40, 1, GR_REGS},
-      {MD_REGS, SImode, -1, 1, GR_REGS},   {GR_REGS, SImode, 64, 1, NO_REGS},
-      {FP_REGS, SImode, 65, 1, GR_REGS},   {FP_REGS, SImode, 5, 1, NO_REGS},
+      {GR_REGS, SImode, 66, 1, NO_REGS}, {GR_REGS, DImode, 66, 1, GR_REGS},
+      {GR_REGS, SImode, 66, 0, GR_REGS}, {HILO_REG, SImode, 5, 0, NO_REGS},
+      {HILO_REG, DImode, 5, 0, GR_REGS}, {HILO_REG, SImode, 5, 1, GR_REGS},
+      {HILO_REG, SImode, 0, 1, NO_REGS}, {HILO_REG, SImode, -1, 0, GR_REGS},
+      {HI_REG, SImode, 5, 1, NO_REGS},   {LO_REG, SImode, 40, 1, GR_REGS},
+      {MD_REGS, SImode, -1, 1, GR_REGS}, {GR_REGS, SImode, 64, 1, NO_REGS},
+      {FP_REGS, SImode, 65, 1, GR_REGS}, {FP_REGS, SImode, 5, 1, NO_REGS},
       {GR_REGS, SImode, -1, 1, NO_REGS},
   };
   for (auto &c : cases) {

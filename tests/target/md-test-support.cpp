@@ -64,14 +64,22 @@ WEAK void fatal(const char *fmt, ...) {
   va_end(ap);
   std::exit(33);
 }
-WEAK rtx emit_move_insn(rtx x, rtx y) { return emit_insn(gen_rtx(SET, VOIDmode, x, y)); }
-WEAK rtx get_pool_constant(rtx) { return nullptr; }
-WEAK rtx split_insns(rtx, rtx) { return nullptr; }
+WEAK rtx emit_move_insn(rtx x, rtx y) {
+  return emit_insn(gen_rtx(SET, VOIDmode, x, y));
+}
+WEAK rtx get_pool_constant(rtx) {
+  return nullptr;
+}
+WEAK rtx split_insns(rtx, rtx) {
+  return nullptr;
+}
 WEAK int validate_change(rtx, rtx *loc, rtx new_rtx, int) {
   *loc = new_rtx;
   return 1;
 }
-WEAK int apply_change_group() { return 1; }
+WEAK int apply_change_group() {
+  return 1;
+}
 
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
@@ -98,7 +106,9 @@ WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
     return gen_rtx(PLUS, get_mode(x), xexp(x, 0), gen_const_int(hwi_add(intval(xexp(x, 1)), c)));
   return gen_rtx(PLUS, get_mode(x), x, gen_const_int(c));
 }
-WEAK rtx plus_constant_for_output_wide(rtx x, host_wide_int c) { return plus_constant_wide(x, c); }
+WEAK rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
+  return plus_constant_wide(x, c);
+}
 
 namespace md_test {
 
@@ -131,9 +141,15 @@ rtx reg(int regno, machine_mode mode) {
   reg_number(x) = regno;
   return x;
 }
-rtx ci(host_wide_int v) { return gen_const_int(v); }
-rtx mem(machine_mode mode, rtx address) { return gen_rtx(MEM, mode, address); }
-rtx plus(rtx a, rtx b, machine_mode mode) { return gen_rtx(PLUS, mode, a, b); }
+rtx ci(host_wide_int v) {
+  return gen_const_int(v);
+}
+rtx mem(machine_mode mode, rtx address) {
+  return gen_rtx(MEM, mode, address);
+}
+rtx plus(rtx a, rtx b, machine_mode mode) {
+  return gen_rtx(PLUS, mode, a, b);
+}
 // Built directly: the tests start no identifier table.
 rtx sym(const char *name) {
   rtx x = rtx_alloc(SYMBOL_REF);
