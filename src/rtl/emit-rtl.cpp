@@ -69,11 +69,17 @@ rtx gen_const_int(host_wide_int value) {
 }
 
 // Symbol names are kept as identifier texts, so that two symbol_refs of the
-// same name hold the same pointer.
+// same name hold the same pointer (and a name built in a scratch buffer
+// outlives it).  They are assembler names, not identifiers of the program:
+// no clash warnings for them.
 static const char *intern_symbol_name(const char *name) {
   if (name == nullptr)
     return nullptr;
-  return identifier_pointer(get_identifier(name));
+  int saved_warn_id_clash = warn_id_clash;
+  warn_id_clash = 0;
+  const char *text = identifier_pointer(get_identifier(name));
+  warn_id_clash = saved_warn_id_clash;
+  return text;
 }
 
 rtx gen_rtx_v(rtx_code code, machine_mode mode, int nargs, const rtx_arg *args) {

@@ -345,3 +345,70 @@ TEST_F(Jumps, CanReverseComparison) {
 }
 
 } // namespace
+
+namespace {
+
+using MoreJumps = RtlTest;
+
+TEST_F(MoreJumps, TensionVectorLabelsRetargetsTableEntries) {
+  optimize = 1;
+  rtx l1 = gen_label_rtx(), l2 = gen_label_rtx(), l3 = gen_label_rtx();
+  rtx table = gen_rtx(ADDR_VEC, VOIDmode, gen_rtvec(2, label_ref(l1), label_ref(l3)));
+  emit_jump_insn(table);
+  emit_barrier();
+  emit_label(l1);
+  code_label_use_count(l1) = 1; // the table
+  rtx jump = emit_simple_jump(l2);
+  emit_label(l2);
+  emit_insn(set(reg(SImode, 72), cint(1)));
+  emit_label(l3);
+  code_label_use_count(l3) = 1;
+  emit_insn(set(reg(SImode, 73), cint(1)));
+  EXPECT_EQ(follow_jumps(l1), l2);
+  EXPECT_EQ(follow_jumps(l3), l3);
+  EXPECT_EQ(tension_vector_labels(table, 0), 1);
+  EXPECT_EQ(label_ref_label(xvecexp(table, 0, 0)), l2);
+  EXPECT_EQ(label_ref_label(xvecexp(table, 0, 1)), l3);
+  // l1 lost its last use; the jump after it, behind a barrier, went with it.
+  EXPECT_TRUE(insn_deleted(l1));
+  EXPECT_TRUE(insn_deleted(jump));
+  EXPECT_EQ(code_label_use_count(l2), 1);
+  EXPECT_EQ(tension_vector_labels(table, 0), 0);
+}
+
+TEST_F(MoreJumps, JumpBackRecognisesAnInvertedLoopTest) {
+  // target: if (r72 >= r73) goto out;  (falls through into the loop)
+  // insn:   if (r72 < r73) goto top;   (jumps when target falls through)
+  rtx top = gen_label_rtx(), out = gen_label_rtx();
+  rtx a = reg(SImode, 72), b = reg(SImode, 73);
+  rtx target = emit_jump_insn(set(
+      pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(GE, VOIDmode, a, b), label_ref(out), pc_rtx)));
+  insn_jump_target_label(target) = out;
+  emit_label(top);
+  emit_insn(set(reg(SImode, 74), cint(1)));
+  rtx insn = emit_jump_insn(set(
+      pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(LT, VOIDmode, a, b), label_ref(top), pc_rtx)));
+  insn_jump_target_label(insn) = top;
+  emit_label(out);
+  EXPECT_EQ(jump_back_p(insn, target), 1);
+  // The same condition in both does not.
+  put_code(xexp(set_src(insn_pattern(target)), 0), LT);
+  EXPECT_EQ(jump_back_p(insn, target), 0);
+}
+
+TEST_F(MoreJumps, DeleteForPeepholeUnlinksAllButNotes) {
+  rtx a = emit_insn(set(reg(SImode, 72), cint(1)));
+  rtx b = emit_insn(set(reg(SImode, 73), cint(2)));
+  rtx note = emit_note(nullptr, NOTE_INSN_DELETED);
+  rtx c = emit_insn(set(reg(SImode, 74), cint(3)));
+  rtx d = emit_insn(set(reg(SImode, 75), cint(4)));
+  delete_for_peephole(b, c);
+  EXPECT_TRUE(insn_deleted(b));
+  EXPECT_TRUE(insn_deleted(c));
+  EXPECT_FALSE(insn_deleted(note));
+  EXPECT_EQ(insn_next(a), note);
+  EXPECT_EQ(insn_previous(d), note);
+  EXPECT_EQ(next_nondeleted_insn(b), note);
+}
+
+} // namespace

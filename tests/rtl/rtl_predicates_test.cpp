@@ -275,3 +275,29 @@ TEST_F(Predicates, Replacement) {
 }
 
 } // namespace
+
+namespace {
+
+using MorePredicates = RtlTest;
+
+TEST_F(MorePredicates, FindLastValue) {
+  rtx r72 = reg(SImode, 72), r73 = reg(SImode, 73);
+  rtx label = gen_label_rtx();
+  emit_label(label);
+  rtx setter = emit_insn(set(r72, gen_rtx(PLUS, SImode, r73, cint(4))));
+  emit_insn(set(reg(SImode, 80), cint(0)));
+  rtx use = emit_insn(set(reg(SImode, 81), r72));
+  rtx where = use;
+  rtx v = find_last_value(r72, &where, use);
+  EXPECT_EQ(v, set_src(insn_pattern(setter)));
+  EXPECT_EQ(where, setter);
+
+  // A change of what the value depends on hides it.
+  emit_insn(set(r73, cint(9)));
+  rtx use2 = emit_insn(set(reg(SImode, 82), r72));
+  where = use2;
+  EXPECT_EQ(find_last_value(r72, &where, use2), r72);
+  EXPECT_EQ(where, use2);
+}
+
+} // namespace
