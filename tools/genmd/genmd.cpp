@@ -14,7 +14,13 @@
 // The rtx codes and machine modes are read from the RTL definition files so
 // that the shapes are checked against the same formats the compiler uses.
 // Any error prints "FILE:LINE: message" and exits with status 1, which fails
-// the build.
+// the build.  A top-level (partial) form turns off the checks that only a
+// complete description passes (the catalogue counts and the derived names);
+// the generator's own tests use it for small descriptions.
+//
+// Later parts of the back end (recogniser, extractor, clobber completion,
+// splitters, attributes, optab binding) are further gen_ functions over the
+// same `entries`, each writing its own file from main().
 
 #include <algorithm>
 #include <cerrno>
