@@ -30,6 +30,8 @@ WEAK const char *input_filename;
 WEAK int lineno;
 WEAK tree current_function_decl;
 WEAK ir_access_hooks ir_access;
+WEAK int flag_pack_struct;
+WEAK void set_float_handler(jmp_buf) {}
 
 WEAK void *xmalloc(size_t size) {
   void *p = std::malloc(size ? size : 1);
@@ -63,6 +65,21 @@ WEAK void error(const char *fmt, ...) {
   va_start(ap, fmt);
   report("", fmt, ap);
   va_end(ap);
+}
+
+WEAK void pedwarn(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  report("warning: ", fmt, ap);
+  va_end(ap);
+}
+
+WEAK void fatal(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  report("fatal: ", fmt, ap);
+  va_end(ap);
+  abort();
 }
 
 // ---- The services of later subsystems -----------------------------------------
