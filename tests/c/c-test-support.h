@@ -1,0 +1,62 @@
+// A small environment for the lexer, directive and parser tests: the input
+// read from a string, the few standard types the lexer needs, and records of
+// the calls the directive reader makes into the output.
+#pragma once
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "coretypes.h"
+
+struct pragma_weak_call {
+  int state;
+  std::string name;
+  std::string value;
+};
+
+struct dwarf_call {
+  std::string kind; // "define", "undef", "start" or "resume"
+  int line;
+  std::string text;
+};
+
+extern std::vector<pragma_weak_call> weak_calls;
+extern std::vector<dwarf_call> dwarf_calls;
+// Names that the test's lookup_name reports as typedef names.
+extern std::set<std::string> typedef_names;
+
+// The target and dialect settings a fixture may change before SetUp.
+struct front_end_options {
+  int long_precision = 32;
+  int long_long_precision = 64;
+  int int_precision = 32;
+  int wchar_precision = 32;
+  bool signed_char = true;
+  bool big_endian = true;
+  int traditional = 0;
+  int warn_traditional = 0;
+  int pedantic = 0;
+  int no_asm = 0;
+};
+
+class FrontEndTest : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Resets the environment with the given input and options, and runs
+  // init_lex.
+  void start(const std::string &text);
+  front_end_options options;
+
+  // The text written to asm_out_file so far.
+  std::string asm_output();
+
+  FILE *input = nullptr;
+  FILE *asm_file = nullptr;
+  std::string input_text;
+};
