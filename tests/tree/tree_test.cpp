@@ -199,7 +199,12 @@ TEST_F(TreeTest, IdentifierClashWarning) {
   start_identifier_warnings();
   get_identifier("abcdefgh_three");
   get_identifier("abcdefg"); // shorter than the clash length
+  get_identifier("xyzwvuts_long");
+  get_identifier("xyzwvuts"); // exactly the clash length: takes part
   std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_NE(out.find("`xyzwvuts_long' and `xyzwvuts' identical in first 8 characters"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("`abcdefgh_two' and `abcdefgh_three' identical in first 8 characters"),
             std::string::npos)
       << out;
