@@ -111,6 +111,28 @@ TEST_F(TreeTest, MakeNodeChoosesTheObstackByClass) {
   permanent_allocation(1);
 }
 
+TEST_F(TreeTest, ParametersOfANestedFunctionGoToTheContainingFunctionsObstack) {
+  tree outer = build_decl(function_decl, get_identifier("outer"), nullptr);
+  tree inner = build_decl(function_decl, get_identifier("inner"), nullptr);
+  as_decl(inner)->context = outer;
+  current_function_decl = outer;
+  temporary_allocation();
+  tree_storage_status saved{};
+  save_tree_status(&saved, outer);
+  current_function_decl = inner;
+
+  push_obstacks(function_obstack, function_obstack);
+  tree parm = make_node(parm_decl);
+  tree local = make_node(var_decl);
+  pop_obstacks();
+  EXPECT_TRUE(obstack_contains(&maybepermanent_obstack, parm));
+  EXPECT_TRUE(obstack_contains(function_obstack, local));
+
+  current_function_decl = outer;
+  restore_tree_status(&saved);
+  permanent_allocation(1);
+}
+
 TEST_F(TreeTest, CopyNode) {
   tree vec = make_tree_vec(5);
   for (int i = 0; i < 5; i++)
