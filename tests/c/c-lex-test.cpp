@@ -147,6 +147,59 @@ TEST_F(LexTest, TypedefNamesAreTypenames) {
   EXPECT_EQ(t[1].value.ttype, get_identifier("U"));
 }
 
+TEST_F(LexTest, FunctionNameVariablesLexAsTheirString) {
+  start("");
+  tree init = build_string(4, "foo");
+  init->type = char_array_type_node;
+  tree decl = build_decl(var_decl, get_identifier("__FUNCTION__"), char_array_type_node);
+  as_decl(decl)->ignored = 1;
+  decl->readonly = 1;
+  as_decl(decl)->initial = init;
+  declared_names["__FUNCTION__"] = decl;
+  std::vector<lexed_token> t = lex_all("__FUNCTION__");
+  declared_names.clear();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].code, STRING);
+  ASSERT_NE(t[0].value.ttype, init); // a fresh node
+  EXPECT_EQ(std::string(as_string(t[0].value.ttype)->pointer, 4), std::string("foo", 4));
+  EXPECT_EQ(lastiddecl, decl);
+}
+
+TEST_F(LexTest, PedanticWarnsOnceAboutCarriageReturnsAndAboutNewlinesInConstants) {
+  options.pedantic = 1;
+  std::vector<lexed_token> t = lex_all("a\r\nb\r\n\"x\ny\" '\n'");
+  EXPECT_EQ(t.size(), 4u);
+  EXPECT_EQ(count("carriage return in source file"), 1) << diagnostics;
+  EXPECT_EQ(count("(we only warn about the first carriage return)"), 1);
+  EXPECT_EQ(count("ANSI C forbids newline in string constant"), 1);
+  EXPECT_EQ(count("ANSI C forbids newline in character constant"), 1);
+  EXPECT_EQ(lineno, 4);
+  options.pedantic = 0;
+}
+
+TEST_F(LexTest, PositionAfterWhiteSpaceReadsDirectivesAhead) {
+  start(" \n# 7 \"p.c\"\n  x");
+  position_after_white_space();
+  EXPECT_EQ(lineno, 7);
+  EXPECT_STREQ(input_filename, "p.c");
+  EXPECT_EQ(yylex(), IDENTIFIER);
+  EXPECT_STREQ(token_buffer, "x");
+}
+
+TEST_F(LexTest, TraditionalEscapes) {
+  options.traditional = 1;
+  lexed_token t = lex_one("'\\a'");
+  EXPECT_EQ(tree_int_cst_low(t.value.ttype), 'a');
+  t = lex_one("'\\x'");
+  EXPECT_EQ(tree_int_cst_low(t.value.ttype), 'x');
+  options.traditional = 0;
+  options.warn_traditional = 1;
+  t = lex_one("'\\a'");
+  EXPECT_EQ(tree_int_cst_low(t.value.ttype), 7u);
+  EXPECT_EQ(count("the meaning of `\\a' varies with -traditional"), 1) << diagnostics;
+  options.warn_traditional = 0;
+}
+
 TEST_F(LexTest, DollarSignsFollowTheOption) {
   start("");
   std::vector<lexed_token> t = lex_all("a$b");
@@ -373,6 +426,14 @@ TEST_F(LexTest, FloatingConstants) {
   }
   lexed_token t = lex_one("1.5");
   EXPECT_TRUE(real_value_identical(as_real_cst(t.value.ttype)->value, ereal_atof("1.5", DFmode)));
+  options.pedantic = 1;
+  lex_one("1e999");
+  EXPECT_EQ(count("floating point number exceeds range of `double'"), 1) << diagnostics;
+  lex_one("1e99f");
+  EXPECT_EQ(count("floating point number exceeds range of `float'"), 1) << diagnostics;
+  lex_one("1e300");
+  EXPECT_EQ(diagnostics, "");
+  options.pedantic = 0;
 }
 
 TEST_F(LexTest, ImaginaryConstantsAreComplex) {

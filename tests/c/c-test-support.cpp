@@ -16,6 +16,7 @@
 std::vector<pragma_weak_call> weak_calls;
 std::vector<dwarf_call> dwarf_calls;
 std::set<std::string> typedef_names;
+std::map<std::string, tree> declared_names;
 
 // Stand-ins for what other parts of the compiler provide, used only while
 // those are not linked in.
@@ -35,6 +36,9 @@ WEAK tree char_array_type_node;
 WEAK tree wchar_array_type_node;
 
 WEAK tree lookup_name(tree name) {
+  auto it = declared_names.find(identifier_pointer(name));
+  if (it != declared_names.end())
+    return it->second;
   if (typedef_names.count(identifier_pointer(name)) == 0)
     return nullptr;
   return build_decl(type_decl, name, integer_type_node);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ struct dwarf_call {
 
 extern std::vector<pragma_weak_call> weak_calls;
 extern std::vector<dwarf_call> dwarf_calls;
-// Names that the test's lookup_name reports as typedef names.
+// Names that the test's lookup_name reports as typedef names, and names bound
+// to given declarations.
 extern std::set<std::string> typedef_names;
+extern std::map<std::string, tree> declared_names;
 
 // The target and dialect settings a fixture may change before SetUp.
 struct front_end_options {
