@@ -4,6 +4,8 @@
 #pragma once
 
 #include "coretypes.h"
+#include "expr/expr.h"
+#include "output/varasm.h"
 #include "real/real.h"
 #include "regalloc/regclass.h"
 #include "rtl/rtl.h"
@@ -11,12 +13,9 @@
 #include "tree/tree.h"
 
 // Expression expansion: constant addition and the earith code of an rtx code.
-rtx plus_constant_wide(rtx x, host_wide_int c);
 rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
 rtx eliminate_constant_term(rtx x, rtx *constant);
 tree_code rtx_to_tree_code(rtx_code code);
 
-// Assembly output: the canonical constant objects.
-rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode);
-rtx immed_real_const_1(real_value d, machine_mode mode);
+// Assembly output: a constant split into its two words.
 void split_double(rtx value, rtx *first, rtx *second);
