@@ -606,7 +606,9 @@ int lex_char_constant(bool wide) {
     yylval.ttype->type = wchar_type_node;
     return CONSTANT;
   }
-  int bits = num_chars * width;
+  // The value holds at most max_chars characters, also when the constant
+  // was cut short by the end of input.
+  int bits = (num_chars < max_chars ? num_chars : max_chars) * width;
   uint64_t v = 0;
   if (bits > 0) {
     uint64_t mask = bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;

@@ -308,3 +308,85 @@ TEST_F(ParseTest, InvalidCharactersAreParseErrors) {
 }
 
 } // namespace
+
+namespace {
+
+// Random fragments of directives, constants and punctuation: the lexer and the
+// parser must stay in bounds, end, and never fail without an error counted.
+TEST_F(ParseTest, RandomInputsEndWithoutAFailureGoingUnreported) {
+  static const char *const fragments[] = {
+      "#",
+      "\n",
+      "# 1 \"f.h\" 1 3\n",
+      "# 2 \"g\" 2\n",
+      "#pragma pack(2",
+      "#pragma weak w = v",
+      "#ident \"i\\n\"",
+      "#define X \"y",
+      "#undef",
+      "'",
+      "\"",
+      "\\",
+      "\\\n",
+      "0x",
+      "1e+",
+      "1.2.3",
+      "..",
+      "...",
+      "L'",
+      "L\"",
+      "\\x",
+      "\\777",
+      "int ",
+      "T ",
+      "x ",
+      "(",
+      ")",
+      "{",
+      "}",
+      ";",
+      ",",
+      "=",
+      "<<=",
+      "<:",
+      "%>",
+      "?",
+      ":",
+      "@",
+      "\r",
+      "\f",
+      "09",
+      "1LLLu",
+      "'\\x123456789'",
+      "__attribute__((x))",
+      "if (a) ",
+      "else ",
+      "for (;;) ",
+      "asm (\"\")",
+  };
+  constexpr int fragment_count = sizeof fragments / sizeof fragments[0];
+  uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  typedef_names = {"T"};
+  for (int round = 0; round < 1000; round++) {
+    std::string text;
+    int pieces = static_cast<int>(next() % 40);
+    for (int i = 0; i < pieces; i++) {
+      if (next() % 8 == 0)
+        text += static_cast<char>(next() & 0xff);
+      else
+        text += fragments[next() % fragment_count];
+    }
+    int result = parse(text, false);
+    EXPECT_TRUE(result >= 0 && result <= 2) << text;
+    if (result != 0) {
+      EXPECT_GT(errorcount, 0) << text;
+    }
+  }
+  typedef_names.clear();
+}
+
+} // namespace
