@@ -303,6 +303,10 @@ TEST_F(ParseTest, StackGrowthIsTraced) {
 TEST_F(ParseTest, InvalidCharactersAreParseErrors) {
   EXPECT_EQ(parse("int x = 1 @ 2;", false), 0);
   EXPECT_EQ(count("parse error before `@'"), 1) << output;
+  // The trace names the invalid token and end of input.
+  EXPECT_EQ(parse("@"), 1);
+  EXPECT_EQ(count("Reading a token: Next token is 64 ($illegal.)"), 1) << output;
+  EXPECT_EQ(count("Now at end of input."), 1) << output;
   EXPECT_EQ(parse(std::string("int x\0;", 7), false), 0);
   EXPECT_EQ(count("parse error at null character"), 1) << output;
 }
