@@ -11,8 +11,8 @@
  * default: the dangling else (an ELSE belongs to the nearest IF), an
  * attribute after an optional attribute list, '(' and '[' after a declarator
  * that starts with attributes, a TYPENAME after the type qualifiers of a
- * structure member (a type, not a declarator), an identifier alone as an
- * attribute's argument, and the error token after a function's declarator
+ * structure member (a type, not a declarator), an identifier as an
+ * attribute's first argument, and the error token after a function's declarator
  * and parameter declarations.  %expect pins the number (and allows no
  * reduce/reduce conflict), so a grammar change that adds one fails the
  * build. */
