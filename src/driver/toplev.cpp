@@ -127,6 +127,7 @@ rtx (*lang_expand_expr)(tree, rtx, machine_mode, int) = lang_expand_expr_abort;
 void (*interim_eh_hook)(tree) = interim_eh;
 void (*incomplete_decl_finalize_hook)(tree);
 
+FILE *finput; // the preprocessed source the lexer reads
 FILE *asm_out_file;
 FILE *aux_info_file;
 FILE *rtl_dump_file;

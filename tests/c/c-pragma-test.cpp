@@ -19,7 +19,7 @@ protected:
   std::vector<std::string> run(const std::string &text) {
     start(text);
     testing::internal::CaptureStderr();
-    std::ungetc(check_newline(), finput);
+    lang_init();
     std::vector<std::string> tokens;
     for (int i = 0; i < 100; i++) {
       int code = yylex();
