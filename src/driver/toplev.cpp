@@ -751,10 +751,14 @@ FILE *open_dump_file(const char *base, const char *suffix) {
 
 void output_quoted_string(FILE *stream, const char *text) {
   std::putc('"', stream);
-  for (const char *p = text; *p; ++p) {
-    if (*p == '"' || *p == '\\')
-      std::putc('\\', stream);
-    std::putc(*p, stream);
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+    unsigned c = *p;
+    if (c == '"' || c == '\\')
+      std::fprintf(stream, "\\%c", c);
+    else if (c >= ' ' && c <= '~')
+      std::putc(static_cast<int>(c), stream);
+    else
+      std::fprintf(stream, "\\%03o", c);
   }
   std::putc('"', stream);
 }
