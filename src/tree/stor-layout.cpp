@@ -95,15 +95,13 @@ void layout_record(tree rec) {
       record_align = std::max(record_align, desired_align);
     }
 
-    if (desired_align > 0 &&
-        (const_size % desired_align != 0 ||
-         (var_size != nullptr && var_align % desired_align != 0))) {
+    if (desired_align > 0 && (const_size % desired_align != 0 ||
+                              (var_size != nullptr && var_align % desired_align != 0))) {
       if (var_size == nullptr || var_align % desired_align == 0) {
         const_size = ceil_to(const_size, desired_align);
       } else {
         if (const_size > 0)
-          var_size = size_binop(plus_expr, var_size,
-                                size_int(static_cast<uint32_t>(const_size)));
+          var_size = size_binop(plus_expr, var_size, size_int(static_cast<uint32_t>(const_size)));
         const_size = 0;
         var_size = round_up(var_size, desired_align);
         var_align = std::min(var_align, desired_align);
@@ -279,8 +277,7 @@ void layout_array(tree type) {
   }
   at->align = std::max(as_type(element)->align, bits_per_unit);
   at->mode = BLKmode;
-  if (is_cst(at->size) &&
-      (as_type(element)->mode != BLKmode || as_type(element)->no_force_blk)) {
+  if (is_cst(at->size) && (as_type(element)->mode != BLKmode || as_type(element)->no_force_blk)) {
     uint32_t size = tree_int_cst_low(at->size);
     at->mode = mode_for_size(size, int_class, 1);
     if (static_cast<uint32_t>(at->align) < static_cast<uint32_t>(biggest_alignment) &&
@@ -492,7 +489,8 @@ void layout_type(tree type) {
     int rounded = ceil_to(bits, align);
     ty->align = align;
     ty->size = size_int(static_cast<uint32_t>(rounded));
-    ty->mode = rounded > align ? BLKmode : mode_for_size(static_cast<unsigned>(align), int_class, 1);
+    ty->mode =
+        rounded > align ? BLKmode : mode_for_size(static_cast<unsigned>(align), int_class, 1);
     ty->precision = static_cast<uint8_t>(bits);
     break;
   }
