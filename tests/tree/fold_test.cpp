@@ -509,3 +509,95 @@ TEST_F(FoldRules, HelpersOnEquality) {
 
 } // namespace
 } // namespace fold_test
+
+namespace fold_test {
+namespace {
+
+TEST_F(FoldRules, EntryRewrites) {
+  // A node already marked constant is returned as it is; a const_decl folds
+  // to its value.
+  tree marked = build(plus_expr, types.int_t, I(1), I(2));
+  marked->constant = 1;
+  EXPECT_EQ(fold(marked), marked);
+  tree k = build_decl(const_decl, get_identifier("K"), types.int_t);
+  as_decl(k)->initial = I(7);
+  EXPECT_EQ(fold(k), as_decl(k)->initial);
+
+  // Bitwise operations of truth values are truth operations.
+  EXPECT_EQ(show(op(bit_and_expr, cmp(lt_expr, a, b), cmp(lt_expr, c, x))),
+            "(truth_and_expr (lt_expr a b) (lt_expr c x))");
+  EXPECT_EQ(show(cmp(eq_expr, cmp(lt_expr, a, b), cmp(lt_expr, c, x))),
+            "(truth_xor_expr (ge_expr a b) (lt_expr c x))");
+
+  // Operations are pushed into compound and conditional operands.
+  tree cond = build(cond_expr, types.int_t, cmp(lt_expr, a, b), x, y);
+  EXPECT_EQ(show(b1(negate_expr, types.int_t,
+                    build(cond_expr, types.int_t, cmp(lt_expr, a, b), I(1), I(2)))),
+            "(cond_expr (lt_expr a b) -1 -2)");
+  EXPECT_EQ(show(op(plus_expr, c, cond)),
+            "(cond_expr (lt_expr a b) (plus_expr c x) (plus_expr c y))");
+  tree call = build(call_expr, types.int_t, var("f", types.int_t), nullptr, nullptr);
+  call->side_effects = 1;
+  tree once = op(plus_expr, call, build(cond_expr, types.int_t, cmp(lt_expr, a, b), x, y));
+  ASSERT_EQ(once->code, compound_expr);
+  EXPECT_EQ(tree_operand(once, 0)->code, convert_expr);
+  EXPECT_EQ(tree_operand(tree_operand(once, 0), 0)->code, save_expr_code);
+  EXPECT_EQ(show(tree_operand(once, 1)),
+            "(cond_expr (lt_expr a b) (plus_expr (save_expr (call_expr f)) x) "
+            "(plus_expr (save_expr (call_expr f)) y))");
+  EXPECT_EQ(show(op(plus_expr, build(compound_expr, types.int_t, call, x), I(0))),
+            "(compound_expr (call_expr f) (non_lvalue_expr x))");
+
+  // Comma expressions.
+  EXPECT_EQ(show(fold(build(compound_expr, types.int_t, a, b))), "b");
+  EXPECT_EQ(show(fold(build(compound_expr, types.int_t, a, I(0)))), "(nop_expr 0)");
+  pedantic = 1;
+  EXPECT_EQ(show(fold(build(compound_expr, types.int_t, a, b))), "(compound_expr a b)");
+  pedantic = 0;
+}
+
+TEST_F(FoldRules, NarrowingUnderSixtyFourBitWords) {
+  tree l1 = var("l1", types.ll_t), l2 = var("l2", types.ll_t);
+  tree sum = build(plus_expr, types.ll_t, l1, l2);
+  EXPECT_EQ(show(convert_to_integer(types.int_t, sum)), "(plus_expr (nop_expr l1) (nop_expr l2))");
+  target_flags |= mask_64bit;
+  EXPECT_EQ(show(convert_to_integer(types.int_t, sum)), "(nop_expr (plus_expr l1 l2))");
+  tree widened = build(plus_expr, types.ll_t, b1(nop_expr, types.ll_t, a), l2);
+  EXPECT_EQ(show(convert_to_integer(types.int_t, widened)), "(plus_expr a (nop_expr l2))");
+}
+
+TEST_F(FoldRules, ConversionErrors) {
+  tree ptr = build_pointer_type(types.int_t);
+  layout_type(ptr);
+  tree rec = make_node(record_type);
+  as_type(rec)->fields = build_decl(field_decl, get_identifier("m"), types.int_t);
+  layout_type(rec);
+  tree st = var("st", rec);
+  tree cplx = build_complex_type(types.double_t);
+  layout_type(cplx);
+  struct Case {
+    tree (*conv)(tree, tree);
+    tree type;
+    tree expr;
+    const char *message;
+  } cases[] = {
+      {convert_to_pointer, ptr, st, "cannot convert to a pointer type"},
+      {convert_to_real, types.double_t, var("p", ptr),
+       "pointer value used where a floating point value was expected"},
+      {convert_to_real, types.double_t, st, "aggregate value used where a float was expected"},
+      {convert_to_complex, cplx, var("p", ptr), "pointer value used where a complex was expected"},
+      {convert_to_complex, cplx, st, "aggregate value used where a complex was expected"},
+  };
+  for (const Case &k : cases) {
+    testing::internal::CaptureStderr();
+    tree r = k.conv(k.type, k.expr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(k.message), std::string::npos) << err;
+    EXPECT_EQ(r->type, k.type);
+  }
+  EXPECT_EQ(errorcount, 5);
+  EXPECT_EQ(show(convert_to_complex(cplx, dx)), "(complex_expr dx (real_cst))");
+}
+
+} // namespace
+} // namespace fold_test

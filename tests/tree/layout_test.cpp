@@ -156,6 +156,65 @@ TEST_F(LayoutTest, ScalarTypesAndModes) {
   EXPECT_EQ(mode_for_size(128, int_class, 1), BLKmode);
   EXPECT_EQ(mode_for_size(128, int_class, 0), TImode);
   EXPECT_EQ(smallest_mode_for_size(17, int_class), SImode);
+
+  struct Case {
+    tree_code code;
+    tree component;
+    machine_mode mode;
+    int64_t size;
+    int align;
+  } cases[] = {
+      {boolean_type, nullptr, QImode, 8, 8},        {char_type, nullptr, QImode, 8, 8},
+      {function_type, nullptr, DImode, 64, 64},     {complex_type, types.double_t, DCmode, 128, 64},
+      {complex_type, types.int_t, CSImode, 64, 32},
+  };
+  for (const Case &k : cases) {
+    tree t = make_node(k.code);
+    t->type = k.component;
+    layout_type(t);
+    EXPECT_EQ(as_type(t)->mode, k.mode) << tree_code_name[k.code];
+    EXPECT_EQ(bits(as_type(t)->size), k.size) << tree_code_name[k.code];
+    EXPECT_EQ(as_type(t)->align, k.align) << tree_code_name[k.code];
+  }
+
+  // A set of 0..40 takes two words.
+  tree set = make_node(set_type);
+  tree dom = make_node(integer_type);
+  as_type(dom)->min = cst(types.int_t, 0);
+  as_type(dom)->max = cst(types.int_t, 40);
+  as_type(set)->domain = dom;
+  layout_type(set);
+  EXPECT_EQ(bits(as_type(set)->size), 64);
+  EXPECT_EQ(as_type(set)->mode, BLKmode);
+  EXPECT_EQ(as_type(set)->precision, 41);
+
+  // Variants share the layout of their main variant.
+  tree rec = make_node(record_type);
+  as_type(rec)->fields = field("m", types.int_t);
+  tree cv = build_type_variant(rec, 1, 0);
+  layout_type(cv);
+  EXPECT_EQ(bits(as_type(rec)->size), 32);
+  EXPECT_EQ(as_type(rec)->mode, SImode);
+  EXPECT_EQ(as_type(cv)->align, 32);
+}
+
+TEST_F(LayoutTest, QualifiedUnionSizeNestsTheFirstFieldOutermost) {
+  tree q1 = build(ne_expr, types.int_t, var("q1", types.int_t), cst(types.int_t, 0));
+  tree q2 = build(ne_expr, types.int_t, var("q2", types.int_t), cst(types.int_t, 0));
+  tree f1 = field("a", types.int_t), f2 = field("b", types.short_t);
+  as_decl(f1)->initial = q1;
+  as_decl(f2)->initial = q2;
+  tree u = make_node(qual_union_type);
+  as_type(u)->fields = chainon(f1, f2);
+  layout_type(u);
+  EXPECT_EQ(as_type(u)->fields, f1);
+  EXPECT_EQ(as_type(u)->fields->chain, f2);
+  tree size = as_type(u)->size;
+  ASSERT_EQ(size->code, save_expr_code);
+  // q1 ? 32 : (q2 ? 16 : 0), rounded up to the alignment of 32 inside the arms.
+  EXPECT_EQ(show(tree_operand(size, 0)),
+            "(cond_expr (eq_expr q1 0) (cond_expr (ne_expr q2 0) 32 (nop_expr 0)) 32)");
+  get_pending_sizes();
 }
 
 TEST_F(LayoutTest, BestModeForBitFields) {
@@ -194,8 +253,10 @@ TEST_F(LayoutTest, VariableSizes) {
                                build_index_type(build(minus_expr, sizetype, n, size_one_node)));
   layout_type(vla2);
   EXPECT_EQ(as_type(vla2)->size->code, save_expr_code);
+  current_function_decl = build_decl(function_decl, get_identifier("fn"), types.int_t);
   tree pending = get_pending_sizes();
   ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(tree_operand(tree_value(pending), 1), current_function_decl);
   EXPECT_EQ(tree_value(pending), as_type(vla2)->size);
   EXPECT_EQ(get_pending_sizes(), nullptr);
 
