@@ -371,9 +371,10 @@ void layout_decl(tree decl, unsigned known_align) {
     abort();
   declaration_node *d = as_decl(decl);
   tree type = decl->type;
+  int width = code == field_decl ? d->field_width : 0;
   if (type == error_mark_node) {
     type = void_type_node;
-    d->field_width = 0;
+    width = 0;
   }
   d->mode = as_type(type)->mode;
   decl->unsigned_flag = type->unsigned_flag;
@@ -382,9 +383,9 @@ void layout_decl(tree decl, unsigned known_align) {
 
   bool bit_field = code == field_decl && bit_field_p(decl);
   if (bit_field) {
-    if (d->field_width == 0 && d->name != nullptr)
+    if (width == 0 && d->name != nullptr)
       abort();
-    d->size = size_int(static_cast<uint32_t>(d->field_width));
+    d->size = size_int(static_cast<uint32_t>(width));
   } else if (d->align == 0 || (!d->regdecl && as_type(type)->align > d->align)) {
     d->align = as_type(type)->align;
   }
