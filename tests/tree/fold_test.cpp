@@ -346,6 +346,8 @@ TEST_F(FoldRules, ConditionalAndTruthRules) {
   EXPECT_EQ(b2(truth_andif_expr, types.int_t, cmp(lt_expr, a, b), cmp(lt_expr, c, x))->code,
             truth_andif_expr);
   mips_cpu = processor_r4000;
+  EXPECT_EQ(show(b2(truth_andif_expr, types.int_t, cmp(eq_expr, x, I(1)), cmp(eq_expr, x, I(3)))),
+            "(truth_and_expr (eq_expr x 1) (eq_expr x 3))");
   EXPECT_EQ(b2(truth_andif_expr, types.int_t, cmp(lt_expr, a, b), cmp(lt_expr, c, x))->code,
             truth_and_expr);
 }
@@ -403,6 +405,14 @@ TEST_F(BitFieldTest, ConstantOutsideTheFieldWarns) {
   // bits 26..28; -4 is 100 in the field.
   EXPECT_EQ(value(tree_operand(tree_operand(r, 0), 1)), 0x1c000000);
   EXPECT_EQ(value(tree_operand(r, 1)), 0x10000000);
+
+  // Little-endian: the same field sits under bits 3..5.
+  target_flags &= ~mask_big_endian;
+  err = warned(eq_expr, g3s, -4, &r);
+  ASSERT_EQ(r->code, eq_expr);
+  EXPECT_EQ(value(tree_operand(tree_operand(r, 0), 1)), 0x38);
+  EXPECT_EQ(value(tree_operand(r, 1)), 0x20);
+  target_flags |= mask_big_endian;
 
   // A one-bit unsigned field tested against 1 becomes a test against 0.
   err = warned(eq_expr, h1u, 1, &r);
