@@ -425,6 +425,12 @@ TEST_F(LexTest, FloatingConstants) {
   }
   lexed_token t = lex_one("1.5");
   EXPECT_TRUE(real_value_identical(as_real_cst(t.value.ttype)->value, ereal_atof("1.5", DFmode)));
+  // A second '.' cuts the text short: the value and the text that later
+  // messages name are those of the part before it.
+  t = lex_one("1.25.5e3.7");
+  EXPECT_EQ(count("malformed floating constant"), 1) << diagnostics;
+  EXPECT_EQ(t.text, "1.25");
+  EXPECT_TRUE(real_value_identical(as_real_cst(t.value.ttype)->value, ereal_atof("1.25", DFmode)));
   options.pedantic = 1;
   lex_one("1e999");
   EXPECT_EQ(count("floating point number exceeds range of `double'"), 1) << diagnostics;
