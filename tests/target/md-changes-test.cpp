@@ -118,12 +118,10 @@ TEST_F(ChangeTest, TrailingClobbersAreDroppedOneAtATime) {
   insn_pattern(insn) = pat;
   insn_recognized_code(insn) = -1;
   EXPECT_EQ(validate_change(insn, &xexp(body, 1), bin(PLUS, SImode, reg(101), ci(4)), 1), 1);
-  EXPECT_EQ(validate_change(other, &set_src(insn_pattern(other)),
-                            gen_rtx(MEM, SImode, reg(105)), 1),
-            1);
-  EXPECT_EQ(validate_change(other, &set_dest(insn_pattern(other)),
-                            gen_rtx(MEM, SImode, reg(106)), 1),
-            1);
+  EXPECT_EQ(
+      validate_change(other, &set_src(insn_pattern(other)), gen_rtx(MEM, SImode, reg(105)), 1), 1);
+  EXPECT_EQ(
+      validate_change(other, &set_dest(insn_pattern(other)), gen_rtx(MEM, SImode, reg(106)), 1), 1);
   EXPECT_EQ(apply_change_group(), 0);
   EXPECT_EQ(insn_pattern(insn), pat);
   EXPECT_EQ(intval(xexp(set_src(body), 1)), 3);
@@ -261,8 +259,9 @@ TEST_F(ChangeTest, AsmShapes) {
   // Several outputs of one statement, then clobbers.
   rtx a1 = asm_op("=r", {r82});
   rtx a2 = asm_op("=&r", {r82}, asm_operands_input_vec(a1));
-  rtx many = gen_rtx(PARALLEL, VOIDmode,
-                     gen_rtvec(3, set(r80, a1), set(reg(83), a2), gen_rtx(CLOBBER, VOIDmode, reg(5))));
+  rtx many =
+      gen_rtx(PARALLEL, VOIDmode,
+              gen_rtvec(3, set(r80, a1), set(reg(83), a2), gen_rtx(CLOBBER, VOIDmode, reg(5))));
   ASSERT_EQ(asm_noperands(many), 3);
   decode_asm_operands(many, ops, locs, cons, modes);
   EXPECT_EQ(ops[1], xexp(xvecexp(many, 0, 1), 0));
@@ -270,16 +269,19 @@ TEST_F(ChangeTest, AsmShapes) {
   EXPECT_EQ(ops[2], r82);
   EXPECT_EQ(locs[2], &rtvec_elem(asm_operands_input_vec(a1), 0));
   // Sets of different statements.
-  rtx mixed = gen_rtx(PARALLEL, VOIDmode,
-                      gen_rtvec(2, set(r80, asm_op("=r", {r82})), set(reg(83), asm_op("=r", {r82}))));
+  rtx mixed =
+      gen_rtx(PARALLEL, VOIDmode,
+              gen_rtvec(2, set(r80, asm_op("=r", {r82})), set(reg(83), asm_op("=r", {r82}))));
   EXPECT_EQ(asm_noperands(mixed), -1);
 
   // No outputs, with clobbers; a use is not allowed.
-  rtx clob = gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, asm_op("", {r82}), gen_rtx(CLOBBER, VOIDmode, reg(5))));
+  rtx clob = gen_rtx(PARALLEL, VOIDmode,
+                     gen_rtvec(2, asm_op("", {r82}), gen_rtx(CLOBBER, VOIDmode, reg(5))));
   EXPECT_EQ(asm_noperands(clob), 1);
   decode_asm_operands(clob, ops, nullptr, nullptr, nullptr);
   EXPECT_EQ(ops[0], r82);
-  rtx withuse = gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, asm_op("", {r82}), gen_rtx(USE, VOIDmode, reg(5))));
+  rtx withuse =
+      gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, asm_op("", {r82}), gen_rtx(USE, VOIDmode, reg(5))));
   EXPECT_EQ(asm_noperands(withuse), -1);
 
   // No operands at all, and an asm without operands.
@@ -316,70 +318,152 @@ rtx dreg(int r) {
 }
 
 const alternative_case alternative_cases[] = {
-    {"movsi 70000", CODE_FOR_movsi_internal1, [] { return std::vector<rtx>{reg(2), ci(70000)}; }, 1,
-     1, 3},
-    {"movsi register", CODE_FOR_movsi_internal1, [] { return std::vector<rtx>{reg(2), reg(3)}; }, 1,
-     1, 0},
-    {"movsi 0x10000", CODE_FOR_movsi_internal1, [] { return std::vector<rtx>{reg(2), ci(0x10000)}; },
+    {"movsi 70000", CODE_FOR_movsi_internal1,
+     [] {
+       return std::vector<rtx>{reg(2), ci(70000)};
+     },
+     1, 1, 3},
+    {"movsi register", CODE_FOR_movsi_internal1,
+     [] {
+       return std::vector<rtx>{reg(2), reg(3)};
+     },
+     1, 1, 0},
+    {"movsi 0x10000", CODE_FOR_movsi_internal1,
+     [] {
+       return std::vector<rtx>{reg(2), ci(0x10000)};
+     },
      1, 1, 2},
-    {"movsi -65536", CODE_FOR_movsi_internal1, [] { return std::vector<rtx>{reg(2), ci(-65536)}; },
+    {"movsi -65536", CODE_FOR_movsi_internal1,
+     [] {
+       return std::vector<rtx>{reg(2), ci(-65536)};
+     },
      1, 1, 2},
     {"movsi simple load", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{reg(2), mem(SImode, reg(29))}; }, 1, 1, 4},
+     [] {
+       return std::vector<rtx>{reg(2), mem(SImode, reg(29))};
+     },
+     1, 1, 4},
     {"movsi far load", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{reg(2), mem(SImode, plus(reg(29), ci(70000)))}; }, 1, 1, 5},
+     [] {
+       return std::vector<rtx>{reg(2), mem(SImode, plus(reg(29), ci(70000)))};
+     },
+     1, 1, 5},
     {"movsi store", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{mem(SImode, reg(29)), reg(2)}; }, 1, 1, 6},
+     [] {
+       return std::vector<rtx>{mem(SImode, reg(29)), reg(2)};
+     },
+     1, 1, 6},
     {"movsi store of zero", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{mem(SImode, reg(29)), const0_rtx}; }, 1, 1, 6},
+     [] {
+       return std::vector<rtx>{mem(SImode, reg(29)), const0_rtx};
+     },
+     1, 1, 6},
     {"movsi to float register", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{reg(32), reg(2)}; }, 1, 1, 9},
+     [] {
+       return std::vector<rtx>{reg(32), reg(2)};
+     },
+     1, 1, 9},
     {"movsi from float register", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{reg(2), reg(32)}; }, 1, 1, 8},
-    {"movsi to hi", CODE_FOR_movsi_internal1, [] { return std::vector<rtx>{reg(64), reg(2)}; }, 1, 1,
-     16},
+     [] {
+       return std::vector<rtx>{reg(2), reg(32)};
+     },
+     1, 1, 8},
+    {"movsi to hi", CODE_FOR_movsi_internal1,
+     [] {
+       return std::vector<rtx>{reg(64), reg(2)};
+     },
+     1, 1, 16},
     {"movsi pseudos at strict 0", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{reg(100), reg(101)}; }, 0, 1, 0},
+     [] {
+       return std::vector<rtx>{reg(100), reg(101)};
+     },
+     0, 1, 0},
     {"movsi pseudos at strict 1", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{reg(100), reg(101)}; }, 1, 0, 19},
+     [] {
+       return std::vector<rtx>{reg(100), reg(101)};
+     },
+     1, 0, 19},
     {"movsi constant destination, strict 0 retried loosely", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{ci(5), reg(2)}; }, 0, 1, 0},
+     [] {
+       return std::vector<rtx>{ci(5), reg(2)};
+     },
+     0, 1, 0},
     {"movsi constant destination, strict 1", CODE_FOR_movsi_internal1,
-     [] { return std::vector<rtx>{ci(5), reg(2)}; }, 1, 0, 19},
+     [] {
+       return std::vector<rtx>{ci(5), reg(2)};
+     },
+     1, 0, 19},
     {"P", CODE_FOR_adddi3_internal_2,
-     [] { return std::vector<rtx>{dreg(2), dreg(4), ci(5), reg(8)}; }, 1, 1, 0},
+     [] {
+       return std::vector<rtx>{dreg(2), dreg(4), ci(5), reg(8)};
+     },
+     1, 1, 0},
     {"P refuses 0, J takes it", CODE_FOR_adddi3_internal_2,
-     [] { return std::vector<rtx>{dreg(2), dreg(4), ci(0), reg(8)}; }, 1, 1, 1},
+     [] {
+       return std::vector<rtx>{dreg(2), dreg(4), ci(0), reg(8)};
+     },
+     1, 1, 1},
     {"N takes -1", CODE_FOR_adddi3_internal_2,
-     [] { return std::vector<rtx>{dreg(2), dreg(4), ci(-1), reg(8)}; }, 1, 1, 2},
+     [] {
+       return std::vector<rtx>{dreg(2), dreg(4), ci(-1), reg(8)};
+     },
+     1, 1, 2},
     {"N takes -65536", CODE_FOR_adddi3_internal_2,
-     [] { return std::vector<rtx>{dreg(2), dreg(4), ci(-65536), reg(8)}; }, 1, 1, 2},
+     [] {
+       return std::vector<rtx>{dreg(2), dreg(4), ci(-65536), reg(8)};
+     },
+     1, 1, 2},
     {"N refuses -65537", CODE_FOR_adddi3_internal_2,
-     [] { return std::vector<rtx>{dreg(2), dreg(4), ci(-65537), reg(8)}; }, 1, 0, 3},
+     [] {
+       return std::vector<rtx>{dreg(2), dreg(4), ci(-65537), reg(8)};
+     },
+     1, 0, 3},
     {"a double word must not cross into the floating registers", CODE_FOR_adddi3_internal_2,
-     [] { return std::vector<rtx>{dreg(31), dreg(4), ci(5), reg(8)}; }, 1, 0, 3},
+     [] {
+       return std::vector<rtx>{dreg(31), dreg(4), ci(5), reg(8)};
+     },
+     1, 0, 3},
     {"the word of a subreg counts", CODE_FOR_adddi3_internal_2,
      [] {
        return std::vector<rtx>{gen_rtx(SUBREG, DImode, reg(30, TImode), 1), dreg(4), ci(5), reg(8)};
      },
      1, 0, 3},
     {"the last alternative's early clobber is not tested", CODE_FOR_adddi3_internal_1,
-     [] { return std::vector<rtx>{dreg(2), dreg(4), dreg(2), reg(8)}; }, 1, 1, 1},
+     [] {
+       return std::vector<rtx>{dreg(2), dreg(4), dreg(2), reg(8)};
+     },
+     1, 1, 1},
     {"a matching digit", CODE_FOR_adddi3_internal_1,
-     [] { return std::vector<rtx>{dreg(2), dreg(2), dreg(6), reg(8)}; }, 1, 1, 0},
+     [] {
+       return std::vector<rtx>{dreg(2), dreg(2), dreg(6), reg(8)};
+     },
+     1, 1, 0},
     {"an earlier alternative's early clobber is tested", CODE_FOR_fix_truncdfsi2,
-     [] { return std::vector<rtx>{mem(SImode, reg(4)), reg(32, DFmode), reg(4), reg(34, DFmode)}; },
+     [] {
+       return std::vector<rtx>{mem(SImode, reg(4)), reg(32, DFmode), reg(4), reg(34, DFmode)};
+     },
      1, 1, 3},
     {"no overlap, no early-clobber conflict", CODE_FOR_fix_truncdfsi2,
-     [] { return std::vector<rtx>{mem(SImode, reg(4)), reg(32, DFmode), reg(5), reg(34, DFmode)}; },
+     [] {
+       return std::vector<rtx>{mem(SImode, reg(4)), reg(32, DFmode), reg(5), reg(34, DFmode)};
+     },
      1, 1, 2},
     {"pseudos satisfy every class at strict 0", CODE_FOR_adddf3,
-     [] { return std::vector<rtx>{reg(100, DFmode), reg(101, DFmode), reg(102, DFmode)}; }, 0, 1, 0},
+     [] {
+       return std::vector<rtx>{reg(100, DFmode), reg(101, DFmode), reg(102, DFmode)};
+     },
+     0, 1, 0},
     {"and none at strict 1", CODE_FOR_adddf3,
-     [] { return std::vector<rtx>{reg(100, DFmode), reg(101, DFmode), reg(102, DFmode)}; }, 1, 0, 1},
+     [] {
+       return std::vector<rtx>{reg(100, DFmode), reg(101, DFmode), reg(102, DFmode)};
+     },
+     1, 0, 1},
     {"no operands", CODE_FOR_nop, [] { return std::vector<rtx>{}; }, 1, 1, -1},
     {"no alternatives", CODE_FOR_branch_fp_ne,
-     [] { return std::vector<rtx>{pc_rtx, pc_rtx}; }, 1, 1, -1},
+     [] {
+       return std::vector<rtx>{pc_rtx, pc_rtx};
+     },
+     1, 1, -1},
 };
 
 TEST_F(ChangeTest, AlternativeChoice) {
