@@ -590,25 +590,36 @@ TEST_F(RecogTest, MemoisedRecognition) {
 }
 
 // The destination-mode buckets rely on these predicates refusing any rtx
-// whose mode is neither the one asked for nor VOIDmode.
+// whose mode is not the one asked for (the first four) or neither that mode
+// nor VOIDmode (the last three).
 TEST_F(RecogTest, DestinationPredicatesTestTheMode) {
-  insn_predicate_fn preds[] = {register_operand, nonimmediate_operand, general_operand,
-                               memory_operand,   scratch_operand,      nonmemory_operand,
-                               immediate_operand};
+  insn_predicate_fn exact[] = {register_operand, nonimmediate_operand, memory_operand,
+                               scratch_operand};
+  insn_predicate_fn or_void[] = {general_operand, nonmemory_operand, immediate_operand};
+  rtx void_mem = mem(VOIDmode, reg(100));
+  rtx wide_symbol = sym("s");
+  put_mode(wide_symbol, DImode);
   rtx samples[] = {reg(100, DImode),
                    reg(2, DImode),
                    mem(DImode, reg(100)),
                    gen_rtx(SUBREG, DImode, reg(100, TImode), 0),
                    scratch(DImode),
                    cfloat("1.5", DFmode),
-                   gen_rtx(SUBREG, DImode, mem(TImode, reg(100)), 0)};
-  for (auto p : preds)
-    for (rtx x : samples) {
-      EXPECT_EQ(p(x, SImode), 0) << dump(x);
-      reload_completed = 1;
-      EXPECT_EQ(p(x, SImode), 0) << dump(x);
-      reload_completed = 0;
+                   gen_rtx(SUBREG, DImode, mem(TImode, reg(100)), 0),
+                   wide_symbol};
+  for (int after = 0; after < 2; after++) {
+    reload_completed = after;
+    for (auto p : or_void)
+      for (rtx x : samples)
+        EXPECT_EQ(p(x, SImode), 0) << dump(x);
+    for (auto p : exact) {
+      for (rtx x : samples)
+        EXPECT_EQ(p(x, SImode), 0) << dump(x);
+      for (rtx x : {pc_rtx, const0_rtx, void_mem, reg(100, VOIDmode), scratch(VOIDmode)})
+        EXPECT_EQ(p(x, SImode), 0) << dump(x);
     }
+  }
+  reload_completed = 0;
 }
 
 // Recognition over a large function: a mix of the named patterns.
