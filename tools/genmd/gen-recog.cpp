@@ -244,7 +244,6 @@ struct generator {
     std::vector<placement> places;
   };
   tree recog_tree, split_tree;
-  std::vector<candidate> all_cands;
 
   void add(tree &t, int code, int clobbers, const pattern &shape, const std::string &cond,
            int line) {
@@ -491,8 +490,14 @@ struct generator {
     return o.str();
   }
 
-  std::string render(const std::string &recog_groups, const std::string &split_groups,
-                     const std::vector<std::string> &modes, const std::vector<std::string> &srcs) {
+  // The whole of insn-recog.cpp.
+  std::string generate() {
+    collect();
+    if (errors)
+      return "";
+    std::string recog_groups = emit_tree(recog_tree, "md_recog_groups");
+    std::string split_groups = emit_tree(split_tree, "md_split_groups");
+    std::vector<std::string> modes = mode_list(), srcs = src_list();
     std::ostringstream o;
     o << banner << "\n#include \"insn-recog.h\"\n#include \"target/md-match.h\"\n"
       << "#include \"rtl/emit-rtl.h\"\n#include \"target/mips-predicates.h\"\n#include "
@@ -535,34 +540,33 @@ struct generator {
 
     // The column of each mode and source code named by some shape (0 for
     // the others), filled in by enumerator.
-    std::ostringstream &t = o;
-    t << "namespace {\nstruct md_column_tables {\n"
+    o << "namespace {\nstruct md_column_tables {\n"
       << "  uint8_t mode[num_machine_modes] = {};\n  uint8_t src[num_rtx_codes] = {};\n"
       << "  constexpr md_column_tables() {\n";
     for (size_t i = 1; i < modes.size(); i++)
-      t << "    mode[" << mode_enum(modes[i]) << "] = " << i << ";\n";
+      o << "    mode[" << mode_enum(modes[i]) << "] = " << i << ";\n";
     for (size_t i = 1; i < srcs.size(); i++)
-      t << "    src[" << code_enum(srcs[i]) << "] = " << i << ";\n";
-    t << "  }\n};\nconstexpr md_column_tables md_columns;\n} // namespace\n\n"
+      o << "    src[" << code_enum(srcs[i]) << "] = " << i << ";\n";
+    o << "  }\n};\nconstexpr md_column_tables md_columns;\n} // namespace\n\n"
       << "const uint8_t *const md_mode_column = md_columns.mode;\n"
       << "const uint8_t *const md_src_column = md_columns.src;\n"
       << "const int md_src_columns = " << srcs.size() << ";\n\n";
-    t << recog_groups << split_groups;
-    t << emit_extract() << emit_clobbers();
+    o << recog_groups << split_groups;
+    o << emit_extract() << emit_clobbers();
 
-    t << "const md_split_fn md_splitters[" << d.entries.size() << "] = {";
+    o << "const md_split_fn md_splitters[" << d.entries.size() << "] = {";
     for (size_t i = 0; i < d.entries.size(); i++) {
       const entry &e = d.entries[i];
-      t << (i % 4 ? " " : "\n    ")
+      o << (i % 4 ? " " : "\n    ")
         << (e.kind == entry::split ? "gen_split_" + std::to_string(e.code) : "nullptr") << ",";
     }
-    t << "\n};\n\n";
+    o << "\n};\n\n";
     // The splitters: each runs its body in a sequence of its own.
     for (auto &e : d.entries)
       if (e.kind == entry::split)
-        t << "rtx gen_split_" << e.code << "(rtx *operands) {\n  start_sequence();\n  " << e.body
+        o << "rtx gen_split_" << e.code << "(rtx *operands) {\n  start_sequence();\n  " << e.body
           << "(operands);\n  rtx seq = gen_sequence();\n  end_sequence();\n  return seq;\n}\n\n";
-    return t.str();
+    return o.str();
   }
 
   std::string header() {
@@ -587,8 +591,11 @@ struct generator {
     return o.str();
   }
 
+  // Faults of the shapes that the generation itself meets, then the
+  // clobber-less forms against the catalogue's table.
   int check() {
-    int faults = 0;
+    generate();
+    int faults = errors;
     std::map<int, int> derived;
     for (auto &e : d.entries) {
       pattern form;
@@ -596,7 +603,7 @@ struct generator {
         derived[e.code] = k;
     }
     if (d.partial)
-      return 0;
+      return faults;
     for (auto &[code, k] : derived) {
       auto it = catalogue_clobberless.find(code);
       if (it == catalogue_clobberless.end() || it->second != k) {
@@ -630,10 +637,7 @@ std::string gen_recog_header(const description &d) {
 
 std::string gen_recog(const description &d) {
   generator g(d);
-  g.collect();
-  std::string recog_groups = g.emit_tree(g.recog_tree, "md_recog_groups");
-  std::string split_groups = g.emit_tree(g.split_tree, "md_split_groups");
-  return g.render(recog_groups, split_groups, g.mode_list(), g.src_list());
+  return g.generate();
 }
 
 } // namespace genmd
