@@ -351,6 +351,57 @@ TEST_F(RecogTest, RecognitionRuleCases) {
   EXPECT_EQ(missing, 3);
 }
 
+// The unnamed patterns have no emitters: their shapes built by hand.
+TEST_F(RecogTest, UnnamedPatterns) {
+  target_flags = mask_64bit;
+  mips_isa = 4;
+  rtx df[4], sf[4];
+  for (int i = 0; i < 4; i++) {
+    df[i] = reg(32 + 2 * i, DFmode);
+    sf[i] = reg(40 + i, SFmode);
+  }
+  rtx fcc = reg(67, CC_FPmode);
+  struct {
+    rtx pattern;
+    int code;
+  } cases[] = {
+      {set(df[0], bin(PLUS, DFmode, bin(MULT, DFmode, df[1], df[2]), df[3])), 50},
+      {set(sf[0], bin(MINUS, SFmode, bin(MULT, SFmode, sf[1], sf[2]), sf[3])), 53},
+      {set(df[0], gen_rtx(NEG, DFmode, bin(PLUS, DFmode, bin(MULT, DFmode, df[1], df[2]), df[3]))),
+       54},
+      {set(sf[0], bin(MINUS, SFmode, sf[1], bin(MULT, SFmode, sf[2], sf[3]))), 57},
+      {set(reg(2), gen_rtx(TRUNCATE, SImode, bin(LSHIFTRT, DImode, reg(4, DImode), ci(3)))), 108},
+      {set(reg(2, HImode), gen_rtx(ZERO_EXTEND, HImode, gen_rtx(TRUNCATE, QImode, reg(4, DImode)))),
+       112},
+      {set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE_CODE, VOIDmode, reg(5), const0_rtx), reg(6),
+                           const0_rtx)),
+       328},
+      {set(reg(2, DImode), gen_rtx(IF_THEN_ELSE, DImode, bin(EQ, VOIDmode, fcc, const0_rtx),
+                                   reg(6, DImode), reg(2, DImode))),
+       331},
+      {set(df[0],
+           gen_rtx(IF_THEN_ELSE, DFmode, bin(EQ, VOIDmode, reg(5), const0_rtx), df[1], df[0])),
+       334},
+  };
+  for (auto &c : cases) {
+    EXPECT_EQ(recog(c.pattern, nullptr, nullptr), c.code) << insn_name[c.code];
+  }
+  // Their conditions: ISA 4 for the conditional moves, hard float as well
+  // for the floating ones, gp64 for the truncations.
+  mips_isa = 3;
+  EXPECT_EQ(recog(cases[6].pattern, nullptr, nullptr), -1);
+  target_flags = mask_64bit | mask_soft_float;
+  mips_isa = 4;
+  EXPECT_EQ(recog(cases[0].pattern, nullptr, nullptr), -1);
+  EXPECT_EQ(recog(cases[6].pattern, nullptr, nullptr), 328);
+  target_flags = 0;
+  EXPECT_EQ(recog(cases[4].pattern, nullptr, nullptr), -1);
+  // A comparison operator with a mode is not an equality_op of VOIDmode.
+  rtx moded = set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE_CODE, SImode, reg(5), const0_rtx),
+                                  reg(6), const0_rtx));
+  EXPECT_EQ(recog(moded, nullptr, nullptr), -1);
+}
+
 TEST_F(RecogTest, SlotsBeyondThePatternAreLeftAsTheyWere) {
   rtx marker = reg(150);
   for (int i = 0; i < recog_operand_limit; i++)
