@@ -191,6 +191,24 @@ TEST_F(ChangeTest, ReplacementOfARegisterByMemoryInASubreg) {
   target_flags = 0;
 }
 
+// A bit field of a register that becomes memory is narrowed to the byte
+// that holds it (a use insn stands unrecognised, so the result shows).
+TEST_F(ChangeTest, ReplacementOfARegisterByMemoryInABitField) {
+  for (bool big : {false, true}) {
+    target_flags = big ? mask_big_endian : 0;
+    rtx r80 = reg(80);
+    rtx field = gen_rtx(ZERO_EXTRACT, SImode, r80, ci(8), ci(12));
+    rtx insn = insn_of(gen_rtx(USE, VOIDmode, field));
+    EXPECT_EQ(validate_replace_rtx(r80, mem(SImode, reg(29)), insn), 1);
+    EXPECT_EQ(dump(insn_pattern(insn)),
+              big ? "(use (zero_extract:SI (mem:QI (plus:SI (reg:SI 29 sp) (const_int 2))) "
+                    "(const_int 8) (const_int 4)))"
+                  : "(use (zero_extract:SI (mem:QI (plus:SI (reg:SI 29 sp) (const_int 1))) "
+                    "(const_int 8) (const_int 4)))");
+  }
+  target_flags = 0;
+}
+
 TEST_F(ChangeTest, SingleUse) {
   rtx dest = reg(100);
   rtx first = emit_insn(set(dest, reg(101)));
