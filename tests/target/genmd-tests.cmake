@@ -18,7 +18,8 @@ set(genmd_cases
   "dup|match_dup 1 of an undefined operand"
   "attr|attribute type has 3 values for 2 alternatives"
   "names|unnamed code 1 is named \"a\\+1\", not \"b-1\""
-  "counts|named insns: 2, expected 202")
+  "counts|named insns: 2, expected 202"
+  "recognition|the top of a recognised shape must be an rtx code")
 foreach(case ${genmd_cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
