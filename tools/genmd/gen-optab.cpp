@@ -50,12 +50,6 @@ const std::map<std::string, table_kind> &table_kinds() {
   return kinds;
 }
 
-std::string upper(std::string s) {
-  for (char &c : s)
-    c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return s;
-}
-
 } // namespace
 
 std::string gen_optab(const std::vector<optab_row> &rows, const optab_context &ctx,
@@ -108,11 +102,11 @@ std::string gen_optab(const std::vector<optab_row> &rows, const optab_context &c
     }
     case table_kind::by_code_insn:
     case table_kind::by_code_fn:
-      if (!ctx.is_rtx_code(r.index[0])) {
+      if (ctx.rtx_code_enum(r.index[0]).empty()) {
         ctx.report(r.line, "unknown rtx code " + r.index[0]);
         ok = false;
       }
-      lhs = r.table + "[" + upper(r.index[0]) + "]";
+      lhs = r.table + "[" + ctx.rtx_code_enum(r.index[0]) + "]";
       break;
     }
     if (!ok)

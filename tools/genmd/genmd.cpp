@@ -1139,7 +1139,10 @@ std::string gen_optab_file(const std::vector<genmd::optab_row> &rows) {
       named.insert(e.name);
   genmd::optab_context ctx;
   ctx.is_mode = [](const std::string &m) { return mode_names.count(m) > 0; };
-  ctx.is_rtx_code = [](const std::string &c) { return rtx_codes.count(c) > 0; };
+  ctx.rtx_code_enum = [](const std::string &c) {
+    auto it = rtx_codes.find(c);
+    return it == rtx_codes.end() ? std::string() : it->second.enumerator;
+  };
   ctx.has_emitter = [&](const std::string &n) { return named.count(n) > 0; };
   ctx.report = [](int line, const std::string &msg) { report(line, msg); };
   return genmd::gen_optab(rows, ctx, banner);
