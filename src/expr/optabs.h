@@ -25,11 +25,10 @@ using optab = optab_def *;
 
 extern optab add_optab, sub_optab, smul_optab, smul_highpart_optab, umul_highpart_optab,
     smul_widen_optab, umul_widen_optab, sdiv_optab, sdivmod_optab, udiv_optab, udivmod_optab,
-    smod_optab, umod_optab, flodiv_optab, ftrunc_optab, and_optab, ior_optab, xor_optab,
-    ashl_optab, ashr_optab, lshr_optab, rotl_optab, rotr_optab, smin_optab, smax_optab,
-    umin_optab, umax_optab, mov_optab, movstrict_optab, cmp_optab, ucmp_optab, tst_optab,
-    neg_optab, abs_optab, one_cmpl_optab, ffs_optab, sqrt_optab, sin_optab, cos_optab,
-    strlen_optab;
+    smod_optab, umod_optab, flodiv_optab, ftrunc_optab, and_optab, ior_optab, xor_optab, ashl_optab,
+    ashr_optab, lshr_optab, rotl_optab, rotr_optab, smin_optab, smax_optab, umin_optab, umax_optab,
+    mov_optab, movstrict_optab, cmp_optab, ucmp_optab, tst_optab, neg_optab, abs_optab,
+    one_cmpl_optab, ffs_optab, sqrt_optab, sin_optab, cos_optab, strlen_optab;
 
 // The table of each rtx code that has one (null elsewhere).
 extern optab code_to_optab[num_rtx_codes];

@@ -35,8 +35,8 @@ unsigned trace_address(const void *p) {
 
 void trace_state(const char *what, const cumulative_args *cum, machine_mode mode, tree type,
                  int named) {
-  std::fprintf(stderr, "%s( {gp reg found = %d, arg # = %2d, words = %2d}, %4s, 0x%.8x, %d )",
-               what, cum->gp_reg_found, cum->arg_number, cum->arg_words, mode_name[mode],
+  std::fprintf(stderr, "%s( {gp reg found = %d, arg # = %2d, words = %2d}, %4s, 0x%.8x, %d )", what,
+               cum->gp_reg_found, cum->arg_number, cum->arg_words, mode_name[mode],
                trace_address(type), named);
 }
 

@@ -47,9 +47,8 @@ void block_move_call(rtx dest_reg, rtx src_reg, rtx bytes_rtx) {
   machine_mode p = pointer_mode();
   if (get_mode(bytes_rtx) != VOIDmode && get_mode(bytes_rtx) != p)
     bytes_rtx = convert_to_mode(p, bytes_rtx, 1);
-  emit_library_call(gen_rtx(SYMBOL_REF, p, "memcpy"), 0, VOIDmode, 3, dest_reg,
-                    static_cast<int>(p), src_reg, static_cast<int>(p), bytes_rtx,
-                    static_cast<int>(p));
+  emit_library_call(gen_rtx(SYMBOL_REF, p, "memcpy"), 0, VOIDmode, 3, dest_reg, static_cast<int>(p),
+                    src_reg, static_cast<int>(p), bytes_rtx, static_cast<int>(p));
 }
 
 void block_move_loop(rtx dest_reg, rtx src_reg, int bytes, int align) {

@@ -137,8 +137,7 @@ expand_result move_to_register_first(rtx *operands, machine_mode mode) {
 expand_result move_word(rtx *operands, machine_mode mode) {
   rtx src = operands[1];
   if ((target_flags & mask_embedded_pic) &&
-      (get_code(src) == LABEL_REF ||
-       (get_code(src) == SYMBOL_REF && !symbol_target_mark(src)))) {
+      (get_code(src) == LABEL_REF || (get_code(src) == SYMBOL_REF && !symbol_target_mark(src)))) {
     rtx t1 = force_reg(mode, embedded_pic_offset(src));
     rtx t2 = force_reg(mode, gen_rtx(PLUS, pointer_mode(), embedded_pic_fnaddr_rtx, t1));
     emit_move_insn(operands[0], t2);

@@ -84,7 +84,8 @@ WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
 WEAK void gen_conditional_branch(rtx *operands, rtx_code code) {
   rtx test = gen_rtx(code, VOIDmode, branch_cmp[0], branch_cmp[1]);
   rtx label = gen_rtx(LABEL_REF, VOIDmode, operands[0]);
-  emit_jump_insn(gen_rtx(SET, VOIDmode, pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, test, label, pc_rtx)));
+  emit_jump_insn(
+      gen_rtx(SET, VOIDmode, pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, test, label, pc_rtx)));
 }
 // (set result (CODE:SI a b)).
 WEAK rtx gen_int_relational(rtx_code code, rtx result, rtx a, rtx b, int *) {

@@ -108,31 +108,64 @@ TEST(ArgumentPassing, RegisterAndStackTable) {
       {"f(float, float)", 0, proto::prototyped, {t.float_t, t.float_t}, "r44:SF r46:SF | r6:VOID"},
       {"f(int, double)", 0, proto::prototyped, {t.int_t, t.double_t}, "r4:SI r6:DF | null"},
       {"f(double, int)", 0, proto::prototyped, {t.double_t, t.int_t}, "r44:DF r6:SI | r7:VOID"},
-      {"f(float, float, float)", 0, proto::prototyped, {t.float_t, t.float_t, t.float_t},
+      {"f(float, float, float)",
+       0,
+       proto::prototyped,
+       {t.float_t, t.float_t, t.float_t},
        "r44:SF r46:SF r6:SF | r7:VOID"},
       {"f(int, ...) (int, double)", 0, proto::variadic, {t.int_t}, "r4:SI | r5:VOID"},
       {"f(int, long long)", 0, proto::prototyped, {t.int_t, t.llong_t}, "r4:SI r6:DI | null"},
-      {"f(int, int, int, long long)", 0, proto::prototyped,
-       {t.int_t, t.int_t, t.int_t, t.llong_t}, "r4:SI r5:SI r6:SI stack | null"},
-      {"f(int, int, struct12)", 0, proto::prototyped, {t.int_t, t.int_t, t.struct12},
+      {"f(int, int, int, long long)",
+       0,
+       proto::prototyped,
+       {t.int_t, t.int_t, t.int_t, t.llong_t},
+       "r4:SI r5:SI r6:SI stack | null"},
+      {"f(int, int, struct12)",
+       0,
+       proto::prototyped,
+       {t.int_t, t.int_t, t.struct12},
        "r4:SI r5:SI r6:BLK/2 | null"},
-      {"f(int, aligned struct)", 0, proto::prototyped, {t.int_t, t.struct8_aligned},
+      {"f(int, aligned struct)",
+       0,
+       proto::prototyped,
+       {t.int_t, t.struct8_aligned},
        "r4:SI r6:BLK | null"},
       {"f(int, complex int)", 0, proto::prototyped, {t.int_t, t.cint}, "r4:SI r5:CSI | r7:VOID"},
-      {"-msoft-float f(float, double)", mask_soft_float, proto::prototyped,
-       {t.float_t, t.double_t}, "r4:SF r6:DF | null"},
-      {"-msingle-float f(float, double)", mask_single_float, proto::prototyped,
-       {t.float_t, t.double_t}, "r44:SF r6:DF | null"},
-      {"-mgp64 f(int, double)", mask_64bit, proto::prototyped, {t.int_t, t.double_t},
+      {"-msoft-float f(float, double)",
+       mask_soft_float,
+       proto::prototyped,
+       {t.float_t, t.double_t},
+       "r4:SF r6:DF | null"},
+      {"-msingle-float f(float, double)",
+       mask_single_float,
+       proto::prototyped,
+       {t.float_t, t.double_t},
+       "r44:SF r6:DF | null"},
+      {"-mgp64 f(int, double)",
+       mask_64bit,
+       proto::prototyped,
+       {t.int_t, t.double_t},
        "r4:SI r5:DF | r6:VOID"},
-      {"-mgp64 f(int, long long)", mask_64bit, proto::prototyped, {t.int_t, t.llong_t},
+      {"-mgp64 f(int, long long)",
+       mask_64bit,
+       proto::prototyped,
+       {t.int_t, t.llong_t},
        "r4:SI r5:DI | r6:VOID"},
-      {"-mgp64 f(int, int, struct12)", mask_64bit, proto::prototyped,
-       {t.int_t, t.int_t, t.struct12}, "r4:SI r5:SI r6:BLK | null"},
-      {"f(int, int, int, int)", 0, proto::prototyped, {t.int_t, t.int_t, t.int_t, t.int_t},
+      {"-mgp64 f(int, int, struct12)",
+       mask_64bit,
+       proto::prototyped,
+       {t.int_t, t.int_t, t.struct12},
+       "r4:SI r5:SI r6:BLK | null"},
+      {"f(int, int, int, int)",
+       0,
+       proto::prototyped,
+       {t.int_t, t.int_t, t.int_t, t.int_t},
        "r4:SI r5:SI r6:SI r7:SI | null"},
       // Without a prototype the floating arguments still take $f12/$f14.
-      {"unprototyped (double, double)", 0, proto::none, {t.double_t, t.double_t},
+      {"unprototyped (double, double)",
+       0,
+       proto::none,
+       {t.double_t, t.double_t},
        "r44:DF r46:DF | null"},
   };
   for (const auto &c : cases) {
@@ -173,8 +206,7 @@ TEST(ArgumentPassing, SmallStructureShifts) {
             "r4:BLK | (parallel[(set (reg:SI 4 a0) (ashift:SI (reg:SI 4 a0) (const_int 8)))])");
   EXPECT_EQ(cum.adjust_count, 1);
   target_flags = mask_64bit;
-  EXPECT_EQ(walk(fn_type({t.struct3}, proto::prototyped), {t.struct3}, &cum),
-            "r4:BLK | r5:VOID");
+  EXPECT_EQ(walk(fn_type({t.struct3}, proto::prototyped), {t.struct3}, &cum), "r4:BLK | r5:VOID");
   EXPECT_EQ(cum.adjust_count, 0);
   // Asked about again and again, the record keeps at most eight shifts.
   target_flags = 0;
@@ -213,13 +245,13 @@ TEST(ArgumentPassing, DebugTrace) {
   std::string expected =
       "\ninit_cumulative_args, fntype = " + addr(fn) +
       ", fntype code = function_type, ret code = integer_type\n"
-      "function_arg( {gp reg found = 0, arg # =  0, words =  0},   SI, " + in + ", 1 ) = " +
-      std::string(reg_names[4]) + "\n" +
+      "function_arg( {gp reg found = 0, arg # =  0, words =  0},   SI, " +
+      in + ", 1 ) = " + std::string(reg_names[4]) + "\n" +
       "function_adv( {gp reg found = 0, arg # =  0, words =  0},   SI, " + in + ", 1 )\n\n" +
       "function_adv( {gp reg found = 1, arg # =  1, words =  1},   SI, " + in + ", 1 )\n\n" +
       "function_adv( {gp reg found = 1, arg # =  2, words =  2},   SI, " + in + ", 1 )\n\n" +
-      "function_arg( {gp reg found = 1, arg # =  3, words =  3},  BLK, " + st + ", 0 ) = " +
-      std::string(reg_names[7]) + ", [struct]\n" + "function_arg_partial_nregs = 1\n" +
+      "function_arg( {gp reg found = 1, arg # =  3, words =  3},  BLK, " + st +
+      ", 0 ) = " + std::string(reg_names[7]) + ", [struct]\n" + "function_arg_partial_nregs = 1\n" +
       "function_adv( {gp reg found = 1, arg # =  3, words =  3},  BLK, " + st + ", 0 )\n\n" +
       "function_arg( {gp reg found = 1, arg # =  4, words =  6},  BLK, " + st +
       ", 0 ) = <stack>, [struct]\n";

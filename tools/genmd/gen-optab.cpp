@@ -28,16 +28,16 @@ const std::map<std::string, table_kind> &table_kinds() {
   static const std::map<std::string, table_kind> kinds = [] {
     std::map<std::string, table_kind> k;
     for (const char *n :
-         {"add_optab",       "sub_optab",       "smul_optab",      "smul_highpart_optab",
+         {"add_optab",           "sub_optab",        "smul_optab",       "smul_highpart_optab",
           "umul_highpart_optab", "smul_widen_optab", "umul_widen_optab", "sdiv_optab",
-          "sdivmod_optab",   "udiv_optab",      "udivmod_optab",   "smod_optab",
-          "umod_optab",      "flodiv_optab",    "ftrunc_optab",    "and_optab",
-          "ior_optab",       "xor_optab",       "ashl_optab",      "ashr_optab",
-          "lshr_optab",      "rotl_optab",      "rotr_optab",      "smin_optab",
-          "smax_optab",      "umin_optab",      "umax_optab",      "mov_optab",
-          "movstrict_optab", "cmp_optab",       "ucmp_optab",      "tst_optab",
-          "neg_optab",       "abs_optab",       "one_cmpl_optab",  "ffs_optab",
-          "sqrt_optab",      "sin_optab",       "cos_optab",       "strlen_optab"})
+          "sdivmod_optab",       "udiv_optab",       "udivmod_optab",    "smod_optab",
+          "umod_optab",          "flodiv_optab",     "ftrunc_optab",     "and_optab",
+          "ior_optab",           "xor_optab",        "ashl_optab",       "ashr_optab",
+          "lshr_optab",          "rotl_optab",       "rotr_optab",       "smin_optab",
+          "smax_optab",          "umin_optab",       "umax_optab",       "mov_optab",
+          "movstrict_optab",     "cmp_optab",        "ucmp_optab",       "tst_optab",
+          "neg_optab",           "abs_optab",        "one_cmpl_optab",   "ffs_optab",
+          "sqrt_optab",          "sin_optab",        "cos_optab",        "strlen_optab"})
       k[n] = table_kind::optab;
     for (const char *n : {"movstr_optab", "movcc_gen_code", "reload_in_optab", "reload_out_optab"})
       k[n] = table_kind::by_mode;
@@ -115,8 +115,7 @@ std::string gen_optab(const std::vector<optab_row> &rows, const optab_context &c
       ctx.report(r.line, lhs + " is bound twice");
       continue;
     }
-    std::string rhs =
-        kind == table_kind::by_code_fn ? "gen_" + r.pattern : "CODE_FOR_" + r.pattern;
+    std::string rhs = kind == table_kind::by_code_fn ? "gen_" + r.pattern : "CODE_FOR_" + r.pattern;
     o << "  ";
     if (!r.conds.empty()) {
       o << "if (";
