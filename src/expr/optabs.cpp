@@ -4,7 +4,7 @@
 #include "expr/optabs.h"
 
 #include <cctype>
-#include <cstring>
+#include <string>
 
 #include "driver/toplev.h"
 #include "rtl/emit-rtl.h"
@@ -56,21 +56,14 @@ optab init_optab(int code) {
 }
 
 void init_libfuncs(optab table, int first_mode, int last_mode, const char *stem, char suffix) {
-  size_t stem_len = std::strlen(stem);
   for (int mode = first_mode; mode <= last_mode; mode++) {
-    const char *mname = mode_name[mode];
-    size_t mlen = std::strlen(mname);
-    char *name = static_cast<char *>(xmalloc(stem_len + mlen + 4));
-    char *p = name;
-    *p++ = '_';
-    *p++ = '_';
-    std::memcpy(p, stem, stem_len);
-    p += stem_len;
-    for (size_t i = 0; i < mlen; i++)
-      *p++ = static_cast<char>(std::tolower(static_cast<unsigned char>(mname[i])));
-    *p++ = suffix;
-    *p = '\0';
-    table->per_mode[mode].libfunc = libfunc_symbol(name);
+    // The symbol_ref interns its name: the buffer need not outlive it.
+    std::string name = "__";
+    name += stem;
+    for (const char *m = mode_name[mode]; *m; m++)
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(*m)));
+    name += suffix;
+    table->per_mode[mode].libfunc = libfunc_symbol(name.c_str());
   }
 }
 

@@ -18,7 +18,11 @@ set(genmd_cases
   "dup|match_dup 1 of an undefined operand"
   "attr|attribute type has 3 values for 2 alternatives"
   "names|unnamed code 1 is named \"a\\+1\", not \"b-1\""
-  "counts|named insns: 2, expected 202")
+  "counts|named insns: 2, expected 202"
+  "optab-twice|add_optab->per_mode\\[SImode\\].insn_code is bound twice"
+  "optab-table|unknown operation table plus_optab"
+  "optab-pattern|subsi3 is not a named pattern"
+  "optab-code|unknown rtx code equal")
 foreach(case ${genmd_cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)

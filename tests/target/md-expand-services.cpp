@@ -13,6 +13,8 @@
 #include "target/mips-compare.h"
 #include "target/mips-frame.h"
 #include "target/mips-moves.h"
+#include "tree/tree.h"
+#include "md-tree-support.h"
 
 #define WEAK __attribute__((weak))
 
@@ -101,3 +103,14 @@ WEAK rtx embedded_pic_offset(rtx x) {
 WEAK void mips_expand_prologue() {
   emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(88)));
 }
+
+namespace md_test {
+void start_trees() {
+  static bool started = false;
+  if (started)
+    return;
+  started = true;
+  init_tree_codes();
+  set_identifier_size(sizeof(tree_identifier));
+}
+} // namespace md_test

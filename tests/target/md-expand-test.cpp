@@ -14,6 +14,7 @@
 #include "driver/flags.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
+#include "md-tree-support.h"
 #include "real/real.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
@@ -98,8 +99,7 @@ void none() {}
 void start() {
   start_function();
   label_num = 1; // each case numbers its labels from 1
-  init_tree_codes();
-  set_identifier_size(sizeof(tree_identifier));
+  start_trees();
 }
 
 // Operands: (reg:M 100+n) pseudos, given fresh each case.
@@ -129,10 +129,6 @@ rtx label() {
 rtx sp_mem(machine_mode m, int offset = 0) {
   return mem(m, offset ? plus(reg(29), ci(offset)) : reg(29));
 }
-rtx dbl(const char *text) {
-  return cfloat(text, DFmode);
-}
-
 const expand_case arithmetic_cases[] = {
     {"addsi3 -32768", none, [] { return gen_addsi3(r(0), r(1), ci(-32768)); }},
     {"addsi3 -32767", none, [] { return gen_addsi3(r(0), r(1), ci(-32767)); }},

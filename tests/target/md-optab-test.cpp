@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "expr/optabs.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
+#include "md-tree-support.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/insn-data.h"
@@ -26,11 +28,29 @@ std::string code_name(int32_t code) {
   return code == insn_code_count ? "-" : insn_name[code];
 }
 
+// The tables are made for the whole run; a test that makes them again
+// releases the previous ones first.
+void release_optabs() {
+  optab *tables[] = {
+      &add_optab,        &sub_optab,        &smul_optab, &smul_highpart_optab, &umul_highpart_optab,
+      &smul_widen_optab, &umul_widen_optab, &sdiv_optab, &sdivmod_optab,       &udiv_optab,
+      &udivmod_optab,    &smod_optab,       &umod_optab, &flodiv_optab,        &ftrunc_optab,
+      &and_optab,        &ior_optab,        &xor_optab,  &ashl_optab,          &ashr_optab,
+      &lshr_optab,       &rotl_optab,       &rotr_optab, &smin_optab,          &smax_optab,
+      &umin_optab,       &umax_optab,       &mov_optab,  &movstrict_optab,     &cmp_optab,
+      &ucmp_optab,       &tst_optab,        &neg_optab,  &abs_optab,           &one_cmpl_optab,
+      &ffs_optab,        &sqrt_optab,       &sin_optab,  &cos_optab,           &strlen_optab};
+  for (optab *t : tables) {
+    std::free(*t);
+    *t = nullptr;
+  }
+}
+
 void init_with(int flags, int opt, int isa) {
   start_function();
   // The routine symbols are interned as identifiers.
-  init_tree_codes();
-  set_identifier_size(sizeof(tree_identifier));
+  start_trees();
+  release_optabs();
   target_flags = flags;
   optimize = opt;
   mips_isa = isa;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "md-test-support.h"
+#include "md-tree-support.h"
 #include "rtl/rtl.h"
 #include "target/mips-args.h"
 #include "target/mips-options.h"
@@ -33,7 +34,7 @@ struct types {
 };
 
 types make_types() {
-  init_tree_codes();
+  start_trees();
   void_type_node = make_node(void_type);
   as_type(void_type_node)->main_variant = void_type_node;
   types t;
