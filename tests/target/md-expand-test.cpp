@@ -355,6 +355,8 @@ const expand_case jump_call_cases[] = {
      [] { return gen_indirect_jump(r(1)); }},
     {"tablejump", none, [] { return gen_tablejump(r(1), label()); }},
     {"casesi", none, [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); }},
+    {"casesi -mlong64 is refused", [] { target_flags = mask_long64 | mask_embedded_pic; },
+     [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); }},
     {"prologue", none, [] { return gen_prologue(); }},
     {"call symbol", none, [] { return gen_call(mem(SImode, sym("f")), ci(16), nullptr, ci(0)); }},
     {"call symbol -mlong-calls", [] { target_flags = mask_long_calls; },
