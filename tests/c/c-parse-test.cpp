@@ -234,6 +234,22 @@ TEST_F(ParseTest, ErrorRecoveryTrace) {
   EXPECT_TRUE(reduced(12));
 }
 
+TEST_F(ParseTest, RecoveryReducesOnTheErrorToken) {
+  // After the parameter declarations of an old-style definition the error
+  // token first ends them (xdecls: datadecls, rule 94); the error
+  // alternative of the body (rule 286) then takes it.
+  EXPECT_EQ(parse("int f(a, b) int a; int b; ) { } int c;"), 0);
+  EXPECT_EQ(count("parse error before `)'"), 1) << output;
+  EXPECT_EQ(errorcount, 1);
+  size_t message = output.find("parse error before `)'");
+  size_t reduce = output.find("Reducing via rule 94 ", message);
+  size_t discard = output.find("Discarding token 41 (')').", message);
+  EXPECT_LT(reduce, discard) << output;
+  EXPECT_TRUE(reduced(286));
+  EXPECT_TRUE(reduced(20));
+  EXPECT_TRUE(reduced(12)); // int c;
+}
+
 TEST_F(ParseTest, RecoveryThatReachesTheEndOfInputFails) {
   EXPECT_EQ(parse("int x = (", false), 1);
   EXPECT_EQ(errorcount, 1);
@@ -303,6 +319,10 @@ TEST_F(ParseTest, StackGrowthIsTraced) {
 TEST_F(ParseTest, InvalidCharactersAreParseErrors) {
   EXPECT_EQ(parse("int x = 1 @ 2;", false), 0);
   EXPECT_EQ(count("parse error before `@'"), 1) << output;
+  // The trace names the invalid token and end of input.
+  EXPECT_EQ(parse("@"), 1);
+  EXPECT_EQ(count("Reading a token: Next token is 64 ($illegal.)"), 1) << output;
+  EXPECT_EQ(count("Now at end of input."), 1) << output;
   EXPECT_EQ(parse(std::string("int x\0;", 7), false), 0);
   EXPECT_EQ(count("parse error at null character"), 1) << output;
 }
