@@ -1,7 +1,7 @@
 // Block moves, the expanding half: a memcpy call, one block-move insn for a
 // short constant length, or loops of them for a long one.
 
-#include "target/mips-block-move.h"
+#include "target/mips-block-move-expand.h"
 
 #include <cstdlib>
 

@@ -13,7 +13,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/md-services.h"
 #include "rtl/rtl.h"
-#include "target/mips-block-move.h"
+#include "target/mips-block-move-expand.h"
 #include "target/mips-moves.h"
 #include "target/mips-options.h"
 #include "target/mips-predicates.h"
