@@ -13,6 +13,7 @@
 #include "output/varasm.h"
 #include "regalloc/reload.h"
 #include "rtl/md-services.h"
+#include "target/target-services.h"
 
 #define PENDING __attribute__((weak))
 
@@ -51,3 +52,9 @@ PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
 
 // Assembly output.
 PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
+
+PENDING int which_alternative;
+PENDING int recog_memoized(rtx) { not_built("recog_memoized"); }
+PENDING int asm_noperands(rtx) { not_built("asm_noperands"); }
+PENDING void insn_extract(rtx) { not_built("insn_extract"); }
+PENDING int constrain_operands(int, int) { not_built("constrain_operands"); }

@@ -87,6 +87,35 @@ WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
 
+// Output and recognition state.  Recognition stands in as the code already
+// recorded in the insn, matching as the alternative the test has set.
+WEAK FILE *asm_out_file;
+WEAK int flag_print_asm_name;
+WEAK int which_alternative;
+WEAK int recog_memoized(rtx insn) {
+  return insn_recognized_code(insn);
+}
+WEAK int asm_noperands(rtx body) {
+  return get_code(body) == ASM_OPERANDS ? 0 : -1;
+}
+WEAK void insn_extract(rtx) {}
+WEAK int constrain_operands(int, int) {
+  return which_alternative >= 0;
+}
+WEAK void error_for_asm(rtx, const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vfprintf(stderr, fmt, ap);
+  va_end(ap);
+  std::fputc('\n', stderr);
+  errorcount++;
+}
+WEAK int errorcount;
+WEAK void fatal_insn_not_found(rtx) {
+  std::fprintf(stderr, "internal error--unrecognizable insn:\n");
+  std::abort();
+}
+
 // The strict test stands in as the non-strict one restricted to hard
 // registers as bases.
 WEAK int strict_memory_address_p(machine_mode mode, rtx addr) {

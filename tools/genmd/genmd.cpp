@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "gen-attr.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -1145,5 +1147,13 @@ int main(int argc, char **argv) {
   write_file(dir + "/insn-data.cpp", gen_data());
   write_file(dir + "/insn-emit.cpp", gen_emit());
   write_file(dir + "/insn-pending.cpp", pending);
+
+  if (!partial) { // the attributes are checked against the complete description only
+    std::vector<attr_entry> attr_rows;
+    for (auto &e : entries)
+      if (e.kind == entry::insn || e.kind == entry::anon)
+        attr_rows.push_back({e.code, e.line, e.name, e.n_alternatives, e.attrs});
+    write_file(dir + "/insn-attrtab.cpp", gen_attr_table(md_path, (int)entries.size(), attr_rows));
+  }
   return 0;
 }
