@@ -102,7 +102,7 @@ const char *branch_zero(rtx *operands, rtx insn) {
   case EQ:
   case LEU:
     return label_then ? "%*beq%?\t%z1,%.,%2" : "%*bne%?\t%z1,%.,%3";
-  case NE:
+  case NE_CODE:
   case GTU:
     return label_then ? "%*bne%?\t%z1,%.,%2" : "%*beq%?\t%z1,%.,%3";
   case GEU:

@@ -26,7 +26,7 @@ namespace {
 const char *condition_name(rtx_code code) {
   switch (code) {
   case EQ: return "eq";
-  case NE: return "ne";
+  case NE_CODE: return "ne";
   case GT: return "gt";
   case GE: return "ge";
   case LT: return "lt";
@@ -42,7 +42,7 @@ const char *condition_name(rtx_code code) {
 const char *inverse_condition_name(rtx_code code) {
   switch (code) {
   case EQ: return "ne";
-  case NE: return "eq";
+  case NE_CODE: return "eq";
   case GT: return "le";
   case GE: return "lt";
   case LT: return "ge";

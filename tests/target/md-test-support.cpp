@@ -43,7 +43,9 @@ WEAK void *xmalloc(size_t size) {
     std::abort();
   return p;
 }
+WEAK int errorcount;
 WEAK void error(const char *fmt, ...) {
+  errorcount++;
   va_list ap;
   va_start(ap, fmt);
   std::vfprintf(stderr, fmt, ap);
@@ -88,7 +90,8 @@ WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
 
 // Output and recognition state.  Recognition stands in as the code already
-// recorded in the insn, matching as the alternative the test has set.
+// recorded in the insn; extraction takes the alternative from a pattern
+// (use (const_int ALTERNATIVE)); matching fails for a negative one.
 WEAK FILE *asm_out_file;
 WEAK int flag_print_asm_name;
 WEAK int which_alternative;
@@ -98,7 +101,11 @@ WEAK int recog_memoized(rtx insn) {
 WEAK int asm_noperands(rtx body) {
   return get_code(body) == ASM_OPERANDS ? 0 : -1;
 }
-WEAK void insn_extract(rtx) {}
+WEAK void insn_extract(rtx insn) {
+  rtx body = insn_pattern(insn);
+  if (get_code(body) == USE && get_code(xexp(body, 0)) == CONST_INT)
+    which_alternative = static_cast<int>(intval(xexp(body, 0)));
+}
 WEAK int constrain_operands(int, int) {
   return which_alternative >= 0;
 }
@@ -110,7 +117,6 @@ WEAK void error_for_asm(rtx, const char *fmt, ...) {
   std::fputc('\n', stderr);
   errorcount++;
 }
-WEAK int errorcount;
 WEAK void fatal_insn_not_found(rtx) {
   std::fprintf(stderr, "internal error--unrecognizable insn:\n");
   std::abort();
