@@ -182,11 +182,6 @@ void unread_char(int c) {
     std::ungetc(c, finput);
 }
 
-// Integer and floating types' properties.
-int precision_of(tree type) {
-  return type_precision(type);
-}
-
 // ---- Numbers ----------------------------------------------------------------
 
 enum float_state { not_float, after_point, too_many_points };
@@ -474,7 +469,7 @@ int lex_number(int c) {
   // The parts above the width of the widest type the suffixes allow must be
   // zero.
   int bytes =
-      precision_of(spec_long_long ? long_long_integer_type_node : long_integer_type_node) / 8;
+      type_precision(spec_long_long ? long_long_integer_type_node : long_integer_type_node) / 8;
   for (int i = bytes; i < total_parts; i++)
     if (parts[i] != 0)
       overflow = 1;
@@ -515,7 +510,7 @@ int lex_number(int c) {
   tree type = flag_traditional ? traditional_type : ansi_type;
 
   if (warn_traditional && traditional_type != ansi_type) {
-    if (precision_of(traditional_type) != precision_of(ansi_type))
+    if (type_precision(traditional_type) != type_precision(ansi_type))
       warning("width of integer constant changes with -traditional");
     else if (type_unsigned(traditional_type) != type_unsigned(ansi_type))
       warning("integer constant is unsigned in ANSI C, signed with -traditional");
@@ -530,7 +525,7 @@ int lex_number(int c) {
     warning("decimal constant is so large that it is unsigned");
 
   if (spec_imag) {
-    if (precision_of(type) <= precision_of(integer_type_node))
+    if (type_precision(type) <= type_precision(integer_type_node))
       value = build_complex(integer_zero_node, lang_hooks.convert(integer_type_node, value));
     else
       error("complex integer constant is too wide for `complex int'");
@@ -550,12 +545,12 @@ int lex_number(int c) {
 
 // Width in bits of one wide character, and of its unit in a wide string.
 int wide_char_width() {
-  return precision_of(wchar_type_node);
+  return type_precision(wchar_type_node);
 }
 
 int lex_char_constant(bool wide) {
-  int width = wide ? wide_char_width() : precision_of(char_type_node);
-  int max_chars = wide ? 1 : precision_of(integer_type_node) / width;
+  int width = wide ? wide_char_width() : type_precision(char_type_node);
+  int max_chars = wide ? 1 : type_precision(integer_type_node) / width;
   uint64_t result = 0;
   int num_chars = 0;
   char *p = token_buffer + (wide ? 2 : 1);
@@ -606,7 +601,9 @@ int lex_char_constant(bool wide) {
     yylval.ttype->type = wchar_type_node;
     return CONSTANT;
   }
-  int bits = num_chars * width;
+  // The value holds at most max_chars characters, also when the constant
+  // was cut short by the end of input.
+  int bits = (num_chars < max_chars ? num_chars : max_chars) * width;
   uint64_t v = 0;
   if (bits > 0) {
     uint64_t mask = bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
@@ -620,7 +617,7 @@ int lex_char_constant(bool wide) {
 }
 
 int lex_string_constant(bool wide) {
-  int width = precision_of(char_type_node);
+  int width = type_precision(char_type_node);
   char *start = token_buffer + (wide ? 2 : 1);
   char *p = start;
   int c = read_char();
@@ -980,7 +977,7 @@ int readescape(int *ignore) {
       }
       nonnull = true;
     }
-    int int_prec = precision_of(integer_type_node);
+    int int_prec = type_precision(integer_type_node);
     if (!nonnull) {
       error("\\x used with no following hex digits");
     } else if (count > 0) {

@@ -25,7 +25,7 @@ m4_define([b4_yy_token_enum],
 
 b4_output_begin([b4_spec_header_file])
 [// Generated from the grammar file by bison with c-parse-tables.m4.  Do not edit.
-// Token codes of the C grammar and the parser's semantic value type.
+// Token codes of the grammar and the parser's semantic value type.
 #pragma once
 
 ]b4_percent_code_get([[requires]])[
@@ -41,7 +41,7 @@ b4_output_end
 
 b4_output_begin([b4_parser_file_name])
 [// Generated from the grammar file by bison with c-parse-tables.m4.  Do not edit.
-// The packed LALR(1) tables of the C grammar and its actions; included by the
+// The packed LALR(1) tables of the grammar and its actions; included by the
 // parser engine only.
 
 ]b4_user_pre_prologue[

@@ -6,9 +6,16 @@
  * empty rule of its own just before the rule that contains it; the actions
  * refer to rules by these numbers, so keep the order.
  *
- * Conflicts: the operator precedence below settles the expression grammar;
- * the rest (the dangling else and the declarator forms that can be followed
- * by '(' or '[') are shifts, bison's default.  %expect pins their number. */
+ * Conflicts: the operator precedence below settles the expression grammar.
+ * The 35 shift/reduce conflicts left are all resolved as shifts, bison's
+ * default: the dangling else (an ELSE belongs to the nearest IF), an
+ * attribute after an optional attribute list, '(' and '[' after a declarator
+ * that starts with attributes, a TYPENAME after the type qualifiers of a
+ * structure member (a type, not a declarator), an identifier as an
+ * attribute's first argument, and the error token after a function's declarator
+ * and parameter declarations.  %expect pins the number (and allows no
+ * reduce/reduce conflict), so a grammar change that adds one fails the
+ * build. */
 
 %code requires {
 #include "coretypes.h"

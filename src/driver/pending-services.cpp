@@ -13,6 +13,7 @@
 #include "output/varasm.h"
 #include "regalloc/reload.h"
 #include "rtl/md-services.h"
+#include "rtl/neighbour-services.h"
 #include "target/target-services.h"
 
 #define PENDING __attribute__((weak))
@@ -33,15 +34,14 @@ PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
+PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
+PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
 // Function expansion.
 PENDING rtx stack_slot_list;
 
-// Machine description: change groups and splitting.
+// Machine description.
 PENDING rtx embedded_pic_fnaddr_rtx;
-PENDING int validate_change(rtx, rtx *, rtx, int) { not_built("validate_change"); }
-PENDING int apply_change_group() { not_built("apply_change_group"); }
-PENDING rtx split_insns(rtx, rtx) { not_built("split_insns"); }
 
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
@@ -52,9 +52,10 @@ PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
 
 // Assembly output.
 PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
+PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
+  not_built("immed_double_const");
+}
+PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real_const_1"); }
 
-PENDING int which_alternative;
-PENDING int recog_memoized(rtx) { not_built("recog_memoized"); }
-PENDING int asm_noperands(rtx) { not_built("asm_noperands"); }
-PENDING void insn_extract(rtx) { not_built("insn_extract"); }
-PENDING int constrain_operands(int, int) { not_built("constrain_operands"); }
+// Expression expansion: the tree code of an rtx operation.
+PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }

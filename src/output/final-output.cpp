@@ -17,7 +17,6 @@
 #include "target/mips-print.h"
 #include "target/mips-predicates.h"
 #include "target/recog.h"
-#include "target/target-services.h"
 
 int insn_counter;
 rtx debug_insn;

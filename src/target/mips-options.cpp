@@ -11,6 +11,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "rtl/rtl.h"
 #include "target/mips-regs.h"
 
 const target_switch_entry target_switches[target_switch_count] = {
@@ -196,8 +197,7 @@ void override_options() {
 
 void abort_with_insn(rtx insn, const char *message) {
   error("%s", message);
-  if (ir_access.debug_rtx)
-    ir_access.debug_rtx(insn);
+  debug_rtx(insn);
   std::abort();
 }
 

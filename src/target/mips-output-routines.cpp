@@ -14,7 +14,7 @@
 #include "target/mips-move.h"
 #include "target/mips-options.h"
 #include "target/mips-print.h"
-#include "target/target-services.h"
+#include "target/recog.h"
 
 namespace {
 

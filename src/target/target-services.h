@@ -10,14 +10,12 @@
 extern int reload_in_progress;
 extern int reload_completed;
 int strict_memory_address_p(machine_mode mode, rtx addr);
+// 1 when x and y are the same operand (2 when they match only after an
+// adjustment of y), 0 otherwise.
+int operands_match_p(rtx x, rtx y);
+// 1 when op cannot be disturbed by an early store into clobber.
+int safe_from_earlyclobber(rtx op, rtx clobber);
 
 // Expression expansion: x plus the constant c, folded.
 rtx plus_constant_wide(rtx x, host_wide_int c);
 rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
-
-// Recognition, operand extraction and constraint matching.
-extern int which_alternative;
-int recog_memoized(rtx insn);
-int asm_noperands(rtx body);
-void insn_extract(rtx insn);
-int constrain_operands(int insn_code, int strict);

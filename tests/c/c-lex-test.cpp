@@ -484,6 +484,11 @@ TEST_F(LexTest, CharacterConstants) {
   }
   lex_one("'a");
   EXPECT_EQ(count("malformatted character constant"), 1);
+  // Cut short by the end of input, the value still holds at most four.
+  lexed_token t = lex_one("'\\377bcdefgh");
+  EXPECT_EQ(count("malformatted character constant"), 1);
+  EXPECT_EQ(tree_int_cst_low(t.value.ttype), 0xff626364u);
+  EXPECT_EQ(tree_int_cst_high(t.value.ttype), -1);
 }
 
 TEST_F(LexTest, CharacterSignednessFollowsChar) {

@@ -234,6 +234,22 @@ TEST_F(ParseTest, ErrorRecoveryTrace) {
   EXPECT_TRUE(reduced(12));
 }
 
+TEST_F(ParseTest, RecoveryReducesOnTheErrorToken) {
+  // After the parameter declarations of an old-style definition the error
+  // token first ends them (xdecls: datadecls, rule 94); the error
+  // alternative of the body (rule 286) then takes it.
+  EXPECT_EQ(parse("int f(a, b) int a; int b; ) { } int c;"), 0);
+  EXPECT_EQ(count("parse error before `)'"), 1) << output;
+  EXPECT_EQ(errorcount, 1);
+  size_t message = output.find("parse error before `)'");
+  size_t reduce = output.find("Reducing via rule 94 ", message);
+  size_t discard = output.find("Discarding token 41 (')').", message);
+  EXPECT_LT(reduce, discard) << output;
+  EXPECT_TRUE(reduced(286));
+  EXPECT_TRUE(reduced(20));
+  EXPECT_TRUE(reduced(12)); // int c;
+}
+
 TEST_F(ParseTest, RecoveryThatReachesTheEndOfInputFails) {
   EXPECT_EQ(parse("int x = (", false), 1);
   EXPECT_EQ(errorcount, 1);
@@ -303,8 +319,94 @@ TEST_F(ParseTest, StackGrowthIsTraced) {
 TEST_F(ParseTest, InvalidCharactersAreParseErrors) {
   EXPECT_EQ(parse("int x = 1 @ 2;", false), 0);
   EXPECT_EQ(count("parse error before `@'"), 1) << output;
+  // The trace names the invalid token and end of input.
+  EXPECT_EQ(parse("@"), 1);
+  EXPECT_EQ(count("Reading a token: Next token is 64 ($illegal.)"), 1) << output;
+  EXPECT_EQ(count("Now at end of input."), 1) << output;
   EXPECT_EQ(parse(std::string("int x\0;", 7), false), 0);
   EXPECT_EQ(count("parse error at null character"), 1) << output;
+}
+
+} // namespace
+
+namespace {
+
+// Random fragments of directives, constants and punctuation: the lexer and the
+// parser must stay in bounds, end, and never fail without an error counted.
+TEST_F(ParseTest, RandomInputsEndWithoutAFailureGoingUnreported) {
+  static const char *const fragments[] = {
+      "#",
+      "\n",
+      "# 1 \"f.h\" 1 3\n",
+      "# 2 \"g\" 2\n",
+      "#pragma pack(2",
+      "#pragma weak w = v",
+      "#ident \"i\\n\"",
+      "#define X \"y",
+      "#undef",
+      "'",
+      "\"",
+      "\\",
+      "\\\n",
+      "0x",
+      "1e+",
+      "1.2.3",
+      "..",
+      "...",
+      "L'",
+      "L\"",
+      "\\x",
+      "\\777",
+      "int ",
+      "T ",
+      "x ",
+      "(",
+      ")",
+      "{",
+      "}",
+      ";",
+      ",",
+      "=",
+      "<<=",
+      "<:",
+      "%>",
+      "?",
+      ":",
+      "@",
+      "\r",
+      "\f",
+      "09",
+      "1LLLu",
+      "'\\x123456789'",
+      "__attribute__((x))",
+      "if (a) ",
+      "else ",
+      "for (;;) ",
+      "asm (\"\")",
+  };
+  constexpr int fragment_count = sizeof fragments / sizeof fragments[0];
+  uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  typedef_names = {"T"};
+  for (int round = 0; round < 1000; round++) {
+    std::string text;
+    int pieces = static_cast<int>(next() % 40);
+    for (int i = 0; i < pieces; i++) {
+      if (next() % 8 == 0)
+        text += static_cast<char>(next() & 0xff);
+      else
+        text += fragments[next() % fragment_count];
+    }
+    int result = parse(text, false);
+    EXPECT_TRUE(result >= 0 && result <= 2) << text;
+    if (result != 0) {
+      EXPECT_GT(errorcount, 0) << text;
+    }
+  }
+  typedef_names.clear();
 }
 
 } // namespace

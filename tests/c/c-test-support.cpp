@@ -60,17 +60,6 @@ WEAK void dwarfout_resume_previous_source_file(int line) {
   dwarf_calls.push_back({"resume", line, ""});
 }
 
-// Symbols of subsystems that the driver and target objects refer to but that
-// these tests never reach.
-WEAK machine_mode_class mode_class[num_machine_modes];
-WEAK int mode_size[num_machine_modes];
-WEAK real_value dconst0;
-WEAK real_value dconst1;
-WEAK real_value dconst2;
-WEAK void fix_register(const char *, int, int) {}
-WEAK void init_reg_sets() {}
-WEAK void debug_rtx(rtx) {}
-
 namespace {
 
 // An integer type of the given precision with its extreme values.

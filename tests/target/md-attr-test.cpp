@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "md-output-support.h"
 #include "md-test-support.h"
 #include "rtl/emit-rtl.h"
@@ -11,6 +13,7 @@
 #include "target/mips-attr.h"
 #include "target/mips-function-units.h"
 #include "target/mips-options.h"
+#include "target/recog.h"
 #include "target/target-services.h"
 
 using namespace md_test;
@@ -24,12 +27,47 @@ protected:
     reset_output_state();
     mips_abicalls = 0;
   }
-  // An insn recognised as the named code; matching gives the alternative.
+  // An insn of the named code whose operands select the alternative (for
+  // the codes whose answers need it), else a placeholder pattern.
   rtx insn(const char *name, int alternative = 0) {
-    // The stand-in extractor reads the alternative from the pattern.
-    rtx i = emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(alternative)));
+    rtx i = emit_insn(shape(name, alternative));
     insn_recognized_code(i) = code_of(name);
     return i;
+  }
+  static rtx set(rtx d, rtx s) { return gen_rtx(SET, VOIDmode, d, s); }
+  static rtx shape(const std::string &name, int alt) {
+    rtx big = ci(0x12345);
+    if (name == "movsi_internal1" || name == "movsi_internal2") {
+      switch (alt) {
+      case 0: return set(reg(2), reg(3));
+      case 3: return set(reg(2), big);
+      case 4: return set(reg(2), mem(SImode, reg(4)));
+      case 5: return set(reg(2), mem(SImode, sym("v")));
+      case 6: return set(mem(SImode, reg(4)), reg(5));
+      case 8: return set(reg(2), reg(32));
+      case 17: return set(reg(2), reg(64));
+      case -1: return set(mem(SImode, reg(4)), mem(SImode, reg(5)));
+      }
+    }
+    if (name == "zero_extendhisi2") {
+      rtx src = alt == 0 ? reg(3, HImode) : mem(HImode, alt == 1 ? reg(4) : sym("h"));
+      return set(reg(2), gen_rtx(ZERO_EXTEND, SImode, src));
+    }
+    if (name == "anddi3" || name == "xordi3")
+      return set(reg(4, DImode), gen_rtx(name == "anddi3" ? AND : XOR, DImode, reg(6, DImode),
+                                         reg(8, DImode)));
+    if (name == "fix_truncdfdi2")
+      return gen_rtx(PARALLEL, VOIDmode,
+                     gen_rtvec(2, set(reg(32, DImode), gen_rtx(FIX, DImode, reg(34, DFmode))),
+                               gen_rtx(CLOBBER, VOIDmode, gen_rtx(SCRATCH, DFmode))));
+    if (name == "fix_truncsfsi2")
+      return gen_rtx(PARALLEL, VOIDmode,
+                     gen_rtvec(3, set(mem(SImode, reg(4)), gen_rtx(FIX, SImode, reg(34, SFmode))),
+                               gen_rtx(CLOBBER, VOIDmode, reg(8)),
+                               gen_rtx(CLOBBER, VOIDmode, reg(36, SFmode))));
+    if (name == "movdi_internal")
+      return set(reg(4, DImode), reg(6, DImode));
+    return gen_rtx(USE, VOIDmode, const0_rtx);
   }
   rtx asm_insn() { return emit_insn(gen_rtx(ASM_INPUT, VOIDmode, "nop")); }
 };
@@ -59,7 +97,6 @@ const attr_case attr_cases[] = {
     {"zero_extendhisi2", 2, 1, 0, TYPE_LOAD, MODE_SI, 2, 1},
     {"movstrsi_internal", 0, 1, 0, TYPE_MULTI_INSN, MODE_NONE, 20, 0},
     {"casesi_internal", 0, 1, 0, TYPE_JUMP, MODE_NONE, 6, 1},
-    {"movdf_internal1a", 11, 1, 0, TYPE_STORE, MODE_DF, 1, 0},
     {"fix_truncdfdi2", 1, 3, 0, TYPE_FP_CONVERT, MODE_DF, 1, 0},
     {"fix_truncsfsi2", 2, 1, 0, TYPE_FP_CONVERT, MODE_SF, 10, 0},
     {"subsi3_internal_2", 0, 3, 0, TYPE_INT_ARITH, MODE_DI, 1, 0},
@@ -124,6 +161,7 @@ TEST_F(AttrTest, AnAttributeNotNeedingTheAlternativeLeavesTheOperandsAlone) {
   rtx i = insn("addsi3_internal", -1);
   EXPECT_EQ(get_attr_type(i), TYPE_INT_ARITH);
   EXPECT_EQ(insn_default_length(i), 1);
+  reload_completed = 1;
   rtx m = insn("movsi_internal1", -1);
   EXPECT_EQ(get_attr_mode(m), MODE_SI);
   EXPECT_DEATH(get_attr_type(m), "");

@@ -14,7 +14,8 @@
 #include "target/mips-move.h"
 #include "target/mips-options.h"
 #include "target/mips-print.h"
-#include "target/target-services.h"
+#include "target/mips-regs.h"
+#include "target/recog.h"
 
 namespace md_test {
 
@@ -55,6 +56,7 @@ void reset_output_state() {
   num_refs[0] = num_refs[1] = num_refs[2] = 0;
   which_alternative = 0;
   asm_out_file = stderr;
+  mips_init_register_tables();
   for (const char *p = "?#&!*@.()[]<>{}^"; *p; p++)
     mips_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
 }

@@ -14,6 +14,7 @@
 #include "target/recog.h"
 #include "target/target-services.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
 
 #define WEAK __attribute__((weak))
 
@@ -72,15 +73,36 @@ WEAK rtx emit_move_insn(rtx x, rtx y) {
 WEAK rtx get_pool_constant(rtx) {
   return nullptr;
 }
-WEAK rtx split_insns(rtx, rtx) {
+// What the simplifier reaches when a replacement folds an extension.
+WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
+  if (high == (low < 0 ? -1 : 0) || mode_size[mode] <= 4)
+    return gen_const_int(low);
+  rtx r = rtx_alloc(CONST_DOUBLE);
+  put_mode(r, mode);
+  const_double_memory(r) = const0_rtx;
+  const_double_low(r) = low;
+  const_double_high(r) = high;
+  return r;
+}
+WEAK rtx immed_real_const_1(real_value, machine_mode) {
   return nullptr;
 }
-WEAK int validate_change(rtx, rtx *loc, rtx new_rtx, int) {
-  *loc = new_rtx;
-  return 1;
+WEAK tree_code rtx_to_tree_code(rtx_code) {
+  return error_mark;
 }
-WEAK int apply_change_group() {
-  return 1;
+WEAK int exact_log2_wide(uint32_t x) {
+  if (x == 0 || (x & (x - 1)))
+    return -1;
+  int n = 0;
+  while (x >>= 1)
+    n++;
+  return n;
+}
+WEAK void set_float_handler(jmp_buf) {}
+
+WEAK void fatal_insn_not_found(rtx) {
+  std::fputs("internal error--unrecognizable insn:\n", stderr);
+  std::abort();
 }
 
 // Stand-ins for services of subsystems these tests do not link; the real
@@ -89,26 +111,9 @@ WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
 
-// Output and recognition state.  Recognition stands in as the code already
-// recorded in the insn; extraction takes the alternative from a pattern
-// (use (const_int ALTERNATIVE)); matching fails for a negative one.
+// Output state.
 WEAK FILE *asm_out_file;
 WEAK int flag_print_asm_name;
-WEAK int which_alternative;
-WEAK int recog_memoized(rtx insn) {
-  return insn_recognized_code(insn);
-}
-WEAK int asm_noperands(rtx body) {
-  return get_code(body) == ASM_OPERANDS ? 0 : -1;
-}
-WEAK void insn_extract(rtx insn) {
-  rtx body = insn_pattern(insn);
-  if (get_code(body) == USE && get_code(xexp(body, 0)) == CONST_INT)
-    which_alternative = static_cast<int>(intval(xexp(body, 0)));
-}
-WEAK int constrain_operands(int, int) {
-  return which_alternative >= 0;
-}
 WEAK void error_for_asm(rtx, const char *fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
@@ -117,9 +122,17 @@ WEAK void error_for_asm(rtx, const char *fmt, ...) {
   std::fputc('\n', stderr);
   errorcount++;
 }
-WEAK void fatal_insn_not_found(rtx) {
-  std::fprintf(stderr, "internal error--unrecognizable insn:\n");
-  std::abort();
+// Operands match when equal, registers by number.
+WEAK int operands_match_p(rtx x, rtx y) {
+  if (x == y)
+    return 1;
+  if (get_code(x) == REG && get_code(y) == REG)
+    return reg_number(x) == reg_number(y);
+  return rtx_equal_p(x, y);
+}
+// Safe unless the clobbered register appears in op.
+WEAK int safe_from_earlyclobber(rtx op, rtx clobber) {
+  return !reg_overlap_mentioned_p(clobber, op);
 }
 
 // The strict test stands in as the non-strict one restricted to hard

@@ -8,6 +8,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "rtl/rtl.h"
 #include "target/mips-options.h"
 
 namespace {
@@ -148,6 +149,17 @@ TEST_F(OverrideOptionsTest, FloatingLimitsAndPunctuation) {
     if (mips_print_operand_punct[c])
       punct += static_cast<char>(c);
   EXPECT_EQ(punct, "!#&()*.<>?@[]^{}");
+}
+
+TEST_F(OverrideOptionsTest, AbortWithInsnReportsThenAborts) {
+  rtunion slots[3] = {};
+  rtx reg = reinterpret_cast<rtx>(slots);
+  reg->code = REG;
+  reg->mode = SImode;
+  reg->fld[0].rt_int = 4;
+  input_filename = "m.c";
+  lineno = 3;
+  EXPECT_DEATH(abort_with_insn(reg, "Bad move"), "m.c:3: Bad move\n\\(reg:SI");
 }
 
 } // namespace

@@ -75,7 +75,7 @@ int parse_count(const std::string &v, int line) {
 enum length_kind { len_const, len_alt, len_isa, len_abicalls };
 
 struct row {
-  const attr_entry *e = nullptr;
+  const genmd::entry *e = nullptr;
   std::vector<int> types;   // one, or one per alternative
   int mode = 0;
   length_kind lkind = len_const;
@@ -95,7 +95,7 @@ std::vector<int> split_counts(const std::string &v, size_t skip, int line) {
   return out;
 }
 
-row read_row(const attr_entry &e) {
+row read_row(const genmd::entry &e) {
   row r;
   r.e = &e;
   bool have_type = false, have_mode = false, have_length = false;
@@ -181,11 +181,13 @@ void emit_array(std::ostringstream &o, const std::string &decl, const std::vecto
 
 } // namespace
 
-std::string gen_attr_table(const std::string &md_path, int n_codes,
-                           const std::vector<attr_entry> &entries) {
-  path = md_path;
+std::string genmd::gen_attr_table(const description &d) {
+  path = d.path;
+  int n_codes = static_cast<int>(d.entries.size());
   std::vector<row> rows;
-  for (auto &e : entries) {
+  for (auto &e : d.entries) {
+    if (e.kind != entry::insn && e.kind != entry::anon)
+      continue;
     rows.push_back(read_row(e));
     row &r = rows.back();
     if (r.types.size() != 1 && static_cast<int>(r.types.size()) != e.n_alternatives)
@@ -234,6 +236,7 @@ std::string gen_attr_table(const std::string &md_path, int n_codes,
     << "#include \"insn-codes.h\"\n"
     << "#include \"rtl/rtl.h\"\n"
     << "#include \"target/mips-options.h\"\n"
+    << "#include \"target/recog.h\"\n"
     << "#include \"target/target-services.h\"\n\n"
     << "namespace {\n\n";
   emit_array(o, "// -1: by alternative; -2: not a recognisable code.\nconst signed char code_type[" +
