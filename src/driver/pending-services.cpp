@@ -13,9 +13,11 @@
 #include "output/varasm.h"
 #include "regalloc/reload.h"
 #include "rtl/md-services.h"
+#include "rtl/neighbour-services.h"
 #include "target/mips-compare.h"
 #include "target/mips-frame.h"
 #include "target/mips-moves.h"
+#include "target/target-services.h"
 
 #define PENDING __attribute__((weak))
 
@@ -35,15 +37,14 @@ PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
+PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
+PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
 // Function expansion.
 PENDING rtx stack_slot_list;
 
-// Machine description: change groups and splitting.
+// Machine description.
 PENDING rtx embedded_pic_fnaddr_rtx;
-PENDING int validate_change(rtx, rtx *, rtx, int) { not_built("validate_change"); }
-PENDING int apply_change_group() { not_built("apply_change_group"); }
-PENDING rtx split_insns(rtx, rtx) { not_built("split_insns"); }
 
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
@@ -113,3 +114,5 @@ PENDING tree long_double_type_node;
 PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
+// Expression expansion: the tree code of an rtx operation.
+PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }

@@ -9,6 +9,7 @@
 #include "driver/toplev.h"
 #include "rtl/emit-rtl.h"
 #include "target/mips-options.h"
+#include "target/recog.h"
 
 optab add_optab, sub_optab, smul_optab, smul_highpart_optab, umul_highpart_optab, smul_widen_optab,
     umul_widen_optab, sdiv_optab, sdivmod_optab, udiv_optab, udivmod_optab, smod_optab, umod_optab,
@@ -78,9 +79,6 @@ void init_floating_libfuncs(optab table, const char *stem, char suffix) {
 void init_complex_libfuncs(optab table, const char *stem, char suffix) {
   init_libfuncs(table, SCmode, TCmode, stem, suffix);
 }
-
-// The move tables need no adjustment on this target.
-void init_mov_optab() {}
 
 void init_optabs() {
   for (int i = 0; i < num_machine_modes; i++)

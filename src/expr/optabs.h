@@ -70,6 +70,6 @@ void init_floating_libfuncs(optab table, const char *stem, char suffix);
 void init_complex_libfuncs(optab table, const char *stem, char suffix);
 
 // The machine description's part: binds the insn codes of the named
-// patterns whose conditions hold, and the move-table hook (empty here).
+// patterns whose conditions hold (the move-table hook, init_mov_optab, is
+// in target/recog.h).
 void init_all_optabs();
-void init_mov_optab();

@@ -13,11 +13,5 @@
 extern const char *const *insn_name_ptr;
 // The pattern (set (pc) (label_ref label)).
 rtx gen_jump(rtx label);
-// The replacement of a pattern (a sequence of new insns or one new pattern),
-// or null when no split pattern matches.
-rtx split_insns(rtx pattern, rtx insn);
-// Change groups: queue or apply one change of an operand slot.
-int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group);
-int apply_change_group();
 // The per-function cached function-address register.
 extern rtx embedded_pic_fnaddr_rtx;

@@ -5,6 +5,8 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
+#include "target/insn-data.h"
+#include "target/mips-regs.h"
 
 // When 0, general_operand (and every predicate built on it) refuses a
 // volatile memory reference.
@@ -43,3 +45,60 @@ int mode_dependent_address_p(rtx addr);
 rtx *find_constant_term_loc(rtx *slot);
 // A mem for the same object as op moved by offset bytes.
 rtx adj_offsettable_operand(rtx op, int offset);
+
+// ---- Recognition state, shared by recognition, splitting and extraction;
+// valid until the next of them.
+
+constexpr int recog_dup_slots = 2;
+extern rtx recog_operand[recog_operand_limit];
+extern rtx *recog_operand_loc[recog_operand_limit];
+extern rtx *recog_dup_loc[recog_dup_slots];
+extern char recog_dup_num[recog_dup_slots];
+// The alternative the last successful constrain_operands chose.
+extern int which_alternative;
+
+// ---- Recognition (md-recog.cpp).
+
+// The insn code of the pattern, or -1, with the operands in recog_operand.
+// With a non-null counter, a pattern that lacks the trailing clobbers of a
+// code is also recognised and the number missing stored there.
+int recog(rtx pattern, rtx insn, int *clobbers_missing);
+// The insn's code, recognising its pattern when the cached code is -1.
+int recog_memoized(rtx insn);
+// Fills the operand and duplicate state of an insn from its cached code.
+void insn_extract(rtx insn);
+// Stores the clobbers of the code's full pattern into the trailing
+// elements of a parallel that has its full length.
+void add_clobbers(rtx pattern, int insn_code);
+// The move optab hook: nothing to add on this target.
+void init_mov_optab();
+// The replacement of a pattern (a sequence of new insns or one new pattern),
+// or null when no split rule applies.
+rtx split_insns(rtx pattern, rtx insn);
+
+// ---- Change groups and replacement (recog-changes.cpp).
+
+void init_recog();
+void init_recog_no_volatile();
+// Stores new_rtx into *loc and logs the change against object (an insn, a
+// mem, or null); with in_group 0 the change is validated at once.
+int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group);
+// Keeps every logged change when every object is still valid (1), else
+// undoes them all (0).
+int apply_change_group();
+int num_validated_changes();
+void cancel_changes(int num);
+int validate_replace_rtx(rtx from, rtx to, rtx insn);
+rtx *find_single_use(rtx dest, rtx insn, rtx *place);
+
+// ---- asm operands (asm-operands.cpp).
+
+int asm_noperands(rtx body);
+const char *decode_asm_operands(rtx body, rtx *operands, rtx **operand_locs,
+                                const char **constraints, machine_mode *modes);
+int check_asm_operands(rtx body);
+
+// ---- Constraint matching (constraints.cpp).
+
+int constrain_operands(int insn_code, int strict);
+int reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode);

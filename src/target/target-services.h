@@ -10,6 +10,11 @@
 extern int reload_in_progress;
 extern int reload_completed;
 int strict_memory_address_p(machine_mode mode, rtx addr);
+// 1 when x and y are the same operand (2 when they match only after an
+// adjustment of y), 0 otherwise.
+int operands_match_p(rtx x, rtx y);
+// 1 when op cannot be disturbed by an early store into clobber.
+int safe_from_earlyclobber(rtx op, rtx clobber);
 
 // Expression expansion: x plus the constant c, folded.
 rtx plus_constant_wide(rtx x, host_wide_int c);

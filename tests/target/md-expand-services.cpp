@@ -6,8 +6,6 @@
 #include <cstdarg>
 
 #include "expr/expr.h"
-#include "output/varasm.h"
-#include "real/real.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-compare.h"
@@ -68,17 +66,6 @@ WEAK void emit_library_call(rtx fun, int, machine_mode, int nargs, ...) {
     emit_insn(use);
   }
   va_end(ap);
-}
-WEAK rtx immed_double_const(host_wide_int low, host_wide_int, machine_mode) {
-  return gen_const_int(low);
-}
-WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_chain_next(r) = nullptr;
-  set_const_double_real_value(r, d);
-  return r;
 }
 
 // (set (pc) (if_then_else (CODE a b) (label_ref L) (pc))) on the recorded

@@ -14,6 +14,7 @@
 #include "target/recog.h"
 #include "target/target-services.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
 
 #define WEAK __attribute__((weak))
 
@@ -43,7 +44,9 @@ WEAK void *xmalloc(size_t size) {
     std::abort();
   return p;
 }
+WEAK int errorcount;
 WEAK void error(const char *fmt, ...) {
+  errorcount++;
   va_list ap;
   va_start(ap, fmt);
   std::vfprintf(stderr, fmt, ap);
@@ -70,15 +73,41 @@ WEAK rtx emit_move_insn(rtx x, rtx y) {
 WEAK rtx get_pool_constant(rtx) {
   return nullptr;
 }
-WEAK rtx split_insns(rtx, rtx) {
-  return nullptr;
+// What the simplifier reaches when a replacement folds an extension.
+WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
+  if (high == (low < 0 ? -1 : 0) || mode_size[mode] <= 4)
+    return gen_const_int(low);
+  rtx r = rtx_alloc(CONST_DOUBLE);
+  put_mode(r, mode);
+  const_double_memory(r) = const0_rtx;
+  const_double_low(r) = low;
+  const_double_high(r) = high;
+  return r;
 }
-WEAK int validate_change(rtx, rtx *loc, rtx new_rtx, int) {
-  *loc = new_rtx;
-  return 1;
+WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
+  rtx r = rtx_alloc(CONST_DOUBLE);
+  put_mode(r, mode);
+  const_double_memory(r) = const0_rtx;
+  const_double_chain_next(r) = nullptr;
+  set_const_double_real_value(r, d);
+  return r;
 }
-WEAK int apply_change_group() {
-  return 1;
+WEAK tree_code rtx_to_tree_code(rtx_code) {
+  return error_mark;
+}
+WEAK int exact_log2_wide(uint32_t x) {
+  if (x == 0 || (x & (x - 1)))
+    return -1;
+  int n = 0;
+  while (x >>= 1)
+    n++;
+  return n;
+}
+WEAK void set_float_handler(jmp_buf) {}
+
+WEAK void fatal_insn_not_found(rtx) {
+  std::fputs("internal error--unrecognizable insn:\n", stderr);
+  std::abort();
 }
 
 // Stand-ins for services of subsystems these tests do not link; the real
@@ -86,6 +115,30 @@ WEAK int apply_change_group() {
 WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
+
+// Output state.
+WEAK FILE *asm_out_file;
+WEAK int flag_print_asm_name;
+WEAK void error_for_asm(rtx, const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vfprintf(stderr, fmt, ap);
+  va_end(ap);
+  std::fputc('\n', stderr);
+  errorcount++;
+}
+// Operands match when equal, registers by number.
+WEAK int operands_match_p(rtx x, rtx y) {
+  if (x == y)
+    return 1;
+  if (get_code(x) == REG && get_code(y) == REG)
+    return reg_number(x) == reg_number(y);
+  return rtx_equal_p(x, y);
+}
+// Safe unless the clobbered register appears in op.
+WEAK int safe_from_earlyclobber(rtx op, rtx clobber) {
+  return !reg_overlap_mentioned_p(clobber, op);
+}
 
 // The strict test stands in as the non-strict one restricted to hard
 // registers as bases.

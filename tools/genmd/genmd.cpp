@@ -36,9 +36,16 @@
 #include <string>
 #include <vector>
 
+#include "gen-attr.h"
 #include "gen-optab.h"
+#include "md-description.h"
 
 namespace {
+
+using genmd::entry;
+using genmd::operand_info;
+using genmd::pattern;
+using genmd::rtx_code_def;
 
 // ---------------------------------------------------------------------------
 // Diagnostics
@@ -68,10 +75,6 @@ std::string read_file(const std::string &path) {
 // ---------------------------------------------------------------------------
 // RTL definitions: the rtx codes with their formats, the machine modes.
 
-struct rtx_code_def {
-  std::string enumerator; // PLUS
-  std::string format;     // "ee"
-};
 std::map<std::string, rtx_code_def> rtx_codes; // by lower-case name
 std::set<std::string> mode_names;              // "SI", "VOID", ...
 
@@ -267,43 +270,6 @@ struct reader {
 
 // ---------------------------------------------------------------------------
 // Pattern shapes.
-
-struct pattern {
-  enum kind_t { expr, match_operand, match_operator, match_dup, vec, integer, string } kind = expr;
-  std::string code; // rtx code name of an expr
-  std::string mode; // "" for VOIDmode
-  int opno = -1;
-  std::string pred, constraint;
-  std::vector<pattern> kids;
-  int64_t value = 0;
-  std::string text;
-  int line = 0;
-};
-
-struct operand_info {
-  bool present = false; // defined by a match_operand or match_operator
-  bool counted = false; // outside a label_ref: part of the catalogue
-  bool is_operator = false;
-  std::string mode, pred, constraint;
-};
-
-struct entry {
-  enum kind_t { insn, anon, expand, split } kind = insn;
-  int code = 0;
-  int line = 0;
-  std::string name;
-  pattern shape;
-  std::string cond, tmpl, output, body;
-  bool has_template = false;
-  int declared_n_operands = -1;
-  std::vector<std::pair<std::string, std::vector<std::string>>> attrs;
-
-  // Computed from the shape.
-  std::map<int, operand_info> operands;
-  std::vector<int> dups; // operand numbers, in walk order
-  int n_operands = 0;
-  int n_alternatives = 0;
-};
 
 std::set<std::string> predicates;
 std::vector<entry> entries;
@@ -1183,7 +1149,8 @@ int main(int argc, char **argv) {
   }
   check_catalogue(partial);
   std::string optabs = gen_optab_file(optab_rows);
-  if (error_count)
+  genmd::description desc{md_path, rtx_codes, entries, partial};
+  if (error_count || genmd::check_recog(desc))
     return 1;
 
   std::string dir = argv[5];
@@ -1194,6 +1161,10 @@ int main(int argc, char **argv) {
   write_file(dir + "/insn-data.cpp", gen_data());
   write_file(dir + "/insn-emit.cpp", gen_emit());
   write_file(dir + "/insn-pending.cpp", pending);
+  write_file(dir + "/insn-recog.h", genmd::gen_recog_header(desc));
+  write_file(dir + "/insn-recog.cpp", genmd::gen_recog(desc));
+  if (!partial) // the attributes are checked against the complete description only
+    write_file(dir + "/insn-attrtab.cpp", genmd::gen_attr_table(desc));
   write_file(dir + "/insn-optab.cpp", optabs);
   return 0;
 }
