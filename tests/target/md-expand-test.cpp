@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -387,6 +388,79 @@ const expand_case jump_call_cases[] = {
 
 TEST(Expanders, JumpsAndCalls) {
   run_cases(jump_call_cases, std::size(jump_call_cases));
+}
+
+} // namespace
+
+namespace {
+
+// The names of the patterns that recognise the insns of a result, blank-
+// separated ("?" for an insn no pattern takes).
+std::string recognised(rtx result) {
+  std::vector<rtx> insns;
+  if (get_code(result) == SEQUENCE) {
+    for (int i = 0; i < xveclen(result, 0); i++)
+      insns.push_back(xvecexp(result, 0, i));
+  } else {
+    insns.push_back(make_insn_raw(result));
+  }
+  std::string s;
+  for (rtx insn : insns) {
+    if (get_code(insn) == CODE_LABEL || get_code(insn) == BARRIER)
+      continue;
+    int clobbers = 0;
+    int code = recog(insn_pattern(insn), insn, &clobbers);
+    s += std::string(s.empty() ? "" : " ") + (code < 0 ? "?" : insn_name[code]);
+  }
+  return s;
+}
+
+TEST(Expanders, EmittedInsnsAreRecognised) {
+  struct recog_case {
+    const char *label;
+    int flags;
+    std::function<rtx()> run;
+    const char *expected;
+  };
+  const recog_case cases[] = {
+      // The constant of an equality test goes into a register first: xor
+      // takes only unsigned 16-bit immediates.
+      {"movsicc SI eq -5", 0, [] { return movsicc_after(r(1), ci(-5), EQ); },
+       "movsi_internal2 xorsi3 probe+1"},
+      {"movsicc SI ne 100", 0, [] { return movsicc_after(r(1), ci(100), NE_CODE); },
+       "xorsi3 probe+1"},
+      // All 64 bits of the xor are reduced to 0 or 1 before the low word is
+      // tested.
+      {"movsicc DI eq", mask_64bit, [] { return movsicc_after(r(1, DImode), r(2, DImode), EQ); },
+       "xordi3 sne_di_zero probe+1"},
+      {"movsicc SF ne", 0, [] { return movsicc_after(r(1, SFmode), r(2, SFmode), NE_CODE); },
+       "seq_sf probe+2"},
+      {"adddi3 narrow", 0, [] { return gen_adddi3(r(0, DImode), r(1, DImode), r(2, DImode)); },
+       "adddi3_internal_1"},
+      {"ashldi3 narrow constant", 0, [] { return gen_ashldi3(r(0, DImode), r(1, DImode), ci(40)); },
+       "ashldi3_internal2"},
+      {"extendhisi2 -O1", 0,
+       [] {
+         optimize = 1;
+         return gen_extendhisi2(r(0), sp_mem(HImode, 8));
+       },
+       "movhi_internal2 ashlsi3 ashrsi3"},
+      {"call symbol", 0, [] { return gen_call(mem(SImode, sym("f")), ci(16), nullptr, ci(0)); },
+       "call_internal1"},
+      {"probe", 0, [] { return gen_probe(); }, "movsi_internal2"},
+  };
+  for (const auto &c : cases) {
+    start();
+    target_flags = c.flags;
+    mips_isa = 4;
+    EXPECT_EQ(recognised(c.run()), c.expected) << c.label;
+  }
+  // What the conditional move would have built: no pattern takes it.
+  start();
+  mips_isa = 4;
+  rtx bad = gen_rtx(SET, VOIDmode, r(3), gen_rtx(XOR, SImode, r(1), ci(-5)));
+  int clobbers = 0;
+  EXPECT_LT(recog(bad, make_insn_raw(bad), &clobbers), 0);
 }
 
 } // namespace
