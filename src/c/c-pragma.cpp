@@ -68,7 +68,7 @@ bool match_directive(const char *rest, const char *followers, int *c) {
       return false;
   }
   *c = getch();
-  return *c != EOF && std::strchr(followers, *c) != nullptr;
+  return *c != EOF && *c != 0 && std::strchr(followers, *c) != nullptr;
 }
 
 bool integer_token(int token) {

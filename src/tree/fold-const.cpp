@@ -287,7 +287,9 @@ tree fold_into_operands(fold_state &s) {
 tree fold(tree expr) {
   tree t = expr;
   tree_code code = t->code;
-  if (code == rtl_expr)
+  // A constructor folds to itself; its first operand may hold the rtx of
+  // its constant-pool copy, which is no tree to look at.
+  if (code == rtl_expr || code == constructor)
     return t;
   if (t->constant) {
     if (code == const_decl)

@@ -41,6 +41,13 @@ bool is_cst(tree t) {
   return t != nullptr && t->code == integer_cst;
 }
 
+// A field of this type keeps its record in BLK mode; so does a field whose
+// type is in error (it has no mode).
+bool blk_field_type_p(tree type) {
+  return type == error_mark_node ||
+         (as_type(type)->mode == BLKmode && !as_type(type)->no_force_blk);
+}
+
 int capped_field_alignment(int align) {
   if (maximum_field_alignment != 0)
     return std::min(align, maximum_field_alignment);
@@ -155,7 +162,7 @@ void layout_record(tree rec) {
       if (field->code != field_decl)
         continue;
       tree ftype = field->type;
-      if (as_type(ftype)->mode == BLKmode && !as_type(ftype)->no_force_blk) {
+      if (blk_field_type_p(ftype)) {
         ok = false;
         break;
       }
@@ -240,8 +247,7 @@ void layout_union(tree rec) {
         static_cast<uint32_t>(rt->align) >= size) {
       bool blk = false;
       for (tree field = rt->fields; field != nullptr; field = field->chain)
-        if (field->code == field_decl && as_type(field->type)->mode == BLKmode &&
-            !as_type(field->type)->no_force_blk) {
+        if (field->code == field_decl && blk_field_type_p(field->type)) {
           blk = true;
           break;
         }
@@ -371,9 +377,10 @@ void layout_decl(tree decl, unsigned known_align) {
     abort();
   declaration_node *d = as_decl(decl);
   tree type = decl->type;
+  int width = code == field_decl ? d->field_width : 0;
   if (type == error_mark_node) {
     type = void_type_node;
-    d->field_width = 0;
+    width = 0;
   }
   d->mode = as_type(type)->mode;
   decl->unsigned_flag = type->unsigned_flag;
@@ -382,9 +389,9 @@ void layout_decl(tree decl, unsigned known_align) {
 
   bool bit_field = code == field_decl && bit_field_p(decl);
   if (bit_field) {
-    if (d->field_width == 0 && d->name != nullptr)
+    if (width == 0 && d->name != nullptr)
       abort();
-    d->size = size_int(static_cast<uint32_t>(d->field_width));
+    d->size = size_int(static_cast<uint32_t>(width));
   } else if (d->align == 0 || (!d->regdecl && as_type(type)->align > d->align)) {
     d->align = as_type(type)->align;
   }

@@ -148,7 +148,7 @@ TEST_F(LexTest, TypedefNamesAreTypenames) {
 }
 
 TEST_F(LexTest, FunctionNameVariablesLexAsTheirString) {
-  start("");
+  start("__FUNCTION__");
   tree init = build_string(4, "foo");
   init->type = char_array_type_node;
   tree decl = build_decl(var_decl, get_identifier("__FUNCTION__"), char_array_type_node);
@@ -156,12 +156,11 @@ TEST_F(LexTest, FunctionNameVariablesLexAsTheirString) {
   decl->readonly = 1;
   as_decl(decl)->initial = init;
   declared_names["__FUNCTION__"] = decl;
-  std::vector<lexed_token> t = lex_all("__FUNCTION__");
+  int code = yylex();
   declared_names.clear();
-  ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0].code, STRING);
-  ASSERT_NE(t[0].value.ttype, init); // a fresh node
-  EXPECT_EQ(std::string(as_string(t[0].value.ttype)->pointer, 4), std::string("foo", 4));
+  EXPECT_EQ(code, STRING);
+  ASSERT_NE(yylval.ttype, init); // a fresh node
+  EXPECT_EQ(std::string(as_string(yylval.ttype)->pointer, 4), std::string("foo", 4));
   EXPECT_EQ(lastiddecl, decl);
 }
 

@@ -86,12 +86,15 @@ TEST_F(DirectiveTest, LeavingTheOutermostFileIsAnError) {
 
 TEST_F(DirectiveTest, MalformedDirectives) {
   struct {
-    const char *text;
+    std::string text;
     const char *message;
   } cases[] = {
       {"\n#if 1\nx", "undefined or invalid # directive"},
       {"\n#pragmatic\nx", "undefined or invalid # directive"},
       {"\n#lin 5\nx", "undefined or invalid # directive"},
+      // A directive word ends only at a blank or a newline.
+      {std::string("\n#pragma\0pack(2)\nx", 18), "undefined or invalid # directive"},
+      {std::string("\n#ident\0\"v\"\nx", 13), "undefined or invalid # directive"},
       {"\n#line\nx", "undefined or invalid # directive"},
       {"\n# foo\nx", "undefined or invalid # directive"},
       {"\n# \"foo\"\nx", "invalid #-line"},

@@ -1,16 +1,18 @@
 // Test doubles of the expression expander's services that layout and
 // folding call: a reference decomposer for component and bit-field
-// references, and an expander that only counts its calls.
+// references, and an expander that only counts its calls.  They are weak so
+// that the test still links once the expander defines the real ones.
 
 #include "fold_fixture.h"
 
-rtx expand_expr(tree, rtx, machine_mode, int) {
+__attribute__((weak)) rtx expand_expr(tree, rtx, machine_mode, int) {
   fold_test::expand_count++;
   return nullptr;
 }
 
-tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, machine_mode *pmode,
-                         int *punsignedp, int *pvolatilep) {
+__attribute__((weak)) tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset,
+                                               machine_mode *pmode, int *punsignedp,
+                                               int *pvolatilep) {
   *poffset = nullptr;
   *pbitpos = 0;
   tree size = nullptr;

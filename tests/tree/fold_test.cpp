@@ -346,6 +346,8 @@ TEST_F(FoldRules, ConditionalAndTruthRules) {
   EXPECT_EQ(b2(truth_andif_expr, types.int_t, cmp(lt_expr, a, b), cmp(lt_expr, c, x))->code,
             truth_andif_expr);
   mips_cpu = processor_r4000;
+  EXPECT_EQ(show(b2(truth_andif_expr, types.int_t, cmp(eq_expr, x, I(1)), cmp(eq_expr, x, I(3)))),
+            "(truth_and_expr (eq_expr x 1) (eq_expr x 3))");
   EXPECT_EQ(b2(truth_andif_expr, types.int_t, cmp(lt_expr, a, b), cmp(lt_expr, c, x))->code,
             truth_and_expr);
 }
@@ -404,6 +406,14 @@ TEST_F(BitFieldTest, ConstantOutsideTheFieldWarns) {
   EXPECT_EQ(value(tree_operand(tree_operand(r, 0), 1)), 0x1c000000);
   EXPECT_EQ(value(tree_operand(r, 1)), 0x10000000);
 
+  // Little-endian: the same field sits under bits 3..5.
+  target_flags &= ~mask_big_endian;
+  err = warned(eq_expr, g3s, -4, &r);
+  ASSERT_EQ(r->code, eq_expr);
+  EXPECT_EQ(value(tree_operand(tree_operand(r, 0), 1)), 0x38);
+  EXPECT_EQ(value(tree_operand(r, 1)), 0x20);
+  target_flags |= mask_big_endian;
+
   // A one-bit unsigned field tested against 1 becomes a test against 0.
   err = warned(eq_expr, h1u, 1, &r);
   EXPECT_EQ(err, "");
@@ -442,6 +452,47 @@ TEST_F(BitFieldTest, MergedTestsAndTheirWarnings) {
   EXPECT_EQ(tree_operand(r, 0)->code, bit_and_expr);
   EXPECT_EQ(value(tree_operand(tree_operand(r, 0), 1)), 0xfc000000);
   EXPECT_EQ(value(tree_operand(r, 1)), 0x28000000);
+}
+
+TEST_F(BitFieldTest, FieldsComparedWithFieldsOfAnotherObject) {
+  optimize = 1;
+  tree other = var("o", s->type);
+  auto ref_in = [](tree obj, tree field) { return build(component_ref, field->type, obj, field); };
+  tree r = b2(truth_andif_expr, types.int_t, cmp(eq_expr, ref_in(s, f3u), ref_in(other, f3u)),
+              cmp(eq_expr, ref_in(s, g3s), ref_in(other, g3s)));
+  EXPECT_EQ(show(r), "(eq_expr (bit_and_expr (bit_field_ref s 32 0) 4227858432) "
+                     "(bit_and_expr (bit_field_ref o 32 0) 4227858432))");
+  // Without optimisation a comparison of two fields is left alone.
+  optimize = 0;
+  r = cmp(eq_expr, ref_in(s, f3u), ref_in(other, f3u));
+  EXPECT_EQ(show(r), "(eq_expr (component_ref s f) (component_ref o f))");
+}
+
+TEST_F(FoldRules, RotationsAndComplexParts) {
+  EXPECT_EQ(show(op(rrotate_expr, op(rrotate_expr, ux, U(5)), U(27))), "ux");
+  EXPECT_EQ(show(op(rrotate_expr, op(bit_and_expr, ux, U(0xff)), U(8))),
+            "(bit_and_expr (rrotate_expr ux 8) 4278190080)");
+  EXPECT_EQ(value(op(lrotate_expr, U(0x80000001), U(1))), 3);
+
+  tree cplx = build_complex_type(types.int_t);
+  layout_type(cplx);
+  tree pair = build(complex_expr, cplx, a, b);
+  EXPECT_EQ(show(b1(realpart_expr, types.int_t, pair)), "(non_lvalue_expr a)");
+  EXPECT_EQ(show(b1(imagpart_expr, types.int_t, pair)), "(non_lvalue_expr b)");
+  EXPECT_EQ(show(b1(imagpart_expr, types.int_t, x)), "0");
+  tree k = fold(build(complex_expr, cplx, I(3), I(4)));
+  ASSERT_EQ(k->code, complex_cst);
+  tree sq = b2(mult_expr, cplx, k, k);
+  ASSERT_EQ(sq->code, complex_cst);
+  EXPECT_EQ(value(as_complex(sq)->real), -7);
+  EXPECT_EQ(value(as_complex(sq)->imag), 24);
+  // An integer complex divisor of zero magnitude is left to run time.
+  tree zero = fold(build(complex_expr, cplx, I(65536), I(0)));
+  EXPECT_EQ(b2(rdiv_expr, cplx, k, zero)->code, rdiv_expr);
+  tree q = b2(rdiv_expr, cplx, sq, k);
+  ASSERT_EQ(q->code, complex_cst);
+  EXPECT_EQ(value(as_complex(q)->real), 3);
+  EXPECT_EQ(value(as_complex(q)->imag), 4);
 }
 
 TEST_F(FoldRules, Conversions) {

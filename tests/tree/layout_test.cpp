@@ -270,3 +270,18 @@ TEST_F(LayoutTest, VariableSizes) {
 
 } // namespace
 } // namespace fold_test
+
+namespace fold_test {
+namespace {
+
+TEST_F(LayoutTest, FieldInErrorIsLaidOutAsVoid) {
+  tree bad = field("bad", error_mark_node), i = field("i", types.int_t);
+  tree r = record({bad, i});
+  EXPECT_EQ(as_decl(bad)->mode, VOIDmode);
+  EXPECT_EQ(pos(i), 0);
+  EXPECT_EQ(bits(as_type(r)->size), 32);
+  EXPECT_EQ(as_type(r)->mode, BLKmode);
+}
+
+} // namespace
+} // namespace fold_test
