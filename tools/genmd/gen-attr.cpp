@@ -234,6 +234,7 @@ std::string genmd::gen_attr_table(const description &d) {
     << "#include <cstdlib>\n\n"
     << "#include \"driver/toplev.h\"\n"
     << "#include \"insn-codes.h\"\n"
+    << "#include \"insn-recog.h\"\n"
     << "#include \"rtl/rtl.h\"\n"
     << "#include \"target/mips-options.h\"\n"
     << "#include \"target/recog.h\"\n"
@@ -261,6 +262,17 @@ std::string genmd::gen_attr_table(const description &d) {
                 "const unsigned char code_delay_class[" +
                     std::to_string(n_codes) + "]",
              cls);
+  o << "// The condition of each recognisable code.\n"
+    << "bool (*const code_condition[" << n_codes << "])(const rtx *) = {";
+  {
+    std::vector<std::string> conds(n_codes, "nullptr");
+    for (auto &r : rows)
+      if (!r.e->cond.empty())
+        conds[r.e->code] = r.e->cond;
+    for (int c = 0; c < n_codes; c++)
+      o << (c % 4 == 0 ? "\n    " : " ") << conds[c] << ",";
+  }
+  o << "\n};\n\n";
   o << R"(bool asm_insn_p(rtx insn) {
   rtx body = insn_pattern(insn);
   return get_code(body) == ASM_INPUT || asm_noperands(body) >= 0;
@@ -383,6 +395,10 @@ int attr_length_of_code(int code, int alternative) {
 int attr_type_needs_alternative(int code) { return code_type[code] == -1; }
 int attr_length_needs_alternative(int code) { return length_needs_alternative(code); }
 int attr_candidate_needs_alternative(int code) { return code_candidate_match[code]; }
+
+int insn_condition_holds(int code, const rtx *operands) {
+  return !code_condition[code] || code_condition[code](operands);
+}
 
 int num_delay_slots(rtx insn) { return delay_class(insn) ? 1 : 0; }
 
