@@ -92,11 +92,23 @@ struct synthesiser {
       return mem(SImode, sym("callee"));
     for (char c : text) {
       switch (c) {
-      case '=': case '+': case '&': case '%': case '*': case '?': case '!':
+      case '=':
+      case '+':
+      case '&':
+      case '%':
+      case '*':
+      case '?':
+      case '!':
         continue;
-      case '0': case '1': case '2': case '3': case '4':
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
         return ops[c - '0'];
-      case 'd': case 'r': case 'y':
+      case 'd':
+      case 'r':
+      case 'y':
         return gp(rm);
       case 'f':
         return fp(rm);
@@ -116,15 +128,22 @@ struct synthesiser {
         return ci(8);
       case 'P':
         return ci(variant == 2 ? 40 : 4);
-      case 'R': case 'm': case 'o': case 'Q': case 'V':
+      case 'R':
+      case 'm':
+      case 'o':
+      case 'Q':
+      case 'V':
         return mem(rm, plus(reg(29), ci(16)));
       case 'G':
         return const_tiny_rtx[0][rm];
-      case 'F': case 'E':
+      case 'F':
+      case 'E':
         return cfloat("1.5", m == VOIDmode ? DFmode : m);
-      case 'S': case 's':
+      case 'S':
+      case 's':
         return sym("sym");
-      case 'i': case 'n':
+      case 'i':
+      case 'n':
         return ci(variant == 2 ? 36 : 4);
       case 'p':
         return plus(reg(29), ci(16));
@@ -158,10 +177,10 @@ struct option_set {
   int flags;
   int cpu;
   int optimize;
-  int min_isa = 1;             // the levels the processor model allows
+  int min_isa = 1; // the levels the processor model allows
   int max_isa = 4;
-  const char *as_extra = "";   // assembler options for the model
-  bool narrow = false;         // 32-bit registers at any level
+  const char *as_extra = ""; // assembler options for the model
+  bool narrow = false;       // 32-bit registers at any level
 };
 
 const option_set option_sets[] = {
@@ -179,8 +198,8 @@ const option_set option_sets[] = {
     {"embedded pic", mask_embedded_pic, processor_default, 0},
     {"long64", mask_long64, processor_default, 0},
     {"long calls long64", mask_long_calls | mask_long64, processor_default, 0},
-    {"abicalls long calls long64", mask_abicalls | mask_long_calls | mask_long64,
-     processor_default, 0},
+    {"abicalls long calls long64", mask_abicalls | mask_long_calls | mask_long64, processor_default,
+     0},
 };
 
 std::string assemble(const std::string &text, const std::string &as_options) {
@@ -208,11 +227,13 @@ std::string assemble(const std::string &text, const std::string &as_options) {
       size_t pos = 0;
       for (int i = 1; i < line && pos != std::string::npos; i++)
         pos = text.find('\n', pos) == std::string::npos ? std::string::npos
-                                                         : text.find('\n', pos) + 1;
+                                                        : text.find('\n', pos) + 1;
       if (line > 0 && pos != std::string::npos) {
         size_t begin = text.rfind("\n#", pos > 0 ? pos - 1 : 0);
-        errors += "  in: " + text.substr(begin == std::string::npos ? 0 : begin + 1,
-                                         text.find('\n', pos) - (begin + 1)) + "\n";
+        errors += "  in: " +
+                  text.substr(begin == std::string::npos ? 0 : begin + 1,
+                              text.find('\n', pos) - (begin + 1)) +
+                  "\n";
       }
     }
     std::fclose(l);
@@ -262,8 +283,8 @@ TEST(AssembleTest, EveryRecognisableCodeAssembles) {
               s.variant = variant;
               rtx ops[recog_operand_limit] = {};
               for (int i = 0; i < insn_n_operands[code]; i++)
-                ops[i] = s.make(code, i, alternative_text(insn_operand_constraint[code][i], alt),
-                                ops);
+                ops[i] =
+                    s.make(code, i, alternative_text(insn_operand_constraint[code][i], alt), ops);
               // Operands inside a label_ref are not counted: labels.
               for (int i = insn_n_operands[code]; i < 2; i++) {
                 rtx l = gen_label_rtx();
@@ -294,9 +315,9 @@ TEST(AssembleTest, EveryRecognisableCodeAssembles) {
         }
         EXPECT_EQ(set_noreorder + set_nomacro + set_noat + set_volatile, 0) << o.name;
         text = "\t.text\nsym:\ncallee:\n\tnop\n" + text;
-        std::string as_options = std::string(big ? "-EB" : "-EL") + " -mips" +
-                                 std::to_string(isa) +
-                                 (isa >= 3 && !o.narrow ? " -mabi=64 -mfp64" : " -mabi=32") + o.as_extra;
+        std::string as_options = std::string(big ? "-EB" : "-EL") + " -mips" + std::to_string(isa) +
+                                 (isa >= 3 && !o.narrow ? " -mabi=64 -mfp64" : " -mabi=32") +
+                                 o.as_extra;
         EXPECT_EQ(assemble(text, as_options), "")
             << "isa " << isa << (big ? " -EB " : " -EL ") << o.name;
       }
