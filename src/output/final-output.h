@@ -9,11 +9,11 @@
 #include "coretypes.h"
 
 // State of the insn being printed, set by the final pass.
-extern int insn_counter;        // a number unique to each insn scan (for "%=")
-extern rtx debug_insn;          // the insn whose "-dp" comment is still due
+extern int insn_counter;         // a number unique to each insn scan (for "%=")
+extern rtx debug_insn;           // the insn whose "-dp" comment is still due
 extern rtx this_is_asm_operands; // the asm insn being printed, or null
-extern int insn_noperands;      // operand count of that asm insn
-extern rtx final_sequence;      // the delay-slot sequence being printed, or null
+extern int insn_noperands;       // operand count of that asm insn
+extern rtx final_sequence;       // the delay-slot sequence being printed, or null
 
 // Writes one insn's text: template expanded against operands, ending in one
 // line break.  An empty template writes nothing.

@@ -68,6 +68,10 @@ int attr_type_needs_alternative(int code);
 int attr_length_needs_alternative(int code);
 int attr_candidate_needs_alternative(int code);
 
+// 1 when the condition of the recognisable code holds for the target
+// options and the operands (a code without one: 1).
+int insn_condition_holds(int code, const rtx *operands);
+
 // Delay slots.
 int num_delay_slots(rtx insn);
 int const_num_delay_slots(rtx insn);

@@ -122,19 +122,39 @@ const char *output_block_move(rtx insn, rtx *operands, int num_regs, int move_ty
       e = {"ld\t%0,%1", "ld\t%0,%1%#", "sd\t%0,%1", "sd\t%0,%1", nullptr, 0, DImode};
       size = 8;
     } else if (gp64 && bytes >= 8) {
-      e = big ? block_entry{"ldl\t%0,%1\n\tldr\t%0,%2", "ldl\t%0,%1\n\tldr\t%0,%2%#",
-                            "sdl\t%0,%1\n\tsdr\t%0,%2", "sdr\t%0,%2", "sdl\t%0,%1", 0, DImode}
-              : block_entry{"ldl\t%0,%2\n\tldr\t%0,%1", "ldl\t%0,%2\n\tldr\t%0,%1%#",
-                            "sdl\t%0,%2\n\tsdr\t%0,%1", "sdr\t%0,%1", "sdl\t%0,%2", 0, DImode};
+      e = big ? block_entry{"ldl\t%0,%1\n\tldr\t%0,%2",
+                            "ldl\t%0,%1\n\tldr\t%0,%2%#",
+                            "sdl\t%0,%1\n\tsdr\t%0,%2",
+                            "sdr\t%0,%2",
+                            "sdl\t%0,%1",
+                            0,
+                            DImode}
+              : block_entry{"ldl\t%0,%2\n\tldr\t%0,%1",
+                            "ldl\t%0,%2\n\tldr\t%0,%1%#",
+                            "sdl\t%0,%2\n\tsdr\t%0,%1",
+                            "sdr\t%0,%1",
+                            "sdl\t%0,%2",
+                            0,
+                            DImode};
       size = 8;
     } else if (bytes >= 4 && align >= 4) {
       e = {"lw\t%0,%1", "lw\t%0,%1%#", "sw\t%0,%1", "sw\t%0,%1", nullptr, 0, SImode};
       size = 4;
     } else if (bytes >= 4) {
-      e = big ? block_entry{"lwl\t%0,%1\n\tlwr\t%0,%2", "lwl\t%0,%1\n\tlwr\t%0,%2%#",
-                            "swl\t%0,%1\n\tswr\t%0,%2", "swr\t%0,%2", "swl\t%0,%1", 0, SImode}
-              : block_entry{"lwl\t%0,%2\n\tlwr\t%0,%1", "lwl\t%0,%2\n\tlwr\t%0,%1%#",
-                            "swl\t%0,%2\n\tswr\t%0,%1", "swr\t%0,%1", "swl\t%0,%2", 0, SImode};
+      e = big ? block_entry{"lwl\t%0,%1\n\tlwr\t%0,%2",
+                            "lwl\t%0,%1\n\tlwr\t%0,%2%#",
+                            "swl\t%0,%1\n\tswr\t%0,%2",
+                            "swr\t%0,%2",
+                            "swl\t%0,%1",
+                            0,
+                            SImode}
+              : block_entry{"lwl\t%0,%2\n\tlwr\t%0,%1",
+                            "lwl\t%0,%2\n\tlwr\t%0,%1%#",
+                            "swl\t%0,%2\n\tswr\t%0,%1",
+                            "swr\t%0,%1",
+                            "swl\t%0,%2",
+                            0,
+                            SImode};
       size = 4;
     } else if (bytes >= 2 && align >= 2) {
       e = {"lh\t%0,%1", "lh\t%0,%1%#", "sh\t%0,%1", "sh\t%0,%1", nullptr, 0, HImode};

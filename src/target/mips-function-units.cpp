@@ -42,11 +42,17 @@ struct insn_class {
   int mode;
 };
 
-insn_class classify(rtx insn) { return {get_attr_type(insn), get_attr_mode(insn)}; }
+insn_class classify(rtx insn) {
+  return {get_attr_type(insn), get_attr_mode(insn)};
+}
 
-int latency(insn_class c) { return function_unit_latency(c.type, c.mode, mips_cpu); }
+int latency(insn_class c) {
+  return function_unit_latency(c.type, c.mode, mips_cpu);
+}
 
-unsigned pack(unsigned least, unsigned largest) { return least << 16 | largest; }
+unsigned pack(unsigned least, unsigned largest) {
+  return least << 16 | largest;
+}
 
 int unit_ready_cost(rtx insn, int u) {
   insn_class c = classify(insn);
@@ -101,21 +107,34 @@ int function_unit_latency(int type, int mode, int cpu) {
   return 1;
 }
 
-int function_units_used(rtx insn) { return function_unit_of_type(classify(insn).type); }
+int function_units_used(rtx insn) {
+  return function_unit_of_type(classify(insn).type);
+}
 
-int result_ready_cost(rtx insn) { return latency(classify(insn)); }
+int result_ready_cost(rtx insn) {
+  return latency(classify(insn));
+}
 
-int memory_unit_ready_cost(rtx insn) { return unit_ready_cost(insn, unit_memory); }
-int imuldiv_unit_ready_cost(rtx insn) { return unit_ready_cost(insn, unit_imuldiv); }
-int adder_unit_ready_cost(rtx insn) { return unit_ready_cost(insn, unit_adder); }
-int mult_unit_ready_cost(rtx insn) { return unit_ready_cost(insn, unit_mult); }
-int divide_unit_ready_cost(rtx insn) { return unit_ready_cost(insn, unit_divide); }
+int memory_unit_ready_cost(rtx insn) {
+  return unit_ready_cost(insn, unit_memory);
+}
+int imuldiv_unit_ready_cost(rtx insn) {
+  return unit_ready_cost(insn, unit_imuldiv);
+}
+int adder_unit_ready_cost(rtx insn) {
+  return unit_ready_cost(insn, unit_adder);
+}
+int mult_unit_ready_cost(rtx insn) {
+  return unit_ready_cost(insn, unit_mult);
+}
+int divide_unit_ready_cost(rtx insn) {
+  return unit_ready_cost(insn, unit_divide);
+}
 
 unsigned memory_unit_blockage_range(rtx insn) {
   switch (classify(insn).type) {
   case TYPE_LOAD:
-    return mips_cpu == processor_r3000 || mips_cpu == processor_r4600 ||
-                   mips_cpu == processor_r4650
+    return mips_cpu == processor_r3000 || mips_cpu == processor_r4600 || mips_cpu == processor_r4650
                ? pack(1, 2)
                : pack(1, 1);
   case TYPE_FP_TRANSFER:
@@ -124,10 +143,18 @@ unsigned memory_unit_blockage_range(rtx insn) {
     return pack(1, 3);
   }
 }
-unsigned imuldiv_unit_blockage_range(rtx insn) { return fixed_range(insn, unit_imuldiv, pack(3, 69)); }
-unsigned adder_unit_blockage_range(rtx insn) { return fixed_range(insn, unit_adder, pack(1, 4)); }
-unsigned mult_unit_blockage_range(rtx insn) { return fixed_range(insn, unit_mult, pack(4, 8)); }
-unsigned divide_unit_blockage_range(rtx insn) { return fixed_range(insn, unit_divide, pack(12, 112)); }
+unsigned imuldiv_unit_blockage_range(rtx insn) {
+  return fixed_range(insn, unit_imuldiv, pack(3, 69));
+}
+unsigned adder_unit_blockage_range(rtx insn) {
+  return fixed_range(insn, unit_adder, pack(1, 4));
+}
+unsigned mult_unit_blockage_range(rtx insn) {
+  return fixed_range(insn, unit_mult, pack(4, 8));
+}
+unsigned divide_unit_blockage_range(rtx insn) {
+  return fixed_range(insn, unit_divide, pack(12, 112));
+}
 
 int memory_unit_blockage(rtx executing, rtx candidate) {
   insn_class e = classify(executing);
@@ -146,9 +173,15 @@ int imuldiv_unit_blockage(rtx executing, rtx) {
 int imuldiv_unit_conflict_cost(rtx executing, rtx candidate) {
   return imuldiv_unit_blockage(executing, candidate);
 }
-int adder_unit_blockage(rtx executing, rtx) { return latency_blockage(executing, unit_adder); }
-int mult_unit_blockage(rtx executing, rtx) { return latency_blockage(executing, unit_mult); }
-int divide_unit_blockage(rtx executing, rtx) { return latency_blockage(executing, unit_divide); }
+int adder_unit_blockage(rtx executing, rtx) {
+  return latency_blockage(executing, unit_adder);
+}
+int mult_unit_blockage(rtx executing, rtx) {
+  return latency_blockage(executing, unit_mult);
+}
+int divide_unit_blockage(rtx executing, rtx) {
+  return latency_blockage(executing, unit_divide);
+}
 
 const function_unit_row function_units[function_unit_count] = {
     {"memory", 1, 1, 0, 1, 1, memory_unit_ready_cost, nullptr, 3, memory_unit_blockage_range,

@@ -43,7 +43,9 @@ reg_kind kind_of(int regno) {
   return kind_none;
 }
 
-bool md_kind(reg_kind k) { return k == kind_hi || k == kind_lo || k == kind_accum; }
+bool md_kind(reg_kind k) {
+  return k == kind_hi || k == kind_lo || k == kind_accum;
+}
 
 // The operand with its subreg stripped; *regno gets the register number
 // with the subreg's word added (-1 when not a register).
@@ -71,8 +73,12 @@ bool zero_float_p(rtx x) {
   return m == VOIDmode && const_double_low(x) == 0 && const_double_high(x) == 0;
 }
 
-bool gp64() { return (target_flags & mask_64bit) != 0; }
-bool fp64() { return (target_flags & mask_fp64) != 0; }
+bool gp64() {
+  return (target_flags & mask_64bit) != 0;
+}
+bool fp64() {
+  return (target_flags & mask_fp64) != 0;
+}
 
 // A template inside the ".set volatile" region of its memory operand.
 const char *wrap_volatile(const char *templ) {
@@ -385,7 +391,8 @@ const char *mips_fill_delay_slot(const char *templ, int kind, rtx *operands, rtx
   mips_load_reg = dest;
   dslots_number_nops = slots;
   int width = regno >= fp_reg_first && regno <= fp_reg_last ? (fp64() ? 8 : 4) : (gp64() ? 8 : 4);
-  mips_load_reg2 = get_mode_size(get_mode(dest)) > width ? gen_rtx(REG, SImode, regno + 1) : nullptr;
+  mips_load_reg2 =
+      get_mode_size(get_mode(dest)) > width ? gen_rtx(REG, SImode, regno + 1) : nullptr;
   if (kind == delay_hilo) {
     mips_load_reg3 = gen_rtx(REG, SImode, 64);
     mips_load_reg4 = gen_rtx(REG, SImode, 65);
@@ -447,7 +454,9 @@ void mips_count_memory_refs(rtx x, int count) {
 }
 
 namespace {
-bool small_int16(host_wide_int v) { return v >= -32768 && v <= 32767; }
+bool small_int16(host_wide_int v) {
+  return v >= -32768 && v <= 32767;
+}
 } // namespace
 
 int mips_address_cost(rtx addr) {

@@ -18,7 +18,9 @@
 
 namespace {
 
-bool gp64() { return (target_flags & mask_64bit) != 0; }
+bool gp64() {
+  return (target_flags & mask_64bit) != 0;
+}
 
 const char *by_alternative(const char *a0, const char *a1) {
   return which_alternative == 0 ? a0 : a1;
@@ -33,7 +35,9 @@ rtx mask_count(rtx count, int mask) {
                                                   static_cast<uint32_t>(mask)));
 }
 
-bool negative_constant(rtx x) { return get_code(x) == CONST_INT && intval(x) < 0; }
+bool negative_constant(rtx x) {
+  return get_code(x) == CONST_INT && intval(x) < 0;
+}
 
 bool same_reg(rtx a, rtx b) {
   return get_code(a) == REG && get_code(b) == REG && reg_number(a) == reg_number(b);
@@ -198,45 +202,58 @@ rtx complement_count(rtx count) {
 }
 
 rtx plus_one(rtx x) {
-  return gen_const_int(
-      static_cast<host_wide_int>(static_cast<uint32_t>(intval(x)) + 1u));
+  return gen_const_int(static_cast<host_wide_int>(static_cast<uint32_t>(intval(x)) + 1u));
 }
 
 } // namespace
 
 // Alternatives.
 const char *output_adddi3_internal_2(rtx *, rtx) {
-  return by_alternative("addu\t%L0,%L1,%2\n\tsltu\t%3,%L0,%2\n\taddu\t%M0,%M1,%3",
-                        "move\t%L0,%L1\n\tmove\t%M0,%M1",
-                        "subu\t%L0,%L1,%n2\n\tsltu\t%3,%L0,%2\n\tsubu\t%M0,%M1,1\n\taddu\t%M0,%M0,%3");
+  return by_alternative(
+      "addu\t%L0,%L1,%2\n\tsltu\t%3,%L0,%2\n\taddu\t%M0,%M1,%3", "move\t%L0,%L1\n\tmove\t%M0,%M1",
+      "subu\t%L0,%L1,%n2\n\tsltu\t%3,%L0,%2\n\tsubu\t%M0,%M1,1\n\taddu\t%M0,%M0,%3");
 }
 const char *output_subdi3_internal_2(rtx *, rtx) {
-  return by_alternative("sltu\t%3,%L1,%2\n\tsubu\t%L0,%L1,%2\n\tsubu\t%M0,%M1,%3",
-                        "move\t%L0,%L1\n\tmove\t%M0,%M1",
-                        "sltu\t%3,%L1,%2\n\tsubu\t%L0,%L1,%2\n\tsubu\t%M0,%M1,1\n\tsubu\t%M0,%M0,%3");
+  return by_alternative(
+      "sltu\t%3,%L1,%2\n\tsubu\t%L0,%L1,%2\n\tsubu\t%M0,%M1,%3", "move\t%L0,%L1\n\tmove\t%M0,%M1",
+      "sltu\t%3,%L1,%2\n\tsubu\t%L0,%L1,%2\n\tsubu\t%M0,%M1,1\n\tsubu\t%M0,%M0,%3");
 }
-const char *output_andsi3(rtx *, rtx) { return by_alternative("and\t%0,%1,%2", "andi\t%0,%1,%x2"); }
+const char *output_andsi3(rtx *, rtx) {
+  return by_alternative("and\t%0,%1,%2", "andi\t%0,%1,%x2");
+}
 const char *output_anddi3_internal1(rtx *, rtx) {
   return by_alternative("and\t%0,%1,%2", "andi\t%0,%1,%x2");
 }
-const char *output_iorsi3(rtx *, rtx) { return by_alternative("or\t%0,%1,%2", "ori\t%0,%1,%x2"); }
-const char *output_xorsi3(rtx *, rtx) { return by_alternative("xor\t%0,%1,%2", "xori\t%0,%1,%x2"); }
+const char *output_iorsi3(rtx *, rtx) {
+  return by_alternative("or\t%0,%1,%2", "ori\t%0,%1,%x2");
+}
+const char *output_xorsi3(rtx *, rtx) {
+  return by_alternative("xor\t%0,%1,%2", "xori\t%0,%1,%x2");
+}
 const char *output_seq_si(rtx *, rtx) {
   return by_alternative("xor\t%0,%1,%2\n\tsltu\t%0,%0,1", "xori\t%0,%1,%2\n\tsltu\t%0,%0,1");
 }
-const char *output_seq_di(rtx *operands, rtx insn) { return output_seq_si(operands, insn); }
+const char *output_seq_di(rtx *operands, rtx insn) {
+  return output_seq_si(operands, insn);
+}
 const char *output_sne_si(rtx *, rtx) {
   return by_alternative("xor\t%0,%1,%2\n\tsltu\t%0,%.,%0", "xori\t%0,%1,%x2\n\tsltu\t%0,%.,%0");
 }
-const char *output_sne_di(rtx *operands, rtx insn) { return output_sne_si(operands, insn); }
+const char *output_sne_di(rtx *operands, rtx insn) {
+  return output_sne_si(operands, insn);
+}
 const char *output_probe_p1(rtx *, rtx) {
   return by_alternative("mov%B4\t%0,%z2,%1", "mov%b4\t%0,%z3,%1");
 }
-const char *output_probe_p3(rtx *operands, rtx insn) { return output_probe_p1(operands, insn); }
+const char *output_probe_p3(rtx *operands, rtx insn) {
+  return output_probe_p1(operands, insn);
+}
 const char *output_probe_p2(rtx *, rtx) {
   return by_alternative("mov%T3\t%0,%z1,$fcc0", "mov%t3\t%0,%z2,$fcc0");
 }
-const char *output_probe_p4(rtx *operands, rtx insn) { return output_probe_p2(operands, insn); }
+const char *output_probe_p4(rtx *operands, rtx insn) {
+  return output_probe_p2(operands, insn);
+}
 const char *output_movsicc_m4(rtx *, rtx) {
   return by_alternative("mov%B4.s\t%0,%2,%1", "mov%b4.s\t%0,%3,%1");
 }
@@ -318,12 +335,10 @@ const char *output_divmodsi4(rtx *operands, rtx insn) {
   return divmod(operands, insn, "div\t%0,%1,%2", "rem\t%3,%1,%2", "div\t%0,%1,%2\n\tmfhi\t%3");
 }
 const char *output_divmoddi4(rtx *operands, rtx insn) {
-  return divmod(operands, insn, "ddiv\t%0,%1,%2", "drem\t%3,%1,%2",
-                "ddiv\t%0,%1,%2\n\tmfhi\t%3");
+  return divmod(operands, insn, "ddiv\t%0,%1,%2", "drem\t%3,%1,%2", "ddiv\t%0,%1,%2\n\tmfhi\t%3");
 }
 const char *output_udivmodsi4(rtx *operands, rtx insn) {
-  return divmod(operands, insn, "divu\t%0,%1,%2", "remu\t%3,%1,%2",
-                "divu\t%0,%1,%2\n\tmfhi\t%3");
+  return divmod(operands, insn, "divu\t%0,%1,%2", "remu\t%3,%1,%2", "divu\t%0,%1,%2\n\tmfhi\t%3");
 }
 const char *output_udivmoddi4(rtx *operands, rtx insn) {
   return divmod(operands, insn, "ddivu\t%0,%1,%2", "dremu\t%3,%1,%2",
@@ -347,16 +362,18 @@ const char *output_absdi2(rtx *operands, rtx) {
 
 // Find first set bit.
 const char *output_ffssi2(rtx *operands, rtx insn) {
-  return ffs_sequence(
-      operands, insn,
-      "%(move\t%0,%z4\n\tbeq\t%1,%z4,2f\n1:\tand\t%2,%1,0x0001\n\taddu\t%0,%0,1\n\tbeq\t%2,%z4,1b\n\tsrl\t%1,%1,1\n2:%)",
-      "%(move\t%0,%z4\n\tmove\t%3,%1\n\tbeq\t%3,%z4,2f\n1:\tand\t%2,%3,0x0001\n\taddu\t%0,%0,1\n\tbeq\t%2,%z4,1b\n\tsrl\t%3,%3,1\n2:%)");
+  return ffs_sequence(operands, insn,
+                      "%(move\t%0,%z4\n\tbeq\t%1,%z4,2f\n1:\tand\t%2,%1,0x0001\n\taddu\t%0,%0,"
+                      "1\n\tbeq\t%2,%z4,1b\n\tsrl\t%1,%1,1\n2:%)",
+                      "%(move\t%0,%z4\n\tmove\t%3,%1\n\tbeq\t%3,%z4,2f\n1:\tand\t%2,%3,"
+                      "0x0001\n\taddu\t%0,%0,1\n\tbeq\t%2,%z4,1b\n\tsrl\t%3,%3,1\n2:%)");
 }
 const char *output_ffsdi2(rtx *operands, rtx insn) {
-  return ffs_sequence(
-      operands, insn,
-      "%(move\t%0,%z4\n\tbeq\t%1,%z4,2f\n1:\tand\t%2,%1,0x0001\n\tdaddu\t%0,%0,1\n\tbeq\t%2,%z4,1b\n\tdsrl\t%1,%1,1\n2:%)",
-      "%(move\t%0,%z4\n\tmove\t%3,%1\n\tbeq\t%3,%z4,2f\n1:\tand\t%2,%3,0x0001\n\tdaddu\t%0,%0,1\n\tbeq\t%2,%z4,1b\n\tdsrl\t%3,%3,1\n2:%)");
+  return ffs_sequence(operands, insn,
+                      "%(move\t%0,%z4\n\tbeq\t%1,%z4,2f\n1:\tand\t%2,%1,0x0001\n\tdaddu\t%0,%0,"
+                      "1\n\tbeq\t%2,%z4,1b\n\tdsrl\t%1,%1,1\n2:%)",
+                      "%(move\t%0,%z4\n\tmove\t%3,%1\n\tbeq\t%3,%z4,2f\n1:\tand\t%2,%3,"
+                      "0x0001\n\tdaddu\t%0,%0,1\n\tbeq\t%2,%z4,1b\n\tdsrl\t%3,%3,1\n2:%)");
 }
 
 // 64-bit shifts truncated to 32 bits.
@@ -443,14 +460,16 @@ const char *output_fix_truncsfdi2(rtx *operands, rtx insn) {
 
 // Integer to floating.
 const char *output_floatsidf2(rtx *operands, rtx) {
-  return int_to_float(operands, "l.s\t%0,%1%#\n\tcvt.d.w\t%0,%0", "mtc1\t%1,%0%#\n\tcvt.d.w\t%0,%0");
+  return int_to_float(operands, "l.s\t%0,%1%#\n\tcvt.d.w\t%0,%0",
+                      "mtc1\t%1,%0%#\n\tcvt.d.w\t%0,%0");
 }
 const char *output_floatdidf2(rtx *operands, rtx) {
   return int_to_float(operands, "l.d\t%0,%1%#\n\tcvt.d.l\t%0,%0",
                       "dmtc1\t%1,%0%#\n\tcvt.d.l\t%0,%0");
 }
 const char *output_floatsisf2(rtx *operands, rtx) {
-  return int_to_float(operands, "l.s\t%0,%1%#\n\tcvt.s.w\t%0,%0", "mtc1\t%1,%0%#\n\tcvt.s.w\t%0,%0");
+  return int_to_float(operands, "l.s\t%0,%1%#\n\tcvt.s.w\t%0,%0",
+                      "mtc1\t%1,%0%#\n\tcvt.s.w\t%0,%0");
 }
 const char *output_floatdisf2(rtx *operands, rtx) {
   return int_to_float(operands, "l.d\t%0,%1%#\n\tcvt.s.l\t%0,%0",
@@ -468,19 +487,45 @@ const char *output_movsi_usw(rtx *operands, rtx) {
 }
 
 // Moves.
-const char *output_movdi_internal(rtx *operands, rtx insn) { return mips_move_2words(operands, insn); }
-const char *output_movdi_internal2(rtx *operands, rtx insn) { return mips_move_2words(operands, insn); }
-const char *output_movdf_internal1(rtx *operands, rtx insn) { return mips_move_2words(operands, insn); }
-const char *output_movdf_internal1a(rtx *operands, rtx insn) { return mips_move_2words(operands, insn); }
-const char *output_movdf_internal2(rtx *operands, rtx insn) { return mips_move_2words(operands, insn); }
-const char *output_movsi_internal1(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 0); }
-const char *output_movsi_internal2(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 0); }
-const char *output_movsf_internal1(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 0); }
-const char *output_movsf_internal2(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 0); }
-const char *output_movhi_internal1(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 1); }
-const char *output_movhi_internal2(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 1); }
-const char *output_movqi_internal1(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 1); }
-const char *output_movqi_internal2(rtx *operands, rtx insn) { return mips_move_1word(operands, insn, 1); }
+const char *output_movdi_internal(rtx *operands, rtx insn) {
+  return mips_move_2words(operands, insn);
+}
+const char *output_movdi_internal2(rtx *operands, rtx insn) {
+  return mips_move_2words(operands, insn);
+}
+const char *output_movdf_internal1(rtx *operands, rtx insn) {
+  return mips_move_2words(operands, insn);
+}
+const char *output_movdf_internal1a(rtx *operands, rtx insn) {
+  return mips_move_2words(operands, insn);
+}
+const char *output_movdf_internal2(rtx *operands, rtx insn) {
+  return mips_move_2words(operands, insn);
+}
+const char *output_movsi_internal1(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 0);
+}
+const char *output_movsi_internal2(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 0);
+}
+const char *output_movsf_internal1(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 0);
+}
+const char *output_movsf_internal2(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 0);
+}
+const char *output_movhi_internal1(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 1);
+}
+const char *output_movhi_internal2(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 1);
+}
+const char *output_movqi_internal1(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 1);
+}
+const char *output_movqi_internal2(rtx *operands, rtx insn) {
+  return mips_move_1word(operands, insn, 1);
+}
 
 // Block moves.
 const char *output_movstrsi_internal(rtx *operands, rtx insn) {
@@ -494,9 +539,15 @@ const char *output_movstrsi_internal3(rtx *operands, rtx insn) {
 }
 
 // Shifts.
-const char *output_ashlsi3(rtx *operands, rtx) { return single_shift(operands, 31, "sll\t%0,%1,%2"); }
-const char *output_ashrsi3(rtx *operands, rtx) { return single_shift(operands, 31, "sra\t%0,%1,%2"); }
-const char *output_lshrsi3(rtx *operands, rtx) { return single_shift(operands, 31, "srl\t%0,%1,%2"); }
+const char *output_ashlsi3(rtx *operands, rtx) {
+  return single_shift(operands, 31, "sll\t%0,%1,%2");
+}
+const char *output_ashrsi3(rtx *operands, rtx) {
+  return single_shift(operands, 31, "sra\t%0,%1,%2");
+}
+const char *output_lshrsi3(rtx *operands, rtx) {
+  return single_shift(operands, 31, "srl\t%0,%1,%2");
+}
 const char *output_ashldi3_internal4(rtx *operands, rtx) {
   return single_shift(operands, 63, "dsll\t%0,%1,%2");
 }
@@ -508,15 +559,21 @@ const char *output_lshrdi3_internal4(rtx *operands, rtx) {
 }
 const char *output_ashldi3_internal(rtx *operands, rtx) {
   return dword_shift_by_register(
-      operands, "sll\t%3,%2,26\n\tbgez\t%3,1f\n\tsll\t%M0,%L1,%2\n\t%(b\t3f\n\tmove\t%L0,%z4%)\n\n1:\n\t%(beq\t%3,%z4,2f\n\tsll\t%M0,%M1,%2%)\n\n\tsubu\t%3,%z4,%2\n\tsrl\t%3,%L1,%3\n\tor\t%M0,%M0,%3\n2:\n\tsll\t%L0,%L1,%2\n3:");
+      operands, "sll\t%3,%2,26\n\tbgez\t%3,1f\n\tsll\t%M0,%L1,%2\n\t%(b\t3f\n\tmove\t%L0,%z4%)"
+                "\n\n1:\n\t%(beq\t%3,%z4,2f\n\tsll\t%M0,%M1,%2%)\n\n\tsubu\t%3,%z4,%2\n\tsrl\t%3,%"
+                "L1,%3\n\tor\t%M0,%M0,%3\n2:\n\tsll\t%L0,%L1,%2\n3:");
 }
 const char *output_ashrdi3_internal(rtx *operands, rtx) {
   return dword_shift_by_register(
-      operands, "sll\t%3,%2,26\n\tbgez\t%3,1f\n\tsra\t%L0,%M1,%2\n\t%(b\t3f\n\tsra\t%M0,%M1,31%)\n\n1:\n\t%(beq\t%3,%z4,2f\n\tsrl\t%L0,%L1,%2%)\n\n\tsubu\t%3,%z4,%2\n\tsll\t%3,%M1,%3\n\tor\t%L0,%L0,%3\n2:\n\tsra\t%M0,%M1,%2\n3:");
+      operands, "sll\t%3,%2,26\n\tbgez\t%3,1f\n\tsra\t%L0,%M1,%2\n\t%(b\t3f\n\tsra\t%M0,%M1,31%)"
+                "\n\n1:\n\t%(beq\t%3,%z4,2f\n\tsrl\t%L0,%L1,%2%)\n\n\tsubu\t%3,%z4,%2\n\tsll\t%3,%"
+                "M1,%3\n\tor\t%L0,%L0,%3\n2:\n\tsra\t%M0,%M1,%2\n3:");
 }
 const char *output_lshrdi3_internal(rtx *operands, rtx) {
   return dword_shift_by_register(
-      operands, "sll\t%3,%2,26\n\tbgez\t%3,1f\n\tsrl\t%L0,%M1,%2\n\t%(b\t3f\n\tmove\t%M0,%z4%)\n\n1:\n\t%(beq\t%3,%z4,2f\n\tsrl\t%L0,%L1,%2%)\n\n\tsubu\t%3,%z4,%2\n\tsll\t%3,%M1,%3\n\tor\t%L0,%L0,%3\n2:\n\tsrl\t%M0,%M1,%2\n3:");
+      operands, "sll\t%3,%2,26\n\tbgez\t%3,1f\n\tsrl\t%L0,%M1,%2\n\t%(b\t3f\n\tmove\t%M0,%z4%)"
+                "\n\n1:\n\t%(beq\t%3,%z4,2f\n\tsrl\t%L0,%L1,%2%)\n\n\tsubu\t%3,%z4,%2\n\tsll\t%3,%"
+                "M1,%3\n\tor\t%L0,%L0,%3\n2:\n\tsrl\t%M0,%M1,%2\n3:");
 }
 const char *output_ashldi3_internal2(rtx *operands, rtx) {
   operands[2] = mask_count(operands[2], 31);
@@ -565,8 +622,12 @@ const char *output_branch_fp_eq(rtx *operands, rtx insn) {
 const char *output_branch_fp_eq_rev(rtx *operands, rtx insn) {
   return branch_fp(operands, insn, "%*bc1f%?\t%1", "%*bc1t%?\t%0");
 }
-const char *output_branch_zero(rtx *operands, rtx insn) { return branch_zero(operands, insn); }
-const char *output_branch_zero_di(rtx *operands, rtx insn) { return branch_zero(operands, insn); }
+const char *output_branch_zero(rtx *operands, rtx insn) {
+  return branch_zero(operands, insn);
+}
+const char *output_branch_zero_di(rtx *operands, rtx insn) {
+  return branch_zero(operands, insn);
+}
 const char *output_branch_equality(rtx *operands, rtx insn) {
   return branch_equality(operands, insn);
 }
@@ -595,25 +656,53 @@ const char *output_sleu_di_const(rtx *operands, rtx insn) {
 }
 
 // Floating compares into the status register.
-const char *output_seq_df(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.eq.d\t%0,%1"); }
-const char *output_sne_df(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.eq.d\t%0,%1"); }
-const char *output_slt_df(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.lt.d\t%0,%1"); }
-const char *output_sle_df(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.le.d\t%0,%1"); }
-const char *output_sgt_df(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.lt.d\t%1,%0"); }
-const char *output_sge_df(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.le.d\t%1,%0"); }
-const char *output_seq_sf(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.eq.s\t%0,%1"); }
-const char *output_sne_sf(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.eq.s\t%0,%1"); }
-const char *output_slt_sf(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.lt.s\t%0,%1"); }
-const char *output_sle_sf(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.le.s\t%0,%1"); }
-const char *output_sgt_sf(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.lt.s\t%1,%0"); }
-const char *output_sge_sf(rtx *operands, rtx insn) { return fp_compare(operands, insn, "c.le.s\t%1,%0"); }
+const char *output_seq_df(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.eq.d\t%0,%1");
+}
+const char *output_sne_df(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.eq.d\t%0,%1");
+}
+const char *output_slt_df(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.lt.d\t%0,%1");
+}
+const char *output_sle_df(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.le.d\t%0,%1");
+}
+const char *output_sgt_df(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.lt.d\t%1,%0");
+}
+const char *output_sge_df(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.le.d\t%1,%0");
+}
+const char *output_seq_sf(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.eq.s\t%0,%1");
+}
+const char *output_sne_sf(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.eq.s\t%0,%1");
+}
+const char *output_slt_sf(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.lt.s\t%0,%1");
+}
+const char *output_sle_sf(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.le.s\t%0,%1");
+}
+const char *output_sgt_sf(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.lt.s\t%1,%0");
+}
+const char *output_sge_sf(rtx *operands, rtx insn) {
+  return fp_compare(operands, insn, "c.le.s\t%1,%0");
+}
 
 // Jumps.
 const char *output_jump(rtx *operands, rtx) {
   return get_code(operands[0]) == REG ? "%*j\t%0" : "%*j\t%l0";
 }
-const char *output_tablejump_internal1(rtx *operands, rtx) { return tablejump(operands); }
-const char *output_tablejump_internal2(rtx *operands, rtx) { return tablejump(operands); }
+const char *output_tablejump_internal1(rtx *operands, rtx) {
+  return tablejump(operands);
+}
+const char *output_tablejump_internal2(rtx *operands, rtx) {
+  return tablejump(operands);
+}
 const char *output_casesi_internal(rtx *operands, rtx) {
   output_asm_insn("%(bal\t%S1\n\tsll\t%0,2\n%S1:", operands);
   output_asm_insn("addu\t%0,%0,$31%)", operands);

@@ -25,33 +25,55 @@ namespace {
 
 const char *condition_name(rtx_code code) {
   switch (code) {
-  case EQ: return "eq";
-  case NE_CODE: return "ne";
-  case GT: return "gt";
-  case GE: return "ge";
-  case LT: return "lt";
-  case LE: return "le";
-  case GTU: return "gtu";
-  case GEU: return "geu";
-  case LTU: return "ltu";
-  case LEU: return "leu";
-  default: return nullptr;
+  case EQ:
+    return "eq";
+  case NE_CODE:
+    return "ne";
+  case GT:
+    return "gt";
+  case GE:
+    return "ge";
+  case LT:
+    return "lt";
+  case LE:
+    return "le";
+  case GTU:
+    return "gtu";
+  case GEU:
+    return "geu";
+  case LTU:
+    return "ltu";
+  case LEU:
+    return "leu";
+  default:
+    return nullptr;
   }
 }
 
 const char *inverse_condition_name(rtx_code code) {
   switch (code) {
-  case EQ: return "ne";
-  case NE_CODE: return "eq";
-  case GT: return "le";
-  case GE: return "lt";
-  case LT: return "ge";
-  case LE: return "gt";
-  case GTU: return "leu";
-  case GEU: return "ltu";
-  case LTU: return "geu";
-  case LEU: return "gtu";
-  default: return nullptr;
+  case EQ:
+    return "ne";
+  case NE_CODE:
+    return "eq";
+  case GT:
+    return "le";
+  case GE:
+    return "lt";
+  case LT:
+    return "ge";
+  case LE:
+    return "gt";
+  case GTU:
+    return "leu";
+  case GEU:
+    return "ltu";
+  case LTU:
+    return "geu";
+  case LEU:
+    return "gtu";
+  default:
+    return nullptr;
   }
 }
 
@@ -76,16 +98,14 @@ void print_punctuation(FILE *file, int code) {
     open_region(file, set_noreorder, ".set\tnoreorder\n\t");
     break;
   case ')':
-    close_region(file, set_noreorder,
-                 "internal error: %) found without a %( in assembler pattern",
+    close_region(file, set_noreorder, "internal error: %) found without a %( in assembler pattern",
                  "\n\t.set\treorder");
     break;
   case '<':
     open_region(file, set_nomacro, ".set\tnomacro\n\t");
     break;
   case '>':
-    close_region(file, set_nomacro,
-                 "internal error: %> found without a %< in assembler pattern",
+    close_region(file, set_nomacro, "internal error: %> found without a %< in assembler pattern",
                  "\n\t.set\tmacro");
     break;
   case '[':
@@ -282,7 +302,6 @@ void final_prescan_insn(rtx insn, rtx *, int) {
     dslots_number_nops = 0;
     mips_load_reg = mips_load_reg2 = mips_load_reg3 = mips_load_reg4 = nullptr;
   }
-  if ((target_flags & mask_stats) &&
-      (get_code(insn) == JUMP_INSN || get_code(insn) == CALL_INSN))
+  if ((target_flags & mask_stats) && (get_code(insn) == JUMP_INSN || get_code(insn) == CALL_INSN))
     dslots_jump_total++;
 }

@@ -39,14 +39,22 @@ protected:
     rtx big = ci(0x12345);
     if (name == "movsi_internal1" || name == "movsi_internal2") {
       switch (alt) {
-      case 0: return set(reg(2), reg(3));
-      case 3: return set(reg(2), big);
-      case 4: return set(reg(2), mem(SImode, reg(4)));
-      case 5: return set(reg(2), mem(SImode, sym("v")));
-      case 6: return set(mem(SImode, reg(4)), reg(5));
-      case 8: return set(reg(2), reg(32));
-      case 17: return set(reg(2), reg(64));
-      case -1: return set(mem(SImode, reg(4)), mem(SImode, reg(5)));
+      case 0:
+        return set(reg(2), reg(3));
+      case 3:
+        return set(reg(2), big);
+      case 4:
+        return set(reg(2), mem(SImode, reg(4)));
+      case 5:
+        return set(reg(2), mem(SImode, sym("v")));
+      case 6:
+        return set(mem(SImode, reg(4)), reg(5));
+      case 8:
+        return set(reg(2), reg(32));
+      case 17:
+        return set(reg(2), reg(64));
+      case -1:
+        return set(mem(SImode, reg(4)), mem(SImode, reg(5)));
       }
     }
     if (name == "zero_extendhisi2") {
@@ -54,8 +62,8 @@ protected:
       return set(reg(2), gen_rtx(ZERO_EXTEND, SImode, src));
     }
     if (name == "anddi3" || name == "xordi3")
-      return set(reg(4, DImode), gen_rtx(name == "anddi3" ? AND : XOR, DImode, reg(6, DImode),
-                                         reg(8, DImode)));
+      return set(reg(4, DImode),
+                 gen_rtx(name == "anddi3" ? AND : XOR, DImode, reg(6, DImode), reg(8, DImode)));
     if (name == "fix_truncdfdi2")
       return gen_rtx(PARALLEL, VOIDmode,
                      gen_rtvec(2, set(reg(32, DImode), gen_rtx(FIX, DImode, reg(34, DFmode))),
@@ -207,28 +215,17 @@ struct latency_case {
 };
 
 const latency_case latency_cases[] = {
-    {"divsi3", 0, processor_r4000, 1, 69},
-    {"mulsi3_internal", 0, processor_r4000, 1, 10},
-    {"mulsi3_r4000", 0, processor_r4000, 1, 10},
-    {"mulsi3_internal", 0, processor_r4650, 1, 4},
-    {"sqrtdf2", 0, processor_r3000, 4, 112},
-    {"sqrtdf2", 0, processor_r4600, 4, 60},
-    {"sqrtsf2", 0, processor_r4650, 4, 31},
-    {"muldf3", 0, processor_r3000, 3, 5},
-    {"mulsf3", 0, processor_default, 3, 7},
-    {"divdf3", 0, processor_r6000, 4, 16},
-    {"adddf3", 0, processor_r3000, 2, 2},
-    {"negsf2", 0, processor_r4600, 2, 1},
-    {"seq_sf", 0, processor_r6000, 2, 2},
-    {"movsi_internal1", 17, processor_r4000, 1, 1},
-    {"movsi_internal1", 4, processor_r4000, 0, 3},
-    {"movsi_internal1", 4, processor_r3000, 0, 2},
-    {"movsi_internal1", 0, processor_r4000, -1, 1},
-    {"umaddi_64bit+1", 0, processor_r8000, -1, 1},
-    {"fix_truncdfsi2", 1, processor_r4000, -1, 1},
-    {"branch_zero", 0, processor_r4000, -1, 1},
-    {"call_internal1", 0, processor_r4000, -1, 1},
-    {"addsi3_internal", 0, processor_r4000, -1, 1},
+    {"divsi3", 0, processor_r4000, 1, 69},          {"mulsi3_internal", 0, processor_r4000, 1, 10},
+    {"mulsi3_r4000", 0, processor_r4000, 1, 10},    {"mulsi3_internal", 0, processor_r4650, 1, 4},
+    {"sqrtdf2", 0, processor_r3000, 4, 112},        {"sqrtdf2", 0, processor_r4600, 4, 60},
+    {"sqrtsf2", 0, processor_r4650, 4, 31},         {"muldf3", 0, processor_r3000, 3, 5},
+    {"mulsf3", 0, processor_default, 3, 7},         {"divdf3", 0, processor_r6000, 4, 16},
+    {"adddf3", 0, processor_r3000, 2, 2},           {"negsf2", 0, processor_r4600, 2, 1},
+    {"seq_sf", 0, processor_r6000, 2, 2},           {"movsi_internal1", 17, processor_r4000, 1, 1},
+    {"movsi_internal1", 4, processor_r4000, 0, 3},  {"movsi_internal1", 4, processor_r3000, 0, 2},
+    {"movsi_internal1", 0, processor_r4000, -1, 1}, {"umaddi_64bit+1", 0, processor_r8000, -1, 1},
+    {"fix_truncdfsi2", 1, processor_r4000, -1, 1},  {"branch_zero", 0, processor_r4000, -1, 1},
+    {"call_internal1", 0, processor_r4000, -1, 1},  {"addsi3_internal", 0, processor_r4000, -1, 1},
 };
 
 TEST_F(AttrTest, UnitsAndLatencies) {
@@ -246,8 +243,12 @@ TEST_F(AttrTest, UnitsAndLatencies) {
   EXPECT_EQ(function_units_used(asm_insn()), -1);
 }
 
-static int blockage(rtx e, rtx c) { return function_units[0].blockage_fn(e, c); }
-static int blockage_unit(int u, rtx e, rtx c) { return function_units[u].blockage_fn(e, c); }
+static int blockage(rtx e, rtx c) {
+  return function_units[0].blockage_fn(e, c);
+}
+static int blockage_unit(int u, rtx e, rtx c) {
+  return function_units[u].blockage_fn(e, c);
+}
 
 TEST_F(AttrTest, Blockages) {
   rtx load = insn("movsi_internal1", 4);

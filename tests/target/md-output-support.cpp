@@ -81,8 +81,7 @@ void add_note(rtx insn, int kind, rtx datum) {
   insn_reg_note_list(insn) = note;
 }
 
-std::string print_insn(int code, int alternative,
-                       const std::function<void(rtx *, rtx)> &setup) {
+std::string print_insn(int code, int alternative, const std::function<void(rtx *, rtx)> &setup) {
   rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
   insn_recognized_code(insn) = code;
   rtx operands[recog_operand_limit] = {};

@@ -27,11 +27,13 @@ using namespace md_test;
 
 namespace {
 
-rtx r(int n, machine_mode m = SImode) { return reg(n, m); }
+rtx r(int n, machine_mode m = SImode) {
+  return reg(n, m);
+}
 
 struct output_case {
-  const char *code;   // pattern name
-  int flags;          // target_flags
+  const char *code; // pattern name
+  int flags;        // target_flags
   int isa;
   int alternative;
   std::function<void(rtx *, rtx)> setup; // operands, insn

@@ -59,16 +59,23 @@ protected:
   }
   std::string block(int bytes, int align, int type, rtx dest_addr = nullptr,
                     rtx src_addr = nullptr) {
-    rtx ops[recog_operand_limit] = {
-        mem(BLKmode, dest_addr ? dest_addr : reg(4)), mem(BLKmode, src_addr ? src_addr : reg(5)),
-        ci(bytes), ci(align), reg(8), reg(9), reg(10), reg(11)};
+    rtx ops[recog_operand_limit] = {mem(BLKmode, dest_addr ? dest_addr : reg(4)),
+                                    mem(BLKmode, src_addr ? src_addr : reg(5)),
+                                    ci(bytes),
+                                    ci(align),
+                                    reg(8),
+                                    reg(9),
+                                    reg(10),
+                                    reg(11)};
     begin_capture();
     EXPECT_STREQ(output_block_move(dummy_insn(), ops, 4, type), "");
     return end_capture();
   }
 };
 
-rtx r(int n, machine_mode m = SImode) { return reg(n, m); }
+rtx r(int n, machine_mode m = SImode) {
+  return reg(n, m);
+}
 
 } // namespace
 
@@ -98,11 +105,10 @@ TEST_F(PrintTest, AsmOperandErrorsAreCountedAndPrintingGoesOn) {
 }
 
 TEST_F(PrintTest, ConstantExpressions) {
-  rtx ops[recog_operand_limit] = {
-      gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, ci(-4), sym("x"))),
-      gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, sym("x"), ci(8))),
-      gen_rtx(CONST, SImode, gen_rtx(MINUS, SImode, sym("x"), ci(-4))),
-      immed_double(0, 1)};
+  rtx ops[recog_operand_limit] = {gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, ci(-4), sym("x"))),
+                                  gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, sym("x"), ci(8))),
+                                  gen_rtx(CONST, SImode, gen_rtx(MINUS, SImode, sym("x"), ci(-4))),
+                                  immed_double(0, 1)};
   EXPECT_EQ(out("%0 %1 %2 %3", ops), "\tx-4 x+8 x-(-4) 0x100000000\n");
 }
 
@@ -112,8 +118,8 @@ TEST_F(PrintTest, PrintAsmNameOnFirstLineOnly) {
   insn_recognized_code(insn) = code_of("adddf3");
   debug_insn = insn;
   rtx ops[recog_operand_limit] = {r(32, DFmode), r(34, DFmode), r(36, DFmode)};
-  std::string want = "\tadd.d\t$f0,$f2,$f4 \t\t#  " + std::to_string(insn_uid(insn)) +
-                     " adddf3\n\tnop\n";
+  std::string want =
+      "\tadd.d\t$f0,$f2,$f4 \t\t#  " + std::to_string(insn_uid(insn)) + " adddf3\n\tnop\n";
   EXPECT_EQ(out("add.d\t%0,%1,%2\n\tnop", ops), want);
   flag_print_asm_name = 0;
 }
@@ -134,7 +140,8 @@ TEST_F(PrintTest, SetRegionsNest) {
   target_flags = 0;
   EXPECT_EQ(out("%*f%!", ops), "\tf\n");
   final_sequence = dummy_insn();
-  EXPECT_EQ(out("%*f%)%>", ops), "\t.set\tnoreorder\n\t.set\tnomacro\n\tf\n\t.set\treorder\n\t.set\tmacro\n");
+  EXPECT_EQ(out("%*f%)%>", ops),
+            "\t.set\tnoreorder\n\t.set\tnomacro\n\tf\n\t.set\treorder\n\t.set\tmacro\n");
   EXPECT_EQ(out("%[%@%^%.%]", ops), "\t.set\tnoat\n\t$1$25$0\n\t.set\tat\n");
 }
 
@@ -246,11 +253,10 @@ TEST_F(PrintTest, BlockMoves) {
   EXPECT_EQ(block(7, 4, 0), "\tlw\t$8,0($5)\n\tlh\t$9,4($5)\n\tlb\t$10,6($5)\n"
                             "\tsw\t$8,0($4)\n\tsh\t$9,4($4)\n\tsb\t$10,6($4)\n");
   target_flags = mask_big_endian;
-  EXPECT_EQ(block(10, 1, 0),
-            "\tlwl\t$8,0($5)\n\tlwr\t$8,3($5)\n\tlwl\t$9,4($5)\n\tlwr\t$9,7($5)\n"
-            "\tlb\t$10,8($5)\n\tlb\t$11,9($5)\n"
-            "\tswl\t$8,0($4)\n\tswr\t$8,3($4)\n\tswl\t$9,4($4)\n\tswr\t$9,7($4)\n"
-            "\tsb\t$10,8($4)\n\tsb\t$11,9($4)\n");
+  EXPECT_EQ(block(10, 1, 0), "\tlwl\t$8,0($5)\n\tlwr\t$8,3($5)\n\tlwl\t$9,4($5)\n\tlwr\t$9,7($5)\n"
+                             "\tlb\t$10,8($5)\n\tlb\t$11,9($5)\n"
+                             "\tswl\t$8,0($4)\n\tswr\t$8,3($4)\n\tswl\t$9,4($4)\n\tswr\t$9,7($4)\n"
+                             "\tsb\t$10,8($4)\n\tsb\t$11,9($4)\n");
   target_flags = 0;
   EXPECT_EQ(block(1, 1, 0), "\tlb\t$8,0($5)\n\tsb\t$8,0($4)\n");
   EXPECT_EQ(block(6, 1, 1), "\tlwl\t$8,3($5)\n\tlwr\t$8,0($5)\n\tlb\t$9,4($5)\n\tlb\t$10,5($5)\n"

@@ -19,19 +19,40 @@
 
 namespace {
 
-const char *const type_names[] = {
-    "unspecified", "branch",      "jump",      "call",         "load",        "store",
-    "move",        "fp_transfer", "hilo_move", "int_arith",    "dword_arith", "int_multiply",
-    "int_divide",  "",            "fp_add",    "fp_multiply",  "fp_multiply_add",
-    "fp_divide",   "fp_abs",      "fp_negate", "fp_compare",   "fp_convert",  "fp_sqrt",
-    "multi_insn",  "nop"};
+const char *const type_names[] = {"unspecified",
+                                  "branch",
+                                  "jump",
+                                  "call",
+                                  "load",
+                                  "store",
+                                  "move",
+                                  "fp_transfer",
+                                  "hilo_move",
+                                  "int_arith",
+                                  "dword_arith",
+                                  "int_multiply",
+                                  "int_divide",
+                                  "",
+                                  "fp_add",
+                                  "fp_multiply",
+                                  "fp_multiply_add",
+                                  "fp_divide",
+                                  "fp_abs",
+                                  "fp_negate",
+                                  "fp_compare",
+                                  "fp_convert",
+                                  "fp_sqrt",
+                                  "multi_insn",
+                                  "nop"};
 constexpr int n_types = 25;
-const char *const mode_names[] = {"unspecified", "none", "qi", "hi", "si",
+const char *const mode_names[] = {"unspecified", "none", "qi", "hi",       "si",
                                   "di",          "sf",   "df", "fp_status"};
 constexpr int n_modes = 9;
 
 // The types that never go into a delay slot.
-bool dslot_type(int t) { return t == 1 || t == 2 || t == 3 || t == 4 || t == 7 || t == 8 || t == 20; }
+bool dslot_type(int t) {
+  return t == 1 || t == 2 || t == 3 || t == 4 || t == 7 || t == 8 || t == 20;
+}
 
 // The codes whose type depends on the alternative, and those that a
 // delay-slot candidate is matched for: the generator derives both sets and
@@ -43,7 +64,7 @@ const std::set<std::string> expected_type_by_alternative = {
     "movqi_internal2",  "movsf_internal1",  "movsf_internal2",  "movdf_internal1",
     "movdf_internal1a", "movdf_internal2"};
 const std::set<std::string> expected_delay_candidate_match = {
-    "one_cmpldi2",      "nordi3",          "anddi3",           "iordi3",
+    "one_cmpldi2",      "nordi3",           "anddi3",           "iordi3",
     "xordi3",           "zero_extendhisi2", "zero_extendhidi2", "zero_extendqihi2",
     "zero_extendqisi2", "zero_extendqidi2", "fix_truncdfdi2",   "fix_truncsfdi2",
     "movdi_internal2",  "movsi_internal1",  "movsi_internal2",  "movhi_internal1",
@@ -76,7 +97,7 @@ enum length_kind { len_const, len_alt, len_isa, len_abicalls };
 
 struct row {
   const genmd::entry *e = nullptr;
-  std::vector<int> types;   // one, or one per alternative
+  std::vector<int> types; // one, or one per alternative
   int mode = 0;
   length_kind lkind = len_const;
   std::vector<int> lengths; // one, per alternative, 4 by isa, 2 by abicalls
@@ -135,7 +156,9 @@ row read_row(const genmd::entry &e) {
   return r;
 }
 
-bool type_by_alt(const row &r) { return r.types.size() > 1; }
+bool type_by_alt(const row &r) {
+  return r.types.size() > 1;
+}
 
 // Whether a delay-slot candidate of this code must be matched: its answer
 // varies with the alternative, or its length depends on the level.
@@ -234,18 +257,21 @@ std::string genmd::gen_attr_table(const description &d) {
     << "#include <cstdlib>\n\n"
     << "#include \"driver/toplev.h\"\n"
     << "#include \"insn-codes.h\"\n"
+    << "#include \"insn-recog.h\"\n"
     << "#include \"rtl/rtl.h\"\n"
     << "#include \"target/mips-options.h\"\n"
     << "#include \"target/recog.h\"\n"
     << "#include \"target/target-services.h\"\n\n"
     << "namespace {\n\n";
-  emit_array(o, "// -1: by alternative; -2: not a recognisable code.\nconst signed char code_type[" +
-                    std::to_string(n_codes) + "]",
+  emit_array(o,
+             "// -1: by alternative; -2: not a recognisable code.\nconst signed char code_type[" +
+                 std::to_string(n_codes) + "]",
              type);
   emit_array(o, "const unsigned char code_mode[" + std::to_string(n_codes) + "]", mode);
-  emit_array(o, "// 0 one value, 1 by alternative, 2 by level, 3 by -mabicalls.\n"
-                "const unsigned char code_length_kind[" +
-                    std::to_string(n_codes) + "]",
+  emit_array(o,
+             "// 0 one value, 1 by alternative, 2 by level, 3 by -mabicalls.\n"
+             "const unsigned char code_length_kind[" +
+                 std::to_string(n_codes) + "]",
              lkind);
   emit_array(o, "const short code_type_first[" + std::to_string(n_codes) + "]", type_first);
   emit_array(o, "const short code_length_first[" + std::to_string(n_codes) + "]", length_first);
@@ -253,14 +279,27 @@ std::string genmd::gen_attr_table(const description &d) {
              type_pool);
   emit_array(o, "const unsigned char length_pool[" + std::to_string(length_pool.size()) + "]",
              length_pool);
-  emit_array(o, "// Delay-slot candidates matched for their alternative.\n"
-                "const unsigned char code_candidate_match[" +
-                    std::to_string(n_codes) + "]",
+  emit_array(o,
+             "// Delay-slot candidates matched for their alternative.\n"
+             "const unsigned char code_candidate_match[" +
+                 std::to_string(n_codes) + "]",
              cand);
-  emit_array(o, "// Delay class: 1 branch, 2 jump, 3 call, 0 none.\n"
-                "const unsigned char code_delay_class[" +
-                    std::to_string(n_codes) + "]",
+  emit_array(o,
+             "// Delay class: 1 branch, 2 jump, 3 call, 0 none.\n"
+             "const unsigned char code_delay_class[" +
+                 std::to_string(n_codes) + "]",
              cls);
+  o << "// The condition of each recognisable code.\n"
+    << "bool (*const code_condition[" << n_codes << "])(const rtx *) = {";
+  {
+    std::vector<std::string> conds(n_codes, "nullptr");
+    for (auto &r : rows)
+      if (!r.e->cond.empty())
+        conds[r.e->code] = r.e->cond;
+    for (int c = 0; c < n_codes; c++)
+      o << (c % 4 == 0 ? "\n    " : " ") << conds[c] << ",";
+  }
+  o << "\n};\n\n";
   o << R"(bool asm_insn_p(rtx insn) {
   rtx body = insn_pattern(insn);
   return get_code(body) == ASM_INPUT || asm_noperands(body) >= 0;
@@ -383,6 +422,10 @@ int attr_length_of_code(int code, int alternative) {
 int attr_type_needs_alternative(int code) { return code_type[code] == -1; }
 int attr_length_needs_alternative(int code) { return length_needs_alternative(code); }
 int attr_candidate_needs_alternative(int code) { return code_candidate_match[code]; }
+
+int insn_condition_holds(int code, const rtx *operands) {
+  return !code_condition[code] || code_condition[code](operands);
+}
 
 int num_delay_slots(rtx insn) { return delay_class(insn) ? 1 : 0; }
 
