@@ -216,7 +216,8 @@ int constrain_operands(int insn_code, int strict) {
         case 'U':
           break;
         case 's':
-          if (get_code(op) == CONST_INT || (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode))
+          if (get_code(op) == CONST_INT ||
+              (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode))
             break;
           if (constant_code_p(op))
             win = true;
@@ -226,7 +227,8 @@ int constrain_operands(int insn_code, int strict) {
             win = true;
           break;
         case 'n':
-          if (get_code(op) == CONST_INT || (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode))
+          if (get_code(op) == CONST_INT ||
+              (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode))
             win = true;
           break;
         case 'I':

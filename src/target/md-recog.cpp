@@ -24,8 +24,7 @@ bool match(const int32_t *&pc, rtx x) {
   case md_op_operand: {
     int n = pc[0], mode = pc[1], pred = pc[2];
     pc += 3;
-    if (pred >= 0 &&
-        !md_predicates[pred](x, mode < 0 ? VOIDmode : static_cast<machine_mode>(mode)))
+    if (pred >= 0 && !md_predicates[pred](x, mode < 0 ? VOIDmode : static_cast<machine_mode>(mode)))
       return false;
     recog_operand[n] = x;
     return true;
@@ -37,8 +36,7 @@ bool match(const int32_t *&pc, rtx x) {
   case md_op_operator: {
     int n = pc[0], mode = pc[1], pred = pc[2], k = pc[3];
     pc += 4;
-    if (pred >= 0 &&
-        !md_predicates[pred](x, mode < 0 ? VOIDmode : static_cast<machine_mode>(mode)))
+    if (pred >= 0 && !md_predicates[pred](x, mode < 0 ? VOIDmode : static_cast<machine_mode>(mode)))
       return false;
     recog_operand[n] = x;
     const char *fmt = get_rtx_format(get_code(x));

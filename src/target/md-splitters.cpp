@@ -171,8 +171,7 @@ void split_88(rtx *op) {
 }
 void split_91(rtx *op) {
   for (int w = 0; w < 2; w++)
-    set(word(op[0], w),
-        gen_rtx(NOT, SImode, op2(IOR, SImode, word(op[1], w), word(op[2], w))));
+    set(word(op[0], w), gen_rtx(NOT, SImode, op2(IOR, SImode, word(op[1], w), word(op[2], w))));
 }
 void split_94(rtx *op) {
   logical(op, AND);

@@ -83,8 +83,8 @@ int apply_change_group() {
     }
     if (valid)
       continue;
-    if (get_code(pat) == PARALLEL &&
-        get_code(xvecexp(pat, 0, xveclen(pat, 0) - 1)) == CLOBBER && asm_noperands(pat) < 0) {
+    if (get_code(pat) == PARALLEL && get_code(xvecexp(pat, 0, xveclen(pat, 0) - 1)) == CLOBBER &&
+        asm_noperands(pat) < 0) {
       // Try again without the last clobber.
       int n = xveclen(pat, 0);
       rtx newpat;
@@ -275,7 +275,8 @@ rtx *find_single_use_1(rtx dest, rtx *loc) {
   auto look = [&](rtx *slot) -> bool {
     rtx y = *slot;
     rtx *found;
-    if (dest == y || (get_code(dest) == REG && get_code(y) == REG && reg_number(y) == reg_number(dest)))
+    if (dest == y ||
+        (get_code(dest) == REG && get_code(y) == REG && reg_number(y) == reg_number(dest)))
       found = loc;
     else
       found = find_single_use_1(dest, slot);

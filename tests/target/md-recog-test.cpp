@@ -167,9 +167,8 @@ TEST_F(RecogTest, EveryPlainEmitterRoundTrips) {
       int got = recog(pat, nullptr, nullptr);
       auto it = lower_overlap.find(code);
       bool lower = it != lower_overlap.end() && it->second.count(got);
-      EXPECT_TRUE(got == code || lower)
-          << insn_name[code] << " recognised as " << got << " under flags " << s.flags << ": "
-          << dump(pat);
+      EXPECT_TRUE(got == code || lower) << insn_name[code] << " recognised as " << got
+                                        << " under flags " << s.flags << ": " << dump(pat);
     }
     EXPECT_TRUE(covered) << insn_name[code] << ": no setting satisfies its condition";
     checked++;
@@ -243,14 +242,15 @@ const recog_case recog_cases[] = {
      CODE_FOR_addsi3_internal, 0},
     {"sub -32767", 0, 0, [] { return set(reg(100), bin(MINUS, SImode, reg(101), ci(-32767))); },
      false, CODE_FOR_subsi3_internal, 0},
-    {"le 32767", 0, 0, [] { return set(reg(100), bin(LE, SImode, reg(101), ci(32767))); }, false, -1,
-     0},
+    {"le 32767", 0, 0, [] { return set(reg(100), bin(LE, SImode, reg(101), ci(32767))); }, false,
+     -1, 0},
     {"le 32766", 0, 0, [] { return set(reg(100), bin(LE, SImode, reg(101), ci(32766))); }, false,
      CODE_FOR_sle_si_const, 0},
     {"eq 0", 0, 0, [] { return set(reg(100), bin(EQ, SImode, reg(101), ci(0))); }, false,
      CODE_FOR_seq_si_zero, 0},
     {"eq 0 under debugc", mask_debug_c, 0,
-     [] { return set(reg(100), bin(EQ, SImode, reg(101), ci(0))); }, false, CODE_FOR_seq_si_zero, 0},
+     [] { return set(reg(100), bin(EQ, SImode, reg(101), ci(0))); }, false, CODE_FOR_seq_si_zero,
+     0},
     {"eq 5", 0, 0, [] { return set(reg(100), bin(EQ, SImode, reg(101), ci(5))); }, false, -1, 0},
     {"eq 5 under debugc", mask_debug_c, 0,
      [] { return set(reg(100), bin(EQ, SImode, reg(101), ci(5))); }, false, CODE_FOR_seq_si, 0},
@@ -279,11 +279,14 @@ const recog_case recog_cases[] = {
      },
      false, -1, 0},
     {"soft-float store of zero", mask_soft_float, 0,
-     [] { return set(mem(DFmode, reg(101)), const_tiny_rtx[0][DFmode]); }, false, CODE_FOR_movdf_internal1a, 0},
+     [] { return set(mem(DFmode, reg(101)), const_tiny_rtx[0][DFmode]); }, false,
+     CODE_FOR_movdf_internal1a, 0},
     {"single-float store of zero", mask_single_float, 0,
-     [] { return set(mem(DFmode, reg(101)), const_tiny_rtx[0][DFmode]); }, false, CODE_FOR_movdf_internal1a, 0},
-    {"soft-float load", mask_soft_float, 0, [] { return set(reg(100, DFmode), mem(DFmode, reg(101))); },
-     false, CODE_FOR_movdf_internal2, 0},
+     [] { return set(mem(DFmode, reg(101)), const_tiny_rtx[0][DFmode]); }, false,
+     CODE_FOR_movdf_internal1a, 0},
+    {"soft-float load", mask_soft_float, 0,
+     [] { return set(reg(100, DFmode), mem(DFmode, reg(101))); }, false, CODE_FOR_movdf_internal2,
+     0},
     {"memory to memory", 0, 0, [] { return set(mem(SImode, reg(100)), mem(SImode, reg(101))); },
      false, -1, 0},
     {"store of zero", 0, 0, [] { return set(mem(SImode, reg(100)), const0_rtx); }, false,
@@ -304,10 +307,14 @@ const recog_case recog_cases[] = {
      },
      false, CODE_FOR_call_internal2, 0},
     {"loadgp with counter", 0, 0,
-     [] { return set(reg(28, DImode), gen_rtx(UNSPEC_VOLATILE, VOIDmode, gen_rtvec(1, sym("g")), 2)); },
+     [] {
+       return set(reg(28, DImode), gen_rtx(UNSPEC_VOLATILE, VOIDmode, gen_rtvec(1, sym("g")), 2));
+     },
      true, CODE_FOR_loadgp, 1},
     {"loadgp without counter", 0, 0,
-     [] { return set(reg(28, DImode), gen_rtx(UNSPEC_VOLATILE, VOIDmode, gen_rtvec(1, sym("g")), 2)); },
+     [] {
+       return set(reg(28, DImode), gen_rtx(UNSPEC_VOLATILE, VOIDmode, gen_rtvec(1, sym("g")), 2));
+     },
      false, -1, 0},
     {"divide and remainder with counter", 0, 0,
      [] {
@@ -316,8 +323,8 @@ const recog_case recog_cases[] = {
      },
      true, -1, 0},
     {"a return", 0, 0, [] { return gen_rtx(RETURN, VOIDmode); }, false, -1, 0},
-    {"an empty parallel element list", 0, 0, [] { return gen_rtx(PARALLEL, VOIDmode, rtvec_alloc(0)); },
-     false, -1, 0},
+    {"an empty parallel element list", 0, 0,
+     [] { return gen_rtx(PARALLEL, VOIDmode, rtvec_alloc(0)); }, false, -1, 0},
 };
 
 TEST_F(RecogTest, RecognitionRuleCases) {
@@ -344,6 +351,57 @@ TEST_F(RecogTest, RecognitionRuleCases) {
   EXPECT_EQ(missing, 3);
 }
 
+// The unnamed patterns have no emitters: their shapes built by hand.
+TEST_F(RecogTest, UnnamedPatterns) {
+  target_flags = mask_64bit;
+  mips_isa = 4;
+  rtx df[4], sf[4];
+  for (int i = 0; i < 4; i++) {
+    df[i] = reg(32 + 2 * i, DFmode);
+    sf[i] = reg(40 + i, SFmode);
+  }
+  rtx fcc = reg(67, CC_FPmode);
+  struct {
+    rtx pattern;
+    int code;
+  } cases[] = {
+      {set(df[0], bin(PLUS, DFmode, bin(MULT, DFmode, df[1], df[2]), df[3])), 50},
+      {set(sf[0], bin(MINUS, SFmode, bin(MULT, SFmode, sf[1], sf[2]), sf[3])), 53},
+      {set(df[0], gen_rtx(NEG, DFmode, bin(PLUS, DFmode, bin(MULT, DFmode, df[1], df[2]), df[3]))),
+       54},
+      {set(sf[0], bin(MINUS, SFmode, sf[1], bin(MULT, SFmode, sf[2], sf[3]))), 57},
+      {set(reg(2), gen_rtx(TRUNCATE, SImode, bin(LSHIFTRT, DImode, reg(4, DImode), ci(3)))), 108},
+      {set(reg(2, HImode), gen_rtx(ZERO_EXTEND, HImode, gen_rtx(TRUNCATE, QImode, reg(4, DImode)))),
+       112},
+      {set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE_CODE, VOIDmode, reg(5), const0_rtx), reg(6),
+                           const0_rtx)),
+       328},
+      {set(reg(2, DImode), gen_rtx(IF_THEN_ELSE, DImode, bin(EQ, VOIDmode, fcc, const0_rtx),
+                                   reg(6, DImode), reg(2, DImode))),
+       331},
+      {set(df[0],
+           gen_rtx(IF_THEN_ELSE, DFmode, bin(EQ, VOIDmode, reg(5), const0_rtx), df[1], df[0])),
+       334},
+  };
+  for (auto &c : cases) {
+    EXPECT_EQ(recog(c.pattern, nullptr, nullptr), c.code) << insn_name[c.code];
+  }
+  // Their conditions: ISA 4 for the conditional moves, hard float as well
+  // for the floating ones, gp64 for the truncations.
+  mips_isa = 3;
+  EXPECT_EQ(recog(cases[6].pattern, nullptr, nullptr), -1);
+  target_flags = mask_64bit | mask_soft_float;
+  mips_isa = 4;
+  EXPECT_EQ(recog(cases[0].pattern, nullptr, nullptr), -1);
+  EXPECT_EQ(recog(cases[6].pattern, nullptr, nullptr), 328);
+  target_flags = 0;
+  EXPECT_EQ(recog(cases[4].pattern, nullptr, nullptr), -1);
+  // A comparison operator with a mode is not an equality_op of VOIDmode.
+  rtx moded = set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE_CODE, SImode, reg(5), const0_rtx),
+                                  reg(6), const0_rtx));
+  EXPECT_EQ(recog(moded, nullptr, nullptr), -1);
+}
+
 TEST_F(RecogTest, SlotsBeyondThePatternAreLeftAsTheyWere) {
   rtx marker = reg(150);
   for (int i = 0; i < recog_operand_limit; i++)
@@ -364,11 +422,10 @@ TEST_F(RecogTest, SlotsBeyondThePatternAreLeftAsTheyWere) {
 
 // The number of trailing clobbers the full pattern has that completion adds.
 const std::map<int, int> clobberless = {
-    {36, 1}, {40, 1}, {46, 1}, {48, 1}, {135, 1}, {136, 1}, {175, 1}, {307, 1}, {310, 1},
-    {29, 2}, {33, 2}, {37, 2}, {38, 2}, {41, 2}, {42, 2}, {43, 2}, {44, 2}, {45, 2},
-    {47, 2}, {49, 2}, {78, 2}, {79, 2}, {133, 2}, {134, 2},
-    {30, 3}, {31, 3}, {34, 3}, {60, 3}, {61, 3}, {62, 3}, {63, 3}, {64, 3}, {65, 3},
-    {66, 3}, {67, 3}, {68, 3}, {69, 3}, {70, 3}, {71, 3}};
+    {36, 1}, {40, 1}, {46, 1},  {48, 1},  {135, 1}, {136, 1}, {175, 1}, {307, 1}, {310, 1}, {29, 2},
+    {33, 2}, {37, 2}, {38, 2},  {41, 2},  {42, 2},  {43, 2},  {44, 2},  {45, 2},  {47, 2},  {49, 2},
+    {78, 2}, {79, 2}, {133, 2}, {134, 2}, {30, 3},  {31, 3},  {34, 3},  {60, 3},  {61, 3},  {62, 3},
+    {63, 3}, {64, 3}, {65, 3},  {66, 3},  {67, 3},  {68, 3},  {69, 3},  {70, 3},  {71, 3}};
 
 // Every clobber-less form is recognised with its count, and completion
 // rebuilds exactly the emitter's pattern; no other code lacks clobbers.
@@ -437,8 +494,9 @@ TEST_F(RecogTest, ClobberCountsAndCompletion) {
 }
 
 TEST_F(RecogTest, CompletionOfTheCombinedForms) {
-  rtx p = parallel({set(reg(100), bin(DIV, SImode, reg(101), reg(102))),
-                    set(reg(103), bin(MOD, SImode, reg(101), reg(102))), nullptr, nullptr, nullptr});
+  rtx p =
+      parallel({set(reg(100), bin(DIV, SImode, reg(101), reg(102))),
+                set(reg(103), bin(MOD, SImode, reg(101), reg(102))), nullptr, nullptr, nullptr});
   add_clobbers(p, CODE_FOR_divmodsi4);
   EXPECT_EQ(dump(xvecexp(p, 0, 2)), "(clobber (scratch:SI))");
   EXPECT_EQ(dump(xvecexp(p, 0, 4)), "(clobber (scratch:SI))");
@@ -541,8 +599,8 @@ TEST_F(RecogTest, ExtractionExceptions) {
   EXPECT_EQ(recog_dup_loc[1], &xexp(mod, 1));
 
   // The block move: memory references, scratches in order, then the uses.
-  rtx bm = make_insn_raw(gen_movstrsi_internal(mem(BLKmode, reg(100)), mem(BLKmode, reg(101)),
-                                               ci(16), ci(4)));
+  rtx bm = make_insn_raw(
+      gen_movstrsi_internal(mem(BLKmode, reg(100)), mem(BLKmode, reg(101)), ci(16), ci(4)));
   insn_recognized_code(bm) = CODE_FOR_movstrsi_internal;
   insn_extract(bm);
   rtx body = insn_pattern(bm);
@@ -583,21 +641,36 @@ TEST_F(RecogTest, MemoisedRecognition) {
 }
 
 // The destination-mode buckets rely on these predicates refusing any rtx
-// whose mode is neither the one asked for nor VOIDmode.
+// whose mode is not the one asked for (the first four) or neither that mode
+// nor VOIDmode (the last three).
 TEST_F(RecogTest, DestinationPredicatesTestTheMode) {
-  insn_predicate_fn preds[] = {register_operand, nonimmediate_operand, general_operand,
-                               memory_operand,   scratch_operand,      nonmemory_operand,
-                               immediate_operand};
-  rtx samples[] = {reg(100, DImode), reg(2, DImode), mem(DImode, reg(100)),
-                   gen_rtx(SUBREG, DImode, reg(100, TImode), 0), scratch(DImode),
-                   cfloat("1.5", DFmode), gen_rtx(SUBREG, DImode, mem(TImode, reg(100)), 0)};
-  for (auto p : preds)
-    for (rtx x : samples) {
-      EXPECT_EQ(p(x, SImode), 0) << dump(x);
-      reload_completed = 1;
-      EXPECT_EQ(p(x, SImode), 0) << dump(x);
-      reload_completed = 0;
+  insn_predicate_fn exact[] = {register_operand, nonimmediate_operand, memory_operand,
+                               scratch_operand};
+  insn_predicate_fn or_void[] = {general_operand, nonmemory_operand, immediate_operand};
+  rtx void_mem = mem(VOIDmode, reg(100));
+  rtx wide_symbol = sym("s");
+  put_mode(wide_symbol, DImode);
+  rtx samples[] = {reg(100, DImode),
+                   reg(2, DImode),
+                   mem(DImode, reg(100)),
+                   gen_rtx(SUBREG, DImode, reg(100, TImode), 0),
+                   scratch(DImode),
+                   cfloat("1.5", DFmode),
+                   gen_rtx(SUBREG, DImode, mem(TImode, reg(100)), 0),
+                   wide_symbol};
+  for (int after = 0; after < 2; after++) {
+    reload_completed = after;
+    for (auto p : or_void)
+      for (rtx x : samples)
+        EXPECT_EQ(p(x, SImode), 0) << dump(x);
+    for (auto p : exact) {
+      for (rtx x : samples)
+        EXPECT_EQ(p(x, SImode), 0) << dump(x);
+      for (rtx x : {pc_rtx, const0_rtx, void_mem, reg(100, VOIDmode), scratch(VOIDmode)})
+        EXPECT_EQ(p(x, SImode), 0) << dump(x);
     }
+  }
+  reload_completed = 0;
 }
 
 // Recognition over a large function: a mix of the named patterns.
@@ -621,9 +694,19 @@ TEST_F(RecogTest, SpeedOverALargeFunction) {
   for (rtx insn : insns)
     recog_memoized(insn);
   auto t2 = std::chrono::steady_clock::now();
-  double first = std::chrono::duration<double, std::nano>(t1 - t0).count() / insns.size();
-  double cached = std::chrono::duration<double, std::nano>(t2 - t1).count() / insns.size();
-  std::printf("recog: %zu insns, %.0f ns each; cached %.1f ns each\n", insns.size(), first, cached);
+  // The matching alone, over patterns that stay in the cache.
+  int again = 0;
+  for (int round = 0; round < 20; round++)
+    for (size_t i = 0; i < 1000; i++)
+      again += recog(insn_pattern(insns[i]), insns[i], nullptr) >= 0;
+  auto t3 = std::chrono::steady_clock::now();
+  auto ns = [](auto d, double n) {
+    return std::chrono::duration<double, std::nano>(d).count() / n;
+  };
+  double first = ns(t1 - t0, insns.size()), cached = ns(t2 - t1, insns.size());
+  std::printf("recog: %zu insns, %.0f ns each, cached %.1f ns each; %.0f ns each in cache\n",
+              insns.size(), first, cached, ns(t3 - t2, 20000));
+  EXPECT_GT(again, 0);
   EXPECT_GT(recognised, (int)insns.size() / 2);
   EXPECT_LT(cached, first);
 }

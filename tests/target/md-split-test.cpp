@@ -63,8 +63,7 @@ rtx bin(rtx_code c, machine_mode m, rtx a, rtx b) {
   return gen_rtx(c, m, a, b);
 }
 rtx with_scratch(rtx s) {
-  return gen_rtx(PARALLEL, VOIDmode,
-                 gen_rtvec(2, s, gen_rtx(CLOBBER, VOIDmode, reg(8, SImode))));
+  return gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, s, gen_rtx(CLOBBER, VOIDmode, reg(8, SImode))));
 }
 rtx di(int r) {
   return reg(r, DImode);
@@ -72,10 +71,10 @@ rtx di(int r) {
 
 rtx block_move(int part) {
   rtx body = set(mem(BLKmode, reg(4)), mem(BLKmode, reg(5)));
-  rtvec v = gen_rtvec(8, body, gen_rtx(CLOBBER, VOIDmode, reg(8)), gen_rtx(CLOBBER, VOIDmode, reg(9)),
-                      gen_rtx(CLOBBER, VOIDmode, reg(10)), gen_rtx(CLOBBER, VOIDmode, reg(11)),
-                      gen_rtx(USE, VOIDmode, ci(16)), gen_rtx(USE, VOIDmode, ci(4)),
-                      gen_rtx(USE, VOIDmode, ci(part)));
+  rtvec v = gen_rtvec(8, body, gen_rtx(CLOBBER, VOIDmode, reg(8)),
+                      gen_rtx(CLOBBER, VOIDmode, reg(9)), gen_rtx(CLOBBER, VOIDmode, reg(10)),
+                      gen_rtx(CLOBBER, VOIDmode, reg(11)), gen_rtx(USE, VOIDmode, ci(16)),
+                      gen_rtx(USE, VOIDmode, ci(4)), gen_rtx(USE, VOIDmode, ci(part)));
   return gen_rtx(PARALLEL, VOIDmode, v);
 }
 
@@ -95,11 +94,10 @@ const split_case split_cases[] = {
      true,
      "r2.{l}=(plus:SI r4.{l} r6.{l}); r8=(ltu:SI r2.{l} r6.{l}); "
      "r2.{h}=(plus:SI r4.{h} r6.{h}); r2.{h}=(plus:SI r2.{h} r8)"},
-    {"9/10 add constant",
-     [] { return with_scratch(set(di(2), bin(PLUS, DImode, di(4), ci(5)))); }, 0, false, true,
-     "r2.{l}=(plus:SI r4.{l} 5); r8=(ltu:SI r2.{l} 5); r2.{h}=(plus:SI r4.{h} r8)"},
-    {"19/20 subtract", [] { return with_scratch(set(di(2), bin(MINUS, DImode, di(4), di(6)))); },
-     0, false, true,
+    {"9/10 add constant", [] { return with_scratch(set(di(2), bin(PLUS, DImode, di(4), ci(5)))); },
+     0, false, true, "r2.{l}=(plus:SI r4.{l} 5); r8=(ltu:SI r2.{l} 5); r2.{h}=(plus:SI r4.{h} r8)"},
+    {"19/20 subtract", [] { return with_scratch(set(di(2), bin(MINUS, DImode, di(4), di(6)))); }, 0,
+     false, true,
      "r8=(ltu:SI r4.{l} r6.{l}); r2.{l}=(minus:SI r4.{l} r6.{l}); "
      "r2.{h}=(minus:SI r4.{h} r6.{h}); r2.{h}=(minus:SI r2.{h} r8)"},
     {"22/23 subtract constant",
@@ -113,15 +111,15 @@ const split_case split_cases[] = {
      "r2.{h}=(ashift:SI r4.{h} 7); r8=(lshiftrt:SI r4.{l} 25); r2.{h}=(ior:SI r2.{h} r8); "
      "r2.{l}=(ashift:SI r4.{l} 7)"},
     {"195/196 arithmetic shift right by 63",
-     [] { return with_scratch(set(di(2), bin(ASHIFTRT, DImode, di(4), ci(63)))); }, 0, false,
-     true, "r2.{l}=(ashiftrt:SI r4.{h} 31); r2.{h}=(ashiftrt:SI r4.{h} 31)"},
+     [] { return with_scratch(set(di(2), bin(ASHIFTRT, DImode, di(4), ci(63)))); }, 0, false, true,
+     "r2.{l}=(ashiftrt:SI r4.{h} 31); r2.{h}=(ashiftrt:SI r4.{h} 31)"},
     {"198/199 arithmetic shift right by 1",
      [] { return with_scratch(set(di(2), bin(ASHIFTRT, DImode, di(4), ci(1)))); }, 0, false, true,
      "r2.{l}=(lshiftrt:SI r4.{l} 1); r8=(ashift:SI r4.{h} 31); r2.{l}=(ior:SI r2.{l} r8); "
      "r2.{h}=(ashiftrt:SI r4.{h} 1)"},
     {"205/206 logical shift right by 32",
-     [] { return with_scratch(set(di(2), bin(LSHIFTRT, DImode, di(4), ci(32)))); }, 0, false,
-     true, "r2.{l}=(lshiftrt:SI r4.{h} 0); r2.{h}=0"},
+     [] { return with_scratch(set(di(2), bin(LSHIFTRT, DImode, di(4), ci(32)))); }, 0, false, true,
+     "r2.{l}=(lshiftrt:SI r4.{h} 0); r2.{h}=0"},
     {"208/209 logical shift right by 7",
      [] { return with_scratch(set(di(2), bin(LSHIFTRT, DImode, di(4), ci(7)))); }, 0, false, true,
      "r2.{l}=(lshiftrt:SI r4.{l} 7); r8=(ashift:SI r4.{h} 25); r2.{l}=(ior:SI r2.{l} r8); "
@@ -164,12 +162,12 @@ const split_case split_cases[] = {
      true, false, "r2=(lt:SI r6 r4); r2=(xor:SI r2 1)"},
     {"266 sle_di_reg", [] { return set(di(2), bin(LE, DImode, di(4), di(6))); },
      mask_debug_c | mask_64bit, true, false, "r2=(lt:DI r6 r4); r2=(xor:DI r2 1)"},
-    {"272 sgeu_si", [] { return set(reg(2), bin(GEU, SImode, reg(4), ci(3))); }, mask_debug_c,
-     true, false, "r2=(ltu:SI r4 3); r2=(xor:SI r2 1)"},
+    {"272 sgeu_si", [] { return set(reg(2), bin(GEU, SImode, reg(4), ci(3))); }, mask_debug_c, true,
+     false, "r2=(ltu:SI r4 3); r2=(xor:SI r2 1)"},
     {"274 sgeu_di", [] { return set(di(2), bin(GEU, DImode, di(4), di(6))); },
      mask_debug_c | mask_64bit, true, false, "r2=(ltu:DI r4 r6); r2=(xor:DI r2 1)"},
-    {"282 sleu_si_reg", [] { return set(reg(2), bin(LEU, SImode, reg(4), reg(6))); },
-     mask_debug_c, true, false, "r2=(ltu:SI r6 r4); r2=(xor:SI r2 1)"},
+    {"282 sleu_si_reg", [] { return set(reg(2), bin(LEU, SImode, reg(4), reg(6))); }, mask_debug_c,
+     true, false, "r2=(ltu:SI r6 r4); r2=(xor:SI r2 1)"},
     {"284 sleu_di_reg", [] { return set(di(2), bin(LEU, DImode, di(4), di(6))); },
      mask_debug_c | mask_64bit, true, false, "r2=(ltu:DI r6 r4); r2=(xor:DI r2 1)"},
 };
@@ -221,12 +219,16 @@ TEST_F(SplitTest, EveryRuleInBothWordOrdersBeforeAndAfterReload) {
 TEST_F(SplitTest, ShapesAndConditionsThatDoNotSplit) {
   reload_completed = 1;
   // Destination equal to both inputs.
-  EXPECT_EQ(split_insns(with_scratch(set(di(4), bin(PLUS, DImode, di(4), di(4)))), nullptr), nullptr);
+  EXPECT_EQ(split_insns(with_scratch(set(di(4), bin(PLUS, DImode, di(4), di(4)))), nullptr),
+            nullptr);
   // Zero and negative constants.
-  EXPECT_EQ(split_insns(with_scratch(set(di(2), bin(PLUS, DImode, di(4), ci(0)))), nullptr), nullptr);
-  EXPECT_EQ(split_insns(with_scratch(set(di(2), bin(PLUS, DImode, di(4), ci(-5)))), nullptr), nullptr);
+  EXPECT_EQ(split_insns(with_scratch(set(di(2), bin(PLUS, DImode, di(4), ci(0)))), nullptr),
+            nullptr);
+  EXPECT_EQ(split_insns(with_scratch(set(di(2), bin(PLUS, DImode, di(4), ci(-5)))), nullptr),
+            nullptr);
   // A shift by 0.
-  EXPECT_EQ(split_insns(with_scratch(set(di(2), bin(ASHIFT, DImode, di(4), ci(0)))), nullptr), nullptr);
+  EXPECT_EQ(split_insns(with_scratch(set(di(2), bin(ASHIFT, DImode, di(4), ci(0)))), nullptr),
+            nullptr);
   // Under gp64 the double-word rules stay whole.
   target_flags = mask_64bit;
   EXPECT_EQ(split_insns(set(di(2), di(4)), nullptr), nullptr);

@@ -10,6 +10,9 @@
 //   insn-data.cpp   the per-code tables (names, operands, templates, ...)
 //   insn-emit.cpp   the emitters built from the pattern shapes
 //   insn-pending.cpp  aborting stand-ins for the routines on the pending list
+//   insn-recog.h    the declarations of the conditions and splitters
+//   insn-recog.cpp  the matching programs, extraction paths and clobber lists
+//                   of recognition and splitting (gen-recog.cpp)
 //   insn-optab.cpp  init_all_optabs, from the optab block (gen-optab.cpp)
 //
 // The rtx codes and machine modes are read from the RTL definition files so
