@@ -14,6 +14,9 @@
 #include "regalloc/reload.h"
 #include "rtl/md-services.h"
 #include "rtl/neighbour-services.h"
+#include "target/mips-compare.h"
+#include "target/mips-frame.h"
+#include "target/mips-moves.h"
 #include "target/target-services.h"
 
 #define PENDING __attribute__((weak))
@@ -49,6 +52,27 @@ PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
   not_built("plus_constant_for_output_wide");
 }
 PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
+PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
+PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
+PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
+PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
+PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
+PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
+PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
+PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
+PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
+  not_built("emit_library_call");
+}
+
+// MIPS target support: compares and branches, moves, the prologue.
+PENDING rtx branch_cmp[2];
+PENDING int32_t branch_type;
+PENDING rtx gen_int_relational(rtx_code, rtx, rtx, rtx, int *) {
+  not_built("gen_int_relational");
+}
+PENDING void gen_conditional_branch(rtx *, rtx_code) { not_built("gen_conditional_branch"); }
+PENDING rtx embedded_pic_offset(rtx) { not_built("embedded_pic_offset"); }
+PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
 
 // Assembly output.
 PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
@@ -56,9 +80,6 @@ PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
   not_built("immed_double_const");
 }
 PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real_const_1"); }
-
-// Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
@@ -93,3 +114,5 @@ PENDING tree long_double_type_node;
 PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
+// Expression expansion: the tree code of an rtx operation.
+PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }

@@ -15,3 +15,17 @@ rtx force_reg(machine_mode mode, rtx x);
 rtx memory_address(machine_mode mode, rtx x);
 // x plus the constant c, folded, without emitting code.
 rtx plus_constant_wide(rtx x, host_wide_int c);
+// A new pseudo of mode loaded with x (x of that mode or VOIDmode).
+rtx copy_to_mode_reg(machine_mode mode, rtx x);
+// A new pseudo of the pointer mode holding the address x.
+rtx copy_addr_to_reg(rtx x);
+// x, or a new pseudo loaded from it when it is a memory reference of a mode
+// other than BLKmode.
+rtx force_not_mem(rtx x);
+// x converted to mode (zero-extended when unsignedp).
+rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp);
+// Emits the stack-pointer adjustment left pending after calls.
+void do_pending_stack_adjust();
+// Emits a call of the support routine fun: nargs pairs (rtx value, int mode)
+// follow; outmode is the result mode (VOIDmode for none).
+void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);

@@ -5,6 +5,7 @@
 
 #include "coretypes.h"
 #include "expr/expr.h"
+#include "output/final-output.h"
 #include "output/varasm.h"
 #include "real/real.h"
 #include "regalloc/regclass.h"
@@ -17,5 +18,3 @@ rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
 rtx eliminate_constant_term(rtx x, rtx *constant);
 tree_code rtx_to_tree_code(rtx_code code);
 
-// Assembly output: a constant split into its two words.
-void split_double(rtx value, rtx *first, rtx *second);

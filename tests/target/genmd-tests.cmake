@@ -19,7 +19,11 @@ set(genmd_cases
   "attr|attribute type has 3 values for 2 alternatives"
   "names|unnamed code 1 is named \"a\\+1\", not \"b-1\""
   "counts|named insns: 2, expected 202"
-  "recognition|the top of a recognised shape must be an rtx code")
+  "recognition|the top of a recognised shape must be an rtx code"
+  "optab-twice|add_optab->per_mode\\[SImode\\].insn_code is bound twice"
+  "optab-table|unknown operation table plus_optab"
+  "optab-pattern|subsi3 is not a named pattern"
+  "optab-code|unknown rtx code equal")
 foreach(case ${genmd_cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)

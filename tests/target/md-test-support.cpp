@@ -44,7 +44,9 @@ WEAK void *xmalloc(size_t size) {
     std::abort();
   return p;
 }
+WEAK int errorcount;
 WEAK void error(const char *fmt, ...) {
+  errorcount++;
   va_list ap;
   va_start(ap, fmt);
   std::vfprintf(stderr, fmt, ap);
@@ -82,8 +84,13 @@ WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode 
   const_double_high(r) = high;
   return r;
 }
-WEAK rtx immed_real_const_1(real_value, machine_mode) {
-  return nullptr;
+WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
+  rtx r = rtx_alloc(CONST_DOUBLE);
+  put_mode(r, mode);
+  const_double_memory(r) = const0_rtx;
+  const_double_chain_next(r) = nullptr;
+  set_const_double_real_value(r, d);
+  return r;
 }
 WEAK tree_code rtx_to_tree_code(rtx_code) {
   return error_mark;
@@ -109,6 +116,17 @@ WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
 
+// Output state.
+WEAK FILE *asm_out_file;
+WEAK int flag_print_asm_name;
+WEAK void error_for_asm(rtx, const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vfprintf(stderr, fmt, ap);
+  va_end(ap);
+  std::fputc('\n', stderr);
+  errorcount++;
+}
 // Operands match when equal, registers by number.
 WEAK int operands_match_p(rtx x, rtx y) {
   if (x == y)

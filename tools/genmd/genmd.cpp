@@ -13,6 +13,7 @@
 //   insn-recog.h    the declarations of the conditions and splitters
 //   insn-recog.cpp  the matching programs, extraction paths and clobber lists
 //                   of recognition and splitting (gen-recog.cpp)
+//   insn-optab.cpp  init_all_optabs, from the optab block (gen-optab.cpp)
 //
 // The rtx codes and machine modes are read from the RTL definition files so
 // that the shapes are checked against the same formats the compiler uses.
@@ -38,6 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "gen-attr.h"
+#include "gen-optab.h"
 #include "md-description.h"
 
 namespace {
@@ -1073,6 +1076,47 @@ std::string gen_pending(const std::string &path, const std::string &list) {
   return o.str();
 }
 
+// ---------------------------------------------------------------------------
+// The optab block: (optabs (TABLE INDEX... PATTERN COND...) ...), PATTERN a
+// string, the rest symbols or integers.
+
+genmd::optab_row parse_optab_row(const sexp &x) {
+  if (x.kind != sexp::list || x.items.size() < 3 || x.items[0].kind != sexp::symbol)
+    fail(md_path, x.line, "optab row (TABLE INDEX... \"pattern\" COND...) expected");
+  genmd::optab_row r;
+  r.line = x.line;
+  r.table = x.items[0].text;
+  size_t i = 1;
+  for (; i < x.items.size() && x.items[i].kind != sexp::string; i++)
+    r.index.push_back(x.items[i].kind == sexp::integer ? std::to_string(x.items[i].value)
+                                                       : x.items[i].text);
+  if (i == x.items.size())
+    fail(md_path, x.line, "optab row without a pattern name");
+  r.pattern = x.items[i++].text;
+  for (; i < x.items.size(); i++) {
+    if (x.items[i].kind != sexp::symbol)
+      fail(md_path, x.items[i].line, "condition word expected");
+    r.conds.push_back(x.items[i].text);
+  }
+  return r;
+}
+
+std::string gen_optab_file(const std::vector<genmd::optab_row> &rows) {
+  std::set<std::string> named;
+  for (auto &e : entries)
+    if (has_emitter(e))
+      named.insert(e.name);
+  genmd::optab_context ctx;
+  ctx.is_mode = [](const std::string &m) { return mode_names.count(m) > 0; };
+  ctx.rtx_code_enum = [](const std::string &c) {
+    auto it = rtx_codes.find(c);
+    return it == rtx_codes.end() ? std::string() : it->second.enumerator;
+  };
+  ctx.has_emitter = [&](const std::string &n) { return named.count(n) > 0; };
+  ctx.report = [](int line, const std::string &msg) { report(line, msg); };
+  return genmd::gen_optab(rows, ctx, banner);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -1085,6 +1129,7 @@ int main(int argc, char **argv) {
   std::string src = read_file(md_path);
   reader rd(src);
   bool partial = false;
+  std::vector<genmd::optab_row> optab_rows;
   while (!rd.at_end()) {
     sexp x = rd.read();
     if (x.kind != sexp::list || x.items.empty() || x.items[0].kind != sexp::symbol)
@@ -1093,6 +1138,9 @@ int main(int argc, char **argv) {
     if (w == "predicates") {
       for (size_t i = 1; i < x.items.size(); i++)
         predicates.insert(x.items[i].text);
+    } else if (w == "optabs") {
+      for (size_t i = 1; i < x.items.size(); i++)
+        optab_rows.push_back(parse_optab_row(x.items[i]));
     } else if (w == "partial") {
       partial = true; // while the description is being written
     } else if (w == "insn" || w == "anon" || w == "expand" || w == "split") {
@@ -1103,6 +1151,7 @@ int main(int argc, char **argv) {
     }
   }
   check_catalogue(partial);
+  std::string optabs = gen_optab_file(optab_rows);
   genmd::description desc{md_path, rtx_codes, entries, partial};
   if (error_count || genmd::check_recog(desc))
     return 1;
@@ -1117,5 +1166,8 @@ int main(int argc, char **argv) {
   write_file(dir + "/insn-pending.cpp", pending);
   write_file(dir + "/insn-recog.h", genmd::gen_recog_header(desc));
   write_file(dir + "/insn-recog.cpp", genmd::gen_recog(desc));
+  if (!partial) // the attributes are checked against the complete description only
+    write_file(dir + "/insn-attrtab.cpp", genmd::gen_attr_table(desc));
+  write_file(dir + "/insn-optab.cpp", optabs);
   return 0;
 }

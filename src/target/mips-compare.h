@@ -1,0 +1,20 @@
+// Compares and conditional branches: the recorded compare and the routines
+// that turn it into set-on-condition and branch insns.
+#pragma once
+
+#include <cstdint>
+
+#include "coretypes.h"
+#include "rtl/rtl.h"
+
+// The operands of the last compare expander and their kind.
+enum branch_kind : int32_t { cmp_si = 0, cmp_di = 1, cmp_sf = 2, cmp_df = 3 };
+extern rtx branch_cmp[2];
+extern int32_t branch_type;
+
+// Computes the integer comparison code of cmp0 and cmp1 into result (a new
+// register when null); with invert_out the inversion is left to the caller.
+// Gives the register, or null when the comparison can be branched on.
+rtx gen_int_relational(rtx_code code, rtx result, rtx cmp0, rtx cmp1, int *invert_out);
+// Emits the branch to the label operands[0] on the recorded compare.
+void gen_conditional_branch(rtx *operands, rtx_code code);

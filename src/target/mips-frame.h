@@ -1,0 +1,5 @@
+// Frame layout and the prologue: the entry the prologue expander calls.
+#pragma once
+
+// Emits the insns of the current function's prologue into the open sequence.
+void mips_expand_prologue();

@@ -1,0 +1,103 @@
+// Doubles of the expression-expansion and target-support services that the
+// expanders call, each emitting a small recognisable insn so that a test
+// sees in the sequence where and with what the service was called.  They
+// are weak: the real definitions win wherever their libraries are linked.
+
+#include <cstdarg>
+
+#include "expr/expr.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "target/mips-compare.h"
+#include "target/mips-frame.h"
+#include "target/mips-moves.h"
+#include "tree/tree.h"
+#include "md-tree-support.h"
+
+#define WEAK __attribute__((weak))
+
+WEAK int flag_pretend_float;
+WEAK rtx branch_cmp[2];
+WEAK int32_t branch_type;
+
+namespace {
+rtx load_into_new(machine_mode mode, rtx x) {
+  rtx t = gen_reg_rtx(mode);
+  emit_insn(gen_rtx(SET, VOIDmode, t, x));
+  return t;
+}
+} // namespace
+
+WEAK rtx force_reg(machine_mode mode, rtx x) {
+  return get_code(x) == REG ? x : load_into_new(mode, x);
+}
+WEAK rtx copy_to_reg(rtx x) {
+  return load_into_new(get_mode(x), x);
+}
+WEAK rtx copy_to_mode_reg(machine_mode mode, rtx x) {
+  return load_into_new(mode, x);
+}
+WEAK rtx copy_addr_to_reg(rtx x) {
+  return load_into_new(pointer_mode(), x);
+}
+WEAK rtx force_not_mem(rtx x) {
+  return get_code(x) == MEM && get_mode(x) != BLKmode ? load_into_new(get_mode(x), x) : x;
+}
+WEAK rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp) {
+  return load_into_new(mode, gen_rtx(unsignedp ? ZERO_EXTEND : SIGN_EXTEND, mode, x));
+}
+WEAK rtx memory_address(machine_mode, rtx x) {
+  return x;
+}
+// Shown as (use (const_int 77)).
+WEAK void do_pending_stack_adjust() {
+  emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(77)));
+}
+// Shown as a call insn (call (mem:QI fun) (const_int nargs)) followed by one
+// (use arg) per argument, the mode as its rtx mode.
+WEAK void emit_library_call(rtx fun, int, machine_mode, int nargs, ...) {
+  emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, QImode, fun), gen_const_int(nargs)));
+  va_list ap;
+  va_start(ap, nargs);
+  for (int i = 0; i < nargs; i++) {
+    rtx v = va_arg(ap, rtx);
+    int mode = va_arg(ap, int);
+    rtx use = gen_rtx(USE, static_cast<machine_mode>(mode), v);
+    emit_insn(use);
+  }
+  va_end(ap);
+}
+
+// (set (pc) (if_then_else (CODE a b) (label_ref L) (pc))) on the recorded
+// compare.
+WEAK void gen_conditional_branch(rtx *operands, rtx_code code) {
+  rtx test = gen_rtx(code, VOIDmode, branch_cmp[0], branch_cmp[1]);
+  rtx label = gen_rtx(LABEL_REF, VOIDmode, operands[0]);
+  emit_jump_insn(
+      gen_rtx(SET, VOIDmode, pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, test, label, pc_rtx)));
+}
+// (set result (CODE:SI a b)).
+WEAK rtx gen_int_relational(rtx_code code, rtx result, rtx a, rtx b, int *) {
+  emit_insn(gen_rtx(SET, VOIDmode, result, gen_rtx(code, SImode, a, b)));
+  return result;
+}
+// (const (minus x (symbol_ref "fn"))).
+WEAK rtx embedded_pic_offset(rtx x) {
+  rtx fn = gen_rtx(SYMBOL_REF, pointer_mode(), "fn");
+  return gen_rtx(CONST, pointer_mode(), gen_rtx(MINUS, pointer_mode(), x, fn));
+}
+// Shown as (use (const_int 88)).
+WEAK void mips_expand_prologue() {
+  emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(88)));
+}
+
+namespace md_test {
+void start_trees() {
+  static bool started = false;
+  if (started)
+    return;
+  started = true;
+  init_tree_codes();
+  set_identifier_size(sizeof(tree_identifier));
+}
+} // namespace md_test
