@@ -306,3 +306,34 @@ TEST_F(PrintTest, LoadDelayMarkers) {
   mips_move_1word(ops, plain, 0);
   EXPECT_EQ(dslots_number_nops, 0);
 }
+
+TEST_F(PrintTest, AddressCostsAndMemoryReferenceCounts) {
+  rtx small = sym("small");
+  set_symbol_target_mark(small, true);
+  struct {
+    rtx address;
+    int cost;
+  } cases[] = {
+      {gen_rtx(HIGH, SImode, sym("s")), 1},
+      {label(3), 2},
+      {small, 1},
+      {sym("big"), 2},
+      {gen_rtx(CONST, SImode, plus(small, ci(8))), 1},
+      {gen_rtx(CONST, SImode, plus(small, ci(40000))), 2},
+      {gen_rtx(CONST, SImode, plus(label(4), ci(8))), 2},
+      {plus(r(4), ci(32767)), 1},
+      {plus(ci(-32769), r(4)), 2},
+      {plus(r(4), small), 2},
+      {plus(r(4), sym("big")), 3},
+      {r(4), 4},
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(mips_address_cost(c.address), c.cost) << dump(c.address);
+
+  mips_count_memory_refs(mem(SImode, small), 1);
+  mips_count_memory_refs(mem(SImode, plus(r(4), sym("big"))), 2);
+  mips_count_memory_refs(mem(SImode, plus(r(4), ci(4))), 5);
+  EXPECT_EQ(num_refs[0], 1);
+  EXPECT_EQ(num_refs[1], 0);
+  EXPECT_EQ(num_refs[2], 2);
+}
