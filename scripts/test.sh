@@ -21,10 +21,16 @@ fi
 
 jobs=$(nproc)
 
-# Plain build: every test, execution tests included.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# Plain build: every test, execution tests included.  Warnings are errors
+# here and in the clang build below: the sources stay warnings-clean with both
+# compilers.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+
+# The same sources with clang++, built only.
+CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON >/dev/null
+cmake --build build-clang -j "$jobs"
 
 # Sanitizer build: unit and compile tests.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOL_SANITIZE=ON >/dev/null

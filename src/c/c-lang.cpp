@@ -2,11 +2,14 @@
 
 #include "c/c-lang.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "c/c-lex.h"
+#include "c/c-pragma.h"
 
 int flag_traditional;
 int flag_allow_single_precision;
@@ -163,6 +166,13 @@ int c_decode_option(const char *arg) {
 
 int lang_decode_option(const char *arg) {
   return c_decode_option(arg);
+}
+
+void lang_init() {
+  // Start as if a line had just begun, and give back the character that ends
+  // the directive reader's look.
+  int c = check_newline();
+  std::ungetc(c, finput);
 }
 
 void lang_finish() {}

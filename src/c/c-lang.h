@@ -50,6 +50,9 @@ int lang_decode_option(const char *arg);
 
 // ---- Language hooks ---------------------------------------------------------
 
+// Called once the input is open: reads a leading line directive, so that
+// diagnostics name the real source file from the first line on.
+void lang_init();
 void lang_finish();
 const char *lang_identify(); // "c"
 void finish_file();

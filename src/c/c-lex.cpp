@@ -222,7 +222,7 @@ int lex_number(int c) {
   constexpr int total_parts = 10;
   uint32_t parts[total_parts] = {};
   char *p = token_buffer;
-  int cut = -1; // where a second '.' truncated the text for conversion
+  int cut = -1; // where a second '.' cut the token's text short
 
   auto put = [&p](int ch) {
     if (p >= token_buffer + maxtoken - 3)
@@ -418,6 +418,9 @@ int lex_number(int c) {
       value = real_value{};
     unread_char(c);
     *p = 0;
+    // A second '.' ended the token's text.
+    if (cut >= 0)
+      token_buffer[cut] = 0;
 
     if (imag)
       yylval.ttype =

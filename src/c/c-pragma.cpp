@@ -68,7 +68,7 @@ bool match_directive(const char *rest, const char *followers, int *c) {
       return false;
   }
   *c = getch();
-  return *c != EOF && std::strchr(followers, *c) != nullptr;
+  return *c != EOF && *c != 0 && std::strchr(followers, *c) != nullptr;
 }
 
 bool integer_token(int token) {
@@ -184,9 +184,9 @@ void write_ident(int token) {
   }
   if (flag_no_ident)
     return;
-  std::fprintf(asm_out_file, "\t%s\t\"", ".ident");
-  output_escaped_asm_text(asm_out_file, as_string(yylval.ttype)->pointer);
-  std::fputs("\"\n", asm_out_file);
+  std::fprintf(asm_out_file, "\t%s\t", ".ident");
+  output_quoted_string(asm_out_file, as_string(yylval.ttype)->pointer);
+  std::fputc('\n', asm_out_file);
 }
 
 } // namespace
@@ -396,17 +396,5 @@ char *get_directive_line(FILE *stream) {
       looking_for = c;
     }
     escaped = c == '\\' && !escaped;
-  }
-}
-
-void output_escaped_asm_text(FILE *stream, const char *text) {
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
-    unsigned c = *p;
-    if (c == '"' || c == '\\')
-      std::fprintf(stream, "\\%c", c);
-    else if (c >= ' ' && c <= '~')
-      std::fputc(static_cast<int>(c), stream);
-    else
-      std::fprintf(stream, "\\%03o", c);
   }
 }

@@ -44,11 +44,6 @@ void handle_pragma_token(const char *string, tree token);
 // input also ends the line.  The buffer is reused by the next call.
 char *get_directive_line(FILE *stream);
 
-// Writes text, up to its first NUL, for use between double quotes in an
-// assembler directive: '"' and '\' get a backslash, and every byte that is
-// not a printable character is written as a three-digit octal escape, so
-// that no text can end the directive's line.
-void output_escaped_asm_text(FILE *stream, const char *text);
 
 // ---- Provided by the assembly and debugging output ---------------------------
 

@@ -26,8 +26,15 @@ int need_error_newline; // a progress name is waiting for its line end
 tree last_error_function;
 int last_error_tick;
 
+// The declaration's source file; null when it has none.
+const char *decl_source_file(tree decl) {
+  return ir_access.decl_file ? ir_access.decl_file(decl) : nullptr;
+}
+
+// The file as the position prefix of a declaration message writes it (never
+// replaced by the program name).
 const char *decl_file_of(tree decl) {
-  const char *file = ir_access.decl_file ? ir_access.decl_file(decl) : nullptr;
+  const char *file = decl_source_file(decl);
   return file ? file : "";
 }
 
@@ -103,7 +110,7 @@ void v_message_with_decl(tree decl, const char *prefix, const char *fmt, va_list
 void v_error_or_warning_with_decl(int is_warning, tree decl, const char *fmt, va_list ap) {
   if (!count_error(is_warning))
     return;
-  report_error_function(decl_file_of(decl));
+  report_error_function(decl_source_file(decl));
   v_message_with_decl(decl, is_warning ? "warning" : nullptr, fmt, ap);
 }
 

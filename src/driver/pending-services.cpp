@@ -59,3 +59,36 @@ PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real
 
 // Expression expansion: the tree code of an rtx operation.
 PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+// The lexer's header needs the parser's generated header, so the lexer's
+// declarations of these are repeated here; a mismatch fails the link.
+void handle_pragma_weak(int state, char *name, char *value);
+void dwarfout_define(int line, char *text);
+void dwarfout_undef(int line, char *text);
+void dwarfout_start_new_source_file(char *filename);
+void dwarfout_resume_previous_source_file(int line);
+tree lookup_name(tree name);
+
+PENDING void handle_pragma_weak(int, char *, char *) { not_built("handle_pragma_weak"); }
+PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
+PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
+PENDING void dwarfout_start_new_source_file(char *) {
+  not_built("dwarfout_start_new_source_file");
+}
+PENDING void dwarfout_resume_previous_source_file(int) {
+  not_built("dwarfout_resume_previous_source_file");
+}
+
+// C front end: binding levels and the standard types.
+PENDING tree lookup_name(tree) { not_built("lookup_name"); }
+PENDING tree char_type_node;
+PENDING tree unsigned_type_node;
+PENDING tree long_integer_type_node;
+PENDING tree long_unsigned_type_node;
+PENDING tree long_long_integer_type_node;
+PENDING tree long_long_unsigned_type_node;
+PENDING tree float_type_node;
+PENDING tree double_type_node;
+PENDING tree long_double_type_node;
+PENDING tree wchar_type_node;
+PENDING tree char_array_type_node;
+PENDING tree wchar_array_type_node;

@@ -127,6 +127,7 @@ rtx (*lang_expand_expr)(tree, rtx, machine_mode, int) = lang_expand_expr_abort;
 void (*interim_eh_hook)(tree) = interim_eh;
 void (*incomplete_decl_finalize_hook)(tree);
 
+FILE *finput; // the preprocessed source the lexer reads
 FILE *asm_out_file;
 FILE *aux_info_file;
 FILE *rtl_dump_file;
@@ -750,10 +751,14 @@ FILE *open_dump_file(const char *base, const char *suffix) {
 
 void output_quoted_string(FILE *stream, const char *text) {
   std::putc('"', stream);
-  for (const char *p = text; *p; ++p) {
-    if (*p == '"' || *p == '\\')
-      std::putc('\\', stream);
-    std::putc(*p, stream);
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+    unsigned c = *p;
+    if (c == '"' || c == '\\')
+      std::fprintf(stream, "\\%c", c);
+    else if (c >= ' ' && c <= '~')
+      std::putc(static_cast<int>(c), stream);
+    else
+      std::fprintf(stream, "\\%03o", c);
   }
   std::putc('"', stream);
 }

@@ -193,5 +193,7 @@ void version_banner(FILE *stream);
 void strip_off_ending(char *name, int length);
 // Opens base followed by suffix for writing; fatal when it cannot.
 FILE *open_dump_file(const char *base, const char *suffix);
-// Writes text in double quotes, a backslash before each '"' and '\\'.
+// Writes text in double quotes for an assembler directive: '"' and '\\' get a
+// backslash, and every byte that is not a printable character is written as a
+// three-digit octal escape, so that no text can end the directive's line.
 void output_quoted_string(FILE *stream, const char *text);

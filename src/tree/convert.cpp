@@ -122,9 +122,9 @@ tree convert_to_integer(tree type, tree expr) {
       return build1(nop_expr, type, expr);
 
     if (type->code == enumeral_type || outprec != get_mode_bitsize(as_type(type)->mode))
-      return build1(nop_expr, type,
-                    convert(lang_hooks.type_for_mode(as_type(type)->mode, type_unsigned(type)),
-                            expr));
+      return build1(
+          nop_expr, type,
+          convert(lang_hooks.type_for_mode(as_type(type)->mode, type_unsigned(type)), expr));
 
     tree typex = type;
     if (type->code == enumeral_type)
@@ -213,8 +213,8 @@ tree convert_to_integer(tree type, tree expr) {
         if (as_type(typex)->precision != inprec) {
           typex = signedness_like(typex, type_unsigned(intype) || type_unsigned(arg0->type) ||
                                              type_unsigned(arg1->type));
-          return convert(type, fold(build(ex_form, typex, convert(typex, arg0),
-                                          convert(typex, arg1))));
+          return convert(type,
+                         fold(build(ex_form, typex, convert(typex, arg0), convert(typex, arg1))));
         }
       }
     }

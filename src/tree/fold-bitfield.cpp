@@ -106,16 +106,16 @@ tree optimize_bit_field_compare(tree_code code, tree compare_type, tree lhs, tre
   int lunsignedp, runsignedp = 0;
   int lvolatilep = 0, rvolatilep = 0;
   tree offset = nullptr;
-  tree linner = get_inner_reference(lhs, &lbitsize, &lbitpos, &offset, &lmode, &lunsignedp,
-                                    &lvolatilep);
+  tree linner =
+      get_inner_reference(lhs, &lbitsize, &lbitpos, &offset, &lmode, &lunsignedp, &lvolatilep);
   if (linner == lhs || lbitsize == get_mode_bitsize(lmode) || lbitsize < 0 || offset != nullptr)
     return nullptr;
   tree rinner = nullptr;
   if (!const_p) {
-    rinner = get_inner_reference(rhs, &rbitsize, &rbitpos, &offset, &rmode, &runsignedp,
-                                 &rvolatilep);
-    if (rinner == rhs || lbitpos != rbitpos || lbitsize != rbitsize ||
-        lunsignedp != runsignedp || offset != nullptr)
+    rinner =
+        get_inner_reference(rhs, &rbitsize, &rbitpos, &offset, &rmode, &runsignedp, &rvolatilep);
+    if (rinner == rhs || lbitpos != rbitpos || lbitsize != rbitsize || lunsignedp != runsignedp ||
+        offset != nullptr)
       return nullptr;
   }
 
@@ -155,12 +155,11 @@ tree optimize_bit_field_compare(tree_code code, tree compare_type, tree lhs, tre
   mask = shift(arshift_expr, mask, lnbitsize - lbitsize - lbitpos);
 
   if (!const_p)
-    return build(
-        code, compare_type,
-        build(bit_and_expr, unsigned_type,
-              make_bit_field_ref(linner, unsigned_type, lnbitsize, lnbitpos, 1), mask),
-        build(bit_and_expr, unsigned_type,
-              make_bit_field_ref(rinner, unsigned_type, rnbitsize, rnbitpos, 1), mask));
+    return build(code, compare_type,
+                 build(bit_and_expr, unsigned_type,
+                       make_bit_field_ref(linner, unsigned_type, lnbitsize, lnbitpos, 1), mask),
+                 build(bit_and_expr, unsigned_type,
+                       make_bit_field_ref(rinner, unsigned_type, rnbitsize, rnbitpos, 1), mask));
 
   bool fits;
   if (lunsignedp) {
@@ -339,10 +338,10 @@ tree fold_truthop(tree_code code, tree truth_type, tree lhs, tree rhs) {
     ll_mask = const_binop(bit_ior_expr, ll_mask, rl_mask, 0);
     lr_mask = const_binop(bit_ior_expr, lr_mask, rr_mask, 0);
     if (operand_equal_p(ll_mask, lr_mask, 0) && lnbitsize == rnbitsize) {
-      tree l = make_bit_field_ref(ll_inner, type, lnbitsize, lnbitpos,
-                                  ll_unsignedp || rl_unsignedp);
-      tree r = make_bit_field_ref(lr_inner, type, rnbitsize, rnbitpos,
-                                  lr_unsignedp || rr_unsignedp);
+      tree l =
+          make_bit_field_ref(ll_inner, type, lnbitsize, lnbitpos, ll_unsignedp || rl_unsignedp);
+      tree r =
+          make_bit_field_ref(lr_inner, type, rnbitsize, rnbitpos, lr_unsignedp || rr_unsignedp);
       if (!all_ones_mask_p(ll_mask, lnbitsize)) {
         l = build(bit_and_expr, type, l, ll_mask);
         r = build(bit_and_expr, type, r, ll_mask);

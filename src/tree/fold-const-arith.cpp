@@ -268,8 +268,7 @@ tree real_const_binop(tree_code code, tree arg1, tree arg2) {
   tree r = t;
   bool ov = force_fit_type(r, overflow) || tree_overflow(arg1) || tree_overflow(arg2);
   set_tree_overflow(r, ov);
-  set_tree_constant_overflow(r, ov || tree_constant_overflow(arg1) ||
-                                    tree_constant_overflow(arg2));
+  set_tree_constant_overflow(r, ov || tree_constant_overflow(arg1) || tree_constant_overflow(arg2));
   return r;
 }
 
@@ -410,9 +409,8 @@ int split_tree(tree in, tree_code code, tree *varp, tree *conp, int *varsignp) {
   tree sum_type = in->type;
   in = strip_conversions(in);
   tree_code ic = in->code;
-  if (!(ic == code ||
-        (!floating_type_p(in->type) && ((code == plus_expr && ic == minus_expr) ||
-                                        (code == minus_expr && ic == plus_expr)))))
+  if (!(ic == code || (!floating_type_p(in->type) && ((code == plus_expr && ic == minus_expr) ||
+                                                      (code == minus_expr && ic == plus_expr)))))
     return 0;
   tree op0 = tree_operand(in, 0);
   tree op1 = tree_operand(in, 1);
@@ -458,6 +456,11 @@ tree size_int(uint32_t number) {
     return t;
   }
   return int_cst(sizetype, number, 0);
+}
+
+void reset_size_table() {
+  for (tree &slot : size_table)
+    slot = nullptr;
 }
 
 tree size_binop(tree_code code, tree arg0, tree arg1) {

@@ -191,10 +191,10 @@ tree fold_division(fold_state &s, tree_code code) {
           outer = const_binop(code, c3, c1, 0);
           c3 = c1;
         }
-        tree r = fold(build(plus_expr, type,
-                            fold(build(mult_expr, type, tree_operand(x, 0),
-                                       const_binop(code, c1, c3, 1))),
-                            const_binop(code, c2, c3, 1)));
+        tree r = fold(
+            build(plus_expr, type,
+                  fold(build(mult_expr, type, tree_operand(x, 0), const_binop(code, c1, c3, 1))),
+                  const_binop(code, c2, c3, 1)));
         if (!integer_onep(outer))
           r = fold(build(code, type, r, convert(type, outer)));
         if (saved)
@@ -257,8 +257,7 @@ tree fold_shift(fold_state &s, tree_code code) {
   tree arg1 = s.arg1;
   if (code == rrotate_expr && arg1->code == integer_cst) {
     tree_code c0 = arg0->code;
-    if ((c0 == bit_and_expr || c0 == bit_andtc_expr || c0 == bit_ior_expr ||
-         c0 == bit_xor_expr) &&
+    if ((c0 == bit_and_expr || c0 == bit_andtc_expr || c0 == bit_ior_expr || c0 == bit_xor_expr) &&
         tree_operand(arg0, 1)->code == integer_cst)
       return fold(build(c0, type, fold(build(code, type, tree_operand(arg0, 0), arg1)),
                         fold(build(code, type, tree_operand(arg0, 1), arg1))));
@@ -291,15 +290,14 @@ tree fold_arith(fold_state &s) {
       if (arg0->code == bit_and_expr && arg1->code == bit_and_expr &&
           tree_operand(arg0, 1)->code == integer_cst &&
           tree_operand(arg1, 1)->code == integer_cst &&
-          integer_zerop(
-              const_binop(bit_and_expr, tree_operand(arg0, 1), tree_operand(arg1, 1), 0)))
+          integer_zerop(const_binop(bit_and_expr, tree_operand(arg0, 1), tree_operand(arg1, 1), 0)))
         return fold_bit_ior(s, bit_ior_expr);
       if (arg0->code == mult_expr && arg1->code == mult_expr &&
           operand_equal_p(tree_operand(arg0, 1), tree_operand(arg1, 1), 0))
-        return fold(build(mult_expr, type,
-                          fold(build(plus_expr, type, tree_operand(arg0, 0),
-                                     tree_operand(arg1, 0))),
-                          tree_operand(arg0, 1)));
+        return fold(
+            build(mult_expr, type,
+                  fold(build(plus_expr, type, tree_operand(arg0, 0), tree_operand(arg1, 0))),
+                  tree_operand(arg0, 1)));
     } else if (flag_fast_math && real_zerop(arg1)) {
       return non_lvalue(convert(type, arg0));
     }
@@ -313,10 +311,10 @@ tree fold_arith(fold_state &s) {
         return non_lvalue(convert(type, arg0));
       if (arg0->code == mult_expr && arg1->code == mult_expr &&
           operand_equal_p(tree_operand(arg0, 1), tree_operand(arg1, 1), 0))
-        return fold(build(mult_expr, type,
-                          fold(build(minus_expr, type, tree_operand(arg0, 0),
-                                     tree_operand(arg1, 0))),
-                          tree_operand(arg0, 1)));
+        return fold(
+            build(mult_expr, type,
+                  fold(build(minus_expr, type, tree_operand(arg0, 0), tree_operand(arg1, 0))),
+                  tree_operand(arg0, 1)));
     } else if (arg1->code == negate_expr) {
       return fold(build(plus_expr, type, arg0, tree_operand(arg1, 0)));
     } else if (flag_fast_math) {

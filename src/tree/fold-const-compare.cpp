@@ -139,8 +139,7 @@ tree invert_truthvalue(tree arg) {
 
   switch (code) {
   case integer_cst:
-    return convert(type, build_int_2(tree_int_cst_low(arg) == 0 && tree_int_cst_high(arg) == 0,
-                                     0));
+    return convert(type, build_int_2(tree_int_cst_low(arg) == 0 && tree_int_cst_high(arg) == 0, 0));
   case truth_and_expr:
     return build(truth_or_expr, type, invert_truthvalue(tree_operand(arg, 0)),
                  invert_truthvalue(tree_operand(arg, 1)));
@@ -202,8 +201,7 @@ int operand_equal_for_comparison_p(tree arg0, tree arg1, tree other) {
   if (unsignedp1 == unsignedpo && as_type(primarg1->type)->precision < correct_width &&
       as_type(primother->type)->precision < correct_width) {
     tree type = arg0->type;
-    primarg1 =
-        convert(lang_hooks.signed_or_unsigned_type(unsignedp1, primarg1->type), primarg1);
+    primarg1 = convert(lang_hooks.signed_or_unsigned_type(unsignedp1, primarg1->type), primarg1);
     if (operand_equal_p(arg0, convert(type, primarg1), 0))
       return 1;
   }
@@ -395,8 +393,7 @@ tree range_test(tree_code jcode, tree type, tree_code lo_code, tree_code hi_code
   if (tree_int_cst_lt(hi_cst, lo_cst))
     return nullptr;
   tree utype = var->type;
-  if (!integral_type_p(utype) || !int_fits_type_p(lo_cst, utype) ||
-      !int_fits_type_p(hi_cst, utype))
+  if (!integral_type_p(utype) || !int_fits_type_p(lo_cst, utype) || !int_fits_type_p(hi_cst, utype))
     return nullptr;
   if (!type_unsigned(utype)) {
     utype = lang_hooks.unsigned_type(utype);

@@ -26,9 +26,8 @@ tree fold_truth_merge(fold_state &s) {
   if (!optimize)
     return t;
   tree_code inner = arg0->code;
-  if (inner == arg1->code &&
-      (inner == truth_andif_expr || inner == truth_orif_expr || inner == truth_and_expr ||
-       inner == truth_or_expr)) {
+  if (inner == arg1->code && (inner == truth_andif_expr || inner == truth_orif_expr ||
+                              inner == truth_and_expr || inner == truth_or_expr)) {
     tree a00 = tree_operand(arg0, 0), a01 = tree_operand(arg0, 1);
     tree a10 = tree_operand(arg1, 0), a11 = tree_operand(arg1, 1);
     bool commutative = (inner == truth_and_expr || inner == truth_or_expr) &&
@@ -104,8 +103,7 @@ tree fold_comparison(fold_state &s) {
   }
 
   // 4. ((1 << n) & x) compared with 0 as ((x >> n) & 1).
-  if (integer_zerop(arg1) && (code == eq_expr || code == ne_expr) &&
-      arg0->code == bit_and_expr) {
+  if (integer_zerop(arg1) && (code == eq_expr || code == ne_expr) && arg0->code == bit_and_expr) {
     tree a00 = tree_operand(arg0, 0), a01 = tree_operand(arg0, 1);
     if (a00->code == alshift_expr && integer_onep(tree_operand(a00, 0)))
       return fold(build(code, type,
@@ -122,8 +120,7 @@ tree fold_comparison(fold_state &s) {
   }
 
   // 5. A signed remainder by a power of two compared with 0: unsigned.
-  if ((code == eq_expr || code == ne_expr) && integer_zerop(arg1) &&
-      !type_unsigned(arg0->type) &&
+  if ((code == eq_expr || code == ne_expr) && integer_zerop(arg1) && !type_unsigned(arg0->type) &&
       (arg0->code == trunc_mod_expr || arg0->code == ceil_mod_expr ||
        arg0->code == floor_mod_expr || arg0->code == round_mod_expr) &&
       integer_pow2p(tree_operand(arg0, 1))) {

@@ -73,8 +73,8 @@ tree fold_conversion(fold_state &s) {
     bool mode_trap = final_prec != get_mode_bitsize(as_type(final_type)->mode) &&
                      as_type(final_type)->mode == as_type(inter_type)->mode;
 
-    if (inside_type == final_type &&
-        ((inter_int && final_int) || (inter_float && final_float)) && inter_prec >= final_prec)
+    if (inside_type == final_type && ((inter_int && final_int) || (inter_float && final_float)) &&
+        inter_prec >= final_prec)
       return inner;
     if ((((inter_int || inter_ptr) && (inside_int || inside_ptr)) ||
          (inter_float && inside_float)) &&
@@ -150,9 +150,9 @@ tree fold_unary_case(fold_state &s) {
       return build(complex_expr, arg0->type, tree_operand(arg0, 0),
                    fold(build1(negate_expr, arg0->type->type, tree_operand(arg0, 1))));
     if (arg0->code == complex_cst)
-      return build_complex(as_complex(arg0)->real,
-                           fold(build1(negate_expr, as_complex(arg0)->imag->type,
-                                       as_complex(arg0)->imag)));
+      return build_complex(
+          as_complex(arg0)->real,
+          fold(build1(negate_expr, as_complex(arg0)->imag->type, as_complex(arg0)->imag)));
     if (arg0->code == plus_expr || arg0->code == minus_expr)
       return fold(build(arg0->code, type, fold(build1(conj_expr, type, tree_operand(arg0, 0))),
                         fold(build1(conj_expr, type, tree_operand(arg0, 1)))));
@@ -287,7 +287,9 @@ tree fold_into_operands(fold_state &s) {
 tree fold(tree expr) {
   tree t = expr;
   tree_code code = t->code;
-  if (code == rtl_expr)
+  // A constructor folds to itself; its first operand may hold the rtx of
+  // its constant-pool copy, which is no tree to look at.
+  if (code == rtl_expr || code == constructor)
     return t;
   if (t->constant) {
     if (code == const_decl)

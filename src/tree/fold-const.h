@@ -15,6 +15,8 @@ tree fold(tree expr);
 // Sizes.
 tree size_int(uint32_t number);
 tree size_binop(tree_code code, tree arg0, tree arg1);
+// Forgets the cached size constants (when the obstacks are begun again).
+void reset_size_table();
 
 // Lvalue wrappers.
 tree non_lvalue(tree x);

@@ -41,6 +41,13 @@ bool is_cst(tree t) {
   return t != nullptr && t->code == integer_cst;
 }
 
+// A field of this type keeps its record in BLK mode; so does a field whose
+// type is in error (it has no mode).
+bool blk_field_type_p(tree type) {
+  return type == error_mark_node ||
+         (as_type(type)->mode == BLKmode && !as_type(type)->no_force_blk);
+}
+
 int capped_field_alignment(int align) {
   if (maximum_field_alignment != 0)
     return std::min(align, maximum_field_alignment);
@@ -95,15 +102,13 @@ void layout_record(tree rec) {
       record_align = std::max(record_align, desired_align);
     }
 
-    if (desired_align > 0 &&
-        (const_size % desired_align != 0 ||
-         (var_size != nullptr && var_align % desired_align != 0))) {
+    if (desired_align > 0 && (const_size % desired_align != 0 ||
+                              (var_size != nullptr && var_align % desired_align != 0))) {
       if (var_size == nullptr || var_align % desired_align == 0) {
         const_size = ceil_to(const_size, desired_align);
       } else {
         if (const_size > 0)
-          var_size = size_binop(plus_expr, var_size,
-                                size_int(static_cast<uint32_t>(const_size)));
+          var_size = size_binop(plus_expr, var_size, size_int(static_cast<uint32_t>(const_size)));
         const_size = 0;
         var_size = round_up(var_size, desired_align);
         var_align = std::min(var_align, desired_align);
@@ -157,7 +162,7 @@ void layout_record(tree rec) {
       if (field->code != field_decl)
         continue;
       tree ftype = field->type;
-      if (as_type(ftype)->mode == BLKmode && !as_type(ftype)->no_force_blk) {
+      if (blk_field_type_p(ftype)) {
         ok = false;
         break;
       }
@@ -242,8 +247,7 @@ void layout_union(tree rec) {
         static_cast<uint32_t>(rt->align) >= size) {
       bool blk = false;
       for (tree field = rt->fields; field != nullptr; field = field->chain)
-        if (field->code == field_decl && as_type(field->type)->mode == BLKmode &&
-            !as_type(field->type)->no_force_blk) {
+        if (field->code == field_decl && blk_field_type_p(field->type)) {
           blk = true;
           break;
         }
@@ -279,8 +283,7 @@ void layout_array(tree type) {
   }
   at->align = std::max(as_type(element)->align, bits_per_unit);
   at->mode = BLKmode;
-  if (is_cst(at->size) &&
-      (as_type(element)->mode != BLKmode || as_type(element)->no_force_blk)) {
+  if (is_cst(at->size) && (as_type(element)->mode != BLKmode || as_type(element)->no_force_blk)) {
     uint32_t size = tree_int_cst_low(at->size);
     at->mode = mode_for_size(size, int_class, 1);
     if (static_cast<uint32_t>(at->align) < static_cast<uint32_t>(biggest_alignment) &&
@@ -374,9 +377,10 @@ void layout_decl(tree decl, unsigned known_align) {
     abort();
   declaration_node *d = as_decl(decl);
   tree type = decl->type;
+  int width = code == field_decl ? d->field_width : 0;
   if (type == error_mark_node) {
     type = void_type_node;
-    d->field_width = 0;
+    width = 0;
   }
   d->mode = as_type(type)->mode;
   decl->unsigned_flag = type->unsigned_flag;
@@ -385,9 +389,9 @@ void layout_decl(tree decl, unsigned known_align) {
 
   bool bit_field = code == field_decl && bit_field_p(decl);
   if (bit_field) {
-    if (d->field_width == 0 && d->name != nullptr)
+    if (width == 0 && d->name != nullptr)
       abort();
-    d->size = size_int(static_cast<uint32_t>(d->field_width));
+    d->size = size_int(static_cast<uint32_t>(width));
   } else if (d->align == 0 || (!d->regdecl && as_type(type)->align > d->align)) {
     d->align = as_type(type)->align;
   }
@@ -492,7 +496,8 @@ void layout_type(tree type) {
     int rounded = ceil_to(bits, align);
     ty->align = align;
     ty->size = size_int(static_cast<uint32_t>(rounded));
-    ty->mode = rounded > align ? BLKmode : mode_for_size(static_cast<unsigned>(align), int_class, 1);
+    ty->mode =
+        rounded > align ? BLKmode : mode_for_size(static_cast<unsigned>(align), int_class, 1);
     ty->precision = static_cast<uint8_t>(bits);
     break;
   }

@@ -48,5 +48,5 @@ void put_pending_sizes(tree chain);
 rtx expand_expr(tree exp, rtx target, machine_mode mode, int modifier);
 // Decomposes a chain of component, bit-field and array references into the
 // innermost object, which it returns (exp itself when exp is no reference).
-tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset,
-                         machine_mode *pmode, int *punsignedp, int *pvolatilep);
+tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, machine_mode *pmode,
+                         int *punsignedp, int *pvolatilep);

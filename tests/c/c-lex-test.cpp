@@ -148,7 +148,7 @@ TEST_F(LexTest, TypedefNamesAreTypenames) {
 }
 
 TEST_F(LexTest, FunctionNameVariablesLexAsTheirString) {
-  start("");
+  start("__FUNCTION__");
   tree init = build_string(4, "foo");
   init->type = char_array_type_node;
   tree decl = build_decl(var_decl, get_identifier("__FUNCTION__"), char_array_type_node);
@@ -156,12 +156,11 @@ TEST_F(LexTest, FunctionNameVariablesLexAsTheirString) {
   decl->readonly = 1;
   as_decl(decl)->initial = init;
   declared_names["__FUNCTION__"] = decl;
-  std::vector<lexed_token> t = lex_all("__FUNCTION__");
+  int code = yylex();
   declared_names.clear();
-  ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0].code, STRING);
-  ASSERT_NE(t[0].value.ttype, init); // a fresh node
-  EXPECT_EQ(std::string(as_string(t[0].value.ttype)->pointer, 4), std::string("foo", 4));
+  EXPECT_EQ(code, STRING);
+  ASSERT_NE(yylval.ttype, init); // a fresh node
+  EXPECT_EQ(std::string(as_string(yylval.ttype)->pointer, 4), std::string("foo", 4));
   EXPECT_EQ(lastiddecl, decl);
 }
 
@@ -426,6 +425,12 @@ TEST_F(LexTest, FloatingConstants) {
   }
   lexed_token t = lex_one("1.5");
   EXPECT_TRUE(real_value_identical(as_real_cst(t.value.ttype)->value, ereal_atof("1.5", DFmode)));
+  // A second '.' cuts the text short: the value and the text that later
+  // messages name are those of the part before it.
+  t = lex_one("1.25.5e3.7");
+  EXPECT_EQ(count("malformed floating constant"), 1) << diagnostics;
+  EXPECT_EQ(t.text, "1.25");
+  EXPECT_TRUE(real_value_identical(as_real_cst(t.value.ttype)->value, ereal_atof("1.25", DFmode)));
   options.pedantic = 1;
   lex_one("1e999");
   EXPECT_EQ(count("floating point number exceeds range of `double'"), 1) << diagnostics;

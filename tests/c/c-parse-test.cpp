@@ -410,3 +410,53 @@ TEST_F(ParseTest, RandomInputsEndWithoutAFailureGoingUnreported) {
 }
 
 } // namespace
+
+namespace {
+
+// Hostile inputs: very long tokens of every kind, NULs and bytes above 127
+// inside constants and directives, constructs cut short by the end of input.
+TEST_F(ParseTest, HostileInputsStayInBoundsAndFailLoudly) {
+  const std::string big(100000, '7');
+  const std::string cases[] = {
+      "int " + std::string(100000, 'x') + ";",
+      "int x = " + big + ";",
+      "int x = 0x" + std::string(100000, 'f') + ";",
+      "double d = " + big + "." + big + "e" + big + ";",
+      "double d = 1." + std::string(50000, '.') + "5;",
+      "char *s = \"" + std::string(100000, 'a') + "\";",
+      "int *w = L\"" + std::string(100000, 'a') + "\";",
+      "int c = '" + std::string(100000, 'a') + "';",
+      "int c = L'" + std::string(100000, 'a') + "';",
+      "int c = '\\x" + std::string(100000, 'f') + "';",
+      std::string("char *s = \"a\0b\";", 17),
+      std::string("int c = '\0';", 12),
+      std::string("#pragma\0 pack(2)\nint x;", 23),
+      std::string("# 1 \"a\0b\" 1\nint x;", 19),
+      "char *s = \"\xc3\x28\xff\xfe\"; int \xe2\x82 x;",
+      "# 1 \"" + std::string(100000, 'f') + "\"\nint x;",
+      "#pragma weak " + std::string(100000, 'w') + " = " + std::string(100000, 'v') + "\n",
+      "#ident \"" + std::string(100000, 'i') + "\"\n",
+      "int x = '\\",
+      "char *s = \"\\",
+      "char *s = L\"abc",
+      "# 1 \"abc",
+      "#pragma pack(",
+      "int x = 1e",
+      "int x = 0x",
+      "int x = .",
+      "int x = ..",
+      "int x = <<",
+      std::string(20000, '{'),
+      "int f() { " + std::string(20000, '(') + " }",
+      "struct " + std::string(15000, '*'),
+  };
+  for (const std::string &text : cases) {
+    int result = parse(text, false);
+    EXPECT_TRUE(result >= 0 && result <= 2) << text.substr(0, 40);
+    if (result != 0) {
+      EXPECT_GT(errorcount, 0) << text.substr(0, 40);
+    }
+  }
+}
+
+} // namespace

@@ -19,7 +19,7 @@ protected:
   std::vector<std::string> run(const std::string &text) {
     start(text);
     testing::internal::CaptureStderr();
-    std::ungetc(check_newline(), finput);
+    lang_init();
     std::vector<std::string> tokens;
     for (int i = 0; i < 100; i++) {
       int code = yylex();
@@ -86,12 +86,15 @@ TEST_F(DirectiveTest, LeavingTheOutermostFileIsAnError) {
 
 TEST_F(DirectiveTest, MalformedDirectives) {
   struct {
-    const char *text;
+    std::string text;
     const char *message;
   } cases[] = {
       {"\n#if 1\nx", "undefined or invalid # directive"},
       {"\n#pragmatic\nx", "undefined or invalid # directive"},
       {"\n#lin 5\nx", "undefined or invalid # directive"},
+      // A directive word ends only at a blank or a newline.
+      {std::string("\n#pragma\0pack(2)\nx", 18), "undefined or invalid # directive"},
+      {std::string("\n#ident\0\"v\"\nx", 13), "undefined or invalid # directive"},
       {"\n#line\nx", "undefined or invalid # directive"},
       {"\n# foo\nx", "undefined or invalid # directive"},
       {"\n# \"foo\"\nx", "invalid #-line"},
@@ -178,27 +181,6 @@ TEST_F(DirectiveTest, IdentWritesOneEscapedLine) {
   EXPECT_EQ(asm_output(), "");
   flag_no_ident = 0;
 }
-
-TEST_F(DirectiveTest, EscapedAssemblerText) {
-  struct {
-    const char *in;
-    const char *out;
-  } cases[] = {
-      {"plain/name.c", "plain/name.c"}, {"new\nline", "new\\012line"},
-      {"cr\rtab\t", "cr\\015tab\\011"}, {"q\"b\\", "q\\\"b\\\\"},
-      {"\x7f\xff", "\\177\\377"},
-  };
-  for (const auto &c : cases) {
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    output_escaped_asm_text(f, c.in);
-    std::fclose(f);
-    EXPECT_STREQ(buf, c.out);
-    std::free(buf);
-  }
-}
-
 TEST_F(DirectiveTest, DefineAndUndefLinesAreSkippedBelowLevelThree) {
   std::vector<std::string> t = run("\n#define X 1\n#undef X\nx");
   EXPECT_EQ(t, (std::vector<std::string>{"x"}));

@@ -1,5 +1,6 @@
 #include "c-test-support.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "c/c-lang.h"
@@ -142,8 +143,14 @@ void FrontEndTest::TearDown() {
 
 void FrontEndTest::start(const std::string &text) {
   TearDown();
-  init_obstacks();
-  init_tree_codes();
+  // Storage is set up once: the trees of every run stay in it, reachable, and
+  // the type hash may still point into earlier runs' nodes.
+  static bool storage_ready = false;
+  if (!storage_ready) {
+    init_obstacks();
+    init_tree_codes();
+    storage_ready = true;
+  }
 
   flag_traditional = options.traditional;
   warn_traditional = options.warn_traditional;
@@ -181,7 +188,13 @@ void FrontEndTest::start(const std::string &text) {
   lang_hooks.convert = test_convert;
   lang_hooks.unsigned_type = test_unsigned_type;
 
+  // The entries that the last run's line markers pushed are released.
   static input_file_entry bottom;
+  while (input_file_stack != nullptr && input_file_stack != &bottom) {
+    input_file_entry *next = input_file_stack->next;
+    std::free(input_file_stack);
+    input_file_stack = next;
+  }
   bottom = {"input.c", nullptr, 0};
   input_file_stack = &bottom;
   input_filename = "input.c";

@@ -136,6 +136,21 @@ TEST_F(DiagnosticTest, DeclarationMessages) {
   EXPECT_EQ(errorcount, 3);
 }
 
+// The context line names the declaration's file only when it has one.
+TEST_F(DiagnosticTest, DeclarationContextLineWithAndWithoutAFile) {
+  tree f = make_decl(function_decl, "t.c", 1, "f");
+  tree g = make_decl(function_decl, "t.c", 2, "g");
+  tree fileless = make_decl(var_decl, nullptr, 4, "v");
+  tree filed = make_decl(var_decl, "d.c", 5, "w");
+  start();
+  current_function_decl = f;
+  error_with_decl(fileless, "`%s' here");
+  current_function_decl = g;
+  warning_with_decl(filed, "`%s' there");
+  EXPECT_EQ(stop(), "In function `f':\n:4: `v' here\n"
+                    "d.c: In function `g':\nd.c:5: warning: `w' there\n");
+}
+
 TEST_F(DiagnosticTest, DeclarationTextBeforeTheNameStopsAt255) {
   tree named = make_decl(function_decl, "d.c", 1, "x");
   std::string long_text(300, 'a');

@@ -33,14 +33,25 @@ TEST(FileNames, StripOffEnding) {
   }
 }
 
+// No text, whatever its bytes, can end the directive's line.
 TEST(FileNames, QuotedString) {
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  output_quoted_string(f, "a\"b\\c");
-  std::fclose(f);
-  EXPECT_STREQ(text, "\"a\\\"b\\\\c\"");
-  std::free(text);
+  struct {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"plain/name.c", "\"plain/name.c\""},   {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"new\nline", "\"new\\012line\""},     {"cr\rtab\t", "\"cr\\015tab\\011\""},
+      {"\x7f\xff", "\"\\177\\377\""},
+  };
+  for (const auto &c : cases) {
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&text, &size);
+    output_quoted_string(f, c.in);
+    std::fclose(f);
+    EXPECT_STREQ(text, c.out) << c.in;
+    std::free(text);
+  }
 }
 
 TEST(COptions, DialectSwitches) {
