@@ -295,6 +295,17 @@ TEST_F(PrintTest, LoadDelayMarkers) {
   final_prescan_insn(uses_lo, nullptr, 0);
   EXPECT_EQ(end_capture(), "\t#nop\n\t#nop\n");
 
+  // The same with a next insn that does not use the registers: it fills
+  // the first slot, one marker for the second.
+  rtx hilo2 = dummy_insn();
+  rtx unrelated = emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  insn_recognized_code(unrelated) = code_of("nop");
+  mips_move_1word(ops2, hilo2, 0);
+  begin_capture();
+  final_prescan_insn(unrelated, nullptr, 0);
+  EXPECT_EQ(end_capture(), "\t#nop\n");
+  EXPECT_EQ(dslots_load_filled, 1);
+
   // Not optimising, or a label next: nothing is recorded.
   rtx before_label = dummy_insn();
   emit_label(gen_label_rtx());
