@@ -16,7 +16,6 @@
 #include "rtl/neighbour-services.h"
 #include "target/mips-compare.h"
 #include "target/mips-frame.h"
-#include "target/mips-moves.h"
 #include "target/target-services.h"
 
 #define PENDING __attribute__((weak))
@@ -64,14 +63,13 @@ PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
   not_built("emit_library_call");
 }
 
-// MIPS target support: compares and branches, moves, the prologue.
+// MIPS target support: compares and branches, the prologue.
 PENDING rtx branch_cmp[2];
 PENDING int32_t branch_type;
 PENDING rtx gen_int_relational(rtx_code, rtx, rtx, rtx, int *) {
   not_built("gen_int_relational");
 }
 PENDING void gen_conditional_branch(rtx *, rtx_code) { not_built("gen_conditional_branch"); }
-PENDING rtx embedded_pic_offset(rtx) { not_built("embedded_pic_offset"); }
 PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
 
 // Assembly output.

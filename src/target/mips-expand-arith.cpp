@@ -14,7 +14,7 @@
 #include "rtl/md-services.h"
 #include "rtl/rtl.h"
 #include "target/mips-block-move-expand.h"
-#include "target/mips-moves.h"
+#include "target/mips-move.h"
 #include "target/mips-options.h"
 #include "target/mips-predicates.h"
 #include "target/recog.h"

@@ -8,6 +8,11 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "driver/toplev.h"
+#include "insn-emit.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/md-services.h"
+#include "tree/tree.h"
 #include "output/final-output.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
@@ -501,4 +506,21 @@ int mips_address_cost(rtx addr) {
   default:
     return 4;
   }
+}
+
+rtx embedded_pic_offset(rtx x) {
+  rtx function_symbol = mem_address(as_decl(current_function_decl)->rtl);
+  if (!embedded_pic_fnaddr_rtx) {
+    embedded_pic_fnaddr_rtx = gen_reg_rtx(ptr_mode);
+    // The function's own address, loaded once at the very start.
+    push_topmost_sequence();
+    rtx first = get_insns();
+    rtx load = gen_get_fnaddr(embedded_pic_fnaddr_rtx, function_symbol);
+    if (first)
+      emit_insn_before(load, first);
+    else
+      emit_insn(load);
+    pop_topmost_sequence();
+  }
+  return gen_rtx(CONST, ptr_mode, gen_rtx(MINUS, ptr_mode, x, function_symbol));
 }

@@ -25,3 +25,7 @@ int mips_address_cost(rtx address);
 // x with its constant terms summed into *constant (which starts as an
 // integer constant); the rest of the sum is returned.
 rtx mips_constant_term_base(rtx x, rtx *constant);
+// x relative to the current function's own address under -membedded-pic:
+// (const (minus x function-symbol)); the first call of a function emits the
+// load of that address at its start.
+rtx embedded_pic_offset(rtx x);

@@ -10,7 +10,7 @@
 #include "rtl/rtl.h"
 #include "target/mips-compare.h"
 #include "target/mips-frame.h"
-#include "target/mips-moves.h"
+#include "target/mips-move.h"
 #include "tree/tree.h"
 #include "md-tree-support.h"
 
@@ -80,11 +80,6 @@ WEAK void gen_conditional_branch(rtx *operands, rtx_code code) {
 WEAK rtx gen_int_relational(rtx_code code, rtx result, rtx a, rtx b, int *) {
   emit_insn(gen_rtx(SET, VOIDmode, result, gen_rtx(code, SImode, a, b)));
   return result;
-}
-// (const (minus x (symbol_ref "fn"))).
-WEAK rtx embedded_pic_offset(rtx x) {
-  rtx fn = gen_rtx(SYMBOL_REF, pointer_mode(), "fn");
-  return gen_rtx(CONST, pointer_mode(), gen_rtx(MINUS, pointer_mode(), x, fn));
 }
 // Shown as (use (const_int 88)).
 WEAK void mips_expand_prologue() {

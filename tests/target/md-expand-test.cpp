@@ -13,6 +13,7 @@
 #include <string>
 
 #include "driver/flags.h"
+#include "driver/toplev.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
 #include "md-tree-support.h"
@@ -194,7 +195,15 @@ const expand_case move_cases[] = {
        target_flags = mask_embedded_pic;
        embedded_pic_fnaddr_rtx = reg(90);
      },
-     [] { return gen_movsi(r(0), sym("f")); }},
+     [] {
+       // The offset is taken from the current function's own symbol.
+       tree fn = make_node(function_decl);
+       as_decl(fn)->rtl = mem(SImode, sym("fn"));
+       current_function_decl = fn;
+       rtx seq = gen_movsi(r(0), sym("f"));
+       current_function_decl = nullptr;
+       return seq;
+     }},
     {"movsi PIC symbol+big offset", [] { flag_pic = 1; },
      [] { return gen_movsi(r(0), gen_rtx(CONST, SImode, plus(sym("v"), ci(40000)))); }},
     {"movsi PIC symbol+small offset", [] { flag_pic = 1; },

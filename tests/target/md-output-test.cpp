@@ -169,6 +169,12 @@ const output_case output_cases[] = {
   {"call_value_internal1", 0, 1, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = mem(SImode, sym("g")); o[2] = ci(0); o[3] = r(31); }, "\tjal\tg\n"},
   {"call_value_internal2", mask_abicalls, 1, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = mem(SImode, r(25)); o[2] = ci(0); o[3] = r(31); }, "\tjal\t$31,$25\n"},
   {"call_value_internal4b", mask_long_calls, 3, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(25, DImode); o[2] = ci(0); o[3] = r(31); }, "\tjal\t$31,$25\n"},
+  // Moves and block moves handed over to the writers.
+  {"movsi_internal2", 0, 1, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = mem(SImode, plus(r(29), ci(4))); }, "\tlw\t$2,4($sp)\n"},
+  {"movhi_internal2", 0, 1, 2, [](rtx *o, rtx) { o[0] = r(2, HImode); o[1] = mem(HImode, r(4)); }, "\tlhu\t$2,0($4)\n"},
+  {"movdi_internal", mask_big_endian, 1, 0, [](rtx *o, rtx) { o[0] = r(4, DImode); o[1] = r(6, DImode); }, "\tmove\t$4,$6\n\tmove\t$5,$7\n"},
+  {"movstrsi_internal3", 0, 1, 0, [](rtx *o, rtx) { o[0] = mem(BLKmode, r(4)); o[1] = mem(BLKmode, r(5)); o[2] = ci(8); o[3] = ci(4);
+      o[4] = r(8); o[5] = r(9); o[6] = r(10); o[7] = r(11); }, "\tsw\t$9,4($4)\n"},
   // Fixed templates.
   {"adddf3", 0, 1, 0, [](rtx *o, rtx) { o[0] = r(32, DFmode); o[1] = r(34, DFmode); o[2] = r(36, DFmode); }, "\tadd.d\t$f0,$f2,$f4\n"},
   {"addsi3_internal", 0, 1, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = ci(0); o[2] = ci(-3); }, "\taddu\t$2,$0,-3\n"},

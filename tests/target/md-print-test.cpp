@@ -295,6 +295,17 @@ TEST_F(PrintTest, LoadDelayMarkers) {
   final_prescan_insn(uses_lo, nullptr, 0);
   EXPECT_EQ(end_capture(), "\t#nop\n\t#nop\n");
 
+  // The same with a next insn that does not use the registers: it fills
+  // the first slot, one marker for the second.
+  rtx hilo2 = dummy_insn();
+  rtx unrelated = emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  insn_recognized_code(unrelated) = code_of("nop");
+  mips_move_1word(ops2, hilo2, 0);
+  begin_capture();
+  final_prescan_insn(unrelated, nullptr, 0);
+  EXPECT_EQ(end_capture(), "\t#nop\n");
+  EXPECT_EQ(dslots_load_filled, 1);
+
   // Not optimising, or a label next: nothing is recorded.
   rtx before_label = dummy_insn();
   emit_label(gen_label_rtx());
@@ -305,4 +316,35 @@ TEST_F(PrintTest, LoadDelayMarkers) {
   emit_insn(gen_rtx(USE, VOIDmode, r(2)));
   mips_move_1word(ops, plain, 0);
   EXPECT_EQ(dslots_number_nops, 0);
+}
+
+TEST_F(PrintTest, AddressCostsAndMemoryReferenceCounts) {
+  rtx small = sym("small");
+  set_symbol_target_mark(small, true);
+  struct {
+    rtx address;
+    int cost;
+  } cases[] = {
+      {gen_rtx(HIGH, SImode, sym("s")), 1},
+      {label(3), 2},
+      {small, 1},
+      {sym("big"), 2},
+      {gen_rtx(CONST, SImode, plus(small, ci(8))), 1},
+      {gen_rtx(CONST, SImode, plus(small, ci(40000))), 2},
+      {gen_rtx(CONST, SImode, plus(label(4), ci(8))), 2},
+      {plus(r(4), ci(32767)), 1},
+      {plus(ci(-32769), r(4)), 2},
+      {plus(r(4), small), 2},
+      {plus(r(4), sym("big")), 3},
+      {r(4), 4},
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(mips_address_cost(c.address), c.cost) << dump(c.address);
+
+  mips_count_memory_refs(mem(SImode, small), 1);
+  mips_count_memory_refs(mem(SImode, plus(r(4), sym("big"))), 2);
+  mips_count_memory_refs(mem(SImode, plus(r(4), ci(4))), 5);
+  EXPECT_EQ(num_refs[0], 1);
+  EXPECT_EQ(num_refs[1], 0);
+  EXPECT_EQ(num_refs[2], 2);
 }
