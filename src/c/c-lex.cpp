@@ -906,6 +906,14 @@ void init_lex() {
 
 void reinit_parse_for_function() {}
 
+void note_carriage_return() {
+  if (pedantic && !seen_carriage_return) {
+    seen_carriage_return = 1;
+    warning("carriage return in source file");
+    warning("(we only warn about the first carriage return)");
+  }
+}
+
 int skip_white_space(int c) {
   for (;;) {
     switch (c) {
@@ -917,11 +925,7 @@ int skip_white_space(int c) {
       c = read_char();
       break;
     case '\r':
-      if (pedantic && !seen_carriage_return) {
-        seen_carriage_return = 1;
-        warning("carriage return in source file");
-        warning("(we only warn about the first carriage return)");
-      }
+      note_carriage_return();
       c = read_char();
       break;
     case '\n':

@@ -73,6 +73,9 @@ struct resword {
 void init_lex();
 int yylex();
 int skip_white_space(int c);
+// A carriage return has been skipped: under -pedantic the first one of the
+// input is reported.
+void note_carriage_return();
 void position_after_white_space();
 // The value of the escape sequence after a backslash; *ignore is set to 1
 // when the backslash began a line continuation (the result is then 0).

@@ -46,6 +46,22 @@ int skip_blanks(int c) {
   return c;
 }
 
+// Inside a directive line every character that the lexer skips as white
+// space within a line is a blank, so that a token is never sought beyond
+// the line's newline: a line ending in "\r\n" ends at its newline.
+bool is_directive_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\b' || c == '\r';
+}
+
+int skip_directive_blanks(int c) {
+  while (is_directive_blank(c)) {
+    if (c == '\r')
+      note_carriage_return();
+    c = getch();
+  }
+  return c;
+}
+
 // The rest of the line, starting with c, is ignored; returns the newline or
 // end of input that ends it.
 int skip_line(int c) {
@@ -95,7 +111,7 @@ int read_line_marker(int c) {
   int old_lineno = lineno;
   int l = static_cast<int>(tree_int_cst_low(yylval.ttype) - 1u);
 
-  c = skip_blanks(getch());
+  c = skip_directive_blanks(getch());
   if (is_end_of_line(c)) {
     lineno = l;
     return c;
@@ -116,7 +132,7 @@ int read_line_marker(int c) {
   if (main_input_filename == nullptr)
     main_input_filename = input_filename;
 
-  c = skip_blanks(getch());
+  c = skip_directive_blanks(getch());
   if (is_end_of_line(c)) {
     if (input_file_stack)
       input_file_stack->name = input_filename;
@@ -158,7 +174,7 @@ int read_line_marker(int c) {
     input_file_stack->name = input_filename;
 
   if (flag_used) {
-    c = skip_blanks(getch());
+    c = skip_directive_blanks(getch());
     if (is_end_of_line(c))
       return c;
     ungetch(c);
@@ -167,7 +183,7 @@ int read_line_marker(int c) {
 
   if (integer_value_is(token, 3)) {
     in_system_header = 1;
-    c = skip_blanks(getch());
+    c = skip_directive_blanks(getch());
     if (is_end_of_line(c))
       return c;
   } else {
@@ -198,7 +214,7 @@ int check_newline() {
   if (c != '#')
     return c;
 
-  c = skip_blanks(getch());
+  c = skip_directive_blanks(getch());
   if (!std::isalpha(c))
     return read_line_marker(c);
 
@@ -228,11 +244,11 @@ int check_newline() {
   }
   case 'l':
     if (match_directive("ine", " \t", &c))
-      return read_line_marker(skip_blanks(getch()));
+      return read_line_marker(skip_directive_blanks(getch()));
     break;
   case 'i':
     if (match_directive("dent", " \t", &c)) {
-      c = skip_blanks(getch());
+      c = skip_directive_blanks(getch());
       if (is_end_of_line(c))
         return c;
       ungetch(c);
@@ -249,8 +265,11 @@ int check_newline() {
 
 int handle_sysv_pragma(FILE *input, int c) {
   for (;;) {
-    while (c == ' ' || c == '\t')
+    while (is_directive_blank(c)) {
+      if (c == '\r')
+        note_carriage_return();
       c = std::getc(input);
+    }
     if (c == '\n' || c == EOF) {
       handle_pragma_token(nullptr, nullptr);
       return c;

@@ -21,6 +21,7 @@ protected:
     testing::internal::CaptureStderr();
     lang_init();
     std::vector<std::string> tokens;
+    token_lines.clear();
     for (int i = 0; i < 100; i++) {
       int code = yylex();
       if (code <= 0)
@@ -109,6 +110,61 @@ TEST_F(DirectiveTest, MalformedDirectives) {
     EXPECT_TRUE(said(c.message)) << c.text << ": " << diagnostics;
     EXPECT_EQ(t, (std::vector<std::string>{"x"})) << c.text;
   }
+}
+
+// A directive line ends at its newline also when other white space (a
+// carriage return, form feed, vertical tab) stands before it: no token of the
+// next line is taken into the directive.
+TEST_F(DirectiveTest, DirectiveLinesEndAtTheNewlineAfterOtherWhiteSpace) {
+  struct {
+    const char *text;
+    int first_line; // of the token x
+    const char *file;
+    int system_header;
+    int alignment;
+  } cases[] = {
+      {"\n# 10\r\nx y;", 10, "input.c", 0, 0},
+      {"\n# 10 \"f.c\"\r\nx y;", 10, "f.c", 0, 0},
+      {"\n# 10 \"f.c\" \f\v\r\nx y;", 10, "f.c", 0, 0},
+      {"\n# 1 \"h.h\" 1\r\nx y;", 1, "h.h", 0, 0},
+      {"\n# 1 \"h.h\" 1 3\r\nx y;", 1, "h.h", 1, 0},
+      {"\n#\r\nx y;", 3, "input.c", 0, 0},
+      {"\n#line 4\r\nx y;", 4, "input.c", 0, 0},
+      {"\n#ident\t\r\nx y;", 3, "input.c", 0, 0},
+      {"\n#pragma pack(2)\r\nx y;", 3, "input.c", 0, 16},
+      {"\n#pragma pack(2) \f\r\nx y;", 3, "input.c", 0, 16},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> t = run(c.text);
+    EXPECT_EQ(t, (std::vector<std::string>{"x", "y", ";"})) << c.text;
+    ASSERT_FALSE(token_lines.empty());
+    EXPECT_EQ(token_lines[0], c.first_line) << c.text;
+    EXPECT_STREQ(input_filename, c.file) << c.text;
+    EXPECT_EQ(in_system_header, c.system_header) << c.text;
+    EXPECT_EQ(maximum_field_alignment, c.alignment) << c.text;
+    EXPECT_EQ(diagnostics, "") << c.text;
+  }
+  run("\n#pragma weak foo\r\nx y;");
+  ASSERT_EQ(weak_calls.size(), 1u);
+  EXPECT_EQ(weak_calls[0].state, ps_name);
+  // Under -pedantic the first carriage return is reported wherever it is.
+  options.pedantic = 1;
+  run("\n#pragma pack(2)\r\nx\r\n");
+  options.pedantic = 0;
+  EXPECT_EQ(diagnostics.find("carriage return in source file"),
+            diagnostics.rfind("carriage return in source file"));
+  EXPECT_TRUE(said("(we only warn about the first carriage return)")) << diagnostics;
+}
+
+// Directive lines read one after another do not nest the reader.
+TEST_F(DirectiveTest, ManyDirectiveLinesEndingInCarriageReturns) {
+  std::string text = "\n";
+  for (int i = 0; i < 200000; i++)
+    text += "# 1 \"f.c\"\r\n#pragma pack(1)\r\n";
+  std::vector<std::string> t = run(text + "x");
+  EXPECT_EQ(t, (std::vector<std::string>{"x"}));
+  EXPECT_EQ(maximum_field_alignment, 8);
+  EXPECT_EQ(diagnostics, "");
 }
 
 TEST_F(DirectiveTest, ALoneHashAndTheLineDirective) {
