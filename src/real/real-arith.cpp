@@ -45,9 +45,9 @@ int subflg;
 
 // 1 if the packed value is +0 or -0.
 int eiszero(const uint16_t *x) {
-  if ((x[NE - 1] & 0x7fff) != 0)
+  if ((x[etype_words - 1] & 0x7fff) != 0)
     return 0;
-  for (int i = 0; i < NE - 1; ++i)
+  for (int i = 0; i < etype_words - 1; ++i)
     if (x[i] != 0)
       return 0;
   return 1;
@@ -167,9 +167,9 @@ void eadd1(const uint16_t *a, const uint16_t *b, uint16_t *c) {
 // Sets the sign bit of c to s.
 void setsign(uint16_t *c, int s) {
   if (s)
-    c[NE - 1] |= 0x8000;
+    c[etype_words - 1] |= 0x8000;
   else
-    c[NE - 1] &= 0x7fff;
+    c[etype_words - 1] &= 0x7fff;
 }
 
 } // namespace
@@ -177,66 +177,66 @@ void setsign(uint16_t *c, int s) {
 // ---- Packed-form helpers ----
 
 void eclear(uint16_t *x) {
-  for (int i = 0; i < NE; ++i)
+  for (int i = 0; i < etype_words; ++i)
     x[i] = 0;
 }
 
 void emov(const uint16_t *a, uint16_t *b) {
-  for (int i = 0; i < NE; ++i)
+  for (int i = 0; i < etype_words; ++i)
     b[i] = a[i];
 }
 
 void eneg(uint16_t *x) {
-  x[NE - 1] ^= 0x8000;
+  x[etype_words - 1] ^= 0x8000;
 }
 
 void eabs(uint16_t *x) {
-  x[NE - 1] &= 0x7fff;
+  x[etype_words - 1] &= 0x7fff;
 }
 
 int eisneg(const uint16_t *x) {
-  return (x[NE - 1] & 0x8000) != 0;
+  return (x[etype_words - 1] & 0x8000) != 0;
 }
 
 int eisnan(const uint16_t *x) {
-  if ((x[NE - 1] & 0x7fff) != 0x7fff)
+  if ((x[etype_words - 1] & 0x7fff) != 0x7fff)
     return 0;
-  for (int i = 0; i < NE - 1; ++i)
+  for (int i = 0; i < etype_words - 1; ++i)
     if (x[i] != 0)
       return 1;
   return 0;
 }
 
 int eisinf(const uint16_t *x) {
-  return (x[NE - 1] & 0x7fff) == 0x7fff && !eisnan(x);
+  return (x[etype_words - 1] & 0x7fff) == 0x7fff && !eisnan(x);
 }
 
 void einfin(uint16_t *x) {
-  for (int i = 0; i < NE - 1; ++i)
+  for (int i = 0; i < etype_words - 1; ++i)
     x[i] = 0;
-  x[NE - 1] |= 0x7fff;
+  x[etype_words - 1] |= 0x7fff;
 }
 
 void enan(uint16_t *x, int sign) {
-  for (int i = 0; i < NE - 2; ++i)
+  for (int i = 0; i < etype_words - 2; ++i)
     x[i] = 0;
-  x[NE - 2] = 0xc000;
-  x[NE - 1] = sign ? 0xffff : 0x7fff;
+  x[etype_words - 2] = 0xc000;
+  x[etype_words - 1] = sign ? 0xffff : 0x7fff;
 }
 
 // ---- Internal-form helpers ----
 
 void emovi(const uint16_t *a, uint16_t *x) {
-  x[0] = (a[NE - 1] & 0x8000) ? 0xffff : 0;
-  x[1] = a[NE - 1] & 0x7fff;
+  x[0] = (a[etype_words - 1] & 0x8000) ? 0xffff : 0;
+  x[1] = a[etype_words - 1] & 0x7fff;
   x[2] = 0;
   if (eisinf(a)) {
     for (int i = 3; i < NI; ++i)
       x[i] = 0;
     return;
   }
-  for (int i = 0; i < NE - 1; ++i)
-    x[3 + i] = a[NE - 2 - i];
+  for (int i = 0; i < etype_words - 1; ++i)
+    x[3 + i] = a[etype_words - 2 - i];
   x[NI - 1] = 0;
 }
 
@@ -249,13 +249,13 @@ void emovo(uint16_t *x, uint16_t *a) {
       enan(a, eiisneg(x));
       return;
     }
-    a[NE - 1] = top;
+    a[etype_words - 1] = top;
     einfin(a);
     return;
   }
-  a[NE - 1] = top;
-  for (int i = 0; i < NE - 1; ++i)
-    a[NE - 2 - i] = x[3 + i];
+  a[etype_words - 1] = top;
+  for (int i = 0; i < etype_words - 1; ++i)
+    a[etype_words - 2 - i] = x[3 + i];
 }
 
 void ecleaz(uint16_t *x) {
@@ -748,7 +748,7 @@ int ecmp(const uint16_t *a, const uint16_t *b) {
 void efloor(const uint16_t *x, uint16_t *y) {
   etype f;
   emov(x, f);
-  int e = (f[NE - 1] & 0x7fff) - (EXONE - 1);
+  int e = (f[etype_words - 1] & 0x7fff) - (EXONE - 1);
   if (e <= 0) {
     eclear(y);
   } else {
@@ -764,7 +764,7 @@ void efloor(const uint16_t *x, uint16_t *y) {
     y[i] &= bmask[n];
   }
   if (eisneg(f)) {
-    for (int i = 0; i < NE - 1; ++i) {
+    for (int i = 0; i < etype_words - 1; ++i) {
       if (f[i] != y[i]) {
         esub(eone, y, y);
         break;

@@ -227,7 +227,7 @@ daldone:
     do {
       if (bitv & nexp)
         emul(pt, t, t);
-      pt -= NE;
+      pt -= etype_words;
       bitv += bitv;
     } while (bitv <= MAXP);
     emovi(t, tt);
@@ -307,25 +307,25 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
   }
   rndprc = NBITS;
   emov(x, y);
-  if (y[NE - 1] & 0x8000) {
+  if (y[etype_words - 1] & 0x8000) {
     sign = 0xffff;
-    y[NE - 1] &= 0x7fff;
+    y[etype_words - 1] &= 0x7fff;
   }
   emov(eone, t);
 
-  if (y[NE - 1] == 0) {
+  if (y[etype_words - 1] == 0) {
     bool nonzero = false;
-    for (int i = 0; i < NE - 1; ++i)
+    for (int i = 0; i < etype_words - 1; ++i)
       if (y[i] != 0)
         nonzero = true;
     if (!nonzero)
       goto isone;
   }
-  if (y[NE - 1] == 0x7fff) {
+  if (y[etype_words - 1] == 0x7fff) {
     std::snprintf(wstring, sizeof wstring, sign ? " -Infinity " : " Infinity ");
     goto bxit;
   }
-  if (y[NE - 1] != 0 && (y[NE - 2] & 0x8000) == 0) {
+  if (y[etype_words - 1] != 0 && (y[etype_words - 2] & 0x8000) == 0) {
     mtherr("etoasc", 1);
     std::snprintf(wstring, sizeof wstring, "NaN");
     goto bxit;
@@ -340,13 +340,13 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
     // Above 1.  Strip decimal zeros from the significand read as an
     // integer.
     emov(y, u);
-    u[NE - 1] = EXONE + NBITS - 1;
+    u[etype_words - 1] = EXONE + NBITS - 1;
     const uint16_t *p = etens[NTEN - 4];
-    for (int m = 16; m != 0; m >>= 1, p += NE) {
+    for (int m = 16; m != 0; m >>= 1, p += etype_words) {
       ediv(p, u, t);
       efloor(t, w);
       bool integral = true;
-      for (int j = 0; j < NE - 1; ++j)
+      for (int j = 0; j < etype_words - 1; ++j)
         if (t[j] != w[j])
           integral = false;
       if (integral) {
@@ -354,7 +354,7 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
         expon += m;
       }
     }
-    u[NE - 1] = static_cast<uint16_t>(u[NE - 1] + y[NE - 1] - (EXONE + NBITS - 1));
+    u[etype_words - 1] = static_cast<uint16_t>(u[etype_words - 1] + y[etype_words - 1] - (EXONE + NBITS - 1));
     emov(u, y);
     emov(eone, t);
     int m = MAXP;
@@ -368,14 +368,14 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
       m >>= 1;
       if (m == 0)
         break;
-      p += NE;
+      p += etype_words;
     }
     break;
   }
   default: {
     // Below 1.
-    if (y[NE - 1] == 0) {
-      while ((y[NE - 2] & 0x8000) == 0) {
+    if (y[etype_words - 1] == 0) {
+      while ((y[etype_words - 2] & 0x8000) == 0) {
         emul(etens[NTEN], y, y);
         expon -= 1;
       }
@@ -397,7 +397,7 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
         }
         if (ui[NI - 1] != 0)
           break;
-        if (eone[NE - 1] <= ue)
+        if (eone[etype_words - 1] <= ue)
           break;
         ui[1] = static_cast<uint16_t>(ue);
         emovz(ui, wi);
@@ -419,8 +419,8 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
       k /= 2;
       if (k == 0)
         break;
-      p += NE;
-      r += NE;
+      p += etype_words;
+      r += etype_words;
     }
     ediv(t, eone, t);
     break;

@@ -108,20 +108,20 @@ int significand_size(int mode);
 // infinity (significand 0) or a NaN.  Binary operations take the right-hand
 // operand first and store into their last argument, which may be an operand.
 
-constexpr int NE = 6;
-using etype = uint16_t[NE];
+constexpr int etype_words = 6;
+using etype = uint16_t[etype_words];
 
-extern const uint16_t ezero[NE];
-extern const uint16_t ehalf[NE];
-extern const uint16_t eone[NE];
-extern const uint16_t etwo[NE];
-extern const uint16_t e32[NE];
-extern const uint16_t elog2[NE];
-extern const uint16_t esqrt2[NE];
-extern const uint16_t epi[NE];
+extern const uint16_t ezero[etype_words];
+extern const uint16_t ehalf[etype_words];
+extern const uint16_t eone[etype_words];
+extern const uint16_t etwo[etype_words];
+extern const uint16_t e32[etype_words];
+extern const uint16_t elog2[etype_words];
+extern const uint16_t esqrt2[etype_words];
+extern const uint16_t epi[etype_words];
 // 10^4096, 10^2048, ... 10^1 and their reciprocals, correctly rounded.
-extern const uint16_t etens[13][NE];
-extern const uint16_t emtens[13][NE];
+extern const uint16_t etens[13][etype_words];
+extern const uint16_t emtens[13][etype_words];
 
 void eclear(uint16_t *x);
 void emov(const uint16_t *a, uint16_t *b);

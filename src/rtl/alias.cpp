@@ -90,7 +90,7 @@ int rtx_equal_for_memref_p(rtx x, rtx y) {
     return symbol_ref_name(x) == symbol_ref_name(y);
 
   char cls = get_rtx_class(code);
-  if (code == EQ || code == NE_CODE || cls == 'c')
+  if (code == EQ || code == NE || cls == 'c')
     return (rtx_equal_for_memref_p(xexp(x, 0), xexp(y, 0)) &&
             rtx_equal_for_memref_p(xexp(x, 1), xexp(y, 1))) ||
            (rtx_equal_for_memref_p(xexp(x, 0), xexp(y, 1)) &&

@@ -46,8 +46,8 @@ rtx get_label_after(rtx insn) {
 rtx_code reverse_condition(rtx_code code) {
   switch (code) {
   case EQ:
-    return NE_CODE;
-  case NE_CODE:
+    return NE;
+  case NE:
     return EQ;
   case GT:
     return LE;
@@ -73,7 +73,7 @@ rtx_code reverse_condition(rtx_code code) {
 rtx_code swap_condition(rtx_code code) {
   switch (code) {
   case EQ:
-  case NE_CODE:
+  case NE:
     return code;
   case GT:
     return LT;
@@ -99,7 +99,7 @@ rtx_code swap_condition(rtx_code code) {
 rtx_code unsigned_condition(rtx_code code) {
   switch (code) {
   case EQ:
-  case NE_CODE:
+  case NE:
   case GTU:
   case GEU:
   case LTU:
@@ -121,7 +121,7 @@ rtx_code unsigned_condition(rtx_code code) {
 rtx_code signed_condition(rtx_code code) {
   switch (code) {
   case EQ:
-  case NE_CODE:
+  case NE:
   case GT:
   case GE:
   case LT:
@@ -147,13 +147,13 @@ int comparison_dominates_p(rtx_code code1, rtx_code code2) {
   case EQ:
     return code2 == LE || code2 == LEU || code2 == GE || code2 == GEU;
   case LT:
-    return code2 == LE || code2 == NE_CODE;
+    return code2 == LE || code2 == NE;
   case GT:
-    return code2 == GE || code2 == NE_CODE;
+    return code2 == GE || code2 == NE;
   case LTU:
-    return code2 == LEU || code2 == NE_CODE;
+    return code2 == LEU || code2 == NE;
   case GTU:
-    return code2 == GEU || code2 == NE_CODE;
+    return code2 == GEU || code2 == NE;
   default:
     return 0;
   }
@@ -162,7 +162,7 @@ int comparison_dominates_p(rtx_code code1, rtx_code code2) {
 int can_reverse_comparison_p(rtx comparison, rtx insn) {
   if (rtx_class[comparison->code] != '<')
     return 0;
-  if (flag_fast_math || comparison->code == NE_CODE || comparison->code == EQ)
+  if (flag_fast_math || comparison->code == NE || comparison->code == EQ)
     return 1;
 
   rtx arg0 = xexp(comparison, 0);
@@ -772,7 +772,7 @@ int rtx_renumbered_equal_p(rtx x, rtx y) {
     return 0;
 
   char cls = rtx_class[code];
-  if (code == EQ || code == NE_CODE || cls == 'c')
+  if (code == EQ || code == NE || cls == 'c')
     return (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0)) &&
             rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 1))) ||
            (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 1)) &&

@@ -14,8 +14,7 @@
 
 // ---- Codes and their tables ----------------------------------------------
 
-// The enumerators are the upper-case code names, except that "ne" is NE_CODE:
-// NE is the word count of the extended real format (real/real.h).
+// The enumerators are the upper-case code names.
 
 enum rtx_code : uint16_t {
 #define DEF_RTL_EXPR(ENUM, NAME, FORMAT, CLASS) ENUM,

@@ -1123,10 +1123,10 @@ rtx simplify_relational_operation(rtx_code code, machine_mode mode, rtx op0, rtx
   } else {
     switch (code) {
     case EQ:
-    case NE_CODE:
+    case NE:
       if (((nonzero_base_p(op0) && op1 == const0_rtx) || get_code(op0) == LABEL_REF) &&
           op0 != arg_pointer_rtx)
-        return truth(code == NE_CODE);
+        return truth(code == NE);
       break;
     case GEU:
     case LTU:
@@ -1150,7 +1150,7 @@ rtx simplify_relational_operation(rtx_code code, machine_mode mode, rtx op0, rtx
   switch (code) {
   case EQ:
     return truth(f.equal);
-  case NE_CODE:
+  case NE:
     return truth(!f.equal);
   case LT:
     return truth(f.op0lt);

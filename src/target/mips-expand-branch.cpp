@@ -137,7 +137,7 @@ expand_result expand_beq(rtx *operands) {
   return branch(operands, EQ);
 }
 expand_result expand_bne(rtx *operands) {
-  return branch(operands, NE_CODE);
+  return branch(operands, NE);
 }
 expand_result expand_bgt(rtx *operands) {
   return branch(operands, GT);
@@ -168,7 +168,7 @@ expand_result expand_seq(rtx *operands) {
   return set_on_condition(operands, EQ, force_rule::negative);
 }
 expand_result expand_sne(rtx *operands) {
-  return set_on_condition(operands, NE_CODE, force_rule::negative);
+  return set_on_condition(operands, NE, force_rule::negative);
 }
 expand_result expand_sgt(rtx *operands) {
   return set_on_condition(operands, GT, force_rule::nonzero);
@@ -203,19 +203,19 @@ expand_result expand_movsicc(rtx *operands) {
   rtx_code test;
   rtx r;
   if (get_mode_class(mode) == float_class) {
-    if (c == NE_CODE) {
+    if (c == NE) {
       compare = gen_rtx(EQ, CC_FPmode, a, b);
       test = EQ;
     } else {
       compare = gen_rtx(c, CC_FPmode, a, b);
-      test = NE_CODE;
+      test = NE;
     }
     r = hard_reg(CC_FPmode, fp_status_regnum);
     emit_insn(gen_rtx(SET, VOIDmode, r, compare));
   } else {
     switch (c) {
     case EQ:
-    case NE_CODE:
+    case NE:
       compare = gen_rtx(XOR, mode, a, xor_operand(b, mode));
       test = c;
       break;
@@ -225,11 +225,11 @@ expand_result expand_movsicc(rtx *operands) {
       break;
     case LT:
       compare = gen_rtx(LT, mode, a, b);
-      test = NE_CODE;
+      test = NE;
       break;
     case GT:
       compare = gen_rtx(LT, mode, force_reg(mode, b), a);
-      test = NE_CODE;
+      test = NE;
       break;
     case LE:
       compare = gen_rtx(LT, mode, force_reg(mode, b), a);
@@ -241,11 +241,11 @@ expand_result expand_movsicc(rtx *operands) {
       break;
     case LTU:
       compare = gen_rtx(LTU, mode, a, b);
-      test = NE_CODE;
+      test = NE;
       break;
     case GTU:
       compare = gen_rtx(LTU, mode, force_reg(mode, b), a);
-      test = NE_CODE;
+      test = NE;
       break;
     case LEU:
       compare = gen_rtx(LTU, mode, force_reg(mode, b), a);
@@ -256,11 +256,11 @@ expand_result expand_movsicc(rtx *operands) {
     }
     r = gen_reg_rtx(mode);
     emit_insn(gen_rtx(SET, VOIDmode, r, compare));
-    if (mode == DImode && (c == EQ || c == NE_CODE)) {
+    if (mode == DImode && (c == EQ || c == NE)) {
       // The low word alone of the xor does not tell whether all 64 bits
       // are equal: reduce it to 0 or 1 first.
       rtx any = gen_reg_rtx(DImode);
-      emit_insn(gen_rtx(SET, VOIDmode, any, gen_rtx(NE_CODE, DImode, r, const0_rtx)));
+      emit_insn(gen_rtx(SET, VOIDmode, any, gen_rtx(NE, DImode, r, const0_rtx)));
       r = any;
     }
   }

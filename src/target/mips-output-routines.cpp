@@ -106,7 +106,7 @@ const char *branch_zero(rtx *operands, rtx insn) {
   case EQ:
   case LEU:
     return label_then ? "%*beq%?\t%z1,%.,%2" : "%*bne%?\t%z1,%.,%3";
-  case NE_CODE:
+  case NE:
   case GTU:
     return label_then ? "%*bne%?\t%z1,%.,%2" : "%*beq%?\t%z1,%.,%3";
   case GEU:

@@ -70,7 +70,7 @@ int reg_or_0_operand(rtx op, machine_mode mode) {
 int equality_op(rtx op, machine_mode mode) {
   if (get_mode(op) != mode)
     return 0;
-  return get_code(op) == EQ || get_code(op) == NE_CODE;
+  return get_code(op) == EQ || get_code(op) == NE;
 }
 
 int cmp_op(rtx op, machine_mode mode) {

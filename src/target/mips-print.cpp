@@ -27,7 +27,7 @@ const char *condition_name(rtx_code code) {
   switch (code) {
   case EQ:
     return "eq";
-  case NE_CODE:
+  case NE:
     return "ne";
   case GT:
     return "gt";
@@ -54,7 +54,7 @@ const char *inverse_condition_name(rtx_code code) {
   switch (code) {
   case EQ:
     return "ne";
-  case NE_CODE:
+  case NE:
     return "eq";
   case GT:
     return "le";

@@ -10,7 +10,7 @@ TEST_F(Jumps, ConditionTransformsAsATable) {
     rtx_code code, reversed, swapped, as_unsigned, as_signed;
   };
   const row rows[] = {
-      {EQ, NE_CODE, EQ, EQ, EQ},     {NE_CODE, EQ, NE_CODE, NE_CODE, NE_CODE},
+      {EQ, NE, EQ, EQ, EQ},     {NE, EQ, NE, NE, NE},
       {GT, LE, LT, GTU, GT},         {GE, LT, LE, GEU, GE},
       {LT, GE, GT, LTU, LT},         {LE, GT, GE, LEU, LE},
       {GTU, LEU, LTU, GTU, GT},      {GEU, LTU, LEU, GEU, GE},
@@ -26,7 +26,7 @@ TEST_F(Jumps, ConditionTransformsAsATable) {
   EXPECT_EQ(comparison_dominates_p(GT, GE), 1);
   EXPECT_EQ(comparison_dominates_p(GE, GT), 0);
   EXPECT_EQ(comparison_dominates_p(EQ, LEU), 1);
-  EXPECT_EQ(comparison_dominates_p(LTU, NE_CODE), 1);
+  EXPECT_EQ(comparison_dominates_p(LTU, NE), 1);
   EXPECT_EQ(comparison_dominates_p(PLUS, EQ), 0);
   EXPECT_DEATH(reverse_condition(PLUS), "");
 }
@@ -275,7 +275,7 @@ TEST_F(Jumps, DeleteComputationRemovesFeedingInsns) {
   rtx r72 = reg(SImode, 72);
   rtx first = emit_insn(set(reg(SImode, 73), cint(9)));
   rtx feed = emit_insn(set(r72, cint(1)));
-  rtx cond = gen_rtx(NE_CODE, VOIDmode, r72, const0_rtx);
+  rtx cond = gen_rtx(NE, VOIDmode, r72, const0_rtx);
   rtx jump = emit_jump_insn(
       set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, label_ref(label), pc_rtx)));
   insn_jump_target_label(jump) = label;

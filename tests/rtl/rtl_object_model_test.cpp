@@ -9,7 +9,7 @@ using ObjectModel = RtlTest;
 
 TEST_F(ObjectModel, CodeTablesAreCompletedByInitRtl) {
   EXPECT_STREQ(rtx_name[PLUS], "plus");
-  EXPECT_STREQ(rtx_name[NE_CODE], "ne");
+  EXPECT_STREQ(rtx_name[NE], "ne");
   EXPECT_STREQ(rtx_name[LO_SUM], "lo_sum");
   EXPECT_EQ(LO_SUM, 115);
   EXPECT_EQ(rtx_length[PC], 0);

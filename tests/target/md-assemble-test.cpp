@@ -85,7 +85,7 @@ struct synthesiser {
     if (pred == cmp_op || pred == comparison_operator)
       return gen_rtx(LT, m, reg(8), const0_rtx);
     if (pred == equality_op)
-      return gen_rtx(NE_CODE, m, reg(8), const0_rtx);
+      return gen_rtx(NE, m, reg(8), const0_rtx);
     if (pred == address_operand)
       return sym("sym");
     if (pred == call_insn_operand)

@@ -342,7 +342,7 @@ rtx movsicc_after(rtx a, rtx b, rtx_code code) {
 
 const expand_case movsicc_cases[] = {
     {"SI eq -5", none, [] { return movsicc_after(r(1), ci(-5), EQ); }},
-    {"SI ne 100", none, [] { return movsicc_after(r(1), ci(100), NE_CODE); }},
+    {"SI ne 100", none, [] { return movsicc_after(r(1), ci(100), NE); }},
     {"SI gt register", none, [] { return movsicc_after(r(1), r(2), GT); }},
     {"SI leu 7", none, [] { return movsicc_after(r(1), ci(7), LEU); }},
     {"SI ge", none, [] { return movsicc_after(r(1), r(2), GE); }},
@@ -350,7 +350,7 @@ const expand_case movsicc_cases[] = {
      [] { return movsicc_after(r(1, DImode), r(2, DImode), GT); }},
     {"DI eq", [] { target_flags = mask_64bit; },
      [] { return movsicc_after(r(1, DImode), r(2, DImode), EQ); }},
-    {"SF ne", none, [] { return movsicc_after(r(1, SFmode), r(2, SFmode), NE_CODE); }},
+    {"SF ne", none, [] { return movsicc_after(r(1, SFmode), r(2, SFmode), NE); }},
     {"SF lt", none, [] { return movsicc_after(r(1, SFmode), r(2, SFmode), LT); }},
 };
 
@@ -436,13 +436,13 @@ TEST(Expanders, EmittedInsnsAreRecognised) {
       // takes only unsigned 16-bit immediates.
       {"movsicc SI eq -5", 0, [] { return movsicc_after(r(1), ci(-5), EQ); },
        "movsi_internal2 xorsi3 probe+1"},
-      {"movsicc SI ne 100", 0, [] { return movsicc_after(r(1), ci(100), NE_CODE); },
+      {"movsicc SI ne 100", 0, [] { return movsicc_after(r(1), ci(100), NE); },
        "xorsi3 probe+1"},
       // All 64 bits of the xor are reduced to 0 or 1 before the low word is
       // tested.
       {"movsicc DI eq", mask_64bit, [] { return movsicc_after(r(1, DImode), r(2, DImode), EQ); },
        "xordi3 sne_di_zero probe+1"},
-      {"movsicc SF ne", 0, [] { return movsicc_after(r(1, SFmode), r(2, SFmode), NE_CODE); },
+      {"movsicc SF ne", 0, [] { return movsicc_after(r(1, SFmode), r(2, SFmode), NE); },
        "seq_sf probe+2"},
       {"adddi3 narrow", 0, [] { return gen_adddi3(r(0, DImode), r(1, DImode), r(2, DImode)); },
        "adddi3_internal_1"},

@@ -63,8 +63,8 @@ const output_case output_cases[] = {
   {"seq_si", 0, 1, 1, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(3); o[2] = ci(7); }, "\txori\t$2,$3,7\n\tsltu\t$2,$2,1\n"},
   {"sne_di", mask_64bit, 3, 0, [](rtx *o, rtx) { o[0] = r(2, DImode); o[1] = r(3, DImode); o[2] = r(4, DImode); }, "\txor\t$2,$3,$4\n\tsltu\t$2,$0,$2\n"},
   {"probe+1", 0, 4, 1, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(3); o[2] = r(4); o[3] = ci(0); o[4] = gen_rtx(EQ, VOIDmode, r(5), ci(0)); }, "\tmovn\t$2,$0,$3\n"},
-  {"probe+2", 0, 4, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(3); o[2] = r(4); o[3] = gen_rtx(NE_CODE, VOIDmode, r(67), ci(0)); }, "\tmovt\t$2,$3,$fcc0\n"},
-  {"movsicc-2", 0, 4, 0, [](rtx *o, rtx) { o[0] = r(32, DFmode); o[1] = r(34, DFmode); o[2] = r(4); o[4] = gen_rtx(NE_CODE, VOIDmode, r(5), ci(0)); }, "\tmovn.d\t$f0,$4,$f2\n"},
+  {"probe+2", 0, 4, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(3); o[2] = r(4); o[3] = gen_rtx(NE, VOIDmode, r(67), ci(0)); }, "\tmovt\t$2,$3,$fcc0\n"},
+  {"movsicc-2", 0, 4, 0, [](rtx *o, rtx) { o[0] = r(32, DFmode); o[1] = r(34, DFmode); o[2] = r(4); o[4] = gen_rtx(NE, VOIDmode, r(5), ci(0)); }, "\tmovn.d\t$f0,$4,$f2\n"},
   // -mgp64 or the two halves.
   {"one_cmpldi2", 0, 1, 0, [](rtx *o, rtx) { o[0] = r(4, DImode); o[1] = r(6, DImode); }, "\tnor\t$5,$0,$7\n\tnor\t$4,$0,$6\n"},
   {"one_cmpldi2", mask_64bit, 3, 0, [](rtx *o, rtx) { o[0] = r(4, DImode); o[1] = r(6, DImode); }, "\tnor\t$4,$0,$6\n"},
@@ -143,7 +143,7 @@ const output_case output_cases[] = {
   {"branch_zero_di", 0, 1, 0, [](rtx *o, rtx) { o[0] = gen_rtx(LE, VOIDmode, r(4), ci(0)); o[1] = r(4); o[2] = pc_rtx; o[3] = label(5); }, "\tbgtz\t$4,.L5\n"},
   {"branch_zero", 0, 1, 0, [](rtx *o, rtx) { o[0] = gen_rtx(LEU, VOIDmode, r(4), ci(0)); o[1] = r(4); o[2] = label(5); o[3] = pc_rtx; }, "\tbeq\t$4,$0,.L5\n"},
   {"branch_equality", 0, 1, 0, [](rtx *o, rtx) { o[0] = gen_rtx(EQ, VOIDmode, r(4), r(5)); o[1] = r(4); o[2] = ci(0); o[3] = pc_rtx; o[4] = label(7); }, "\tbne\t$4,$0,.L7\n"},
-  {"branch_equality_di", 0, 1, 0, [](rtx *o, rtx) { o[0] = gen_rtx(NE_CODE, VOIDmode, r(4), r(5)); o[1] = r(4); o[2] = r(5); o[3] = label(7); o[4] = pc_rtx; }, "\tbne\t$4,$5,.L7\n"},
+  {"branch_equality_di", 0, 1, 0, [](rtx *o, rtx) { o[0] = gen_rtx(NE, VOIDmode, r(4), r(5)); o[1] = r(4); o[2] = r(5); o[3] = label(7); o[4] = pc_rtx; }, "\tbne\t$4,$5,.L7\n"},
   // Set on less-or-equal to a constant.
   {"sle_si_const", 0, 1, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(3); o[2] = ci(9); }, "\tslt\t$2,$3,10\n"},
   {"sleu_si_const", 0, 1, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(3); o[2] = ci(9); }, "\tsltu\t$2,$3,10\n"},

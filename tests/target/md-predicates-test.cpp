@@ -250,7 +250,7 @@ TEST_F(Predicates, TargetPredicates) {
       {"equality_op eq", [] { return equality_op(gen_rtx(EQ, SImode, reg(4), reg(5)), SImode); },
        1},
       {"equality_op ne wrong mode",
-       [] { return equality_op(gen_rtx(NE_CODE, DImode, reg(4), reg(5)), SImode); }, 0},
+       [] { return equality_op(gen_rtx(NE, DImode, reg(4), reg(5)), SImode); }, 0},
       {"equality_op lt", [] { return equality_op(gen_rtx(LT, SImode, reg(4), reg(5)), SImode); },
        0},
       {"cmp_op gtu", [] { return cmp_op(gen_rtx(GTU, SImode, reg(4), reg(5)), SImode); }, 1},

@@ -373,7 +373,7 @@ TEST_F(RecogTest, UnnamedPatterns) {
       {set(reg(2), gen_rtx(TRUNCATE, SImode, bin(LSHIFTRT, DImode, reg(4, DImode), ci(3)))), 108},
       {set(reg(2, HImode), gen_rtx(ZERO_EXTEND, HImode, gen_rtx(TRUNCATE, QImode, reg(4, DImode)))),
        112},
-      {set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE_CODE, VOIDmode, reg(5), const0_rtx), reg(6),
+      {set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE, VOIDmode, reg(5), const0_rtx), reg(6),
                            const0_rtx)),
        328},
       {set(reg(2, DImode), gen_rtx(IF_THEN_ELSE, DImode, bin(EQ, VOIDmode, fcc, const0_rtx),
@@ -397,7 +397,7 @@ TEST_F(RecogTest, UnnamedPatterns) {
   target_flags = 0;
   EXPECT_EQ(recog(cases[4].pattern, nullptr, nullptr), -1);
   // A comparison operator with a mode is not an equality_op of VOIDmode.
-  rtx moded = set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE_CODE, SImode, reg(5), const0_rtx),
+  rtx moded = set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE, SImode, reg(5), const0_rtx),
                                   reg(6), const0_rtx));
   EXPECT_EQ(recog(moded, nullptr, nullptr), -1);
 }

@@ -219,7 +219,7 @@ big atan_inverse(uint32_t x) {
 }
 
 void emit(FILE *f, const char *name, const etype e) {
-  std::fprintf(f, "const uint16_t %s[NE] = {0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x};\n",
+  std::fprintf(f, "const uint16_t %s[etype_words] = {0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x};\n",
                name, e[0], e[1], e[2], e[3], e[4], e[5]);
 }
 
@@ -281,7 +281,7 @@ int main(int argc, char **argv) {
   round_to_etype(pi, scale, e);
   emit(f, "epi", e);
 
-  std::fprintf(f, "\nconst uint16_t etens[13][NE] = {\n");
+  std::fprintf(f, "\nconst uint16_t etens[13][etype_words] = {\n");
   std::vector<big> powers;
   for (int k = 0; k < 13; ++k)
     powers.push_back(power(10, 1 << (12 - k)));
@@ -290,7 +290,7 @@ int main(int argc, char **argv) {
     std::string c = "10^" + std::to_string(1 << (12 - k));
     emit_row(f, e, c.c_str());
   }
-  std::fprintf(f, "};\n\nconst uint16_t emtens[13][NE] = {\n");
+  std::fprintf(f, "};\n\nconst uint16_t emtens[13][etype_words] = {\n");
   for (int k = 0; k < 13; ++k) {
     round_to_etype(one, powers[static_cast<size_t>(k)], e);
     std::string c = "10^-" + std::to_string(1 << (12 - k));

@@ -20,7 +20,7 @@ struct optab_row {
 // What the generator needs of the rest of the description.
 struct optab_context {
   std::function<bool(const std::string &)> is_mode; // "SI", "DF", ...
-  // The enumerator of an rtx code name ("ne" -> "NE_CODE"), "" for none.
+  // The enumerator of an rtx code name ("ne" -> "NE"), "" for none.
   std::function<std::string(const std::string &)> rtx_code_enum;
   std::function<bool(const std::string &)> has_emitter; // a named pattern with gen_
   std::function<void(int, const std::string &)> report; // line, message
