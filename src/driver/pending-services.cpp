@@ -12,11 +12,9 @@
 #include "opt/jump.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
-#include "rtl/md-services.h"
-#include "rtl/neighbour-services.h"
 #include "target/mips-compare.h"
 #include "target/mips-frame.h"
-#include "target/target-services.h"
+#include "target/recog.h"
 
 #define PENDING __attribute__((weak))
 
@@ -41,9 +39,6 @@ PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber
 
 // Function expansion.
 PENDING rtx stack_slot_list;
-
-// Machine description.
-PENDING rtx embedded_pic_fnaddr_rtx;
 
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }

@@ -3,6 +3,9 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
+#include "rtl/rtl.h"
+
+enum tree_code : uint8_t; // tree/tree.h
 
 // Emits the insns that copy y into x; gives the last insn emitted.
 rtx emit_move_insn(rtx x, rtx y);
@@ -15,6 +18,12 @@ rtx force_reg(machine_mode mode, rtx x);
 rtx memory_address(machine_mode mode, rtx x);
 // x plus the constant c, folded, without emitting code.
 rtx plus_constant_wide(rtx x, host_wide_int c);
+// The same for an address written by the final pass.
+rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
+// x without its constant term, which is stored in *constant.
+rtx eliminate_constant_term(rtx x, rtx *constant);
+// The tree code of the operation of an rtx code.
+tree_code rtx_to_tree_code(rtx_code code);
 // A new pseudo of mode loaded with x (x of that mode or VOIDmode).
 rtx copy_to_mode_reg(machine_mode mode, rtx x);
 // A new pseudo of the pointer mode holding the address x.

@@ -18,3 +18,9 @@ extern int16_t *reg_renumber;
 // Like memory_address_p, with pseudo registers counted only through their
 // allocated hard registers.
 int strict_memory_address_p(machine_mode mode, rtx addr);
+
+// Whether two operands match as a matching constraint needs (same register
+// or the same rtx).
+int operands_match_p(rtx x, rtx y);
+// Whether op stays valid when the early-clobbered register clobber is written.
+int safe_from_earlyclobber(rtx op, rtx clobber);

@@ -7,7 +7,13 @@
 #include <utility>
 
 #include "rtl/emit-rtl.h"
-#include "rtl/neighbour-services.h"
+#include "expr/expr.h"
+#include "output/final-output.h"
+#include "output/varasm.h"
+#include "real/real.h"
+#include "regalloc/regclass.h"
+#include "target/mips-predicates.h"
+#include "tree/tree.h"
 #include "tree/storage.h"
 
 rtx *reg_known_value;

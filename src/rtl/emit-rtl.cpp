@@ -12,7 +12,11 @@
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "regalloc/reload.h"
-#include "rtl/md-services.h"
+#include "insn-emit.h"
+#include "target/insn-data.h"
+#include "target/mips-move.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
 

@@ -6,7 +6,11 @@
 #include "driver/flags.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
-#include "rtl/md-services.h"
+#include "insn-emit.h"
+#include "target/insn-data.h"
+#include "target/mips-move.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
 #include "tree/storage.h"
 
 // ---- State ---------------------------------------------------------------------

@@ -9,7 +9,11 @@
 #include "output/varasm.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
-#include "rtl/md-services.h"
+#include "insn-emit.h"
+#include "target/insn-data.h"
+#include "target/mips-move.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
 
 static bool jump_table_p(rtx insn) {
   if (insn == nullptr || insn->code != JUMP_INSN)

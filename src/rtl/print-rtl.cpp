@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "rtl/rtl.h"
-#include "rtl/md-services.h"
+#include "insn-emit.h"
+#include "target/insn-data.h"
+#include "target/mips-move.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
 #include "tree/storage.h"
 
 // ---- Printer state ---------------------------------------------------------------

@@ -3,7 +3,13 @@
 #include "rtl/rtx-cost.h"
 
 #include "driver/toplev.h"
-#include "rtl/neighbour-services.h"
+#include "expr/expr.h"
+#include "output/final-output.h"
+#include "output/varasm.h"
+#include "real/real.h"
+#include "regalloc/regclass.h"
+#include "target/mips-predicates.h"
+#include "tree/tree.h"
 #include "target/mips-options.h"
 #include "target/mips-regs.h"
 

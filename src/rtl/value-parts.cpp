@@ -6,7 +6,11 @@
 #include "expr/expr.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
-#include "rtl/md-services.h"
+#include "insn-emit.h"
+#include "target/insn-data.h"
+#include "target/mips-move.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
 #include "rtl/rtl.h"
 #include "target/mips-regs.h"
 

@@ -8,7 +8,8 @@
 #include "target/mips-predicates.h"
 #include "target/mips-regs.h"
 #include "target/recog.h"
-#include "target/target-services.h"
+#include "expr/expr.h"
+#include "regalloc/reload.h"
 
 int which_alternative;
 

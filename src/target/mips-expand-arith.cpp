@@ -11,13 +11,13 @@
 #include "real/real.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
-#include "rtl/md-services.h"
-#include "rtl/rtl.h"
-#include "target/mips-block-move-expand.h"
+#include "target/insn-data.h"
 #include "target/mips-move.h"
-#include "target/mips-options.h"
 #include "target/mips-predicates.h"
 #include "target/recog.h"
+#include "rtl/rtl.h"
+#include "target/mips-block-move-expand.h"
+#include "target/mips-options.h"
 
 namespace {
 

@@ -11,14 +11,15 @@
 #include "driver/toplev.h"
 #include "insn-emit.h"
 #include "rtl/emit-rtl.h"
-#include "rtl/md-services.h"
+#include "target/insn-data.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
 #include "tree/tree.h"
 #include "output/final-output.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "target/mips-print.h"
 #include "target/mips-regs.h"
-#include "target/recog.h"
 
 int32_t dslots_number_nops;
 rtx mips_load_reg, mips_load_reg2, mips_load_reg3, mips_load_reg4;
@@ -507,6 +508,8 @@ int mips_address_cost(rtx addr) {
     return 4;
   }
 }
+
+rtx embedded_pic_fnaddr_rtx;
 
 rtx embedded_pic_offset(rtx x) {
   rtx function_symbol = mem_address(as_decl(current_function_decl)->rtl);

@@ -29,3 +29,6 @@ rtx mips_constant_term_base(rtx x, rtx *constant);
 // (const (minus x function-symbol)); the first call of a function emits the
 // load of that address at its start.
 rtx embedded_pic_offset(rtx x);
+// The register that holds the function's own address under embedded PIC,
+// loaded once per function; null until first needed.
+extern rtx embedded_pic_fnaddr_rtx;

@@ -10,7 +10,8 @@
 #include "rtl/simplify-rtx.h"
 #include "target/mips-options.h"
 #include "target/recog.h"
-#include "target/target-services.h"
+#include "expr/expr.h"
+#include "regalloc/reload.h"
 
 namespace {
 

@@ -6,12 +6,15 @@
 #include <cstdlib>
 
 #include "driver/flags.h"
-#include "rtl/md-services.h"
+#include "insn-emit.h"
+#include "target/insn-data.h"
+#include "target/mips-move.h"
+#include "target/mips-predicates.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
-#include "target/mips-predicates.h"
 #include "target/mips-regs.h"
-#include "target/target-services.h"
+#include "expr/expr.h"
+#include "regalloc/reload.h"
 
 int volatile_ok;
 

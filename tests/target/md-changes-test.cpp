@@ -14,7 +14,8 @@
 #include "target/mips-options.h"
 #include "target/mips-regs.h"
 #include "target/recog.h"
-#include "target/target-services.h"
+#include "expr/expr.h"
+#include "regalloc/reload.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "target/mips-options.h"
 #include "target/mips-predicates.h"
 #include "target/recog.h"
-#include "target/target-services.h"
+#include "expr/expr.h"
+#include "regalloc/reload.h"
 
 namespace {
 

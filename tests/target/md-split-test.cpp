@@ -11,7 +11,8 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "target/recog.h"
-#include "target/target-services.h"
+#include "expr/expr.h"
+#include "regalloc/reload.h"
 
 namespace {
 

@@ -261,7 +261,7 @@ std::string genmd::gen_attr_table(const description &d) {
     << "#include \"rtl/rtl.h\"\n"
     << "#include \"target/mips-options.h\"\n"
     << "#include \"target/recog.h\"\n"
-    << "#include \"target/target-services.h\"\n\n"
+    << "#include \"expr/expr.h\"\n#include \"regalloc/reload.h\"\n\n"
     << "namespace {\n\n";
   emit_array(o,
              "// -1: by alternative; -2: not a recognisable code.\nconst signed char code_type[" +
