@@ -47,19 +47,34 @@ int skip_blanks(int c) {
 }
 
 // Inside a directive line every character that the lexer skips as white
-// space within a line is a blank, so that a token is never sought beyond
-// the line's newline: a line ending in "\r\n" ends at its newline.
-bool is_directive_blank(int c) {
-  return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\b' || c == '\r';
-}
-
+// space within a line is a blank, and a backslash is a continuation or a
+// stray one as in the lexer, so that a token is never sought beyond the
+// line's newline: a line ending in "\r\n" ends at its newline.
 int skip_directive_blanks(int c) {
-  while (is_directive_blank(c)) {
-    if (c == '\r')
+  for (;;) {
+    switch (c) {
+    case '\r':
       note_carriage_return();
-    c = getch();
+      [[fallthrough]];
+    case ' ':
+    case '\t':
+    case '\f':
+    case '\v':
+    case '\b':
+      c = getch();
+      break;
+    case '\\':
+      c = getch();
+      if (c == '\n')
+        lineno++;
+      else
+        error("stray '\\' in program");
+      c = getch();
+      break;
+    default:
+      return c;
+    }
   }
-  return c;
 }
 
 // The rest of the line, starting with c, is ignored; returns the newline or
@@ -265,11 +280,7 @@ int check_newline() {
 
 int handle_sysv_pragma(FILE *input, int c) {
   for (;;) {
-    while (is_directive_blank(c)) {
-      if (c == '\r')
-        note_carriage_return();
-      c = std::getc(input);
-    }
+    c = skip_directive_blanks(c);
     if (c == '\n' || c == EOF) {
       handle_pragma_token(nullptr, nullptr);
       return c;

@@ -133,6 +133,13 @@ TEST_F(DirectiveTest, DirectiveLinesEndAtTheNewlineAfterOtherWhiteSpace) {
       {"\n#ident\t\r\nx y;", 3, "input.c", 0, 0},
       {"\n#pragma pack(2)\r\nx y;", 3, "input.c", 0, 16},
       {"\n#pragma pack(2) \f\r\nx y;", 3, "input.c", 0, 16},
+      // A continuation joins the next line; the newline after it ends the
+      // directive.
+      {"\n# 10 \\\n \"f.c\"\nx y;", 10, "f.c", 0, 0},
+      // (The continuation after the name counts once the new number is set.)
+      {"\n# 10 \"f.c\" \\\n\nx y;", 11, "f.c", 0, 0},
+      {"\n#pragma pack \\\n(2)\nx y;", 4, "input.c", 0, 16},
+      {"\n#pragma pack(2) \\\n\nx y;", 4, "input.c", 0, 16},
   };
   for (const auto &c : cases) {
     std::vector<std::string> t = run(c.text);
@@ -147,6 +154,11 @@ TEST_F(DirectiveTest, DirectiveLinesEndAtTheNewlineAfterOtherWhiteSpace) {
   run("\n#pragma weak foo\r\nx y;");
   ASSERT_EQ(weak_calls.size(), 1u);
   EXPECT_EQ(weak_calls[0].state, ps_name);
+  // A stray backslash is reported and drops the character after it, as
+  // elsewhere, without taking the next line.
+  EXPECT_EQ(run("\n#pragma pack(2) \\z\nx y;"), (std::vector<std::string>{"x", "y", ";"}));
+  EXPECT_EQ(maximum_field_alignment, 16);
+  EXPECT_TRUE(said("stray '\\' in program")) << diagnostics;
   // Under -pedantic the first carriage return is reported wherever it is.
   options.pedantic = 1;
   run("\n#pragma pack(2)\r\nx\r\n");
