@@ -10,6 +10,8 @@
 #include "driver/toplev.h"
 #include "c/c-lex.h"
 #include "c/c-pragma.h"
+#include "c/c-tree.h"
+#include "tree/print-tree.h"
 
 int flag_traditional;
 int flag_allow_single_precision;
@@ -188,6 +190,16 @@ void print_lang_statistics() {}
 void print_lang_decl(FILE *, tree, int) {}
 
 void print_lang_type(FILE *, tree, int) {}
+
+void print_lang_identifier(FILE *file, tree node, int indent) {
+  const c_identifier *id = as_c_identifier(node);
+  print_node(file, "global", id->global, indent + 4);
+  print_node(file, "local", id->local, indent + 4);
+  print_node(file, "label", id->label, indent + 4);
+  print_node(file, "implicit", id->implicit, indent + 4);
+  print_node(file, "error locus", id->error_locus, indent + 4);
+  print_node(file, "limbo value", id->limbo_value, indent + 4);
+}
 
 void set_yydebug(int value) {
   yydebug = value;

@@ -59,6 +59,8 @@ void finish_file();
 void print_lang_statistics();
 void print_lang_decl(FILE *file, tree node, int indent);
 void print_lang_type(FILE *file, tree node, int indent);
+// The C bindings of an identifier, for the tree dump.
+void print_lang_identifier(FILE *file, tree node, int indent);
 
 // The parser's trace switch ("-dy").
 extern int yydebug;

@@ -12,6 +12,7 @@
 
 #include "c/c-lang.h"
 #include "c/c-pragma.h"
+#include "c/c-tree.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "real/real.h"
@@ -846,7 +847,7 @@ void remember_protocol_qualifiers() {
 void init_lex() {
   // A C identifier is the common identifier node followed by six tree words
   // of bindings.
-  set_identifier_size(static_cast<int>(sizeof(tree_identifier) + 6 * sizeof(tree)));
+  set_identifier_size(static_cast<int>(sizeof(c_identifier)));
   lineno = 0;
   nextchar = -1;
   end_of_file = 0;

@@ -1,12 +1,18 @@
 // The lexer: reserved words, operators, numbers with their types and
 // diagnostics, character and string constants, and the parse-error suffixes.
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "c-test-support.h"
+#include "c/c-lang.h"
 #include "c/c-lex.h"
+#include "c/c-tree.h"
 #include "driver/toplev.h"
+#include "tree/lang-hooks.h"
+#include "tree/print-tree.h"
 #include "tree/tree.h"
 
 namespace {
@@ -623,6 +629,41 @@ TEST_F(LexTest, TraceValuesOfIdentifiersAndIntegers) {
   std::fclose(f);
   EXPECT_STREQ(buf, " `x' 0x100000002");
   std::free(buf);
+}
+
+} // namespace
+
+namespace {
+
+// The tree dump shows an identifier's C bindings, each at four more columns
+// than the identifier, in their fixed order; null bindings print nothing.
+TEST_F(LexTest, TreeDumpShowsTheBindingsOfAnIdentifier) {
+  start("");
+  tree id = get_identifier("counter");
+  c_identifier *c = as_c_identifier(id);
+  EXPECT_EQ(c->global, nullptr);
+  EXPECT_EQ(c->limbo_value, nullptr);
+  c->global = get_identifier("g");
+  c->limbo_value = get_identifier("l");
+
+  lang_tree_hooks saved = lang_hooks;
+  lang_hooks.print_lang_identifier = print_lang_identifier;
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *f = open_memstream(&text, &size);
+  print_node(f, "name", id, 0);
+  std::fclose(f);
+  lang_hooks = saved;
+  c->global = c->limbo_value = nullptr;
+
+  std::string dump = text;
+  std::free(text);
+  size_t global = dump.find("\n    global <identifier_node");
+  size_t limbo = dump.find("\n    limbo value <identifier_node");
+  EXPECT_NE(global, std::string::npos) << dump;
+  EXPECT_NE(limbo, std::string::npos) << dump;
+  EXPECT_LT(global, limbo);
+  EXPECT_EQ(dump.find("local"), std::string::npos) << dump;
 }
 
 } // namespace
