@@ -3,6 +3,7 @@
 
 #include "output/final-output.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expr/expr.h"
 #include "real/real.h"
 #include "rtl/rtl.h"
 #include "target/insn-data.h"
@@ -38,14 +40,26 @@ void write_internal_label(FILE *file, int number) {
   write_asm_name(file, buf);
 }
 
-// A subreg of a hard register becomes the register of its word.
+// A subreg of a hard register becomes the register of its word; a subreg
+// of memory becomes the memory of its own mode at the word's bytes (on a
+// big-endian target the low part of a word sits at its end).
 rtx alter_subreg_for_output(rtx x) {
   rtx y = subreg_reg(x);
+  if (get_code(y) == SUBREG)
+    y = alter_subreg_for_output(y);
   if (get_code(y) == REG)
     return gen_rtx(REG, get_mode(x), reg_number(y) + subreg_word(x));
-  if (get_code(y) == MEM)
-    return adj_offsettable_operand(y, subreg_word(x) * units_per_word());
-  return y;
+  if (get_code(y) == MEM) {
+    int word = units_per_word();
+    int offset = subreg_word(x) * word;
+    if (target_flags & mask_big_endian)
+      offset += std::min(word, get_mode_size(get_mode(y))) -
+                std::min(word, get_mode_size(get_mode(x)));
+    rtx mem = gen_rtx(MEM, get_mode(x), plus_constant_wide(mem_address(y), offset));
+    set_mem_volatile(mem, mem_volatile(y));
+    return mem;
+  }
+  return x;
 }
 
 rtx walk_alter_subreg_for_output(rtx x) {

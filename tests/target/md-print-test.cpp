@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "driver/flags.h"
@@ -172,6 +173,34 @@ TEST_F(PrintTest, OperandLetters) {
   int before = errorcount;
   EXPECT_EQ(op(nullptr, 'z'), "");
   EXPECT_EQ(errorcount, before + 1);
+}
+
+// Subregs printed as operands become the register of their word, or the
+// memory of their own mode at their bytes (the low end of a big-endian word
+// is its last byte); a subreg of a subreg is rewritten inside out.
+TEST_F(PrintTest, SubregOperands) {
+  struct subreg_case {
+    int flags;
+    std::function<rtx()> make;
+    const char *expected;
+  };
+  const subreg_case cases[] = {
+      {0, [] { return gen_rtx(SUBREG, SImode, r(4, DImode), 1); }, "\t$5\n"},
+      {0, [] { return gen_rtx(SUBREG, QImode, mem(SImode, r(4)), 0); }, "\t0($4)\n"},
+      {mask_big_endian, [] { return gen_rtx(SUBREG, QImode, mem(SImode, r(4)), 0); }, "\t3($4)\n"},
+      {mask_big_endian, [] { return gen_rtx(SUBREG, HImode, mem(SImode, plus(r(29), ci(8))), 0); },
+       "\t10($sp)\n"},
+      {0, [] { return gen_rtx(SUBREG, SImode, mem(DImode, plus(r(29), ci(8))), 1); }, "\t12($sp)\n"},
+      {mask_big_endian,
+       [] { return gen_rtx(SUBREG, QImode, gen_rtx(SUBREG, SImode, mem(DImode, r(4)), 1), 0); },
+       "\t7($4)\n"},
+      {mask_64bit, [] { return gen_rtx(SUBREG, SImode, mem(DImode, r(4)), 1); }, "\t8($4)\n"},
+  };
+  for (const subreg_case &c : cases) {
+    target_flags = c.flags;
+    rtx ops[recog_operand_limit] = {c.make()};
+    EXPECT_EQ(out("%0", ops), c.expected);
+  }
 }
 
 TEST_F(PrintTest, OneWordMoves) {
