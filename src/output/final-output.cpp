@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,8 +54,8 @@ rtx alter_subreg_for_output(rtx x) {
     int word = units_per_word();
     int offset = subreg_word(x) * word;
     if (target_flags & mask_big_endian)
-      offset += std::min(word, get_mode_size(get_mode(y))) -
-                std::min(word, get_mode_size(get_mode(x)));
+      offset +=
+          std::min(word, get_mode_size(get_mode(y))) - std::min(word, get_mode_size(get_mode(x)));
     rtx mem = gen_rtx(MEM, get_mode(x), plus_constant_wide(mem_address(y), offset));
     set_mem_volatile(mem, mem_volatile(y));
     return mem;
@@ -79,15 +80,72 @@ rtx walk_alter_subreg_for_output(rtx x) {
   }
 }
 
-// The difference of two constants folded when both are integers.
+// A constant operand of a difference as a base and an offset: an integer
+// has no base, a symbol its name, a label its code label, the pc itself,
+// (const (plus/minus B n)) the base of B and the offset n (negated for a
+// minus); a double-word integer has its high word as the base and a
+// floating constant the first word of its image.  False for anything else.
+struct constant_parts {
+  bool pointer_base;
+  uintptr_t base;
+  uint32_t offset;
+};
+
+bool decode_constant(rtx x, constant_parts *parts) {
+  parts->pointer_base = true;
+  parts->offset = 0;
+  switch (get_code(x)) {
+  case CONST_INT:
+    parts->pointer_base = false;
+    parts->base = 0;
+    parts->offset = static_cast<uint32_t>(intval(x));
+    return true;
+  case CONST_DOUBLE:
+    parts->pointer_base = false;
+    if (get_mode(x) == VOIDmode) {
+      parts->base = static_cast<uint32_t>(const_double_high(x));
+      parts->offset = static_cast<uint32_t>(const_double_low(x));
+    } else {
+      uint32_t image[2];
+      etardouble(const_double_real_value(x), image);
+      parts->base = image[0];
+      parts->offset = image[1];
+    }
+    return true;
+  case SYMBOL_REF:
+    parts->base = reinterpret_cast<uintptr_t>(symbol_ref_name(x));
+    return true;
+  case LABEL_REF:
+    parts->base = reinterpret_cast<uintptr_t>(label_ref_label(x));
+    return true;
+  case PC:
+    parts->base = reinterpret_cast<uintptr_t>(x);
+    return true;
+  case CONST: {
+    rtx e = xexp(x, 0);
+    if ((get_code(e) != PLUS && get_code(e) != MINUS) || get_code(xexp(e, 1)) != CONST_INT)
+      return false;
+    rtx b = xexp(e, 0);
+    if (get_code(b) != SYMBOL_REF && get_code(b) != LABEL_REF && get_code(b) != PC)
+      return false;
+    decode_constant(b, parts);
+    uint32_t n = static_cast<uint32_t>(intval(xexp(e, 1)));
+    parts->offset = get_code(e) == MINUS ? 0u - n : n;
+    return true;
+  }
+  default:
+    return false;
+  }
+}
+
+// The difference of two constants with the same base is the difference of
+// their offsets; any other difference stays as it is.
 rtx simplify_subtraction_for_output(rtx x) {
-  rtx a = xexp(x, 0), b = xexp(x, 1);
-  if (get_code(a) == CONST_INT && get_code(b) == CONST_INT)
-    return gen_const_int(static_cast<host_wide_int>(static_cast<uint32_t>(intval(a)) -
-                                                    static_cast<uint32_t>(intval(b))));
-  if (get_code(b) == CONST_INT && intval(b) == 0)
-    return a;
-  return x;
+  constant_parts a, b;
+  if (!decode_constant(xexp(x, 0), &a) || !decode_constant(xexp(x, 1), &b) ||
+      a.pointer_base != b.pointer_base || a.base != b.base)
+    return x;
+  return gen_const_int(static_cast<host_wide_int>(a.offset - b.offset));
 }
 
 bool constant_address_p(rtx x) {

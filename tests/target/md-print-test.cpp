@@ -113,6 +113,23 @@ TEST_F(PrintTest, ConstantExpressions) {
   EXPECT_EQ(out("%0 %1 %2 %3", ops), "\tx-4 x+8 x-(-4) 0x100000000\n");
 }
 
+// A difference of two constants with one base prints the difference of the
+// offsets; with different bases, or a base against a bare integer, it is
+// printed as written.
+TEST_F(PrintTest, DifferencesOfConstants) {
+  const char *a = "a";
+  auto minus = [](rtx x, rtx y) { return gen_rtx(MINUS, SImode, x, y); };
+  auto a_plus = [a](int n) { return gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, sym(a), ci(n))); };
+  rtx l = label(7);
+  rtx ops[recog_operand_limit] = {minus(a_plus(8), sym(a)),
+                                  minus(sym(a), sym("b")),
+                                  minus(sym(a), ci(0)),
+                                  minus(ci(12), ci(4)),
+                                  minus(l, l),
+                                  minus(sym(a), a_plus(-4))};
+  EXPECT_EQ(out("%0 %1 %2 %3 %4 %5", ops), "\t8 a-b a-0 8 0 4\n");
+}
+
 TEST_F(PrintTest, PrintAsmNameOnFirstLineOnly) {
   flag_print_asm_name = 1;
   rtx insn = dummy_insn();
@@ -190,7 +207,8 @@ TEST_F(PrintTest, SubregOperands) {
       {mask_big_endian, [] { return gen_rtx(SUBREG, QImode, mem(SImode, r(4)), 0); }, "\t3($4)\n"},
       {mask_big_endian, [] { return gen_rtx(SUBREG, HImode, mem(SImode, plus(r(29), ci(8))), 0); },
        "\t10($sp)\n"},
-      {0, [] { return gen_rtx(SUBREG, SImode, mem(DImode, plus(r(29), ci(8))), 1); }, "\t12($sp)\n"},
+      {0, [] { return gen_rtx(SUBREG, SImode, mem(DImode, plus(r(29), ci(8))), 1); },
+       "\t12($sp)\n"},
       {mask_big_endian,
        [] { return gen_rtx(SUBREG, QImode, gen_rtx(SUBREG, SImode, mem(DImode, r(4)), 1), 0); },
        "\t7($4)\n"},
