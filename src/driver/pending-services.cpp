@@ -15,6 +15,7 @@
 #include "target/mips-compare.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
+#include "tree/stor-layout.h"
 
 #define PENDING __attribute__((weak))
 
@@ -56,6 +57,10 @@ PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
 PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
   not_built("emit_library_call");
+}
+PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
+PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
+  not_built("get_inner_reference");
 }
 
 // MIPS target support: compares and branches, the prologue.

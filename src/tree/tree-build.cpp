@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "driver/toplev.h"
+#include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
+#include "tree/stor-layout.h"
 #include "tree/tree.h"
 
 // ---- Node constructors -----------------------------------------------------
@@ -82,7 +84,9 @@ tree build_decl(tree_code code, tree name, tree type) {
   as_decl(t)->name = name;
   as_decl(t)->assembler_name = name;
   t->type = type;
-  if (code == function_decl)
+  if (code == var_decl || code == parm_decl || code == result_decl)
+    layout_decl(t, 0);
+  else if (code == function_decl)
     as_decl(t)->mode = pointer_size() == 64 ? DImode : SImode;
   return t;
 }
@@ -106,7 +110,7 @@ tree build_decl_attribute_variant(tree decl, tree attributes) {
 // ---- Evaluating once and stabilising references ----------------------------
 
 tree save_expr(tree expr) {
-  tree t = expr;
+  tree t = fold(expr);
   while (t->code == non_lvalue_expr)
     t = tree_operand(t, 0);
   if (t->constant || (t->readonly && !t->side_effects) || t->code == save_expr_code ||
@@ -346,8 +350,11 @@ tree substitute_in_expr(tree exp, tree f, tree r) {
   default:
     abort();
   }
+  // The flag goes on the node built here, before it is folded: fold may
+  // return one of its operands (a declaration, a shared constant), whose own
+  // flag must not change.
   new_node->readonly = exp->readonly;
-  return new_node;
+  return fold(new_node);
 }
 
 // ---- Stripping extensions --------------------------------------------------

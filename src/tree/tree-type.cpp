@@ -5,7 +5,9 @@
 
 #include "driver/toplev.h"
 #include "target/mips-options.h"
+#include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
+#include "tree/stor-layout.h"
 #include "tree/tree.h"
 
 int pointer_size() {
@@ -64,6 +66,13 @@ struct type_hash_entry {
 
 type_hash_entry *type_hash_table[type_hash_buckets];
 
+// A canonical type gets its layout once; a found duplicate already has it.
+tree laid_out(tree type) {
+  if (as_type(type)->size == nullptr)
+    layout_type(type);
+  return type;
+}
+
 int bucket_of(int hashcode) {
   return static_cast<int>(static_cast<uint32_t>(hashcode) % type_hash_buckets);
 }
@@ -73,6 +82,11 @@ bool same_bound(tree a, tree b) {
 }
 
 } // namespace
+
+void clear_type_hash_table() {
+  for (type_hash_entry *&bucket : type_hash_table)
+    bucket = nullptr;
+}
 
 tree type_hash_lookup(int hashcode, tree type) {
   for (type_hash_entry *h = type_hash_table[bucket_of(hashcode)]; h != nullptr; h = h->next) {
@@ -257,6 +271,7 @@ tree build_pointer_type(tree to_type) {
   t->type = to_type;
   as_type(to_type)->pointer_to_this = t;
   pop_obstacks();
+  layout_type(t);
   return t;
 }
 
@@ -271,6 +286,7 @@ tree build_reference_type(tree to_type) {
   t->type = to_type;
   as_type(to_type)->reference_to_this = t;
   pop_obstacks();
+  layout_type(t);
   return t;
 }
 
@@ -286,14 +302,14 @@ tree build_index_type(tree maxval) {
   it->min->type = sizetype;
   it->max = lang_hooks.convert(sizetype, maxval);
   if (maxval->code != integer_cst)
-    return itype;
+    return laid_out(itype);
   int32_t maxint = static_cast<int32_t>(tree_int_cst_low(maxval));
   if (tree_int_cst_high(maxval) < 0) {
     // An empty domain keeps its -1 whatever the truncation did.
     it->max = build_int_2(0xffffffffu, -1);
     it->max->type = sizetype;
   }
-  return type_hash_canon(maxint < 0 ? ~maxint : maxint, itype);
+  return laid_out(type_hash_canon(maxint < 0 ? ~maxint : maxint, itype));
 }
 
 tree build_range_type(tree type, tree lowval, tree highval) {
@@ -311,9 +327,9 @@ tree build_range_type(tree type, tree lowval, tree highval) {
   if (lowval->code == integer_cst && highval != nullptr && highval->code == integer_cst) {
     uint32_t diff = tree_int_cst_low(highval) - tree_int_cst_low(lowval);
     int32_t maxint = static_cast<int32_t>(diff);
-    return type_hash_canon(maxint < 0 ? ~maxint : maxint, itype);
+    return laid_out(type_hash_canon(maxint < 0 ? ~maxint : maxint, itype));
   }
-  return itype;
+  return laid_out(itype);
 }
 
 tree build_index_2_type(tree lowval, tree highval) {
@@ -345,7 +361,7 @@ tree build_array_type(tree elt_type, tree index_type) {
   if (index_type == nullptr)
     return t;
   int hashcode = type_hash_node(elt_type) + type_hash_node(index_type);
-  return type_hash_canon(hashcode, t);
+  return laid_out(type_hash_canon(hashcode, t));
 }
 
 tree build_function_type(tree value_type, tree arg_types) {
@@ -358,7 +374,7 @@ tree build_function_type(tree value_type, tree arg_types) {
   as_type(t)->arg_types = arg_types;
   uint32_t hashcode = static_cast<uint32_t>(type_hash_node(value_type)) +
                       static_cast<uint32_t>(type_hash_list(arg_types));
-  return type_hash_canon(static_cast<int>(hashcode), t);
+  return laid_out(type_hash_canon(static_cast<int>(hashcode), t));
 }
 
 tree build_method_type(tree basetype, tree type) {
@@ -371,7 +387,7 @@ tree build_method_type(tree basetype, tree type) {
   t->type = type->type;
   as_type(t)->arg_types = this_arg;
   int hashcode = type_hash_node(basetype) + type_hash_node(type);
-  return type_hash_canon(hashcode, t);
+  return laid_out(type_hash_canon(hashcode, t));
 }
 
 tree build_offset_type(tree basetype, tree type) {
@@ -379,7 +395,7 @@ tree build_offset_type(tree basetype, tree type) {
   as_type(t)->method_basetype = as_type(basetype)->main_variant;
   t->type = type;
   int hashcode = type_hash_node(basetype) + type_hash_node(type);
-  return type_hash_canon(hashcode, t);
+  return laid_out(type_hash_canon(hashcode, t));
 }
 
 tree build_complex_type(tree component_type) {
@@ -387,10 +403,25 @@ tree build_complex_type(tree component_type) {
   t->type = as_type(component_type)->main_variant;
   t->volatile_flag = component_type->volatile_flag;
   t->readonly = component_type->readonly;
-  return type_hash_canon(type_hash_node(component_type), t);
+  return laid_out(type_hash_canon(type_hash_node(component_type), t));
 }
 
 // ---- Queries ---------------------------------------------------------------
+
+tree size_in_bytes(tree type) {
+  if (type == error_mark_node)
+    return integer_zero_node;
+  type = as_type(type)->main_variant;
+  tree size = as_type(type)->size;
+  if (size == nullptr) {
+    lang_hooks.incomplete_type_error(nullptr, type);
+    return integer_zero_node;
+  }
+  tree t = size_binop(ceil_div_expr, size, size_int(8));
+  if (t->code == integer_cst)
+    force_fit_type(t, 0);
+  return t;
+}
 
 int int_size_in_bytes(tree type) {
   if (type == error_mark_node)
@@ -415,7 +446,7 @@ tree array_type_nelts(tree type) {
   tree max = as_type(index_type)->max;
   if (integer_zerop(min))
     return max;
-  return build(minus_expr, max->type, max, min);
+  return fold(build(minus_expr, max->type, max, min));
 }
 
 int type_precision(tree type) {
@@ -426,5 +457,117 @@ int type_precision(tree type) {
     return as_type(type)->precision;
   default:
     return pointer_size();
+  }
+}
+
+// ---- Substitution ----------------------------------------------------------
+
+namespace {
+
+bool bound_has_placeholder(tree bound) {
+  return bound != nullptr && bound->code != integer_cst && contains_placeholder_p(bound);
+}
+
+tree substitute_bound(tree bound, tree f, tree r) {
+  return bound != nullptr ? substitute_in_expr(bound, f, r) : nullptr;
+}
+
+// The field list of a record or union type after substitution; fields go to
+// the new type rec.
+tree substitute_in_fields(tree old_type, tree rec, tree f, tree r) {
+  bool qual = old_type->code == qual_union_type;
+  tree head = nullptr;
+  tree last = nullptr;
+  for (tree field = as_type(old_type)->fields; field != nullptr; field = field->chain) {
+    tree new_field = copy_node(field);
+    new_field->type = substitute_in_type(field->type, f, r);
+    tree ftype = new_field->type;
+    // An unnamed field of structure type: gone when the type has no field,
+    // its only field when it has one.
+    if (!qual && as_decl(new_field)->name == nullptr &&
+        (ftype->code == record_type || ftype->code == union_type)) {
+      tree inner = as_type(ftype)->fields;
+      if (inner == nullptr)
+        continue;
+      if (inner->chain == nullptr)
+        new_field = inner;
+    }
+    as_decl(new_field)->context = rec;
+    as_decl(new_field)->size = nullptr;
+    if (qual) {
+      tree qualifier = substitute_in_expr(as_decl(field)->initial, f, r);
+      as_decl(new_field)->initial = qualifier;
+      if (integer_zerop(qualifier))
+        continue;
+    }
+    new_field->chain = nullptr;
+    if (last == nullptr)
+      head = new_field;
+    else
+      last->chain = new_field;
+    last = new_field;
+    if (qual && integer_onep(as_decl(new_field)->initial))
+      break;
+  }
+  return head;
+}
+
+} // namespace
+
+tree substitute_in_type(tree t, tree f, tree r) {
+  switch (t->code) {
+  case pointer_type:
+  case void_type:
+    return t;
+  case integer_type:
+  case enumeral_type:
+  case boolean_type:
+  case char_type:
+    if (bound_has_placeholder(as_type(t)->min) || bound_has_placeholder(as_type(t)->max))
+      return build_range_type(t, substitute_in_expr(as_type(t)->min, f, r),
+                              substitute_bound(as_type(t)->max, f, r));
+    return t;
+  case real_type: {
+    tree min = as_type(t)->min;
+    tree max = as_type(t)->max;
+    if ((min != nullptr && contains_placeholder_p(min)) ||
+        (max != nullptr && contains_placeholder_p(max))) {
+      t = build_type_copy(t);
+      as_type(t)->min = substitute_bound(min, f, r);
+      as_type(t)->max = substitute_bound(max, f, r);
+    }
+    return t;
+  }
+  case complex_type:
+    return build_complex_type(substitute_in_type(t->type, f, r));
+  case array_type: {
+    tree domain = as_type(t)->domain;
+    tree n = build_array_type(substitute_in_type(t->type, f, r),
+                              domain != nullptr ? substitute_in_type(domain, f, r) : nullptr);
+    as_type(n)->size = nullptr;
+    layout_type(n);
+    return n;
+  }
+  case record_type:
+  case union_type:
+  case qual_union_type: {
+    tree n = copy_node(t);
+    type_node *nt = as_type(n);
+    // The copy is a type of its own: laying it out must not touch the
+    // original's variants, and its pointer type is not the original's.
+    nt->main_variant = n;
+    nt->next_variant = nullptr;
+    nt->pointer_to_this = nullptr;
+    nt->reference_to_this = nullptr;
+    nt->size = nullptr;
+    nt->fields = substitute_in_fields(t, n, f, r);
+    if (t->code == qual_union_type &&
+        (nt->fields == nullptr || integer_onep(as_decl(nt->fields)->initial)))
+      n->code = union_type;
+    layout_type(n);
+    return n;
+  }
+  default:
+    abort();
   }
 }

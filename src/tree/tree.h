@@ -528,6 +528,8 @@ tree build_function_type(tree value_type, tree arg_types);
 tree build_method_type(tree basetype, tree type);
 tree build_offset_type(tree basetype, tree type);
 tree build_complex_type(tree component_type);
+tree substitute_in_type(tree t, tree f, tree r);
+tree size_in_bytes(tree type);
 int int_size_in_bytes(tree type);
 tree array_type_nelts(tree type);
 int type_precision(tree type);
@@ -536,6 +538,9 @@ inline int type_hash_node(const void *p) {
   return static_cast<int>(reinterpret_cast<uintptr_t>(p) & 0x3ffff);
 }
 constexpr int type_hash_buckets = 59;
+// Empties the type hash.  The table only grows during a run; this is for a
+// caller that begins the obstacks again, whose hashed types are gone.
+void clear_type_hash_table();
 
 // The target's pointer size in bits (64 under "-mlong64", else 32).
 int pointer_size();

@@ -20,6 +20,7 @@
 #include "rtl_core_test.h"
 #include "driver/toplev.h"
 #include "tree/storage.h"
+#include "tree/stor-layout.h"
 #include "tree/tree.h"
 
 #define WEAK __attribute__((weak))
@@ -35,6 +36,18 @@ WEAK int lineno;
 WEAK tree current_function_decl;
 WEAK ir_access_hooks ir_access;
 WEAK int flag_pack_struct;
+WEAK int32_t mips_cpu;
+// The tree layer's layout and folding, linked with the tree storage, read
+// these and reach the expression expander only for variable sizes and
+// bit-field references, which these tests do not build.
+WEAK int maximum_field_alignment;
+WEAK int pedantic;
+WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
+  std::abort();
+}
+WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
+  std::abort();
+}
 WEAK void set_float_handler(jmp_buf) {}
 
 WEAK void *xmalloc(size_t size) {

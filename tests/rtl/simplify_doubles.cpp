@@ -189,6 +189,8 @@ WEAK int simple_memory_operand(rtx op, machine_mode) {
 // Target state and register tables.
 WEAK int target_flags;
 WEAK int32_t mips_cpu;
+// Read by the tree layer's storage layout (set by "#pragma pack").
+WEAK int maximum_field_alignment;
 WEAK int flag_fast_math;
 WEAK int flag_pic;
 WEAK char fixed_regs[mips_hard_regs];

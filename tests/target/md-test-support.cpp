@@ -17,6 +17,7 @@
 #include "target/mips-options.h"
 #include "expr/expr.h"
 #include "regalloc/reload.h"
+#include "tree/stor-layout.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
 
@@ -49,6 +50,18 @@ WEAK void *xmalloc(size_t size) {
   return p;
 }
 WEAK int errorcount;
+// The tree layer's layout and folding read these and reach the expression
+// expander only for variable sizes and bit-field references, which these
+// tests do not build.
+WEAK int flag_pack_struct;
+WEAK int maximum_field_alignment;
+WEAK int pedantic;
+WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
+  std::abort();
+}
+WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
+  std::abort();
+}
 WEAK void error(const char *fmt, ...) {
   errorcount++;
   va_list ap;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
@@ -90,24 +89,12 @@ inline int hook_global_bindings_p() {
 
 std::string show(tree t);
 
-inline std::vector<obstack> &retired_obstacks() {
-  static std::vector<obstack> all;
-  return all;
-}
-
-struct ObstackReaper : testing::Environment {
-  void TearDown() override {
-    for (obstack &h : retired_obstacks())
-      obstack_free(&h, nullptr);
-    retired_obstacks().clear();
-  }
-};
-inline testing::Environment *const obstack_reaper =
-    testing::AddGlobalTestEnvironment(new ObstackReaper);
-
 struct FoldTest : testing::Test {
   void SetUp() override {
     init_obstacks();
+    // The hashed types and cached sizes of an earlier test were on the
+    // obstacks just begun again.
+    clear_type_hash_table();
     reset_size_table();
     init_tree_codes();
     init_rtl();
@@ -173,12 +160,9 @@ struct FoldTest : testing::Test {
   void TearDown() override {
     tree left = get_pending_sizes();
     EXPECT_EQ(left, nullptr) << "a variable size was left queued: " << show(tree_value(left));
-    // The obstacks are freed only when the program ends: the type hash keeps
-    // its entries from one test to the next, and they must not point at
-    // reused memory.
     for (obstack *h : {&permanent_obstack, &temporary_obstack, &momentary_obstack,
                        &maybepermanent_obstack, &temp_decl_obstack, &obstack_stack_obstack})
-      retired_obstacks().push_back(*h);
+      obstack_free(h, nullptr);
     free(tree_code_type);
     free(tree_code_length);
     free(tree_code_name);

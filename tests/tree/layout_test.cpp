@@ -238,12 +238,12 @@ TEST_F(LayoutTest, BestModeForBitFields) {
 }
 
 TEST_F(LayoutTest, VariableSizes) {
+  // build_array_type lays the array out at once.
   tree n = var("n", types.int_t);
-  tree vla = build_array_type(types.int_t,
-                              build_index_type(build(minus_expr, sizetype, n, size_one_node)));
   global_level = 1;
   testing::internal::CaptureStderr();
-  layout_type(vla);
+  tree vla = build_array_type(types.int_t,
+                              build_index_type(build(minus_expr, sizetype, n, size_one_node)));
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("variable-size type declared outside of any function"), std::string::npos);
   EXPECT_EQ(value(as_type(vla)->size), 1);
@@ -251,7 +251,6 @@ TEST_F(LayoutTest, VariableSizes) {
   global_level = 0;
   tree vla2 = build_array_type(types.char_t,
                                build_index_type(build(minus_expr, sizetype, n, size_one_node)));
-  layout_type(vla2);
   EXPECT_EQ(as_type(vla2)->size->code, save_expr_code);
   current_function_decl = build_decl(function_decl, get_identifier("fn"), types.int_t);
   tree pending = get_pending_sizes();
@@ -261,9 +260,7 @@ TEST_F(LayoutTest, VariableSizes) {
   EXPECT_EQ(get_pending_sizes(), nullptr);
 
   immediate_size_expand = 1;
-  tree vla3 = build_array_type(types.short_t,
-                               build_index_type(build(minus_expr, sizetype, n, size_one_node)));
-  layout_type(vla3);
+  build_array_type(types.short_t, build_index_type(build(minus_expr, sizetype, n, size_one_node)));
   EXPECT_EQ(expand_count, 1);
   EXPECT_EQ(get_pending_sizes(), nullptr);
 }

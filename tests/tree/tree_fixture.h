@@ -7,6 +7,8 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "target/mips-options.h"
+#include "rtl/rtl.h"
+#include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/tree.h"
 
@@ -45,9 +47,14 @@ struct TreeTest : testing::Test {
   void SetUp() override {
     current = this;
     init_obstacks();
+    // The hashed types and cached sizes of an earlier test were on the
+    // obstacks just begun again.
+    clear_type_hash_table();
+    reset_size_table();
     init_tree_codes();
     set_identifier_size(sizeof(tree_identifier));
     target_flags = 0;
+    ptr_mode = SImode;
     warn_id_clash = 0;
     id_clash_len = 0;
     input_filename = nullptr;

@@ -350,17 +350,37 @@ TEST_F(TreeTest, GetNarrowerAndUnwidened) {
   EXPECT_EQ(uns, 0);
 }
 
+TEST_F(TreeTest, ClearedTypeHashForgetsItsTypes) {
+  tree args = tree_cons(nullptr, integer_type_node, nullptr);
+  tree f = build_function_type(integer_type_node, args);
+  EXPECT_EQ(build_function_type(integer_type_node, args), f);
+  clear_type_hash_table();
+  EXPECT_NE(build_function_type(integer_type_node, args), f);
+}
+
 TEST_F(TreeTest, SubstituteInExpr) {
-  tree rec = make_node(record_type);
   tree field = build_decl(field_decl, get_identifier("len"), integer_type_node);
   tree ph = build(component_ref, integer_type_node, make_node(placeholder_expr), field);
-  tree e = build(plus_expr, integer_type_node, ph, integer_one_node);
   tree r = int_cst(integer_type_node, 7, 0);
-  tree out = substitute_in_expr(e, field, r);
-  EXPECT_EQ(out->code, plus_expr);
-  EXPECT_EQ(tree_operand(out, 0), r);
-  EXPECT_EQ(tree_operand(out, 1), integer_one_node);
-  (void)rec;
+  // Every rebuilt node is folded: len + 1 with len = 7 is the constant 8.
+  tree out =
+      substitute_in_expr(build(plus_expr, integer_type_node, ph, integer_one_node), field, r);
+  ASSERT_EQ(out->code, integer_cst);
+  EXPECT_EQ(tree_int_cst_low(out), 8u);
+
+  // What fold returns keeps its own flags: len ? c : d with len = 1 is the
+  // read-only variable c, still read-only.
+  tree c = var("c", integer_type_node);
+  c->readonly = 1;
+  tree d = var("d", integer_type_node);
+  tree cond = build(cond_expr, integer_type_node, ph, c, d);
+  EXPECT_EQ(substitute_in_expr(cond, field, int_cst(integer_type_node, 1, 0)), c);
+  EXPECT_EQ(c->readonly, 1u);
+
+  tree n = var("n", integer_type_node);
+  tree kept = substitute_in_expr(build(plus_expr, integer_type_node, ph, n), field, n);
+  ASSERT_EQ(kept->code, plus_expr);
+  EXPECT_EQ(tree_operand(kept, 0), n);
 }
 
 TEST_F(TreeTest, DumpTreeStatistics) {
