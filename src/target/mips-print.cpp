@@ -193,12 +193,12 @@ void print_operand(FILE *file, rtx op, int code) {
   if (code == 'C') {
     const char *s = condition_name(rc);
     if (!s)
-      abort_with_insn(op, "PRINT_OPERAND, invalid insn for %%C");
+      abort_with_insn(op, "PRINT_OPERAND, invalid insn for %C");
     std::fputs(s, file);
   } else if (code == 'N') {
     const char *s = inverse_condition_name(rc);
     if (!s)
-      abort_with_insn(op, "PRINT_OPERAND, invalid insn for %%N");
+      abort_with_insn(op, "PRINT_OPERAND, invalid insn for %N");
     std::fputs(s, file);
   } else if (code == 'S') {
     rtx label = rc == LABEL_REF ? label_ref_label(op) : op;

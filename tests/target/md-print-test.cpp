@@ -192,6 +192,13 @@ TEST_F(PrintTest, OperandLetters) {
   EXPECT_EQ(errorcount, before + 1);
 }
 
+// The condition letters of an operand that is no comparison stop the run;
+// the message names the letter once.
+TEST_F(PrintTest, ConditionLettersOfANonComparison) {
+  EXPECT_DEATH(op(r(4), 'C'), "PRINT_OPERAND, invalid insn for %C\n");
+  EXPECT_DEATH(op(r(4), 'N'), "PRINT_OPERAND, invalid insn for %N\n");
+}
+
 // Subregs printed as operands become the register of their word, or the
 // memory of their own mode at their bytes (the low end of a big-endian word
 // is its last byte); a subreg of a subreg is rewritten inside out.
