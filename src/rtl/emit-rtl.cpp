@@ -382,7 +382,8 @@ static void restore_reg_data_1(rtx x) {
       int regno = reg_number(x);
       if (regno >= reg_rtx_no) {
         reg_rtx_no = regno + 1;
-        if (reg_rtx_no >= regno_pointer_flag_length) {
+        // Grown only when the tables cannot hold the register itself.
+        if (regno >= regno_pointer_flag_length) {
           int newlen = regno_pointer_flag_length * 2;
           if (newlen < regno + 30)
             newlen = regno + 30;

@@ -434,8 +434,8 @@ rtx delete_insn(rtx insn) {
       delete_insn(label);
       while (next && insn_deleted(next))
         next = insn_next(next);
+      return next;
     }
-    return next;
   }
 
   if (jump_table_p(insn)) {
@@ -455,8 +455,9 @@ rtx delete_insn(rtx insn) {
   while (prev && (insn_deleted(prev) || prev->code == NOTE))
     prev = insn_previous(prev);
 
-  if (was_code_label && next && jump_table_p(next))
-    next = delete_insn(next);
+  // A dispatch table directly after a deleted label cannot be reached.
+  if (was_code_label && jump_table_p(insn_next(insn)))
+    next = delete_insn(insn_next(insn));
 
   if (was_code_label && prev && prev->code == BARRIER) {
     while (next) {

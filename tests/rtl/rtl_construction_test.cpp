@@ -202,6 +202,25 @@ TEST_F(Construction, RestoreRegDataReRegistersPseudos) {
   EXPECT_EQ(regno_reg_rtx[69], virtual_stack_vars_rtx);
 }
 
+TEST_F(Construction, RestoreRegDataGrowsTheTablesOnlyForARegisterPastTheirEnd) {
+  // Register 171 fits the 172 entries of a fresh function; 172 does not.
+  rtx last = reg(SImode, 171);
+  rtx i1 = emit_insn(set(last, cint(0)));
+  init_emit();
+  restore_reg_data(i1);
+  EXPECT_EQ(max_reg_num(), 172);
+  EXPECT_EQ(regno_pointer_flag_length, 172);
+  EXPECT_EQ(regno_reg_rtx[171], last);
+
+  rtx past = reg(SImode, 172);
+  rtx i2 = emit_insn(set(past, cint(0)));
+  init_emit();
+  restore_reg_data(i2);
+  EXPECT_EQ(max_reg_num(), 173);
+  EXPECT_EQ(regno_pointer_flag_length, 344);
+  EXPECT_EQ(regno_reg_rtx[172], past);
+}
+
 TEST_F(Construction, ReverseComparisonSwapsACompare) {
   rtx a = reg(SImode, 72), b = reg(SImode, 73);
   rtx cc = reg(CCmode, 67);

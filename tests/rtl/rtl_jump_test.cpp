@@ -128,6 +128,49 @@ TEST_F(Jumps, DeletingTheLastJumpDeletesTheLabelAndDeadCode) {
   (void)first;
 }
 
+TEST_F(Jumps, DeletingATableWithAStillUsedTargetLabelReleasesItsEntries) {
+  optimize = 1;
+  rtx target = gen_label_rtx(), entry = gen_label_rtx();
+  emit_label(target);
+  code_label_use_count(target) = 2;
+  rtx table = emit_jump_insn(gen_rtx(ADDR_VEC, VOIDmode, gen_rtvec(1, label_ref(entry))));
+  insn_jump_target_label(table) = target;
+  emit_barrier();
+  emit_label(entry);
+  code_label_use_count(entry) = 1;
+  emit_insn(set(reg(SImode, 72), cint(1)));
+
+  delete_insn(table);
+  EXPECT_EQ(code_label_use_count(target), 1);
+  EXPECT_FALSE(insn_deleted(target));
+  EXPECT_EQ(code_label_use_count(entry), 0);
+  EXPECT_TRUE(insn_deleted(entry));
+}
+
+TEST_F(Jumps, OnlyATableDirectlyAfterADeletedLabelGoesWithIt) {
+  // Without optimisation deleted insns stay in the chain.
+  rtx entry = gen_label_rtx();
+  rtx lone = gen_label_rtx();
+  emit_label(lone);
+  rtx t1 = emit_jump_insn(gen_rtx(ADDR_VEC, VOIDmode, gen_rtvec(1, label_ref(entry))));
+  rtx other = gen_label_rtx();
+  emit_label(other);
+  rtx gone = emit_insn(set(reg(SImode, 72), cint(1)));
+  rtx t2 = emit_jump_insn(gen_rtx(ADDR_VEC, VOIDmode, gen_rtvec(1, label_ref(entry))));
+  emit_label(entry);
+  code_label_use_count(entry) = 2;
+  emit_insn(set(reg(SImode, 73), cint(1)));
+
+  delete_insn(lone);
+  EXPECT_TRUE(insn_deleted(t1));
+  EXPECT_EQ(code_label_use_count(entry), 1);
+
+  delete_insn(gone);
+  delete_insn(other); // a deleted insn lies between it and the table
+  EXPECT_FALSE(insn_deleted(t2));
+  EXPECT_EQ(code_label_use_count(entry), 1);
+}
+
 TEST_F(Jumps, UserLabelsBecomeNotesWhenOptimising) {
   rtx label = gen_label_rtx();
   code_label_user_name(label) = "out";
