@@ -12,7 +12,6 @@
 #include "opt/jump.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
-#include "target/mips-compare.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -53,6 +52,7 @@ PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
 PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
 PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
 PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
+PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
 PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
 PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
@@ -63,13 +63,7 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
   not_built("get_inner_reference");
 }
 
-// MIPS target support: compares and branches, the prologue.
-PENDING rtx branch_cmp[2];
-PENDING int32_t branch_type;
-PENDING rtx gen_int_relational(rtx_code, rtx, rtx, rtx, int *) {
-  not_built("gen_int_relational");
-}
-PENDING void gen_conditional_branch(rtx *, rtx_code) { not_built("gen_conditional_branch"); }
+// MIPS target support: the prologue.
 PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
 
 // Assembly output.

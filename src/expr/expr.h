@@ -31,6 +31,9 @@ rtx copy_addr_to_reg(rtx x);
 // x, or a new pseudo loaded from it when it is a memory reference of a mode
 // other than BLKmode.
 rtx force_not_mem(rtx x);
+// Emits the move of from into to, converting between their modes
+// (zero-extending when unsignedp).
+void convert_move(rtx to, rtx from, int unsignedp);
 // x converted to mode (zero-extended when unsignedp).
 rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp);
 // Emits the stack-pointer adjustment left pending after calls.

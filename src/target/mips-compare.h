@@ -12,6 +12,23 @@ enum branch_kind : int32_t { cmp_si = 0, cmp_di = 1, cmp_sf = 2, cmp_df = 3 };
 extern rtx branch_cmp[2];
 extern int32_t branch_type;
 
+// The comparison codes in the order of the rewrite tables; none for any
+// other rtx code.
+enum internal_test : int32_t {
+  internal_test_eq,
+  internal_test_ne,
+  internal_test_gt,
+  internal_test_ge,
+  internal_test_lt,
+  internal_test_le,
+  internal_test_gtu,
+  internal_test_geu,
+  internal_test_ltu,
+  internal_test_leu,
+  internal_test_none
+};
+internal_test map_test_to_internal_test(rtx_code code);
+
 // Computes the integer comparison code of cmp0 and cmp1 into result (a new
 // register when null); with invert_out the inversion is left to the caller.
 // Gives the register, or null when the comparison can be branched on.

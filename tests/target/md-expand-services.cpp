@@ -8,7 +8,6 @@
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-compare.h"
 #include "target/mips-frame.h"
 #include "target/mips-move.h"
 #include "tree/tree.h"
@@ -17,8 +16,6 @@
 #define WEAK __attribute__((weak))
 
 WEAK int flag_pretend_float;
-WEAK rtx branch_cmp[2];
-WEAK int32_t branch_type;
 
 namespace {
 rtx load_into_new(machine_mode mode, rtx x) {
@@ -46,6 +43,21 @@ WEAK rtx force_not_mem(rtx x) {
 WEAK rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp) {
   return load_into_new(mode, gen_rtx(unsignedp ? ZERO_EXTEND : SIGN_EXTEND, mode, x));
 }
+// A move when the modes agree; otherwise the value in a register of its own
+// mode, then (set to (truncate/sign_extend/zero_extend:M from)).
+WEAK void convert_move(rtx to, rtx from, int unsignedp) {
+  machine_mode to_mode = get_mode(to), from_mode = get_mode(from);
+  if (to_mode == from_mode || from_mode == VOIDmode) {
+    emit_move_insn(to, from);
+    return;
+  }
+  if (get_code(from) != REG)
+    from = load_into_new(from_mode, from);
+  rtx_code code = mode_size[to_mode] < mode_size[from_mode] ? TRUNCATE
+                  : unsignedp                               ? ZERO_EXTEND
+                                                            : SIGN_EXTEND;
+  emit_insn(gen_rtx(SET, VOIDmode, to, gen_rtx(code, to_mode, from)));
+}
 WEAK rtx memory_address(machine_mode, rtx x) {
   return x;
 }
@@ -68,19 +80,6 @@ WEAK void emit_library_call(rtx fun, int, machine_mode, int nargs, ...) {
   va_end(ap);
 }
 
-// (set (pc) (if_then_else (CODE a b) (label_ref L) (pc))) on the recorded
-// compare.
-WEAK void gen_conditional_branch(rtx *operands, rtx_code code) {
-  rtx test = gen_rtx(code, VOIDmode, branch_cmp[0], branch_cmp[1]);
-  rtx label = gen_rtx(LABEL_REF, VOIDmode, operands[0]);
-  emit_jump_insn(
-      gen_rtx(SET, VOIDmode, pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, test, label, pc_rtx)));
-}
-// (set result (CODE:SI a b)).
-WEAK rtx gen_int_relational(rtx_code code, rtx result, rtx a, rtx b, int *) {
-  emit_insn(gen_rtx(SET, VOIDmode, result, gen_rtx(code, SImode, a, b)));
-  return result;
-}
 // Shown as (use (const_int 88)).
 WEAK void mips_expand_prologue() {
   emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(88)));
