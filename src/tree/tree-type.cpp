@@ -81,6 +81,34 @@ bool same_bound(tree a, tree b) {
   return a == b || tree_int_cst_equal(a, b);
 }
 
+bool permanent_node_p(tree t) {
+  return t == nullptr || t->permanent;
+}
+
+bool permanent_list_p(tree list) {
+  for (tree l = list; l != nullptr; l = l->chain)
+    if (!l->permanent || !permanent_node_p(tree_purpose(l)) || !permanent_node_p(tree_value(l)))
+      return false;
+  return true;
+}
+
+// Whether every node that type_hash_lookup compares a type by lies on
+// permanent_obstack.  A permanent type can be made over nodes of a
+// function's storage: in a nested function everything is permanent, and an
+// array of a local structure of the containing function is one.  Once that
+// storage is released, an entry for it would match whatever is later
+// allocated at the component's old address, and give a type laid out for the
+// old one.
+bool permanent_components_p(tree type) {
+  type_node *t = as_type(type);
+  if (!permanent_node_p(type->type) || !permanent_node_p(t->min) || !permanent_node_p(t->max) ||
+      !permanent_list_p(t->attributes))
+    return false;
+  if (t->values != nullptr && t->values->code == tree_list)
+    return permanent_list_p(t->values);
+  return permanent_node_p(t->values);
+}
+
 } // namespace
 
 void clear_type_hash_table() {
@@ -122,7 +150,7 @@ tree type_hash_canon(int hashcode, tree type) {
     obstack_free(as_type(type)->obstack, type);
     return t1;
   }
-  if (type->permanent)
+  if (type->permanent && permanent_components_p(type))
     type_hash_add(hashcode, type);
   return type;
 }

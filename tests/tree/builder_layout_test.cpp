@@ -173,6 +173,37 @@ TEST_F(BuilderTest, SizeInBytes) {
   EXPECT_EQ(v->type, sizetype);
 }
 
+// A type made in a nested function is permanent, but may be made over a
+// local type of the containing function; it is not shared, since that local
+// type goes when the containing function ends and its address is reused.
+TEST_F(BuilderTest, TypesOverFunctionStorageAreNotShared) {
+  tree idx = index_to(9);
+  current_function_decl =
+      build_decl(function_decl, get_identifier("f"), build_function_type(types.int_t, nullptr));
+  temporary_allocation();
+  tree s = record(record_type, {field("a", types.int_t)});
+  ASSERT_FALSE(s->permanent);
+  tree_storage_status saved{};
+  save_tree_status(&saved, current_function_decl);
+  tree nested = build_array_type(s, idx);
+  EXPECT_TRUE(nested->permanent);
+  EXPECT_EQ(value(as_type(nested)->size), 320);
+  // Equal types made there are still one node as long as they live.
+  EXPECT_EQ(build_array_type(types.int_t, idx), build_array_type(types.int_t, idx));
+  restore_tree_status(&saved);
+  permanent_allocation(1);
+
+  // The next function's first structure is made where s was.
+  temporary_allocation();
+  tree t = record(record_type, {field("d", types.double_t)});
+  EXPECT_EQ(t, s);
+  tree a = build_array_type(t, idx);
+  EXPECT_NE(a, nested);
+  EXPECT_EQ(value(as_type(a)->size), 640);
+  permanent_allocation(1);
+  current_function_decl = nullptr;
+}
+
 // A structure whose last member's length is another member: struct { int
 // len; char data[len]; }, with len read through a placeholder.
 struct SubstituteTest : BuilderTest {
