@@ -10,6 +10,7 @@
 #include "rtl/simplify-rtx.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -462,6 +463,19 @@ rtx fold_binary_int(rtx_code code, int width, rtx op0, rtx op1) {
 
 // ---- Identities ------------------------------------------------------------------
 
+// A const_int stands for its sign extension: in a mode wider than the host
+// word (or in VOIDmode) a negative one is a negative value.
+bool wide_mode_width_p(int width) {
+  return width == 0 || width > 32;
+}
+
+// k when the const_int x is 2^k as a value of a mode of that width, else -1.
+int power_of_two_log(rtx x, int width) {
+  if (get_code(x) != CONST_INT || (wide_mode_width_p(width) && intval(x) < 0))
+    return -1;
+  return exact_log2_wide(static_cast<uint32_t>(intval(x)));
+}
+
 // Splits a term of a sum into base and coefficient.
 struct coefficient_term {
   rtx base;
@@ -469,28 +483,39 @@ struct coefficient_term {
   bool had_mult;
 };
 
-coefficient_term split_coefficient(rtx x) {
+coefficient_term split_coefficient(rtx x, int width) {
   if (get_code(x) == NEG)
     return {xexp(x, 0), 0xffffffffu, false};
   if (get_code(x) == MULT && get_code(xexp(x, 1)) == CONST_INT)
     return {xexp(x, 0), static_cast<uint32_t>(intval(xexp(x, 1))), true};
+  // 2^31 is no const_int of a wider mode: such a shift stays a term of its own.
+  int limit = wide_mode_width_p(width) ? 31 : 32;
   if (get_code(x) == ASHIFT && get_code(xexp(x, 1)) == CONST_INT && intval(xexp(x, 1)) >= 0 &&
-      intval(xexp(x, 1)) < 32)
+      intval(xexp(x, 1)) < limit)
     return {xexp(x, 0), 1u << intval(xexp(x, 1)), false};
   return {x, 1, false};
 }
 
 // x * c0 + x * c1 (or minus) as one multiplication, unless that would
 // introduce a multiplication where there was none.  Sets *applies when the
-// bases are equal.
+// bases are equal and the combined coefficient is a const_int of the mode.
 rtx combine_coefficients(rtx_code code, machine_mode mode, rtx op0, rtx op1, bool *applies) {
-  coefficient_term lhs = split_coefficient(op0);
-  coefficient_term rhs = split_coefficient(op1);
+  int width = mode_width(mode);
+  coefficient_term lhs = split_coefficient(op0, width);
+  coefficient_term rhs = split_coefficient(op1, width);
   *applies = false;
   if (!rtx_equal_p(lhs.base, rhs.base))
     return nullptr;
-  *applies = true;
   uint32_t coeff = code == PLUS ? lhs.coeff + rhs.coeff : lhs.coeff - rhs.coeff;
+  // In a mode wider than the host word the coefficients are signed values
+  // and their sum or difference must not wrap.
+  if (wide_mode_width_p(width)) {
+    int64_t c0 = static_cast<int32_t>(lhs.coeff), c1 = static_cast<int32_t>(rhs.coeff);
+    int64_t exact = code == PLUS ? c0 + c1 : c0 - c1;
+    if (exact < INT32_MIN || exact > INT32_MAX)
+      return nullptr;
+  }
+  *applies = true;
   rtx tem = cse_gen_binary(MULT, mode, lhs.base, gen_const_int(static_cast<host_wide_int>(coeff)));
   if (get_code(tem) == MULT && !lhs.had_mult && !rhs.had_mult)
     return nullptr;
@@ -624,7 +649,7 @@ rtx binary_identities(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
     // A multiplication by a power of two becomes a shift once RTL generation
     // is over.
     if (get_code(op1) == CONST_INT && !rtx_equal_function_value_matters) {
-      int k = exact_log2_wide(static_cast<uint32_t>(intval(op1)));
+      int k = power_of_two_log(op1, width);
       if (k >= 0)
         return gen_rtx(ASHIFT, mode, op0, gen_const_int(k));
     }
@@ -643,7 +668,7 @@ rtx binary_identities(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
   case UDIV:
   case DIV: {
     if (code == UDIV && get_code(op1) == CONST_INT) {
-      int k = exact_log2_wide(static_cast<uint32_t>(intval(op1)));
+      int k = power_of_two_log(op1, width);
       if (k > 0)
         return gen_rtx(LSHIFTRT, mode, op0, gen_const_int(k));
     }
@@ -664,7 +689,7 @@ rtx binary_identities(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
   case UMOD:
   case MOD: {
     if (code == UMOD && get_code(op1) == CONST_INT) {
-      int k = exact_log2_wide(static_cast<uint32_t>(intval(op1)));
+      int k = power_of_two_log(op1, width);
       if (k > 0)
         return gen_rtx(AND, mode, op0, gen_const_int(hwi_sub(intval(op1), 1)));
     }

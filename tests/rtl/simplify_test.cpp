@@ -379,6 +379,34 @@ TEST_F(SimplifyTest, CoefficientsAndShiftsDependOnRtlGeneration) {
   });
 }
 
+TEST_F(SimplifyTest, CoefficientsAndPowersOfTwoInModesWiderThanAWord) {
+  // A negative const_int is a negative value of a double-word mode, and 2^31
+  // is no const_int of one.
+  rtx x = reg(100, DImode);
+  rtx_equal_function_value_matters = 1;
+  check_binary({
+      {PLUS, DImode, bin(MULT, DImode, x, ci(0x40000000)), bin(MULT, DImode, x, ci(0x40000000)),
+       "null"},
+      {PLUS, DImode, bin(MULT, DImode, x, ci(3)), x, "(mult:DI (reg:DI 100) 4)"},
+      {MINUS, DImode, bin(MULT, DImode, x, ci(INT_MIN + 1)), bin(MULT, DImode, x, ci(1)),
+       "(mult:DI (reg:DI 100) -2147483648)"},
+  });
+  rtx_equal_function_value_matters = 0;
+  rtx shifted = bin(ASHIFT, DImode, x, ci(31));
+  check_binary({
+      {MULT, DImode, x, ci(INT_MIN), "null"},
+      {MULT, DImode, x, ci(8), "(ashift:DI (reg:DI 100) 3)"},
+      {UDIV, DImode, x, ci(INT_MIN), "null"},
+      {UDIV, DImode, x, ci(8), "(lshiftrt:DI (reg:DI 100) 3)"},
+      {UMOD, DImode, x, ci(INT_MIN), "null"},
+      {UMOD, DImode, x, ci(8), "(and:DI (reg:DI 100) 7)"},
+      {PLUS, DImode, shifted, shifted, "(ashift:DI (ashift:DI (reg:DI 100) 31) 1)"},
+      {MINUS, DImode, shifted, bin(MULT, DImode, x, ci(INT_MIN)), "null"},
+      {PLUS, DImode, bin(ASHIFT, DImode, x, ci(30)), x, "null"},
+      {MINUS, DImode, bin(ASHIFT, DImode, x, ci(1)), x, "(reg:DI 100)"},
+  });
+}
+
 TEST_F(SimplifyTest, ProductQuotientAndRemainderIdentities) {
   rtx x = reg(100);
   rtx vol = mem(SImode, reg(101));
