@@ -469,6 +469,12 @@ bool wide_mode_width_p(int width) {
   return width == 0 || width > 32;
 }
 
+// Is minus the const_int c a const_int of a mode of that width?  Not for the
+// most negative word in a wider mode: 2^31 has no const_int there.
+bool negatable_p(rtx c, int width) {
+  return !(wide_mode_width_p(width) && intval(c) == INT32_MIN);
+}
+
 // k when the const_int x is 2^k as a value of a mode of that width, else -1.
 int power_of_two_log(rtx x, int width) {
   if (get_code(x) != CONST_INT || (wide_mode_width_p(width) && intval(x) < 0))
@@ -624,7 +630,7 @@ rtx binary_identities(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
         (tem = simplify_plus_minus(code, mode, op0, op1)) != nullptr)
       return tem;
     // A relocatable value never gets a negative coefficient.
-    if (get_code(op1) == CONST_INT && get_mode(op0) != VOIDmode)
+    if (get_code(op1) == CONST_INT && get_mode(op0) != VOIDmode && negatable_p(op1, width))
       return plus_constant_wide(op0, hwi_neg(intval(op1)));
     // x - (x & y) is x & ~y.
     if (get_code(op1) == AND) {
@@ -872,6 +878,7 @@ rtx simplify_binary_operation(rtx_code code, machine_mode mode, rtx op0, rtx op1
 
 rtx simplify_plus_minus(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
   constexpr int max_ops = 7;
+  int width = mode_width(mode);
   rtx ops[max_ops + 1] = {};
   bool negs[max_ops + 1] = {};
   int n_ops = 2, input_ops = 2, input_consts = 0, n_consts = 0;
@@ -916,7 +923,7 @@ rtx simplify_plus_minus(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
         }
         break;
       case CONST_INT:
-        if (negs[i]) {
+        if (negs[i] && negatable_p(ops[i], width)) {
           ops[i] = gen_const_int(hwi_neg(intval(ops[i])));
           negs[i] = false;
           changed = true;
@@ -954,7 +961,7 @@ rtx simplify_plus_minus(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
           negs[i] = negs[i] && negs[j];
           if (get_code(tem) == NEG)
             ops[i] = xexp(tem, 0), negs[i] = !negs[i];
-          if (get_code(ops[i]) == CONST_INT && negs[i])
+          if (get_code(ops[i]) == CONST_INT && negs[i] && negatable_p(ops[i], width))
             ops[i] = gen_const_int(hwi_neg(intval(ops[i]))), negs[i] = false;
           changed = true;
         }
@@ -1022,7 +1029,8 @@ rtx cse_gen_binary(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
 
   if (code == PLUS && get_code(op1) == CONST_INT && get_mode(op0) != VOIDmode)
     return plus_constant_wide(op0, intval(op1));
-  if (code == MINUS && get_code(op1) == CONST_INT && get_mode(op0) != VOIDmode)
+  if (code == MINUS && get_code(op1) == CONST_INT && get_mode(op0) != VOIDmode &&
+      negatable_p(op1, mode_width(mode)))
     return plus_constant_wide(op0, hwi_neg(intval(op1)));
   return gen_rtx(code, mode, op0, op1);
 }

@@ -405,6 +405,19 @@ TEST_F(SimplifyTest, CoefficientsAndPowersOfTwoInModesWiderThanAWord) {
       {PLUS, DImode, bin(ASHIFT, DImode, x, ci(30)), x, "null"},
       {MINUS, DImode, bin(ASHIFT, DImode, x, ci(1)), x, "(reg:DI 100)"},
   });
+
+  // Minus the most negative word is 2^31, no const_int of DImode.
+  rtx y = reg(101, DImode);
+  check_binary({
+      {MINUS, DImode, x, ci(INT_MIN), "null"},
+      {MINUS, DImode, x, ci(-5), "(plus:DI (reg:DI 100) 5)"},
+      {MINUS, DImode, bin(PLUS, DImode, x, y), ci(INT_MIN), "null"},
+      {MINUS, DImode, bin(PLUS, DImode, x, ci(1)), ci(INT_MIN),
+       "(plus:DI (reg:DI 100) (const_double -2147483647 0))"},
+      {MINUS, SImode, reg(102), ci(INT_MIN), "(plus:SI (reg:SI 102) -2147483648)"},
+  });
+  EXPECT_EQ(show(cse_gen_binary(MINUS, DImode, x, ci(INT_MIN))),
+            "(minus:DI (reg:DI 100) -2147483648)");
 }
 
 TEST_F(SimplifyTest, ProductQuotientAndRemainderIdentities) {
