@@ -459,6 +459,34 @@ TEST(Expanders, EmittedInsnsAreRecognised) {
       {"call symbol", 0, [] { return gen_call(mem(SImode, sym("f")), ci(16), nullptr, ci(0)); },
        "call_internal1"},
       {"probe", 0, [] { return gen_probe(); }, "movsi_internal2"},
+      // The compares are made by the branches and set-on-condition patterns.
+      {"tstsi then sne", 0,
+       [] {
+         gen_tstsi(r(1));
+         return gen_sne(r(0));
+       },
+       "sgtu_si"},
+      {"cmpdi then sgeu under gp64", mask_64bit,
+       [] {
+         gen_cmpdi(r(1, DImode), r(2, DImode));
+         return gen_sgeu(r(0));
+       },
+       "sltu_di xordi3_immed truncdisi2"},
+      {"cmpsi then bgt 32767", 0,
+       [] {
+         gen_cmpsi(r(1), ci(32767));
+         return gen_bgt(label());
+       },
+       "movsi_internal2 slt_si branch_zero"},
+      {"cmpdf then bge", 0,
+       [] {
+         gen_cmpdf(r(1, DFmode), r(2, DFmode));
+         return gen_bge(label());
+       },
+       "sge_df branch_fp_ne"},
+      {"casesi", mask_embedded_pic,
+       [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); },
+       "subsi3_internal sltu_si branch_zero casesi_internal"},
   };
   for (const auto &c : cases) {
     start();
