@@ -195,12 +195,13 @@ daldone:
   // Rounding may have carried into the exponent.
   lexp = yy[1];
 
-  // Scale by 10^nexp.  The integer is below 2^84, so its product with
-  // 10^8192 or more certainly overflows (the tables cover 13 bits of power),
-  // and its quotient by 10^(4096 + 4933) or more certainly underflows (the
-  // divisor left after the first division by 10^4096 must stay finite).
+  // Scale by 10^nexp.  The integer is at least 1, so its product with
+  // 10^4933 or more certainly overflows (and that power itself is not
+  // finite, so it cannot be built); the integer is below 2^84, so its
+  // quotient by 10^(4096 + 4933) or more certainly underflows (the divisor
+  // left after the first division by 10^4096 must stay finite).
   k = 0;
-  if (nexp > 2 * MAXP - 1) {
+  if (nexp > MAXTEN) {
     if (extra_warnings)
       warning("floating point overflow");
     goto infinite;

@@ -204,6 +204,19 @@ TEST_P(RealDecimal, HugeTokensSaturate) {
   EXPECT_EQ(read53(long_integer.c_str(), big()), inf);
   std::string long_fraction = "0." + std::string(2000000, '0') + "1";
   EXPECT_EQ(read53(long_fraction.c_str(), big()), 0u);
+  // Powers of ten too large for the extended format overflow, in every
+  // destination format, whether they come from dropped digits, from the
+  // exponent or from both.
+  const evalue einf{{0, 0, 0, 0, 0, 0x7fff}};
+  for (const std::string &text :
+       {"1" + std::string(4933, '0'), "1" + std::string(5000, '0'), "1" + std::string(8191, '0'),
+        "1" + std::string(4000, '0') + "e4000", "5" + std::string(6000, '0') + "e-1000"}) {
+    EXPECT_EQ(read53(text.c_str(), big()), inf) << text.size();
+    EXPECT_EQ(read24(text.c_str(), big()), 0x7f800000u) << text.size();
+    evalue e;
+    asctoe(text.c_str(), e.w);
+    EXPECT_TRUE(same(e, einf)) << text.size();
+  }
   std::string many_digits = "1." + std::string(2000000, '9');
   EXPECT_EQ(read53(many_digits.c_str(), big()), bits(rv(2.0)));
   std::string mid_fraction = "0." + std::string(9500, '0') + "1";
