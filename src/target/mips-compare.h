@@ -29,9 +29,11 @@ enum internal_test : int32_t {
 };
 internal_test map_test_to_internal_test(rtx_code code);
 
-// Computes the integer comparison code of cmp0 and cmp1 into result (a new
-// register when null); with invert_out the inversion is left to the caller.
-// Gives the register, or null when the comparison can be branched on.
+// Computes the integer comparison code of cmp0 and cmp1 as 0 or 1 into
+// result (a new register when null).  With invert_out the final xor with 1 is
+// not emitted: *invert_out says whether the value given must be inverted.
+// Gives the register holding the value, or null when result is null and a
+// branch can compare cmp0 itself (with zero, or for equality).
 rtx gen_int_relational(rtx_code code, rtx result, rtx cmp0, rtx cmp1, int *invert_out);
 // Emits the branch to the label operands[0] on the recorded compare.
 void gen_conditional_branch(rtx *operands, rtx_code code);
