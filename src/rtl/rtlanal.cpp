@@ -410,8 +410,11 @@ int reg_set_between_p(rtx reg, rtx from_insn, rtx to_insn) {
 static rtx reg_set_reg;
 static int reg_set_flag;
 
+// A store into x sets the register when x refers to it (a store into the
+// stack, frame or argument pointer sets the virtual registers); a store
+// into memory sets no register, even one used in the address.
 static void reg_set_p_1(rtx x, rtx /*pat*/) {
-  if (reg_set_reg && x->code != MEM && reg_overlap_mentioned_p(x, reg_set_reg))
+  if (reg_set_reg && x->code != MEM && reg_overlap_mentioned_p(reg_set_reg, x))
     reg_set_flag = 1;
 }
 

@@ -186,6 +186,25 @@ TEST_F(Predicates, SetsBetweenInsns) {
   });
 }
 
+TEST_F(Predicates, WhatAStoreSets) {
+  rtx r80 = reg(SImode, 80);
+  rtx sp_store =
+      emit_insn(set(stack_pointer_rtx, gen_rtx(PLUS, SImode, stack_pointer_rtx, cint(-8))));
+  rtx r80_store = emit_insn(set(r80, cint(0)));
+  rtx concat = gen_rtx(CONCAT, SCmode, reg(SFmode, 90), reg(SFmode, 91));
+  rtx concat_store = emit_insn(set(concat, reg(SCmode, 92)));
+  run({
+      {"sp store sets a virtual register",
+       [&] { return reg_set_p(virtual_stack_vars_rtx, sp_store); }, 1},
+      {"sp store sets sp", [&] { return reg_set_p(stack_pointer_rtx, sp_store); }, 1},
+      {"register store sets no memory it addresses",
+       [&] { return reg_set_p(gen_rtx(MEM, SImode, r80), r80_store); }, 0},
+      {"register store sets the register", [&] { return reg_set_p(r80, r80_store); }, 1},
+      {"concat store sets its part", [&] { return reg_set_p(reg(SFmode, 91), concat_store); }, 1},
+      {"concat store leaves others", [&] { return reg_set_p(reg(SFmode, 93), concat_store); }, 0},
+  });
+}
+
 TEST_F(Predicates, RegSetLast) {
   rtx r72 = reg(SImode, 72);
   rtx a = emit_insn(set(r72, cint(4)));
