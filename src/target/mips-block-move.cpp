@@ -24,20 +24,6 @@ struct block_entry {
   machine_mode mode;
 };
 
-bool constant_address(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case CONST_DOUBLE:
-  case CONST:
-  case HIGH:
-    return true;
-  default:
-    return false;
-  }
-}
-
 // base + offset, the constant folded into a base of the form (plus reg n).
 rtx offset_address(rtx base, int offset) {
   if (offset == 0)
@@ -93,7 +79,7 @@ const char *output_block_move(rtx insn, rtx *operands, int num_regs, int move_ty
   if (num_regs > 2 && (bytes > 2 * align || move_type != 0)) {
     const char *la = (target_flags & mask_long64) ? "dla\t%0,%1" : "la\t%0,%1";
     for (rtx *addr : {&src_reg, &dest_reg}) {
-      if (!constant_address(*addr) || num_regs <= 0)
+      if (!constant_p(*addr) || num_regs <= 0)
         continue;
       rtx xops[recog_operand_limit] = {};
       xops[0] = operands[4 + --num_regs];
@@ -170,9 +156,9 @@ const char *output_block_move(rtx insn, rtx *operands, int num_regs, int move_ty
     if (stats && move_type != 2) {
       dslots_load_total++;
       dslots_load_filled++;
-      if (constant_address(src_reg))
+      if (constant_p(src_reg))
         mips_count_memory_refs(src_reg, 1);
-      if (constant_address(dest_reg))
+      if (constant_p(dest_reg))
         mips_count_memory_refs(dest_reg, 1);
     }
 

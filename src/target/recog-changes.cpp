@@ -127,20 +127,6 @@ void cancel_changes(int num) {
 
 namespace {
 
-bool constant_code_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case CONST_DOUBLE:
-  case CONST:
-  case HIGH:
-    return true;
-  default:
-    return false;
-  }
-}
-
 bool same_reg_p(rtx x, rtx from) {
   return get_code(x) == REG && get_code(from) == REG && get_mode(x) == get_mode(from) &&
          reg_number(x) == reg_number(from);
@@ -172,7 +158,7 @@ void replace_1(rtx *loc, rtx from, rtx to, rtx object) {
     int prev = num_changes;
     replace_1(&xexp(x, 0), from, to, object);
     replace_1(&xexp(x, 1), from, to, object);
-    if (prev != num_changes && constant_code_p(xexp(x, 0))) {
+    if (prev != num_changes && constant_p(xexp(x, 0))) {
       rtx_code swapped = cls == 'c' ? code : swap_condition(code);
       validate_change(object, loc, gen_rtx(swapped, get_mode(x), xexp(x, 1), xexp(x, 0)), 1);
     }
