@@ -311,14 +311,29 @@ int div_and_round_double(int code, int uns, uint32_t lnum_orig, int32_t hnum_ori
     break;
   case round_div_expr:
   case round_mod_expr: {
-    uint32_t labs_rem = lr, labs_den = lden, ltwice;
-    int32_t habs_rem = hr, habs_den = hden, htwice;
-    if (habs_rem < 0)
-      neg_double(labs_rem, habs_rem, &labs_rem, &habs_rem);
-    if (habs_den < 0)
-      neg_double(labs_den, habs_den, &labs_den, &habs_den);
-    mul_double(2, 0, labs_rem, habs_rem, &ltwice, &htwice);
-    bool more_than_half = u(htwice) > u(habs_den) || (htwice == habs_den && ltwice > labs_den);
+    // Round away from zero when the remainder is more than half the divisor:
+    // when over exceeds bound, compared as unsigned double words.
+    uint32_t lover, lbound;
+    int32_t hover, hbound;
+    if (uns) {
+      // Both are magnitudes already, and twice the remainder may not fit in
+      // a double word: compare the remainder with what the divisor leaves.
+      lover = lr;
+      hover = hr;
+      neg_double(lr, hr, &lbound, &hbound);
+      add_double(lden, hden, lbound, hbound, &lbound, &hbound);
+    } else {
+      uint32_t labs_rem = lr;
+      int32_t habs_rem = hr;
+      lbound = lden;
+      hbound = hden;
+      if (habs_rem < 0)
+        neg_double(labs_rem, habs_rem, &labs_rem, &habs_rem);
+      if (hbound < 0)
+        neg_double(lbound, hbound, &lbound, &hbound);
+      mul_double(2, 0, labs_rem, habs_rem, &lover, &hover);
+    }
+    bool more_than_half = u(hover) > u(hbound) || (hover == hbound && lover > lbound);
     if (more_than_half) {
       if (quo_neg)
         add_double(lq, hq, all_ones, -1, &lq, &hq);

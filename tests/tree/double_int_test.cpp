@@ -138,6 +138,12 @@ TEST(DoubleIntTest, DivisionWithEveryRounding) {
       {"exact", exact_div_expr, 0, 42, 6, 7, 0, 0},
       {"min / -1", trunc_div_expr, 0, INT64_MIN, -1, INT64_MIN, 0, 1},
       {"unsigned 2^63 / (2^64-1)", trunc_div_expr, 1, INT64_MIN, -1, 0, INT64_MIN, 0},
+      // Unsigned rounding compares the remainder with the divisor as they are,
+      // even when their top bit is set.
+      {"unsigned 0xffff round (2^64-3)", round_div_expr, 1, 0xffff, -3, 0, 0xffff, 0},
+      {"unsigned 2^63 round (2^64-1)", round_div_expr, 1, INT64_MIN, -1, 1, INT64_MIN + 1, 0},
+      {"unsigned (2^63-1) round (2^64-1)", round_mod_expr, 1, INT64_MAX, -1, 0, INT64_MAX, 0},
+      {"unsigned 5 round 3", round_div_expr, 1, 5, 3, 2, -1, 0},
       {"long division", trunc_div_expr, 0, 0x123456789abcdefLL, 0x12345678LL,
        0x123456789abcdefLL / 0x12345678LL, 0x123456789abcdefLL % 0x12345678LL, 0},
       {"long division, big divisor", trunc_div_expr, 0, 0x7fffffffffffffffLL, 0x100000001LL,
