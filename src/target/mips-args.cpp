@@ -118,6 +118,8 @@ rtx function_arg(cumulative_args *cum, machine_mode mode, tree type, int named) 
     int regno = base + cum->arg_words + bias;
     ret = gen_rtx(REG, mode, regno);
     if (is_struct && !gp64()) {
+      // An empty structure has nothing to justify, and its shift count
+      // would be the whole word.
       int size = int_size_in_bytes(type);
       if (size > 0 && size < word_size() && cum->adjust_count < max_adjust_insns) {
         rtx r = gen_rtx(REG, word_mode, regno);

@@ -30,7 +30,7 @@ tree make_type(tree_code code, machine_mode mode, int bits, int align) {
 }
 
 struct types {
-  tree int_t, float_t, double_t, llong_t, struct12, struct3, struct8_aligned, cint;
+  tree int_t, float_t, double_t, llong_t, struct12, struct3, struct8_aligned, cint, empty;
 };
 
 types make_types() {
@@ -46,6 +46,7 @@ types make_types() {
   t.struct3 = make_type(record_type, BLKmode, 24, 8);
   t.struct8_aligned = make_type(record_type, BLKmode, 64, 64);
   t.cint = make_type(complex_type, CSImode, 64, 32);
+  t.empty = make_type(record_type, BLKmode, 0, 8);
   return t;
 }
 
@@ -131,6 +132,25 @@ TEST(ArgumentPassing, RegisterAndStackTable) {
        proto::prototyped,
        {t.int_t, t.struct8_aligned},
        "r4:SI r6:BLK | null"},
+      {"f(double, float)",
+       0,
+       proto::prototyped,
+       {t.double_t, t.float_t},
+       "r44:DF r46:SF | r7:VOID"},
+      {"-mgp64 f(float, float)",
+       mask_64bit,
+       proto::prototyped,
+       {t.float_t, t.float_t},
+       "r44:SF r46:SF | r6:VOID"},
+      // The shift of a structure stays pending past the fourth word.
+      {"f(struct3, int, int, int)",
+       0,
+       proto::prototyped,
+       {t.struct3, t.int_t, t.int_t, t.int_t},
+       "r4:BLK r5:SI r6:SI r7:SI | "
+       "(parallel[(set (reg:SI 4 a0) (ashift:SI (reg:SI 4 a0) (const_int 8)))])"},
+      // An empty structure takes no word and is not shifted.
+      {"f(empty, int)", 0, proto::prototyped, {t.empty, t.int_t}, "r4:BLK r4:SI | r5:VOID"},
       {"f(int, complex int)", 0, proto::prototyped, {t.int_t, t.cint}, "r4:SI r5:CSI | r7:VOID"},
       {"-msoft-float f(float, double)",
        mask_soft_float,
