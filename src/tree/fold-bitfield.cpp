@@ -31,6 +31,14 @@ tree all_ones(tree type) {
   return t;
 }
 
+// Whether a constant keeps its value through the type of the unit with the
+// field's signedness: bits above the unit would be dropped by the narrowed
+// comparison, and a constant that needs them can never match the field.
+bool survives_unit(tree c, tree unit_type) {
+  tree back = convert(c->type, convert(unit_type, c));
+  return back->code == integer_cst && tree_int_cst_equal(back, c);
+}
+
 } // namespace
 
 bool branches_expensive() {
@@ -162,7 +170,9 @@ tree optimize_bit_field_compare(tree_code code, tree compare_type, tree lhs, tre
                        make_bit_field_ref(rinner, unsigned_type, rnbitsize, rnbitpos, 1), mask));
 
   bool fits;
-  if (lunsignedp) {
+  if (!survives_unit(rhs, lunsignedp ? unsigned_type : signed_type)) {
+    fits = false;
+  } else if (lunsignedp) {
     fits = integer_zerop(shift(arshift_expr, convert(unsigned_type, rhs), lbitsize));
   } else {
     tree tem = shift(arshift_expr, convert(signed_type, rhs), lbitsize - 1);
@@ -297,6 +307,13 @@ tree fold_truthop(tree_code code, tree truth_type, tree lhs, tree rhs) {
   ll_mask = shift(alshift_expr, convert(type, ll_mask), xll_bitpos);
   rl_mask = shift(alshift_expr, convert(type, rl_mask), xrl_bitpos);
 
+  if ((l_const != nullptr &&
+       !survives_unit(l_const, ll_unsignedp ? type : lang_hooks.signed_type(type))) ||
+      (r_const != nullptr &&
+       !survives_unit(r_const, rl_unsignedp ? type : lang_hooks.signed_type(type)))) {
+    warning("comparison is always %s", wanted_code == ne_expr ? "one" : "zero");
+    return always(truth_type, wanted_code == ne_expr);
+  }
   if (l_const != nullptr) {
     l_const = unextend(convert(type, l_const), ll_bitsize, ll_unsignedp, ll_and_mask);
     l_const = shift(alshift_expr, l_const, xll_bitpos);

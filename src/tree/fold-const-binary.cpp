@@ -31,7 +31,13 @@ tree associate(fold_state &s, tree_code code) {
     return binary(s, code);
   tree var, con;
   int varsign;
-  if (split_tree(arg0, code, &var, &con, &varsign)) {
+  // A conversion that keeps the mode may still change the signedness, and
+  // with it the order that a minimum or maximum works by.
+  auto splittable = [&](tree arg) {
+    return (code != min_expr && code != max_expr) ||
+           type_unsigned(strip_conversions(arg)->type) == type_unsigned(type);
+  };
+  if (splittable(arg0) && split_tree(arg0, code, &var, &con, &varsign)) {
     if (varsign == -1) {
       if (code == plus_expr && operand_equal_p(var, arg1, 0))
         return convert(t->type, con);
@@ -53,7 +59,7 @@ tree associate(fold_state &s, tree_code code) {
     }
     return r;
   }
-  if (split_tree(arg1, code, &var, &con, &varsign)) {
+  if (splittable(arg1) && split_tree(arg1, code, &var, &con, &varsign)) {
     if (arg1->constant)
       return t;
     if (varsign == -1)
@@ -145,7 +151,9 @@ tree fold_division(fold_state &s, tree_code code) {
     tree c1 = tree_operand(arg0, 1);
     tree n = const_binop(mult_expr, c1, arg1, 0);
     tree back = const_binop(floor_div_expr, n, arg1, 0);
-    if (tree_int_cst_low(back) == tree_int_cst_low(c1) &&
+    // The quotient check alone misses the most negative C1 times -1: the
+    // product wraps to C1 and so does its quotient by -1.
+    if (!tree_overflow(n) && tree_int_cst_low(back) == tree_int_cst_low(c1) &&
         tree_int_cst_high(back) == tree_int_cst_high(c1))
       return fold(build(code, type, tree_operand(arg0, 0), n));
   }
@@ -163,11 +171,15 @@ tree fold_division(fold_state &s, tree_code code) {
       saved = true;
       x = tree_operand(x, 0);
     }
+    // A conversion that keeps the mode may hide an unsigned sum or product
+    // inside the signed division; that one wraps, so it is not split either.
     x = strip_nops(x);
-    if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst) {
+    if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst &&
+        !type_unsigned(x->type)) {
       c2 = tree_operand(x, 1);
       x = tree_operand(x, 0);
-    } else if (x->code == minus_expr && tree_operand(x, 1)->code == integer_cst) {
+    } else if (x->code == minus_expr && tree_operand(x, 1)->code == integer_cst &&
+               !type_unsigned(x->type)) {
       c2 = fold(build1(negate_expr, type, tree_operand(x, 1)));
       x = tree_operand(x, 0);
     }
@@ -176,8 +188,9 @@ tree fold_division(fold_state &s, tree_code code) {
       x = tree_operand(x, 0);
     }
     x = strip_nops(x);
-    if (x->code == mult_expr && tree_operand(x, 1)->code == integer_cst &&
-        tree_int_cst_sgn(tree_operand(x, 1)) > 0 && c2->code == integer_cst) {
+    if (x->code == mult_expr && !type_unsigned(x->type) &&
+        tree_operand(x, 1)->code == integer_cst && tree_int_cst_sgn(tree_operand(x, 1)) > 0 &&
+        c2->code == integer_cst) {
       tree c1 = tree_operand(x, 1);
       tree c3 = arg1;
       bool scaled = multiple_of(c1, c3) || multiple_of(c3, c1);
@@ -220,16 +233,19 @@ tree fold_modulus(fold_state &s, tree_code code) {
       (!type_unsigned(type) || integer_pow2p(arg1))) {
     tree c2 = integer_zero_node;
     tree x = arg0;
-    if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst) {
+    // Under a signed remainder an unsigned sum or product behind a
+    // mode-preserving conversion wraps and is not split.
+    auto wraps = [&](tree node) { return !type_unsigned(type) && type_unsigned(node->type); };
+    if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst && !wraps(x)) {
       c2 = tree_operand(x, 1);
       x = tree_operand(x, 0);
     } else if (x->code == minus_expr && tree_operand(x, 1)->code == integer_cst &&
-               !type_unsigned(type)) {
+               !type_unsigned(type) && !wraps(x)) {
       c2 = fold(build1(negate_expr, type, tree_operand(x, 1)));
       x = tree_operand(x, 0);
     }
     x = strip_nops(x);
-    if (x->code == mult_expr && tree_operand(x, 1)->code == integer_cst &&
+    if (x->code == mult_expr && !wraps(x) && tree_operand(x, 1)->code == integer_cst &&
         c2->code == integer_cst && multiple_of(tree_operand(x, 1), arg1) &&
         tree_int_cst_sgn(c2) >= 0 &&
         !(is_signed_rounding_toward_zero(type, code) && !multiple_of(c2, arg1)))
@@ -365,8 +381,9 @@ tree fold_arith(fold_state &s) {
     return fold_bit_and(s, code);
 
   case bit_andtc_expr:
+    // All ones AND NOT y is NOT y.
     if (integer_all_onesp(arg0))
-      return non_lvalue(convert(type, arg1));
+      return non_lvalue(fold(build1(bit_not_expr, type, convert(type, arg1))));
     if (integer_zerop(arg0))
       return omit_one_operand(type, arg0, arg1);
     if (arg1->code == integer_cst) {

@@ -349,6 +349,13 @@ tree range_test(tree_code jcode, tree type, tree_code lo_code, tree_code hi_code
     return tree_int_cst_low(hi_cst) - tree_int_cst_low(lo_cst) == 1 &&
            tree_int_cst_equal(integer_one_node, const_binop(minus_expr, hi_cst, lo_cst, 0));
   };
+  // Moving a bound by one must not wrap past the end of its type: x > MAX
+  // is an empty range, not x >= MIN.
+  auto step = [](tree_code code, tree cst) -> tree {
+    tree r = const_binop(code, cst, integer_one_node, 0);
+    bool wrapped = code == plus_expr ? tree_int_cst_lt(r, cst) : tree_int_cst_lt(cst, r);
+    return wrapped ? nullptr : r;
+  };
   if (jcode == truth_and_expr) {
     switch (lo_code) {
     case ne_expr:
@@ -359,11 +366,11 @@ tree range_test(tree_code jcode, tree type, tree_code lo_code, tree_code hi_code
     case gt_expr:
     case ge_expr:
       if (hi_code == lt_expr)
-        hi_cst = const_binop(minus_expr, hi_cst, integer_one_node, 0);
+        hi_cst = step(minus_expr, hi_cst);
       else if (hi_code != le_expr)
         return nullptr;
       if (lo_code == gt_expr)
-        lo_cst = const_binop(plus_expr, lo_cst, integer_one_node, 0);
+        lo_cst = step(plus_expr, lo_cst);
       rcode = le_expr;
       break;
     default:
@@ -379,18 +386,18 @@ tree range_test(tree_code jcode, tree type, tree_code lo_code, tree_code hi_code
     case le_expr:
     case lt_expr:
       if (hi_code == ge_expr)
-        hi_cst = const_binop(minus_expr, hi_cst, integer_one_node, 0);
+        hi_cst = step(minus_expr, hi_cst);
       else if (hi_code != gt_expr)
         return nullptr;
       if (lo_code == le_expr)
-        lo_cst = const_binop(plus_expr, lo_cst, integer_one_node, 0);
+        lo_cst = step(plus_expr, lo_cst);
       rcode = gt_expr;
       break;
     default:
       return nullptr;
     }
   }
-  if (tree_int_cst_lt(hi_cst, lo_cst))
+  if (lo_cst == nullptr || hi_cst == nullptr || tree_int_cst_lt(hi_cst, lo_cst))
     return nullptr;
   tree utype = var->type;
   if (!integral_type_p(utype) || !int_fits_type_p(lo_cst, utype) || !int_fits_type_p(hi_cst, utype))

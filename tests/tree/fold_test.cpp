@@ -223,6 +223,48 @@ TEST_F(FoldRules, ScaledProductsOnlyWhereExact) {
             "(trunc_mod_expr (plus_expr (mult_expr ux 3) 1) 3)");
 }
 
+// Rewrites that would change the value of some operand: each case is left
+// as it was built.
+TEST_F(FoldRules, RewritesThatWouldChangeTheValue) {
+  tree as_int = build1(nop_expr, types.int_t, build(mult_expr, types.uint_t, ux, U(3)));
+  tree umin = build1(nop_expr, types.int_t, build(min_expr, types.uint_t, ux, U(5)));
+  struct Case {
+    tree got;
+    const char *want;
+  } cases[] = {
+      // INT_MIN * -1 wraps back to INT_MIN: (INT_MIN / INT_MIN) / -1 is -1,
+      // INT_MIN / INT_MIN is 1.
+      {op(trunc_div_expr, op(trunc_div_expr, x, I(INT32_MIN)), I(-1)),
+       "(trunc_div_expr (trunc_div_expr x -2147483648) -1)"},
+      // An unsigned product behind a conversion to int wraps: for ux =
+      // 0x55555556, ux * 3 is 2.
+      {op(trunc_div_expr, as_int, I(3)), "(trunc_div_expr (nop_expr (mult_expr ux 3)) 3)"},
+      {op(trunc_mod_expr, as_int, I(3)), "(trunc_mod_expr (nop_expr (mult_expr ux 3)) 3)"},
+      // The unsigned minimum of ux and 5 is no signed minimum with 3.
+      {op(min_expr, umin, I(3)), "(min_expr (nop_expr (min_expr ux 5)) 3)"},
+      // All ones AND NOT x is NOT x.
+      {op(bit_andtc_expr, I(-1), x), "(non_lvalue_expr (bit_not_expr x))"},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(show(k.got), k.want);
+
+  // A bound moved past the end of its type is an empty range, not a full
+  // one: x <= MAX && x > MAX is never true, x >= MIN || x < MIN always.
+  optimize = 1;
+  tree r = b2(truth_andif_expr, types.int_t, cmp(le_expr, x, I(INT32_MAX)),
+              cmp(gt_expr, x, I(INT32_MAX)));
+  EXPECT_EQ(show(r), "(truth_andif_expr (le_expr x 2147483647) (gt_expr x 2147483647))");
+  r = b2(truth_andif_expr, types.int_t, cmp(le_expr, ux, U(0xffffffff)),
+         cmp(gt_expr, ux, U(0xffffffff)));
+  EXPECT_EQ(show(r), "(truth_andif_expr (le_expr ux 4294967295) (gt_expr ux 4294967295))");
+  r = b2(truth_orif_expr, types.int_t, cmp(ge_expr, x, I(INT32_MIN)),
+         cmp(lt_expr, x, I(INT32_MIN)));
+  EXPECT_EQ(show(r), "(truth_orif_expr (ge_expr x -2147483648) (lt_expr x -2147483648))");
+  // Ranges that stay inside the type still merge.
+  r = b2(truth_andif_expr, types.int_t, cmp(ge_expr, x, I(97)), cmp(le_expr, x, I(122)));
+  EXPECT_EQ(show(r), "(le_expr (minus_expr (nop_expr x) 97) 25)");
+}
+
 TEST_F(FoldRules, ComparisonRules) {
   tree i = var("i", types.int_t);
   tree post = build(postincrement_expr, types.int_t, i, I(1));
@@ -423,6 +465,52 @@ TEST_F(BitFieldTest, ConstantOutsideTheFieldWarns) {
   // A whole int member is left alone.
   err = warned(eq_expr, w, 5, &r);
   EXPECT_EQ(show(r), "(eq_expr (component_ref s w) 5)");
+}
+
+// Under a 1-byte pack the fields sit in a QI unit; a constant that needs
+// bits above the unit never matches and is not cut down to fit.
+TEST_F(BitFieldTest, ConstantWiderThanTheUnit) {
+  maximum_field_alignment = 8;
+  tree rec = make_node(record_type);
+  tree fs = bit_field("fs", types.int_t, 3);
+  tree fu = bit_field("fu", types.uint_t, 3);
+  as_type(rec)->fields = chainon(fs, fu);
+  layout_type(rec);
+  maximum_field_alignment = 0;
+  tree p = var("p", rec);
+  auto pref = [&](tree field) { return build(component_ref, field->type, p, field); };
+  struct Case {
+    tree_code code;
+    tree field;
+    int64_t v;
+    const char *warning;
+    const char *want;
+  } cases[] = {
+      {eq_expr, fs, 259, "comparison is always zero due to width of bitfield", "0"},
+      {ne_expr, fu, 257, "comparison is always one due to width of bitfield", "1"},
+      {eq_expr, fu, -255, "comparison is always zero due to width of bitfield", "0"},
+  };
+  for (const Case &k : cases) {
+    testing::internal::CaptureStderr();
+    tree r = b2(k.code, types.int_t, pref(k.field), cst(k.field->type, k.v));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(k.warning), std::string::npos) << k.v << ": " << err;
+    EXPECT_EQ(show(r), k.want) << k.v;
+  }
+  // A constant that fits is still narrowed to the unit.
+  tree r = b2(eq_expr, types.int_t, pref(fs), I(-1));
+  ASSERT_EQ(r->code, eq_expr);
+  EXPECT_EQ(show(tree_operand(tree_operand(r, 0), 0)), "(bit_field_ref p 8 0)");
+
+  optimize = 1;
+  testing::internal::CaptureStderr();
+  // Built unfolded, so that only the merge of the two sees the constant.
+  r = b2(truth_andif_expr, types.int_t,
+         build(eq_expr, types.int_t, pref(fu), cst(types.uint_t, 257)),
+         build(eq_expr, types.int_t, pref(fs), I(0)));
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("warning: comparison is always zero\n"), std::string::npos) << err;
+  EXPECT_EQ(show(r), "0");
 }
 
 TEST_F(BitFieldTest, MergedTestsAndTheirWarnings) {
