@@ -146,9 +146,16 @@ tree fold_comparison(fold_state &s) {
     if (arg1->code == alshift_expr && integer_onep(tree_operand(arg1, 0)))
       return build(rc, type, build(arshift_expr, arg0->type, arg0, tree_operand(arg1, 1)),
                    convert(arg0->type, integer_zero_node));
+    // Through a conversion only when it keeps 2^n: one that sign-extends
+    // 1 << 31 or truncates a wider shift does not.
+    auto keeps_power = [&](tree conv) {
+      tree from = tree_operand(conv, 0)->type;
+      int pfrom = as_type(from)->precision, pto = as_type(conv->type)->precision;
+      return pfrom == pto || (pfrom < pto && type_unsigned(from));
+    };
     if ((arg1->code == nop_expr || arg1->code == convert_expr) &&
         tree_operand(arg1, 0)->code == alshift_expr &&
-        integer_onep(tree_operand(tree_operand(arg1, 0), 0)))
+        integer_onep(tree_operand(tree_operand(arg1, 0), 0)) && keeps_power(arg1))
       return build(rc, type,
                    convert(arg0->type, build(arshift_expr, arg0->type, arg0,
                                              tree_operand(tree_operand(arg1, 0), 1))),

@@ -228,6 +228,9 @@ TEST_F(FoldRules, ScaledProductsOnlyWhereExact) {
 TEST_F(FoldRules, RewritesThatWouldChangeTheValue) {
   tree as_int = build1(nop_expr, types.int_t, build(mult_expr, types.uint_t, ux, U(3)));
   tree umin = build1(nop_expr, types.int_t, build(min_expr, types.uint_t, ux, U(5)));
+  tree ullv = var("ullv", types.ull_t);
+  tree int_shl_n = build(alshift_expr, types.int_t, I(1), n);
+  tree ll_shl_n = build(alshift_expr, types.ll_t, cst(types.ll_t, 1), n);
   struct Case {
     tree got;
     const char *want;
@@ -244,6 +247,14 @@ TEST_F(FoldRules, RewritesThatWouldChangeTheValue) {
       {op(min_expr, umin, I(3)), "(min_expr (nop_expr (min_expr ux 5)) 3)"},
       // All ones AND NOT x is NOT x.
       {op(bit_andtc_expr, I(-1), x), "(non_lvalue_expr (bit_not_expr x))"},
+      // x < 2^n only as long as the converted shift is still 2^n: 1 << 31
+      // widened to 64 bits is negative, a 64-bit 1 << 40 cut to 32 bits is 0.
+      {cmp(lt_expr, ullv, build1(nop_expr, types.ull_t, int_shl_n)),
+       "(lt_expr ullv (nop_expr (alshift_expr 1 n)))"},
+      {cmp(lt_expr, ux, build1(nop_expr, types.uint_t, ll_shl_n)),
+       "(lt_expr ux (nop_expr (alshift_expr 1 n)))"},
+      {cmp(ge_expr, ux, build1(nop_expr, types.uint_t, int_shl_n)),
+       "(ne_expr (arshift_expr ux n) 0)"},
   };
   for (const Case &k : cases)
     EXPECT_EQ(show(k.got), k.want);
