@@ -144,7 +144,10 @@ tree fold_division(fold_state &s, tree_code code) {
   // (x / C1) / C2 is x / (C1 * C2) when the product does not overflow.  Two
   // roundings to nearest do not make one, and two floor or ceiling divisions
   // only do when both divisors are positive.
+  // The inner division must divide the same way: a conversion that keeps
+  // the mode may still change the signedness.
   if (arg0->code == code && arg1->code == integer_cst &&
+      type_unsigned(arg0->type) == type_unsigned(type) &&
       tree_operand(arg0, 1)->code == integer_cst && code != round_div_expr &&
       ((code != floor_div_expr && code != ceil_div_expr) ||
        (tree_int_cst_sgn(arg1) > 0 && tree_int_cst_sgn(tree_operand(arg0, 1)) > 0))) {

@@ -239,6 +239,11 @@ TEST_F(FoldRules, RewritesThatWouldChangeTheValue) {
       // INT_MIN / INT_MIN is 1.
       {op(trunc_div_expr, op(trunc_div_expr, x, I(INT32_MIN)), I(-1)),
        "(trunc_div_expr (trunc_div_expr x -2147483648) -1)"},
+      // Nor does an unsigned division behind a conversion to int divide as
+      // a signed one: for ux = 0xfffffffe, (int) (ux / 2) / 3 is 0x2aaaaaaa.
+      {op(trunc_div_expr,
+          build1(nop_expr, types.int_t, build(trunc_div_expr, types.uint_t, ux, U(2))), I(3)),
+       "(trunc_div_expr (nop_expr (trunc_div_expr ux 2)) 3)"},
       // An unsigned product behind a conversion to int wraps: for ux =
       // 0x55555556, ux * 3 is 2.
       {op(trunc_div_expr, as_int, I(3)), "(trunc_div_expr (nop_expr (mult_expr ux 3)) 3)"},
