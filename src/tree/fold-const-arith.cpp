@@ -379,8 +379,12 @@ tree fold_convert(tree t, tree arg1) {
       return build_real_from_int_cst(type, arg1);
     if (arg1->code == real_cst) {
       real_value d = as_real_cst(arg1)->value;
-      if (target_isnan(d))
-        return arg1;
+      // A NaN stays a NaN, but in the target type: a copy is retyped.
+      if (target_isnan(d)) {
+        tree r = copy_node(arg1);
+        r->type = type;
+        return r;
+      }
       tree volatile r = nullptr;
       int volatile overflow = 0;
       if (setjmp(float_error)) {

@@ -329,6 +329,12 @@ TEST_F(FoldRules, ComparisonRules) {
   EXPECT_EQ(show(cmp(ge_expr, qnan, one)), "0");
   EXPECT_EQ(show(cmp(ne_expr, qnan, one)), "1");
   EXPECT_EQ(show(cmp(eq_expr, qnan, one)), "0");
+  // A NaN converted to float is a float constant; the double node is kept.
+  tree fnan = b1(nop_expr, types.float_t, qnan);
+  ASSERT_EQ(fnan->code, real_cst);
+  EXPECT_EQ(fnan->type, types.float_t);
+  EXPECT_TRUE(target_isnan(as_real_cst(fnan)->value));
+  EXPECT_EQ(qnan->type, types.double_t);
 
   tree s = var("s", types.int_t);
   s->static_flag = 1;
