@@ -148,20 +148,6 @@ rtx simplify_subtraction_for_output(rtx x) {
   return gen_const_int(static_cast<host_wide_int>(a.offset - b.offset));
 }
 
-bool constant_address_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return true;
-  case CONST:
-    return !(flag_pic && pic_address_needs_scratch(x));
-  default:
-    return false;
-  }
-}
-
 // The decimal number at *p, advancing past its digits.
 int read_number(const char *&p) {
   int n = 0;

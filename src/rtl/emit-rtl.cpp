@@ -230,21 +230,6 @@ void set_new_first_and_last_label_num(int first, int last) {
 
 // ---- Unsharing -----------------------------------------------------------------------
 
-// A constant address that may be shared between mems.
-static bool shareable_constant_address_p(rtx addr) {
-  switch (addr->code) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return true;
-  case CONST:
-    return !flag_pic || !pic_address_needs_scratch(addr);
-  default:
-    return false;
-  }
-}
-
 rtx copy_rtx_if_shared(rtx orig) {
   rtx x = orig;
   if (x == nullptr)
@@ -273,12 +258,12 @@ rtx copy_rtx_if_shared(rtx orig) {
     break;
   case MEM: {
     rtx addr = xexp(x, 0);
-    if (shareable_constant_address_p(addr) || addr == virtual_stack_vars_rtx ||
+    if (constant_address_p(addr) || addr == virtual_stack_vars_rtx ||
         addr == virtual_incoming_args_rtx)
       return x;
     if (addr->code == PLUS &&
         (xexp(addr, 0) == virtual_stack_vars_rtx || xexp(addr, 0) == virtual_incoming_args_rtx) &&
-        shareable_constant_address_p(xexp(addr, 1))) {
+        constant_address_p(xexp(addr, 1))) {
       if (!rtx_visited(x))
         xexp(x, 0) = copy_rtx_if_shared(addr);
       set_rtx_visited(x, true);

@@ -395,6 +395,10 @@ inline bool constant_p(rtx x) {
          c == HIGH;
 }
 
+// A constant address: label_ref, symbol_ref, const_int, high, or a const
+// that needs no PIC scratch register.  Such addresses may be shared.
+bool constant_address_p(rtx x);
+
 // (const (plus (symbol_ref) (const_int))), which may be shared.
 inline bool const_symbol_plus_int_p(rtx x) {
   rtx inner = x->fld[0].rt_rtx;

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "driver/flags.h"
 #include "rtl/emit-rtl.h"
 #include "target/mips-options.h"
+#include "target/mips-predicates.h"
 
 int rtx_equal_function_value_matters;
 
@@ -926,4 +928,18 @@ void remove_note(rtx insn, rtx note) {
       return;
     }
   abort();
+}
+
+bool constant_address_p(rtx x) {
+  switch (x->code) {
+  case LABEL_REF:
+  case SYMBOL_REF:
+  case CONST_INT:
+  case HIGH:
+    return true;
+  case CONST:
+    return !flag_pic || !pic_address_needs_scratch(x);
+  default:
+    return false;
+  }
 }

@@ -77,20 +77,6 @@ rtx xor_operand(rtx b, machine_mode mode) {
   return b;
 }
 
-bool constant_address_p(rtx addr) {
-  switch (get_code(addr)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return true;
-  case CONST:
-    return !(flag_pic && pic_address_needs_scratch(addr));
-  default:
-    return false;
-  }
-}
-
 // The callee address goes into a register unless the call insn can take it
 // as it is; the caller's memory reference is changed in place.
 void legitimize_callee(rtx f) {

@@ -50,20 +50,6 @@ bool acceptable_constant_p(rtx op) {
   return get_code(op) != CONST_DOUBLE || mips_const_double_ok(op, get_mode(op));
 }
 
-// label_ref, symbol_ref, const_int, high, or a const needing no PIC scratch.
-bool constant_address_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return true;
-  case CONST:
-    return !needs_pic_scratch(x);
-  default:
-    return false;
-  }
-}
 
 // A base register of the non-strict rule: a pseudo or a general register.
 bool base_reg_p(rtx x) {
