@@ -25,20 +25,6 @@ bool in_class(int regno, reg_class cls) {
   return regno >= 0 && regno < 96 && ((reg_class_contents[cls][regno / 32] >> (regno % 32)) & 1);
 }
 
-bool constant_code_p(rtx op) {
-  switch (get_code(op)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case CONST_DOUBLE:
-  case CONST:
-  case HIGH:
-    return true;
-  default:
-    return false;
-  }
-}
-
 bool mem_with_address_p(rtx op, rtx_code a, rtx_code b) {
   if (get_code(op) != MEM)
     return false;
@@ -190,7 +176,7 @@ int constrain_operands(int insn_code, int strict) {
           win = true;
           break;
         case 'm':
-          if (get_code(op) == MEM || (strict < 0 && constant_code_p(op)) ||
+          if (get_code(op) == MEM || (strict < 0 && constant_p(op)) ||
               (reload_in_progress && pseudo_reg_p(op)))
             win = true;
           break;
@@ -220,11 +206,11 @@ int constrain_operands(int insn_code, int strict) {
           if (get_code(op) == CONST_INT ||
               (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode))
             break;
-          if (constant_code_p(op))
+          if (constant_p(op))
             win = true;
           break;
         case 'i':
-          if (constant_code_p(op))
+          if (constant_p(op))
             win = true;
           break;
         case 'n':
@@ -258,7 +244,7 @@ int constrain_operands(int insn_code, int strict) {
         case 'o':
           if ((strict > 0 && offsettable_memref_p(op)) ||
               (strict == 0 && offsettable_nonstrict_memref_p(op)) ||
-              (strict < 0 && (constant_code_p(op) || get_code(op) == MEM)) ||
+              (strict < 0 && (constant_p(op) || get_code(op) == MEM)) ||
               (reload_in_progress && pseudo_reg_p(op)))
             win = true;
           break;

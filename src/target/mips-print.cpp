@@ -163,20 +163,6 @@ void print_punctuation(FILE *file, int code) {
   }
 }
 
-bool constant_operand_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case CONST_DOUBLE:
-  case CONST:
-  case HIGH:
-    return true;
-  default:
-    return false;
-  }
-}
-
 } // namespace
 
 void print_operand(FILE *file, rtx op, int code) {
@@ -267,13 +253,13 @@ void print_operand_address(FILE *file, rtx addr) {
     if (get_code(a) == REG && get_code(b) == REG)
       abort_with_insn(addr, "PRINT_OPERAND_ADDRESS, 2 regs");
     if (!reg) {
-      if (constant_operand_p(a) && constant_operand_p(b)) {
+      if (constant_p(a) && constant_p(b)) {
         output_addr_const(file, addr);
         return;
       }
       abort_with_insn(addr, "PRINT_OPERAND_ADDRESS, no regs");
     }
-    if (!constant_operand_p(offset))
+    if (!constant_p(offset))
       abort_with_insn(addr, "PRINT_OPERAND_ADDRESS, invalid insn #2");
     if (reg_number(reg) == arg_pointer_regnum)
       abort_with_insn(addr, "Arg pointer not eliminated.");
