@@ -47,12 +47,6 @@ bool same_mode_wrapper(tree exp, bool lvalue_too) {
 
 } // namespace
 
-tree strip_nops(tree exp) {
-  while (same_mode_wrapper(exp, true))
-    exp = tree_operand(exp, 0);
-  return exp;
-}
-
 tree strip_conversions(tree exp) {
   while (same_mode_wrapper(exp, false))
     exp = tree_operand(exp, 0);

@@ -14,11 +14,9 @@ bool pointer_type_p(tree type);
 // The word size in bits: 64 under "-mgp64", else 32.
 int word_bits();
 
-// Removes nop_expr, convert_expr and non_lvalue_expr wrappers whose type has
-// the same machine mode as their operand's (strip_sign_nops also requires the
-// same signedness); strip_type_nops only removes wrappers of the very type of
-// their operand.
-tree strip_nops(tree exp);
+// Like strip_nops (tree.h), strip_sign_nops also requiring the same
+// signedness; strip_type_nops only removes wrappers of the very type of their
+// operand.
 tree strip_sign_nops(tree exp);
 tree strip_type_nops(tree exp);
 // The same without non_lvalue_expr.

@@ -62,19 +62,8 @@ tree build_real_from_int_cst(tree type, tree i) {
 
 namespace {
 
-tree strip_same_mode_conversions(tree t) {
-  while (t->code == nop_expr || t->code == convert_expr || t->code == non_lvalue_expr) {
-    tree op = tree_operand(t, 0);
-    if (op == nullptr || t->type == nullptr || op->type == nullptr ||
-        as_type(t->type)->mode != as_type(op->type)->mode)
-      break;
-    t = op;
-  }
-  return t;
-}
-
 int real_equal_p(tree expr, const real_value &what) {
-  expr = strip_same_mode_conversions(expr);
+  expr = strip_nops(expr);
   if (expr->code == real_cst)
     return ereal_cmp(as_real_cst(expr)->value, what) == 0;
   if (expr->code == complex_cst)

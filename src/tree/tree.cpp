@@ -366,17 +366,20 @@ bool conversion_code_p(tree_code code) {
   return code == nop_expr || code == convert_expr || code == non_lvalue_expr;
 }
 
-// Strips conversions that keep the machine mode.
+} // namespace
+
 tree strip_nops(tree t) {
   while (conversion_code_p(t->code)) {
     tree op = tree_operand(t, 0);
-    if (op == nullptr || t->type == nullptr || op->type == nullptr ||
+    if (op == nullptr || op == error_mark_node || t->type == nullptr || op->type == nullptr ||
         as_type(t->type)->mode != as_type(op->type)->mode)
       break;
     t = op;
   }
   return t;
 }
+
+namespace {
 
 bool power_of_two_p(uint32_t x) {
   return x != 0 && (x & (x - 1)) == 0;

@@ -423,6 +423,10 @@ tree make_tree_vec(int len);
 
 // ---- Predicates and comparisons ------------------------------------------
 
+// expr without its nop_expr, convert_expr and non_lvalue_expr wrappers whose
+// type has the same machine mode as their operand's.
+tree strip_nops(tree expr);
+
 int integer_zerop(tree expr);
 int integer_onep(tree expr);
 int integer_all_onesp(tree expr);
