@@ -16,7 +16,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "real/real.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/lang-hooks.h"
 #include "tree/tree.h"
 
@@ -662,7 +662,7 @@ int lex_string_constant(bool wide) {
     int bytes = (length + 1) * unit;
     char *units = static_cast<char *>(xmalloc(static_cast<size_t>(bytes)));
     std::memset(units, 0, static_cast<size_t>(bytes));
-    bool big_endian = (target_flags & mask_big_endian) != 0;
+    bool big_endian = bytes_big_endian();
     for (int i = 0; i < length; i++)
       units[i * unit + (big_endian ? unit - 1 : 0)] = start[i];
     yylval.ttype = build_string(bytes, units);

@@ -8,7 +8,7 @@
 
 #include "driver/toplev.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "target/recog.h"
 
 optab add_optab, sub_optab, smul_optab, smul_highpart_optab, umul_highpart_optab, smul_widen_optab,
@@ -174,7 +174,7 @@ void init_optabs() {
 
   abs_optab->per_mode[DCmode].libfunc = libfunc_symbol("cabs");
   // The mode of the C int type.
-  machine_mode int_mode = (target_flags & mask_int64) ? DImode : SImode;
+  machine_mode int_mode = int_type_size() == 64 ? DImode : SImode;
   ffs_optab->per_mode[int_mode].libfunc = libfunc_symbol("ffs");
 
 #define DEF_LIBFUNC(global, name) global = libfunc_symbol(name);

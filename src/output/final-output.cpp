@@ -53,7 +53,7 @@ rtx alter_subreg_for_output(rtx x) {
   if (get_code(y) == MEM) {
     int word = units_per_word();
     int offset = subreg_word(x) * word;
-    if (target_flags & mask_big_endian)
+    if (words_big_endian())
       offset +=
           std::min(word, get_mode_size(get_mode(y))) - std::min(word, get_mode_size(get_mode(x)));
     rtx mem = gen_rtx(MEM, get_mode(x), plus_constant_wide(mem_address(y), offset));
@@ -416,7 +416,7 @@ void asm_fprintf(FILE *file, const char *format, ...) {
 }
 
 void split_double(rtx value, rtx *first, rtx *second) {
-  bool big = (target_flags & mask_big_endian) != 0;
+  bool big = words_big_endian();
   if (get_code(value) == CONST_INT) {
     rtx high = intval(value) < 0 ? constm1_rtx : const0_rtx;
     *first = big ? high : value;

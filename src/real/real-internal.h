@@ -7,7 +7,7 @@
 
 #include "driver/flags.h"
 #include "real/real.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 
 // An internal_etype is nine 16-bit words: 0 the sign (0 or 0xffff), 1 the
 // biased exponent, 2 a guard word above the significand, 3 to 7 the
@@ -37,9 +37,7 @@ constexpr int max_expr_code = 77;
 
 // Images are in target word order: "-meb" (on by default) makes the target
 // big-endian.
-inline bool real_target_big_endian() {
-  return (target_flags & mask_big_endian) != 0;
-}
+inline bool real_target_big_endian() { return words_big_endian(); }
 
 // ---- Module state ----
 

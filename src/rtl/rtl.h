@@ -11,6 +11,7 @@
 #include "coretypes.h"
 #include "real/real.h"
 #include "rtl/machmode.h"
+#include "target/target-facts.h"
 
 // ---- Codes and their tables ----------------------------------------------
 
@@ -254,14 +255,7 @@ constexpr int pic_offset_table_regnum = 28;
 
 // ---- Target sizes read at run time ------------------------------------------------
 
-// Word size in bytes: 8 under -mgp64, else 4.
-int units_per_word();
-// Floating-point register size in bytes: 8 under -mfp64, else 4.
-int units_per_fpreg();
-// 1 on a big-endian target (-meb), in byte and in word order.
-bool target_big_endian();
-// The mode of pointers (DImode under -mlong64, else SImode).
-machine_mode pointer_mode();
+// Word, register and pointer sizes and byte order: target/target-facts.h.
 
 // The number of consecutive hard registers from regno that a value of mode
 // occupies (the floating-point register size for 32..63, the word size for

@@ -6,17 +6,12 @@
 
 #include "driver/flags.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "target/mips-predicates.h"
 
 int rtx_equal_function_value_matters;
 
 // ---- Target sizes --------------------------------------------------------------
-
-int units_per_word() { return (target_flags & mask_64bit) ? 8 : 4; }
-int units_per_fpreg() { return (target_flags & mask_fp64) ? 8 : 4; }
-bool target_big_endian() { return (target_flags & mask_big_endian) != 0; }
-machine_mode pointer_mode() { return (target_flags & mask_long64) ? DImode : SImode; }
 
 int hard_reg_count_for_mode(int regno, machine_mode mode) {
   if (regno >= hard_register_count)

@@ -6,6 +6,7 @@
 
 #include "coretypes.h"
 #include "real/real.h"
+#include "target/target-facts.h"
 
 // A "-m" switch: a positive value is ORed into target_flags, a negative value
 // clears the bits of its negation, 0 changes nothing.
@@ -74,6 +75,12 @@ extern int32_t mips_section_threshold; // largest small-data object (-G)
 extern int mips_abicalls;
 extern real_value dfhigh, dflow, sfhigh, sflow; // immediate floating limits
 extern char mips_print_operand_punct[256];
+
+static_assert(mask_int64 == target_fact_bits::int64 && mask_long64 == target_fact_bits::long64 &&
+              mask_fp64 == target_fact_bits::fp64 && mask_64bit == target_fact_bits::gp64 &&
+              mask_big_endian == target_fact_bits::big_endian);
+static_assert(processor_r6000 == target_fact_bits::cpu_r6000 &&
+              processor_r4000 == target_fact_bits::cpu_r4000);
 
 // Checks and completes the target options once the command line is decoded.
 void override_options();

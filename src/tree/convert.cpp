@@ -7,7 +7,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "real/real.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
@@ -70,7 +70,7 @@ tree convert_to_real(tree type, tree expr) {
 namespace {
 
 bool free_truncation(int inprec, int outprec) {
-  if (!(target_flags & mask_64bit))
+  if (units_per_word() == 4)
     return true;
   return inprec <= 32 || outprec > 32;
 }

@@ -7,7 +7,7 @@
 
 #include "driver/toplev.h"
 #include "rtl/rtl.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/fold-internal.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
@@ -16,9 +16,7 @@ namespace fold_internal {
 
 namespace {
 
-bool big_endian() {
-  return (target_flags & mask_big_endian) != 0;
-}
+bool big_endian() { return bytes_big_endian(); }
 
 tree shift(tree_code code, tree value, int count) {
   return const_binop(code, value, size_int(static_cast<uint32_t>(count)), 0);
@@ -40,10 +38,6 @@ bool survives_unit(tree c, tree unit_type) {
 }
 
 } // namespace
-
-bool branches_expensive() {
-  return mips_cpu == processor_r6000 || mips_cpu == processor_r4000;
-}
 
 tree make_bit_field_ref(tree inner, tree type, int bitsize, int bitpos, int unsignedp) {
   tree result = build(bit_field_ref, type, inner, size_int(static_cast<uint32_t>(bitsize)),

@@ -7,7 +7,7 @@
 
 #include "driver/toplev.h"
 #include "real/real.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/fold-internal.h"
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
@@ -30,9 +30,7 @@ bool pointer_type_p(tree type) {
   return type->code == pointer_type || type->code == reference_type;
 }
 
-int word_bits() {
-  return (target_flags & mask_64bit) ? 64 : 32;
-}
+int word_bits() { return bits_per_word(); }
 
 namespace {
 

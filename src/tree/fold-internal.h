@@ -49,7 +49,6 @@ tree make_bit_field_ref(tree inner, tree type, int bitsize, int bitpos, int unsi
 tree decode_field_reference(tree exp, int *pbitsize, int *pbitpos, machine_mode *pmode,
                             int *punsignedp, int *pvolatilep, tree *pmask, tree *pand_mask);
 // Branches are expensive on the r6000 and r4000.
-bool branches_expensive();
 
 // An integer_cst of the type with the two words.
 tree int_cst(tree type, uint32_t low, int32_t high);

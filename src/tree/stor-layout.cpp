@@ -8,7 +8,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "rtl/rtl.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/tree.h"
@@ -308,10 +308,6 @@ tree bits_tree(machine_mode m) {
 int get_mode_alignment(machine_mode mode) {
   int a = get_mode_unit_size(mode) * bits_per_unit;
   return std::clamp(a, 1, biggest_alignment);
-}
-
-int bits_per_word() {
-  return (target_flags & mask_64bit) ? 64 : 32;
 }
 
 tree variable_size(tree size) {

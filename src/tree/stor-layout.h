@@ -9,6 +9,7 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
+#include "target/target-facts.h"
 
 // While nonzero, a variable size is expanded at once instead of being queued.
 extern int immediate_size_expand;
@@ -18,8 +19,6 @@ extern int maximum_field_alignment;
 
 // The alignment of a value of the mode: its unit size in bits, within 1..64.
 int get_mode_alignment(machine_mode mode);
-// The word size of the target in bits (64 under "-mgp64").
-int bits_per_word();
 
 void layout_type(tree type);
 void layout_decl(tree decl, unsigned known_align);

@@ -4,15 +4,11 @@
 #include <cstring>
 
 #include "driver/toplev.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
 #include "tree/tree.h"
-
-int pointer_size() {
-  return (target_flags & mask_long64) ? 64 : 32;
-}
 
 // ---- Variants --------------------------------------------------------------
 

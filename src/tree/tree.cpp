@@ -7,7 +7,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "rtl/machmode.h"
-#include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/lang-hooks.h"
 
 // ---- Code tables -----------------------------------------------------------
@@ -773,7 +773,7 @@ tree get_set_constructor_bytes(tree init, unsigned char *buffer, int wd_size) {
   char *bits = static_cast<char *>(xmalloc(static_cast<size_t>(bit_size) + 1));
   tree non_const = get_set_constructor_bits(init, bits, bit_size);
   memset(buffer, 0, static_cast<size_t>(wd_size));
-  bool big_endian = (target_flags & mask_big_endian) != 0;
+  bool big_endian = bytes_big_endian();
   for (int i = 0; i < bit_size; i++)
     if (bits[i])
       buffer[i / 8] |= static_cast<unsigned char>(1u << (big_endian ? 7 - i % 8 : i % 8));

@@ -18,6 +18,7 @@
 #include "coretypes.h"
 #include "real/real.h"
 #include "rtl/machmode.h"
+#include "target/target-facts.h"
 #include "tree/storage.h"
 
 // ---- Tree codes ----------------------------------------------------------
@@ -546,8 +547,7 @@ constexpr int type_hash_buckets = 59;
 // caller that begins the obstacks again, whose hashed types are gone.
 void clear_type_hash_table();
 
-// The target's pointer size in bits (64 under "-mlong64", else 32).
-int pointer_size();
+// The target's pointer size in bits: pointer_size(), target/target-facts.h.
 
 // ---- Double-word integer arithmetic --------------------------------------
 
