@@ -40,7 +40,7 @@ PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber
 // Function expansion.
 PENDING rtx stack_slot_list;
 
-// Expression expansion.
+// Expression expansion: operation synthesis, moves and addresses.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
 PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
   not_built("plus_constant_for_output_wide");
@@ -54,13 +54,52 @@ PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
 PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
 PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
 PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
-PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
 PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
   not_built("emit_library_call");
 }
+PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+
+// Expression expansion: the expression expander proper, calls, and the
+// multiplication, division and store-flag synthesis.
+PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
 PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
+}
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
+  not_built("compare_from_rtx");
+}
+PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
+  not_built("do_jump_by_parts_greater_rtx");
+}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
+PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
+  not_built("emit_call_1");
+}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
+  not_built("expand_divmod");
+}
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
+  not_built("emit_store_flag");
+}
+
+// Function expansion: frame slots, temporaries and per-function flags.
+PENDING int current_function_outgoing_args_size;
+PENDING int current_function_calls_alloca;
+PENDING rtx nonlocal_goto_handler_slot;
+PENDING rtx nonlocal_goto_stack_level;
+PENDING rtx assign_stack_local(machine_mode, int, int) { not_built("assign_stack_local"); }
+PENDING rtx assign_stack_temp(machine_mode, int, int) { not_built("assign_stack_temp"); }
+PENDING void push_temp_slots() { not_built("push_temp_slots"); }
+PENDING void pop_temp_slots() { not_built("pop_temp_slots"); }
+PENDING void update_temp_slot_address(rtx, rtx) { not_built("update_temp_slot_address"); }
+PENDING int preserve_subexpressions_p() { not_built("preserve_subexpressions_p"); }
+PENDING int aggregate_value_p(tree) { not_built("aggregate_value_p"); }
+PENDING void locate_and_pad_parm(machine_mode, tree, int, tree, arg_extent *, arg_extent *,
+                                 arg_extent *) {
+  not_built("locate_and_pad_parm");
 }
 
 // MIPS target support: the prologue.
@@ -68,6 +107,8 @@ PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
 
 // Assembly output.
 PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
+PENDING rtx force_const_mem(machine_mode, rtx) { not_built("force_const_mem"); }
+PENDING void assemble_external_libcall(rtx) { not_built("assemble_external_libcall"); }
 PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
   not_built("immed_double_const");
 }
@@ -106,5 +147,4 @@ PENDING tree long_double_type_node;
 PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
-// Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+
