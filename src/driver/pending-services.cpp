@@ -25,6 +25,9 @@ namespace {
 }
 } // namespace
 
+// The driver: set after the last CSE pass of a function.
+PENDING int cse_not_expected;
+
 // Jump optimisation.
 PENDING rtx *jump_chain;
 PENDING int max_jump_chain;
@@ -41,23 +44,12 @@ PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber
 PENDING rtx stack_slot_list;
 
 // Expression expansion: operation synthesis, moves and addresses.
-PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
-PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
-  not_built("plus_constant_for_output_wide");
-}
 PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
-PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
-PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
-PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
-PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
-PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
 PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
 PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
   not_built("emit_library_call");
 }
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
 
 // Expression expansion: the expression expander proper, calls, and the
 // multiplication, division and store-flag synthesis.
