@@ -12,6 +12,7 @@
 #include "expr/expr.h"
 #include "opt/jump.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
@@ -37,20 +38,14 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
+PENDING machine_mode reg_raw_mode[mips_hard_regs];
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
+PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
 
 // Function expansion.
 PENDING rtx stack_slot_list;
-
-// Expression expansion: operation synthesis, moves and addresses.
-PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
-PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
-PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
-PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
-  not_built("emit_library_call");
-}
 
 // Expression expansion: the expression expander proper, calls, and the
 // multiplication, division and store-flag synthesis.

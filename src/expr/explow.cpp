@@ -29,22 +29,6 @@ bool usable_base_reg_p(rtx x) {
   return r < 32 || r >= hard_register_count;
 }
 
-// A constant address: label_ref, symbol_ref, const_int, high, and const
-// unless PIC code needs a scratch register for it.
-bool constant_address_here_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return true;
-  case CONST:
-    return !(flag_pic && pic_address_needs_scratch(x));
-  default:
-    return false;
-  }
-}
-
 // The base and offset of a plus in that order: the operands are exchanged
 // when only the second is a reg.
 void plus_base_offset(rtx x, rtx *base, rtx *offset) {
@@ -63,7 +47,7 @@ bool small_offset_p(host_wide_int c) { return c >= -32768 && c <= 32767; }
 bool legitimate_address_here_p(machine_mode mode, rtx x) {
   if (get_code(x) == REG)
     return usable_base_reg_p(x);
-  if (constant_address_here_p(x))
+  if (constant_address_p(x))
     return true;
   if (get_code(x) != PLUS)
     return false;
@@ -78,7 +62,7 @@ bool legitimate_address_here_p(machine_mode mode, rtx x) {
   }
   if (strict_address_offsets_p())
     return false;
-  if (!constant_address_here_p(offset))
+  if (!constant_address_p(offset))
     return false;
   if (embedded_pic_p() && get_code(offset) == CONST && get_code(xexp(offset, 0)) == MINUS)
     return false;
@@ -195,7 +179,7 @@ tree_code rtx_to_tree_code(rtx_code code) {
 
 rtx break_out_memory_refs(rtx x) {
   rtx_code code = get_code(x);
-  if (code == MEM || (constant_address_here_p(x) && get_mode(x) != VOIDmode))
+  if (code == MEM || (constant_address_p(x) && get_mode(x) != VOIDmode))
     return force_reg(get_mode(x), x);
   if (code == PLUS || code == MINUS || code == MULT) {
     rtx op0 = break_out_memory_refs(xexp(x, 0));
@@ -228,7 +212,7 @@ rtx memory_address(machine_mode mode, rtx x) {
   rtx oldx = x;
   bool legitimised = false;
 
-  if (!cse_not_expected && constant_p(x) && constant_address_here_p(x)) {
+  if (!cse_not_expected && constant_p(x) && constant_address_p(x)) {
     x = force_reg(pointer_mode(), x);
     goto done;
   }
