@@ -174,7 +174,10 @@ rtx emit_move_insn_1(rtx x, rtx y) {
   int upw = units_per_word();
   if (mode_size[mode] > upw) {
     rtx last = nullptr;
-    emit_insn(gen_rtx(CLOBBER, VOIDmode, x));
+    // The clobber tells that the whole destination is set; it would kill
+    // the source when the move reads the destination itself.
+    if (!reg_overlap_mentioned_p(x, y))
+      emit_insn(gen_rtx(CLOBBER, VOIDmode, x));
     for (int i = 0; i < (mode_size[mode] + upw - 1) / upw; i++) {
       rtx xpart = operand_subword(x, i, 1, mode);
       rtx ypart = operand_subword(y, i, 1, mode);

@@ -35,7 +35,13 @@ WEAK int max_jump_chain;
 // The tree layer's layout and folding read these and reach the expression
 // expander only for variable sizes and bit-field references, which these
 // tests do not build.
-WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
+// Only what the shift expander gives it: an integer constant, or the RTL of
+// an rtl_expr.
+WEAK rtx expand_expr(tree exp, rtx, machine_mode, int) {
+  if (exp->code == integer_cst)
+    return gen_const_int(static_cast<host_wide_int>(as_int_cst(exp)->low));
+  if (exp->code == rtl_expr)
+    return tree_operand_rtx(exp, 1);
   std::abort();
 }
 WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {

@@ -1,0 +1,80 @@
+#include "expr-test-util.h"
+
+#include "../target/md-test-support.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "tree/lang-hooks.h"
+#include "tree/stor-layout.h"
+#include "tree/tree.h"
+
+namespace expr_test {
+
+void start(int flags) {
+  md_test::start_function();
+  label_num = 1;
+  target_flags = flags;
+  init_optabs();
+  pending_chain = nullptr;
+  // The standard types the services read (made by the front end in the
+  // compiler).
+  if (!integer_type_node) {
+    integer_type_node = make_signed_type(32);
+    sizetype = make_unsigned_type(32);
+  }
+  // No front end: the library-call emitter only passes the type on.
+  if (!lang_hooks.type_for_mode)
+    lang_hooks.type_for_mode = [](int, int) -> tree { return nullptr; };
+  inhibit_defer_pop = 0;
+}
+
+rtx r(int n, machine_mode mode) { return md_test::reg(100 + n, mode); }
+
+std::string insns_text(rtx first) {
+  std::string s;
+  if (first && get_code(first) == SEQUENCE) {
+    for (int i = 0; i < xveclen(first, 0); i++)
+      s += insns_text(xvecexp(first, 0, i));
+    return s;
+  }
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    switch (get_code(insn)) {
+    case INSN:
+      s += "insn ";
+      break;
+    case JUMP_INSN:
+      s += "jump ";
+      break;
+    case CALL_INSN:
+      s += "call ";
+      break;
+    case CODE_LABEL:
+      s += "label\n";
+      continue;
+    case BARRIER:
+      s += "barrier\n";
+      continue;
+    default:
+      s += "note\n";
+      continue;
+    }
+    s += md_test::dump(insn_pattern(insn));
+    std::string notes;
+    for (rtx n = insn_reg_note_list(insn); n; n = xexp(n, 1)) {
+      reg_note_kind k = get_reg_note_kind(n);
+      notes += notes.empty() ? "" : " ";
+      notes += reg_note_name[k];
+      if (k == REG_EQUAL || k == REG_NO_CONFLICT)
+        notes += ":" + md_test::dump(xexp(n, 0));
+    }
+    if (!notes.empty())
+      s += " {" + notes + "}";
+    s += "\n";
+  }
+  return s;
+}
+
+std::string chain() { return insns_text(get_insns()); }
+
+} // namespace expr_test
