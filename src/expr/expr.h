@@ -101,8 +101,8 @@ void use_regs(rtx *call_fusage, int regno, int nregs);
 // block.
 rtx push_block(rtx size, int extra, int below);
 // Stores one call argument (see the definition for the operands).
-void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, int partial,
-                    rtx reg, int extra, rtx args_addr, rtx args_so_far);
+void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, int partial, rtx reg,
+                    int extra, rtx args_addr, rtx args_so_far);
 // (pre_dec:P sp).
 rtx gen_push_operand();
 
@@ -113,8 +113,7 @@ rtx gen_push_operand();
 // in hard_libcall_value(outmode).
 void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);
 // The same, delivering the value; gives the rtx that holds it.
-rtx emit_library_call_value(rtx fun, rtx value, int no_queue, machine_mode outmode, int nargs,
-                            ...);
+rtx emit_library_call_value(rtx fun, rtx value, int no_queue, machine_mode outmode, int nargs, ...);
 
 // ---- Addresses, registers and constant terms (explow.cpp) -------------------
 
@@ -188,10 +187,10 @@ rtx expand_and(rtx op0, rtx op1, rtx target);
 
 // ---- Operation synthesis (optabs-binop.cpp, optabs-unop.cpp) ----------------
 
-rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target,
-                 int unsignedp, int methods);
-rtx sign_expand_binop(machine_mode mode, optab uoptab, optab soptab, rtx op0, rtx op1,
-                      rtx target, int unsignedp, int methods);
+rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target, int unsignedp,
+                 int methods);
+rtx sign_expand_binop(machine_mode mode, optab uoptab, optab soptab, rtx op0, rtx op1, rtx target,
+                      int unsignedp, int methods);
 int expand_twoval_binop(optab binoptab, rtx op0, rtx op1, rtx targ0, rtx targ1, int unsignedp);
 rtx expand_unop(machine_mode mode, optab unoptab, rtx op0, rtx target, int unsignedp);
 rtx expand_abs(machine_mode mode, rtx op0, rtx target, int unsignedp, int safe);
@@ -200,13 +199,13 @@ void emit_unop_insn(int icode, rtx target, rtx op0, int code);
 
 // ---- Comparisons, conditional moves, single insns (optabs-compare.cpp) ------
 
-void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode,
-                   int unsignedp, int align);
+void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode, int unsignedp,
+                   int align);
 int can_compare_p(machine_mode mode);
 void emit_float_lib_cmp(rtx x, rtx y, rtx_code comparison);
 void emit_indirect_jump(rtx loc);
-rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode,
-                          rtx op2, rtx op3, machine_mode mode, int unsignedp);
+rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode, rtx op2,
+                          rtx op3, machine_mode mode, int unsignedp);
 int can_conditionally_move_p(machine_mode mode);
 rtx gen_add2_insn(rtx x, rtx y);
 rtx gen_sub2_insn(rtx x, rtx y);
@@ -234,8 +233,8 @@ rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier);
 // x computed into a register or a general operand, emitting insns.
 rtx force_operand(rtx value, rtx target);
 // Emits a compare of op0 and op1; the comparison rtx for a branch.
-rtx compare_from_rtx(rtx op0, rtx op1, rtx_code code, int unsignedp, machine_mode mode,
-                     rtx size, int align);
+rtx compare_from_rtx(rtx op0, rtx op1, rtx_code code, int unsignedp, machine_mode mode, rtx size,
+                     int align);
 // Jumps to if_true_label when op0 > op1, word by word.
 void do_jump_by_parts_greater_rtx(machine_mode mode, int unsignedp, rtx op0, rtx op1,
                                   rtx if_false_label, rtx if_true_label);
@@ -250,5 +249,5 @@ void emit_call_1(rtx funexp, tree fndecl, tree funtype, int stack_size, int stru
 rtx expand_mult(machine_mode mode, rtx op0, rtx op1, rtx target, int unsignedp);
 rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx op1, rtx target,
                   int unsignedp);
-rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode,
-                    int unsignedp, int normalizep);
+rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode, int unsignedp,
+                    int normalizep);

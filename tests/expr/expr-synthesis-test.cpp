@@ -173,7 +173,9 @@ const chain_case binop_cases[] = {
      }},
 };
 
-TEST(Binop, Sequences) { run(binop_cases, std::size(binop_cases)); }
+TEST(Binop, Sequences) {
+  run(binop_cases, std::size(binop_cases));
+}
 
 // The operands the compare and test patterns left for the branch, as the
 // result: (compare first second), second null for a test.
@@ -192,8 +194,7 @@ const chain_case unop_cases[] = {
      [] { return expand_unop(DFmode, neg_optab, r(1, DFmode), nullptr, 0); }},
     {"square root without a pattern in any mode fails", mask_soft_float,
      [] { return expand_unop(DFmode, sqrt_optab, r(1, DFmode), nullptr, 0); }},
-    {"SImode abs uses its pattern", 0,
-     [] { return expand_abs(SImode, r(1), r(0), 0, 1); }},
+    {"SImode abs uses its pattern", 0, [] { return expand_abs(SImode, r(1), r(0), 0, 1); }},
     {"DImode abs without branches when they are costly", 0,
      [] {
        mips_cpu = processor_r4000;
@@ -209,7 +210,9 @@ const chain_case unop_cases[] = {
      }},
 };
 
-TEST(Unop, Sequences) { run(unop_cases, std::size(unop_cases)); }
+TEST(Unop, Sequences) {
+  run(unop_cases, std::size(unop_cases));
+}
 
 const chain_case compare_cases[] = {
     {"SImode register against the shared zero uses the test pattern", 0,
@@ -255,7 +258,9 @@ const chain_case compare_cases[] = {
      }},
 };
 
-TEST(Compare, Sequences) { run(compare_cases, std::size(compare_cases)); }
+TEST(Compare, Sequences) {
+  run(compare_cases, std::size(compare_cases));
+}
 
 TEST(Compare, CanCompare) {
   start();
@@ -322,7 +327,9 @@ const chain_case move_cases[] = {
      }},
 };
 
-TEST(Move, Sequences) { run(move_cases, std::size(move_cases)); }
+TEST(Move, Sequences) {
+  run(move_cases, std::size(move_cases));
+}
 
 TEST(Move, PieceCounts) {
   start();
@@ -371,7 +378,9 @@ const chain_case convert_cases[] = {
      [] { return convert_to_mode(SImode, r(1, HImode), 1); }},
 };
 
-TEST(Convert, Sequences) { run(convert_cases, std::size(convert_cases)); }
+TEST(Convert, Sequences) {
+  run(convert_cases, std::size(convert_cases));
+}
 
 // convert_modes of constants: no insns, the value re-extended from the old
 // mode; a negative value read unsigned into DImode keeps only the old
@@ -431,7 +440,9 @@ const chain_case stack_cases[] = {
      }},
 };
 
-TEST(Stack, Sequences) { run(stack_cases, std::size(stack_cases)); }
+TEST(Stack, Sequences) {
+  run(stack_cases, std::size(stack_cases));
+}
 
 TEST(Stack, RoundPush) {
   start();
@@ -476,6 +487,8 @@ const chain_case block_cases[] = {
      }},
 };
 
-TEST(Blocks, Sequences) { run(block_cases, std::size(block_cases)); }
+TEST(Blocks, Sequences) {
+  run(block_cases, std::size(block_cases));
+}
 
 } // namespace

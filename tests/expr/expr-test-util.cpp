@@ -5,6 +5,7 @@
 #include "expr/optabs.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
 #include "tree/tree.h"
@@ -24,12 +25,18 @@ void start(int flags) {
     sizetype = make_unsigned_type(32);
   }
   // No front end: the library-call emitter only passes the type on.
+  if (!lang_hooks.convert)
+    lang_hooks.convert = [](tree type, tree expr) -> tree {
+      return expr->type == type ? expr : fold(build1(nop_expr, type, expr));
+    };
   if (!lang_hooks.type_for_mode)
     lang_hooks.type_for_mode = [](int, int) -> tree { return nullptr; };
   inhibit_defer_pop = 0;
 }
 
-rtx r(int n, machine_mode mode) { return md_test::reg(100 + n, mode); }
+rtx r(int n, machine_mode mode) {
+  return md_test::reg(100 + n, mode);
+}
 
 std::string insns_text(rtx first) {
   std::string s;
@@ -75,6 +82,8 @@ std::string insns_text(rtx first) {
   return s;
 }
 
-std::string chain() { return insns_text(get_insns()); }
+std::string chain() {
+  return insns_text(get_insns());
+}
 
 } // namespace expr_test

@@ -52,7 +52,7 @@ WEAK rtx get_pool_constant(rtx) {
 }
 // What the simplifier reaches when a replacement folds an extension.
 WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
-  if (high == (low < 0 ? -1 : 0) || mode_size[mode] <= 4)
+  if (high == (low < 0 ? -1 : 0) || (mode != VOIDmode && mode_size[mode] <= 4))
     return gen_const_int(low);
   rtx r = rtx_alloc(CONST_DOUBLE);
   put_mode(r, mode);
@@ -69,7 +69,6 @@ WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
   set_const_double_real_value(r, d);
   return r;
 }
-
 
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
