@@ -11,8 +11,11 @@
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
+#include "output/dwarfout.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
+#include "target/mips-asm-file.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -67,23 +70,41 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 // MIPS target support: the prologue.
 PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
 
-// Assembly output.
-PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
-PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
-  not_built("immed_double_const");
-}
-PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real_const_1"); }
+// DWARF output: the final pass's code hooks.
+PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
+PENDING void dwarfout_begin_block(int) { not_built("dwarfout_begin_block"); }
+PENDING void dwarfout_end_block(int) { not_built("dwarfout_end_block"); }
+PENDING void dwarfout_label(rtx) { not_built("dwarfout_label"); }
+PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
+PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
+PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
+
+// Function expansion: the frame and the function's state.
+PENDING int get_frame_size() { not_built("get_frame_size"); }
+PENDING int current_function_uses_const_pool;
+PENDING rtx current_function_epilogue_delay_list;
+PENDING struct function *outer_function_chain;
+PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
+
+// Register allocation: global register variables.
+PENDING void globalize_reg(int) { not_built("globalize_reg"); }
+
+// MIPS target support: the function's text and the assembly file.
+PENDING void function_prologue(FILE *, int) { not_built("function_prologue"); }
+PENDING void function_epilogue(FILE *, int) { not_built("function_epilogue"); }
+PENDING FILE *asm_out_text_file;
+PENDING void mips_output_float(FILE *, real_value) { not_built("mips_output_float"); }
+PENDING void mips_output_double(FILE *, real_value) { not_built("mips_output_double"); }
+PENDING int mips_output_external(FILE *, tree, const char *) { not_built("mips_output_external"); }
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
-void handle_pragma_weak(int state, char *name, char *value);
 void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
 tree lookup_name(tree name);
 
-PENDING void handle_pragma_weak(int, char *, char *) { not_built("handle_pragma_weak"); }
 PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
 PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
 PENDING void dwarfout_start_new_source_file(char *) {

@@ -505,6 +505,8 @@ tree get_unwidened(tree op, tree for_type);
 tree get_narrower(tree op, int *unsignedp_ptr);
 tree decl_function_context(tree decl);
 tree decl_type_context(tree decl);
+// The identifier "_GLOBAL_.<kind>.<name>" of a file-level function of kind.
+tree get_file_function_name(int kind);
 void dump_tree_statistics();
 
 // ---- Types and the type hash ---------------------------------------------

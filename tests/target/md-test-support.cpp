@@ -86,28 +86,6 @@ WEAK void fatal(const char *fmt, ...) {
 WEAK rtx emit_move_insn(rtx x, rtx y) {
   return emit_insn(gen_rtx(SET, VOIDmode, x, y));
 }
-WEAK rtx get_pool_constant(rtx) {
-  return nullptr;
-}
-// What the simplifier reaches when a replacement folds an extension.
-WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
-  if (high == (low < 0 ? -1 : 0) || mode_size[mode] <= 4)
-    return gen_const_int(low);
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_low(r) = low;
-  const_double_high(r) = high;
-  return r;
-}
-WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_chain_next(r) = nullptr;
-  set_const_double_real_value(r, d);
-  return r;
-}
 WEAK tree_code rtx_to_tree_code(rtx_code) {
   return error_mark;
 }
@@ -186,6 +164,9 @@ void start_function() {
   if (!started) {
     started = true;
     init_obstacks();
+    init_tree_codes();
+    // The assembler names printed are noted on their identifiers.
+    set_identifier_size(sizeof(tree_identifier));
     init_rtl();
     init_emit_once(0);
   }
