@@ -12,6 +12,7 @@
 #include "opt/jump.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
+#include "target/mips-asm-file.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -33,6 +34,8 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
+PENDING int frame_pointer_needed;
+PENDING char regs_ever_live[68];
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }

@@ -14,6 +14,10 @@ extern int reload_completed;
 // The hard register given to each pseudo register, -1 for one left in
 // memory; null before allocation.
 extern int16_t *reg_renumber;
+// 1 when the function keeps $30 as its frame pointer.
+extern int frame_pointer_needed;
+// 1 for each hard register used anywhere in the function.
+extern char regs_ever_live[68];
 
 // Like memory_address_p, with pseudo registers counted only through their
 // allocated hard registers.
