@@ -10,6 +10,8 @@
 
 #include "coretypes.h"
 #include "rtl/emit-rtl.h"
+#include "expand/stmt.h"
+#include "output/varasm.h"
 #include "rtl/machmode.h"
 #include "target/mips-args.h"
 #include "tree/storage.h"
@@ -67,11 +69,6 @@ extern rtx current_function_epilogue_delay_list;
 
 struct temp_slot;
 struct deferred_var_fixup;
-// Records of the statement expander and of the constant pool, opaque here.
-struct nesting_entry;
-struct goto_fixup;
-struct constant_descriptor;
-struct pool_constant;
 
 struct function_context {
   function_context *outer;
@@ -123,23 +120,10 @@ struct function_context {
   // fixed up when this function is restored.
   deferred_var_fixup *deferred_fixups;
 
-  // The statement part (save_stmt_status).
-  nesting_entry *block_stack;
-  nesting_entry *stack_block_stack;
-  nesting_entry *cond_stack;
-  nesting_entry *loop_stack;
-  nesting_entry *case_stack;
-  nesting_entry *nesting_stack;
-  int nesting_depth;
-  int block_start_count;
-  tree last_expr_type;
-  rtx last_expr_value;
-  int expr_stmts_for_value;
-  const char *emit_filename;
-  int emit_lineno;
-  goto_fixup *goto_fixup_chain;
+  // The statement part.
+  stmt_status stmt;
 
-  // The expression part (save_expr_status).
+  // The expression part (written by save_expr_status).
   int pending_stack_adjust;
   int inhibit_defer_pop;
   tree cleanups_this_call;
@@ -147,10 +131,10 @@ struct function_context {
   rtx apply_args_value;
   rtx forced_labels;
 
-  // The emission part (save_emit_status).
+  // The emission part.
   emit_status emit;
 
-  // The storage part (save_tree_status).
+  // The storage part.
   tree_storage_status storage;
 
   // The function's output state.
@@ -158,12 +142,8 @@ struct function_context {
   int uses_pic_offset_table;
   rtx epilogue_delay_list;
 
-  // The constant-pool part (save_varasm_status).
-  constant_descriptor **const_rtx_hash_table;
-  pool_constant **const_rtx_sym_hash_table;
-  pool_constant *first_pool;
-  pool_constant *last_pool;
-  int pool_offset;
+  // The constant-pool part.
+  varasm_status varasm;
 };
 
 // The innermost suspended function, null when none is.
