@@ -9,8 +9,11 @@
 #include <cstdlib>
 
 #include "expand/function.h"
+#include "expand/integrate.h"
+#include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
+#include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
@@ -41,9 +44,6 @@ PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memor
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
-// Function expansion.
-PENDING rtx stack_slot_list;
-
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
 PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
@@ -67,8 +67,50 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
   not_built("get_inner_reference");
 }
 
-// MIPS target support: the prologue.
-PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
+// Register allocation and life analysis: what function expansion reads.
+PENDING int caller_save_needed;
+PENDING int n_basic_blocks;
+PENDING rtx *basic_block_head;
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
+
+// Expression expansion: what function expansion calls.
+PENDING int cse_not_expected;
+PENDING int inhibit_defer_pop;
+PENDING void init_expr() { not_built("init_expr"); }
+PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
+PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
+PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING rtx gen_move_insn(rtx, rtx) { not_built("gen_move_insn"); }
+PENDING rtx validize_mem(rtx) { not_built("validize_mem"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING void emit_block_move(rtx, rtx, rtx, int) { not_built("emit_block_move"); }
+PENDING void move_block_from_reg(int, rtx, int, int) { not_built("move_block_from_reg"); }
+PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) {
+  not_built("expand_binop");
+}
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
+PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
+PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
+
+// Statement expansion: what function expansion calls.
+PENDING void init_stmt_for_function() { not_built("init_stmt_for_function"); }
+PENDING void save_stmt_status(stmt_status *) { not_built("save_stmt_status"); }
+PENDING void restore_stmt_status(const stmt_status *) { not_built("restore_stmt_status"); }
+PENDING void expand_fixups(rtx) { not_built("expand_fixups"); }
+PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
+
+// The inliner.
+PENDING tree inline_function_decl;
+
+// Assembly output: what function expansion and the frame writer call.
+PENDING void init_const_rtx_hash_table() { not_built("init_const_rtx_hash_table"); }
+PENDING void save_varasm_status(varasm_status *) { not_built("save_varasm_status"); }
+PENDING void restore_varasm_status(const varasm_status *) { not_built("restore_varasm_status"); }
+PENDING rtx assemble_trampoline_template() { not_built("assemble_trampoline_template"); }
+PENDING void assemble_name(FILE *, const char *) { not_built("assemble_name"); }
+PENDING rtx final_scan_insn(rtx, FILE *, int, int, int) { not_built("final_scan_insn"); }
 
 // Assembly output.
 PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }

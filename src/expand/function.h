@@ -205,8 +205,8 @@ struct deferred_var_fixup {
 };
 
 void put_var_into_stack(tree decl);
-void put_reg_into_stack(function_context *function, rtx reg, tree type,
-                        machine_mode promoted_mode, machine_mode decl_mode, int volatile_p);
+void put_reg_into_stack(function_context *function, rtx reg, tree type, machine_mode promoted_mode,
+                        machine_mode decl_mode, int volatile_p);
 void fixup_var_refs(rtx var, machine_mode promoted_mode, int unsignedp);
 void optimize_bit_field(rtx body, rtx insn, rtx *equiv_mem);
 

@@ -252,3 +252,13 @@ rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx 
                   int unsignedp);
 rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode,
                     int unsignedp, int normalizep);
+
+// ---- Services function expansion calls --------------------------------------
+
+// Emits the assignment of from to the reference to.
+rtx expand_assignment(tree to, tree from, int want_value);
+// Reset, or drop, the stack adjustment left pending after calls.
+void init_pending_stack_adjust();
+void clear_pending_stack_adjust();
+// Set when no later CSE pass will clean up after the expanders.
+extern int cse_not_expected;

@@ -4,8 +4,14 @@
 // are weak: the real definitions win wherever their libraries are linked.
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
+#include "driver/flags.h"
+#include "driver/toplev.h"
 #include "expr/expr.h"
+#include "regalloc/regclass.h"
+#include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-frame.h"
@@ -80,9 +86,46 @@ WEAK void emit_library_call(rtx fun, int, machine_mode, int nargs, ...) {
   va_end(ap);
 }
 
-// Shown as (use (const_int 88)).
-WEAK void mips_expand_prologue() {
-  emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(88)));
+// What the prologue expander and the assembly-file writer read of the
+// function being compiled, the register tables and the driver.
+WEAK int current_function_outgoing_args_size;
+WEAK int current_function_calls_alloca;
+WEAK int current_function_calls_setjmp;
+WEAK int current_function_returns_pcc_struct;
+WEAK rtx current_function_epilogue_delay_list;
+WEAK int frame_pointer_needed;
+WEAK char regs_ever_live[68];
+WEAK char call_used_regs[68];
+WEAK int profile_flag;
+WEAK int profile_block_flag;
+WEAK int flag_delayed_branch;
+WEAK const char *main_input_filename;
+WEAK const char *asm_file_name;
+WEAK char **save_argv;
+WEAK extern const char *const language_string;
+const char *const language_string = "TESK C";
+WEAK extern const char *const version_string;
+const char *const version_string = "test";
+WEAK int aggregate_value_p(tree) {
+  return 0;
+}
+WEAK int get_frame_size() {
+  return 0;
+}
+WEAK void assemble_name(FILE *file, const char *name) {
+  std::fputs(name, file);
+}
+WEAK void output_quoted_string(FILE *file, const char *text) {
+  std::fprintf(file, "\"%s\"", text);
+}
+WEAK rtx final_scan_insn(rtx, FILE *, int, int, int) {
+  std::abort();
+}
+WEAK void fatal_io_error(const char *) {
+  std::abort();
+}
+WEAK void pfatal_with_name(const char *) {
+  std::abort();
 }
 
 namespace md_test {
