@@ -9,9 +9,12 @@
 #include <cstdlib>
 
 #include "expand/function.h"
+#include "expand/integrate.h"
+#include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
 #include "output/dwarfout.h"
+#include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -37,12 +40,11 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
+PENDING int frame_pointer_needed;
+PENDING char regs_ever_live[68];
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
-
-// Function expansion.
-PENDING rtx stack_slot_list;
 
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
@@ -67,8 +69,44 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
   not_built("get_inner_reference");
 }
 
-// MIPS target support: the prologue.
-PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
+// Register allocation and life analysis: what function expansion reads.
+PENDING int caller_save_needed;
+PENDING int n_basic_blocks;
+PENDING rtx *basic_block_head;
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
+
+// Expression expansion: what function expansion calls.
+PENDING int cse_not_expected;
+PENDING int inhibit_defer_pop;
+PENDING void init_expr() { not_built("init_expr"); }
+PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
+PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
+PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING rtx gen_move_insn(rtx, rtx) { not_built("gen_move_insn"); }
+PENDING rtx validize_mem(rtx) { not_built("validize_mem"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING void emit_block_move(rtx, rtx, rtx, int) { not_built("emit_block_move"); }
+PENDING void move_block_from_reg(int, rtx, int, int) { not_built("move_block_from_reg"); }
+PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) {
+  not_built("expand_binop");
+}
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
+PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
+PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
+
+// Statement expansion: what function expansion calls.
+PENDING void init_stmt_for_function() { not_built("init_stmt_for_function"); }
+PENDING void save_stmt_status(stmt_status *) { not_built("save_stmt_status"); }
+PENDING void restore_stmt_status(const stmt_status *) { not_built("restore_stmt_status"); }
+PENDING void expand_fixups(rtx) { not_built("expand_fixups"); }
+PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
+
+// The inliner.
+PENDING tree inline_function_decl;
+
+// Assembly output: what function expansion and the frame writer call.
 
 // DWARF output: the final pass's code hooks.
 PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
@@ -79,23 +117,11 @@ PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
 PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
 PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
 
-// Function expansion: the frame and the function's state.
-PENDING int get_frame_size() { not_built("get_frame_size"); }
-PENDING int current_function_uses_const_pool;
-PENDING rtx current_function_epilogue_delay_list;
-PENDING struct function *outer_function_chain;
-PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
 
 // Register allocation: global register variables.
 PENDING void globalize_reg(int) { not_built("globalize_reg"); }
 
 // MIPS target support: the function's text and the assembly file.
-PENDING void function_prologue(FILE *, int) { not_built("function_prologue"); }
-PENDING void function_epilogue(FILE *, int) { not_built("function_epilogue"); }
-PENDING FILE *asm_out_text_file;
-PENDING void mips_output_float(FILE *, real_value) { not_built("mips_output_float"); }
-PENDING void mips_output_double(FILE *, real_value) { not_built("mips_output_double"); }
-PENDING int mips_output_external(FILE *, tree, const char *) { not_built("mips_output_external"); }
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.

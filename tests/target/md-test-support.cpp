@@ -26,62 +26,17 @@
 // Stand-ins for the driver's variables and diagnostics, and for what the
 // RTL layer calls in subsystems these tests do not link.  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK int optimize;
-WEAK int flag_pic;
-WEAK int flag_fast_math;
-WEAK int extra_warnings;
-WEAK int warn_id_clash;
-WEAK int id_clash_len;
-WEAK int g_switch_set;
-WEAK int g_switch_value;
-WEAK const char *input_filename;
-WEAK int lineno;
-WEAK tree current_function_decl;
-WEAK ir_access_hooks ir_access;
-WEAK rtx stack_slot_list;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
-WEAK void *xmalloc(size_t size) {
-  void *p = std::malloc(size ? size : 1);
-  if (!p)
-    std::abort();
-  return p;
-}
-WEAK int errorcount;
 // The tree layer's layout and folding read these and reach the expression
 // expander only for variable sizes and bit-field references, which these
 // tests do not build.
-WEAK int flag_pack_struct;
-WEAK int maximum_field_alignment;
-WEAK int pedantic;
 WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
   std::abort();
 }
 WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   std::abort();
-}
-WEAK void error(const char *fmt, ...) {
-  errorcount++;
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-}
-WEAK void warning(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-}
-WEAK void fatal(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::exit(33);
 }
 WEAK rtx emit_move_insn(rtx x, rtx y) {
   return emit_insn(gen_rtx(SET, VOIDmode, x, y));
@@ -89,20 +44,7 @@ WEAK rtx emit_move_insn(rtx x, rtx y) {
 WEAK tree_code rtx_to_tree_code(rtx_code) {
   return error_mark;
 }
-WEAK int exact_log2_wide(uint32_t x) {
-  if (x == 0 || (x & (x - 1)))
-    return -1;
-  int n = 0;
-  while (x >>= 1)
-    n++;
-  return n;
-}
-WEAK void set_float_handler(jmp_buf) {}
 
-WEAK void fatal_insn_not_found(rtx) {
-  std::fputs("internal error--unrecognizable insn:\n", stderr);
-  std::abort();
-}
 
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
@@ -111,16 +53,6 @@ WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
 
 // Output state.
-WEAK FILE *asm_out_file;
-WEAK int flag_print_asm_name;
-WEAK void error_for_asm(rtx, const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-  errorcount++;
-}
 // Operands match when equal, registers by number.
 WEAK int operands_match_p(rtx x, rtx y) {
   if (x == y)
