@@ -16,3 +16,7 @@ rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode)
 rtx immed_real_const_1(real_value d, machine_mode mode);
 // The constant stored in the constant-pool entry whose symbol_ref is given.
 rtx get_pool_constant(rtx symbol);
+// The hard register number named by asmspec (a leading '%' or '#' dropped):
+// -1 for no name, -2 for a name that is no register, -3 for "cc", -4 for
+// "memory".
+int decode_reg_name(const char *asmspec);
