@@ -12,6 +12,8 @@
 #include "opt/jump.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
+#include "expr/optabs.h"
+#include "regalloc/regclass.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -108,3 +110,63 @@ PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
 PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+
+// Function expansion: the state and the frame services statement expansion uses.
+PENDING rtx cleanup_label;
+PENDING rtx return_label;
+PENDING rtx tail_recursion_label;
+PENDING rtx tail_recursion_reentry;
+PENDING int current_function_returns_pcc_struct;
+PENDING int frame_offset;
+PENDING tree nonlocal_labels;
+PENDING rtx nonlocal_goto_handler_slot;
+PENDING rtx nonlocal_goto_stack_level;
+PENDING int current_function_has_nonlocal_label;
+PENDING int current_function_has_nonlocal_goto;
+PENDING int function_call_count;
+PENDING tree rtl_expr_chain;
+PENDING rtx assign_stack_local(machine_mode, int, int) { not_built("assign_stack_local"); }
+PENDING rtx assign_stack_temp(machine_mode, int, int) { not_built("assign_stack_temp"); }
+PENDING void free_temp_slots() { not_built("free_temp_slots"); }
+PENDING void push_temp_slots() { not_built("push_temp_slots"); }
+PENDING void pop_temp_slots() { not_built("pop_temp_slots"); }
+PENDING void preserve_temp_slots(rtx) { not_built("preserve_temp_slots"); }
+PENDING void use_variable(rtx) { not_built("use_variable"); }
+PENDING tree *identify_blocks(tree, rtx) { not_built("identify_blocks"); }
+PENDING tree reorder_blocks(tree *, tree, rtx) { not_built("reorder_blocks"); }
+PENDING int simple_epilogue_p() { not_built("simple_epilogue_p"); }
+
+// Register classes.
+PENDING int n_non_fixed_regs;
+
+// Expression expansion used by statement expansion.
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
+PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
+PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
+PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
+PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
+PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
+PENDING void emit_cmp_insn(rtx, rtx, rtx_code, rtx, machine_mode, int, int) {
+  not_built("emit_cmp_insn");
+}
+PENDING void emit_indirect_jump(rtx) { not_built("emit_indirect_jump"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING void emit_stack_save(int, rtx *, rtx) { not_built("emit_stack_save"); }
+PENDING void emit_stack_restore(int, rtx, rtx) { not_built("emit_stack_restore"); }
+PENDING rtx allocate_dynamic_stack_space(rtx, rtx, int) {
+  not_built("allocate_dynamic_stack_space");
+}
+PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
+PENDING rtx protect_from_queue(rtx, int) { not_built("protect_from_queue"); }
+PENDING void emit_queue() { not_built("emit_queue"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING int inhibit_defer_pop;
+PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
+  not_built("store_bit_field");
+}
+PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
+  not_built("extract_bit_field");
+}
+
+// Assembly output: the constant pool.
+PENDING rtx force_const_mem(machine_mode, rtx) { not_built("force_const_mem"); }

@@ -20,3 +20,5 @@ rtx get_pool_constant(rtx symbol);
 // -1 for no name, -2 for a name that is no register, -3 for "cc", -4 for
 // "memory".
 int decode_reg_name(const char *asmspec);
+// A read-only mem addressing the constant-pool entry of x.
+rtx force_const_mem(machine_mode mode, rtx x);

@@ -21,6 +21,7 @@ constexpr int int64 = 0x1;
 constexpr int long64 = 0x2;
 constexpr int fp64 = 0x200;
 constexpr int gp64 = 0x2000;
+constexpr int embedded_pic = 0x4000;
 constexpr int big_endian = 0x10000;
 // The processor models whose branches count as expensive.
 constexpr int32_t cpu_r6000 = 2;
@@ -59,3 +60,7 @@ constexpr int long_double_type_size = 64;
 inline bool branches_expensive() {
   return mips_cpu == target_fact_bits::cpu_r6000 || mips_cpu == target_fact_bits::cpu_r4000;
 }
+
+// Whether the "casesi" pattern exists (under -membedded-pic): a switch then
+// dispatches through it rather than through a table jump.
+inline bool have_casesi() { return (target_flags & target_fact_bits::embedded_pic) != 0; }
