@@ -10,6 +10,7 @@
 #include "expand/function.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
+#include "expr/optabs.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
@@ -337,6 +338,7 @@ void StmtTest::SetUp() {
     init_rtl();
     init_emit_once(0);
     init_stmt();
+    init_optabs();
     storage_ready = true;
   }
   current_test = this;
