@@ -19,6 +19,8 @@
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
+#include "expr/optabs.h"
+#include "regalloc/regclass.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -97,11 +99,6 @@ PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
 PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
 
 // Statement expansion: what function expansion calls.
-PENDING void init_stmt_for_function() { not_built("init_stmt_for_function"); }
-PENDING void save_stmt_status(stmt_status *) { not_built("save_stmt_status"); }
-PENDING void restore_stmt_status(const stmt_status *) { not_built("restore_stmt_status"); }
-PENDING void expand_fixups(rtx) { not_built("expand_fixups"); }
-PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
 
 // The inliner.
 PENDING tree inline_function_decl;
@@ -156,3 +153,33 @@ PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
 PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+
+// Function expansion: the state and the frame services statement expansion uses.
+
+// Register classes.
+PENDING int n_non_fixed_regs;
+
+// Expression expansion used by statement expansion.
+PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
+PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
+PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
+PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
+PENDING void emit_cmp_insn(rtx, rtx, rtx_code, rtx, machine_mode, int, int) {
+  not_built("emit_cmp_insn");
+}
+PENDING void emit_indirect_jump(rtx) { not_built("emit_indirect_jump"); }
+PENDING void emit_stack_save(int, rtx *, rtx) { not_built("emit_stack_save"); }
+PENDING void emit_stack_restore(int, rtx, rtx) { not_built("emit_stack_restore"); }
+PENDING rtx allocate_dynamic_stack_space(rtx, rtx, int) {
+  not_built("allocate_dynamic_stack_space");
+}
+PENDING rtx protect_from_queue(rtx, int) { not_built("protect_from_queue"); }
+PENDING void emit_queue() { not_built("emit_queue"); }
+PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
+  not_built("store_bit_field");
+}
+PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
+  not_built("extract_bit_field");
+}
+
+// Assembly output: the constant pool.

@@ -35,6 +35,8 @@ extern hard_reg_set fixed_reg_set;
 extern hard_reg_set call_used_reg_set;
 // Registers that are both fixed and call-used.
 extern hard_reg_set call_fixed_reg_set;
+// The number of hard registers that are not fixed.
+extern int n_non_fixed_regs;
 
 // The target's initial sets; called before the options are decoded, so that
 // -ffixed-, -fcall-used- and -fcall-saved- act on them.
