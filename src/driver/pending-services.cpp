@@ -49,23 +49,7 @@ PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
 // Expression expansion.
-PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
-PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
-  not_built("plus_constant_for_output_wide");
-}
-PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
-PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
-PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
-PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
-PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
-PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
-PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
-PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
-  not_built("emit_library_call");
-}
 PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
@@ -80,23 +64,12 @@ PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjm
 
 // Expression expansion: what function expansion calls.
 PENDING int cse_not_expected;
-PENDING int inhibit_defer_pop;
-PENDING void init_expr() { not_built("init_expr"); }
 PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
 PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
-PENDING rtx gen_move_insn(rtx, rtx) { not_built("gen_move_insn"); }
-PENDING rtx validize_mem(rtx) { not_built("validize_mem"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
-PENDING void emit_block_move(rtx, rtx, rtx, int) { not_built("emit_block_move"); }
-PENDING void move_block_from_reg(int, rtx, int, int) { not_built("move_block_from_reg"); }
-PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) {
-  not_built("expand_binop");
-}
 PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
-PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
-PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
 
 // Statement expansion: what function expansion calls.
 
@@ -152,7 +125,6 @@ PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
 
 // Function expansion: the state and the frame services statement expansion uses.
 
@@ -164,17 +136,6 @@ PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
 PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
 PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
 PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
-PENDING void emit_cmp_insn(rtx, rtx, rtx_code, rtx, machine_mode, int, int) {
-  not_built("emit_cmp_insn");
-}
-PENDING void emit_indirect_jump(rtx) { not_built("emit_indirect_jump"); }
-PENDING void emit_stack_save(int, rtx *, rtx) { not_built("emit_stack_save"); }
-PENDING void emit_stack_restore(int, rtx, rtx) { not_built("emit_stack_restore"); }
-PENDING rtx allocate_dynamic_stack_space(rtx, rtx, int) {
-  not_built("allocate_dynamic_stack_space");
-}
-PENDING rtx protect_from_queue(rtx, int) { not_built("protect_from_queue"); }
-PENDING void emit_queue() { not_built("emit_queue"); }
 PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
   not_built("store_bit_field");
 }
@@ -183,3 +144,24 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 }
 
 // Assembly output: the constant pool.
+
+// Merged from the other side.
+PENDING machine_mode reg_raw_mode[mips_hard_regs];
+PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
+PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
+  not_built("compare_from_rtx");
+}
+PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
+  not_built("do_jump_by_parts_greater_rtx");
+}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
+PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
+  not_built("emit_call_1");
+}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
+  not_built("expand_divmod");
+}
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
+  not_built("emit_store_flag");
+}

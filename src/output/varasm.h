@@ -173,3 +173,7 @@ rtx get_pool_constant(rtx symbol);
 int decode_reg_name(const char *asmspec);
 // A read-only mem addressing the constant-pool entry of x.
 rtx force_const_mem(machine_mode mode, rtx x);
+// A mem of mode addressing a constant-pool copy of x.
+rtx force_const_mem(machine_mode mode, rtx x);
+// Records that the unit refers to the support routine fun.
+void assemble_external_libcall(rtx fun);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "rtl/machmode.h"
 #include "target/mips-regs.h"
 
 // A set of hard registers: three 32-bit words of register bits.
@@ -30,6 +31,9 @@ extern char fixed_regs[mips_hard_regs];
 extern char call_used_regs[mips_hard_regs];
 // 1 for a register that holds a global register variable.
 extern char global_regs[mips_hard_regs];
+
+// The mode a hard register holds as a whole.
+extern machine_mode reg_raw_mode[mips_hard_regs];
 
 extern hard_reg_set fixed_reg_set;
 extern hard_reg_set call_used_reg_set;
