@@ -24,3 +24,6 @@ int strict_memory_address_p(machine_mode mode, rtx addr);
 int operands_match_p(rtx x, rtx y);
 // Whether op stays valid when the early-clobbered register clobber is written.
 int safe_from_earlyclobber(rtx op, rtx clobber);
+
+// The number of times the character c occurs in the string s.
+int n_occurrences(int c, const char *s);
