@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "driver/state-reset.h"
 #include "regalloc/regclass.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
@@ -29,6 +30,14 @@ regset regs_live_at_setjmp;
 char regs_ever_live[mips_hard_regs];
 
 namespace {
+
+// Blocks exist only while the optimising passes have found them.
+void reset_blocks() {
+  n_basic_blocks = 0;
+  basic_block_head = basic_block_end = nullptr;
+  basic_block_live_at_start = nullptr;
+}
+state_reset_registration reset_flow(state_scope::function, reset_blocks, "flow");
 
 template <typename T> T *allocate_zeroed(int count) {
   size_t bytes = sizeof(T) * static_cast<size_t>(count > 0 ? count : 1);

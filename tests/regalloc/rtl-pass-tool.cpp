@@ -6,9 +6,9 @@
 //   zol-rtl-pass [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... PASS...
 //
 // Passes: regclass (class preferencing), stupid (the non-optimising
-// allocator), flow-dump (the flow dump of the life tables), prefs (the
-// preferred and alternate class of each pseudo), renumber (the hard register
-// of each pseudo), print (the chain).
+// allocator), stupid-flow (the same with its flow dump), flow-dump (the flow dump of the life
+// tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
+// each pseudo), print (the chain).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -135,6 +135,8 @@ int main(int argc, char **argv) {
       regclass(first, nregs);
     } else if (std::strcmp(pass, "stupid") == 0) {
       stupid_life_analysis(first, nregs, nullptr);
+    } else if (std::strcmp(pass, "stupid-flow") == 0) {
+      stupid_life_analysis(first, nregs, stdout);
     } else if (std::strcmp(pass, "flow-dump") == 0) {
       dump_flow_info(stdout);
     } else if (std::strcmp(pass, "prefs") == 0) {
