@@ -24,7 +24,7 @@ constexpr size_t chunk_header_size = offsetof(obstack_chunk, contents);
 
 // Memory that no object owns: poisoned in a debug build, unaddressable under
 // AddressSanitizer.
-void release_bytes(char *p, size_t n) {
+void release_bytes([[maybe_unused]] char *p, size_t n) {
   if (n == 0)
     return;
 #ifdef ZOL_OBSTACK_ASAN

@@ -79,6 +79,18 @@ TEST_F(TreeTest, ArrayAndIndexTypes) {
   EXPECT_NE(build_index_type(n), build_index_type(n)) << "variable bounds are not shared";
 }
 
+// The hashed types and the cached sizes live on the obstacks: beginning the
+// obstacks again forgets them.
+TEST_F(TreeTest, BeginningTheObstacksAgainForgetsHashedTypesAndSizes) {
+  tree i9 = build_index_type(int_cst(integer_type_node, 9, 0));
+  tree five = size_int(5);
+  EXPECT_EQ(type_hash_lookup(9, i9), i9);
+  EXPECT_EQ(size_int(5), five);
+  init_obstacks();
+  EXPECT_EQ(type_hash_lookup(9, i9), nullptr);
+  EXPECT_NE(size_int(5), five);
+}
+
 TEST_F(TreeTest, PointerTypesAreCachedOnTheirTarget) {
   tree p = build_pointer_type(integer_type_node);
   EXPECT_EQ(build_pointer_type(integer_type_node), p);
