@@ -59,7 +59,7 @@ void allocate_for_life_analysis() {
   regset_bytes = regset_size * static_cast<int>(sizeof(uint32_t));
 
   reg_n_refs = allocate_zeroed<int>(max_regno);
-  reg_n_sets = allocate_zeroed<int16_t>(max_regno);
+  clear_reg_n_sets(max_regno);
   reg_n_deaths = allocate_zeroed<int16_t>(max_regno);
   reg_changes_size = allocate_zeroed<char>(max_regno);
   reg_live_length = allocate_zeroed<int>(max_regno);

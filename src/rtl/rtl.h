@@ -484,6 +484,9 @@ extern int max_parallel;
 extern int highest_regno_in_uid_map;
 
 void reg_scan(rtx first_insn, int register_count, int repeat);
+// Makes reg_n_sets hold at least nregs entries and clears the first nregs
+// (life analysis counts the sets anew).
+void clear_reg_n_sets(int nregs);
 void reg_scan_mark_refs(rtx x, rtx insn, int in_notes);
 
 // ---- Value parts and subwords -------------------------------------------------------------
