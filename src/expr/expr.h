@@ -251,3 +251,28 @@ rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx 
                   int unsignedp);
 rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode, int unsignedp,
                     int normalizep);
+
+// ---- Assignments, conditional jumps, table jumps, pending stack adjustment --
+
+// Emits the assignment of from to the reference to; the stored value when
+// want_value, else null.
+rtx expand_assignment(tree to, tree from, int want_value);
+// Reset, or drop where the epilogue makes it unnecessary, the stack
+// adjustment left pending after calls.
+void init_pending_stack_adjust();
+void clear_pending_stack_adjust();
+// Jumps to label when exp is false (jumpifnot) or true (jumpif).
+void jumpifnot(tree exp, rtx label);
+void jumpif(tree exp, rtx label);
+// Jumps to if_false_label when exp is false and to if_true_label when it is
+// true; a null label falls through.
+void do_jump(tree exp, rtx if_false_label, rtx if_true_label);
+// The bounds check and indexed jump of a switch through a table.
+void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
+
+// ---- Bit-field access -------------------------------------------------------
+
+rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode fieldmode, rtx value,
+                    int align, int total_size);
+rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,
+                      machine_mode mode, machine_mode tmode, int align, int total_size);

@@ -108,3 +108,12 @@ inline bool address_trace_p() {
 inline bool strict_address_offsets_p() {
   return (target_flags & target_fact_bits::debug_strict_offsets) != 0;
 }
+
+// Position-independent calls through $25 and the global pointer (-mabicalls):
+// the local area of the frame then starts 8 bytes above the outgoing
+// arguments.
+constexpr int target_fact_abicalls_bit = 0x400;
+inline bool abicalls_p() { return (target_flags & target_fact_abicalls_bit) != 0; }
+// Whether the "casesi" pattern exists (under -membedded-pic): a switch then
+// dispatches through it rather than through a table jump.
+inline bool have_casesi() { return (target_flags & target_fact_bits::embedded_pic) != 0; }

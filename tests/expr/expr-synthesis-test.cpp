@@ -396,9 +396,9 @@ TEST(Convert, Constants) {
       {SImode, QImode, 200, 0, "(const_int -56)"},
       {SImode, QImode, 200, 1, "(const_int 200)"},
       {SImode, HImode, -1, 1, "(const_int 65535)"},
-      {DImode, SImode, -5, 1, "(const_double:DI (const_int 0) -5 0)"},
+      {DImode, SImode, -5, 1, "(const_double (const_int 0) -5 0)"},
       {DImode, QImode, -1, 1, "(const_int 255)"},
-      {DImode, VOIDmode, -1, 1, "(const_double:DI (const_int 0) -1 0)"},
+      {DImode, VOIDmode, -1, 1, "(const_double (const_int 0) -1 0)"},
       {QImode, SImode, 0x1ff, 0, "(const_int 255)"},
   };
   for (const row &t : rows) {

@@ -27,10 +27,6 @@ WEAK rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mo
   emit_insn(gen_rtx(SET, VOIDmode, target, gen_rtx(code, mode, op0, op1)));
   return target;
 }
-// Values of the scalar modes the routines return come back in registers.
-WEAK int aggregate_value_p(tree) {
-  return 0;
-}
 // The compare emitted, then the comparison of cc0 with zero.
 WEAK rtx compare_from_rtx(rtx op0, rtx op1, rtx_code code, int unsignedp, machine_mode mode,
                           rtx size, int align) {

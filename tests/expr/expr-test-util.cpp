@@ -3,6 +3,7 @@
 #include "../target/md-test-support.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
+#include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "tree/fold-const.h"
@@ -17,21 +18,25 @@ void start(int flags) {
   label_num = 1;
   target_flags = flags;
   init_optabs();
+  init_reg_sets();
   pending_chain = nullptr;
+  inhibit_defer_pop = 0;
   // The standard types the services read (made by the front end in the
   // compiler).
   if (!integer_type_node) {
     integer_type_node = make_signed_type(32);
     sizetype = make_unsigned_type(32);
   }
-  // No front end: the library-call emitter only passes the type on.
-  if (!lang_hooks.convert)
-    lang_hooks.convert = [](tree type, tree expr) -> tree {
-      return expr->type == type ? expr : fold(build1(nop_expr, type, expr));
-    };
-  if (!lang_hooks.type_for_mode)
-    lang_hooks.type_for_mode = [](int, int) -> tree { return nullptr; };
-  inhibit_defer_pop = 0;
+  // The front end's conversion and type of a mode, in their plainest form.
+  lang_hooks.convert = [](tree type, tree expr) -> tree {
+    return expr->type == type ? expr : fold(build1(nop_expr, type, expr));
+  };
+  lang_hooks.type_for_mode = [](int mode, int) -> tree {
+    machine_mode m = static_cast<machine_mode>(mode);
+    tree t = make_signed_type(get_mode_bitsize(m));
+    as_type(t)->mode = m;
+    return t;
+  };
 }
 
 rtx r(int n, machine_mode mode) {

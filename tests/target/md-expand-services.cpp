@@ -31,22 +31,7 @@ WEAK rtx force_operand(rtx value, rtx target) {
   emit_insn(gen_rtx(SET, VOIDmode, t, value));
   return t;
 }
-WEAK void push_temp_slots() {}
-WEAK void pop_temp_slots() {}
-WEAK void update_temp_slot_address(rtx, rtx) {}
-WEAK int preserve_subexpressions_p() {
-  return 0;
-}
-WEAK void assemble_external_libcall(rtx) {}
 // The slot at the running size, one word per word of the mode.
-WEAK void locate_and_pad_parm(machine_mode mode, tree, int, tree, arg_extent *running,
-                              arg_extent *offset, arg_extent *size) {
-  int upw = units_per_word();
-  offset->fixed = running->fixed;
-  offset->variable = nullptr;
-  size->fixed = (mode_size[mode] + upw - 1) / upw * upw;
-  size->variable = nullptr;
-}
 WEAK rtx prepare_call_address(rtx funexp, tree, rtx *) {
   return funexp;
 }
@@ -65,9 +50,6 @@ WEAK void do_pending_stack_adjust() {
 }
 
 // Shown as (use (const_int 88)).
-WEAK void mips_expand_prologue() {
-  emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(88)));
-}
 
 namespace md_test {
 void start_trees() {

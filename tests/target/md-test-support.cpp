@@ -28,15 +28,12 @@
 // Stand-ins for the driver's variables and diagnostics, and for what the
 // RTL layer calls in subsystems these tests do not link.  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK rtx stack_slot_list;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
-// The tree layer's layout and folding read these and reach the expression
-// expander only for variable sizes and bit-field references, which these
-// tests do not build.
-// Only what the shift expander gives it: an integer constant, or the RTL of
-// an rtl_expr.
+// The expression expander: the tree layer reaches it only for variable
+// sizes and bit-field references, which these tests do not build; the shift
+// expander gives it an integer constant or an rtl_expr.
 WEAK rtx expand_expr(tree exp, rtx, machine_mode, int) {
   if (exp->code == integer_cst)
     return gen_const_int(static_cast<host_wide_int>(as_int_cst(exp)->low));
@@ -47,34 +44,10 @@ WEAK rtx expand_expr(tree exp, rtx, machine_mode, int) {
 WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   std::abort();
 }
-WEAK rtx get_pool_constant(rtx) {
-  return nullptr;
-}
-// What the simplifier reaches when a replacement folds an extension.
-WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
-  if (high == (low < 0 ? -1 : 0) || (mode != VOIDmode && mode_size[mode] <= 4))
-    return gen_const_int(low);
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_low(r) = low;
-  const_double_high(r) = high;
-  return r;
-}
-WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_chain_next(r) = nullptr;
-  set_const_double_real_value(r, d);
-  return r;
-}
-
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
 WEAK int reload_in_progress;
 WEAK int reload_completed;
-WEAK int16_t *reg_renumber;
 
 // Output state.
 // Operands match when equal, registers by number.
@@ -109,6 +82,9 @@ void start_function() {
     init_rtl();
     init_emit_once(0);
   }
+  // Library calls declare their routines in the assembly output.
+  if (asm_out_file == nullptr)
+    asm_out_file = std::tmpfile();
   init_emit();
   target_flags = 0;
   flag_pic = 0;
