@@ -292,6 +292,29 @@ TEST(Queue, FunctionStartChecksTheQueue) {
   pending_chain = nullptr;
 }
 
+TEST(Queue, NestedFunctionSavesTheState) {
+  start();
+  pending_stack_adjust = 8;
+  inhibit_defer_pop = 2;
+  rtx label = gen_label_rtx();
+  forced_labels = gen_rtx(EXPR_LIST, VOIDmode, label, nullptr);
+  enqueue_insn(r(0), gen_rtx(SET, VOIDmode, r(0), r(1)));
+  function_context saved{};
+  save_expr_status(&saved);
+  // The queue is emitted and the state starts afresh for the nested function.
+  EXPECT_EQ(pending_chain, nullptr);
+  EXPECT_EQ(chain(), "insn (set (reg:SI 100) (reg:SI 101))\n");
+  EXPECT_EQ(pending_stack_adjust, 0);
+  EXPECT_EQ(inhibit_defer_pop, 0);
+  EXPECT_EQ(forced_labels, nullptr);
+  restore_expr_status(&saved);
+  EXPECT_EQ(pending_stack_adjust, 8);
+  EXPECT_EQ(inhibit_defer_pop, 2);
+  EXPECT_EQ(xexp(forced_labels, 0), label);
+  forced_labels = nullptr;
+  pending_stack_adjust = inhibit_defer_pop = 0;
+}
+
 TEST(DirectLoads, EveryMoveMode) {
   start();
   mips_init_register_tables();
