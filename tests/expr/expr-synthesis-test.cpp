@@ -164,6 +164,33 @@ const chain_case binop_cases[] = {
        return expand_binop(QImode, sdiv_optab, r(1, QImode), r(2, QImode), nullptr, 0,
                            method_allow_libcall);
      }},
+    {"the wider mode's routine on widened operands", 0,
+     [] {
+       sdiv_optab->per_mode[SImode].insn_code = CODE_FOR_nothing;
+       return expand_binop(QImode, sdiv_optab, r(1, QImode), r(2, QImode), nullptr, 0,
+                           method_widen_or_libcall);
+     }},
+    {"no wider routine under allow_libcall", 0,
+     [] {
+       sdiv_optab->per_mode[SImode].insn_code = CODE_FOR_nothing;
+       return expand_binop(QImode, sdiv_optab, r(1, QImode), r(2, QImode), nullptr, 0,
+                           method_allow_libcall);
+     }},
+    {"complex addition part by part", 0,
+     [] {
+       return expand_binop(SCmode, add_optab, r(1, SCmode), r(2, SCmode), r(0, SCmode), 0,
+                           method_widen_or_libcall);
+     }},
+    {"complex times real", 0,
+     [] {
+       return expand_binop(SCmode, smul_optab, r(1, SCmode), r(2, SFmode), r(0, SCmode), 0,
+                           method_widen_or_libcall);
+     }},
+    {"unsigned division through the signed table in a wider mode", 0,
+     [] {
+       return sign_expand_binop(QImode, udiv_optab, sdiv_optab, r(1, QImode), r(2, QImode), nullptr,
+                                1, method_widen_or_libcall);
+     }},
     {"two results: only a remainder target", 0,
      [] {
        optimize = 1; // the two-result patterns are bound when optimising
@@ -209,6 +236,21 @@ const chain_case unop_cases[] = {
        return target;
      }},
 };
+
+const chain_case more_unop_cases[] = {
+    {"complex negation part by part", 0,
+     [] { return expand_unop(DCmode, neg_optab, r(1, DCmode), r(0, DCmode), 0); }},
+    {"negation without pattern or routine is a subtraction from zero", 0,
+     [] {
+       for (optab_mode_entry &e : neg_optab->per_mode)
+         e = {CODE_FOR_nothing, nullptr};
+       return expand_unop(SImode, neg_optab, r(1), r(0), 0);
+     }},
+};
+
+TEST(Unop, MoreSequences) {
+  run(more_unop_cases, std::size(more_unop_cases));
+}
 
 TEST(Unop, Sequences) {
   run(unop_cases, std::size(unop_cases));
@@ -314,6 +356,19 @@ const chain_case move_cases[] = {
        rtx slot = mem(BLKmode, r(1));
        move_block_from_reg(4, slot, 1, 2);
        return slot;
+     }},
+    {"a 12-byte copy at constant addresses puts the addresses in registers", 0,
+     [] {
+       move_by_pieces(mem(BLKmode, sym("d")), mem(BLKmode, sym("s")), 12, 4);
+       return nullptr;
+     }},
+    {"condition-code values move as SImode values", 0,
+     [] { return gen_move_insn(reg(67, CC_FPmode), r(1, CC_FPmode)); }},
+    {"a structure argument of 8 bytes goes to the block-move pattern", 0,
+     [] {
+       emit_push_insn(mem(BLKmode, r(1)), BLKmode, nullptr, ci(8), 4, 0, nullptr, 0, reg(29),
+                      ci(16));
+       return nullptr;
      }},
     {"an argument in the argument block", 0,
      [] {
