@@ -317,7 +317,6 @@ TEST(Queue, NestedFunctionSavesTheState) {
 
 TEST(DirectLoads, EveryMoveMode) {
   start();
-  mips_init_register_tables();
   init_expr_once();
   EXPECT_EQ(direct_load[SImode], 1);
   EXPECT_EQ(direct_store[SImode], 1);

@@ -363,7 +363,7 @@ const chain_case move_cases[] = {
        return nullptr;
      }},
     {"condition-code values move as SImode values", 0,
-     [] { return gen_move_insn(reg(67, CC_FPmode), r(1, CC_FPmode)); }},
+     [] { return gen_move_insn(r(0, CC_FPmode), r(1, CC_FPmode)); }},
     {"a structure argument of 8 bytes goes to the block-move pattern", 0,
      [] {
        emit_push_insn(mem(BLKmode, r(1)), BLKmode, nullptr, ci(8), 4, 0, nullptr, 0, reg(29),

@@ -6,6 +6,7 @@
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "target/mips-regs.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
@@ -19,6 +20,7 @@ void start(int flags) {
   target_flags = flags;
   init_optabs();
   init_reg_sets();
+  mips_init_register_tables();
   pending_chain = nullptr;
   inhibit_defer_pop = 0;
   // The standard types the services read (made by the front end in the

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
@@ -86,6 +87,9 @@ void start_function() {
   if (asm_out_file == nullptr)
     asm_out_file = std::tmpfile();
   init_emit();
+  // Per-function state the real services leave (the outgoing-argument
+  // size of library calls, the frame) starts afresh.
+  reset_function_state();
   target_flags = 0;
   flag_pic = 0;
   optimize = 0;
