@@ -240,6 +240,8 @@ const chain_case unop_cases[] = {
 const chain_case more_unop_cases[] = {
     {"complex negation part by part", 0,
      [] { return expand_unop(DCmode, neg_optab, r(1, DCmode), r(0, DCmode), 0); }},
+    {"the modulus of an SCmode value through cabs on a DCmode copy", 0,
+     [] { return expand_complex_abs(SCmode, r(1, SCmode), nullptr, 0); }},
     {"negation without pattern or routine is a subtraction from zero", 0,
      [] {
        for (optab_mode_entry &e : neg_optab->per_mode)
