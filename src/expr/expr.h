@@ -219,6 +219,17 @@ int can_float_p(machine_mode fltmode, machine_mode fixmode, int unsignedp);
 void emit_clr_insn(rtx x);
 void emit_0_to_1_insn(rtx x);
 
+// ---- Conversions between integer and floating values (optabs-float.cpp) ---
+
+// Stores the integer from converted to to's floating mode (read as
+// unsigned when unsignedp).
+void expand_float(rtx to, rtx from, int unsignedp);
+// Stores the floating from truncated towards zero into the integer to
+// (an unsigned integer when unsignedp).
+void expand_fix(rtx to, rtx from, int unsignedp);
+// x rounded towards zero in its own floating mode.
+rtx ftruncify(rtx x);
+
 // ---- No-conflict and library-call blocks (optabs-blocks.cpp) ----------------
 
 rtx emit_no_conflict_block(rtx insns, rtx target, rtx op0, rtx op1, rtx equiv);

@@ -435,6 +435,62 @@ const chain_case convert_cases[] = {
      [] { return convert_to_mode(SImode, r(1, HImode), 1); }},
 };
 
+// Conversions between integers and floating values.
+const chain_case float_cases[] = {
+    {"int to double by its pattern", 0,
+     [] {
+       expand_float(r(0, DFmode), r(1), 0);
+       return nullptr;
+     }},
+    {"unsigned int to double through the signed DImode pattern", mask_64bit,
+     [] {
+       mips_isa = 3;
+       init_optabs();
+       expand_float(r(0, DFmode), r(1), 1);
+       return nullptr;
+     }},
+    {"unsigned int to double: 2^32 added to a negative reading", 0,
+     [] {
+       expand_float(r(0, DFmode), r(1), 1);
+       return nullptr;
+     }},
+    {"unsigned long long to double: halved, converted and doubled", 0,
+     [] {
+       expand_float(r(0, DFmode), r(1, DImode), 1);
+       return nullptr;
+     }},
+    {"signed char to float through the library", mask_soft_float,
+     [] {
+       expand_float(r(0, SFmode), r(1, QImode), 0);
+       return nullptr;
+     }},
+    {"double to unsigned int by the target's pattern", 0,
+     [] {
+       expand_fix(r(0), r(1, DFmode), 1);
+       return nullptr;
+     }},
+    {"double to unsigned int through the signed pattern", 0,
+     [] {
+       fixtrunctab[DFmode][SImode][1] = CODE_FOR_nothing;
+       expand_fix(r(0), r(1, DFmode), 1);
+       return nullptr;
+     }},
+    {"double to unsigned long long calls __fixunsdfdi", 0,
+     [] {
+       expand_fix(r(0, DImode), r(1, DFmode), 1);
+       return nullptr;
+     }},
+    {"double to signed char converts to SImode first", mask_soft_float,
+     [] {
+       expand_fix(r(0, QImode), r(1, DFmode), 0);
+       return nullptr;
+     }},
+};
+
+TEST(Convert, IntegerAndFloating) {
+  run(float_cases, std::size(float_cases));
+}
+
 TEST(Convert, Sequences) {
   run(convert_cases, std::size(convert_cases));
 }

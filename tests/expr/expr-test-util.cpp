@@ -28,6 +28,8 @@ void start(int flags) {
   if (!integer_type_node) {
     integer_type_node = make_signed_type(32);
     sizetype = make_unsigned_type(32);
+    integer_one_node = build_int_2_wide(1, 0);
+    integer_one_node->type = integer_type_node;
   }
   // The front end's conversion and type of a mode, in their plainest form.
   lang_hooks.convert = [](tree type, tree expr) -> tree {
