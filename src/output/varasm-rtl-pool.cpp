@@ -153,7 +153,9 @@ rtx force_const_mem(machine_mode mode, rtx x) {
     char buf[internal_label_buffer_size];
     asm_generate_internal_label(buf, "LC", const_labelno);
     const_labelno++;
-    found = save_string_on_saveable(buf);
+    // The symbol's own copy of the name, which every copy of the rtx
+    // shares, is what the symbol table is searched by.
+    found = symbol_ref_name(gen_rtx(SYMBOL_REF, pointer_mode(), save_string_on_saveable(buf)));
     k->label = found;
 
     auto *link = reinterpret_cast<pool_symbol_link *>(savealloc(sizeof(pool_symbol_link)));

@@ -1,0 +1,77 @@
+// Stand-ins (weak) for the target's text routines and the expander that the
+// output tests reach while those are not linked: each writes or returns the
+// simplest form the output code relies on.
+
+#include <cstdio>
+
+#include "expr/expr.h"
+#include "output/varasm.h"
+#include "real/real.h"
+#include "regalloc/regclass.h"
+#include "rtl/rtl.h"
+#include "target/mips-asm-file.h"
+#include "target/mips-frame.h"
+#include "tree/tree.h"
+
+#define WEAK __attribute__((weak))
+
+WEAK void mips_output_float(FILE *stream, real_value value) {
+  char text[32];
+  ereal_to_decimal(value, text);
+  std::fprintf(stream, "\t.word\t0x%08x\t\t# %s (float)\n", etarsingle(value), text);
+}
+
+WEAK void mips_output_double(FILE *stream, real_value value) {
+  uint32_t image[2];
+  etardouble(value, image);
+  char text[32];
+  ereal_to_decimal(value, text);
+  std::fprintf(stream, "\t.word\t0x%08x\t\t# %s\n\t.word\t0x%08x\n", image[0], text, image[1]);
+}
+
+WEAK int mips_output_external(FILE *, tree, const char *) {
+  return 0;
+}
+
+WEAK void function_prologue(FILE *file, int) {
+  std::fputs("\t.ent\tf\nf:\n", file);
+}
+
+WEAK void function_epilogue(FILE *file, int) {
+  std::fputs("\tj\t$31\n\t.end\tf\n", file);
+}
+
+WEAK int get_frame_size() {
+  return 0;
+}
+
+WEAK void globalize_reg(int regno) {
+  global_regs[regno] = 1;
+}
+
+// Constant initialisers only: integers, addresses of variables and pooled
+// constants, and sums of those with integers.
+WEAK rtx expand_expr(tree exp, rtx, machine_mode, int) {
+  switch (exp->code) {
+  case integer_cst:
+    return immed_double_const(static_cast<host_wide_int>(tree_int_cst_low(exp)),
+                              tree_int_cst_high(exp), as_type(exp->type)->mode);
+  case nop_expr:
+  case convert_expr:
+  case non_lvalue_expr:
+    return expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, 3);
+  case addr_expr: {
+    tree t = tree_operand(exp, 0);
+    rtx m =
+        t->code == var_decl || t->code == function_decl ? as_decl(t)->rtl : output_constant_def(t);
+    return mem_address(m);
+  }
+  case plus_expr: {
+    rtx a = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, 3);
+    rtx b = expand_expr(tree_operand(exp, 1), nullptr, VOIDmode, 3);
+    return gen_rtx(CONST, pointer_mode(), gen_rtx(PLUS, pointer_mode(), a, b));
+  }
+  default:
+    return const0_rtx;
+  }
+}
