@@ -1,9 +1,10 @@
 // Entry points of subsystems that are not written yet, so that the program
-// links while the compiler is built subsystem by subsystem.  Each definition
-// is weak: a test may link a double of its own, and the owner's real
-// definition replaces the entry here, which the owner deletes when writing it.
-// A function here that is reached ends the run: no result it could give would
-// be right.
+// links while the compiler is built subsystem by subsystem.  A function here
+// that is reached ends the run: no result it could give would be right.
+// Each definition is weak so that a test may link a double of its own; the
+// build fails (tools/check-standins) as soon as a library that zol or a test
+// links defines one of these for real, so the owner deletes the entry here
+// when writing it.
 #include <cstdio>
 #include <cstdlib>
 

@@ -289,10 +289,13 @@ void asm_fprintf(FILE *file, const char *format, ...) {
       std::fprintf(file, buf, va_arg(ap, double));
       break;
     case 'l':
-      buf[n++] = 'l';
+      // A host wide integer: 32 bits, passed as an int whatever the host's
+      // long is, and printed through the conversion that reads an int.
+      if (*p == 0)
+        std::abort();
       buf[n++] = *p++;
       buf[n] = 0;
-      std::fprintf(file, buf, va_arg(ap, long));
+      std::fprintf(file, buf, static_cast<int32_t>(va_arg(ap, int)));
       break;
     case 'w':
       buf[n++] = *p++;

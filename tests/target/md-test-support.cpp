@@ -41,7 +41,6 @@ WEAK ir_access_hooks ir_access;
 WEAK rtx stack_slot_list;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
-WEAK rtx embedded_pic_fnaddr_rtx;
 
 WEAK void *xmalloc(size_t size) {
   void *p = std::malloc(size ? size : 1);
