@@ -50,25 +50,6 @@ state_reset_registration reset_decl_rtl(state_scope::translation_unit, reset_dec
 
 } // namespace
 
-const char *save_string_on_saveable(const char *text) {
-  size_t n = std::strlen(text) + 1;
-  char *p = savealloc(static_cast<int>(n));
-  std::memcpy(p, text, n);
-  return p;
-}
-
-const char *save_string_permanent(const char *text) {
-  size_t n = std::strlen(text) + 1;
-  char *p = permalloc(static_cast<int>(n));
-  std::memcpy(p, text, n);
-  return p;
-}
-
-bool aggregate_type_code_p(int code) {
-  return code == array_type || code == record_type || code == union_type ||
-         code == qual_union_type || code == set_type;
-}
-
 void mark_symbol_for_target(rtx mem, tree node) {
   rtx sym = mem_address(mem);
   if (get_code(sym) != SYMBOL_REF)

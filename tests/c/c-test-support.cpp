@@ -14,7 +14,6 @@
 #include "tree/storage.h"
 #include "tree/tree.h"
 
-std::vector<pragma_weak_call> weak_calls;
 std::vector<dwarf_call> dwarf_calls;
 std::set<std::string> typedef_names;
 std::map<std::string, tree> declared_names;
@@ -44,9 +43,6 @@ WEAK tree lookup_name(tree name) {
   return build_decl(type_decl, name, integer_type_node);
 }
 
-WEAK void handle_pragma_weak(int state, char *name, char *value) {
-  weak_calls.push_back({state, name ? name : "", value ? value : ""});
-}
 WEAK void dwarfout_define(int line, char *text) {
   dwarf_calls.push_back({"define", line, text});
 }
@@ -162,7 +158,6 @@ void FrontEndTest::start(const std::string &text) {
   yydebug = 0;
   maximum_field_alignment = 0;
   in_system_header = 0;
-  weak_calls.clear();
   dwarf_calls.clear();
   if (options.big_endian)
     target_flags |= mask_big_endian;

@@ -86,6 +86,14 @@ WEAK void fatal(const char *fmt, ...) {
 WEAK rtx emit_move_insn(rtx x, rtx y) {
   return emit_insn(gen_rtx(SET, VOIDmode, x, y));
 }
+// What the output library reaches from the driver, the function state and
+// the target's assembly-file routines, none of which these tests link.
+WEAK int output_bytecode;
+WEAK struct function *outer_function_chain;
+WEAK int current_function_uses_const_pool;
+WEAK void mips_output_float(FILE *, real_value) { std::abort(); }
+WEAK void mips_output_double(FILE *, real_value) { std::abort(); }
+WEAK int mips_output_external(FILE *, tree, const char *) { std::abort(); }
 WEAK tree_code rtx_to_tree_code(rtx_code) {
   return error_mark;
 }
