@@ -258,6 +258,30 @@ TEST_F(FinalTest, CallCountProfilingFollowsThePrologue) {
   EXPECT_NE(s.find("\tdsubu\t$sp,$sp,16"), std::string::npos) << s;
 }
 
+TEST_F(FinalTest, BlockProfilingLabelsBlocksAndWritesTheTable) {
+  profile_block_flag = 1;
+  write_symbols = 3;
+  emit_note("t.c", 3);
+  emit_insn(move(2, 4));
+  emit_insn(move(3, 4));
+  rtx l = emit_label(gen_label_rtx());
+  emit_insn(move(2, 4));
+  std::string s = run();
+  std::string l_text = ".L" + std::to_string(code_label_number(l)) + ":\n";
+  EXPECT_NE(s.find(".LPB0:\n\tmove\t$2,$4\n\tmove\t$3,$4\n" + l_text + ".LPB1:\n"),
+            std::string::npos)
+      << s;
+  end_final("dir/t.c");
+  std::string table = text();
+  EXPECT_EQ(table.substr(0, 34), "\t.data\n\t.align\t3\n.LPBX0:\n\t.word\t0\n");
+  EXPECT_NE(table.find("\t.local\t.LPBX2\n\t.comm\t.LPBX2,8,8\n"), std::string::npos) << table;
+  EXPECT_NE(table.find(".LPBX3:\n\t.word\t.LPB0\n\t.word\t.LPB1\n"), std::string::npos) << table;
+  EXPECT_NE(table.find(".LPBX5:\n\t.word\t3\n\t.word\t3\n"), std::string::npos) << table;
+  EXPECT_NE(table.find("t.d\""), std::string::npos) << table;
+  expect_assembles(s + table);
+  profile_block_flag = 0;
+}
+
 TEST_F(FinalTest, LengthsAndAddressesOfAChain) {
   rtx l = emit_label(gen_label_rtx());
   rtx a = emit_insn(move(2, 4));

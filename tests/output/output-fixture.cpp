@@ -75,6 +75,7 @@ void OutputTest::SetUp() {
   flag_print_asm_name = 0;
   flag_volatile_global = 0;
   profile_flag = 0;
+  profile_block_flag = 0;
   write_symbols = 0;
   debug_info_level = 0;
   output_bytecode = 0;
