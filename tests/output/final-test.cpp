@@ -174,6 +174,33 @@ TEST_F(FinalTest, UserAsmTextIsBracketed) {
   expect_assembles(s);
 }
 
+// (set (reg:SI to) (asm_operands templ "=d" 0 [(reg:SI from)] ["d"])).
+rtx asm_with_operands(const char *templ, int to, int from) {
+  rtx in = FinalTest::reg(from);
+  rtx constraint = gen_rtx(ASM_INPUT, SImode, "d");
+  rtx body = gen_rtx(ASM_OPERANDS, SImode, templ, "=d", 0, gen_rtvec(1, in),
+                     gen_rtvec(1, constraint), "t.c", 1);
+  return gen_rtx(SET, VOIDmode, FinalTest::reg(to), body);
+}
+
+TEST_F(FinalTest, AnAsmWithOperandsIsPrintedThroughItsTemplate) {
+  emit_insn(asm_with_operands("addu %0,%1,%1", 2, 4));
+  emit_insn(move(3, 2));
+  std::string s = run();
+  EXPECT_NE(s.find(" #APP\n\taddu $2,$4,$4\n #NO_APP\n\tmove\t$3,$2\n"), std::string::npos) << s;
+  EXPECT_EQ(this_is_asm_operands, nullptr);
+  expect_assembles(s);
+}
+
+TEST_F(FinalTest, AnAsmOperandOutOfRangeIsTheUsersError) {
+  emit_insn(asm_with_operands("addu %0,%1,%5", 2, 4));
+  testing::internal::CaptureStderr();
+  run();
+  std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errorcount, 1);
+  EXPECT_NE(messages.find("operand number out of range"), std::string::npos) << messages;
+}
+
 TEST_F(FinalTest, AFilledSequenceWritesTheBranchThenItsSlot) {
   rtx target = gen_label_rtx();
   rtx jump = make_jump_insn_raw(jump_to(target));
@@ -307,11 +334,15 @@ TEST_F(FinalTest, LengthsAndAddressesOfAChain) {
 }
 
 TEST_F(FinalTest, AsmStatementsCountTheirInstructions) {
+  rtx with_operands = emit_insn(asm_with_operands("a\n\tb; c", 2, 4));
+  EXPECT_EQ(get_attr_length(with_operands), 3);
   rtx asm_insn = emit_insn(gen_rtx(ASM_INPUT, VOIDmode, "a\n\tb; c"));
   EXPECT_EQ(asm_insn_count(insn_pattern(asm_insn)), 3);
   EXPECT_EQ(get_attr_length(asm_insn), 3);
   shorten_branches(get_insns());
   EXPECT_EQ(get_attr_length(asm_insn), 1) << "the table counts an asm_input as one insn";
+  EXPECT_EQ(get_attr_length(with_operands), 3);
+  EXPECT_EQ(insn_addresses[insn_uid(asm_insn)], 3);
 }
 
 } // namespace
