@@ -51,7 +51,10 @@ void reset_pool_state() {
   first_pool = last_pool = nullptr;
   pool_offset = 0;
 }
-state_reset_registration reset_pool(state_scope::function, reset_pool_state, "varasm rtl pool");
+// A nested function keeps its own pool through save_varasm_status, so the
+// state is only reset with the translation unit.
+state_reset_registration reset_pool(state_scope::translation_unit, reset_pool_state,
+                                    "varasm rtl pool");
 
 void decode_rtx_const(machine_mode mode, rtx x, rtx_const_key *key) {
   if (!decode_rtx_constant(mode, x, key))
