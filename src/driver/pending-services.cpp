@@ -9,13 +9,18 @@
 #include <cstdlib>
 
 #include "expand/function.h"
+#include "expand/integrate.h"
+#include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
 #include "output/dwarfout.h"
+#include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
+#include "expr/optabs.h"
+#include "regalloc/regclass.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -36,39 +41,38 @@ PENDING int max_jump_chain;
 // Register allocation and reload.
 PENDING int reload_in_progress;
 PENDING int reload_completed;
-PENDING int16_t *reg_renumber;
+PENDING int frame_pointer_needed;
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
-// Function expansion.
-PENDING rtx stack_slot_list;
-
 // Expression expansion.
-PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
-PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
-  not_built("plus_constant_for_output_wide");
-}
-PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
-PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
-PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
-PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
-PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
-PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
-PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
-PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
-  not_built("emit_library_call");
-}
 PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
 }
 
-// MIPS target support: the prologue.
-PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
+// Register allocation and life analysis: what function expansion reads.
+PENDING int caller_save_needed;
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
+
+// Expression expansion: what function expansion calls.
+PENDING int cse_not_expected;
+PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
+PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
+PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
+
+// Statement expansion: what function expansion calls.
+
+// The inliner.
+PENDING tree inline_function_decl;
+
+// Assembly output: what function expansion and the frame writer call.
 
 // DWARF output: the final pass's code hooks.
 PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
@@ -79,23 +83,10 @@ PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
 PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
 PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
 
-// Function expansion: the frame and the function's state.
-PENDING int get_frame_size() { not_built("get_frame_size"); }
-PENDING int current_function_uses_const_pool;
-PENDING rtx current_function_epilogue_delay_list;
-PENDING struct function *outer_function_chain;
-PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
 
 // Register allocation: global register variables.
-PENDING void globalize_reg(int) { not_built("globalize_reg"); }
 
 // MIPS target support: the function's text and the assembly file.
-PENDING void function_prologue(FILE *, int) { not_built("function_prologue"); }
-PENDING void function_epilogue(FILE *, int) { not_built("function_epilogue"); }
-PENDING FILE *asm_out_text_file;
-PENDING void mips_output_float(FILE *, real_value) { not_built("mips_output_float"); }
-PENDING void mips_output_double(FILE *, real_value) { not_built("mips_output_double"); }
-PENDING int mips_output_external(FILE *, tree, const char *) { not_built("mips_output_external"); }
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
@@ -129,4 +120,43 @@ PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+
+// Function expansion: the state and the frame services statement expansion uses.
+
+// Register classes.
+
+// Expression expansion used by statement expansion.
+PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
+PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
+PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
+PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
+PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
+  not_built("store_bit_field");
+}
+PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
+  not_built("extract_bit_field");
+}
+
+// Assembly output: the constant pool.
+
+// Merged from the other side.
+PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
+PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
+  not_built("compare_from_rtx");
+}
+PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
+  not_built("do_jump_by_parts_greater_rtx");
+}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
+PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
+  not_built("emit_call_1");
+}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
+  not_built("expand_divmod");
+}
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
+  not_built("emit_store_flag");
+}
+
+// Merged from the other side.

@@ -1,7 +1,5 @@
 // Directive lines: line markers and the include stack, #ident, #pragma pack
 // and #pragma weak, define/undef lines, and the escaping of assembler text.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "c-test-support.h"
@@ -10,7 +8,6 @@
 #include "c/c-pragma.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
-#include "output/varasm.h"
 #include "tree/tree.h"
 
 namespace {
@@ -37,28 +34,6 @@ protected:
   }
 
   bool said(const std::string &what) { return diagnostics.find(what) != std::string::npos; }
-
-  // The lines that "#pragma weak" lines read by the last run will add at
-  // the end of the file (the newest pragma is written first).
-  std::string weak_lines_of(const std::string &text) {
-    std::string before = weak_text();
-    std::vector<std::string> t = run(text);
-    EXPECT_EQ(t, (std::vector<std::string>{"x"})) << text;
-    std::string after = weak_text();
-    return after.substr(0, after.size() - before.size());
-  }
-  static std::string weak_text() {
-    FILE *saved = asm_out_file;
-    char *buffer = nullptr;
-    size_t size = 0;
-    asm_out_file = open_memstream(&buffer, &size);
-    weak_finish();
-    std::fclose(asm_out_file);
-    asm_out_file = saved;
-    std::string s(buffer, size);
-    std::free(buffer);
-    return s;
-  }
 
   std::string diagnostics;
   std::vector<int> token_lines;
@@ -176,9 +151,9 @@ TEST_F(DirectiveTest, DirectiveLinesEndAtTheNewlineAfterOtherWhiteSpace) {
     EXPECT_EQ(maximum_field_alignment, c.alignment) << c.text;
     EXPECT_EQ(diagnostics, "") << c.text;
   }
-  std::string before = weak_text();
   run("\n#pragma weak foo\r\nx y;");
-  EXPECT_EQ(weak_text(), "\t.weak\tfoo\n" + before);
+  ASSERT_EQ(weak_calls.size(), 1u);
+  EXPECT_EQ(weak_calls[0].state, ps_name);
   // A stray backslash is reported and drops the character after it, as
   // elsewhere, without taking the next line.
   EXPECT_EQ(run("\n#pragma pack(2) \\z\nx y;"), (std::vector<std::string>{"x", "y", ";"}));
@@ -238,20 +213,27 @@ TEST_F(DirectiveTest, PragmaPack) {
 TEST_F(DirectiveTest, PragmaWeak) {
   struct {
     const char *text;
-    const char *lines;
-    bool malformed;
+    int state;
+    const char *name;
+    const char *value;
   } cases[] = {
-      {"\n#pragma weak foo\nx", "\t.weak\tfoo\n", false},
-      {"\n#pragma weak foo = bar\nx", "\t.weak\tfoo\n\t.set\tfoo,bar\n", false},
-      {"\n#pragma weak\nx", "", true},
-      {"\n#pragma weak foo =\nx", "", true},
-      {"\n#pragma weak foo bar\nx", "", true},
-      {"\n#pragma something else\nx", "", false},
+      {"\n#pragma weak foo\nx", ps_name, "foo", ""},
+      {"\n#pragma weak foo = bar\nx", ps_value, "foo", "bar"},
+      {"\n#pragma weak\nx", ps_weak, "", ""},
+      {"\n#pragma weak foo =\nx", ps_equals, "foo", ""},
+      {"\n#pragma weak foo bar\nx", ps_bad, "foo", ""},
   };
   for (const auto &c : cases) {
-    EXPECT_EQ(weak_lines_of(c.text), c.lines) << c.text;
-    EXPECT_EQ(said("malformed `#pragma weak'"), c.malformed) << c.text << ": " << diagnostics;
+    std::vector<std::string> t = run(c.text);
+    ASSERT_EQ(weak_calls.size(), 1u) << c.text;
+    EXPECT_EQ(weak_calls[0].state, c.state) << c.text;
+    EXPECT_EQ(weak_calls[0].name, c.name) << c.text;
+    EXPECT_EQ(weak_calls[0].value, c.value) << c.text;
+    EXPECT_EQ(t, (std::vector<std::string>{"x"})) << c.text;
   }
+  run("\n#pragma something else\nx");
+  EXPECT_TRUE(weak_calls.empty());
+  EXPECT_EQ(diagnostics, "");
 }
 
 TEST_F(DirectiveTest, IdentWritesOneEscapedLine) {

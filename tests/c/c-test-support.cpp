@@ -14,6 +14,7 @@
 #include "tree/storage.h"
 #include "tree/tree.h"
 
+std::vector<pragma_weak_call> weak_calls;
 std::vector<dwarf_call> dwarf_calls;
 std::set<std::string> typedef_names;
 std::map<std::string, tree> declared_names;
@@ -43,6 +44,11 @@ WEAK tree lookup_name(tree name) {
   return build_decl(type_decl, name, integer_type_node);
 }
 
+namespace {
+void record_pragma_weak(int state, char *name, char *value) {
+  weak_calls.push_back({state, name ? name : "", value ? value : ""});
+}
+} // namespace
 WEAK void dwarfout_define(int line, char *text) {
   dwarf_calls.push_back({"define", line, text});
 }
@@ -158,6 +164,8 @@ void FrontEndTest::start(const std::string &text) {
   yydebug = 0;
   maximum_field_alignment = 0;
   in_system_header = 0;
+  weak_calls.clear();
+  pragma_weak_hook = record_pragma_weak;
   dwarf_calls.clear();
   if (options.big_endian)
     target_flags |= mask_big_endian;

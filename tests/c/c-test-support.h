@@ -13,12 +13,19 @@
 
 #include "coretypes.h"
 
+struct pragma_weak_call {
+  int state;
+  std::string name;
+  std::string value;
+};
+
 struct dwarf_call {
   std::string kind; // "define", "undef", "start" or "resume"
   int line;
   std::string text;
 };
 
+extern std::vector<pragma_weak_call> weak_calls;
 extern std::vector<dwarf_call> dwarf_calls;
 // Names that the test's lookup_name reports as typedef names, and names bound
 // to given declarations.

@@ -67,7 +67,11 @@ struct FinalTest : OutputTest {
     mips_load_reg = mips_load_reg2 = mips_load_reg3 = mips_load_reg4 = nullptr;
     dslots_jump_total = dslots_jump_filled = 0;
     dwarf_calls.clear();
-    current_function_decl = build_decl(function_decl, get_identifier("f"), int_type);
+    tree f = build_decl(function_decl, get_identifier("f"), int_type);
+    as_decl(f)->assembler_name = get_identifier("f");
+    as_decl(f)->file = "t.c";
+    make_function_rtl(f);
+    current_function_decl = f;
     init_emit();
     no_line_numbers = 0;
     init_final("t.c");
@@ -103,6 +107,15 @@ struct FinalTest : OutputTest {
     return text();
   }
 
+  // The text between the target's prologue (ending with its ".fmask" line)
+  // and its epilogue.
+  static std::string body(const std::string &s) {
+    size_t from = s.find("\t.fmask\t");
+    from = from == std::string::npos ? 0 : s.find('\n', from) + 1;
+    size_t to = s.rfind("\tj\t$31\n\t.end\tf\n");
+    return s.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  }
+
   void expect_assembles(const std::string &body) { EXPECT_EQ(assemble("\t.text\n" + body), ""); }
 };
 
@@ -110,7 +123,7 @@ TEST_F(FinalTest, MovesAreWrittenAndSelfMovesSkipped) {
   emit_insn(move(2, 4));
   emit_insn(move(5, 5));
   std::string s = run();
-  EXPECT_EQ(s, "\t.ent\tf\nf:\n\tmove\t$2,$4\n\tj\t$31\n\t.end\tf\n");
+  EXPECT_EQ(body(s), "\tmove\t$2,$4\n");
   expect_assembles(s);
 }
 
@@ -169,8 +182,8 @@ TEST_F(FinalTest, UserAsmTextIsBracketed) {
   emit_insn(move(2, 4));
   emit_insn(gen_rtx(ASM_INPUT, VOIDmode, "addu $2,$2,$2"));
   std::string s = run();
-  EXPECT_EQ(s, "\t.ent\tf\nf:\n #APP\n\tnop\n\tnop\n #NO_APP\n\tmove\t$2,$4\n #APP\n"
-               "\taddu $2,$2,$2\n #NO_APP\n\tj\t$31\n\t.end\tf\n");
+  EXPECT_EQ(body(s), " #APP\n\tnop\n\tnop\n #NO_APP\n\tmove\t$2,$4\n #APP\n"
+                     "\taddu $2,$2,$2\n #NO_APP\n");
   expect_assembles(s);
 }
 
@@ -212,14 +225,18 @@ TEST_F(FinalTest, AFilledSequenceWritesTheBranchThenItsSlot) {
   insn_next(jump) = slot;
   insn_previous(slot) = jump;
   insn_next(slot) = insn_next(seq);
-  std::string s = run();
+  final_start_function(start, asm_out_file, optimize);
+  final(start, asm_out_file, optimize, 0);
+  EXPECT_EQ(dslots_jump_filled, 1);
+  final_end_function(start, asm_out_file, optimize);
+  std::string s = text();
   std::string l = std::to_string(code_label_number(target));
   // The move to itself stands in the slot, so it is written.
   EXPECT_NE(s.find("\tj\t.L" + l + "\n\tmove\t$5,$5\n"), std::string::npos) << s;
   EXPECT_NE(s.find("\n\n.L" + l + ":\n"), std::string::npos) << s;
   EXPECT_EQ(set_noreorder, 0);
   EXPECT_EQ(set_nomacro, 0);
-  EXPECT_EQ(dslots_jump_filled, 1);
+  EXPECT_EQ(errorcount, 0) << "no region is left open for the epilogue";
   expect_assembles(s);
 }
 
@@ -272,11 +289,11 @@ TEST_F(FinalTest, CallCountProfilingFollowsThePrologue) {
   emit_note(nullptr, NOTE_INSN_PROLOGUE_END);
   emit_insn(move(2, 4));
   std::string s = run();
-  EXPECT_EQ(s, "\t.ent\tf\nf:\n\t.data\n\t.align\t2\n.LP1:\n\t.word\t0\n\t.text\n"
-               "\t.set\tnoreorder\n\t.set\tnoat\n"
-               "\tmove\t$1,$31\t\t# save current return address\n\tjal\t_mcount\n"
-               "\tsubu\t$sp,$sp,8\t\t# _mcount pops 2 words from  stack\n"
-               "\t.set\treorder\n\t.set\tat\n\tmove\t$2,$4\n\tj\t$31\n\t.end\tf\n");
+  EXPECT_EQ(body(s), "\t.data\n\t.align\t2\n.LP1:\n\t.word\t0\n\t.text\n"
+                     "\t.set\tnoreorder\n\t.set\tnoat\n"
+                     "\tmove\t$1,$31\t\t# save current return address\n\tjal\t_mcount\n"
+                     "\tsubu\t$sp,$sp,8\t\t# _mcount pops 2 words from  stack\n"
+                     "\t.set\treorder\n\t.set\tat\n\tmove\t$2,$4\n");
   expect_assembles(s);
   target_flags |= mask_long64 | mask_64bit;
   profile_function(asm_out_file);

@@ -1,6 +1,5 @@
-// Stand-ins (weak) for the target's text routines and the expander that the
-// output tests reach while those are not linked: each writes or returns the
-// simplest form the output code relies on.
+// A stand-in (weak) for the expander that the output tests reach while it is
+// not linked: the simplest constant initialisers.
 
 #include <cstdio>
 
@@ -14,40 +13,6 @@
 #include "tree/tree.h"
 
 #define WEAK __attribute__((weak))
-
-WEAK void mips_output_float(FILE *stream, real_value value) {
-  char text[32];
-  ereal_to_decimal(value, text);
-  std::fprintf(stream, "\t.word\t0x%08x\t\t# %s (float)\n", etarsingle(value), text);
-}
-
-WEAK void mips_output_double(FILE *stream, real_value value) {
-  uint32_t image[2];
-  etardouble(value, image);
-  char text[32];
-  ereal_to_decimal(value, text);
-  std::fprintf(stream, "\t.word\t0x%08x\t\t# %s\n\t.word\t0x%08x\n", image[0], text, image[1]);
-}
-
-WEAK int mips_output_external(FILE *, tree, const char *) {
-  return 0;
-}
-
-WEAK void function_prologue(FILE *file, int) {
-  std::fputs("\t.ent\tf\nf:\n", file);
-}
-
-WEAK void function_epilogue(FILE *file, int) {
-  std::fputs("\tj\t$31\n\t.end\tf\n", file);
-}
-
-WEAK int get_frame_size() {
-  return 0;
-}
-
-WEAK void globalize_reg(int regno) {
-  global_regs[regno] = 1;
-}
 
 // Constant initialisers only: integers, addresses of variables and pooled
 // constants, and sums of those with integers.
