@@ -133,7 +133,7 @@ void assemble_start_function(tree decl, const char *fnname) {
     if (!output_bytecode || as_decl(decl)->weak)
       write_global_or_weak(decl, fnname);
   }
-  if (target_flags & mask_gpopt)
+  if ((target_flags & mask_gpopt) && asm_out_text_file)
     asm_out_file = asm_out_text_file;
   std::fputs("\t.type\t ", asm_out_file);
   assemble_name(asm_out_file, fnname);

@@ -12,6 +12,7 @@
 #include "output/final.h"
 #include "output/varasm.h"
 #include "real/real.h"
+#include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
@@ -66,6 +67,9 @@ void OutputTest::SetUp() {
   set_identifier_size(sizeof(tree_identifier));
   target_flags = mask_big_endian;
   mips_init_register_tables();
+  // Global register variables of an earlier test are forgotten.
+  init_reg_sets();
+  init_regs();
   mips_section_threshold = 0;
   optimize = 0;
   flag_pic = 0;

@@ -37,7 +37,6 @@ tree decl_of(const char *name, tree type, tree_code code = var_decl) {
 }
 
 TEST_F(DeclRtlTest, AGlobalRegisterVariableIsAFreshMarkedRegister) {
-  global_regs[16] = global_regs[17] = 0;
   tree r = decl_of("r", int_type);
   as_decl(r)->regdecl = 1;
   make_decl_rtl(r, "$16", 1);
@@ -138,6 +137,72 @@ TEST_F(DeclRtlTest, SmallVariablesAreMarkedUnderTheSmallDataOption) {
   EXPECT_FALSE(symbol_target_mark(mem_address(as_decl(big)->rtl)));
   EXPECT_FALSE(symbol_target_mark(mem_address(as_decl(incomplete)->rtl)));
   EXPECT_TRUE(mem_in_aggregate(as_decl(big)->rtl));
+}
+
+TEST_F(DeclRtlTest, RegisterDeclarationsAfterAFunctionOrVolatileAreReported) {
+  tree fn = decl_of("g", int_type, function_decl);
+  make_function_rtl(fn);
+  tree late = decl_of("late", int_type);
+  as_decl(late)->regdecl = 1;
+  testing::internal::CaptureStderr();
+  make_decl_rtl(late, "$17", 1);
+  tree vol = decl_of("vol", int_type);
+  as_decl(vol)->regdecl = 1;
+  vol->volatile_flag = 1;
+  make_decl_rtl(vol, "$18", 0);
+  tree rf = decl_of("rf", int_type, function_decl);
+  as_decl(rf)->regdecl = 1;
+  make_decl_rtl(rf, "$19", 1);
+  std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_NE(messages.find("global register variable follows a function definition"),
+            std::string::npos)
+      << messages;
+  EXPECT_NE(messages.find("volatile register variables don't work as you might wish"),
+            std::string::npos)
+      << messages;
+  EXPECT_NE(messages.find("function declared `register'"), std::string::npos) << messages;
+  EXPECT_EQ(get_code(as_decl(late)->rtl), REG);
+  EXPECT_EQ(get_code(as_decl(rf)->rtl), MEM);
+}
+
+TEST_F(DeclRtlTest, MemoryFlagsFollowTheDeclaration) {
+  flag_volatile_global = 1;
+  tree pub = decl_of("pub", int_type);
+  pub->public_flag = 1;
+  tree ro = decl_of("ro", int_type);
+  ro->readonly = 1;
+  make_decl_rtl(pub, nullptr, 1);
+  make_decl_rtl(ro, nullptr, 1);
+  EXPECT_TRUE(mem_volatile(as_decl(pub)->rtl));
+  EXPECT_TRUE(pub->side_effects);
+  EXPECT_FALSE(mem_volatile(as_decl(ro)->rtl));
+  EXPECT_TRUE(mem_readonly(as_decl(ro)->rtl));
+  make_var_volatile(ro);
+  EXPECT_TRUE(mem_volatile(as_decl(ro)->rtl));
+}
+
+TEST_F(DeclRtlTest, EmbeddedPicMarksData) {
+  target_flags |= mask_embedded_pic;
+  tree v = decl_of("v", int_type);
+  make_decl_rtl(v, nullptr, 1);
+  tree fn = decl_of("fn", int_type, function_decl);
+  make_function_rtl(fn);
+  EXPECT_TRUE(symbol_target_mark(mem_address(as_decl(v)->rtl)));
+  EXPECT_FALSE(symbol_target_mark(mem_address(as_decl(fn)->rtl)));
+  EXPECT_FALSE(symbol_target_mark(mem_address(output_constant_def(string_of("s", 2)))));
+  EXPECT_TRUE(symbol_target_mark(mem_address(output_constant_def(real_cst_of(double_type, "2")))));
+}
+
+TEST_F(DeclRtlTest, ContainsPointers) {
+  tree ptr = build_pointer_type(int_type);
+  tree with_ptr = record_of("p", {{"a", int_type}, {"b", ptr}});
+  tree without = record_of("q", {{"a", int_type}});
+  EXPECT_EQ(contains_pointers_p(ptr), 1);
+  EXPECT_EQ(contains_pointers_p(array_of(ptr, 2)), 1);
+  EXPECT_EQ(contains_pointers_p(with_ptr), 1);
+  EXPECT_EQ(contains_pointers_p(array_of(with_ptr, 2)), 1);
+  EXPECT_EQ(contains_pointers_p(without), 0);
+  EXPECT_EQ(contains_pointers_p(int_type), 0);
 }
 
 } // namespace

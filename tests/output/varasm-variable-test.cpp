@@ -191,6 +191,21 @@ TEST_F(VariableTest, TheTrampolineTemplateAssembles) {
   EXPECT_EQ(assemble(s), "");
 }
 
+TEST_F(VariableTest, StaticSpaceAlignmentAndCollectorEntries) {
+  rtx space = assemble_static_space(12);
+  EXPECT_STREQ(symbol_ref_name(space), "*.LF0");
+  assemble_align(8);
+  assemble_align(32);
+  assemble_constant_align(string_of("ab", 3));
+  flag_tesk_linker = 1;
+  assemble_gc_entry("p");
+  std::string s = text();
+  EXPECT_EQ(s, "\t.local\t.LF0\n\t.comm\t.LF0,12,8\n\t.align\t2\n\t.align\t2\n"
+               " #.stabs \"___PTR_LIST__\",22,0,0,p\n");
+  EXPECT_EQ(const_labelno, 1);
+  EXPECT_EQ(assemble(s), "");
+}
+
 TEST_F(VariableTest, FileFunctionNamesFollowTheFirstGlobalName) {
   main_input_filename = "dir/a-b.c";
   EXPECT_STREQ(identifier_pointer(get_file_function_name('I')), "_GLOBAL_.I.dir_a_b.c");
