@@ -3,11 +3,15 @@
 
 #include "output-fixture.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "output/final.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
+#include "target/mips-asm-file.h"
 #include "target/mips-options.h"
 #include "tree/tree.h"
 
@@ -175,6 +179,23 @@ TEST_F(VariableTest, FunctionsAreFramedByTheirHeaderAndSizeLine) {
   flag_inhibit_size_directive = 1;
   assemble_end_function(f, "f");
   EXPECT_EQ(text(), "");
+}
+
+TEST_F(VariableTest, UnderSmallDataTheFunctionTextGoesToItsOwnStream) {
+  target_flags |= mask_gpopt;
+  char *buffer = nullptr;
+  size_t size = 0;
+  FILE *main_file = asm_out_file;
+  asm_out_text_file = open_memstream(&buffer, &size);
+  tree f = build_decl(function_decl, get_identifier("f"), int_type);
+  assemble_start_function(f, "f");
+  EXPECT_EQ(asm_out_file, asm_out_text_file);
+  asm_out_file = main_file;
+  std::fclose(asm_out_text_file);
+  asm_out_text_file = nullptr;
+  EXPECT_EQ(text(), "\t.text\n\t.align\t2\n") << "the section lines stay in the main file";
+  EXPECT_EQ(std::string(buffer, size), "\t.type\t f,@function\n");
+  std::free(buffer);
 }
 
 TEST_F(VariableTest, TopLevelAsmOpensUserText) {
