@@ -17,3 +17,7 @@ struct c_identifier : tree_identifier {
 inline c_identifier *as_c_identifier(tree t) {
   return static_cast<c_identifier *>(as_identifier(t));
 }
+
+// Makes the standard type nodes and builtins and installs the front end's
+// hooks: once per compilation, before the parse.
+void init_decl_processing();
