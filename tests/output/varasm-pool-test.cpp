@@ -146,6 +146,29 @@ TEST_F(TreePoolTest, RecordConstructorsAreSharedOnlyForTheSameType) {
   EXPECT_STRNE(symbol_ref_name(mem_address(m1)), symbol_ref_name(mem_address(m3)));
 }
 
+TEST_F(TreePoolTest, AddressConstantsCompareByBaseAndOffset) {
+  tree a = variable("a", array_of(int_type, 5));
+  tree ptr = build_pointer_type(int_type);
+  tree ptrs = array_of(ptr, 1);
+  auto element_address = [&](uint32_t index) {
+    tree ref = build(array_ref, int_type, a, int_cst(int_type, index));
+    return constructor_of(ptrs, {{nullptr, build1(addr_expr, ptr, ref)}});
+  };
+  // Only the labels are compared: the data waits in the deferred queue.
+  defer_addressed_constants();
+  rtx m3 = output_constant_def(element_address(3));
+  rtx again = output_constant_def(element_address(3));
+  rtx m2 = output_constant_def(element_address(2));
+  tree whole = constructor_of(ptrs, {{nullptr, build1(addr_expr, ptr, a)}});
+  rtx m0 = output_constant_def(whole);
+  rtx m0_again = output_constant_def(element_address(0));
+  EXPECT_STREQ(symbol_ref_name(mem_address(m3)), symbol_ref_name(mem_address(again)));
+  EXPECT_STRNE(symbol_ref_name(mem_address(m3)), symbol_ref_name(mem_address(m2)));
+  EXPECT_STREQ(symbol_ref_name(mem_address(m0)), symbol_ref_name(mem_address(m0_again)))
+      << "&a and &a[0] are the same address";
+  EXPECT_EQ(text(), "");
+}
+
 TEST_F(TreePoolTest, DeferredConstantsFollowTheVariableNewestFirst) {
   tree ptr = build_pointer_type(char_type);
   defer_addressed_constants();
