@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "c/c-tree.h"
 #include "expand/function.h"
+#include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
 #include "output/varasm.h"
@@ -39,6 +41,11 @@ PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber
 
 // Function expansion.
 PENDING rtx stack_slot_list;
+PENDING void put_var_into_stack(tree) { not_built("put_var_into_stack"); }
+
+// Statement expansion.
+PENDING void expand_expr_stmt(tree) { not_built("expand_expr_stmt"); }
+PENDING int warn_if_unused_value(tree) { not_built("warn_if_unused_value"); }
 
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
@@ -72,6 +79,15 @@ PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
   not_built("immed_double_const");
 }
 PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real_const_1"); }
+PENDING void make_decl_rtl(tree, const char *, int) { not_built("make_decl_rtl"); }
+PENDING void assemble_variable(tree, int, int, int) { not_built("assemble_variable"); }
+PENDING void assemble_zeros(int) { not_built("assemble_zeros"); }
+PENDING void defer_addressed_constants() { not_built("defer_addressed_constants"); }
+PENDING void output_deferred_addressed_constants() {
+  not_built("output_deferred_addressed_constants");
+}
+PENDING void output_constant(tree, int) { not_built("output_constant"); }
+PENDING void assemble_external(tree) { not_built("assemble_external"); }
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
@@ -106,5 +122,28 @@ PENDING tree long_double_type_node;
 PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
+PENDING tree signed_char_type_node;
+PENDING tree unsigned_char_type_node;
+PENDING tree short_integer_type_node;
+PENDING tree short_unsigned_type_node;
+PENDING tree intQI_type_node;
+PENDING tree intHI_type_node;
+PENDING tree intSI_type_node;
+PENDING tree intDI_type_node;
+PENDING tree unsigned_intQI_type_node;
+PENDING tree unsigned_intHI_type_node;
+PENDING tree unsigned_intSI_type_node;
+PENDING tree unsigned_intDI_type_node;
+PENDING tree signed_wchar_type_node;
+PENDING tree unsigned_wchar_type_node;
+PENDING tree ptrdiff_type_node;
+PENDING tree boolean_type_node;
+PENDING tree boolean_true_node;
+PENDING tree boolean_false_node;
+PENDING tree null_pointer_node;
+PENDING tree ptr_type_node;
+PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
+// Format checking.
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }

@@ -16,3 +16,17 @@ rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode)
 rtx immed_real_const_1(real_value d, machine_mode mode);
 // The constant stored in the constant-pool entry whose symbol_ref is given.
 rtx get_pool_constant(rtx symbol);
+
+// Gives a variable or function declaration its RTL when it has none.
+void make_decl_rtl(tree decl, const char *asmspec, int top_level);
+// Writes a static-storage variable (with dont_output_data 1: its label only).
+void assemble_variable(tree decl, int top_level, int at_end, int dont_output_data);
+// Writes size bytes of zeros (nothing for size <= 0).
+void assemble_zeros(int size);
+// Queue the constants whose address is taken until the matching output call.
+void defer_addressed_constants();
+void output_deferred_addressed_constants();
+// Writes a constant initializer value as exactly size bytes of data.
+void output_constant(tree exp, int size);
+// Tells the target once that an external declaration is referenced.
+void assemble_external(tree decl);
