@@ -35,66 +35,68 @@ tree field_name(tree field) {
   return as_decl(field)->name;
 }
 
-} // namespace
-
 // ---- Member selection --------------------------------------------------------
+
+// A member of an unnamed structure or union member among fields [from, to).
+tree lookup_in_unnamed(tree *fields, int from, int to, tree component, tree *indirect) {
+  for (int i = from; i < to; i++) {
+    tree f = fields[i];
+    if (field_name(f) != nullptr)
+      continue;
+    tree ftype = f->type;
+    if (ftype->code != record_type && ftype->code != union_type)
+      continue;
+    tree junk = nullptr;
+    tree anon = lookup_field(ftype, component, &junk);
+    if (anon != nullptr) {
+      *indirect = f;
+      return anon;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace
 
 tree lookup_field(tree type, tree component, tree *indirect) {
   tree field = nullptr;
   auto *table = static_cast<sorted_field_table *>(as_type(type)->lang_specific);
-  if (table != nullptr) {
-    tree *elts = table->elts;
-    int bot = 0, top = table->len;
-    while (top - bot > 1) {
-      int half = (top - bot + 1) / 2;
-      field = elts[bot + half];
-      if (field_name(field) == nullptr) {
-        // Unnamed fields sort first; step through them linearly.
-        while (field_name(elts[bot]) == nullptr) {
-          tree ftype = elts[bot]->type;
-          if (ftype->code == record_type || ftype->code == union_type) {
-            tree anon = lookup_field(ftype, component, indirect);
-            if (anon != nullptr) {
-              *indirect = elts[bot];
-              return anon;
-            }
-          }
-          bot += 1;
-          if (bot > top)
-            return nullptr;
-        }
-        continue;
-      }
-      if (field_name(field) == component)
-        break;
-      if (reinterpret_cast<uintptr_t>(field_name(field)) <
-          reinterpret_cast<uintptr_t>(component))
-        bot += half;
-      else
-        top = bot + half;
-    }
-    if (bot < table->len && field_name(elts[bot]) == component)
-      field = elts[bot];
-    else if (field == nullptr || field_name(field) != component)
-      return nullptr;
-  } else {
-    for (field = as_type(type)->fields; field != nullptr; field = field->chain) {
-      if (field_name(field) == nullptr) {
-        tree ftype = field->type;
-        if (ftype->code == record_type || ftype->code == union_type) {
-          tree anon = lookup_field(ftype, component, indirect);
-          if (anon != nullptr) {
-            *indirect = field;
-            return anon;
-          }
-        }
-        continue;
-      }
-      if (field_name(field) == component)
-        break;
-    }
-  }
   *indirect = nullptr;
+  if (table != nullptr) {
+    // The unnamed members sort first; the named ones are searched by halves.
+    tree *elts = table->elts;
+    int unnamed = 0;
+    while (unnamed < table->len && field_name(elts[unnamed]) == nullptr)
+      unnamed++;
+    int bot = unnamed, top = table->len;
+    while (bot < top) {
+      int half = bot + (top - bot) / 2;
+      tree probe = elts[half];
+      if (field_name(probe) == component)
+        return probe;
+      if (reinterpret_cast<uintptr_t>(field_name(probe)) < reinterpret_cast<uintptr_t>(component))
+        bot = half + 1;
+      else
+        top = half;
+    }
+    return lookup_in_unnamed(elts, 0, unnamed, component, indirect);
+  }
+  for (field = as_type(type)->fields; field != nullptr; field = field->chain) {
+    if (field_name(field) == nullptr) {
+      tree ftype = field->type;
+      if (ftype->code == record_type || ftype->code == union_type) {
+        tree junk = nullptr;
+        tree anon = lookup_field(ftype, component, &junk);
+        if (anon != nullptr) {
+          *indirect = field;
+          return anon;
+        }
+      }
+      continue;
+    }
+    if (field_name(field) == component)
+      break;
+  }
   return field;
 }
 

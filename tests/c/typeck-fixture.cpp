@@ -254,10 +254,15 @@ tree TypeckTest::make_struct(tree_code code, const char *tag, const std::vector<
   for (const member &m : members) {
     tree f = build_decl(field_decl, m.name != nullptr ? get_identifier(m.name) : nullptr, m.type);
     as_decl(f)->context = t;
+    f->readonly = m.type->readonly;
+    f->volatile_flag = m.type->volatile_flag;
+    if (m.type->readonly)
+      t->tree_1 = 1;
+    if (m.type->volatile_flag)
+      t->tree_2 = 1;
     if (m.width > 0) {
       as_decl(f)->built_in = 1; // a bit-field
-      as_decl(f)->size = size_int(static_cast<uint32_t>(m.width));
-      as_decl(f)->bit_field_type = m.type;
+      as_decl(f)->field_width = m.width;
     }
     if (last == nullptr)
       fields = f;
