@@ -163,6 +163,11 @@ void process_init_element(tree value);
 void set_init_index(tree first, tree last);
 void set_init_label(tree fieldname);
 const char *get_spelling(const char *errtype);
+// Outside any initializer, the messages about a declaration's initial value
+// name the declaration: this pushes its name when the spelling is empty and
+// gives the depth to restore afterwards.
+int start_decl_spelling(tree decl);
+void end_decl_spelling(int depth);
 void error_init(const char *format, const char *local_format, const char *ofwhat);
 void pedwarn_init(const char *format, const char *local_format, const char *ofwhat);
 void warning_init(const char *format, const char *local_format, const char *ofwhat);

@@ -246,7 +246,9 @@ void store_init_value(tree decl, tree init) {
   tree type = decl->type;
   if (type->code == error_mark)
     return;
+  int depth = start_decl_spelling(decl);
   tree value = digest_init(type, init, decl->static_flag, decl->static_flag || pedantic);
+  end_decl_spelling(depth);
   as_decl(decl)->initial = value;
   while ((value->code == nop_expr || value->code == convert_expr ||
           value->code == non_lvalue_expr) &&

@@ -266,7 +266,7 @@ void enter_level(bool warn_scalar) {
   if (record_or_union(constructor_type)) {
     constructor_fields = skip_unnamed_bit_fields(as_type(constructor_type)->fields);
     constructor_unfilled_fields = constructor_fields;
-    constructor_bit_index = copy_index(size_zero_node);
+    constructor_bit_index = copy_index(integer_zero_node);
   } else if (constructor_type->code == array_type) {
     constructor_range_end = nullptr;
     tree domain = as_type(constructor_type)->domain;
@@ -274,7 +274,7 @@ void enter_level(bool warn_scalar) {
       constructor_max_index = as_type(domain)->max;
       constructor_index = copy_index(as_type(domain)->min);
     } else {
-      constructor_index = copy_index(size_zero_node);
+      constructor_index = copy_index(integer_zero_node);
     }
     constructor_unfilled_index = copy_index(constructor_index);
   } else {
@@ -464,6 +464,17 @@ void output_pending_init_elements(int all) {
 } // namespace
 
 // ---- Messages ----------------------------------------------------------------
+
+int start_decl_spelling(tree decl) {
+  int depth = spelling_depth();
+  if (depth == 0 && decl != nullptr && as_decl(decl)->name != nullptr)
+    push_string(identifier_pointer(as_decl(decl)->name));
+  return depth;
+}
+
+void end_decl_spelling(int depth) {
+  restore_spelling_depth(depth);
+}
 
 const char *get_spelling(const char *errtype) {
   return errtype;
@@ -697,14 +708,17 @@ tree pop_init_level(int implicit) {
       filled = static_cast<int>((tree_int_cst_low(constructor_bit_index) + 7) / 8);
     } else if (constructor_type->code == array_type) {
       if (as_type(constructor_type)->domain == nullptr) {
-        tree maxindex = size_binop(minus_expr, constructor_unfilled_index, size_one_node);
+        tree maxindex = size_binop(minus_expr, constructor_unfilled_index, integer_one_node);
         push_obstacks_nochange();
         if (constructor_type->permanent)
           end_temporary_allocation();
         maxindex = copy_node(maxindex);
+        // The sign is read from the index itself: the domain holds it as a
+        // size, where -1 reads as a huge positive bound.
+        bool negative = tree_int_cst_sgn(maxindex) < 0;
         as_type(constructor_type)->domain = build_index_type(maxindex);
         maxindex->type = as_type(constructor_type)->domain;
-        if (pedantic && tree_int_cst_sgn(as_type(as_type(constructor_type)->domain)->max) < 0)
+        if (pedantic && negative)
           error_with_decl(constructor_decl, "zero or negative array size `%s'");
         layout_type(constructor_type);
         size = int_size_in_bytes(constructor_type);
