@@ -18,25 +18,6 @@ inline c_identifier *as_c_identifier(tree t) {
   return static_cast<c_identifier *>(as_identifier(t));
 }
 
-// ---- C language flags on declarations ------------------------------------
-
-// A variable declared with the "iterator" storage class.
-inline bool c_decl_iterator(tree decl) {
-  return as_decl(decl)->decl_4;
-}
-// A built-in function that the program has not declared yet.
-inline bool c_decl_anticipated(tree decl) {
-  return as_decl(decl)->decl_3;
-}
-
-// The language data of a structure or union with many fields: the fields
-// sorted by the address of their name identifier (unnamed fields first), for
-// a binary search by name.
-struct sorted_field_table {
-  int len;
-  tree elts[1]; // len of them
-};
-
 // ---- Standard type nodes -------------------------------------------------
 //
 // Made once at start-up with the rest of the C standard types (declarations);

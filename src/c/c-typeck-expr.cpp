@@ -14,9 +14,29 @@
 namespace {
 
 // Built-in function codes that a call turns into an abs_expr.
-constexpr int built_in_abs = 2;
-constexpr int built_in_fabs = 3;
-constexpr int built_in_labs = 4;
+constexpr int abs_function_code = 2;
+constexpr int fabs_function_code = 3;
+constexpr int labs_function_code = 4;
+
+// A variable declared with the "iterator" storage class.
+bool iterator_decl_p(tree decl) {
+  return as_decl(decl)->decl_4;
+}
+
+// The sorted member table of a structure with many members: a count, then
+// the members sorted by the address of their name.
+int sorted_field_count(const void *table) {
+  int len;
+  std::memcpy(&len, table, sizeof len);
+  return len;
+}
+
+tree sorted_field(const void *table, int i) {
+  tree t;
+  std::memcpy(&t, static_cast<const char *>(table) + sizeof(int) + sizeof(tree) * static_cast<size_t>(i),
+              sizeof t);
+  return t;
+}
 
 tree main_variant(tree t) {
   return as_type(t)->main_variant;
@@ -37,12 +57,11 @@ tree field_name(tree field) {
 
 // ---- Member selection --------------------------------------------------------
 
-// A member of an unnamed structure or union member among fields [from, to).
-tree lookup_in_unnamed(tree *fields, int from, int to, tree component, tree *indirect) {
-  for (int i = from; i < to; i++) {
-    tree f = fields[i];
-    if (field_name(f) != nullptr)
-      continue;
+// A member of an unnamed structure or union member among the first count
+// entries of the sorted table.
+tree lookup_in_unnamed(const void *table, int count, tree component, tree *indirect) {
+  for (int i = 0; i < count; i++) {
+    tree f = sorted_field(table, i);
     tree ftype = f->type;
     if (ftype->code != record_type && ftype->code != union_type)
       continue;
@@ -60,18 +79,18 @@ tree lookup_in_unnamed(tree *fields, int from, int to, tree component, tree *ind
 
 tree lookup_field(tree type, tree component, tree *indirect) {
   tree field = nullptr;
-  auto *table = static_cast<sorted_field_table *>(as_type(type)->lang_specific);
+  const void *table = as_type(type)->lang_specific;
   *indirect = nullptr;
   if (table != nullptr) {
     // The unnamed members sort first; the named ones are searched by halves.
-    tree *elts = table->elts;
+    int len = sorted_field_count(table);
     int unnamed = 0;
-    while (unnamed < table->len && field_name(elts[unnamed]) == nullptr)
+    while (unnamed < len && field_name(sorted_field(table, unnamed)) == nullptr)
       unnamed++;
-    int bot = unnamed, top = table->len;
+    int bot = unnamed, top = len;
     while (bot < top) {
       int half = bot + (top - bot) / 2;
-      tree probe = elts[half];
+      tree probe = sorted_field(table, half);
       if (field_name(probe) == component)
         return probe;
       if (reinterpret_cast<uintptr_t>(field_name(probe)) < reinterpret_cast<uintptr_t>(component))
@@ -79,7 +98,7 @@ tree lookup_field(tree type, tree component, tree *indirect) {
       else
         top = half;
     }
-    return lookup_in_unnamed(elts, 0, unnamed, component, indirect);
+    return lookup_in_unnamed(table, unnamed, component, indirect);
   }
   for (field = as_type(type)->fields; field != nullptr; field = field->chain) {
     if (field_name(field) == nullptr) {
@@ -285,7 +304,7 @@ tree build_function_call(tree function, tree params) {
   if (function->code == addr_expr && tree_operand(function, 0)->code == function_decl &&
       as_decl(tree_operand(function, 0))->built_in) {
     int code = as_decl(tree_operand(function, 0))->built_in_code;
-    if (code == built_in_abs || code == built_in_labs || code == built_in_fabs) {
+    if (code == abs_function_code || code == labs_function_code || code == fabs_function_code) {
       if (coerced_params == nullptr)
         return integer_zero_node;
       return build_unary_op(abs_expr, tree_value(coerced_params), 0);
@@ -680,7 +699,7 @@ void readonly_warning(tree arg, const char *string) {
     std::snprintf(buf, sizeof buf, "%s of read-only member `%%s'", string);
     pedwarn(buf, identifier_pointer(as_decl(tree_operand(arg, 1))->name));
   } else if (arg->code == var_decl) {
-    if (c_decl_iterator(arg)) {
+    if (iterator_decl_p(arg)) {
       std::snprintf(buf, sizeof buf, "%s of iterator `%%s'", string);
       pedwarn(buf, identifier_pointer(as_decl(arg)->name));
     }

@@ -486,7 +486,7 @@ tree default_conversion(tree exp) {
 tree decl_constant_value(tree decl) {
   tree init = as_decl(decl)->initial;
   if (!decl->public_flag && current_function_decl != nullptr && !pedantic &&
-      !decl->volatile_flag && decl->readonly && !c_decl_iterator(decl) && init != nullptr &&
+      !decl->volatile_flag && decl->readonly && !as_decl(decl)->decl_4 /* not an iterator */ && init != nullptr &&
       init->code != error_mark && init->constant && init->code != constructor &&
       as_decl(decl)->mode != BLKmode)
     return init;

@@ -4,6 +4,7 @@
 #include "typeck-fixture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "driver/flags.h"
 #include "tree/storage.h"
@@ -446,11 +447,12 @@ TEST_F(ExprTest, MemberLookupThroughTheSortedTable) {
     return reinterpret_cast<uintptr_t>(as_decl(a)->name) <
            reinterpret_cast<uintptr_t>(as_decl(b)->name);
   });
-  auto *table = static_cast<sorted_field_table *>(
-      obstack_alloc(&permanent_obstack, sizeof(sorted_field_table) + sorted.size() * sizeof(tree)));
-  table->len = static_cast<int>(sorted.size());
-  for (size_t n = 0; n < sorted.size(); n++)
-    table->elts[n] = sorted[n];
+  // The table as the structure's layout leaves it: a count, then the members.
+  size_t bytes = sizeof(int) + sorted.size() * sizeof(tree);
+  char *table = static_cast<char *>(obstack_alloc(&permanent_obstack, bytes));
+  int len = static_cast<int>(sorted.size());
+  std::memcpy(table, &len, sizeof len);
+  std::memcpy(table + sizeof(int), sorted.data(), sorted.size() * sizeof(tree));
   for (int n = 0; n < 20; n++) {
     tree ind = nullptr;
     tree linear = lookup_field(s, id(names[static_cast<size_t>(n)].c_str()), &ind);
