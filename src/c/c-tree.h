@@ -153,5 +153,30 @@ void error_init(const char *format, const char *local_format, const char *ofwhat
 void pedwarn_init(const char *format, const char *local_format, const char *ofwhat);
 void warning_init(const char *format, const char *local_format, const char *ofwhat);
 
+// ---- Grammar actions of expressions and initializers -------------------------
+
+// An identifier as a primary expression; decl is the declaration the lexer
+// found for it (or null).
+tree parser_identifier_expr(tree id, tree decl);
+tree parser_label_address(tree id);
+tree parser_sizeof_expr(tree expr);
+tree parser_paren_expr(tree expr);
+tree parser_assignment(tree lhs, tree_code code, tree rhs);
+tree parser_unary_expr(tree_code code, tree operand);
+int parser_begin_extension();
+void parser_end_extension(int saved);
+tree parser_start_constructor_expr(tree type_name);
+tree parser_finish_constructor_expr(tree type);
+void parser_start_braced_init();
+tree parser_finish_braced_init();
+void parser_empty_initializer_braces();
+
+// ---- What the expressions use of the declarations ------------------------------
+
+tree implicitly_declare(tree functionid);
+tree lookup_label(tree id);
+tree groktypename(tree type_name);
+tree combine_strings(tree strings);
+
 // Format checking of a call's arguments (format attributes).
 void check_function_format(tree name, tree assembler_name, tree params);

@@ -564,8 +564,19 @@ void finish_init() {
 }
 
 void really_start_incremental_init(tree type) {
-  if (type == nullptr)
+  if (type == nullptr && constructor_decl != nullptr)
     type = constructor_decl->type;
+
+  // With neither a declaration nor a type there is nothing to initialize:
+  // the level is superfluous and its elements are dropped.
+  if (type == nullptr) {
+    constructor_stack_entry *p = save_level(false);
+    p->next = nullptr;
+    constructor_stack = p;
+    constructor_type = nullptr;
+    constructor_fields = constructor_unfilled_fields = nullptr;
+    return;
+  }
 
   check_init_type_bitfields(type);
 

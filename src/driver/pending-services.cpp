@@ -143,6 +143,10 @@ PENDING tree boolean_false_node;
 PENDING tree null_pointer_node;
 PENDING tree ptr_type_node;
 PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
+PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
+PENDING tree lookup_label(tree) { not_built("lookup_label"); }
+PENDING tree groktypename(tree) { not_built("groktypename"); }
+PENDING tree combine_strings(tree) { not_built("combine_strings"); }
 // Format checking.
 PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
