@@ -29,7 +29,6 @@ std::map<std::string, tree (*)(tree name)> name_makers;
 // Stand-ins for what other parts of the compiler provide, used only while
 // those are not linked in.
 #define WEAK __attribute__((weak))
-WEAK FILE *finput;
 WEAK tree char_type_node;
 WEAK tree unsigned_type_node;
 WEAK tree long_integer_type_node;
@@ -64,7 +63,6 @@ WEAK tree lookup_name(tree name) {
 // The declarations the expression actions reach: every name the lookup
 // does not know is an int variable, a call of an unknown name is an int
 // function; a type name reads as int; strings are joined.
-WEAK void assemble_external(tree) {}
 WEAK tree implicitly_declare(tree id) {
   return build_decl(function_decl, id, build_function_type(integer_type_node, nullptr));
 }
@@ -82,9 +80,11 @@ WEAK tree combine_strings(tree strings) {
   return t;
 }
 
-WEAK void handle_pragma_weak(int state, char *name, char *value) {
+namespace {
+void record_pragma_weak(int state, char *name, char *value) {
   weak_calls.push_back({state, name ? name : "", value ? value : ""});
 }
+} // namespace
 WEAK void dwarfout_define(int line, char *text) {
   dwarf_calls.push_back({"define", line, text});
 }
@@ -145,6 +145,7 @@ void FrontEndTest::start(const std::string &text) {
   maximum_field_alignment = 0;
   in_system_header = 0;
   weak_calls.clear();
+  pragma_weak_hook = record_pragma_weak;
   dwarf_calls.clear();
   if (options.big_endian)
     target_flags |= mask_big_endian;

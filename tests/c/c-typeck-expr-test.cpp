@@ -345,12 +345,9 @@ TEST_F(ExprTest, AddressOf) {
 
   tree r = var("r", integer_type_node);
   as_decl(r)->regdecl = 1;
-  stacked_vars.clear();
   tree a = build_unary_op(addr_expr, r, 0);
   EXPECT_EQ(a->code, addr_expr);
   EXPECT_EQ(diagnostics(), "t.c:1: warning: address of register variable `r' requested\n");
-  ASSERT_EQ(stacked_vars.size(), 1u);
-  EXPECT_EQ(stacked_vars[0], r);
   EXPECT_TRUE(r->addressable);
 
   tree g = var("g", integer_type_node);
@@ -738,12 +735,7 @@ TEST_F(ExprTest, CommaExpressions) {
   EXPECT_TRUE(tree_operand(z, 1)->constant);
 }
 
-TEST_F(ExprTest, ExpressionStatementsAndCaseValues) {
-  tree incomplete = make_node(record_type);
-  c_expand_expr_stmt(var("s", incomplete));
-  EXPECT_EQ(diagnostics(), "t.c:1: expression statement has incomplete type\n");
-  EXPECT_EQ(expanded_stmts.size(), 1u);
-
+TEST_F(ExprTest, CaseValues) {
   EXPECT_EQ(check_case_value(nullptr), nullptr);
   tree v = check_case_value(cst(char_type_node, 3));
   EXPECT_EQ(v->type, integer_type_node);

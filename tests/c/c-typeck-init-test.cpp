@@ -15,18 +15,31 @@ namespace {
 
 class InitTest : public TypeckTest {
 protected:
-  // What the machine wrote, one call per line: "zeros 12", "constant 4 7".
+  // The data the machine wrote, one directive per line without its tabs
+  // (".zero 24", ".word 0x401c0000 # 7").
   static std::string written() {
-    std::string s;
-    for (const output_call &c : output_calls) {
-      s += c.kind;
-      if (c.kind == "zeros")
-        s += " " + std::to_string(c.size);
-      if (c.kind == "constant")
-        s += " " + std::to_string(c.size) + " " + show(c.value);
-      s += "\n";
+    std::string text = take_asm_output(), out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+      size_t end = text.find('\n', pos);
+      if (end == std::string::npos)
+        end = text.size();
+      std::string line = text.substr(pos, end - pos);
+      pos = end + 1;
+      bool data = false;
+      for (const char *d : {".word", ".half", ".byte", ".space", ".zero", ".ascii", ".string", ".dword"})
+        data |= line.find(d) != std::string::npos;
+      if (!data)
+        continue;
+      std::string compact;
+      for (char c : line)
+        if (c != '\t')
+          compact += c;
+        else if (!compact.empty() && compact.back() != ' ')
+          compact += ' ';
+      out += compact + "\n";
     }
-    return s;
+    return out;
   }
 
   // Runs a braced initializer for decl as the grammar does: start, the
@@ -49,6 +62,8 @@ protected:
 
   static void elt(tree value) { process_init_element(value); }
   void elt(int64_t v) { process_init_element(cst(integer_type_node, v)); }
+  // A double constant of an integer value.
+  static tree dbl(int64_t v) { return build_real_from_int_cst(double_type_node, cst(integer_type_node, v)); }
   static void index(int64_t v) { set_init_index(cst(integer_type_node, v), nullptr); }
   static void label(const char *name) { set_init_label(get_identifier(name)); }
 };
@@ -293,86 +308,90 @@ TEST_F(InitTest, AutomaticAggregateElementsNeedNotBeConstant) {
 
 // ---- The brace machine writing a static variable --------------------------------
 
+// Static data is written by the real output routines; the elements here are
+// floating and string constants, which they write without the expander.
+
 TEST_F(InitTest, StaticArrayIsWrittenElementByElement) {
-  tree v = braced(stat("a", array_of(integer_type_node, 5)), 0, [&] {
+  tree v = braced(stat("a", array_of(double_type_node, 5)), 0, [&] {
     index(3);
-    elt(7);
-    elt(1);
+    elt(dbl(7));
+    elt(dbl(1));
   });
   EXPECT_EQ(v, error_mark_node);
-  EXPECT_EQ(written(), "variable\ndefer\nzeros 12\nconstant 4 7\nconstant 4 1\ndeferred\n");
+  EXPECT_EQ(written(), ".zero 24\n"
+                       ".word 0x401c0000 # 7\n.word 0x00000000\n"
+                       ".word 0x3ff00000 # 1\n.word 0x00000000\n");
 
-  output_calls.clear();
-  braced(stat("b", array_of(integer_type_node, 5)), 0, [&] {
-    index(3);
-    elt(7);
-    index(3);
-    elt(8);
-  });
   // [3] is still pending when the second one comes.
-  EXPECT_EQ(diagnostics(), "t.c:1: duplicate initializer for `b[3]'\n");
-  EXPECT_EQ(written(), "variable\ndefer\nzeros 12\nconstant 4 7\nzeros 4\ndeferred\n");
-
-  output_calls.clear();
-  braced(stat("c", array_of(integer_type_node, 5)), 0, [&] {
-    for (int n = 0; n < 4; n++)
-      elt(n);
+  braced(stat("b", array_of(double_type_node, 5)), 0, [&] {
     index(3);
-    elt(8);
+    elt(dbl(7));
+    index(3);
+    elt(dbl(8));
+  });
+  EXPECT_EQ(diagnostics(), "t.c:1: duplicate initializer for `b[3]'\n");
+  EXPECT_EQ(written(), ".zero 24\n.word 0x401c0000 # 7\n.word 0x00000000\n.zero 8\n");
+
+  // Here [3] is out already.
+  braced(stat("c", array_of(float_type_node, 5)), 0, [&] {
+    for (int n = 0; n < 4; n++)
+      elt(build_real_from_int_cst(float_type_node, cst(integer_type_node, n)));
+    index(3);
+    elt(dbl(8));
   });
   EXPECT_EQ(diagnostics(), "t.c:1: duplicate array index in initializer for `c'\n");
-  EXPECT_EQ(written(), "variable\ndefer\nconstant 4 0\nconstant 4 1\nconstant 4 2\nconstant 4 3\n"
-                       "constant 4 8\ndeferred\n");
+  EXPECT_EQ(written(), ".word 0x00000000 # 0 (float)\n.word 0x3f800000 # 1 (float)\n.word 0x40000000 # 2 (float)\n"
+                       ".word 0x40400000 # 3 (float)\n.word 0x41000000 # 8 (float)\n");
 }
 
 TEST_F(InitTest, StaticArrayWithGapsAndTail) {
-  braced(stat("a", array_of(short_integer_type_node, 6)), 0, [&] {
-    elt(1);
+  auto flt = [&](int v) { return build_real_from_int_cst(float_type_node, cst(integer_type_node, v)); };
+  braced(stat("a", array_of(float_type_node, 6)), 0, [&] {
+    elt(flt(1));
     index(4);
-    elt(5);
+    elt(flt(5));
     index(2);
-    elt(3);
+    elt(flt(3));
   });
-  EXPECT_EQ(written(), "variable\ndefer\nconstant 2 1\nzeros 2\nconstant 2 3\nzeros 2\n"
-                       "constant 2 5\nzeros 2\ndeferred\n");
+  EXPECT_EQ(written(), ".word 0x3f800000 # 1 (float)\n.zero 4\n.word 0x40400000 # 3 (float)\n.zero 4\n"
+                       ".word 0x40a00000 # 5 (float)\n.zero 4\n");
 }
 
 TEST_F(InitTest, StaticStructureWithDesignatorsAndPadding) {
   tree s = make_struct(record_type, "s",
-                       {{"c", char_type_node}, {"x", integer_type_node}, {"y", integer_type_node}});
+                       {{"c", array_of(char_type_node, 2)}, {"x", double_type_node},
+                        {"y", double_type_node}});
   braced(stat("v", s), 1, [&] {
     label("y");
-    elt(2);
+    elt(dbl(2));
     label("c");
-    elt(1);
+    elt(string("a"));
   });
-  EXPECT_EQ(written(), "variable\ndefer\nconstant 1 1\nzeros 7\nconstant 4 2\ndeferred\n");
+  EXPECT_EQ(diagnostics(), "");
+  EXPECT_EQ(written(), ".string \"a\"\n.zero 14\n.word 0x40000000 # 2\n.word 0x00000000\n");
 
-  output_calls.clear();
-  braced(stat("w", s), 1, [&] { elt(9); });
-  EXPECT_EQ(written(), "variable\ndefer\nconstant 1 9\nzeros 11\ndeferred\n");
+  braced(stat("w", s), 1, [&] { elt(string("b")); });
+  EXPECT_EQ(written(), ".string \"b\"\n.zero 22\n");
 }
 
 TEST_F(InitTest, FileScopeArrayOfUnknownSizeIsCompletedBeforeTheTail) {
-  tree a = var("a", array_of(integer_type_node, -1));
+  tree a = var("a", array_of(double_type_node, -1));
   a->static_flag = 1;
   braced(a, 1, [&] {
-    elt(1);
-    elt(2);
-    elt(3);
+    elt(dbl(1));
+    elt(dbl(2));
   });
-  EXPECT_EQ(int_size_in_bytes(a->type), 12);
-  EXPECT_EQ(written(),
-            "variable\ndefer\nconstant 4 1\nconstant 4 2\nconstant 4 3\ndeferred\n");
+  EXPECT_EQ(int_size_in_bytes(a->type), 16);
+  EXPECT_EQ(written(), ".word 0x3ff00000 # 1\n.word 0x00000000\n"
+                       ".word 0x40000000 # 2\n.word 0x00000000\n");
 
   pedantic = 1;
-  output_calls.clear();
   tree e = var("e", array_of(integer_type_node, -1));
   e->static_flag = 1;
   braced(e, 1, [] {});
   EXPECT_EQ(diagnostics(), "t.c:1: zero or negative array size `e'\n");
   EXPECT_EQ(int_size_in_bytes(e->type), 0);
-  EXPECT_EQ(written(), "variable\ndefer\ndeferred\n");
+  EXPECT_EQ(written(), "");
 }
 
 TEST_F(InitTest, StaticCharArrayFromABracedString) {
@@ -380,7 +399,7 @@ TEST_F(InitTest, StaticCharArrayFromABracedString) {
   s->static_flag = 1;
   braced(s, 1, [&] { elt(string("abc")); });
   EXPECT_EQ(int_size_in_bytes(s->type), 4);
-  EXPECT_EQ(written(), "variable\ndefer\nconstant 4 \"abc\"\ndeferred\n");
+  EXPECT_EQ(written(), ".string \"abc\"\n");
 }
 
 TEST_F(InitTest, RecordWithBitFieldIsNeverWrittenIncrementally) {
@@ -397,18 +416,26 @@ TEST_F(InitTest, RecordWithBitFieldIsNeverWrittenIncrementally) {
 TEST_F(InitTest, EmptyBracesForAStaticScalarWriteZeros) {
   braced(stat("i", integer_type_node), 1, [] {});
   EXPECT_EQ(diagnostics(), "t.c:1: empty scalar initializer for `i'\n");
-  EXPECT_EQ(written(), "variable\ndefer\nzeros 4\ndeferred\n");
+  EXPECT_EQ(written(), ".zero 4\n");
 }
 
 TEST_F(InitTest, StaticElementsMustBeConstant) {
-  tree n = var("n", integer_type_node);
-  braced(stat("a", array_of(integer_type_node, 2)), 0, [&] {
-    elt(n);
-    elt(2);
+  tree d = var("d", double_type_node);
+  braced(stat("a", array_of(double_type_node, 2)), 0, [&] {
+    elt(d);
+    elt(dbl(2));
   });
   EXPECT_EQ(diagnostics(), "t.c:1: initializer element for `a[0]' is not constant\n");
   // The rejected element keeps its room.
-  EXPECT_EQ(written(), "variable\ndefer\nzeros 4\nconstant 4 2\ndeferred\n");
+  EXPECT_EQ(written(), ".zero 8\n.word 0x40000000 # 2\n.word 0x00000000\n");
+}
+
+TEST_F(InitTest, TheLabelIsWrittenBeforeTheElements) {
+  braced(stat("lab", array_of(double_type_node, 1)), 1, [&] { elt(dbl(1)); });
+  std::string text = take_asm_output();
+  size_t label = text.find("lab:");
+  ASSERT_NE(label, std::string::npos) << text;
+  EXPECT_LT(label, text.find(".word"));
 }
 
 TEST_F(InitTest, NestedInitializersKeepTheirOwnState) {

@@ -1,5 +1,6 @@
 #include "typeck-fixture.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "driver/flags.h"
@@ -18,45 +19,31 @@ extern tree wchar_array_type_node;
 
 namespace typeck_test {
 
-std::vector<output_call> output_calls;
-std::vector<tree> stacked_vars;
-std::vector<tree> expanded_stmts;
+namespace {
+FILE *asm_file;
+} // namespace
+
+std::string take_asm_output() {
+  std::string out;
+  if (asm_file == nullptr)
+    return out;
+  std::fflush(asm_file);
+  std::rewind(asm_file);
+  int c;
+  while ((c = std::getc(asm_file)) != EOF)
+    out += static_cast<char>(c);
+  std::fclose(asm_file);
+  asm_file = std::tmpfile();
+  asm_out_file = asm_file;
+  return out;
+}
 
 } // namespace typeck_test
 
-using typeck_test::output_calls;
 
-// Recording doubles of the services the type checker calls in other
-// subsystems (the output of data, the frame, statement expansion) and of the
-// declarations routine that completes an array type.
+// The declarations routine that completes an array type, as a double while
+// the declarations are not linked.
 #define WEAK __attribute__((weak))
-WEAK void make_decl_rtl(tree, const char *, int) {}
-WEAK void assemble_variable(tree decl, int, int, int) {
-  output_calls.push_back({"variable", 0, decl});
-}
-WEAK void assemble_zeros(int size) {
-  if (size > 0)
-    output_calls.push_back({"zeros", size, nullptr});
-}
-WEAK void defer_addressed_constants() {
-  output_calls.push_back({"defer", 0, nullptr});
-}
-WEAK void output_deferred_addressed_constants() {
-  output_calls.push_back({"deferred", 0, nullptr});
-}
-WEAK void output_constant(tree exp, int size) {
-  if (size > 0)
-    output_calls.push_back({"constant", size, exp});
-}
-WEAK void put_var_into_stack(tree decl) {
-  typeck_test::stacked_vars.push_back(decl);
-}
-WEAK void expand_expr_stmt(tree exp) {
-  typeck_test::expanded_stmts.push_back(exp);
-}
-WEAK int warn_if_unused_value(tree) {
-  return 0;
-}
 // An array of unknown size takes its size from a string or a constructor.
 WEAK int complete_array_type(tree type, tree initial_value, int do_default) {
   tree maxindex = nullptr;
@@ -195,9 +182,10 @@ void TypeckTest::SetUp() {
   wchar_array_type_node = build_array_type(wchar_type_node, build_index_type(size_int(200)));
 
   errorcount = 0;
-  output_calls.clear();
-  stacked_vars.clear();
-  expanded_stmts.clear();
+  if (asm_file != nullptr)
+    std::fclose(asm_file);
+  asm_file = std::tmpfile();
+  asm_out_file = asm_file;
   testing::internal::CaptureStderr();
   capturing = true;
 }
@@ -208,6 +196,10 @@ void TypeckTest::TearDown() {
   capturing = false;
   lang_hooks = lang_tree_hooks{};
   reset_translation_unit_state();
+  if (asm_file != nullptr)
+    std::fclose(asm_file);
+  asm_file = nullptr;
+  asm_out_file = nullptr;
 }
 
 std::string TypeckTest::diagnostics() {

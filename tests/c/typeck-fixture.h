@@ -16,17 +16,8 @@
 
 namespace typeck_test {
 
-// One call into the data output that the initializer machine makes.
-struct output_call {
-  std::string kind; // "variable", "zeros", "constant", "defer", "deferred"
-  int size = 0;
-  tree value = nullptr;
-};
-extern std::vector<output_call> output_calls;
-// Declarations that went through put_var_into_stack.
-extern std::vector<tree> stacked_vars;
-// Expressions handed to expand_expr_stmt.
-extern std::vector<tree> expanded_stmts;
+// The assembly text written since SetUp (or the last call).
+std::string take_asm_output();
 
 // A compact rendering of a tree: code names, declaration names, constant
 // values.
