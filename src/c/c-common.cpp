@@ -71,9 +71,9 @@ void c_expand_expr_stmt(tree expr) {
 tree check_case_value(tree value) {
   if (value == nullptr)
     return value;
-  while ((value->code == nop_expr || value->code == convert_expr ||
-          value->code == non_lvalue_expr) &&
-         tree_operand(value, 0)->type == value->type)
+  while (
+      (value->code == nop_expr || value->code == convert_expr || value->code == non_lvalue_expr) &&
+      tree_operand(value, 0)->type == value->type)
     value = tree_operand(value, 0);
   if (value->code == integer_cst || value->code == error_mark) {
     value = default_conversion(value);

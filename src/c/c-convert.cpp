@@ -48,3 +48,9 @@ void c_install_type_hooks() {
   lang_hooks.mark_addressable = mark_addressable;
   lang_hooks.incomplete_type_error = incomplete_type_error;
 }
+
+namespace {
+// The C compiler's tree layers reach the C rules from the start: the hooks
+// are filled when the program is loaded, before any tree is built.
+[[maybe_unused]] const bool type_hooks_installed = (c_install_type_hooks(), true);
+} // namespace

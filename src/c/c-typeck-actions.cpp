@@ -21,8 +21,8 @@ bool undeclared_variable_notice;
 void reset_undeclared_notice() {
   undeclared_variable_notice = false;
 }
-state_reset_registration reset_action_state(state_scope::translation_unit,
-                                            reset_undeclared_notice, "c-typeck-actions");
+state_reset_registration reset_action_state(state_scope::translation_unit, reset_undeclared_notice,
+                                            "c-typeck-actions");
 
 bool expression_class_p(tree t) {
   char c = tree_code_class(t->code);

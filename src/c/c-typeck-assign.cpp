@@ -104,8 +104,8 @@ tree build_modify_expr(tree lhs, tree_code modifycode, tree rhs) {
     if (newrhs->type->code == array_type || newrhs->type->code == function_type)
       newrhs = default_conversion(newrhs);
     tree inner_lhs = tree_operand(lhs, 0);
-    tree result = build_modify_expr(inner_lhs, nop_expr,
-                                    convert(inner_lhs->type, convert(lhstype, newrhs)));
+    tree result =
+        build_modify_expr(inner_lhs, nop_expr, convert(inner_lhs->type, convert(lhstype, newrhs)));
     if (result->code == error_mark)
       return result;
     pedantic_lvalue_warning(convert_expr);
@@ -122,9 +122,8 @@ tree build_modify_expr(tree lhs, tree_code modifycode, tree rhs) {
       ((lhstype->code == record_type || lhstype->code == union_type) && lhstype->tree_1))
     readonly_warning(lhs, "assignment");
 
-  if (lhs->code == component_ref &&
-      (lhstype->code == integer_type || lhstype->code == real_type ||
-       lhstype->code == enumeral_type)) {
+  if (lhs->code == component_ref && (lhstype->code == integer_type || lhstype->code == real_type ||
+                                     lhstype->code == enumeral_type)) {
     lhstype = get_unwidened(lhs, nullptr)->type;
     if (lhstype != lhs->type) {
       lhs = copy_node(lhs);
@@ -198,15 +197,15 @@ tree convert_for_assignment(tree type, tree rhs, const char *errtype, tree funde
     tree ttl = type->type, ttr = rhstype->type;
     bool voidl = main_variant(ttl) == void_type_node, voidr = main_variant(ttr) == void_type_node;
     int compatible = comp_target_types(type, rhstype);
-    if (!voidl && !voidr && !compatible && unsigned_type(main_variant(ttl)) !=
-                                               unsigned_type(main_variant(ttr))) {
+    if (!voidl && !voidr && !compatible &&
+        unsigned_type(main_variant(ttl)) != unsigned_type(main_variant(ttr))) {
       warn_for_assignment("%s from incompatible pointer type", errtype, funname, parmnum);
       return convert(type, rhs);
     }
     if (pedantic && ((voidl && ttr->code == function_type) ||
                      (voidr && !null_constant_p(rhs) && ttl->code == function_type))) {
-      warn_for_assignment("ANSI forbids %s between function pointer and `void *'", errtype,
-                          funname, parmnum);
+      warn_for_assignment("ANSI forbids %s between function pointer and `void *'", errtype, funname,
+                          parmnum);
     } else if (ttr->code != function_type && ttl->code != function_type) {
       if (ttr->readonly && !ttl->readonly)
         warn_for_assignment("%s discards `const' from pointer target type", errtype, funname,
@@ -219,8 +218,8 @@ tree convert_for_assignment(tree type, tree rhs, const char *errtype, tree funde
                             parmnum);
     } else if (ttl->code == function_type && ttr->code == function_type) {
       if (ttl->readonly && !ttr->readonly)
-        warn_for_assignment("%s makes `const *' function pointer from non-const", errtype,
-                            funname, parmnum);
+        warn_for_assignment("%s makes `const *' function pointer from non-const", errtype, funname,
+                            parmnum);
       if (ttl->volatile_flag && !ttr->volatile_flag)
         warn_for_assignment("%s makes `volatile *' function pointer from non-volatile", errtype,
                             funname, parmnum);
@@ -229,12 +228,10 @@ tree convert_for_assignment(tree type, tree rhs, const char *errtype, tree funde
   } else if (codel == pointer_type && coder == integer_type) {
     if (null_constant_p(rhs))
       return null_pointer_node;
-    warn_for_assignment("%s makes pointer from integer without a cast", errtype, funname,
-                        parmnum);
+    warn_for_assignment("%s makes pointer from integer without a cast", errtype, funname, parmnum);
     return convert(type, rhs);
   } else if (codel == integer_type && coder == pointer_type) {
-    warn_for_assignment("%s makes integer from pointer without a cast", errtype, funname,
-                        parmnum);
+    warn_for_assignment("%s makes integer from pointer without a cast", errtype, funname, parmnum);
     return convert(type, rhs);
   }
 
@@ -364,8 +361,7 @@ tree build_conditional_expr(tree ifexp, tree op1, tree op2) {
   if (op2->type->code != void_type)
     op2 = default_conversion(op2);
 
-  if (ifexp->code == error_mark || op1->type->code == error_mark ||
-      op2->type->code == error_mark)
+  if (ifexp->code == error_mark || op1->type->code == error_mark || op2->type->code == error_mark)
     return error_mark_node;
 
   tree type1 = op1->type, type2 = op2->type;

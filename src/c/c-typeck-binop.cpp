@@ -48,11 +48,10 @@ void check_shift_count(tree op1, tree type0, const char *negative, const char *t
     warning("%s", negative);
     return;
   }
-  if (short_shift != nullptr && (tree_int_cst_low(op1) | static_cast<uint32_t>(
-                                                             tree_int_cst_high(op1))) != 0)
+  if (short_shift != nullptr &&
+      (tree_int_cst_low(op1) | static_cast<uint32_t>(tree_int_cst_high(op1))) != 0)
     *short_shift = 1;
-  if (tree_int_cst_high(op1) != 0 ||
-      tree_int_cst_low(op1) >= static_cast<uint32_t>(prec(type0)))
+  if (tree_int_cst_high(op1) != 0 || tree_int_cst_low(op1) >= static_cast<uint32_t>(prec(type0)))
     warning("%s", too_wide);
 }
 
@@ -76,8 +75,7 @@ tree parser_build_binary_op(tree_code code, tree arg1, tree arg2) {
         warning("suggest parentheses around && within ||");
     }
     if (code == bit_ior_expr) {
-      if (either(bit_and_expr) || either(bit_xor_expr) || either(plus_expr) ||
-          either(minus_expr))
+      if (either(bit_and_expr) || either(bit_xor_expr) || either(plus_expr) || either(minus_expr))
         warning("suggest parentheses around arithmetic in operand of |");
       if (either_comparison())
         warning("suggest parentheses around comparison in operand of |");
@@ -247,12 +245,10 @@ tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p
       if (comp_target_types(type0, type1)) {
         result_type = common_type(type0, type1);
       } else if (main_variant(tt0) == void_type_node) {
-        if (pedantic && tt1->code == function_type &&
-            !(integer_zerop(op0) && op0 == orig_op0))
+        if (pedantic && tt1->code == function_type && !(integer_zerop(op0) && op0 == orig_op0))
           pedwarn("ANSI C forbids comparison of `void *' with function pointer");
       } else if (main_variant(tt1) == void_type_node) {
-        if (pedantic && tt0->code == function_type &&
-            !(integer_zerop(op1) && op1 == orig_op1))
+        if (pedantic && tt0->code == function_type && !(integer_zerop(op1) && op1 == orig_op1))
           pedwarn("ANSI C forbids comparison of `void *' with function pointer");
       } else {
         pedwarn("comparison of distinct pointer types lacks a cast");
@@ -356,17 +352,14 @@ tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p
 
       if (prec(arg0->type) < prec(result_type) && prec(arg1->type) == prec(arg0->type) &&
           unsigned0 == unsigned1 && (unsigned0 || !uns))
-        result_type =
-            signed_or_unsigned_type(unsigned0, common_type(arg0->type, arg1->type));
+        result_type = signed_or_unsigned_type(unsigned0, common_type(arg0->type, arg1->type));
       else if (arg0->code == integer_cst && (unsigned1 || !uns) &&
                prec(arg1->type) < prec(result_type) &&
-               (type = signed_or_unsigned_type(unsigned1, arg1->type),
-                int_fits_type_p(arg0, type)))
+               (type = signed_or_unsigned_type(unsigned1, arg1->type), int_fits_type_p(arg0, type)))
         result_type = type;
       else if (arg1->code == integer_cst && (unsigned0 || !uns) &&
                prec(arg0->type) < prec(result_type) &&
-               (type = signed_or_unsigned_type(unsigned0, arg0->type),
-                int_fits_type_p(arg1, type)))
+               (type = signed_or_unsigned_type(unsigned0, arg0->type), int_fits_type_p(arg1, type)))
         result_type = type;
     }
 
@@ -408,10 +401,9 @@ tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p
             !(op0_signed ? (x0->code == integer_cst && tree_int_cst_sgn(x0) >= 0)
                          : (x1->code == integer_cst && tree_int_cst_sgn(x1) >= 0)) &&
             !((code == eq_expr || code == ne_expr) &&
-              (op0_signed ? (x1->code == integer_cst &&
-                             int_fits_type_p(x1, signed_type(result_type)))
-                          : (x0->code == integer_cst &&
-                             int_fits_type_p(x0, signed_type(result_type))))))
+              (op0_signed
+                   ? (x1->code == integer_cst && int_fits_type_p(x1, signed_type(result_type)))
+                   : (x0->code == integer_cst && int_fits_type_p(x0, signed_type(result_type))))))
           warning("comparison between signed and unsigned");
 
         tree p0 = get_narrower(op0, &unsignedp0);
@@ -499,8 +491,8 @@ tree pointer_int_sum(tree_code resultcode, tree ptrop, tree intop) {
   if (prec(intop->type) != pointer_size())
     intop = convert(type_for_size(static_cast<unsigned>(pointer_size()), 0), intop);
 
-  intop = convert(result_type, build_binary_op(mult_expr, intop,
-                                               convert(intop->type, size_exp), 1));
+  intop =
+      convert(result_type, build_binary_op(mult_expr, intop, convert(intop->type, size_exp), 1));
   tree result = build(resultcode, result_type, ptrop, intop);
   tree folded = fold(result);
   if (folded == result)
@@ -667,8 +659,7 @@ tree shorten_compare(tree *op0_ptr, tree *op1_ptr, tree *restype_ptr, tree_code 
       type = unsigned_type(type);
     }
 
-    if (primop0->code != integer_cst &&
-        ((!max_gt && !unsignedp0) || (!min_lt && unsignedp0))) {
+    if (primop0->code != integer_cst && ((!max_gt && !unsignedp0) || (!min_lt && unsignedp0))) {
       if (val == boolean_false_node)
         warning("comparison is always 0 due to limited range of data type");
       if (val == boolean_true_node)
@@ -683,8 +674,7 @@ tree shorten_compare(tree *op0_ptr, tree *op1_ptr, tree *restype_ptr, tree_code 
   } else if (real1 && real2 && prec(primop0->type) == prec(primop1->type)) {
     type = primop0->type;
   } else if (unsignedp0 == unsignedp1 && real1 == real2 &&
-             prec(primop0->type) < prec(*restype_ptr) &&
-             prec(primop1->type) < prec(*restype_ptr)) {
+             prec(primop0->type) < prec(*restype_ptr) && prec(primop1->type) < prec(*restype_ptr)) {
     type = common_type(primop0->type, primop1->type);
     type = signed_or_unsigned_type(unsignedp0 || type_unsigned(*restype_ptr), type);
     primop0 = convert(signed_or_unsigned_type(unsignedp0, primop0->type), primop0);
@@ -695,8 +685,7 @@ tree shorten_compare(tree *op0_ptr, tree *op1_ptr, tree *restype_ptr, tree_code 
     primop1 = op1;
     if (!real1 && !real2 && integer_zerop(primop1) && type_unsigned(*restype_ptr)) {
       tree value = nullptr;
-      bool quiet = op0->code == integer_cst &&
-                   !tree_overflow(convert(signed_type(type), primop0));
+      bool quiet = op0->code == integer_cst && !tree_overflow(convert(signed_type(type), primop0));
       switch (code) {
       case ge_expr:
         if (extra_warnings && !quiet)

@@ -33,8 +33,9 @@ int sorted_field_count(const void *table) {
 
 tree sorted_field(const void *table, int i) {
   tree t;
-  std::memcpy(&t, static_cast<const char *>(table) + sizeof(int) + sizeof(tree) * static_cast<size_t>(i),
-              sizeof t);
+  std::memcpy(
+      &t, static_cast<const char *>(table) + sizeof(int) + sizeof(tree) * static_cast<size_t>(i),
+      sizeof t);
   return t;
 }
 
@@ -280,8 +281,8 @@ tree build_function_call(tree function, tree params) {
     assembler_name = as_decl(function)->assembler_name;
     fundecl = function;
     function = build1(addr_expr,
-                      build_pointer_type(build_type_variant(
-                          function->type, function->readonly, function->volatile_flag)),
+                      build_pointer_type(build_type_variant(function->type, function->readonly,
+                                                            function->volatile_flag)),
                       function);
   } else {
     function = default_conversion(function);
@@ -547,8 +548,8 @@ tree build_unary_op(tree_code code, tree xarg, int noconvert) {
       }
       tree incremented;
       tree stab = stabilize_reference(arg);
-      tree value = (code == preincrement_expr || code == predecrement_expr) ? stab
-                                                                             : save_expr(stab);
+      tree value =
+          (code == preincrement_expr || code == predecrement_expr) ? stab : save_expr(stab);
       incremented = build(incr ? plus_expr : minus_expr, argtype, value, inc);
       incremented->side_effects = 1;
       tree modify = build_modify_expr(stab, nop_expr, incremented);
@@ -683,8 +684,9 @@ tree unary_complex_lvalue(tree_code code, tree arg) {
 
 void pedantic_lvalue_warning(tree_code code) {
   if (pedantic)
-    pedwarn("ANSI C forbids use of %s expressions as lvalues",
-            code == cond_expr ? "conditional" : code == compound_expr ? "compound" : "cast");
+    pedwarn("ANSI C forbids use of %s expressions as lvalues", code == cond_expr ? "conditional"
+                                                               : code == compound_expr ? "compound"
+                                                                                       : "cast");
 }
 
 void readonly_warning(tree arg, const char *string) {

@@ -82,11 +82,9 @@ tree digest_init(tree type, tree init, int require_constant, int constructor_con
   if (itype != nullptr &&
       (comptypes(main_variant(itype), main_variant(type)) ||
        (code == array_type && comptypes(itype, type)) ||
-       (code == pointer_type &&
-        (itype->code == array_type || itype->code == function_type) &&
+       (code == pointer_type && (itype->code == array_type || itype->code == function_type) &&
         comptypes(itype->type, type->type)))) {
-    if (code == pointer_type &&
-        (itype->code == array_type || itype->code == function_type))
+    if (code == pointer_type && (itype->code == array_type || itype->code == function_type))
       inside_init = default_conversion(inside_init);
     else if (code == array_type && inside_init->code != string_cst &&
              inside_init->code != constructor) {
@@ -112,8 +110,8 @@ tree digest_init(tree type, tree init, int require_constant, int constructor_con
   }
 
   // Scalars.
-  if (code == integer_type || code == real_type || code == pointer_type ||
-      code == enumeral_type || code == complex_type) {
+  if (code == integer_type || code == real_type || code == pointer_type || code == enumeral_type ||
+      code == complex_type) {
     inside_init = convert_for_assignment(type, init, "initialization", nullptr, nullptr, 0);
     if (inside_init == error_mark_node)
       return inside_init;
@@ -146,9 +144,8 @@ tree digest_init(tree type, tree init, int require_constant, int constructor_con
       }
     }
     if (prev != nullptr) {
-      tree_operand(prev, 1) =
-          build_tree_list(nullptr, digest_init(otype, init, require_constant,
-                                               constructor_constant));
+      tree_operand(prev, 1) = build_tree_list(
+          nullptr, digest_init(otype, init, require_constant, constructor_constant));
       return top;
     }
   }
@@ -160,8 +157,8 @@ tree digest_init(tree type, tree init, int require_constant, int constructor_con
 tree initializer_constant_valid_p(tree value, tree endtype) {
   switch (value->code) {
   case constructor:
-    if ((value->type->code == record_type || value->type->code == union_type) &&
-        value->constant && tree_operand(value, 1) != nullptr)
+    if ((value->type->code == record_type || value->type->code == union_type) && value->constant &&
+        tree_operand(value, 1) != nullptr)
       return initializer_constant_valid_p(tree_value(tree_operand(value, 1)), endtype);
     return value->static_flag ? null_pointer_node : nullptr;
 
@@ -189,7 +186,7 @@ tree initializer_constant_valid_p(tree value, tree endtype) {
       if (as_type(value->type)->precision == as_type(op->type)->precision)
         return initializer_constant_valid_p(op, endtype);
       return initializer_constant_valid_p(op, endtype) == null_pointer_node ? null_pointer_node
-                                                                           : nullptr;
+                                                                            : nullptr;
     }
     if (tc == integer_type && oc == pointer_type &&
         as_type(value->type)->precision >= as_type(op->type)->precision)
@@ -250,9 +247,9 @@ void store_init_value(tree decl, tree init) {
   tree value = digest_init(type, init, decl->static_flag, decl->static_flag || pedantic);
   end_decl_spelling(depth);
   as_decl(decl)->initial = value;
-  while ((value->code == nop_expr || value->code == convert_expr ||
-          value->code == non_lvalue_expr) &&
-         tree_operand(value, 0)->type == value->type)
+  while (
+      (value->code == nop_expr || value->code == convert_expr || value->code == non_lvalue_expr) &&
+      tree_operand(value, 0)->type == value->type)
     value = tree_operand(value, 0);
   constant_expression_warning(value);
 }

@@ -110,8 +110,8 @@ void reset_initializer_state() {
   spelling.clear();
 }
 
-state_reset_registration reset_initializers(state_scope::translation_unit,
-                                            reset_initializer_state, "c-typeck-initmachine");
+state_reset_registration reset_initializers(state_scope::translation_unit, reset_initializer_state,
+                                            "c-typeck-initmachine");
 
 // ---- Spelling ------------------------------------------------------------------
 
@@ -129,8 +129,8 @@ void push_string(const char *string) {
 }
 
 void push_member_name(tree decl) {
-  const char *text = as_decl(decl)->name != nullptr ? identifier_pointer(as_decl(decl)->name)
-                                                    : "<anonymous>";
+  const char *text =
+      as_decl(decl)->name != nullptr ? identifier_pointer(as_decl(decl)->name) : "<anonymous>";
   spelling.push_back({spelling_member, text, 0});
 }
 
@@ -306,8 +306,7 @@ void output_init_element(tree value, tree type, tree field, int pending) {
   tree vtype = value->type;
 
   if (vtype->code == function_type ||
-      (vtype->code == array_type &&
-       !(value->code == string_cst && char_string_array(type)) &&
+      (vtype->code == array_type && !(value->code == string_cst && char_string_array(type)) &&
        !comptypes(as_type(vtype)->main_variant, as_type(type)->main_variant)))
     value = default_conversion(value);
 
@@ -348,10 +347,10 @@ void output_init_element(tree value, tree type, tree field, int pending) {
   if (constructor_type->code == array_type &&
       !tree_int_cst_equal(field, constructor_unfilled_index)) {
     if (!duplicate)
-      constructor_pending_elts = tree_cons(
-          copy_index(field),
-          digest_init(type, value, require_constant_value, require_constant_elements),
-          constructor_pending_elts);
+      constructor_pending_elts =
+          tree_cons(copy_index(field),
+                    digest_init(type, value, require_constant_value, require_constant_elements),
+                    constructor_pending_elts);
     return;
   }
   if (constructor_type->code == record_type && field != constructor_unfilled_fields) {
@@ -400,8 +399,8 @@ void output_pending_init_elements(int all) {
     for (tree tail = constructor_pending_elts; tail != nullptr; tail = tail->chain) {
       if (constructor_type->code == array_type) {
         if (tree_int_cst_equal(tree_purpose(tail), constructor_unfilled_index)) {
-          output_init_element(tree_value(tail), constructor_type->type,
-                              constructor_unfilled_index, 0);
+          output_init_element(tree_value(tail), constructor_type->type, constructor_unfilled_index,
+                              0);
           restart = true;
           break;
         }
@@ -520,9 +519,9 @@ void start_init(tree decl, tree asmspec_tree, int top_level) {
   if (decl != nullptr) {
     require_constant_value = decl->static_flag;
     tree_code c = decl->type->code;
-    require_constant_elements = (decl->static_flag || pedantic) &&
-                                (c == array_type || c == record_type || c == union_type ||
-                                 c == qual_union_type);
+    require_constant_elements =
+        (decl->static_flag || pedantic) &&
+        (c == array_type || c == record_type || c == union_type || c == qual_union_type);
     locus = as_decl(decl)->name != nullptr ? identifier_pointer(as_decl(decl)->name) : "";
     constructor_incremental |= decl->static_flag != 0;
   } else {
@@ -670,8 +669,7 @@ tree pop_init_level(int implicit) {
     value = p->replacement_value;
     if (p->next == nullptr && constructor_decl != nullptr && constructor_incremental) {
       value =
-          digest_init(constructor_type, value, require_constant_value,
-                      require_constant_elements);
+          digest_init(constructor_type, value, require_constant_value, require_constant_elements);
       if (constructor_type->code == array_type && as_type(constructor_type)->domain == nullptr) {
         push_obstacks_nochange();
         if (constructor_type->permanent)
@@ -867,11 +865,9 @@ void process_init_element(tree value) {
 
       if (value != nullptr && string_flag && char_string_array(fieldtype)) {
         value = orig_value;
-      } else if (value != nullptr && value != error_mark_node &&
-                 value->code != error_mark &&
+      } else if (value != nullptr && value != error_mark_node && value->code != error_mark &&
                  as_type(value->type)->main_variant != fieldtype &&
-                 (fieldcode == record_type || fieldcode == array_type ||
-                  fieldcode == union_type)) {
+                 (fieldcode == record_type || fieldcode == array_type || fieldcode == union_type)) {
         push_init_level(1);
         continue;
       }
@@ -901,8 +897,8 @@ void process_init_element(tree value) {
 
       if (value != nullptr && string_flag && char_string_array(elttype)) {
         value = orig_value;
-      } else if (value != nullptr && value != error_mark_node &&
-                 value->code != error_mark && as_type(value->type)->main_variant != elttype &&
+      } else if (value != nullptr && value != error_mark_node && value->code != error_mark &&
+                 as_type(value->type)->main_variant != elttype &&
                  (eltcode == record_type || eltcode == array_type || eltcode == union_type)) {
         push_init_level(1);
         continue;

@@ -428,8 +428,7 @@ tree default_conversion(tree exp) {
 
   if (promoting_integer_type_p(type)) {
     if (type_unsigned(type) &&
-        (flag_traditional ||
-         as_type(type)->precision == as_type(integer_type_node)->precision))
+        (flag_traditional || as_type(type)->precision == as_type(integer_type_node)->precision))
       return convert(unsigned_type_node, exp);
     return convert(integer_type_node, exp);
   }
@@ -485,8 +484,8 @@ tree default_conversion(tree exp) {
 
 tree decl_constant_value(tree decl) {
   tree init = as_decl(decl)->initial;
-  if (!decl->public_flag && current_function_decl != nullptr && !pedantic &&
-      !decl->volatile_flag && decl->readonly && !as_decl(decl)->decl_4 /* not an iterator */ && init != nullptr &&
+  if (!decl->public_flag && current_function_decl != nullptr && !pedantic && !decl->volatile_flag &&
+      decl->readonly && !as_decl(decl)->decl_4 /* not an iterator */ && init != nullptr &&
       init->code != error_mark && init->constant && init->code != constructor &&
       as_decl(decl)->mode != BLKmode)
     return init;
@@ -513,8 +512,8 @@ tree c_sizeof(tree type) {
     error("sizeof applied to an incomplete type");
     return size_int(0);
   }
-  tree t = size_binop(ceil_div_expr, as_type(type)->size,
-                      size_int(as_type(char_type_node)->precision));
+  tree t =
+      size_binop(ceil_div_expr, as_type(type)->size, size_int(as_type(char_type_node)->precision));
   if (t->code == integer_cst && force_fit_type(t, 0)) {
     set_tree_overflow(t, true);
     set_tree_constant_overflow(t, true);

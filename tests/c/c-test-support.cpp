@@ -167,8 +167,7 @@ void FrontEndTest::start(const std::string &text) {
   long_unsigned_type_node = make_unsigned_type(options.long_precision);
   long_long_integer_type_node = make_signed_type(options.long_long_precision);
   long_long_unsigned_type_node = make_unsigned_type(options.long_long_precision);
-  char_type_node =
-      options.signed_char ? make_signed_type(8) : make_unsigned_type(8);
+  char_type_node = options.signed_char ? make_signed_type(8) : make_unsigned_type(8);
   signed_char_type_node = make_signed_type(8);
   unsigned_char_type_node = make_unsigned_type(8);
   short_integer_type_node = make_signed_type(16);

@@ -21,7 +21,8 @@ const char *code_name(tree t) {
 }
 
 TEST_F(ExprTest, ConstantOperandsFold) {
-  tree sum = parser_build_binary_op(plus_expr, cst(integer_type_node, 2), cst(integer_type_node, 3));
+  tree sum =
+      parser_build_binary_op(plus_expr, cst(integer_type_node, 2), cst(integer_type_node, 3));
   // A folded result is wrapped so that it keeps the operator as written.
   ASSERT_EQ(sum->code, non_lvalue_expr);
   EXPECT_EQ(as_expr(sum)->spare, plus_expr);
@@ -39,12 +40,12 @@ TEST_F(ExprTest, InvalidOperandsNameTheOperator) {
   struct row {
     tree_code code;
     const char *spelling;
-  } rows[] = {{plus_expr, "+"},          {minus_expr, "-"},      {mult_expr, "*"},
-              {trunc_div_expr, "/"},     {trunc_mod_expr, "%"},  {alshift_expr, "<<"},
-              {arshift_expr, ">>"},      {bit_and_expr, "&"},    {bit_ior_expr, "|"},
-              {bit_xor_expr, "^"},       {truth_andif_expr, "&&"}, {truth_orif_expr, "||"},
-              {lt_expr, "<"},            {le_expr, "<="},        {gt_expr, ">"},
-              {ge_expr, ">="},           {eq_expr, "=="},        {ne_expr, "!="}};
+  } rows[] = {{plus_expr, "+"},      {minus_expr, "-"},        {mult_expr, "*"},
+              {trunc_div_expr, "/"}, {trunc_mod_expr, "%"},    {alshift_expr, "<<"},
+              {arshift_expr, ">>"},  {bit_and_expr, "&"},      {bit_ior_expr, "|"},
+              {bit_xor_expr, "^"},   {truth_andif_expr, "&&"}, {truth_orif_expr, "||"},
+              {lt_expr, "<"},        {le_expr, "<="},          {gt_expr, ">"},
+              {ge_expr, ">="},       {eq_expr, "=="},          {ne_expr, "!="}};
   for (const row &r : rows) {
     EXPECT_EQ(build_binary_op(r.code, var("a", s), var("b", s), 1), error_mark_node);
     EXPECT_EQ(diagnostics(), std::string("t.c:1: invalid operands to binary ") + r.spelling + "\n");
@@ -86,8 +87,10 @@ TEST_F(ExprTest, ParenthesesAndComparisonChainWarnings) {
       parser_build_binary_op(r.outer, inner, c);
     else
       parser_build_binary_op(r.outer, c, inner);
-    std::string expect = r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
-    EXPECT_EQ(diagnostics(), expect) << tree_code_name[r.inner] << " in " << tree_code_name[r.outer];
+    std::string expect =
+        r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
+    EXPECT_EQ(diagnostics(), expect)
+        << tree_code_name[r.inner] << " in " << tree_code_name[r.outer];
 
     // Written in parentheses, the inner operator is forgotten.
     inner = parser_build_binary_op(r.inner, a, b);
@@ -113,7 +116,8 @@ TEST_F(ExprTest, ShiftCountWarnings) {
               {alshift_expr, 31, nullptr}};
   for (const row &r : rows) {
     build_binary_op(r.code, x, cst(integer_type_node, r.count), 1);
-    std::string expect = r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
+    std::string expect =
+        r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
     EXPECT_EQ(diagnostics(), expect) << r.count;
   }
   // The count is converted to int.
@@ -255,7 +259,8 @@ TEST_F(ExprTest, TruthValueConversion) {
   tree assign = build_modify_expr(x, nop_expr, y);
   as_expr(assign)->spare = modify_expr;
   truthvalue_conversion(assign);
-  EXPECT_EQ(diagnostics(), "t.c:1: warning: suggest parentheses around assignment used as truth value\n");
+  EXPECT_EQ(diagnostics(),
+            "t.c:1: warning: suggest parentheses around assignment used as truth value\n");
   as_expr(assign)->spare = 0;
   truthvalue_conversion(assign);
   EXPECT_EQ(diagnostics(), "");
@@ -404,7 +409,8 @@ TEST_F(ExprTest, IndirectionAndSubscripts) {
 }
 
 TEST_F(ExprTest, MemberSelection) {
-  tree inner = make_struct(union_type, nullptr, {{"u1", integer_type_node}, {"u2", float_type_node}});
+  tree inner =
+      make_struct(union_type, nullptr, {{"u1", integer_type_node}, {"u2", float_type_node}});
   tree s = make_struct(record_type, "s",
                        {{"a", integer_type_node}, {nullptr, inner}, {"c", cnst(char_type_node)}});
   tree sv = var("sv", s);
@@ -418,8 +424,7 @@ TEST_F(ExprTest, MemberSelection) {
   EXPECT_EQ(build_component_ref(var("uv", inner), id("zz")), error_mark_node);
   EXPECT_EQ(diagnostics(), "t.c:1: union has no member named `zz'\n");
   EXPECT_EQ(build_component_ref(var("i", integer_type_node), id("a")), error_mark_node);
-  EXPECT_EQ(diagnostics(),
-            "t.c:1: request for member `a' in something not a structure or union\n");
+  EXPECT_EQ(diagnostics(), "t.c:1: request for member `a' in something not a structure or union\n");
   tree incomplete = make_node(record_type);
   as_type(incomplete)->name = id("inc");
   EXPECT_EQ(build_component_ref(var("v", incomplete), id("a")), error_mark_node);
@@ -581,12 +586,14 @@ TEST_F(ExprTest, AssignmentConversions) {
     pedantic = r.pedantic;
     tree m = build_modify_expr(r.lhs, nop_expr, r.rhs);
     EXPECT_NE(m, error_mark_node);
-    std::string expect = r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
+    std::string expect =
+        r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
     EXPECT_EQ(diagnostics(), expect);
   }
   pedantic = 0;
   tree s = make_struct(record_type, "s", {{"x", integer_type_node}});
-  EXPECT_EQ(build_modify_expr(var("i", integer_type_node), nop_expr, var("sv", s)), error_mark_node);
+  EXPECT_EQ(build_modify_expr(var("i", integer_type_node), nop_expr, var("sv", s)),
+            error_mark_node);
   EXPECT_EQ(diagnostics(), "t.c:1: incompatible types in assignment\n");
   EXPECT_EQ(build_modify_expr(cst(integer_type_node, 1), nop_expr, cst(integer_type_node, 2)),
             error_mark_node);
@@ -613,7 +620,8 @@ TEST_F(ExprTest, ImplicitConstantConversionWarnings) {
     pedantic = r.pedantic;
     warn_conversion = r.conversion;
     build_modify_expr(var("x", r.type), nop_expr, cst(integer_type_node, r.v));
-    std::string expect = r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
+    std::string expect =
+        r.message != nullptr ? std::string("t.c:1: warning: ") + r.message + "\n" : "";
     EXPECT_EQ(diagnostics(), expect) << r.v;
   }
   // 0x80000000 is an unsigned int constant: no warning into int.
@@ -635,7 +643,8 @@ TEST_F(ExprTest, AssignmentThroughConditionalAndCompound) {
 
   tree comma = build(compound_expr, integer_type_node, c, a);
   tree u = build_modify_expr(comma, plus_expr, cst(integer_type_node, 1));
-  EXPECT_EQ(diagnostics(), "t.c:1: warning: ANSI C forbids use of compound expressions as lvalues\n");
+  EXPECT_EQ(diagnostics(),
+            "t.c:1: warning: ANSI C forbids use of compound expressions as lvalues\n");
   ASSERT_EQ(u->code, compound_expr);
   EXPECT_EQ(show(tree_operand(u, 1)), "(modify_expr a (plus_expr a 1))");
 }
@@ -686,13 +695,13 @@ TEST_F(ExprTest, ConditionalResultTypes) {
   EXPECT_EQ(build_conditional_expr(c, p, cst(integer_type_node, 0))->type, p->type);
   tree null_void = build1(nop_expr, ptr(void_type_node), cst(integer_type_node, 0));
   null_void = fold(null_void);
-  EXPECT_EQ(build_conditional_expr(c, build_c_cast(ptr(void_type_node), cst(integer_type_node, 0)), p)
-                ->type,
-            p->type);
+  EXPECT_EQ(
+      build_conditional_expr(c, build_c_cast(ptr(void_type_node), cst(integer_type_node, 0)), p)
+          ->type,
+      p->type);
   tree cast_q = build_c_cast(ptr(void_type_node), q);
   EXPECT_EQ(build_conditional_expr(c, cast_q, p)->type->type, void_type_node);
-  EXPECT_EQ(build_conditional_expr(c, var("s", short_integer_type_node),
-                                   var("d", double_type_node))
+  EXPECT_EQ(build_conditional_expr(c, var("s", short_integer_type_node), var("d", double_type_node))
                 ->type,
             double_type_node);
   build_conditional_expr(c, p, var("dp", ptr(double_type_node)));
@@ -727,9 +736,8 @@ TEST_F(ExprTest, CommaExpressions) {
   EXPECT_EQ(diagnostics(), "t.c:1: warning: left-hand operand of comma expression has no effect\n");
   // (x, 0) is no null pointer constant.
   warn_unused = 0;
-  tree z = build_compound_expr(
-      tree_cons(nullptr, build_modify_expr(x, nop_expr, y),
-                build_tree_list(nullptr, cst(integer_type_node, 0))));
+  tree z = build_compound_expr(tree_cons(nullptr, build_modify_expr(x, nop_expr, y),
+                                         build_tree_list(nullptr, cst(integer_type_node, 0))));
   ASSERT_EQ(z->code, compound_expr);
   EXPECT_EQ(std::string(code_name(tree_operand(z, 1))), "nop_expr");
   EXPECT_TRUE(tree_operand(z, 1)->constant);

@@ -27,7 +27,8 @@ protected:
       std::string line = text.substr(pos, end - pos);
       pos = end + 1;
       bool data = false;
-      for (const char *d : {".word", ".half", ".byte", ".space", ".zero", ".ascii", ".string", ".dword"})
+      for (const char *d :
+           {".word", ".half", ".byte", ".space", ".zero", ".ascii", ".string", ".dword"})
         data |= line.find(d) != std::string::npos;
       if (!data)
         continue;
@@ -63,7 +64,9 @@ protected:
   static void elt(tree value) { process_init_element(value); }
   void elt(int64_t v) { process_init_element(cst(integer_type_node, v)); }
   // A double constant of an integer value.
-  static tree dbl(int64_t v) { return build_real_from_int_cst(double_type_node, cst(integer_type_node, v)); }
+  static tree dbl(int64_t v) {
+    return build_real_from_int_cst(double_type_node, cst(integer_type_node, v));
+  }
   static void index(int64_t v) { set_init_index(cst(integer_type_node, v), nullptr); }
   static void label(const char *name) { set_init_label(get_identifier(name)); }
 };
@@ -82,7 +85,8 @@ TEST_F(InitTest, StringsForCharacterArrays) {
        "warning: initializer-string for array of chars `s' is too long"},
       {array_of(unsigned_char_type_node, 2), "ab", nullptr},
       {array_of(integer_type_node, 4), "abc", "invalid initializer for `s'"},
-      {array_of(long_integer_type_node, 4), "abc", "int-array `s' initialized from non-wide string"},
+      {array_of(long_integer_type_node, 4), "abc",
+       "int-array `s' initialized from non-wide string"},
   };
   for (const row &r : rows) {
     tree s = var("s", r.type);
@@ -155,8 +159,8 @@ TEST_F(InitTest, TraditionalScalarInitializesTheFirstMember) {
 TEST_F(InitTest, VariableSizedObjectsMayNotBeInitialized) {
   lang_hooks.global_bindings_p = [] { return 0; };
   tree n = var("n", integer_type_node);
-  tree vla = build_array_type(integer_type_node,
-                              build_index_type(build_binary_op(minus_expr, n, cst(integer_type_node, 1), 1)));
+  tree vla = build_array_type(integer_type_node, build_index_type(build_binary_op(
+                                                     minus_expr, n, cst(integer_type_node, 1), 1)));
   tree a = var("a", vla);
   store_init_value(a, cst(integer_type_node, 0));
   EXPECT_EQ(diagnostics(), "t.c:1: variable-sized object `a' may not be initialized\n");
@@ -340,12 +344,16 @@ TEST_F(InitTest, StaticArrayIsWrittenElementByElement) {
     elt(dbl(8));
   });
   EXPECT_EQ(diagnostics(), "t.c:1: duplicate array index in initializer for `c'\n");
-  EXPECT_EQ(written(), ".word 0x00000000 # 0 (float)\n.word 0x3f800000 # 1 (float)\n.word 0x40000000 # 2 (float)\n"
-                       ".word 0x40400000 # 3 (float)\n.word 0x41000000 # 8 (float)\n");
+  EXPECT_EQ(
+      written(),
+      ".word 0x00000000 # 0 (float)\n.word 0x3f800000 # 1 (float)\n.word 0x40000000 # 2 (float)\n"
+      ".word 0x40400000 # 3 (float)\n.word 0x41000000 # 8 (float)\n");
 }
 
 TEST_F(InitTest, StaticArrayWithGapsAndTail) {
-  auto flt = [&](int v) { return build_real_from_int_cst(float_type_node, cst(integer_type_node, v)); };
+  auto flt = [&](int v) {
+    return build_real_from_int_cst(float_type_node, cst(integer_type_node, v));
+  };
   braced(stat("a", array_of(float_type_node, 6)), 0, [&] {
     elt(flt(1));
     index(4);
@@ -353,14 +361,15 @@ TEST_F(InitTest, StaticArrayWithGapsAndTail) {
     index(2);
     elt(flt(3));
   });
-  EXPECT_EQ(written(), ".word 0x3f800000 # 1 (float)\n.zero 4\n.word 0x40400000 # 3 (float)\n.zero 4\n"
-                       ".word 0x40a00000 # 5 (float)\n.zero 4\n");
+  EXPECT_EQ(written(),
+            ".word 0x3f800000 # 1 (float)\n.zero 4\n.word 0x40400000 # 3 (float)\n.zero 4\n"
+            ".word 0x40a00000 # 5 (float)\n.zero 4\n");
 }
 
 TEST_F(InitTest, StaticStructureWithDesignatorsAndPadding) {
-  tree s = make_struct(record_type, "s",
-                       {{"c", array_of(char_type_node, 2)}, {"x", double_type_node},
-                        {"y", double_type_node}});
+  tree s = make_struct(
+      record_type, "s",
+      {{"c", array_of(char_type_node, 2)}, {"x", double_type_node}, {"y", double_type_node}});
   braced(stat("v", s), 1, [&] {
     label("y");
     elt(dbl(2));

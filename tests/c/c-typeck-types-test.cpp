@@ -38,11 +38,9 @@ TEST_F(TypesTest, CompatibilityGrades) {
       {"int[3] and int[]", array_of(integer_type_node, 3), array_of(integer_type_node, -1), 1},
       {"int[3] and int[4]", array_of(integer_type_node, 3), array_of(integer_type_node, 4), 0},
       {"two structures with the same members", s1, s2, 0},
-      {"pointers to compatible targets", ptr(integer_type_node),
-       ptr(make_enum(32, false)), 1},
+      {"pointers to compatible targets", ptr(integer_type_node), ptr(make_enum(32, false)), 1},
       {"error type and anything", error_mark_node, s1, 1},
-      {"prototype with char against no prototype",
-       function_of(integer_type_node, {char_type_node}),
+      {"prototype with char against no prototype", function_of(integer_type_node, {char_type_node}),
        function_of(integer_type_node, {}, false), 0},
       {"prototype with int against no prototype",
        function_of(integer_type_node, {integer_type_node}),
@@ -99,7 +97,8 @@ TEST_F(TypesTest, CommonTypeOfArithmeticTypes) {
 }
 
 TEST_F(TypesTest, CommonTypeOfPointersMergesTargetQualifiers) {
-  tree t = common_type(ptr(cnst(integer_type_node)), ptr(build_type_variant(integer_type_node, 0, 1)));
+  tree t =
+      common_type(ptr(cnst(integer_type_node)), ptr(build_type_variant(integer_type_node, 0, 1)));
   ASSERT_EQ(t->code, pointer_type);
   EXPECT_TRUE(t->type->readonly);
   EXPECT_TRUE(t->type->volatile_flag);
@@ -237,8 +236,9 @@ TEST_F(TypesTest, MinPrecision) {
   struct row {
     int64_t v;
     int uns, bits;
-  } rows[] = {{0, 1, 0}, {0, 0, 1}, {1, 1, 1}, {255, 1, 8}, {255, 0, 9},
-              {-1, 0, 1}, {-128, 0, 8}, {-129, 0, 9}, {int64_t{1} << 40, 1, 41}};
+  } rows[] = {{0, 1, 0},    {0, 0, 1},    {1, 1, 1},
+              {255, 1, 8},  {255, 0, 9},  {-1, 0, 1},
+              {-128, 0, 8}, {-129, 0, 9}, {int64_t{1} << 40, 1, 41}};
   for (const row &r : rows)
     EXPECT_EQ(min_precision(cst(long_long_integer_type_node, r.v), r.uns), r.bits) << r.v;
 }

@@ -40,7 +40,6 @@ std::string take_asm_output() {
 
 } // namespace typeck_test
 
-
 // The declarations routine that completes an array type, as a double while
 // the declarations are not linked.
 #define WEAK __attribute__((weak))
@@ -49,8 +48,8 @@ WEAK int complete_array_type(tree type, tree initial_value, int do_default) {
   tree maxindex = nullptr;
   if (initial_value != nullptr && initial_value->code == string_cst) {
     int eltsize = int_size_in_bytes(type->type);
-    maxindex = build_int_2(
-        static_cast<uint32_t>(as_string(initial_value)->length / eltsize - 1), 0);
+    maxindex =
+        build_int_2(static_cast<uint32_t>(as_string(initial_value)->length / eltsize - 1), 0);
   } else if (initial_value != nullptr && initial_value->code == constructor) {
     int n = list_length(tree_operand(initial_value, 1));
     maxindex = build_int_2(static_cast<uint32_t>(n - 1), n > 0 ? 0 : -1);
@@ -293,7 +292,8 @@ tree TypeckTest::fndecl(const char *name, tree type) {
 tree TypeckTest::string(const char *text) {
   int len = static_cast<int>(std::strlen(text));
   tree s = build_string(len + 1, text);
-  s->type = build_array_type(char_type_node, build_index_type(size_int(static_cast<uint32_t>(len))));
+  s->type =
+      build_array_type(char_type_node, build_index_type(size_int(static_cast<uint32_t>(len))));
   s->constant = 1;
   s->static_flag = 1;
   return s;
