@@ -43,56 +43,30 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int frame_pointer_needed;
-PENDING int strict_memory_address_p(machine_mode, rtx) {
-  not_built("strict_memory_address_p");
-}
-PENDING int operands_match_p(rtx, rtx) {
-  not_built("operands_match_p");
-}
-PENDING int safe_from_earlyclobber(rtx, rtx) {
-  not_built("safe_from_earlyclobber");
-}
+PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
+PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
+PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
 // Expression expansion.
-PENDING void do_pending_stack_adjust() {
-  not_built("do_pending_stack_adjust");
-}
-PENDING rtx expand_expr(tree, rtx, machine_mode, int) {
-  not_built("expand_expr");
-}
+PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
+PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
 }
 
 // Register allocation and life analysis: what function expansion reads.
 PENDING int caller_save_needed;
-PENDING int regno_uninitialized(int) {
-  not_built("regno_uninitialized");
-}
-PENDING int regno_clobbered_at_setjmp(int) {
-  not_built("regno_clobbered_at_setjmp");
-}
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
 PENDING int cse_not_expected;
-PENDING void save_expr_status(function_context *) {
-  not_built("save_expr_status");
-}
-PENDING void restore_expr_status(function_context *) {
-  not_built("restore_expr_status");
-}
-PENDING void init_pending_stack_adjust() {
-  not_built("init_pending_stack_adjust");
-}
-PENDING void clear_pending_stack_adjust() {
-  not_built("clear_pending_stack_adjust");
-}
-PENDING rtx force_operand(rtx, rtx) {
-  not_built("force_operand");
-}
-PENDING rtx expand_assignment(tree, tree, int) {
-  not_built("expand_assignment");
-}
+PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
+PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
+PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
 
 // Statement expansion: what function expansion calls.
 
@@ -102,27 +76,14 @@ PENDING tree inline_function_decl;
 // Assembly output: what function expansion and the frame writer call.
 
 // DWARF output: the final pass's code hooks.
-PENDING void dwarfout_line(const char *, int) {
-  not_built("dwarfout_line");
-}
-PENDING void dwarfout_begin_block(int) {
-  not_built("dwarfout_begin_block");
-}
-PENDING void dwarfout_end_block(int) {
-  not_built("dwarfout_end_block");
-}
-PENDING void dwarfout_label(rtx) {
-  not_built("dwarfout_label");
-}
-PENDING void dwarfout_begin_function() {
-  not_built("dwarfout_begin_function");
-}
-PENDING void dwarfout_end_function() {
-  not_built("dwarfout_end_function");
-}
-PENDING void dwarfout_end_epilogue() {
-  not_built("dwarfout_end_epilogue");
-}
+PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
+PENDING void dwarfout_begin_block(int) { not_built("dwarfout_begin_block"); }
+PENDING void dwarfout_end_block(int) { not_built("dwarfout_end_block"); }
+PENDING void dwarfout_label(rtx) { not_built("dwarfout_label"); }
+PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
+PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
+PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
+
 
 // Register allocation: global register variables.
 
@@ -136,12 +97,8 @@ void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
 tree lookup_name(tree name);
 
-PENDING void dwarfout_define(int, char *) {
-  not_built("dwarfout_define");
-}
-PENDING void dwarfout_undef(int, char *) {
-  not_built("dwarfout_undef");
-}
+PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
+PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
 PENDING void dwarfout_start_new_source_file(char *) {
   not_built("dwarfout_start_new_source_file");
 }
@@ -150,9 +107,7 @@ PENDING void dwarfout_resume_previous_source_file(int) {
 }
 
 // C front end: binding levels and the standard types.
-PENDING tree lookup_name(tree) {
-  not_built("lookup_name");
-}
+PENDING tree lookup_name(tree) { not_built("lookup_name"); }
 PENDING tree char_type_node;
 PENDING tree unsigned_type_node;
 PENDING tree long_integer_type_node;
@@ -186,25 +141,13 @@ PENDING tree boolean_false_node;
 PENDING tree null_pointer_node;
 PENDING tree ptr_type_node;
 // C front end: what the expressions use of the declarations.
-PENDING int complete_array_type(tree, tree, int) {
-  not_built("complete_array_type");
-}
-PENDING tree implicitly_declare(tree) {
-  not_built("implicitly_declare");
-}
-PENDING tree lookup_label(tree) {
-  not_built("lookup_label");
-}
-PENDING tree groktypename(tree) {
-  not_built("groktypename");
-}
-PENDING tree combine_strings(tree) {
-  not_built("combine_strings");
-}
+PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
+PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
+PENDING tree lookup_label(tree) { not_built("lookup_label"); }
+PENDING tree groktypename(tree) { not_built("groktypename"); }
+PENDING tree combine_strings(tree) { not_built("combine_strings"); }
 // C front end: format checking.
-PENDING void check_function_format(tree, tree, tree) {
-  not_built("check_function_format");
-}
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -212,18 +155,10 @@ PENDING void check_function_format(tree, tree, tree) {
 // Register classes.
 
 // Expression expansion used by statement expansion.
-PENDING void jumpifnot(tree, rtx) {
-  not_built("jumpifnot");
-}
-PENDING void jumpif(tree, rtx) {
-  not_built("jumpif");
-}
-PENDING void do_jump(tree, rtx, rtx) {
-  not_built("do_jump");
-}
-PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) {
-  not_built("do_tablejump");
-}
+PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
+PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
+PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
+PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
 PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
   not_built("store_bit_field");
 }
@@ -234,24 +169,18 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING void copy_replacements(rtx, rtx) {
-  not_built("copy_replacements");
-}
+PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
 PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
   not_built("compare_from_rtx");
 }
 PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
   not_built("do_jump_by_parts_greater_rtx");
 }
-PENDING rtx prepare_call_address(rtx, tree, rtx *) {
-  not_built("prepare_call_address");
-}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
 PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
   not_built("emit_call_1");
 }
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_mult");
-}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
 PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
   not_built("expand_divmod");
 }
