@@ -18,6 +18,10 @@ inline c_identifier *as_c_identifier(tree t) {
   return static_cast<c_identifier *>(as_identifier(t));
 }
 
+// Makes the standard type nodes and builtins and installs the front end's
+// hooks: once per compilation, before the parse.
+void init_decl_processing();
+
 // ---- Standard type nodes -------------------------------------------------
 //
 // Made once at start-up with the rest of the C standard types (declarations);

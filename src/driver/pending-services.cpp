@@ -29,9 +29,11 @@
 #define PENDING __attribute__((weak))
 
 namespace {
+// Ends the run as a fatal error does: the message and status 33.
 [[noreturn]] void not_built(const char *name) {
+  std::fflush(nullptr);
   std::fprintf(stderr, "zol: internal error: %s is not built yet\n", name);
-  std::abort();
+  std::exit(33);
 }
 } // namespace
 
@@ -189,3 +191,19 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
 }
 
 // Merged from the other side.
+
+// What the translation-unit driver and the pass sequence call.
+PENDING void init_decl_processing() { not_built("init_decl_processing"); }
+PENDING void init_reload() { not_built("init_reload"); }
+PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
+PENDING void init_caller_save() { not_built("init_caller_save"); }
+PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
+PENDING int can_reach_end;
+PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
+PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
+PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
+PENDING void set_decl_abstract_flags(tree, int) { not_built("set_decl_abstract_flags"); }
+PENDING void output_inline_function(tree) { not_built("output_inline_function"); }
+PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
+PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
+PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
