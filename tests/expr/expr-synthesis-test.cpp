@@ -326,6 +326,10 @@ const chain_case move_cases[] = {
        mov_optab->per_mode[DImode].insn_code = CODE_FOR_nothing;
        return emit_move_insn(r(0, DImode), ci(-2));
      }},
+    {"a floating constant the moves accept is an immediate", 0,
+     [] { return emit_move_insn(r(0, DFmode), md_test::cfloat("1.5", DFmode)); }},
+    {"a floating constant the moves refuse comes from the constant pool", 0,
+     [] { return emit_move_insn(r(0, DFmode), md_test::cfloat("1.0e-310", DFmode)); }},
     {"a base register with an offset beyond 16 bits stays as it is", 0,
      [] { return emit_move_insn(mem(SImode, plus(r(1), ci(0x12345))), r(2)); }},
     {"a 4-byte aligned block of 4 bytes is one move", 0,
