@@ -306,6 +306,29 @@ TEST(Compare, Sequences) {
   run(compare_cases, std::size(compare_cases));
 }
 
+TEST(Compare, SingleInsnGenerators) {
+  start();
+  EXPECT_EQ(dump(gen_add2_insn(r(0), ci(4))),
+            "(set (reg:SI 100) (plus:SI (reg:SI 100) (const_int 4)))");
+  EXPECT_EQ(dump(gen_sub2_insn(r(0), r(1))),
+            "(set (reg:SI 100) (minus:SI (reg:SI 100) (reg:SI 101)))");
+  EXPECT_EQ(have_add2_insn(SImode), 1);
+  EXPECT_EQ(have_add2_insn(TImode), 0);
+  EXPECT_EQ(chain(), "");
+  int trunc = -1;
+  EXPECT_NE(can_fix_p(SImode, DFmode, 0, &trunc), CODE_FOR_nothing);
+  EXPECT_EQ(trunc, 0);
+  EXPECT_EQ(can_fix_p(TImode, DFmode, 0, &trunc), CODE_FOR_nothing);
+  EXPECT_EQ(trunc, 0);
+  EXPECT_EQ(can_extend_p(SImode, QImode, 1), CODE_FOR_zero_extendqisi2);
+  EXPECT_EQ(can_float_p(DFmode, SImode, 0), CODE_FOR_floatsidf2);
+  EXPECT_EQ(can_conditionally_move_p(SImode), 0);
+  emit_indirect_jump(mem(SImode, r(1)));
+  EXPECT_EQ(chain(), "insn (set (reg:SI 72) (mem:SI (reg:SI 101)))\n"
+                     "jump (set (pc) (reg:SI 72))\n"
+                     "barrier\n");
+}
+
 TEST(Compare, CanCompare) {
   start();
   EXPECT_EQ(can_compare_p(QImode), 1);
