@@ -19,6 +19,7 @@
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "insn-codes.h"
+#include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-compare.h"
@@ -238,6 +239,8 @@ const chain_case unop_cases[] = {
 };
 
 const chain_case more_unop_cases[] = {
+    {"TImode complement with 64-bit registers takes two words", mask_64bit,
+     [] { return expand_unop(TImode, one_cmpl_optab, r(1, TImode), r(0, TImode), 0); }},
     {"complex negation part by part", 0,
      [] { return expand_unop(DCmode, neg_optab, r(1, DCmode), r(0, DCmode), 0); }},
     {"the modulus of an SCmode value through cabs on a DCmode copy", 0,
@@ -299,6 +302,12 @@ const chain_case compare_cases[] = {
        mips_isa = 4;
        init_optabs();
        return emit_conditional_move(nullptr, LT, r(1), r(2), VOIDmode, ci(0), r(3), SImode, 0);
+     }},
+    {"a conditional move with a constant first comparison operand swaps the condition", 0,
+     [] {
+       mips_isa = 4;
+       init_optabs();
+       return emit_conditional_move(nullptr, LT, ci(5), r(1), SImode, r(2), r(3), SImode, 0);
      }},
 };
 
@@ -398,6 +407,18 @@ const chain_case move_cases[] = {
        emit_push_insn(mem(BLKmode, r(1)), BLKmode, nullptr, ci(8), 4, 0, nullptr, 0, reg(29),
                       ci(16));
        return nullptr;
+     }},
+    {"a big-endian 2-byte structure in a 64-bit register is shifted up by 48",
+     mask_big_endian | mask_64bit,
+     [] {
+       rtx slot = mem(BLKmode, r(1));
+       move_block_from_reg(4, slot, 1, 2);
+       return slot;
+     }},
+    {"a pushed complex value: imaginary part first", 0,
+     [] {
+       return emit_move_insn(mem(SCmode, gen_rtx(PRE_DEC, SImode, stack_pointer_rtx)),
+                             r(1, SCmode));
      }},
     {"an argument in the argument block", 0,
      [] {
@@ -601,6 +622,18 @@ const chain_case block_cases[] = {
        rtx insns = get_insns();
        end_sequence();
        return emit_no_conflict_block(insns, target, r(1), nullptr, nullptr);
+     }},
+    {"a no-conflict block during reload has no notes", 0,
+     [] {
+       rtx target = r(0, DImode);
+       start_sequence();
+       emit_insn(gen_rtx(SET, VOIDmode, operand_subword(target, 0, 1, DImode), r(1)));
+       rtx insns = get_insns();
+       end_sequence();
+       reload_in_progress = 1;
+       rtx last = emit_no_conflict_block(insns, target, r(1), nullptr, nullptr);
+       reload_in_progress = 0;
+       return last;
      }},
     {"a no-conflict block with a call is emitted unchanged", 0,
      [] {

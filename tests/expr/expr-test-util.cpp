@@ -7,6 +7,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-regs.h"
+#include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
@@ -18,6 +19,9 @@ void start(int flags) {
   md_test::start_function();
   label_num = 1;
   target_flags = flags;
+  // The word and pointer modes follow the options, as after start-up.
+  word_mode = units_per_word() == 8 ? DImode : SImode;
+  ptr_mode = pointer_mode();
   init_optabs();
   init_reg_sets();
   mips_init_register_tables();
