@@ -345,6 +345,8 @@ TEST_F(FinalTest, LengthsAndAddressesOfAChain) {
   EXPECT_EQ(insn_addresses[insn_uid(jump)], 2);
   EXPECT_EQ(insn_addresses[insn_uid(slot)], 3);
   EXPECT_EQ(insn_addresses[insn_uid(c)], 4);
+  rtx later = emit_insn(move(10, 11));
+  EXPECT_EQ(get_attr_length(later), 1) << "an insn made after the table";
   init_insn_lengths();
   EXPECT_EQ(insn_lengths, nullptr);
   EXPECT_EQ(get_attr_length(seq), 2) << "without the table, from the attribute";
