@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "c/c-tree.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expand/stmt.h"
@@ -121,6 +122,34 @@ PENDING tree long_double_type_node;
 PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
+PENDING tree signed_char_type_node;
+PENDING tree unsigned_char_type_node;
+PENDING tree short_integer_type_node;
+PENDING tree short_unsigned_type_node;
+PENDING tree intQI_type_node;
+PENDING tree intHI_type_node;
+PENDING tree intSI_type_node;
+PENDING tree intDI_type_node;
+PENDING tree unsigned_intQI_type_node;
+PENDING tree unsigned_intHI_type_node;
+PENDING tree unsigned_intSI_type_node;
+PENDING tree unsigned_intDI_type_node;
+PENDING tree signed_wchar_type_node;
+PENDING tree unsigned_wchar_type_node;
+PENDING tree ptrdiff_type_node;
+PENDING tree boolean_type_node;
+PENDING tree boolean_true_node;
+PENDING tree boolean_false_node;
+PENDING tree null_pointer_node;
+PENDING tree ptr_type_node;
+// C front end: what the expressions use of the declarations.
+PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
+PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
+PENDING tree lookup_label(tree) { not_built("lookup_label"); }
+PENDING tree groktypename(tree) { not_built("groktypename"); }
+PENDING tree combine_strings(tree) { not_built("combine_strings"); }
+// C front end: format checking.
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
