@@ -5,6 +5,7 @@ struct s { int x; int bits : 3; } sv;
 int i;
 int *p;
 void *vp;
+extern struct undefined ux;
 void f(void)
 {
   union u x = (union u) i;
@@ -25,4 +26,6 @@ void f(void)
 // CHECK: casts.c:[[@LINE-2]]: void value not ignored as it ought to be
   i = sizeof (void);
 // CHECK: casts.c:[[@LINE-1]]: warning: sizeof applied to a void type
+  ux;
+// CHECK: casts.c:[[@LINE-1]]: expression statement has incomplete type
 }

@@ -8,6 +8,8 @@ int *ip = 5;
 int m[2][2] = { 1, 2, 3, 4 };
 // CHECK: initializers.c:[[@LINE-1]]: warning: missing braces around initializer for `m[0]'
 int n[2][2] = { 1, 2, 3, 4 };
+// CHECK: initializers.c:[[@LINE-1]]: warning: missing braces around initializer for `n[0]'
+int o[2][2] = { { 1, 2 }, { 3, 4 } };
 int one = { 1, 2 };
 // CHECK: initializers.c:[[@LINE-1]]: warning: excess elements in scalar initializer after `one'
 static int a[5] = { [3] = 7, [3] = 8 };
