@@ -146,6 +146,13 @@ PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
 PENDING tree lookup_label(tree) { not_built("lookup_label"); }
 PENDING tree groktypename(tree) { not_built("groktypename"); }
 PENDING tree combine_strings(tree) { not_built("combine_strings"); }
+PENDING void keep_next_level() { not_built("keep_next_level"); }
+PENDING void push_label_level() { not_built("push_label_level"); }
+PENDING void pop_label_level() { not_built("pop_label_level"); }
+PENDING void delete_block(tree) { not_built("delete_block"); }
+// C front end: iterators.
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
 PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
