@@ -62,7 +62,6 @@ PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING int cse_not_expected;
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
