@@ -217,7 +217,7 @@ void start_world() {
   init_tree_codes();
   set_identifier_size(sizeof(tree_identifier));
   init_rtl();
-  init_emit_once(0);
+  init_emit_once(1);
   init_reg_sets();
   error_mark_node = make_node(error_mark);
   error_mark_node->type = error_mark_node;
