@@ -70,8 +70,10 @@ TEST_F(VirtualsTest, OffsetBeyondSixteenBitsIsComputedIntoARegister) {
   target_flags = mask_debug_a;
   current_function_outgoing_args_size = 16;
   emit_insn(gen_rtx(SET, VOIDmode, gen_reg_rtx(SImode), local(40000)));
-  EXPECT_EQ(instantiate(), "insn (set (reg:SI 73) (plus:SI (reg:SI 30 $fp) (const_int 40016)))\n"
-                           "insn (set (reg:SI 72) (mem:SI (reg:SI 73)))\n");
+  // Register 73 was tried for the displacement alone, which the target's
+  // addresses (no register plus register) refuse.
+  EXPECT_EQ(instantiate(), "insn (set (reg:SI 74) (plus:SI (reg:SI 30 $fp) (const_int 40016)))\n"
+                           "insn (set (reg:SI 72) (mem:SI (reg:SI 74)))\n");
 }
 
 TEST_F(VirtualsTest, SharedMemIsRewrittenOnce) {
