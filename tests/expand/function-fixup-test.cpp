@@ -193,7 +193,9 @@ TEST_F(FixupTest, LexicalAddressesOfTheParent) {
       fix_lexical_addr(gen_rtx(PLUS, SImode, virtual_stack_vars_rtx, gen_const_int(12)), local);
   EXPECT_EQ(rtx_text(addr), "(plus:SI (mem:SI (reg:SI 69)) (const_int 12))")
       << "at -O0 the display entry is the chain's own slot";
-  EXPECT_EQ(fix_lexical_addr(addr, variable(int_type, nullptr)), addr);
+  tree own = variable(int_type, nullptr);
+  as_decl(own)->context = nested;
+  EXPECT_EQ(fix_lexical_addr(addr, own), addr) << "an object of the current function";
   pop_function_context();
 }
 
