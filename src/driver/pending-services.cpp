@@ -13,10 +13,14 @@
 #include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
+#include "output/dwarfout.h"
 #include "output/final.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
+#include "expr/optabs.h"
+#include "regalloc/regclass.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -37,31 +41,13 @@ PENDING int max_jump_chain;
 // Register allocation and reload.
 PENDING int reload_in_progress;
 PENDING int reload_completed;
-PENDING int16_t *reg_renumber;
 PENDING int frame_pointer_needed;
-PENDING char regs_ever_live[68];
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
 // Expression expansion.
-PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
-PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
-  not_built("plus_constant_for_output_wide");
-}
-PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
-PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
-PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
-PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
-PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
-PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
-PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
-PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
-  not_built("emit_library_call");
-}
 PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
@@ -69,66 +55,47 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 
 // Register allocation and life analysis: what function expansion reads.
 PENDING int caller_save_needed;
-PENDING int n_basic_blocks;
-PENDING rtx *basic_block_head;
 PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
 PENDING int cse_not_expected;
-PENDING int inhibit_defer_pop;
-PENDING void init_expr() { not_built("init_expr"); }
 PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
 PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
-PENDING rtx gen_move_insn(rtx, rtx) { not_built("gen_move_insn"); }
-PENDING rtx validize_mem(rtx) { not_built("validize_mem"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
-PENDING void emit_block_move(rtx, rtx, rtx, int) { not_built("emit_block_move"); }
-PENDING void move_block_from_reg(int, rtx, int, int) { not_built("move_block_from_reg"); }
-PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) {
-  not_built("expand_binop");
-}
 PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
-PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
-PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
 
 // Statement expansion: what function expansion calls.
-PENDING void init_stmt_for_function() { not_built("init_stmt_for_function"); }
-PENDING void save_stmt_status(stmt_status *) { not_built("save_stmt_status"); }
-PENDING void restore_stmt_status(const stmt_status *) { not_built("restore_stmt_status"); }
-PENDING void expand_fixups(rtx) { not_built("expand_fixups"); }
-PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
 
 // The inliner.
 PENDING tree inline_function_decl;
 
 // Assembly output: what function expansion and the frame writer call.
-PENDING void init_const_rtx_hash_table() { not_built("init_const_rtx_hash_table"); }
-PENDING void save_varasm_status(varasm_status *) { not_built("save_varasm_status"); }
-PENDING void restore_varasm_status(const varasm_status *) { not_built("restore_varasm_status"); }
-PENDING rtx assemble_trampoline_template() { not_built("assemble_trampoline_template"); }
-PENDING void assemble_name(FILE *, const char *) { not_built("assemble_name"); }
-PENDING rtx final_scan_insn(rtx, FILE *, int, int, int) { not_built("final_scan_insn"); }
 
-// Assembly output.
-PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
-PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
-  not_built("immed_double_const");
-}
-PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real_const_1"); }
+// DWARF output: the final pass's code hooks.
+PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
+PENDING void dwarfout_begin_block(int) { not_built("dwarfout_begin_block"); }
+PENDING void dwarfout_end_block(int) { not_built("dwarfout_end_block"); }
+PENDING void dwarfout_label(rtx) { not_built("dwarfout_label"); }
+PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
+PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
+PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
+
+
+// Register allocation: global register variables.
+
+// MIPS target support: the function's text and the assembly file.
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
-void handle_pragma_weak(int state, char *name, char *value);
 void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
 tree lookup_name(tree name);
 
-PENDING void handle_pragma_weak(int, char *, char *) { not_built("handle_pragma_weak"); }
 PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
 PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
 PENDING void dwarfout_start_new_source_file(char *) {
@@ -153,4 +120,43 @@ PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+
+// Function expansion: the state and the frame services statement expansion uses.
+
+// Register classes.
+
+// Expression expansion used by statement expansion.
+PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
+PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
+PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
+PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
+PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
+  not_built("store_bit_field");
+}
+PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
+  not_built("extract_bit_field");
+}
+
+// Assembly output: the constant pool.
+
+// Merged from the other side.
+PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
+PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
+  not_built("compare_from_rtx");
+}
+PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
+  not_built("do_jump_by_parts_greater_rtx");
+}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
+PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
+  not_built("emit_call_1");
+}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
+  not_built("expand_divmod");
+}
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
+  not_built("emit_store_flag");
+}
+
+// Merged from the other side.

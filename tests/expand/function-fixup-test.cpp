@@ -153,6 +153,8 @@ TEST_F(FixupTest, TrampolineIsMadeOnceAndInitialisedAtTheParentsEnd) {
   tree nested = make_function("nested", void_type_node, {});
   as_decl(nested)->context = fn;
   expand_function_start(fn, 0);
+  FILE *out = std::tmpfile();
+  asm_out_file = out;
   rtx a = trampoline_address(nested);
   rtx b = trampoline_address(nested);
   EXPECT_NE(a, b) << "each use rounds the address again";
@@ -163,22 +165,33 @@ TEST_F(FixupTest, TrampolineIsMadeOnceAndInitialisedAtTheParentsEnd) {
   size_t beg = t.find("note NOTE_INSN_FUNCTION_BEG");
   size_t init = t.find("(plus:SI (reg:SI 69) (const_int 31))");
   size_t rounded = t.find("(const_int -32)");
-  size_t flush = t.find("(use (symbol_ref:SI (\"cacheflush\")))");
+  size_t flush = t.find("call (call (mem:SI (symbol_ref:SI (\"cacheflush\")))");
   size_t body = t.find("(plus:SI (reg:SI 69) (const_int 31))", init + 1);
   EXPECT_LT(beg, init) << t;
   EXPECT_LT(init, rounded) << t;
   EXPECT_LT(rounded, flush) << t;
-  EXPECT_LT(flush, body) << "initialised before the body's uses\n" << t;
-  EXPECT_NE(
-      t.find("(set (mem:SI (plus:SI (reg:SI 74) (const_int 32))) (symbol_ref:SI (\"nested\")))"),
-      std::string::npos)
+  EXPECT_NE(t.find("insn (set (reg:SI 6 a2) (const_int 40))\n"
+                   "call (call (mem:SI (symbol_ref:SI (\"memcpy\")))"),
+            std::string::npos)
+      << "the template's 40 bytes are copied\n"
       << t;
-  EXPECT_NE(t.find("(set (mem:SI (plus:SI (reg:SI 74) (const_int 36))) (reg:SI 69))"),
+  EXPECT_NE(t.find("insn (set (reg:SI 5 a1) (const_int 40))\n"
+                   "insn (set (reg:SI 6 a2) (const_int 1))\n"
+                   "call (call (mem:SI (symbol_ref:SI (\"cacheflush\")))"),
             std::string::npos)
       << t;
-  ASSERT_EQ(service_calls.size(), 2u);
-  EXPECT_EQ(service_calls[0], "trampoline template");
-  EXPECT_EQ(service_calls[1], "libcall cacheflush 3");
+  EXPECT_LT(flush, body) << "initialised before the body's uses\n" << t;
+  EXPECT_NE(t.find("insn (set (reg:SI 80) (symbol_ref:SI (\"nested\"))) [REG_EQUAL (symbol_ref:SI "
+                   "(\"nested\"))]\n"
+                   "insn (set (mem:SI (plus:SI (reg:SI 76) (const_int 32))) (reg:SI 80))"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("(set (mem:SI (plus:SI (reg:SI 76) (const_int 36))) (reg:SI 69))"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(stream_text(out).find(".LTRAMP0:\n"), std::string::npos) << "the template is written";
+  asm_out_file = nullptr;
+  std::fclose(out);
 }
 
 TEST_F(FixupTest, LexicalAddressesOfTheParent) {

@@ -145,9 +145,8 @@ TEST_F(FunctionStartTest, OldStyleCharParameterIsConvertedAfterAllArrive) {
   EXPECT_EQ(t, "line 3\n"
                "note NOTE_INSN_DELETED\n"
                "insn (set (reg:SI 73) (reg:SI 4 a0))\n"
-               "insn (set (reg/v:SI 75) (reg:SI 5 a1))\n"
-               "insn (set (reg:QI 74) (sign_extend:QI (reg:SI 73)))\n"
-               "insn (set (reg/v:QI 72) (reg:QI 74))\n"
+               "insn (set (reg/v:SI 74) (reg:SI 5 a1))\n"
+               "insn (set (reg/v:QI 72) (subreg:QI (reg:SI 73) 0))\n"
                "note NOTE_INSN_FUNCTION_BEG\n"
                "note NOTE_INSN_DELETED\n"
                "note NOTE_INSN_FUNCTION_END\n"
@@ -206,11 +205,13 @@ TEST_F(FunctionStartTest, NestedFunctionSavesItsChainAndBuildsTheDisplay) {
   // At -O0 the innermost entry is the chain's stack slot itself; the outer
   // one is loaded from offset 0 of the middle function's frame.
   EXPECT_NE(t.find("insn (set (mem:SI (reg:SI 69)) (reg:SI 2 v0))\n"), std::string::npos) << t;
-  EXPECT_NE(t.find("insn (set (reg:SI 72) (mem:SI (mem:SI (reg:SI 69))))\n"), std::string::npos)
+  EXPECT_NE(t.find("insn (set (reg:SI 72) (mem:SI (reg:SI 69)))\n"
+                   "insn (set (reg:SI 73) (mem:SI (reg:SI 72)))\n"),
+            std::string::npos)
       << t;
   tree first = context_display;
   EXPECT_EQ(tree_purpose(first), outer);
-  EXPECT_EQ(rtx_text(tree_operand_rtx(tree_value(first), 1)), "(reg:SI 72)");
+  EXPECT_EQ(rtx_text(tree_operand_rtx(tree_value(first), 1)), "(reg:SI 73)");
   EXPECT_EQ(rtx_text(tree_operand_rtx(tree_value(first->chain), 1)), "(mem:SI (reg:SI 69))");
   EXPECT_EQ(tree_purpose(first->chain), middle);
   EXPECT_EQ(rtx_text(lookup_static_chain(make_function("sibling", void_type_node, {}))), "(nil)");

@@ -10,6 +10,7 @@
 #include "expand/function.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
+#include "expr/optabs.h"
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
@@ -45,124 +46,35 @@ rtx new_reg_from(machine_mode mode, rtx x) {
 
 } // namespace
 
-// ---- Doubles of the statement expander ------------------------------------------------
+// ---- Doubles of the parts of expression expansion not linked yet ------------------------
 
-WEAK void init_stmt_for_function() {}
-WEAK void save_stmt_status(stmt_status *) {}
-WEAK void restore_stmt_status(const stmt_status *) {}
-WEAK void expand_fixups(rtx) {}
-WEAK rtx label_rtx(tree label) {
-  if (!as_decl(label)->rtl)
-    as_decl(label)->rtl = gen_label_rtx();
-  return as_decl(label)->rtl;
-}
-
-// ---- Doubles of expression expansion: plain sets, no legitimisation -------------------
-
-WEAK void init_expr() {}
 WEAK void save_expr_status(function_context *) {}
 WEAK void restore_expr_status(function_context *) {}
 WEAK void init_pending_stack_adjust() {}
 WEAK void clear_pending_stack_adjust() {}
 WEAK void do_pending_stack_adjust() {}
-WEAK rtx emit_move_insn(rtx x, rtx y) {
-  return emit_insn(gen_rtx(SET, VOIDmode, x, y));
-}
-WEAK rtx gen_move_insn(rtx x, rtx y) {
-  return gen_rtx(SET, VOIDmode, x, y);
-}
-WEAK rtx copy_to_reg(rtx x) {
-  return new_reg_from(get_mode(x) == VOIDmode ? SImode : get_mode(x), x);
-}
-WEAK rtx force_reg(machine_mode mode, rtx x) {
-  return get_code(x) == REG ? x : new_reg_from(mode, x);
-}
-WEAK rtx validize_mem(rtx x) {
-  return x;
-}
-WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
-  if (c == 0)
-    return x;
-  if (get_code(x) == CONST_INT)
-    return gen_const_int(intval(x) + c);
-  if (get_code(x) == PLUS && get_code(xexp(x, 1)) == CONST_INT) {
-    host_wide_int sum = intval(xexp(x, 1)) + c;
-    return sum == 0 ? xexp(x, 0) : gen_rtx(PLUS, get_mode(x), xexp(x, 0), gen_const_int(sum));
-  }
-  return gen_rtx(PLUS, get_mode(x) == VOIDmode ? SImode : get_mode(x), x, gen_const_int(c));
-}
 WEAK rtx force_operand(rtx value, rtx) {
   if (get_code(value) == PLUS || get_code(value) == MINUS || get_code(value) == MEM)
     return new_reg_from(get_mode(value), value);
   return value;
 }
-WEAK rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp) {
-  return new_reg_from(mode, gen_rtx(unsignedp ? ZERO_EXTEND : SIGN_EXTEND, mode, x));
-}
-WEAK void convert_move(rtx to, rtx from, int unsignedp) {
-  if (get_mode(to) == get_mode(from)) {
-    emit_move_insn(to, from);
-    return;
-  }
-  rtx_code code = get_mode_size(get_mode(to)) < get_mode_size(get_mode(from)) ? TRUNCATE
-                  : unsignedp                                                 ? ZERO_EXTEND
-                                                                              : SIGN_EXTEND;
-  emit_insn(gen_rtx(SET, VOIDmode, to, gen_rtx(code, get_mode(to), from)));
-}
+// Parameter conversions assign the value of a make_tree node.
 WEAK rtx expand_assignment(tree to, tree from, int) {
-  rtx src = as_decl(from)->rtl ? as_decl(from)->rtl : nullptr;
+  rtx src = from->code == rtl_expr ? tree_operand_rtx(from, 1) : as_decl(from)->rtl;
   return emit_move_insn(as_decl(to)->rtl, src);
 }
-// Carries the rtx in a declaration node, which the double of
-// expand_assignment reads back.
-WEAK tree make_tree(tree type, rtx x) {
-  tree t = make_node(var_decl);
-  t->type = type;
-  as_decl(t)->rtl = x;
-  return t;
+WEAK rtx prepare_call_address(rtx funexp, tree, rtx *) {
+  return funexp;
 }
-WEAK machine_mode promote_mode(tree, machine_mode mode, int *, int) {
-  return mode;
-}
-WEAK void move_block_from_reg(int regno, rtx x, int nregs, int) {
-  for (int i = 0; i < nregs; i++)
-    emit_insn(gen_rtx(SET, VOIDmode,
-                      gen_rtx(MEM, SImode, plus_constant_wide(mem_address(x), 4 * i)),
-                      gen_rtx(REG, SImode, regno + i)));
-}
-WEAK void emit_block_move(rtx x, rtx y, rtx size, int) {
-  emit_insn(gen_rtx(SET, VOIDmode, x, gen_rtx(UNSPEC, BLKmode, gen_rtvec(2, y, size), 0)));
-}
-WEAK rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target, int, int) {
-  rtx_code code = binoptab == add_optab ? PLUS : AND;
-  emit_insn(gen_rtx(SET, VOIDmode, target, gen_rtx(code, mode, op0, op1)));
-  return target;
-}
-WEAK void emit_library_call(rtx fun, int, machine_mode, int nargs, ...) {
-  service_calls.push_back(std::string("libcall ") + symbol_ref_name(fun) + " " +
-                          std::to_string(nargs));
-  emit_insn(gen_rtx(USE, VOIDmode, fun));
+WEAK void emit_call_1(rtx funexp, tree, tree, int stack_size, int, rtx, rtx, int, rtx, int) {
+  emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, funexp), gen_const_int(stack_size)));
 }
 WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
   return const0_rtx;
 }
 
-// ---- Doubles of assembly output and life analysis ----------------------------------------
+// ---- Doubles of life analysis -----------------------------------------------------------------
 
-WEAK void init_const_rtx_hash_table() {}
-WEAK void save_varasm_status(varasm_status *) {}
-WEAK void restore_varasm_status(const varasm_status *) {}
-WEAK rtx assemble_trampoline_template() {
-  service_calls.push_back("trampoline template");
-  return gen_rtx(SYMBOL_REF, SImode, "*.LTRAMP0");
-}
-WEAK void assemble_name(FILE *file, const char *name) {
-  std::fputs(name[0] == '*' ? name + 1 : name, file);
-}
-WEAK rtx final_scan_insn(rtx insn, FILE *file, int, int, int) {
-  std::fprintf(file, "\t<insn %s>\n", rtx_text(insn_pattern(insn)).c_str());
-  return insn_next(insn);
-}
 WEAK int regno_uninitialized(int regno) {
   for (int r : uninitialized_regs)
     if (r == regno)
@@ -219,6 +131,10 @@ void start_world() {
   init_rtl();
   init_emit_once(1);
   init_reg_sets();
+  target_flags = 0;
+  override_options();
+  init_stmt();
+  init_optabs();
   error_mark_node = make_node(error_mark);
   error_mark_node->type = error_mark_node;
   void_type_node = make_node(void_type);

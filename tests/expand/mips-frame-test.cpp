@@ -260,7 +260,7 @@ TEST_F(PrologueTest, DelayListFillsTheRestoreDelayWhenOnlyReturnAddressIsSaved) 
   current_function_epilogue_delay_list = gen_rtx(INSN_LIST, VOIDmode, filler, nullptr);
   EXPECT_EQ(epilogue_of(0), "\t.set\tnoreorder\n"
                             "\tlw\t$31,0($sp)\n"
-                            "\t<insn (set (reg:SI 2 v0) (const_int 0))>\n"
+                            "\tmove\t$2,$0\n"
                             "\tj\t$31\n"
                             "\taddu\t$sp,$sp,8\n"
                             "\t.set\treorder\n"
