@@ -12,6 +12,8 @@
 #include "driver/toplev.h"
 #include "function-test-support.h"
 #include "real/real.h"
+#include "output/varasm.h"
+#include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "target/mips-frame.h"
 #include "target/mips-options.h"
@@ -208,6 +210,34 @@ TEST_F(AsmFileTest, FloatingConstants) {
   EXPECT_EQ(text(), "\t.word\t0x3fc00000\t\t# 1.5 (float)\n"
                     "\t.word\t0x00000000\t\t# 1.5\n\t.word\t0x3ff80000\n"
                     "\t.word\t0x3ff80000\t\t# 1.5\n\t.word\t0x00000000\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AsmFileTest, FunctionEndLabelAndSizeGoWithTheFunctionText) {
+  target_flags = mask_gpopt | mask_debug;
+  mips_asm_file_start(out);
+  current_function_decl = make_function("f", int_type, {});
+  reload_completed = 1;
+  assemble_start_function(current_function_decl, "f");
+  compute_frame_size(0);
+  function_prologue(asm_out_file, 0);
+  function_epilogue(asm_out_file, 0);
+  EXPECT_EQ(asm_out_file, out) << "data between functions goes to the main file";
+  assemble_end_function(current_function_decl, "f");
+  std::fputs("\t.data\n", asm_out_file);
+  mips_asm_file_end(out);
+  std::string t = text();
+  size_t data = t.find("\t.data\n");
+  size_t text_start = t.find("\n\t.text\n", data);
+  size_t fe = t.find(".Lfe1:\n\t.size\t f,.Lfe1-f\n");
+  ASSERT_NE(fe, std::string::npos) << t;
+  ASSERT_NE(text_start, std::string::npos) << t;
+  EXPECT_LT(t.find("\t.end\tf\n"), fe) << "the size is measured after the function's text\n" << t;
+  EXPECT_LT(text_start, fe) << t;
+  reload_completed = 0;
 }
 
 } // namespace
