@@ -61,6 +61,26 @@ TEST_F(FixupTest, EveryUseOfTheRegisterNowNamesTheSlot) {
             "insn (set (reg:SI 73) (mem:SI (reg:SI 69)))\n");
 }
 
+TEST_F(FixupTest, ByteBitFieldOfAMovedVariableBecomesAByteAccess) {
+  struct {
+    int flags;
+    const char *byte;
+  } cases[] = {{mask_big_endian, "(mem:QI (plus:SI (reg:SI 69) (const_int 2)))"},
+               {0, "(mem:QI (plus:SI (reg:SI 69) (const_int 1)))"}};
+  for (auto &c : cases) {
+    SetUp();
+    target_flags = c.flags;
+    rtx first = get_last_insn();
+    rtx r = gen_reg_rtx(SImode);
+    rtx dest = gen_reg_rtx(SImode);
+    set(dest, gen_rtx(ZERO_EXTRACT, SImode, r, gen_const_int(8), gen_const_int(8)));
+    put_var_into_stack(variable(int_type, r));
+    std::string t = chain_text(insn_next(first));
+    EXPECT_EQ(t, std::string("insn (set (reg:SI 74) (zero_extend:SI ") + c.byte + "))\n" +
+                     "insn (set (reg:SI 73) (reg:SI 74))\n");
+  }
+}
+
 TEST_F(FixupTest, ParameterWithAStackHomeReusesIt) {
   rtx r = gen_reg_rtx(SImode);
   rtx home =
