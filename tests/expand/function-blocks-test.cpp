@@ -226,6 +226,18 @@ TEST_F(ThreadingTest, PrologueInsnInADelaySlotSequenceCounts) {
   EXPECT_EQ(contains(end_note, uids), 0);
 }
 
+TEST_F(ThreadingTest, EmptyFrameLeavesOnlyTheNote) {
+  rtx first = emit_note(nullptr, NOTE_INSN_DELETED);
+  emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  thread_prologue_and_epilogue_insns(first);
+  EXPECT_EQ(chain_text(get_insns()), "note NOTE_INSN_DELETED\n"
+                                     "note NOTE_INSN_PROLOGUE_END\n"
+                                     "insn (use (const_int 0))\n");
+  n_basic_blocks = 1;
+  reposition_prologue_and_epilogue_notes(get_insns());
+  EXPECT_EQ(get_code(insn_next(first)), NOTE);
+}
+
 TEST_F(ThreadingTest, WithoutBasicBlocksTheNoteStays) {
   regs_ever_live[31] = 1;
   rtx first = emit_note(nullptr, NOTE_INSN_DELETED);
