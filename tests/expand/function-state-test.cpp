@@ -266,6 +266,81 @@ TEST_F(FunctionContextTest, PopRestoresTheOuterFunctionWhereItStopped) {
   EXPECT_EQ(slot, xexp(stack_slot_list, 0) == slot ? slot : xexp(xexp(stack_slot_list, 1), 0));
 }
 
+TEST_F(FunctionContextTest, EverySavedVariableComesBack) {
+  tree outer = make_function("outer", void_type_node, {});
+  start(outer);
+  int *ints[] = {&current_function_pops_args,
+                 &current_function_returns_struct,
+                 &current_function_returns_pcc_struct,
+                 &current_function_needs_context,
+                 &current_function_calls_setjmp,
+                 &current_function_calls_longjmp,
+                 &current_function_calls_alloca,
+                 &current_function_has_nonlocal_label,
+                 &current_function_has_nonlocal_goto,
+                 &current_function_args_size,
+                 &current_function_pretend_args_size,
+                 &current_function_varargs,
+                 &current_function_stdarg,
+                 &max_parm_reg,
+                 &current_function_outgoing_args_size,
+                 &frame_offset,
+                 &function_call_count,
+                 &temp_slot_level,
+                 &current_function_uses_const_pool,
+                 &current_function_uses_pic_offset_table};
+  rtx *rtxes[] = {&nonlocal_goto_handler_slot,
+                  &nonlocal_goto_stack_level,
+                  &current_function_arg_offset_rtx,
+                  &current_function_return_rtx,
+                  &cleanup_label,
+                  &return_label,
+                  &save_expr_regs,
+                  &stack_slot_list,
+                  &parm_birth_insn,
+                  &tail_recursion_label,
+                  &tail_recursion_reentry,
+                  &current_function_internal_arg_pointer,
+                  &arg_pointer_save_area,
+                  &last_parm_insn,
+                  &current_function_epilogue_delay_list};
+  tree *trees[] = {&nonlocal_labels, &rtl_expr_chain, &context_display, &trampoline_list};
+  int value = 100;
+  for (int *v : ints)
+    *v = value++;
+  std::vector<rtx> rtx_values;
+  for (rtx *v : rtxes) {
+    *v = gen_rtx(REG, SImode, value++);
+    rtx_values.push_back(*v);
+  }
+  std::vector<tree> tree_values;
+  for (tree *v : trees) {
+    *v = make_node(tree_list);
+    tree_values.push_back(*v);
+  }
+  rtx *homes = parm_reg_stack_loc;
+  const char *name = current_function_name;
+
+  push_function_context();
+  tree nested = make_function("nested", void_type_node, {});
+  as_decl(nested)->context = outer;
+  start(nested);
+  expand_function_end("input.c", 4, 0);
+  pop_function_context();
+
+  value = 100;
+  for (int *v : ints)
+    EXPECT_EQ(*v, value++);
+  for (size_t i = 0; i < std::size(rtxes); i++)
+    EXPECT_EQ(*rtxes[i], rtx_values[i]) << i;
+  for (size_t i = 0; i < std::size(trees); i++)
+    EXPECT_EQ(*trees[i], tree_values[i]) << i;
+  EXPECT_EQ(parm_reg_stack_loc, homes);
+  EXPECT_EQ(current_function_name, name);
+  EXPECT_EQ(current_function_decl, outer);
+  EXPECT_EQ(current_function_contains_functions, 1);
+}
+
 TEST_F(FunctionContextTest, TwoLevelsDeep) {
   tree outer = make_function("outer", void_type_node, {});
   tree middle = make_function("middle", void_type_node, {});
