@@ -194,6 +194,41 @@ TEST_F(PrologueTest, SavedReturnAddress) {
       << t;
 }
 
+TEST_F(PrologueTest, FloatingSaveAreaAboveTheIntegerOne) {
+  struct {
+    int flags;
+    std::vector<int> live;
+    const char *restores;
+  } cases[] = {
+      {0, {31, 52}, "\tlw\t$31,0($sp)\n\tl.d\t$f20,8($sp)\n\taddu\t$sp,$sp,16\n"},
+      {mask_single_float, {63, 62}, "\tl.s\t$f31,4($sp)\n\tl.s\t$f30,0($sp)\n\taddu\t$sp,$sp,8\n"},
+      {mask_fp64, {53}, "\tl.d\t$f21,0($sp)\n\taddu\t$sp,$sp,8\n"},
+  };
+  for (auto &c : cases) {
+    std::fclose(out);
+    out = std::tmpfile();
+    target_flags = c.flags;
+    std::memset(regs_ever_live, 0, sizeof regs_ever_live);
+    for (int r : c.live)
+      regs_ever_live[r] = 1;
+    compute_frame_size(0);
+    std::string t = epilogue_of(0);
+    EXPECT_NE(t.find(c.restores), std::string::npos) << t;
+  }
+}
+
+TEST_F(PrologueTest, StatisticsLine) {
+  target_flags = mask_stats;
+  regs_ever_live[31] = 1;
+  current_function_outgoing_args_size = 16;
+  compute_frame_size(8);
+  testing::internal::CaptureStderr();
+  epilogue_of(8);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "f                    fp=n leaf=n alloca=n setjmp=n stack=  32 arg= 16 reg= 1/0 "
+                 "delay=  1/  0L   1/  0J refs=  0/  0/  0\n");
+}
+
 TEST_F(PrologueTest, FramePointerIsRestoredFromItself) {
   regs_ever_live[31] = 1;
   frame_pointer_needed = 1;
