@@ -79,6 +79,33 @@ TEST_F(FunctionStartTest, OptimisedParametersLiveInPseudosWithStackEquivalences)
   EXPECT_EQ(current_function_args_size, 24);
 }
 
+TEST_F(FunctionStartTest, AddressTakenParameterKeepsAStackHomeWhenOptimising) {
+  optimize = 1;
+  obey_regdecls = 0;
+  tree fn = make_function("f", int_type, {{"a", int_type}});
+  as_decl(fn)->arguments->addressable = 1;
+  std::string t = expand(fn);
+  EXPECT_NE(t.find("insn (set (mem:SI (reg:SI 68)) (reg:SI 4 a0))\n"), std::string::npos) << t;
+  EXPECT_EQ(rtx_text(as_decl(as_decl(fn)->arguments)->rtl), "(mem:SI (reg:SI 68))");
+}
+
+TEST_F(FunctionStartTest, NarrowStackArgumentIsPaddedBelowOnBigEndian) {
+  struct {
+    int flags;
+    const char *home;
+  } cases[] = {{mask_big_endian, "(mem:HI (plus:SI (reg:SI 68) (const_int 18)))"},
+               {0, "(mem:HI (plus:SI (reg:SI 68) (const_int 16)))"}};
+  for (auto &c : cases) {
+    SetUp();
+    target_flags = c.flags;
+    tree fn = make_function(
+        "f", int_type,
+        {{"a", int_type}, {"b", int_type}, {"c", int_type}, {"d", int_type}, {"e", short_type}});
+    expand(fn);
+    EXPECT_EQ(rtx_text(as_decl(tree_last(as_decl(fn)->arguments))->incoming_rtl), c.home);
+  }
+}
+
 TEST_F(FunctionStartTest, ArgumentAreaSizeHasAFloor) {
   struct {
     int flags;
