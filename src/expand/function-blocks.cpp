@@ -106,10 +106,9 @@ tree *identify_blocks(tree block, rtx insns) {
   auto *stack = static_cast<int *>(xmalloc(n_blocks * sizeof(int)));
   all_blocks(block, vector);
 
-  // Entry 0 is the outermost block, which has no notes of its own: the
-  // first begin note stands for entry 1, and an end note gets the number of
-  // the block that encloses the one it ends (0 for the outermost).
-  int depth = 0, current = 0, next_number = 1;
+  // The k-th begin note stands for entry k: the block given has notes of
+  // its own (the function body's block, below the outermost one).
+  int depth = 0, current = 0, next_number = 0;
   for (rtx insn = insns; insn; insn = insn_next(insn)) {
     if (get_code(insn) != NOTE)
       continue;
@@ -151,9 +150,6 @@ tree reorder_blocks(tree *block_vector, tree block, rtx insns) {
       current = as_block(current)->supercontext;
     }
   }
-  // The outermost block has no end note of its own: put its sub-blocks
-  // back in source order here.
-  as_block(current)->subblocks = blocks_nreverse(as_block(current)->subblocks);
   return current;
 }
 

@@ -71,53 +71,55 @@ protected:
 };
 
 TEST_F(BlocksTest, NumberingAndRebuildingAfterADuplicatedBlock) {
-  // top { a { b { } } c { } }; the outermost block has no notes.
-  tree top = new_block(nullptr);
-  tree a = new_block(top), b = new_block(a), c = new_block(top);
-  as_block(top)->subblocks = a;
+  // outermost { body { a { } c { } } }: the outermost block has no notes;
+  // the body block, numbered from its own notes, is the one identified.
+  tree outermost = new_block(nullptr);
+  tree body = new_block(outermost);
+  as_block(outermost)->subblocks = body;
+  tree a = new_block(body), c = new_block(body);
+  as_block(body)->subblocks = a;
   a->chain = c;
-  as_block(a)->subblocks = b;
+  rtx body_beg = note(NOTE_INSN_BLOCK_BEG);
   rtx a_beg = note(NOTE_INSN_BLOCK_BEG);
-  rtx b_beg = note(NOTE_INSN_BLOCK_BEG);
-  rtx b_end = note(NOTE_INSN_BLOCK_END);
   rtx a_end = note(NOTE_INSN_BLOCK_END);
   rtx c_beg = note(NOTE_INSN_BLOCK_BEG);
   rtx c_end = note(NOTE_INSN_BLOCK_END);
-  EXPECT_EQ(all_blocks(top, nullptr), 4);
-  tree *vector = identify_blocks(top, get_insns());
+  rtx body_end = note(NOTE_INSN_BLOCK_END);
+  EXPECT_EQ(all_blocks(body, nullptr), 3);
+  tree *vector = identify_blocks(body, get_insns());
   ASSERT_NE(vector, nullptr);
-  EXPECT_EQ(vector[0], top);
+  EXPECT_EQ(vector[0], body);
   EXPECT_EQ(vector[1], a);
-  EXPECT_EQ(vector[2], b);
-  EXPECT_EQ(vector[3], c);
+  EXPECT_EQ(vector[2], c);
   auto number = [](rtx n) { return n->fld[3].rt_wint; };
+  EXPECT_EQ(number(body_beg), 0) << "the k-th begin note stands for entry k";
   EXPECT_EQ(number(a_beg), 1);
-  EXPECT_EQ(number(b_beg), 2);
-  EXPECT_EQ(number(b_end), 1) << "an end note carries the enclosing block";
-  EXPECT_EQ(number(a_end), 0);
-  EXPECT_EQ(number(c_beg), 3);
+  EXPECT_EQ(number(a_end), 0) << "an end note carries the enclosing block";
+  EXPECT_EQ(number(c_beg), 2);
   EXPECT_EQ(number(c_end), 0);
+  EXPECT_EQ(number(body_end), 0);
 
   // Unrolling duplicates c's notes after the originals.
   rtx copy_beg = emit_note_after(NOTE_INSN_BLOCK_BEG, c_end);
-  copy_beg->fld[3].rt_wint = 3;
+  copy_beg->fld[3].rt_wint = 2;
   rtx copy_end = emit_note_after(NOTE_INSN_BLOCK_END, copy_beg);
   copy_end->fld[3].rt_wint = 0;
 
-  EXPECT_EQ(reorder_blocks(vector, top, get_insns()), top);
-  tree first = as_block(top)->subblocks;
+  EXPECT_EQ(reorder_blocks(vector, outermost, get_insns()), outermost);
+  EXPECT_EQ(as_block(outermost)->subblocks, body);
+  EXPECT_EQ(body->chain, nullptr);
+  EXPECT_EQ(as_block(body)->supercontext, outermost);
+  tree first = as_block(body)->subblocks;
   ASSERT_EQ(first, a);
   ASSERT_EQ(first->chain, c);
   tree copy = c->chain;
   ASSERT_NE(copy, nullptr);
-  EXPECT_NE(copy, c);
+  EXPECT_NE(copy, c) << "the duplicate is a copy of the block node";
   EXPECT_EQ(copy->code, tree_code::block);
   EXPECT_EQ(copy->chain, nullptr);
-  EXPECT_EQ(as_block(copy)->supercontext, top);
-  EXPECT_EQ(as_block(a)->subblocks, b);
-  EXPECT_EQ(as_block(b)->supercontext, a);
+  EXPECT_EQ(as_block(copy)->supercontext, body);
   EXPECT_EQ(copy_beg->fld[3].rt_str, nullptr) << "the number fields are cleared";
-  EXPECT_EQ(b_end->fld[3].rt_str, nullptr);
+  EXPECT_EQ(a_end->fld[3].rt_str, nullptr);
   std::free(vector);
 }
 
