@@ -244,6 +244,34 @@ TEST_F(FunctionStartTest, NestedFunctionSavesItsChainAndBuildsTheDisplay) {
   EXPECT_EQ(rtx_text(lookup_static_chain(make_function("sibling", void_type_node, {}))), "(nil)");
 }
 
+TEST_F(FunctionStartTest, UnusedNonlocalLabelLosesItsHandler) {
+  start(make_function("f", void_type_node, {}));
+  nonlocal_goto_handler_slot = gen_reg_rtx(SImode);
+  nonlocal_goto_stack_level = gen_reg_rtx(SImode);
+  tree kept = make_node(label_decl), dropped = make_node(label_decl);
+  rtx kept_label = label_rtx(kept), dropped_label = label_rtx(dropped);
+  nonlocal_labels = tree_cons(nullptr, dropped, tree_cons(nullptr, kept, nullptr));
+  rtx list = nonlocal_label_rtx_list();
+  EXPECT_EQ(xexp(list, 0), kept_label) << "in reverse list order";
+  EXPECT_EQ(xexp(xexp(list, 1), 0), dropped_label);
+
+  emit_label(dropped_label);
+  set_label_preserved(dropped_label, true);
+  emit_insn(gen_rtx(SET, VOIDmode, nonlocal_goto_handler_slot, const0_rtx));
+  emit_insn(gen_rtx(SET, VOIDmode, gen_reg_rtx(SImode), nonlocal_goto_stack_level));
+  rtx other = emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  delete_handlers();
+  EXPECT_EQ(list_length(nonlocal_labels), 1);
+  EXPECT_EQ(tree_value(nonlocal_labels), kept);
+  EXPECT_FALSE(label_preserved(dropped_label));
+  int deleted = 0;
+  for (rtx insn = get_insns(); insn; insn = insn_next(insn))
+    if (insn_kind_p(get_code(insn)) && get_code(insn) == INSN && insn_deleted(insn))
+      deleted++;
+  EXPECT_EQ(deleted, 2);
+  EXPECT_FALSE(insn_deleted(other));
+}
+
 // ---- Nested functions ----------------------------------------------------------------------
 
 class FunctionContextTest : public FunctionStartTest {};
