@@ -106,6 +106,18 @@ TEST_F(FunctionStartTest, NarrowStackArgumentIsPaddedBelowOnBigEndian) {
   }
 }
 
+TEST_F(FunctionStartTest, StructureInRegistersIsStoredIntoItsHome) {
+  tree s = make_record_type(8);
+  tree fn = make_function("f", void_type_node, {{"s", s}, {"i", int_type}});
+  std::string t = expand(fn);
+  EXPECT_NE(t.find("insn (set (mem/s:SI (reg:SI 68)) (reg:SI 4 a0))\n"
+                   "insn (set (mem/s:SI (plus:SI (reg:SI 68) (const_int 4))) (reg:SI 5 a1))\n"
+                   "insn (set (mem:SI (plus:SI (reg:SI 68) (const_int 8))) (reg:SI 6 a2))\n"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(rtx_text(as_decl(as_decl(fn)->arguments)->rtl), "(mem/s:BLK (reg:SI 68))");
+}
+
 TEST_F(FunctionStartTest, ArgumentAreaSizeHasAFloor) {
   struct {
     int flags;
