@@ -9,6 +9,7 @@
 #include "expand/function.h"
 #include "expand/function-internal.h"
 #include "insn-emit.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"

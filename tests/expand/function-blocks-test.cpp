@@ -6,6 +6,7 @@
 #include "driver/toplev.h"
 #include "expand/function.h"
 #include "function-test-support.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"

@@ -7,6 +7,7 @@
 #include "function-test-support.h"
 #include "insn-emit.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
