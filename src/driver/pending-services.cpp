@@ -18,6 +18,7 @@
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "expr/optabs.h"
