@@ -1,17 +1,24 @@
 // Entry points of subsystems that are not written yet, so that the program
-// links while the compiler is built subsystem by subsystem.  Each definition
-// is weak: a test may link a double of its own, and the owner's real
-// definition replaces the entry here, which the owner deletes when writing it.
-// A function here that is reached ends the run: no result it could give would
-// be right.
+// links while the compiler is built subsystem by subsystem.  A function here
+// that is reached ends the run: no result it could give would be right.
+// Each definition is weak so that a test may link a double of its own; the
+// build fails (tools/check-standins) as soon as a library that zol or a test
+// links defines one of these for real, so the owner deletes the entry here
+// when writing it.
 #include <cstdio>
 #include <cstdlib>
 
 #include "expand/function.h"
+#include "expand/integrate.h"
+#include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
+#include "output/dwarfout.h"
+#include "output/final.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
+#include "target/mips-asm-file.h"
 #include "expr/optabs.h"
 #include "regalloc/regclass.h"
 #include "target/mips-frame.h"
@@ -35,56 +42,65 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
+PENDING int frame_pointer_needed;
+PENDING char regs_ever_live[68];
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
-// Function expansion.
-PENDING rtx stack_slot_list;
-
 // Expression expansion.
-PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
-PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
-  not_built("plus_constant_for_output_wide");
-}
-PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
-PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
-PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
-PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
-PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
-PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
-PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
-PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
-  not_built("emit_library_call");
-}
 PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
 }
 
-// MIPS target support: the prologue.
-PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
+// Register allocation and life analysis: what function expansion reads.
+PENDING int caller_save_needed;
+PENDING int n_basic_blocks;
+PENDING rtx *basic_block_head;
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
-// Assembly output.
-PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
-PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
-  not_built("immed_double_const");
-}
-PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real_const_1"); }
+// Expression expansion: what function expansion calls.
+PENDING int cse_not_expected;
+PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
+PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
+PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
+
+// Statement expansion: what function expansion calls.
+
+// The inliner.
+PENDING tree inline_function_decl;
+
+// Assembly output: what function expansion and the frame writer call.
+
+// DWARF output: the final pass's code hooks.
+PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
+PENDING void dwarfout_begin_block(int) { not_built("dwarfout_begin_block"); }
+PENDING void dwarfout_end_block(int) { not_built("dwarfout_end_block"); }
+PENDING void dwarfout_label(rtx) { not_built("dwarfout_label"); }
+PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
+PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
+PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
+
+
+// Register allocation: global register variables.
+PENDING void globalize_reg(int) { not_built("globalize_reg"); }
+
+// MIPS target support: the function's text and the assembly file.
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
-void handle_pragma_weak(int state, char *name, char *value);
 void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
 tree lookup_name(tree name);
 
-PENDING void handle_pragma_weak(int, char *, char *) { not_built("handle_pragma_weak"); }
 PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
 PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
 PENDING void dwarfout_start_new_source_file(char *) {
@@ -109,58 +125,17 @@ PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
 
 // Function expansion: the state and the frame services statement expansion uses.
-PENDING rtx cleanup_label;
-PENDING rtx return_label;
-PENDING rtx tail_recursion_label;
-PENDING rtx tail_recursion_reentry;
-PENDING int current_function_returns_pcc_struct;
-PENDING int frame_offset;
-PENDING tree nonlocal_labels;
-PENDING rtx nonlocal_goto_handler_slot;
-PENDING rtx nonlocal_goto_stack_level;
-PENDING int current_function_has_nonlocal_label;
-PENDING int current_function_has_nonlocal_goto;
-PENDING int function_call_count;
-PENDING tree rtl_expr_chain;
-PENDING rtx assign_stack_local(machine_mode, int, int) { not_built("assign_stack_local"); }
-PENDING rtx assign_stack_temp(machine_mode, int, int) { not_built("assign_stack_temp"); }
-PENDING void free_temp_slots() { not_built("free_temp_slots"); }
-PENDING void push_temp_slots() { not_built("push_temp_slots"); }
-PENDING void pop_temp_slots() { not_built("pop_temp_slots"); }
-PENDING void preserve_temp_slots(rtx) { not_built("preserve_temp_slots"); }
-PENDING void use_variable(rtx) { not_built("use_variable"); }
-PENDING tree *identify_blocks(tree, rtx) { not_built("identify_blocks"); }
-PENDING tree reorder_blocks(tree *, tree, rtx) { not_built("reorder_blocks"); }
-PENDING int simple_epilogue_p() { not_built("simple_epilogue_p"); }
 
 // Register classes.
 PENDING int n_non_fixed_regs;
 
 // Expression expansion used by statement expansion.
-PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
-PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
 PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
 PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
 PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
 PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
-PENDING void emit_cmp_insn(rtx, rtx, rtx_code, rtx, machine_mode, int, int) {
-  not_built("emit_cmp_insn");
-}
-PENDING void emit_indirect_jump(rtx) { not_built("emit_indirect_jump"); }
-PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
-PENDING void emit_stack_save(int, rtx *, rtx) { not_built("emit_stack_save"); }
-PENDING void emit_stack_restore(int, rtx, rtx) { not_built("emit_stack_restore"); }
-PENDING rtx allocate_dynamic_stack_space(rtx, rtx, int) {
-  not_built("allocate_dynamic_stack_space");
-}
-PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
-PENDING rtx protect_from_queue(rtx, int) { not_built("protect_from_queue"); }
-PENDING void emit_queue() { not_built("emit_queue"); }
-PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
-PENDING int inhibit_defer_pop;
 PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
   not_built("store_bit_field");
 }
@@ -169,4 +144,24 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 }
 
 // Assembly output: the constant pool.
-PENDING rtx force_const_mem(machine_mode, rtx) { not_built("force_const_mem"); }
+
+// Merged from the other side.
+PENDING machine_mode reg_raw_mode[mips_hard_regs];
+PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
+PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
+  not_built("compare_from_rtx");
+}
+PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
+  not_built("do_jump_by_parts_greater_rtx");
+}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
+PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
+  not_built("emit_call_1");
+}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
+  not_built("expand_divmod");
+}
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
+  not_built("emit_store_flag");
+}

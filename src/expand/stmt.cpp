@@ -1042,7 +1042,7 @@ void expand_return(tree retval) {
   tree retval_rhs = nullptr;
   if (retval == result)
     retval_rhs = retval;
-  else if ((retval->code == modify_expr || retval->code == init_expr) &&
+  else if ((retval->code == modify_expr || retval->code == init_expr_code) &&
            tree_operand(retval, 0)->code == result_decl)
     retval_rhs = tree_operand(retval, 1);
   else if (retval->type == void_type_node)
@@ -1208,7 +1208,7 @@ int warn_if_unused_value(tree exp) {
   case predecrement_expr:
   case postdecrement_expr:
   case modify_expr:
-  case init_expr:
+  case init_expr_code:
   case target_expr:
   case call_expr:
   case method_call_expr:
@@ -1240,7 +1240,7 @@ int warn_if_unused_value(tree exp) {
     tree tem = tree_operand(exp, 0);
     while (tem->code == convert_expr || tem->code == nop_expr)
       tem = tree_operand(tem, 0);
-    if (tem->code == modify_expr || tem->code == init_expr || tem->code == target_expr ||
+    if (tem->code == modify_expr || tem->code == init_expr_code || tem->code == target_expr ||
         tem->code == call_expr)
       return 0;
     break;

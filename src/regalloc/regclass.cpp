@@ -3,7 +3,6 @@
 
 #include "regalloc/regclass.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "driver/toplev.h"

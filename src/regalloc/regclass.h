@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "rtl/machmode.h"
 #include "target/mips-regs.h"
 
 // A set of hard registers: three 32-bit words of register bits.
@@ -31,6 +32,9 @@ extern char call_used_regs[mips_hard_regs];
 // 1 for a register that holds a global register variable.
 extern char global_regs[mips_hard_regs];
 
+// The mode a hard register holds as a whole.
+extern machine_mode reg_raw_mode[mips_hard_regs];
+
 extern hard_reg_set fixed_reg_set;
 extern hard_reg_set call_used_reg_set;
 // Registers that are both fixed and call-used.
@@ -48,3 +52,6 @@ void init_regs();
 
 // Marks the named hard register; an unknown name is a warning.
 void fix_register(const char *name, int fixed, int call_used);
+
+// Makes the hard register global (fixed, call-used, never allocated).
+void globalize_reg(int regno);

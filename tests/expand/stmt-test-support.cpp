@@ -54,7 +54,7 @@ WEAK rtx expand_expr(tree exp, rtx target, machine_mode, int) {
       abort();
     return as_decl(exp)->rtl;
   case modify_expr:
-  case init_expr: {
+  case init_expr_code: {
     rtx dest = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, 0);
     rtx src = expand_expr(tree_operand(exp, 1), nullptr, VOIDmode, 0);
     emit_insn(gen_rtx(SET, VOIDmode, dest, src));
@@ -116,13 +116,6 @@ WEAK rtx expand_assignment(tree to, tree from, int) {
   return dest;
 }
 
-WEAK tree make_tree(tree type, rtx x) {
-  tree t = make_node(rtl_expr);
-  t->type = type;
-  tree_operand_rtx(t, 0) = nullptr;
-  tree_operand_rtx(t, 1) = x;
-  return t;
-}
 
 // A conditional jump on the value of exp: (if_then_else (ne x 0) ...).
 WEAK void do_jump(tree exp, rtx if_false_label, rtx if_true_label) {
@@ -151,11 +144,6 @@ WEAK void jumpifnot(tree exp, rtx label) { do_jump(exp, label, nullptr); }
 WEAK void jumpif(tree exp, rtx label) { do_jump(exp, nullptr, label); }
 
 // The compare is only recorded; the branch expander that follows emits it.
-WEAK void emit_cmp_insn(rtx x, rtx y, rtx_code, rtx, machine_mode mode, int, int) {
-  branch_cmp[0] = x;
-  branch_cmp[1] = y;
-  branch_type = mode == DImode ? cmp_di : cmp_si;
-}
 
 WEAK void do_tablejump(rtx index, machine_mode, rtx range, rtx table_label, rtx default_label) {
   emit_insn(gen_rtx(USE, VOIDmode, gen_rtx(COMPARE, VOIDmode, index, range)));
@@ -169,92 +157,14 @@ WEAK void do_tablejump(rtx index, machine_mode, rtx range, rtx table_label, rtx 
   emit_barrier();
 }
 
-WEAK void emit_indirect_jump(rtx loc) {
-  emit_jump_insn(gen_rtx(SET, VOIDmode, pc_rtx, loc));
-  emit_barrier();
-}
 WEAK rtx force_operand(rtx value, rtx target) {
   if (target && target != value)
     emit_insn(gen_rtx(SET, VOIDmode, target, value));
   return target ? target : value;
 }
-WEAK void emit_stack_save(int level, rtx *psave, rtx after) {
-  if (!*psave)
-    *psave = gen_reg_rtx(SImode);
-  rtx pat = gen_rtx(SET, VOIDmode, *psave, stack_pointer_rtx);
-  expansion_log.push_back("stack save " + std::to_string(level));
-  if (after)
-    emit_insn_after(pat, after);
-  else
-    emit_insn(pat);
-}
-WEAK void emit_stack_restore(int level, rtx sa, rtx after) {
-  rtx pat = gen_rtx(SET, VOIDmode, stack_pointer_rtx, sa);
-  expansion_log.push_back("stack restore " + std::to_string(level));
-  if (after)
-    emit_insn_after(pat, after);
-  else
-    emit_insn(pat);
-}
-WEAK rtx allocate_dynamic_stack_space(rtx size, rtx, int) {
-  emit_insn(gen_rtx(SET, VOIDmode, stack_pointer_rtx,
-                    gen_rtx(MINUS, SImode, stack_pointer_rtx, size)));
-  rtx r = gen_reg_rtx(SImode);
-  emit_insn(gen_rtx(SET, VOIDmode, r, stack_pointer_rtx));
-  return r;
-}
-WEAK machine_mode promote_mode(tree, machine_mode mode, int *, int) { return mode; }
-WEAK void emit_queue() {}
-WEAK rtx protect_from_queue(rtx x, int) { return x; }
 WEAK void clear_pending_stack_adjust() {}
 WEAK void do_pending_stack_adjust() {}
-WEAK int inhibit_defer_pop;
-WEAK rtx emit_move_insn(rtx x, rtx y) { return emit_insn(gen_rtx(SET, VOIDmode, x, y)); }
-WEAK rtx copy_to_reg(rtx x) {
-  rtx r = gen_reg_rtx(get_mode(x) == VOIDmode ? SImode : get_mode(x));
-  emit_insn(gen_rtx(SET, VOIDmode, r, x));
-  return r;
-}
-WEAK rtx copy_to_mode_reg(machine_mode mode, rtx x) {
-  rtx r = gen_reg_rtx(mode);
-  emit_insn(gen_rtx(SET, VOIDmode, r, x));
-  return r;
-}
-WEAK rtx force_reg(machine_mode mode, rtx x) {
-  return get_code(x) == REG ? x : copy_to_mode_reg(mode, x);
-}
-WEAK void convert_move(rtx to, rtx from, int unsignedp) {
-  emit_insn(gen_rtx(SET, VOIDmode, to,
-                    gen_rtx(unsignedp ? ZERO_EXTEND : SIGN_EXTEND, get_mode(to), from)));
-}
-WEAK rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp) {
-  if (get_code(x) == CONST_INT || get_mode(x) == mode)
-    return x;
-  rtx r = gen_reg_rtx(mode);
-  convert_move(r, x, unsignedp);
-  return r;
-}
-WEAK void emit_library_call(rtx fun, int, machine_mode, int, ...) {
-  emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, fun), const0_rtx));
-}
-WEAK rtx force_const_mem(machine_mode mode, rtx) {
-  return gen_rtx(MEM, mode, gen_rtx(SYMBOL_REF, SImode, "*pool"));
-}
 
-WEAK rtx assign_stack_local(machine_mode mode, int size, int) {
-  rtx m = gen_rtx(MEM, mode, gen_rtx(PLUS, SImode, virtual_stack_vars_rtx,
-                                     gen_const_int(frame_offset)));
-  frame_offset += size;
-  return m;
-}
-WEAK rtx assign_stack_temp(machine_mode mode, int size, int) {
-  return assign_stack_local(mode, size, 0);
-}
-WEAK void free_temp_slots() {}
-WEAK void push_temp_slots() { temp_level++; }
-WEAK void pop_temp_slots() { temp_level--; }
-WEAK void preserve_temp_slots(rtx) {}
-WEAK void use_variable(rtx x) { emit_insn(gen_rtx(USE, VOIDmode, x)); }
 
 namespace stmt_test {
 

@@ -52,5 +52,4 @@ __attribute__((weak)) tree get_inner_reference(tree exp, int *pbitsize, int *pbi
   return exp;
 }
 
-// Set by the pragma reader of the front end; the tests set it themselves.
-__attribute__((weak)) int maximum_field_alignment;
+
