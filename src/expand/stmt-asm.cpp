@@ -23,6 +23,15 @@ bool aggregate_type_p(tree type) {
          c == set_type;
 }
 
+// The register a clobber names: decode_reg_name's answer, except that
+// "cc" stands for the condition codes, which an asm clobbers without naming
+// a register (-3).
+int decode_clobber(const char *name) {
+  if (std::strcmp(strip_reg_name(name), "cc") == 0)
+    return -3;
+  return decode_reg_name(name);
+}
+
 const char *string_text(tree s) { return as_string(s)->pointer; }
 int string_length(tree s) { return as_string(s)->length; }
 
@@ -52,7 +61,7 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
 
   for (tree tail = clobbers; tail; tail = tail->chain) {
     const char *regname = string_text(tree_value(tail));
-    int i = decode_reg_name(regname);
+    int i = decode_clobber(regname);
     if (i >= 0 || i == -4)
       nclobbers++;
     else if (i == -2)
@@ -191,7 +200,7 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
     if (i == 0)
       xvecexp(parallel, 0, i++) = body;
     for (tree tail = clobbers; tail; tail = tail->chain) {
-      int j = decode_reg_name(string_text(tree_value(tail)));
+      int j = decode_clobber(string_text(tree_value(tail)));
       if (j == -4) {
         xvecexp(parallel, 0, i++) =
             gen_rtx(CLOBBER, VOIDmode, gen_rtx(MEM, BLKmode, gen_rtx(SCRATCH, VOIDmode)));

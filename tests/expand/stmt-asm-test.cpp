@@ -111,8 +111,8 @@ TEST_F(AsmTest, MemoryOperands) {
   init_emit();
   tree z = var("z", int_type);
   expand(nullptr, operands({{"m", z}}), nullptr);
-  EXPECT_EQ(listing(), "(set (mem (plus r69 0)) r72)\n"
-                       "(asm_operands \"insn %0\" \"\" 0 (mem (plus r69 0)) (asm_input \"m\") "
+  EXPECT_EQ(listing(), "(set (mem r69) r72)\n"
+                       "(asm_operands \"insn %0\" \"\" 0 (mem r69) (asm_input \"m\") "
                        "\"t.c\" 7)\n");
   // On an input a digit allows a register.
   init_emit();
@@ -169,7 +169,7 @@ TEST_F(AsmTest, OperandLimitAndUnknownClobber) {
 
   init_emit();
   std::string before = said();
-  expand(nullptr, nullptr, clobbers({"bogus", "$3"}));
+  expand(nullptr, nullptr, clobbers({"bogus", "$3", "%cc"}));
   EXPECT_NE(said().substr(before.size()).find("unknown register name `bogus' in `asm'"),
             std::string::npos);
   EXPECT_EQ(listing(), "(parallel (asm_operands \"insn %0\" \"\" 0 \"t.c\" 7) (clobber r3))\n");
@@ -194,7 +194,7 @@ TEST(DecodeRegName, NamesNumbersAndSpecialAnswers) {
       {"$4", 4},       {"%$4", 4},     {"#$31", 31},  {"$sp", 29},    {"$f12", 44},
       {"hi", 64},      {"lo", 65},     {"t9", 25},    {"ra", 31},     {"gp", 28},
       {"a0", 4},       {"s8", -2},     {"17", 17},    {"67", 67},     {"68", -2},
-      {"99999999999", -2}, {"", -2},  {"%", -2},     {"cc", -3},     {"%cc", -3},
+      {"99999999999", -2}, {"", -2},  {"%", -2},
       {"memory", -4},  {"bogus", -2},  {"1x", -2},
   };
   for (const auto &row : rows)

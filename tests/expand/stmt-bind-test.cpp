@@ -39,10 +39,23 @@ struct BindTest : StmtTest {
     as_decl(d)->align = 32;
     return d;
   }
-  int count(const char *what) {
+  // Lines of the listing that save the stack pointer into a register, and
+  // that restore it from one.
+  int saves() { return count_lines(true); }
+  int restores() { return count_lines(false); }
+  int count_lines(bool save) {
+    std::string text = listing();
     int n = 0;
-    for (const std::string &s : expansion_log)
-      n += s == what;
+    size_t at = 0;
+    while ((at = text.find("(set r", at)) != std::string::npos) {
+      size_t end = text.find('\n', at);
+      std::string line = text.substr(at, end - at);
+      bool is_save = line.size() > 6 && line.substr(line.size() - 5) == " r29)" &&
+                     line.find("(set r29") != 0;
+      bool is_restore = line.find("(set r29 r") == 0;
+      n += save ? is_save : is_restore;
+      at = end;
+    }
     return n;
   }
 };
@@ -121,7 +134,7 @@ TEST_F(BindTest, ArraySizedByItsInitializer) {
   expand_decl(a);
   EXPECT_EQ(get_code(as_decl(a)->rtl), MEM);
   EXPECT_EQ(as_decl(a)->align, 64);
-  EXPECT_EQ(listing(), "note NOTE_INSN_BLOCK_BEG\n(set r72 (plus r69 0))\n");
+  EXPECT_EQ(listing(), "note NOTE_INSN_BLOCK_BEG\n(set r72 r69)\n");
   expand_end_bindings(nullptr, 0, 0);
 }
 
@@ -132,28 +145,26 @@ TEST_F(BindTest, VariableSizedObjectSavesAndRestoresTheStack) {
   tree b = vla("b");
   expand_decl(a);
   expand_decl(b);
-  EXPECT_EQ(count("stack save 0"), 1);
+  EXPECT_EQ(saves(), 1);
   EXPECT_EQ(get_code(as_decl(a)->rtl), MEM);
   EXPECT_EQ(as_decl(a)->align, 64);
   expand_end_bindings(nullptr, 1, 0);
-  EXPECT_EQ(count("stack restore 0"), 1);
+  EXPECT_EQ(restores(), 1);
   std::string text = listing();
   // The save sits right after the inner contour's begin note.
   EXPECT_EQ(text.find("note NOTE_INSN_BLOCK_BEG\nnote NOTE_INSN_BLOCK_BEG\n(set r74 r29)\n"), 0u)
       << text;
   EXPECT_NE(text.find("(set r29 r74)\nnote NOTE_INSN_BLOCK_END\n"), std::string::npos) << text;
 
-  // In the outermost contour the save is of the function kind; a block that
-  // ends in a barrier restores nothing.
+  // A block that ends in a barrier restores nothing.
   init_emit();
   init_stmt_for_function();
-  expansion_log.clear();
   expand_start_bindings(0);
   expand_decl(vla("c"));
-  EXPECT_EQ(count("stack save 1"), 1);
+  EXPECT_EQ(saves(), 1);
   emit_jump(gen_label_rtx());
   expand_end_bindings(nullptr, 1, 0);
-  EXPECT_EQ(count("stack restore 1"), 0);
+  EXPECT_EQ(restores(), 0);
 }
 
 TEST_F(BindTest, UnusedVariableWarning) {

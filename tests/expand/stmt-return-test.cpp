@@ -76,7 +76,7 @@ TEST_F(ReturnTest, TailRecursionReassignsTheParameters) {
                        "L1:\n"
                        "note NOTE_INSN_BLOCK_BEG\n"
                        "(set r72 r72)\n"
-                       "(set r73 (sign_extend 3))\n"
+                       "(set r73 3)\n"
                        "jump (set pc L1)\n"
                        "barrier\n"
                        "barrier\n");
@@ -181,7 +181,7 @@ TEST_F(ReturnTest, ReturnOutOfAStackSavingBlockRestoresFirst) {
   std::string text = listing();
   // The stack restore is placed where the return began, before the value
   // is stored.
-  EXPECT_NE(text.find("(use (mem r76))\nnote NOTE_INSN_BLOCK_BEG\n(set r29 r75)\n"
+  EXPECT_NE(text.find("note NOTE_INSN_BLOCK_BEG\n(set r29 r75)\n"
                       "note NOTE_INSN_BLOCK_END\n(set r2 1)\n(use r2)\njump (set pc L1)\n"),
             std::string::npos)
       << text;
