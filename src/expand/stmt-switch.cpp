@@ -31,7 +31,9 @@ int use_cost_table;
 
 // Fewer cases than this are dispatched by compares; the casesi pattern of
 // embedded PIC code pays off sooner.
-int case_values_threshold() { return have_casesi() ? 4 : 5; }
+int case_values_threshold() {
+  return have_casesi() ? 4 : 5;
+}
 
 void build_cost_table() {
   auto *storage = static_cast<int16_t *>(xmalloc(129 * sizeof(int16_t)));
@@ -54,7 +56,9 @@ void build_cost_table() {
   cost_table['\b'] = 1;
 }
 
-int cost_of(tree value) { return cost_table[static_cast<int32_t>(tree_int_cst_low(value))]; }
+int cost_of(tree value) {
+  return cost_table[static_cast<int32_t>(tree_int_cst_low(value))];
+}
 
 // Signed double-word less-than, whatever the constants' types.
 bool int_cst_lt(tree a, tree b) {
@@ -211,7 +215,9 @@ struct case_branches {
   rtx (*le)(rtx);
 };
 
-rtx expand_bound(tree value) { return expand_expr(value, nullptr, VOIDmode, 0); }
+rtx expand_bound(tree value) {
+  return expand_expr(value, nullptr, VOIDmode, 0);
+}
 
 void compare_and_branch(rtx index, tree bound, rtx_code code, rtx (*branch)(rtx), rtx label,
                         int unsignedp) {
@@ -509,8 +515,7 @@ void expand_end_case(tree orig_index) {
                constant_index_p(index_expr)) {
       emit_decision_tree(thiscase, index_expr, index_type, orig_index, default_label);
     } else {
-      emit_jump_table(thiscase, index_expr, index_type, minval, range, table_label,
-                      default_label);
+      emit_jump_table(thiscase, index_expr, index_type, minval, range, table_label, default_label);
     }
 
     rtx first = squeeze_notes(insn_next(before_case), get_last_insn());

@@ -13,7 +13,9 @@
 namespace stmt_test {
 namespace {
 
-tree str(const char *s) { return build_string(static_cast<int>(std::strlen(s)) + 1, s); }
+tree str(const char *s) {
+  return build_string(static_cast<int>(std::strlen(s)) + 1, s);
+}
 
 struct AsmTest : StmtTest {
   // A list of (constraint, operand) pairs.
@@ -133,8 +135,7 @@ TEST_F(AsmTest, OperandErrors) {
       {"no equals sign", operands({{"r", x}}), nullptr, "output operand constraint lacks `='"},
       {"equals in an input", nullptr, operands({{"=r", x}}),
        "input operand constraint contains `='"},
-      {"plus in an input", nullptr, operands({{"r+", x}}),
-       "input operand constraint contains `+'"},
+      {"plus in an input", nullptr, operands({{"r+", x}}), "input operand constraint contains `+'"},
       {"register name as input", nullptr, operands({{nullptr, str("$5")}}),
        "hard register `$5' listed as input operand to `asm'"},
   };
@@ -191,11 +192,10 @@ TEST(DecodeRegName, NamesNumbersAndSpecialAnswers) {
     const char *name;
     int expected;
   } rows[] = {
-      {"$4", 4},       {"%$4", 4},     {"#$31", 31},  {"$sp", 29},    {"$f12", 44},
-      {"hi", 64},      {"lo", 65},     {"t9", 25},    {"ra", 31},     {"gp", 28},
-      {"a0", 4},       {"s8", -2},     {"17", 17},    {"67", 67},     {"68", -2},
-      {"99999999999", -2}, {"", -2},  {"%", -2},
-      {"memory", -4},  {"bogus", -2},  {"1x", -2},
+      {"$4", 4},      {"%$4", 4},    {"#$31", 31}, {"$sp", 29},         {"$f12", 44}, {"hi", 64},
+      {"lo", 65},     {"t9", 25},    {"ra", 31},   {"gp", 28},          {"a0", 4},    {"s8", -2},
+      {"17", 17},     {"67", 67},    {"68", -2},   {"99999999999", -2}, {"", -2},     {"%", -2},
+      {"memory", -4}, {"bogus", -2}, {"1x", -2},
   };
   for (const auto &row : rows)
     EXPECT_EQ(decode_reg_name(row.name), row.expected) << row.name;

@@ -50,8 +50,8 @@ struct BindTest : StmtTest {
     while ((at = text.find("(set r", at)) != std::string::npos) {
       size_t end = text.find('\n', at);
       std::string line = text.substr(at, end - at);
-      bool is_save = line.size() > 6 && line.substr(line.size() - 5) == " r29)" &&
-                     line.find("(set r29") != 0;
+      bool is_save =
+          line.size() > 6 && line.substr(line.size() - 5) == " r29)" && line.find("(set r29") != 0;
       bool is_restore = line.find("(set r29 r") == 0;
       n += save ? is_save : is_restore;
       at = end;

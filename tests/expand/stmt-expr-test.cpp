@@ -60,8 +60,8 @@ TEST_F(ExprStmtTest, ValueComputedIsNotUsed) {
     bool warns;
   } rows[] = {
       {"variable plus call", with_effects(build(plus_expr, int_type, x, call("f"))), true},
-      {"assignment, then a constant",
-       with_effects(build(compound_expr, int_type, assign, cst(0))), false},
+      {"assignment, then a constant", with_effects(build(compound_expr, int_type, assign, cst(0))),
+       false},
       {"call || call: the right operand, a call",
        with_effects(build(truth_orif_expr, int_type, call("f"), call("g"))), false},
       {"call || sum: the right operand, a sum",
@@ -70,8 +70,8 @@ TEST_F(ExprStmtTest, ValueComputedIsNotUsed) {
        true},
       {"a call cast to int", with_effects(build1(nop_expr, uint_type, call("f"))), false},
       {"a sum cast to int",
-       with_effects(build1(nop_expr, uint_type, with_effects(build(plus_expr, int_type, x,
-                                                                   call("g"))))),
+       with_effects(
+           build1(nop_expr, uint_type, with_effects(build(plus_expr, int_type, x, call("g"))))),
        true},
       // A saved expression is judged by what it saves, its operand 0.
       {"saved call", with_effects(build(save_expr_code, int_type, call("f"), nullptr, nullptr)),

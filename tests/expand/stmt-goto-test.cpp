@@ -152,5 +152,62 @@ TEST_F(GotoTest, ContinueAndReturnJumpsMakeFixupsOnlyWhenNeeded) {
   finish();
 }
 
+TEST_F(GotoTest, NonLocalGotoAndItsReceiver) {
+  tree outer_fn = current_function_decl;
+  tree l = label("there");
+  declare_nonlocal_label(l);
+  EXPECT_TRUE(label_preserved(label_rtx(l)));
+  ASSERT_NE(nonlocal_goto_handler_slot, nullptr);
+  ASSERT_NE(nonlocal_goto_stack_level, nullptr);
+
+  // A function nested in this one jumps to the label: the state of the
+  // containing function is what find_function_data gives.
+  function_context saved{};
+  saved.decl = outer_fn;
+  saved.nonlocal_goto_handler_slot = nonlocal_goto_handler_slot;
+  saved.nonlocal_goto_stack_level = nonlocal_goto_stack_level;
+  outer_function_chain = &saved;
+  rtx outer_first = get_insns();
+  rtx outer_last = get_last_insn();
+  init_emit();
+  tree inner_fn = build_decl(function_decl, get_identifier("inner"), nullptr);
+  as_decl(inner_fn)->context = outer_fn;
+  current_function_decl = inner_fn;
+  rtx frame = gen_reg_rtx(SImode);
+  context_display = tree_cons(outer_fn, nullptr, nullptr);
+  tree t = make_node(rtl_expr);
+  tree_operand_rtx(t, 1) = frame;
+  tree_value(context_display) = t;
+  expand_goto(l);
+  EXPECT_EQ(saved.has_nonlocal_label, 1);
+  EXPECT_EQ(current_function_has_nonlocal_goto, 1);
+  std::string text = listing();
+  // Frame pointer from the chain, handler and stack level from the frame,
+  // the label in the static chain register, then the jump.
+  EXPECT_EQ(text.find("(set r30 r"), 0u) << text;
+  EXPECT_NE(text.find("(set r2 L1)\n(use r30)\n(use r29)\n(use r2)\njump (set pc r"),
+            std::string::npos)
+      << text;
+  rtx ref = nullptr;
+  for (rtx insn = get_insns(); insn; insn = insn_next(insn))
+    if (get_code(insn) == INSN && get_code(insn_pattern(insn)) == SET &&
+        get_code(set_src(insn_pattern(insn))) == LABEL_REF)
+      ref = set_src(insn_pattern(insn));
+  ASSERT_NE(ref, nullptr);
+  EXPECT_TRUE(label_ref_nonlocal(ref));
+  outer_function_chain = nullptr;
+  context_display = nullptr;
+
+  // Back in the containing function: without any call expanded in it, no
+  // nested function can have been called, and no receiver is placed.
+  set_new_first_and_last_insn(outer_first, outer_last);
+  current_function_decl = outer_fn;
+  current_function_has_nonlocal_label = 1;
+  expand_label(l);
+  expand_end_bindings(nullptr, 0, 0);
+  EXPECT_EQ(listing().find("abort"), std::string::npos);
+  current_function_has_nonlocal_label = 0;
+}
+
 } // namespace
 } // namespace stmt_test

@@ -48,8 +48,7 @@ TEST_F(ReturnTest, ValueInAHardRegisterIsUsedAfterTheMove) {
                        "(use r2)\n"
                        "jump (set pc L1)\n"
                        "barrier\n");
-  EXPECT_EQ(label_ref_label(set_src(insn_pattern(insn_previous(get_last_insn())))),
-            return_label);
+  EXPECT_EQ(label_ref_label(set_src(insn_pattern(insn_previous(get_last_insn())))), return_label);
 }
 
 TEST_F(ReturnTest, VoidFunctionExpandsTheCallThenReturns) {
@@ -120,10 +119,9 @@ TEST_F(ReturnTest, NoTailRecursionWhenItCannotApply) {
     start();
     frame_offset = row.frame;
     tree arg2 = row.wrong_type ? cst(3, uint_type) : cst(3);
-    tree c = row.one_argument
-                 ? build(call_expr, int_type, build1(addr_expr, nullptr, fn),
-                         tree_cons(nullptr, a, nullptr), nullptr)
-                 : self_call(a, arg2);
+    tree c = row.one_argument ? build(call_expr, int_type, build1(addr_expr, nullptr, fn),
+                                      tree_cons(nullptr, a, nullptr), nullptr)
+                              : self_call(a, arg2);
     expand_return(assign_result(c));
     std::string text = listing();
     EXPECT_NE(text.find("call (call (mem fn) 0)"), std::string::npos) << text;

@@ -15,7 +15,9 @@
 namespace stmt_test {
 namespace {
 
-tree convert_case(tree type, tree value) { return lang_hooks.convert(type, value); }
+tree convert_case(tree type, tree value) {
+  return lang_hooks.convert(type, value);
+}
 
 struct case_spec {
   int32_t low;
@@ -93,8 +95,16 @@ struct SwitchTest : StmtTest {
 };
 
 TEST_F(SwitchTest, TenDenseCasesMakeAJumpTableBeforeTheBody) {
-  expand_switch(var("x", int_type), {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4},
-                                     {5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}});
+  expand_switch(var("x", int_type), {{0, 0, 0},
+                                     {1, 1, 1},
+                                     {2, 2, 2},
+                                     {3, 3, 3},
+                                     {4, 4, 4},
+                                     {5, 5, 5},
+                                     {6, 6, 6},
+                                     {7, 7, 7},
+                                     {8, 8, 8},
+                                     {9, 9, 9}});
   EXPECT_EQ(table_entries(), 10);
   std::string text = listing();
   // The range check and the table jump come first, then the table, then the
@@ -130,10 +140,16 @@ TEST_F(SwitchTest, StrategyByCountAndDensity) {
       {"four cases", 0, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}, false, false},
       {"four cases, embedded pic", 1, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}, false, true},
       {"three far apart", 0, {{1, 1, 1}, {1000, 1000, 2}, {2000, 2000, 3}}, false, false},
-      {"five over 0..60", 0, {{0, 0, 1}, {15, 15, 2}, {30, 30, 3}, {45, 45, 4}, {60, 60, 5}},
-       false, false},
-      {"five over 0..50", 0, {{0, 0, 1}, {12, 12, 2}, {25, 25, 3}, {37, 37, 4}, {50, 50, 5}},
-       true, false},
+      {"five over 0..60",
+       0,
+       {{0, 0, 1}, {15, 15, 2}, {30, 30, 3}, {45, 45, 4}, {60, 60, 5}},
+       false,
+       false},
+      {"five over 0..50",
+       0,
+       {{0, 0, 1}, {12, 12, 2}, {25, 25, 3}, {37, 37, 4}, {50, 50, 5}},
+       true,
+       false},
       {"a range counts twice", 0, {{1, 1, 1}, {3, 5, 2}, {9, 9, 3}}, false, false},
       {"two ranges, count 4", 0, {{1, 2, 1}, {5, 6, 2}}, false, false},
       {"two ranges and a value, count 5", 0, {{1, 2, 1}, {5, 6, 2}, {8, 8, 3}}, true, false},
@@ -237,8 +253,8 @@ TEST_F(SwitchTest, TextValuesBalanceByCharacterCost) {
   };
   EXPECT_EQ(text_switch(int_type, int_type), " 99)");
   // An enumerated index type never weighs by character cost.
-  tree e = enum_type("letters", {{"NL", '\n'}, {"A", 'a'}, {"B", 'b'}, {"C", 'c'}, {"D", 'd'},
-                                 {"E", 'e'}});
+  tree e = enum_type("letters",
+                     {{"NL", '\n'}, {"A", 'a'}, {"B", 'b'}, {"C", 'c'}, {"D", 'd'}, {"E", 'e'}});
   EXPECT_EQ(text_switch(int_type, e), " 98)");
 }
 
