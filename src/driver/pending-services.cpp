@@ -41,9 +41,7 @@ PENDING int max_jump_chain;
 // Register allocation and reload.
 PENDING int reload_in_progress;
 PENDING int reload_completed;
-PENDING int16_t *reg_renumber;
 PENDING int frame_pointer_needed;
-PENDING char regs_ever_live[68];
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
@@ -57,8 +55,6 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 
 // Register allocation and life analysis: what function expansion reads.
 PENDING int caller_save_needed;
-PENDING int n_basic_blocks;
-PENDING rtx *basic_block_head;
 PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
@@ -89,7 +85,6 @@ PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
 
 
 // Register allocation: global register variables.
-PENDING void globalize_reg(int) { not_built("globalize_reg"); }
 
 // MIPS target support: the function's text and the assembly file.
 
@@ -129,7 +124,6 @@ PENDING tree wchar_array_type_node;
 // Function expansion: the state and the frame services statement expansion uses.
 
 // Register classes.
-PENDING int n_non_fixed_regs;
 
 // Expression expansion used by statement expansion.
 PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
@@ -146,7 +140,6 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING machine_mode reg_raw_mode[mips_hard_regs];
 PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
 PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
   not_built("compare_from_rtx");
@@ -165,3 +158,5 @@ PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
 PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
   not_built("emit_store_flag");
 }
+
+// Merged from the other side.

@@ -47,7 +47,6 @@ WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *,
 // definitions win where their libraries are linked.
 WEAK int reload_in_progress;
 WEAK int reload_completed;
-WEAK int16_t *reg_renumber;
 
 // Output state.
 // Operands match when equal, registers by number.
