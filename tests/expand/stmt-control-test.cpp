@@ -6,6 +6,7 @@
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
+#include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "tree/tree.h"
@@ -281,6 +282,16 @@ TEST_F(ControlTest, PreserveSubexpressions) {
   flag_expensive_optimizations = 0;
   optimize = 1;
   EXPECT_EQ(preserve_subexpressions_p(), 0); // no loop open
+  // Inside a loop, while the loop is short compared with the registers.
+  int saved_regs = n_non_fixed_regs;
+  n_non_fixed_regs = 10;
+  expand_start_loop(1);
+  EXPECT_EQ(preserve_subexpressions_p(), 1);
+  for (int i = 0; i < 30; i++)
+    emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  EXPECT_EQ(preserve_subexpressions_p(), 0);
+  expand_end_loop();
+  n_non_fixed_regs = saved_regs;
 }
 
 } // namespace
