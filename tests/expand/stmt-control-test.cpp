@@ -2,6 +2,9 @@
 // optimising, and the exits.
 #include "stmt-test-support.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "driver/flags.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
@@ -37,6 +40,48 @@ TEST_F(ControlTest, IfElse) {
                        "L1:\n"
                        "call (call (mem g) 0)\n"
                        "L2:\n");
+}
+
+// The chain as the RTL dump prints it.
+std::string rtl_dump() {
+  char *buf = nullptr;
+  size_t len = 0;
+  FILE *f = open_memstream(&buf, &len);
+  print_rtl(f, get_insns());
+  std::fclose(f);
+  std::string text(buf, len);
+  std::free(buf);
+  return text;
+}
+
+TEST_F(ControlTest, IfElseInTheRtlDump) {
+  tree x = var("x", int_type);
+  expand_start_cond(x, 0);
+  expand_expr_stmt(call("f"));
+  expand_start_else();
+  expand_end_cond();
+  EXPECT_EQ(rtl_dump(), R"((jump_insn 1 0 2 (set (pc)
+        (if_then_else (eq (reg:SI 72)
+                (const_int 0))
+            (label_ref 5)
+            (pc))) -1 (nil)
+    (nil))
+
+(call_insn 2 1 3 (call (mem:SI (symbol_ref:SI ("f")))
+        (const_int 0)) -1 (nil)
+    (nil)
+    (nil))
+
+(jump_insn 3 2 4 (set (pc)
+        (label_ref 6)) -1 (nil)
+    (nil))
+
+(barrier 4 3 5)
+
+(code_label 5 4 6 1 "")
+
+(code_label 6 5 0 2 "")
+)");
 }
 
 TEST_F(ControlTest, IfWithoutElseAndElseIf) {

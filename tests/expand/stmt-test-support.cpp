@@ -258,6 +258,7 @@ void StmtTest::SetUp() {
   }
   current_test = this;
   reset_function_state();
+  label_num = 1; // label numbers as in a fresh translation unit
   init_emit();
   init_stmt_for_function();
   expansion_log.clear();
