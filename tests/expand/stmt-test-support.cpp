@@ -12,6 +12,7 @@
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -165,6 +166,7 @@ WEAK rtx force_operand(rtx value, rtx target) {
   return target ? target : value;
 }
 WEAK void clear_pending_stack_adjust() {}
+WEAK void init_pending_stack_adjust() {}
 WEAK void do_pending_stack_adjust() {}
 
 namespace stmt_test {
@@ -254,6 +256,8 @@ void StmtTest::SetUp() {
     init_emit_once(0);
     init_stmt();
     init_optabs();
+    init_reg_sets();
+    init_regs();
     storage_ready = true;
   }
   current_test = this;
