@@ -129,6 +129,30 @@ TEST_F(SwitchTest, TenDenseCasesMakeAJumpTableBeforeTheBody) {
   EXPECT_EQ(count_code(ADDR_VEC), 0);
 }
 
+TEST_F(SwitchTest, TableHolesGoToTheDefaultAndTheIndexIsBiasedByTheMinimum) {
+  expand_switch(var("x", int_type), {{-2, -2, 1}, {-1, -1, 2}, {1, 1, 3}, {2, 2, 4}, {3, 3, 5}});
+  ASSERT_EQ(table_entries(), 6);
+  rtx table = nullptr;
+  rtx range_check = nullptr;
+  for (rtx insn = get_insns(); insn; insn = insn_next(insn)) {
+    if (get_code(insn) != JUMP_INSN)
+      continue;
+    rtx body = insn_pattern(insn);
+    if (get_code(body) == ADDR_VEC)
+      table = body;
+    else if (!range_check && get_code(body) == SET && get_code(set_src(body)) == IF_THEN_ELSE)
+      range_check = body;
+  }
+  ASSERT_NE(range_check, nullptr);
+  rtx default_label = label_ref_label(xexp(set_src(range_check), 1));
+  // Entry 2 stands for the value 0, which has no case.
+  EXPECT_EQ(label_ref_label(xvecexp(table, 0, 2)), default_label);
+  for (int i : {0, 1, 3, 4, 5})
+    EXPECT_NE(label_ref_label(xvecexp(table, 0, i)), default_label) << i;
+  // The index is x - (-2), checked against the range 5.
+  EXPECT_EQ(listing().find("(set r73 (minus r72 -2))\n(use (compare r73 5))\n"), 0u) << listing();
+}
+
 TEST_F(SwitchTest, StrategyByCountAndDensity) {
   struct {
     const char *what;
