@@ -185,6 +185,35 @@ TEST_F(ReturnTest, ReturnOutOfAStackSavingBlockRestoresFirst) {
       << text;
 }
 
+TEST_F(ReturnTest, StructureInRegistersIsJustifiedToTheLowEnd) {
+  // A 6-byte structure aligned to 16 bits, returned in registers on a
+  // big-endian target: its halfwords go 16 bits up in the first word.
+  target_flags |= 0x10000;
+  tree st = make_node(record_type);
+  as_type(st)->mode = BLKmode;
+  as_type(st)->size = build_int_2(48, 0);
+  as_type(st)->align = 16;
+  start(st);
+  as_decl(result())->rtl = gen_rtx(REG, SImode, 2);
+  tree s = build_decl(var_decl, get_identifier("s"), st);
+  as_decl(s)->mode = BLKmode;
+  as_decl(s)->rtl = gen_rtx(MEM, BLKmode, gen_reg_rtx(SImode));
+  expand_return(build(modify_expr, st, result(), s));
+  EXPECT_EQ(get_mode(as_decl(result())->rtl), DImode); // the narrowest mode of 6 bytes
+  std::string text = listing();
+  // Word 0 of the result: bits 0..15 of the source at 16; word 1: bits 16..31
+  // at 0 and bits 0..15 of the source's second word at 16.
+  EXPECT_NE(
+      text.find("(clobber r75)\n(set r76 (zero_extract (mem r74) 16 0))\n"
+                "(set (zero_extract r75 16 16) r76)\n(clobber r77)\n"
+                "(set r78 (zero_extract (mem r74) 16 16))\n(set (zero_extract r77 16 0) r78)\n"
+                "(set r79 (zero_extract (mem (plus r74 4)) 16 0))\n"
+                "(set (zero_extract r77 16 16) r79)\n"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find("(use r2)\njump (set pc L1)\n"), std::string::npos) << text;
+}
+
 TEST_F(ReturnTest, DropThroughAtEnd) {
   start();
   EXPECT_EQ(drop_through_at_end_p(), 0); // only notes
