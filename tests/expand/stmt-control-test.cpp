@@ -157,6 +157,34 @@ TEST_F(ControlTest, WhileLoopWhenOptimisingMovesTheExitTestToTheBottom) {
                        "L4:\n");
 }
 
+TEST_F(ControlTest, ForLoopWhenOptimisingKeepsItsIncrementBeforeTheTest) {
+  optimize = 1;
+  tree i = var("i", int_type);
+  expand_start_loop_continue_elsewhere(1);
+  expand_exit_loop_if_false(nullptr, i);
+  expand_expr_stmt(call("body"));
+  expand_loop_continue_here();
+  expand_expr_stmt(call("incr"));
+  expand_end_loop();
+  EXPECT_EQ(listing(), "note NOTE_INSN_LOOP_BEG\n"
+                       "jump (set pc L1)\n"
+                       "barrier\n"
+                       "L2:\n"
+                       "L3:\n"
+                       "call (call (mem body) 0)\n"
+                       "note NOTE_INSN_LOOP_CONT\n"
+                       "L4:\n"
+                       "call (call (mem incr) 0)\n"
+                       "L1:\n"
+                       "jump (set pc (if_then_else (ne r72 0) L3 pc))\n"
+                       "jump (set pc L5)\n"
+                       "barrier\n"
+                       "jump (set pc L2)\n"
+                       "barrier\n"
+                       "note NOTE_INSN_LOOP_END\n"
+                       "L5:\n");
+}
+
 // The body of a loop: a conditional exit, `gap` plain insns, a second
 // conditional exit and one more insn.
 void two_exit_tests(int gap) {
