@@ -19,7 +19,7 @@ tree convert_case(tree type, tree value) {
   return lang_hooks.convert(type, value);
 }
 
-struct case_spec {
+struct case_row {
   int32_t low;
   int32_t high; // equal to low for a single value
   int body;     // cases with the same body share their code
@@ -31,12 +31,12 @@ struct SwitchTest : StmtTest {
   // Opens a switch on index, records the cases (each with its own label,
   // followed by a call of body<n> unless the next case shares the body),
   // and closes it.
-  void expand_switch(tree index_expr, std::initializer_list<case_spec> cases,
+  void expand_switch(tree index_expr, std::initializer_list<case_row> cases,
                      bool with_default = false) {
     index = index_expr;
     expand_start_case(1, index_expr, int_type, "switch statement");
-    const case_spec *prev = nullptr;
-    for (const case_spec &c : cases) {
+    const case_row *prev = nullptr;
+    for (const case_row &c : cases) {
       if (prev && prev->body != c.body)
         expand_expr_stmt(call(("body" + std::to_string(prev->body)).c_str()));
       tree lab = label(nullptr);
@@ -157,7 +157,7 @@ TEST_F(SwitchTest, StrategyByCountAndDensity) {
   struct {
     const char *what;
     int embedded_pic;
-    std::initializer_list<case_spec> cases;
+    std::initializer_list<case_row> cases;
     bool table;
     bool casesi;
   } rows[] = {
