@@ -33,12 +33,17 @@ PENDING int max_jump_chain;
 // Register allocation and reload.
 PENDING int reload_in_progress;
 PENDING int reload_completed;
-PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
-PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
-PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
+PENDING rtx *reg_equiv_constant;
+PENDING rtx *reg_equiv_memory_loc;
+PENDING rtx *reg_equiv_address;
+PENDING rtx *reg_equiv_mem;
+PENDING int reload_first_uid;
+PENDING char indirect_symref_ok;
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Function expansion.
 PENDING rtx stack_slot_list;
+PENDING rtx assign_stack_local(machine_mode, int, int) { not_built("assign_stack_local"); }
 
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
@@ -68,6 +73,7 @@ PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
 
 // Assembly output.
 PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
+PENDING rtx force_const_mem(machine_mode, rtx) { not_built("force_const_mem"); }
 PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
   not_built("immed_double_const");
 }

@@ -16,3 +16,5 @@ rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode)
 rtx immed_real_const_1(real_value d, machine_mode mode);
 // The constant stored in the constant-pool entry whose symbol_ref is given.
 rtx get_pool_constant(rtx symbol);
+// A mem for the constant x of mode in the constant pool.
+rtx force_const_mem(machine_mode mode, rtx x);
