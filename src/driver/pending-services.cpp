@@ -9,10 +9,18 @@
 #include <cstdlib>
 
 #include "expand/function.h"
+#include "expand/integrate.h"
+#include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
+#include "output/dwarfout.h"
+#include "output/final.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
+#include "target/mips-asm-file.h"
+#include "expr/optabs.h"
+#include "regalloc/regclass.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -33,6 +41,7 @@ PENDING int max_jump_chain;
 // Register allocation and reload.
 PENDING int reload_in_progress;
 PENDING int reload_completed;
+PENDING int frame_pointer_needed;
 PENDING rtx *reg_equiv_constant;
 PENDING rtx *reg_equiv_memory_loc;
 PENDING rtx *reg_equiv_address;
@@ -41,54 +50,56 @@ PENDING int reload_first_uid;
 PENDING char indirect_symref_ok;
 PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
-// Function expansion.
-PENDING rtx stack_slot_list;
-PENDING rtx assign_stack_local(machine_mode, int, int) { not_built("assign_stack_local"); }
-
 // Expression expansion.
-PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
-PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
-  not_built("plus_constant_for_output_wide");
-}
-PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
-PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
-PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
-PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
-PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
-PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
-PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
-PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
-  not_built("emit_library_call");
-}
 PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
 }
 
-// MIPS target support: the prologue.
-PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
+// Register allocation and life analysis: what function expansion reads.
+PENDING int caller_save_needed;
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
-// Assembly output.
-PENDING rtx get_pool_constant(rtx) { not_built("get_pool_constant"); }
-PENDING rtx force_const_mem(machine_mode, rtx) { not_built("force_const_mem"); }
-PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
-  not_built("immed_double_const");
-}
-PENDING rtx immed_real_const_1(real_value, machine_mode) { not_built("immed_real_const_1"); }
+// Expression expansion: what function expansion calls.
+PENDING int cse_not_expected;
+PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
+PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
+PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
+
+// Statement expansion: what function expansion calls.
+
+// The inliner.
+PENDING tree inline_function_decl;
+
+// Assembly output: what function expansion and the frame writer call.
+
+// DWARF output: the final pass's code hooks.
+PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
+PENDING void dwarfout_begin_block(int) { not_built("dwarfout_begin_block"); }
+PENDING void dwarfout_end_block(int) { not_built("dwarfout_end_block"); }
+PENDING void dwarfout_label(rtx) { not_built("dwarfout_label"); }
+PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
+PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
+PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
+
+
+// Register allocation: global register variables.
+
+// MIPS target support: the function's text and the assembly file.
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
-void handle_pragma_weak(int state, char *name, char *value);
 void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
 tree lookup_name(tree name);
 
-PENDING void handle_pragma_weak(int, char *, char *) { not_built("handle_pragma_weak"); }
 PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
 PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
 PENDING void dwarfout_start_new_source_file(char *) {
@@ -113,4 +124,42 @@ PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
+
+// Function expansion: the state and the frame services statement expansion uses.
+
+// Register classes.
+
+// Expression expansion used by statement expansion.
+PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
+PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
+PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
+PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
+PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
+  not_built("store_bit_field");
+}
+PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
+  not_built("extract_bit_field");
+}
+
+// Assembly output: the constant pool.
+
+// Merged from the other side.
+PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
+  not_built("compare_from_rtx");
+}
+PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
+  not_built("do_jump_by_parts_greater_rtx");
+}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
+PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
+  not_built("emit_call_1");
+}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
+  not_built("expand_divmod");
+}
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
+  not_built("emit_store_flag");
+}
+
+// Merged from the other side.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
@@ -17,6 +18,32 @@ extern int reload_completed;
 // The hard register given to each pseudo register, -1 for one left in
 // memory; null before allocation.
 extern int16_t *reg_renumber;
+// 1 when the function keeps $30 as its frame pointer.
+extern int frame_pointer_needed;
+// 1 for each hard register used anywhere in the function.
+extern char regs_ever_live[68];
+// Set when caller-save code is needed for the function.
+extern int caller_save_needed;
+
+// Life analysis: the basic blocks, and what it found about registers that
+// may be used before being set or clobbered by longjmp.
+extern int n_basic_blocks;
+extern rtx *basic_block_head;
+int regno_uninitialized(int regno);
+int regno_clobbered_at_setjmp(int regno);
+// 1 when the function keeps $30 as its frame pointer.
+extern int frame_pointer_needed;
+// 1 for each hard register used anywhere in the function.
+extern char regs_ever_live[68];
+// Set when caller-save code is needed for the function.
+extern int caller_save_needed;
+
+// Life analysis: the basic blocks, and what it found about registers that
+// may be used before being set or clobbered by longjmp.
+extern int n_basic_blocks;
+extern rtx *basic_block_head;
+int regno_uninitialized(int regno);
+int regno_clobbered_at_setjmp(int regno);
 
 // ---- The reload table of the insn under analysis.
 
@@ -135,3 +162,13 @@ int find_inc_amount(rtx x, rtx inced);
 int regno_clobbered_p(int regno, rtx insn);
 // Lists the reload table on standard error.
 void debug_reload();
+
+// ---- The reload pass ------------------------------------------------------------
+
+// Once per compilation: the tables of the reload pass.
+void init_reload();
+// Makes every insn of the chain satisfy its constraints; global when the
+// global allocator ran.  Nonzero when the function could not be reloaded.
+int reload(rtx first, int global, FILE *dumpfile);
+// Once per compilation, under -fcaller-saves: the save and restore insns.
+void init_caller_save();

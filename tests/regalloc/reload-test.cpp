@@ -77,6 +77,13 @@ protected:
     mems[static_cast<size_t>(regno)] = locs[static_cast<size_t>(regno)] = slot;
     return r;
   }
+  // Built directly: the tests start no identifier table.
+  static rtx sym(const char *name) {
+    rtx x = rtx_alloc(SYMBOL_REF);
+    put_mode(x, SImode);
+    symbol_ref_name(x) = name;
+    return x;
+  }
   static std::string listing() {
     testing::internal::CaptureStderr();
     debug_reload();
@@ -124,7 +131,9 @@ TEST_F(Reload, StrictAddresses) {
     int valid;
   };
   rtx sp = stack_pointer_rtx;
-  auto at = [&](rtx base, host_wide_int c) { return gen_rtx(PLUS, SImode, base, gen_const_int(c)); };
+  auto at = [&](rtx base, host_wide_int c) {
+    return gen_rtx(PLUS, SImode, base, gen_const_int(c));
+  };
   renumber[80] = 16;
   const row rows[] = {
       {0, SImode, at(sp, 40000), 1},
@@ -152,17 +161,17 @@ TEST_F(Reload, OneRegisterClassesShareARow) {
   start_reload_insn(insn, 1, 1, nullptr);
   rtx a = spilled(90, 16), b = spilled(91, 20);
   rtx pa = a, pb = b, pa2 = a, pb2 = b;
-  int r0 = push_reload(a, nullptr, &pa, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 1,
-                       RELOAD_FOR_INPUT);
-  int r1 = push_reload(a, nullptr, &pa2, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 2,
-                       RELOAD_FOR_INPUT);
+  int r0 =
+      push_reload(a, nullptr, &pa, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
+  int r1 =
+      push_reload(a, nullptr, &pa2, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 2, RELOAD_FOR_INPUT);
   EXPECT_EQ(r0, r1);
   EXPECT_EQ(reload_when_needed[r0], RELOAD_FOR_INPUT);
   EXPECT_EQ(reload_opnum[r0], 1);
-  int g0 = push_reload(b, nullptr, &pb, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1,
-                       RELOAD_FOR_INPUT);
-  int g1 = push_reload(b, nullptr, &pb2, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 2,
-                       RELOAD_FOR_INPUT);
+  int g0 =
+      push_reload(b, nullptr, &pb, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
+  int g1 =
+      push_reload(b, nullptr, &pb2, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 2, RELOAD_FOR_INPUT);
   EXPECT_NE(g0, g1);
   // Equal address reloads of different operands are not merged here.
   rtx pc1 = b, pc2 = b;
@@ -235,12 +244,12 @@ TEST_F(Reload, FramePointerSumWithARegisterGoesIntoGeneralRegisters) {
 TEST_F(Reload, ConstantEquivalentThatIsAnAddressNeedsNoReload) {
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
   start_reload_insn(insn, 1, 1, nullptr);
-  rtx sym = gen_rtx(SYMBOL_REF, SImode, "x");
-  constants[95] = sym;
+  rtx sx = sym("x");
+  constants[95] = sx;
   rtx r = reg(95);
   rtx loc = r;
   EXPECT_EQ(find_reloads_address(SImode, nullptr, r, &loc, 1, RELOAD_FOR_INPUT_ADDRESS, 0), 1);
-  EXPECT_EQ(loc, sym);
+  EXPECT_EQ(loc, sx);
   EXPECT_EQ(n_reloads, 0);
 }
 
@@ -258,7 +267,8 @@ TEST_F(Reload, ClobbersAndIncrements) {
   rtx x = gen_rtx(SET, VOIDmode, reg(2), gen_rtx(MEM, SImode, gen_rtx(POST_DEC, SImode, r5)));
   EXPECT_EQ(find_inc_amount(x, r5), 4);
   EXPECT_EQ(find_inc_amount(x, reg(5)), 0);
-  rtx y = gen_rtx(SET, VOIDmode, gen_rtx(MEM, DFmode, gen_rtx(PRE_INC, SImode, r5)), reg(32, DFmode));
+  rtx y =
+      gen_rtx(SET, VOIDmode, gen_rtx(MEM, DFmode, gen_rtx(PRE_INC, SImode, r5)), reg(32, DFmode));
   EXPECT_EQ(find_inc_amount(y, r5), 8);
 }
 
@@ -274,7 +284,7 @@ TEST_F(Reload, EarlyClobberSafety) {
   EXPECT_EQ(safe_from_earlyclobber(sp12, sp8), 1);
   EXPECT_EQ(safe_from_earlyclobber(sp10, sp8), 0);
   EXPECT_EQ(safe_from_earlyclobber(gen_const_int(1), r4), 1);
-  EXPECT_EQ(safe_from_earlyclobber(gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "g")), sp8), 1);
+  EXPECT_EQ(safe_from_earlyclobber(gen_rtx(MEM, SImode, sym("g")), sp8), 1);
 }
 
 TEST_F(Reload, ListingOfAnEmptyTable) {
@@ -316,15 +326,15 @@ protected:
 };
 
 TEST_F(EquivReg, FindsACopyBackToTheLastLabel) {
-  rtx sym = gen_rtx(SYMBOL_REF, SImode, "g");
-  emit_set(reg(8), gen_rtx(MEM, SImode, sym));
+  rtx sg = sym("g");
+  emit_set(reg(8), gen_rtx(MEM, SImode, sg));
   emit_set(reg(9), reg(8));
   rtx here = use_insn();
   rtx v = find_equiv_reg(reg(8), here, GR_REGS, -1, nullptr, 0, SImode);
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(reg_number(v), 9);
   // The memory goal: register 8 holds it.
-  rtx m = find_equiv_reg(gen_rtx(MEM, SImode, sym), here, GR_REGS, -1, nullptr, 0, SImode);
+  rtx m = find_equiv_reg(gen_rtx(MEM, SImode, sg), here, GR_REGS, -1, nullptr, 0, SImode);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(reg_number(m), 8);
   // A label stops the search.
@@ -347,8 +357,7 @@ TEST_F(EquivReg, SkipsCandidatesOutsideTheClass) {
 
 TEST_F(EquivReg, CallsAndJumpsInBetween) {
   emit_set(reg(9), reg(8));
-  rtx call_pat = gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "f")),
-                         const0_rtx);
+  rtx call_pat = gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, sym("f")), const0_rtx);
   emit_call_insn(call_pat);
   rtx here = use_insn();
   // $9 is call-used: the call may have changed it.

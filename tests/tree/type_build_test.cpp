@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <vector>
+
 #include "tree_fixture.h"
 
 namespace {
@@ -89,6 +91,21 @@ TEST_F(TreeTest, BeginningTheObstacksAgainForgetsHashedTypesAndSizes) {
   init_obstacks();
   EXPECT_EQ(type_hash_lookup(9, i9), nullptr);
   EXPECT_NE(size_int(5), five);
+}
+
+// The type hash grows as it fills: many distinct array types are each made
+// once and found again.
+TEST_F(TreeTest, TypeHashGrowsAndFindsEveryType) {
+  std::vector<tree> arrays;
+  size_t before = type_hash_count();
+  for (uint32_t n = 1; n <= 20000; n++)
+    arrays.push_back(build_array_type(char_type, build_index_type(int_cst(integer_type_node, n, 0))));
+  EXPECT_GE(type_hash_count(), before + 40000); // each array and its index type
+  EXPECT_GE(type_hash_bucket_count() * 2, type_hash_count());
+  for (uint32_t n = 1; n <= 20000; n++)
+    ASSERT_EQ(build_array_type(char_type, build_index_type(int_cst(integer_type_node, n, 0))),
+              arrays[n - 1])
+        << n;
 }
 
 TEST_F(TreeTest, PointerTypesAreCachedOnTheirTarget) {
