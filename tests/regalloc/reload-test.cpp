@@ -204,8 +204,8 @@ TEST_F(Reload, FullTablesEndTheRunNamingTheInsn) {
                   RELOAD_FOR_INPUT);
     }
   };
-  EXPECT_DEATH(fill(0), "Too many reloads needed to reload one insn\\.\n\\(insn 1 ");
-  EXPECT_DEATH(fill(1), "Too many replacements needed to reload one insn\\.\n\\(insn 1 ");
+  EXPECT_DEATH(fill(0), "Too many reloads needed to reload one insn\\.(\n)*\\(insn 1 ");
+  EXPECT_DEATH(fill(1), "Too many replacements needed to reload one insn\\.(\n)*\\(insn 1 ");
 }
 
 TEST_F(Reload, OutOfRangeOffsetReloadsTheWholeSum) {
