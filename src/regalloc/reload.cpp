@@ -777,8 +777,9 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
   if (hard_reg_p(out)) {
     int regno = reg_number(out) + out_offset;
     int nwords = hard_reg_count_for_mode(regno, outmode);
-    rtx saved = *inloc;
-    *inloc = const0_rtx;
+    rtx saved = inloc ? *inloc : nullptr;
+    if (inloc)
+      *inloc = const0_rtx;
     if (regno < first_pseudo_register &&
         !refers_to_regno_for_reload_p(regno, regno + nwords, insn_pattern(this_insn), outloc)) {
       int i = 0;
@@ -787,7 +788,8 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
       if (i == nwords)
         value = real_out->code == REG ? real_out : gen_rtx(REG, outmode, regno);
     }
-    *inloc = saved;
+    if (inloc)
+      *inloc = saved;
   }
 
   if (hard_regs_live_known && hard_reg_p(in) &&
