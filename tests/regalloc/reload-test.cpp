@@ -317,6 +317,56 @@ TEST_F(Reload, MemoryConstantAlternatives) {
   EXPECT_EQ(n_occurrences(',', "=d,d,,m"), 3);
 }
 
+TEST_F(Reload, SubstitutionFollowsTheReplacements) {
+  rtx a = spilled(90, 16);
+  rtx mem = gen_rtx(MEM, SImode, a);
+  rtx pat = gen_rtx(SET, VOIDmode, reg(2), mem);
+  rtx insn = make_insn_raw(pat);
+  start_reload_insn(insn, 1, 1, nullptr);
+  int r = push_reload(a, nullptr, &mem_address(mem), nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1,
+                      RELOAD_FOR_INPUT_ADDRESS);
+  // Before a register is chosen the place stays as it is.
+  EXPECT_EQ(find_replacement(&mem_address(mem)), a);
+  // A copy of the memory reference gets the same replacement.
+  rtx copy = copy_rtx(mem);
+  copy_replacements(mem, copy);
+  EXPECT_EQ(n_replacements, 2);
+  reload_reg_rtx[r] = reg(8);
+  EXPECT_EQ(reg_number(find_replacement(&mem_address(mem))), 8);
+  EXPECT_EQ(reg_number(find_replacement(&mem_address(copy))), 8);
+  subst_reloads();
+  EXPECT_EQ(mem_address(mem)->code, REG);
+  EXPECT_EQ(reg_number(mem_address(mem)), 8);
+  EXPECT_EQ(reg_number(mem_address(copy)), 8);
+
+  // A subreg whose register is reloaded whole (a strict_low_part operand)
+  // becomes the reload register in the subreg's mode; its inner place the
+  // register in the inner mode.
+  rtx wide = spilled(92, 24, DImode);
+  rtx sub = gen_rtx(SUBREG, SImode, wide, 0);
+  rtx use = gen_rtx(SET, VOIDmode, reg(3), sub);
+  start_reload_insn(make_insn_raw(use), 1, 1, nullptr);
+  int w = push_reload(sub, nullptr, &set_src(use), nullptr, GR_REGS, SImode, VOIDmode, 1, 0, 1,
+                      RELOAD_FOR_INPUT);
+  reload_reg_rtx[w] = reg(10, DImode);
+  rtx got = find_replacement(&set_src(use));
+  EXPECT_EQ(reg_number(got), 10);
+  EXPECT_EQ(got->mode, SImode);
+  rtx inner = find_replacement(&subreg_reg(sub));
+  EXPECT_EQ(reg_number(inner), 10);
+  EXPECT_EQ(inner->mode, DImode);
+}
+
+TEST_F(Reload, OptionalReloadWithoutRegisterIsLeftAlone) {
+  rtx a = spilled(90, 16);
+  rtx pat = gen_rtx(SET, VOIDmode, reg(2), a);
+  start_reload_insn(make_insn_raw(pat), 1, 1, nullptr);
+  push_reload(a, nullptr, &set_src(pat), nullptr, GR_REGS, SImode, VOIDmode, 0, 1, 1,
+              RELOAD_FOR_INPUT);
+  subst_reloads();
+  EXPECT_EQ(set_src(pat), a);
+}
+
 // ---- The value search.
 
 class EquivReg : public Reload {
