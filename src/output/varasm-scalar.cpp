@@ -26,7 +26,9 @@ rtx const_double_chain;
 void reset_const_double_chain() {
   const_double_chain = nullptr;
 }
-state_reset_registration reset_scalar(state_scope::function, reset_const_double_chain,
+// The chain is emptied by clear_const_double_mem after each top-level
+// function; a nested function must not lose its enclosing function's chain.
+state_reset_registration reset_scalar(state_scope::translation_unit, reset_const_double_chain,
                                       "varasm const_double chain");
 
 } // namespace
