@@ -17,6 +17,19 @@
 #include "target/mips-options.h"
 #include "tree/storage.h"
 
+// The reload pass driver's elimination, not built yet: the slots these
+// tests make address the frame through the virtual register.
+__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode, rtx) {
+  if (x->code != MEM)
+    return x;
+  rtx addr = x->fld[0].rt_rtx;
+  if (addr == virtual_stack_vars_rtx)
+    return gen_rtx(MEM, x->mode, frame_pointer_rtx);
+  if (addr->code == PLUS && addr->fld[0].rt_rtx == virtual_stack_vars_rtx)
+    return gen_rtx(MEM, x->mode, gen_rtx(PLUS, SImode, frame_pointer_rtx, addr->fld[1].rt_rtx));
+  return x;
+}
+
 namespace {
 
 class Reload : public testing::Test {
@@ -365,6 +378,35 @@ TEST_F(Reload, OptionalReloadWithoutRegisterIsLeftAlone) {
               RELOAD_FOR_INPUT);
   subst_reloads();
   EXPECT_EQ(set_src(pat), a);
+}
+
+TEST_F(Reload, IntegerCopiesBetweenRegisterFilesGoThroughMemory) {
+  struct row {
+    int flags;
+    machine_mode mode;
+    bool slot;
+  };
+  const row rows[] = {
+      {0, SImode, true},
+      {mask_debug_h, SImode, false},
+      {0, SFmode, false},
+  };
+  for (const row &r : rows) {
+    configure(r.flags);
+    clear_secondary_mem();
+    rtx fp_reg = reg(32, r.mode);
+    rtx pat = gen_rtx(SET, VOIDmode, fp_reg, reg(5, r.mode));
+    start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    push_reload(nullptr, fp_reg, nullptr, &set_dest(pat), GR_REGS, VOIDmode, r.mode, 0, 0, 0,
+                RELOAD_FOR_OUTPUT);
+    machine_mode slot_mode = r.mode == SFmode ? SFmode : SImode;
+    rtx slot = secondary_memlocs_elim[slot_mode][0];
+    EXPECT_EQ(slot != nullptr, r.slot) << &r - rows;
+    if (slot) {
+      EXPECT_EQ(slot->code, MEM);
+      EXPECT_TRUE(strict_memory_address_p(SImode, mem_address(slot)));
+    }
+  }
 }
 
 // ---- The value search.

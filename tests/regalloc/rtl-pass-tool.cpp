@@ -25,26 +25,36 @@
 #include "target/mips-options.h"
 #include "tree/storage.h"
 
-// Doubles for what the function and reload driver layers will provide:
-// stack slots above the written chain's own, and no eliminations (the
-// written chains use the stack pointer directly).
-__attribute__((weak)) rtx assign_stack_local(machine_mode mode, int size, int) {
-  static int next_offset = 1000;
-  rtx slot =
-      gen_rtx(MEM, mode, gen_rtx(PLUS, SImode, stack_pointer_rtx, gen_const_int(next_offset)));
-  next_offset += size < 4 ? 4 : size;
-  return slot;
+namespace {
+rtx shallow_copy(rtx x) {
+  rtx copy = rtx_alloc(x->code);
+  size_t bytes = sizeof(rtunion) * (1 + static_cast<size_t>(rtx_length[x->code]));
+  std::memcpy(static_cast<void *>(copy), x, bytes);
+  return copy;
 }
-__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode, rtx) {
-  return x;
-}
-__attribute__((weak)) rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
-  if (x->code == PLUS && xexp(x, 1)->code == CONST_INT)
-    return gen_rtx(PLUS, x->mode, xexp(x, 0), gen_const_int(intval(xexp(x, 1)) + c));
-  return gen_rtx(PLUS, x->mode, x, gen_const_int(c));
-}
-__attribute__((weak)) rtx plus_constant_wide(rtx x, host_wide_int c) {
-  return plus_constant_for_output_wide(x, c);
+} // namespace
+
+// What the reload pass driver will provide: the written chains use the
+// stack and frame pointers directly; only the stack slots reload makes
+// itself address the frame through the virtual register, which becomes the
+// frame pointer.
+__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
+  if (x == virtual_stack_vars_rtx)
+    return frame_pointer_rtx;
+  if (x == nullptr || x->code == REG || constant_p(x))
+    return x;
+  rtx copy = nullptr;
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++)
+    if (fmt[i] == 'e') {
+      rtx sub = eliminate_regs(xexp(x, i), mem_mode, insn);
+      if (sub != xexp(x, i)) {
+        if (copy == nullptr)
+          copy = shallow_copy(x);
+        xexp(copy, i) = sub;
+      }
+    }
+  return copy ? copy : x;
 }
 
 namespace {
