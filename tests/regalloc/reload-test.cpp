@@ -15,7 +15,9 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
+#include "expr/optabs.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
 
 // The reload pass driver's elimination, not built yet: the slots these
 // tests make address the frame through the virtual register.
@@ -39,8 +41,11 @@ protected:
     if (!started) {
       started = true;
       init_obstacks();
+      init_tree_codes();
+      set_identifier_size(sizeof(tree_identifier));
       init_rtl();
       init_emit_once(0);
+      init_optabs();
     }
     configure(0);
   }

@@ -16,6 +16,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expr/optabs.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -24,6 +25,7 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
 
 namespace {
 rtx shallow_copy(rtx x) {
@@ -234,12 +236,15 @@ int main(int argc, char **argv) {
   }
 
   init_obstacks();
+  init_tree_codes();
+  set_identifier_size(sizeof(tree_identifier));
   init_rtl();
   init_reg_sets();
   for (const auto &[name, kind] : register_options)
     fix_register(name.c_str(), kind == 0, kind != 2);
   override_options();
   init_emit_once(0);
+  init_optabs();
   init_regs();
   init_emit();
 
