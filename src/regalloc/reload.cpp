@@ -149,7 +149,7 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
 
   int icode = in_p ? reload_in_optab[reload_mode] : reload_out_optab[reload_mode];
   if (icode != no_icode) {
-    insn_predicate_fn pred = insn_operand_predicate[icode][!in_p];
+    insn_predicate_fn pred = insn_operand_predicate[icode][in_p ? 1 : 0];
     if (pred && !pred(x, reload_mode))
       icode = no_icode;
   }
