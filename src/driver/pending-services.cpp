@@ -18,6 +18,7 @@
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "expr/optabs.h"
@@ -66,9 +67,6 @@ PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING int cse_not_expected;
-PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
-PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
@@ -152,6 +150,13 @@ PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
 PENDING tree lookup_label(tree) { not_built("lookup_label"); }
 PENDING tree groktypename(tree) { not_built("groktypename"); }
 PENDING tree combine_strings(tree) { not_built("combine_strings"); }
+PENDING void keep_next_level() { not_built("keep_next_level"); }
+PENDING void push_label_level() { not_built("push_label_level"); }
+PENDING void pop_label_level() { not_built("pop_label_level"); }
+PENDING void delete_block(tree) { not_built("delete_block"); }
+// C front end: iterators.
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
 PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
