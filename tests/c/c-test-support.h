@@ -19,14 +19,7 @@ struct pragma_weak_call {
   std::string value;
 };
 
-struct dwarf_call {
-  std::string kind; // "define", "undef", "start" or "resume"
-  int line;
-  std::string text;
-};
-
 extern std::vector<pragma_weak_call> weak_calls;
-extern std::vector<dwarf_call> dwarf_calls;
 // Names that the test's lookup_name reports as typedef names, and names bound
 // to given declarations.
 extern std::set<std::string> typedef_names;
