@@ -51,43 +51,25 @@ PENDING rtx *reg_equiv_address;
 PENDING rtx *reg_equiv_mem;
 PENDING int reload_first_uid;
 PENDING char indirect_symref_ok;
-PENDING rtx eliminate_regs(rtx, machine_mode, rtx) {
-  not_built("eliminate_regs");
-}
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Expression expansion.
-PENDING void do_pending_stack_adjust() {
-  not_built("do_pending_stack_adjust");
-}
-PENDING rtx expand_expr(tree, rtx, machine_mode, int) {
-  not_built("expand_expr");
-}
+PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
+PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
 }
 
 // Register allocation and life analysis: what function expansion reads.
 PENDING int caller_save_needed;
-PENDING int regno_uninitialized(int) {
-  not_built("regno_uninitialized");
-}
-PENDING int regno_clobbered_at_setjmp(int) {
-  not_built("regno_clobbered_at_setjmp");
-}
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING void init_pending_stack_adjust() {
-  not_built("init_pending_stack_adjust");
-}
-PENDING void clear_pending_stack_adjust() {
-  not_built("clear_pending_stack_adjust");
-}
-PENDING rtx force_operand(rtx, rtx) {
-  not_built("force_operand");
-}
-PENDING rtx expand_assignment(tree, tree, int) {
-  not_built("expand_assignment");
-}
+PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
+PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
+PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
+PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
 
 // Statement expansion: what function expansion calls.
 
@@ -98,6 +80,7 @@ PENDING tree inline_function_decl;
 
 // DWARF output: the final pass's code hooks.
 
+
 // Register allocation: global register variables.
 
 // MIPS target support: the function's text and the assembly file.
@@ -106,10 +89,9 @@ PENDING tree inline_function_decl;
 // declaration of this is repeated here; a mismatch fails the link.
 tree lookup_name(tree name);
 
+
 // C front end: binding levels and the standard types.
-PENDING tree lookup_name(tree) {
-  not_built("lookup_name");
-}
+PENDING tree lookup_name(tree) { not_built("lookup_name"); }
 PENDING tree char_type_node;
 PENDING tree unsigned_type_node;
 PENDING tree long_integer_type_node;
@@ -143,44 +125,20 @@ PENDING tree boolean_false_node;
 PENDING tree null_pointer_node;
 PENDING tree ptr_type_node;
 // C front end: what the expressions use of the declarations.
-PENDING int complete_array_type(tree, tree, int) {
-  not_built("complete_array_type");
-}
-PENDING tree implicitly_declare(tree) {
-  not_built("implicitly_declare");
-}
-PENDING tree lookup_label(tree) {
-  not_built("lookup_label");
-}
-PENDING tree groktypename(tree) {
-  not_built("groktypename");
-}
-PENDING tree combine_strings(tree) {
-  not_built("combine_strings");
-}
-PENDING void keep_next_level() {
-  not_built("keep_next_level");
-}
-PENDING void push_label_level() {
-  not_built("push_label_level");
-}
-PENDING void pop_label_level() {
-  not_built("pop_label_level");
-}
-PENDING void delete_block(tree) {
-  not_built("delete_block");
-}
+PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
+PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
+PENDING tree lookup_label(tree) { not_built("lookup_label"); }
+PENDING tree groktypename(tree) { not_built("groktypename"); }
+PENDING tree combine_strings(tree) { not_built("combine_strings"); }
+PENDING void keep_next_level() { not_built("keep_next_level"); }
+PENDING void push_label_level() { not_built("push_label_level"); }
+PENDING void pop_label_level() { not_built("pop_label_level"); }
+PENDING void delete_block(tree) { not_built("delete_block"); }
 // C front end: iterators.
-PENDING void push_iterator_stack() {
-  not_built("push_iterator_stack");
-}
-PENDING void pop_iterator_stack() {
-  not_built("pop_iterator_stack");
-}
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
-PENDING void check_function_format(tree, tree, tree) {
-  not_built("check_function_format");
-}
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -188,18 +146,10 @@ PENDING void check_function_format(tree, tree, tree) {
 // Register classes.
 
 // Expression expansion used by statement expansion.
-PENDING void jumpifnot(tree, rtx) {
-  not_built("jumpifnot");
-}
-PENDING void jumpif(tree, rtx) {
-  not_built("jumpif");
-}
-PENDING void do_jump(tree, rtx, rtx) {
-  not_built("do_jump");
-}
-PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) {
-  not_built("do_tablejump");
-}
+PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
+PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
+PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
+PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
 PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
   not_built("store_bit_field");
 }
@@ -216,15 +166,11 @@ PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
 PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
   not_built("do_jump_by_parts_greater_rtx");
 }
-PENDING rtx prepare_call_address(rtx, tree, rtx *) {
-  not_built("prepare_call_address");
-}
+PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
 PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
   not_built("emit_call_1");
 }
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_mult");
-}
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
 PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
   not_built("expand_divmod");
 }
@@ -235,34 +181,14 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void init_decl_processing() {
-  not_built("init_decl_processing");
-}
-PENDING void init_reload() {
-  not_built("init_reload");
-}
-PENDING int reload(rtx, int, FILE *) {
-  not_built("reload");
-}
-PENDING void init_caller_save() {
-  not_built("init_caller_save");
-}
-PENDING void jump_optimize(rtx, int, int, int) {
-  not_built("jump_optimize");
-}
+PENDING void init_decl_processing() { not_built("init_decl_processing"); }
+PENDING void init_reload() { not_built("init_reload"); }
+PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
+PENDING void init_caller_save() { not_built("init_caller_save"); }
+PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
 PENDING int can_reach_end;
-PENDING const char *function_cannot_inline_p(tree) {
-  not_built("function_cannot_inline_p");
-}
-PENDING void save_for_inline_nocopy(tree) {
-  not_built("save_for_inline_nocopy");
-}
-PENDING void save_for_inline_copying(tree) {
-  not_built("save_for_inline_copying");
-}
-PENDING void set_decl_abstract_flags(tree, int) {
-  not_built("set_decl_abstract_flags");
-}
-PENDING void output_inline_function(tree) {
-  not_built("output_inline_function");
-}
+PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
+PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
+PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
+PENDING void set_decl_abstract_flags(tree, int) { not_built("set_decl_abstract_flags"); }
+PENDING void output_inline_function(tree) { not_built("output_inline_function"); }
