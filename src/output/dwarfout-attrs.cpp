@@ -30,7 +30,11 @@ void output_stack_op(unsigned op) {
 void output_reg_number(rtx rtl) {
   int regno = reg_number(rtl);
   if (regno >= first_pseudo_register) {
-    warning_with_decl(dwarf_last_decl, "internal regno botch: regno = %d\n", regno);
+    // The declaration's position leads the message; its name would take the
+    // place of the message's first directive, so the number is put in first.
+    char message[64];
+    std::snprintf(message, sizeof message, "internal regno botch: regno = %d\n", regno);
+    warning_with_decl(dwarf_last_decl, message);
     regno = 0;
   }
   dwarf_4byte(static_cast<uint32_t>(mips_dbx_regno[regno]), reg_names[regno]);
