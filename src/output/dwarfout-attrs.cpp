@@ -511,3 +511,36 @@ void equate_decl_number_to_die_number(tree decl) {
 int type_complete_p(tree type) {
   return type && tree_code_class(type->code) == 't' && as_type(type)->size != nullptr;
 }
+
+// ---- LEB128 numbers ----------------------------------------------------------
+
+void output_unsigned_leb128(uint32_t value) {
+  uint32_t orig = value;
+  do {
+    unsigned byte = value & 0x7f;
+    value >>= 7;
+    if (value != 0)
+      byte |= 0x80;
+    std::fprintf(asm_out_file, "\t.byte\t0x%x", byte);
+    if (flag_verbose_asm && value == 0)
+      std::fprintf(asm_out_file, "\t%s ULEB128 number - value = %u", "\t\t#", orig);
+    std::fputc('\n', asm_out_file);
+  } while (value != 0);
+}
+
+void output_signed_leb128(int32_t value) {
+  int32_t orig = value;
+  bool more;
+  do {
+    unsigned byte = static_cast<uint32_t>(value) & 0x7f;
+    // An arithmetic shift, written out so that it does not depend on the host.
+    value = value < 0 ? ~(~value >> 7) : value >> 7;
+    more = !((value == 0 && !(byte & 0x40)) || (value == -1 && (byte & 0x40)));
+    if (more)
+      byte |= 0x80;
+    std::fprintf(asm_out_file, "\t.byte\t0x%x", byte);
+    if (flag_verbose_asm && !more)
+      std::fprintf(asm_out_file, "\t%s SLEB128 number - value = %d", "\t\t#", orig);
+    std::fputc('\n', asm_out_file);
+  } while (more);
+}

@@ -210,6 +210,10 @@ void pure_or_virtual_attribute(tree decl);
 void equate_type_number_to_die_number(tree type);
 void equate_decl_number_to_die_number(tree decl);
 
+// LEB128 numbers, one "\t.byte" line per 7-bit group (no writer uses them).
+void output_unsigned_leb128(uint32_t value);
+void output_signed_leb128(int32_t value);
+
 // ---- Tree helpers --------------------------------------------------------
 
 tree decl_ultimate_origin(tree decl);

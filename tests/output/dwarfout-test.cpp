@@ -872,3 +872,114 @@ TEST_F(DwarfTest, CodeNames) {
 
 } // namespace
 } // namespace output_test
+
+namespace output_test {
+namespace {
+
+TEST_F(DwarfTest, Leb128Numbers) {
+  struct leb_case {
+    bool is_signed;
+    int64_t value;
+    std::string bytes;
+  };
+  const leb_case cases[] = {
+      {false, 0, "0x0"},         {false, 127, "0x7f"},
+      {false, 128, "0x80 0x1"},  {false, 624485, "0xe5 0x8e 0x26"},
+      {true, 0, "0x0"},          {true, -1, "0x7f"},
+      {true, 63, "0x3f"},        {true, 64, "0xc0 0x0"},
+      {true, -128, "0x80 0x7f"}, {true, -123456, "0xc0 0xbb 0x78"},
+  };
+  for (const leb_case &c : cases) {
+    text();
+    if (c.is_signed)
+      output_signed_leb128(static_cast<int32_t>(c.value));
+    else
+      output_unsigned_leb128(static_cast<uint32_t>(c.value));
+    std::string s = text(), got;
+    for (size_t p = s.find("0x"); p != std::string::npos; p = s.find("0x", p + 1)) {
+      size_t e = s.find('\n', p);
+      got += (got.empty() ? "" : " ") + s.substr(p, e - p);
+    }
+    EXPECT_EQ(got, c.bytes) << c.value;
+  }
+  flag_verbose_asm = 1;
+  output_signed_leb128(-2);
+  EXPECT_EQ(text(), "\t.byte\t0x7e\t\t\t# SLEB128 number - value = -2\n");
+}
+
+TEST_F(DwarfTest, SubroutineTypesAndTheirParameters) {
+  tree unproto = build_pointer_type(build_function_type(int_type, nullptr));
+  tree vproto = build_pointer_type(prototype(int_type, {}));
+  tree two = build_pointer_type(prototype(void_type_node, {int_type, double_type}));
+  tree vars[] = {variable("u", unproto, false), variable("w", vproto, false),
+                 variable("t", two, false)};
+  std::string s = unit([&] {
+    for (tree v : vars)
+      dwarfout_file_scope_decl(v, 1);
+  });
+  dwarf_object obj = read(s);
+  if (!assembler_present())
+    return;
+  struct sub_case {
+    const char *var;
+    bool prototyped;
+    std::vector<unsigned> child_tags;
+  };
+  const sub_case cases[] = {{"u", false, {0x0018}}, {"w", true, {}}, {"t", true, {0x0005, 0x0005}}};
+  for (const sub_case &c : cases) {
+    const dwarf_entry *v = obj.find(0x000c, c.var);
+    ASSERT_NE(v, nullptr) << c.var;
+    bytes b = v->block(at_mod_u_d_type);
+    ASSERT_EQ(b.size(), 5u) << c.var;
+    EXPECT_EQ(b[0], 0x01);
+    uint32_t target = static_cast<uint32_t>(b[1]) << 24 | b[2] << 16 | b[3] << 8 | b[4];
+    const dwarf_entry *st = obj.at(target);
+    ASSERT_NE(st, nullptr) << c.var;
+    EXPECT_EQ(st->tag, 0x0015u);
+    EXPECT_EQ(st->has(at_prototyped), c.prototyped) << c.var;
+    std::vector<unsigned> tags;
+    for (const dwarf_entry *k : obj.children(*st))
+      tags.push_back(k->tag);
+    EXPECT_EQ(tags, c.child_tags) << c.var;
+  }
+}
+
+TEST_F(DwarfTest, ATypedefAndABlockScopeStructure) {
+  // typedef int word; at file scope.
+  tree word = build_decl(type_decl, get_identifier("word"), int_type);
+  as_decl(word)->line = 3;
+  // A structure declared in the function's inner block, used by a local.
+  tree inner = build_block(nullptr, nullptr, nullptr, nullptr, nullptr);
+  inner->used = 1;
+  tree rec = record_of("in", {{"k", int_type}});
+  as_type(rec)->context = inner;
+  as_block(inner)->vars = local("l", rec, gen_rtx(REG, SImode, 16));
+  tree f = function("f", prototype(void_type_node, {}), false, nullptr, inner);
+  std::string s = unit([&] {
+    dwarfout_file_scope_decl(word, 1);
+    compile(f, [] {
+      dwarfout_begin_block(3);
+      std::fputs("\tnop\n", asm_out_file);
+      dwarfout_end_block(3);
+    });
+  });
+  dwarf_object obj = read(s);
+  if (!assembler_present())
+    return;
+  const dwarf_entry *td = obj.find(0x0016, "word");
+  ASSERT_NE(td, nullptr) << s;
+  EXPECT_EQ(td->value(at_fund_type), 0x7u);
+  const dwarf_entry *blk = obj.find(0x000b);
+  ASSERT_NE(blk, nullptr) << s;
+  std::vector<const dwarf_entry *> kids = obj.children(*blk);
+  ASSERT_EQ(kids.size(), 2u) << s;
+  // The type is written in its own block, just before the first entry that
+  // needs it.
+  EXPECT_EQ(kids[0]->tag, 0x0013u);
+  EXPECT_EQ(kids[0]->text(at_name), "in");
+  EXPECT_EQ(kids[1]->text(at_name), "l");
+  EXPECT_EQ(kids[1]->value(at_user_def_type), kids[0]->offset);
+}
+
+} // namespace
+} // namespace output_test
