@@ -25,18 +25,14 @@
 #include "target/mips-options.h"
 #include "tree/storage.h"
 
-// Doubles for what the function and reload driver layers will provide:
-// stack slots above the written chain's own, and no eliminations (the
-// written chains use the stack pointer directly).
+// Doubles for what the function layer will provide: stack slots above the
+// written chain's own.
 __attribute__((weak)) rtx assign_stack_local(machine_mode mode, int size, int) {
   static int next_offset = 1000;
   rtx slot =
       gen_rtx(MEM, mode, gen_rtx(PLUS, SImode, stack_pointer_rtx, gen_const_int(next_offset)));
   next_offset += size < 4 ? 4 : size;
   return slot;
-}
-__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode, rtx) {
-  return x;
 }
 __attribute__((weak)) rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
   if (x->code == PLUS && xexp(x, 1)->code == CONST_INT)

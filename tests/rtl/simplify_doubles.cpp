@@ -57,8 +57,6 @@ bool symbolic_p(rtx x) {
 // Read by the tree layer's storage layout (set by "#pragma pack").
 
 // What the rest of the RTL layer calls and these tests never reach.
-WEAK int reload_in_progress;
-WEAK int reload_completed;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
