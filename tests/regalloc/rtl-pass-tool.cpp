@@ -3,12 +3,14 @@
 // and writes what they leave, so that a pass can be tested on a small written
 // chain with FileCheck.
 //
-//   zol-rtl-pass [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... PASS...
+//   zol-rtl-pass [-O] [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... PASS...
 //
 // Passes: regclass (class preferencing), stupid (the non-optimising
 // allocator), stupid-flow (the same with its flow dump), flow-dump (the flow dump of the life
 // tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
-// each pseudo), print (the chain).
+// each pseudo), reload (the reload pass), reload-dump (the same with its dump lines on standard
+// output), check (every insn is recognised and meets its constraints strictly; each one that does
+// not is named), print (the chain).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,6 +18,10 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expand/function-internal.h"
+#include "expand/function.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -23,7 +29,10 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
+#include "target/recog.h"
+#include "target/target-facts.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
 
 // Doubles for what the function layer will provide: stack slots above the
 // written chain's own.
@@ -176,6 +185,81 @@ void list_reloads(rtx first, int nregs, int replace) {
   reload_in_progress = 0;
 }
 
+// The argument, frame and stack pointers of the written chain become the
+// shared register objects the expanders use, as register elimination
+// expects; so does every pseudo's rtx, which is made the one object of its
+// number.
+rtx share_pointers(rtx x, std::vector<rtx> &pseudos) {
+  if (x == nullptr)
+    return x;
+  if (x->code == REG) {
+    int r = reg_number(x);
+    if (x->mode == pointer_mode()) {
+      if (r == arg_pointer_regnum)
+        return arg_pointer_rtx;
+      if (r == frame_pointer_regnum)
+        return frame_pointer_rtx;
+      if (r == stack_pointer_regnum)
+        return stack_pointer_rtx;
+    }
+    if (r >= first_ordinary_pseudo && r < max_reg_num() && regno_reg_rtx[r] &&
+        regno_reg_rtx[r]->mode == x->mode)
+      return regno_reg_rtx[r];
+    return x;
+  }
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++) {
+    if (fmt[i] == 'e')
+      xexp(x, i) = share_pointers(xexp(x, i), pseudos);
+    else if ((fmt[i] == 'E' || fmt[i] == 'V') && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        xvecexp(x, i, j) = share_pointers(xvecexp(x, i, j), pseudos);
+  }
+  return x;
+}
+
+void share_registers(rtx first) {
+  std::vector<rtx> pseudos;
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+      insn_pattern(insn) = share_pointers(insn_pattern(insn), pseudos);
+      insn_reg_note_list(insn) = share_pointers(insn_reg_note_list(insn), pseudos);
+    }
+}
+
+// Reload after the allocator, with the stack slots in the frame of an
+// instantiated function.
+int run_reload(rtx first, FILE *dump) {
+  virtuals_instantiated = 1;
+  int failed = reload(first, 0, dump);
+  if (failed)
+    std::printf(";; reload failed\n");
+  return failed;
+}
+
+void check_constraints(rtx first) {
+  int bad = 0;
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    if (insn->code != INSN && insn->code != JUMP_INSN && insn->code != CALL_INSN)
+      continue;
+    rtx body = insn_pattern(insn);
+    if (body->code == USE || body->code == CLOBBER || body->code == ASM_INPUT ||
+        asm_noperands(body) >= 0)
+      continue;
+    int code = recog_memoized(insn);
+    bool ok = code >= 0;
+    if (ok) {
+      insn_extract(insn);
+      ok = constrain_operands(code, 1);
+    }
+    if (!ok) {
+      std::printf(";; insn %d fails its constraints\n", insn_uid(insn));
+      bad++;
+    }
+  }
+  std::printf(";; %d insns fail their constraints\n", bad);
+}
+
 void print_preferences() {
   for (int r = first_ordinary_pseudo; r < max_reg_num(); r++)
     if (regno_reg_rtx[r])
@@ -209,6 +293,10 @@ int main(int argc, char **argv) {
       register_options.push_back({a + 13, 2});
     } else if (std::strcmp(a, "-fexpensive-optimizations") == 0) {
       flag_expensive_optimizations = 1;
+    } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
+      flag_omit_frame_pointer = 1;
+    } else if (std::strcmp(a, "-O") == 0) {
+      optimize = 1;
     } else if (std::strcmp(a, "-fpic") == 0) {
       flag_pic = 1;
     } else if (a[0] == '-') {
@@ -220,6 +308,8 @@ int main(int argc, char **argv) {
   }
 
   init_obstacks();
+  init_tree_codes();
+  set_identifier_size(sizeof(tree_identifier));
   init_rtl();
   init_reg_sets();
   for (const auto &[name, kind] : register_options)
@@ -227,10 +317,15 @@ int main(int argc, char **argv) {
   override_options();
   init_emit_once(0);
   init_regs();
+  init_optabs();
+  init_expmed();
+  init_expr_once();
+  init_reload();
   init_emit();
 
   rtx first = read_rtx_chain(stdin);
   install_registers(first);
+  share_registers(first);
   int nregs = max_reg_num();
 
   for (const char *pass : passes) {
@@ -249,6 +344,12 @@ int main(int argc, char **argv) {
       print_renumber();
     } else if (std::strcmp(pass, "reloads") == 0) {
       list_reloads(first, nregs, 1);
+    } else if (std::strcmp(pass, "reload") == 0) {
+      run_reload(first, nullptr);
+    } else if (std::strcmp(pass, "reload-dump") == 0) {
+      run_reload(first, stdout);
+    } else if (std::strcmp(pass, "check") == 0) {
+      check_constraints(first);
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
     } else {
