@@ -99,6 +99,18 @@ void install_registers(rtx first) {
         static_cast<size_t>(r) < seen.size() ? seen[static_cast<size_t>(r)] : nullptr;
   set_new_first_and_last_insn(first, last);
   cur_insn_uid = max_uid + 1;
+  // The function's labels are those the chain holds, numbered as written
+  // (a chain may stand for a later function of a file, its labels not
+  // starting at the file's first).
+  int first_label = -1, last_label = -1;
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == CODE_LABEL) {
+      int n = code_label_number(insn);
+      first_label = first_label < 0 || n < first_label ? n : first_label;
+      last_label = n > last_label ? n : last_label;
+    }
+  if (first_label >= 0)
+    set_new_first_and_last_label_num(first_label, last_label + 1);
 }
 
 // What the reload pass driver would have done before analysing the insns:
