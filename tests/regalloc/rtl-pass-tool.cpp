@@ -3,7 +3,7 @@
 // and writes what they leave, so that a pass can be tested on a small written
 // chain with FileCheck.
 //
-//   zol-rtl-pass [-O] [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... PASS...
+//   zol-rtl-pass [-O] [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... [-fgeneral-regs=N,...] PASS...
 //
 // Passes: regclass (class preferencing), stupid (the non-optimising
 // allocator), stupid-flow (the same with its flow dump), flow-dump (the flow dump of the life
@@ -12,6 +12,7 @@
 // output), check (every insn is recognised and meets its constraints strictly; each one that does
 // not is named), print (the chain).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -305,6 +306,22 @@ int main(int argc, char **argv) {
       register_options.push_back({a + 13, 2});
     } else if (std::strcmp(a, "-fexpensive-optimizations") == 0) {
       flag_expensive_optimizations = 1;
+    } else if (std::strncmp(a, "-fgeneral-regs=", 15) == 0) {
+      // Only the listed general registers stay allocatable; the other
+      // ordinary ones are fixed, so that a small chain runs out of them.
+      std::vector<bool> keep(32, false);
+      for (const char *p = a + 15; *p;) {
+        int r = std::atoi(p);
+        if (r >= 0 && r < 32)
+          keep[static_cast<size_t>(r)] = true;
+        while (*p && *p != ',')
+          p++;
+        if (*p == ',')
+          p++;
+      }
+      for (int r = 1; r < 32; r++)
+        if (!keep[static_cast<size_t>(r)] && r != 26 && r != 27 && r != 28 && r != 29 && r != 30)
+          register_options.push_back({"$" + std::to_string(r), 0});
     } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
       flag_omit_frame_pointer = 1;
     } else if (std::strcmp(a, "-O") == 0) {
