@@ -10,7 +10,8 @@
 // tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
 // each pseudo), reload (the reload pass), reload-dump (the same with its dump lines on standard
 // output), check (every insn is recognised and meets its constraints strictly; each one that does
-// not is named), print (the chain).
+// not is named), next=FILE (the following function of the run, read from FILE), print (the
+// chain).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"
@@ -198,13 +200,15 @@ void list_reloads(rtx first, int nregs, int replace) {
   reload_in_progress = 0;
 }
 
-// The argument, frame and stack pointers of the written chain become the
-// shared register objects the expanders use, as register elimination
+// The pc and the argument, frame and stack pointers of the written chain
+// become the shared objects the expanders use, as register elimination
 // expects; so does every pseudo's rtx, which is made the one object of its
 // number.
 rtx share_pointers(rtx x, std::vector<rtx> &pseudos) {
   if (x == nullptr)
     return x;
+  if (x->code == PC)
+    return pc_rtx;
   if (x->code == REG) {
     int r = reg_number(x);
     if (x->mode == pointer_mode()) {
@@ -379,6 +383,22 @@ int main(int argc, char **argv) {
       run_reload(first, stdout);
     } else if (std::strcmp(pass, "check") == 0) {
       check_constraints(first);
+    } else if (std::strncmp(pass, "next=", 5) == 0) {
+      // The next function of the same run, read from a file: the state of
+      // the previous one is reset as between two functions of a file.
+      FILE *f = std::fopen(pass + 5, "r");
+      if (f == nullptr) {
+        std::fprintf(stderr, "zol-rtl-pass: cannot open %s\n", pass + 5);
+        return 2;
+      }
+      reset_function_state();
+      init_emit();
+      first = read_rtx_chain(f);
+      std::fclose(f);
+      install_registers(first);
+      share_registers(first);
+      nregs = max_reg_num();
+      std::printf(";; next function\n");
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
     } else {
