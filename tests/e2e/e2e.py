@@ -203,7 +203,7 @@ class Program:
     def __init__(self, path):
         self.path = os.path.abspath(path)
         self.name, self.ext = os.path.splitext(os.path.basename(path))
-        self.zol_options = [["-O0"], ["-O2"]]  # one list of options per ZOL build
+        self.zol_options = [["-O0"], ["-O0", "-mips2"]]  # one list of options per ZOL build
         self.expect_exit = 0
         self.args = []
         self.expected = None     # committed standard output, when there is one
