@@ -49,8 +49,6 @@ rtx new_reg_from(machine_mode mode, rtx x) {
 
 // ---- Doubles of the parts of expression expansion not linked yet ------------------------
 
-WEAK void save_expr_status(function_context *) {}
-WEAK void restore_expr_status(function_context *) {}
 WEAK void init_pending_stack_adjust() {}
 WEAK void clear_pending_stack_adjust() {}
 WEAK void do_pending_stack_adjust() {}

@@ -61,8 +61,5 @@ WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
-WEAK int strict_memory_address_p(machine_mode, rtx) {
-  return 1;
-}
 
 // What the driver's option decoding refers to.
