@@ -29,7 +29,8 @@ static int sparse(int x) {
 }
 
 int main(void) {
-  int i, sum = 0;
+  int i, sum = 0, zero = 0;
+  static const int probes[] = {-1000, 7, 4096, 1 << 20, 'a', 'c', 'f', 'g', 0};
   for (i = 0; i < 10; i++) {
     if (i == 3)
       continue;
@@ -53,12 +54,10 @@ again:
   printf("goto %d\n", i);
   for (i = -1; i < 9; i++)
     printf("dense %d %s\n", i, dense(i));
-  int probes[] = {-1000, 7, 4096, 1 << 20, 'a', 'c', 'f', 'g', 0};
   for (i = 0; i < 9; i++)
     printf("sparse %d %d\n", probes[i], sparse(probes[i]));
   for (i = 0; i < 15; i++)
     printf("fib %d %d\n", i, fib(i));
-  int zero = 0;
   printf("andor %d %d %d\n", zero && (1 / zero), !zero || (1 / zero), (i > 3) ? 10 : 20);
   return 0;
 }

@@ -11,10 +11,10 @@ static int apply(int (*f)(int), int v) { return f(v); }
 
 int main(void) {
   int y = ({ int t = 4; t * t; });
-  printf("stmt-expr %d\n", y);
-  printf("inline %d %d\n", inc(41), apply(via_pointer, 10));
   static void *targets[] = {&&first, &&second};
   int k = 0;
+  printf("stmt-expr %d\n", y);
+  printf("inline %d %d\n", inc(41), apply(via_pointer, 10));
   goto *targets[1];
 first:
   k += 100;

@@ -25,21 +25,22 @@ static void unsigned_ops(unsigned a, unsigned b) {
 int main(void) {
   int n = (int)(sizeof ivals / sizeof ivals[0]);
   int m = (int)(sizeof uvals / sizeof uvals[0]);
-  for (int i = 0; i < n; i++)
-    for (int j = 0; j < n; j++)
+  int i, j, s;
+  long long big = 1;
+  for (i = 0; i < n; i++)
+    for (j = 0; j < n; j++)
       signed_ops(ivals[i], ivals[j]);
-  for (int i = 0; i < m; i++)
-    for (int j = 0; j < m; j++)
+  for (i = 0; i < m; i++)
+    for (j = 0; j < m; j++)
       unsigned_ops(uvals[i], uvals[j]);
-  for (int s = 0; s < 32; s++)
+  for (s = 0; s < 32; s++)
     printf("shift %d: %x %x %d\n", s, 1u << s, 0x80000000u >> s, INT_MIN >> s);
-  for (int i = 0; i < n; i++) {
+  for (i = 0; i < n; i++) {
     int v = ivals[i];
     printf("narrow %d: %d %d %u %u %d\n", v, (signed char)v, (short)v, (unsigned char)v,
            (unsigned short)v, (int)(0u - (unsigned)v) == v);
   }
-  long long big = 1;
-  for (int s = 0; s < 63; s += 7)
+  for (s = 0; s < 63; s += 7)
     printf("ll %d: %lld %llu\n", s, big << s, (unsigned long long)-1 >> s);
   return 0;
 }

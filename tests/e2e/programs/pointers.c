@@ -17,25 +17,25 @@ static void bump(int *p, int by) { *p += by; }
 
 int main(void) {
   int local = 5;
+  int *end = table + sizeof table / sizeof table[0];
+  int t = 0, i, j, n = 0;
+  int *p;
+  char grid[3][4];
+  const char *s = "pointer walk";
   bump(&local, global_count);
   printf("local %d\n", local);
-  int *end = table + sizeof table / sizeof table[0];
-  int t = 0;
-  for (int *p = table; p < end; p++)
+  for (p = table; p < end; p++)
     t += *p;
   printf("table %d %d %d\n", t, *ptr_to_table, (int)(end - table));
-  for (int i = 0; i < 3; i++)
+  for (i = 0; i < 3; i++)
     printf("name %s %d\n", names[i], (int)strlen(names[i]));
   printf("message %s\n", message);
-  for (int i = 0; i < 2; i++)
+  for (i = 0; i < 2; i++)
     printf("op %d %d\n", i, ops[i](7));
-  char grid[3][4];
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 4; j++)
+  for (i = 0; i < 3; i++)
+    for (j = 0; j < 4; j++)
       grid[i][j] = (char)('a' + i * 4 + j);
   printf("grid %c %c %d\n", grid[1][2], grid[2][3], (int)sizeof grid);
-  const char *s = "pointer walk";
-  int n = 0;
   while (*s++)
     n++;
   printf("walk %d\n", n);
