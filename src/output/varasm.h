@@ -16,3 +16,12 @@ rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode)
 rtx immed_real_const_1(real_value d, machine_mode mode);
 // The constant stored in the constant-pool entry whose symbol_ref is given.
 rtx get_pool_constant(rtx symbol);
+
+// ---- Declarations -----------------------------------------------------------
+
+void make_decl_rtl(tree decl, const char *asmspec, int top_level);
+void make_var_volatile(tree decl);
+void assemble_asm(tree string);
+void assemble_variable(tree decl, int top_level, int at_end, int dont_output_data);
+void declare_weak(tree decl);
+void assemble_alias(tree decl, tree target);
