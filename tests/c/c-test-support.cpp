@@ -342,6 +342,8 @@ void FrontEndTest::start(const std::string &text) {
     storage_ready = true;
   }
 
+  output_calls.clear();
+  reset_translation_unit_state();
   flag_traditional = options.traditional;
   warn_traditional = options.warn_traditional;
   pedantic = options.pedantic;
@@ -389,8 +391,6 @@ void FrontEndTest::start(const std::string &text) {
   lang_hooks.unsigned_type = unsigned_type;
   lang_hooks.signed_type = signed_type;
   lang_hooks.type_for_size = type_for_size;
-  output_calls.clear();
-  reset_translation_unit_state();
   // Bindings live on the identifiers: every run starts with fresh ones.
   clear_identifier_table();
 
