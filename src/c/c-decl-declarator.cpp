@@ -45,8 +45,9 @@ enum decl_context_kind {
   type_name = 5
 };
 
+// The main variant of a type (the error mark stands for itself).
 tree main_variant(tree t) {
-  return as_type(t)->main_variant;
+  return t->code == error_mark ? t : as_type(t)->main_variant;
 }
 
 bool promoting_integer_type_p(tree t) {
@@ -420,9 +421,9 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
       tree arg_types =
           grokparms(tree_operand(declarator, 1),
                     funcdef_flag && tree_operand(declarator, 0)->code == identifier_node);
-      if (constp || volatilep)
-        type = c_build_type_variant(type, constp, volatilep);
-      constp = volatilep = 0;
+      // Qualifiers written before a function declarator stay with the
+      // function: a volatile function does not return, a const one has no
+      // side effects (or they qualify the pointer-to-function type below).
       type = build_function_type(type, arg_types);
       declarator = tree_operand(declarator, 0);
 
@@ -718,7 +719,11 @@ tree get_parm_info(int void_at_end) {
   }
 
   // The parameters in the order written.
+  // A parameter declared twice was merged into its first declaration and
+  // pushed twice: it is chained once, where it first stood.
   for (tree t = order; t; t = t->chain) {
+    if (value_member(tree_value(t), t->chain))
+      continue;
     tree_value(t)->chain = decls;
     decls = tree_value(t);
   }

@@ -14,8 +14,9 @@
 
 namespace {
 
+// The main variant of a type (the error mark stands for itself).
 tree main_variant(tree t) {
-  return as_type(t)->main_variant;
+  return t->code == error_mark ? t : as_type(t)->main_variant;
 }
 
 bool promoting_integer_type_p(tree t) {

@@ -26,8 +26,9 @@ void reset_enum_state() {
 state_reset_registration reset_enums(state_scope::translation_unit, reset_enum_state,
                                      "c-decl enumerations");
 
+// The main variant of a type (the error mark stands for itself).
 tree main_variant(tree t) {
-  return as_type(t)->main_variant;
+  return t->code == error_mark ? t : as_type(t)->main_variant;
 }
 
 bool promoting_integer_type_p(tree t) {

@@ -640,7 +640,7 @@ tree pushdecl(tree x) {
     }
   }
 
-  if (x->type && as_type(x->type)->size == nullptr)
+  if (x->type && x->type->code != error_mark && as_type(x->type)->size == nullptr)
     b->n_incomplete++;
   x->chain = b->names;
   b->names = x;

@@ -227,6 +227,7 @@ unop:
 
 expr:
     nonnull_exprlist
+      { $$ = build_compound_expr($1); }
   ;
 
 exprlist:
@@ -236,7 +237,9 @@ exprlist:
 
 nonnull_exprlist:
     expr_no_commas
+      { $$ = build_tree_list(nullptr, $1); }
   | nonnull_exprlist ',' expr_no_commas
+      { chainon($1, build_tree_list(nullptr, $3)); }
   ;
 
 unary_expr:

@@ -291,6 +291,7 @@ void record_function_format(tree name, tree assembler_name, int is_scan, int for
                             int first_arg_num);
 void init_function_format_info();
 void init_iterators();
+tree build_compound_expr(tree list);
 void start_init(tree decl, tree asmspec_tree, int top_level);
 void finish_init();
 void gen_aux_info_record(tree fndecl, int is_definition, int is_implicit, int is_prototyped);

@@ -237,6 +237,7 @@ PENDING int mark_addressable(tree) {
 PENDING tree build_binary_op(tree_code, tree, tree, int) {
   not_built("build_binary_op");
 }
+PENDING tree build_compound_expr(tree) { not_built("build_compound_expr"); }
 PENDING void start_init(tree, tree, int) {
   not_built("start_init");
 }

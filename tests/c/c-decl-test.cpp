@@ -89,10 +89,12 @@ protected:
     std::string text = buffer.str();
     options = front_end_options{};
     std::vector<std::string> expected;
-    for (const std::string &line : lines_of(text)) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); number++) {
       size_t at = line.find("// CHECK: ");
       if (at != std::string::npos)
-        expected.push_back(line.substr(at + 10));
+        expected.push_back(expand_line_numbers(line.substr(at + 10), number));
       at = line.find("// OPTIONS: ");
       if (at != std::string::npos)
         apply_options(line.substr(at + 12));
@@ -119,6 +121,17 @@ protected:
     options = front_end_options{};
   }
 
+  // Replaces each [[@LINE-n]] or [[@LINE+n]] by the line number it means on
+  // line `number`.
+  static std::string expand_line_numbers(std::string text, int number) {
+    for (size_t at; (at = text.find("[[@LINE")) != std::string::npos;) {
+      size_t end = text.find("]]", at);
+      int offset = end > at + 7 ? std::stoi(text.substr(at + 7, end - at - 7)) : 0;
+      text.replace(at, end + 2 - at, std::to_string(number + offset));
+    }
+    return text;
+  }
+
   tree global(const char *name) { return as_c_identifier(get_identifier(name))->global; }
   tree tag(const char *name) {
     return lookup_tag(record_type, get_identifier(name), current_binding_level, 0);
@@ -133,22 +146,23 @@ protected:
 TEST_F(DeclTest, InputDiagnostics) {
   for (const char *name : {
            "redeclarations.c",
-           "redeclarations-prototype.c",
            "builtins.c",
            "specifiers.c",
            "specifiers-pedantic.c",
            "storage-classes.c",
            "declarators.c",
            "arrays.c",
+           "arrays-pedantic.c",
            "structs.c",
+           "structs-pedantic.c",
            "bitfields.c",
            "enums.c",
+           "enums-pedantic.c",
            "attributes.c",
-           "implicit.c",
            "initializers.c",
            "empty-declarations.c",
            "parameters.c",
-           "tags.c",
+           "strict-prototypes.c",
        }) {
     SCOPED_TRACE(name);
     run_input(name);

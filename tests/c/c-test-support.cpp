@@ -299,6 +299,12 @@ WEAK int mark_addressable(tree exp) {
 WEAK tree build_binary_op(tree_code code, tree op0, tree op1, int) {
   return fold(build(code, op0->type, op0, op1));
 }
+WEAK tree build_compound_expr(tree list) {
+  tree result = tree_value(list);
+  for (tree t = list->chain; t; t = t->chain)
+    result = build(compound_expr, tree_value(t)->type, result, tree_value(t));
+  return result;
+}
 WEAK void start_init(tree, tree, int) {}
 WEAK void finish_init() {}
 
