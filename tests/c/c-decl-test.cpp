@@ -169,4 +169,524 @@ TEST_F(DeclTest, InputDiagnostics) {
   }
 }
 
+// ---- Standard types and builtins ----------------------------------------------
+
+TEST_F(DeclTest, StandardTypeWidthsFollowTheTargetSwitches) {
+  struct {
+    int int_precision, long_precision;
+    bool short_double;
+    int want_int, want_long, want_double;
+  } cases[] = {
+      {32, 32, false, 32, 32, 64},
+      {64, 32, false, 64, 64, 64}, // -mint64 makes long 64 bits too
+      {32, 64, false, 32, 64, 64},
+      {32, 32, true, 32, 32, 32},
+  };
+  for (const auto &c : cases) {
+    options.int_precision = c.int_precision;
+    options.long_precision = c.long_precision;
+    options.short_double = c.short_double;
+    parse("");
+    EXPECT_EQ(type_precision(integer_type_node), c.want_int);
+    EXPECT_EQ(type_precision(unsigned_type_node), c.want_int);
+    EXPECT_EQ(type_precision(sizetype), c.want_int);
+    EXPECT_EQ(type_precision(long_integer_type_node), c.want_long);
+    EXPECT_EQ(type_precision(long_unsigned_type_node), c.want_long);
+    EXPECT_EQ(type_precision(double_type_node), c.want_double);
+    EXPECT_EQ(type_precision(long_double_type_node), 64);
+    EXPECT_EQ(wchar_type_node, long_integer_type_node);
+    EXPECT_EQ(size_in_bits(char_type_node), 8);
+  }
+  options = front_end_options{};
+  parse("");
+  EXPECT_TRUE(type_unsigned(sizetype));
+  EXPECT_EQ(sizetype, unsigned_type_node);
+  EXPECT_EQ(as_type(integer_type_node)->size->type, sizetype);
+  EXPECT_EQ(as_type(void_type_node)->align, 8);
+  EXPECT_EQ(as_type(char_array_type_node)->domain->code, integer_type);
+  EXPECT_EQ(tree_int_cst_low(as_type(as_type(char_array_type_node)->domain)->max), 200u);
+  EXPECT_EQ(as_type(default_function_type)->arg_types, nullptr);
+}
+
+TEST_F(DeclTest, TraditionalSizesAndLibraryTypes) {
+  options.traditional = 1;
+  parse("");
+  EXPECT_FALSE(type_unsigned(sizetype));
+  EXPECT_EQ(global("strlen")->type->type, integer_type_node);
+  EXPECT_EQ(global("memcpy")->type->type, string_type_node);
+  // A name without a leading underscore may be redefined freely.
+  EXPECT_TRUE(decl_built_in_nonansi(global("abs")));
+  EXPECT_FALSE(decl_built_in_nonansi(global("__builtin_abs")));
+  options = front_end_options{};
+  parse("");
+  EXPECT_EQ(global("strlen")->type->type, sizetype);
+  EXPECT_EQ(global("memcpy")->type->type, ptr_type_node);
+}
+
+TEST_F(DeclTest, PredeclaredFunctionsFollowTheBuiltinSwitches) {
+  struct {
+    int no_builtin, no_nonansi;
+    bool abs, alloca_, exit_;
+  } cases[] = {
+      {0, 0, true, true, true},
+      {1, 0, false, false, false},
+      {0, 1, true, false, true},
+  };
+  for (const auto &c : cases) {
+    options.no_builtin = c.no_builtin;
+    options.no_nonansi_builtin = c.no_nonansi;
+    parse("");
+    EXPECT_EQ(global("abs") != nullptr, c.abs);
+    EXPECT_EQ(global("memcpy") != nullptr, c.abs);
+    EXPECT_EQ(global("alloca") != nullptr, c.alloca_);
+    EXPECT_EQ(global("_exit") != nullptr, c.alloca_);
+    EXPECT_EQ(global("exit") != nullptr, c.exit_);
+    EXPECT_NE(global("__builtin_alloca"), nullptr);
+    EXPECT_NE(global("__builtin_strlen"), nullptr);
+  }
+  options = front_end_options{};
+  parse("");
+  struct {
+    const char *name;
+    int code;
+    const char *assembler_name;
+    bool anticipated;
+  } builtins[] = {
+      {"__builtin_alloca", built_in_alloca, "alloca", false},
+      {"__builtin_constant_p", built_in_constant_p, "__builtin_constant_p", false},
+      {"__builtin_fsqrt", built_in_fsqrt, "sqrt", false},
+      {"__builtin_sqrtf", built_in_fsqrt, "sqrtf", false},
+      {"__builtin_memcpy", built_in_memcpy, "memcpy", false},
+      {"__builtin_return", built_in_return, "__builtin_return", false},
+      {"alloca", built_in_alloca, "alloca", true},
+      {"strcmp", built_in_strcmp, "strcmp", true},
+      {"cosl", built_in_cos, "cosl", true},
+      {"abort", not_built_in, "abort", true},
+      {"_exit", not_built_in, "_exit", true},
+  };
+  for (const auto &b : builtins) {
+    tree d = global(b.name);
+    ASSERT_NE(d, nullptr) << b.name;
+    EXPECT_EQ(as_decl(d)->built_in ? as_decl(d)->built_in_code : 0, b.code) << b.name;
+    EXPECT_STREQ(identifier_pointer(as_decl(d)->assembler_name), b.assembler_name);
+    EXPECT_EQ(c_decl_anticipated(d), b.anticipated) << b.name;
+    EXPECT_TRUE(as_decl(d)->external && d->public_flag) << b.name;
+  }
+  // abort and exit end control flow.
+  EXPECT_TRUE(global("abort")->volatile_flag && global("exit")->side_effects);
+  EXPECT_TRUE(decl_built_in_nonansi(global("alloca")));
+  EXPECT_FALSE(decl_built_in_nonansi(global("abs")));
+}
+
+TEST_F(DeclTest, FunctionNameVariablesAtFileScope) {
+  parse("");
+  for (const char *name : {"__FUNCTION__", "__PRETTY_FUNCTION__"}) {
+    tree d = global(name);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->static_flag && d->readonly && d->asm_written);
+    EXPECT_TRUE(as_decl(d)->hidden && as_decl(d)->ignored && as_decl(d)->in_system_header);
+    EXPECT_EQ(as_decl(d)->line, 0);
+    EXPECT_EQ(d->type, char_array_type_node);
+  }
+  EXPECT_STREQ(as_string(as_decl(global("__FUNCTION__"))->initial)->pointer, "");
+  EXPECT_STREQ(as_string(as_decl(global("__PRETTY_FUNCTION__"))->initial)->pointer, "top level");
+}
+
+namespace {
+const char *printable_name(tree decl, char **) {
+  return identifier_pointer(as_decl(decl)->name);
+}
+} // namespace
+
+TEST_F(DeclTest, FunctionNameVariablesInsideAFunction) {
+  parse("");
+  decl_printable_name = printable_name;
+  struct {
+    std::string name;
+    bool own_type;
+  } cases[] = {{"f", false}, {std::string(300, 'g'), true}};
+  for (const auto &c : cases) {
+    tree fn = build_decl(function_decl, get_identifier(c.name.c_str()), default_function_type);
+    current_function_decl = fn;
+    pushlevel(0);
+    declare_function_name();
+    tree d = lookup_name(get_identifier("__FUNCTION__"));
+    EXPECT_EQ(as_string(as_decl(d)->initial)->pointer, c.name);
+    tree pretty = lookup_name(get_identifier("__PRETTY_FUNCTION__"));
+    EXPECT_EQ(as_string(as_decl(pretty)->initial)->pointer, c.name);
+    EXPECT_EQ(d->type != char_array_type_node, c.own_type);
+    if (c.own_type) {
+      EXPECT_EQ(tree_int_cst_low(as_type(as_type(d->type)->domain)->max), c.name.size() + 1);
+    }
+    poplevel(0, 0, 0);
+    current_function_decl = nullptr;
+  }
+  decl_printable_name = decl_name;
+}
+
+TEST_F(DeclTest, IncompleteFileScopeArraysGetOneElement) {
+  parse("char s[];");
+  tree s = global("s");
+  EXPECT_EQ(as_type(s->type)->domain, nullptr);
+  finish_incomplete_decl(s);
+  ASSERT_NE(as_type(s->type)->domain, nullptr);
+  EXPECT_EQ(tree_int_cst_low(as_type(as_type(s->type)->domain)->max), 0u);
+  EXPECT_EQ(tree_int_cst_low(as_decl(s)->size), 8u);
+  EXPECT_EQ(incomplete_decl_finalize_hook, finish_incomplete_decl);
+}
+
+// ---- String joining ------------------------------------------------------------
+
+TEST_F(DeclTest, AdjacentStringsJoin) {
+  struct {
+    std::vector<std::pair<std::string, bool>> pieces; // text with its null, wide
+    std::string bytes;
+    bool wide;
+    int elements;
+  } cases[] = {
+      {{{std::string("ab\0", 3), false}, {std::string("cd\0", 3), false}},
+       std::string("abcd\0", 5),
+       false,
+       5},
+      {{{std::string("a\0", 2), false}, {std::string("\0\0\0b\0\0\0\0", 8), true}},
+       std::string("\0\0\0a\0\0\0b\0\0\0\0", 12),
+       true,
+       3},
+      {{{std::string("\0\0\0x\0\0\0\0", 8), true}, {std::string("\xff\0", 2), false}},
+       std::string("\0\0\0x\xff\xff\xff\xff\0\0\0\0", 12),
+       true,
+       3},
+  };
+  for (const auto &c : cases) {
+    parse("");
+    tree chain = nullptr;
+    for (const auto &p : c.pieces) {
+      tree s = build_string(static_cast<int>(p.first.size()), p.first.data());
+      s->type = p.second ? wchar_array_type_node : char_array_type_node;
+      chain = chainon(chain, s);
+    }
+    tree r = combine_strings(chain);
+    EXPECT_EQ(std::string(as_string(r)->pointer, static_cast<size_t>(as_string(r)->length)),
+              c.bytes);
+    EXPECT_EQ(r->type->type, c.wide ? wchar_type_node : char_type_node);
+    EXPECT_EQ(tree_int_cst_low(as_type(as_type(r->type)->domain)->max),
+              static_cast<uint32_t>(c.elements - 1));
+    EXPECT_TRUE(r->constant && r->static_flag);
+  }
+  options.warn_write_strings = 1;
+  parse("");
+  tree s = build_string(2, "a");
+  s->type = char_array_type_node;
+  tree r = combine_strings(s);
+  EXPECT_EQ(r, s);
+  EXPECT_TRUE(r->type->type->readonly);
+  EXPECT_EQ(as_type(r->type->type)->main_variant, char_type_node);
+  options = front_end_options{};
+}
+
+// ---- Declarators ---------------------------------------------------------------
+
+TEST_F(DeclTest, DeclaratorTypesAndFlags) {
+  parse("const int ci; volatile int vi; long double ld; typedef double D; D long dl;"
+        "__complex__ cx; __complex__ short cs; long long long x; long float y;"
+        "unsigned char uc; int *p; char *a[3]; int (*fp)(int); void f(void); int g(a, b);"
+        "register int r; static int s; extern int e; int i;");
+  EXPECT_EQ(global("ci")->type, integer_type_node);
+  EXPECT_TRUE(global("ci")->readonly);
+  EXPECT_TRUE(global("vi")->volatile_flag && global("vi")->side_effects);
+  EXPECT_EQ(global("ld")->type, long_double_type_node);
+  EXPECT_EQ(global("dl")->type, long_double_type_node);
+  EXPECT_EQ(global("cx")->type, complex_double_type_node);
+  EXPECT_EQ(global("cs")->type->code, complex_type);
+  EXPECT_EQ(global("cs")->type->type, short_integer_type_node);
+  EXPECT_EQ(global("x")->type, long_long_integer_type_node);
+  EXPECT_EQ(global("y")->type, float_type_node);
+  EXPECT_EQ(global("uc")->type, unsigned_char_type_node);
+  EXPECT_EQ(global("p")->type->type, integer_type_node);
+  EXPECT_EQ(global("a")->type->code, array_type);
+  EXPECT_EQ(size_in_bits(global("a")->type), 96);
+  EXPECT_EQ(global("fp")->type->type->code, function_type);
+  tree fv = as_type(global("f")->type)->arg_types;
+  ASSERT_NE(fv, nullptr);
+  EXPECT_EQ(tree_value(fv), void_type_node);
+  EXPECT_EQ(fv->chain, nullptr);
+  EXPECT_EQ(as_type(global("g")->type)->arg_types, nullptr);
+  EXPECT_TRUE(global("i")->public_flag && global("i")->static_flag);
+  EXPECT_FALSE(as_decl(global("i"))->external);
+  EXPECT_FALSE(global("s")->public_flag);
+  EXPECT_TRUE(as_decl(global("e"))->external && !global("e")->static_flag);
+  EXPECT_FALSE(global("r")->public_flag);
+  EXPECT_TRUE(as_decl(global("r"))->regdecl);
+  EXPECT_FALSE(as_decl(global("f"))->initial);
+  EXPECT_TRUE(as_decl(global("f"))->external && global("f")->public_flag);
+}
+
+TEST_F(DeclTest, VolatileFunctionsDoNotReturn) {
+  parse("volatile void fatal(); const int pure(int); volatile void (*pv)();");
+  EXPECT_TRUE(global("fatal")->volatile_flag);
+  EXPECT_EQ(global("fatal")->type->type, void_type_node);
+  EXPECT_TRUE(global("pure")->readonly);
+  EXPECT_TRUE(global("pv")->type->type->volatile_flag);
+}
+
+TEST_F(DeclTest, ParametersArePassedPromoted) {
+  parse("int f(char c, float x, short s, unsigned short us, int a[3], int g(void), double d);");
+  tree parms = last_function_parms;
+  std::vector<tree> passed, types, written;
+  for (tree p = parms; p; p = p->chain) {
+    if (p->code != parm_decl)
+      continue;
+    passed.push_back(as_decl(p)->initial);
+    types.push_back(p->type);
+    written.push_back(as_decl(p)->result);
+  }
+  ASSERT_EQ(passed.size(), 7u);
+  // The prototype's own passed types: narrower integers go as int.
+  EXPECT_EQ(passed[0], integer_type_node);
+  EXPECT_EQ(passed[1], float_type_node);
+  EXPECT_EQ(passed[2], integer_type_node);
+  EXPECT_EQ(passed[3], integer_type_node);
+  EXPECT_EQ(types[4]->code, pointer_type);
+  EXPECT_EQ(written[4]->code, array_type);
+  EXPECT_EQ(types[5]->code, pointer_type);
+  EXPECT_EQ(types[5]->type->code, function_type);
+  EXPECT_EQ(passed[6], double_type_node);
+  // The argument types are the declared types in order, ending with void.
+  std::vector<tree> args;
+  for (tree a = as_type(global("f")->type)->arg_types; a; a = a->chain)
+    args.push_back(tree_value(a));
+  ASSERT_EQ(args.size(), 8u);
+  EXPECT_EQ(args[0], char_type_node);
+  EXPECT_EQ(args[1], float_type_node);
+  EXPECT_EQ(args[7], void_type_node);
+}
+
+TEST_F(DeclTest, BitFieldSignedness) {
+  struct {
+    int signed_bitfields, traditional, explicit_signed;
+    const char *field;
+    bool declared_unsigned; // the type the width applies to
+    tree (*value_type)();   // the type the field's value has
+  } cases[] = {
+      {1, 0, 0, "int f : 3;", false, [] { return integer_type_node; }},
+      {0, 0, 0, "int f : 3;", true, [] { return integer_type_node; }},
+      {0, 0, 0, "signed int f : 3;", false, [] { return integer_type_node; }},
+      {1, 1, 0, "int f : 3;", true, [] { return unsigned_type_node; }},
+      {1, 1, 1, "int f : 3;", false, [] { return integer_type_node; }},
+      {1, 0, 0, "unsigned f : 3;", true, [] { return integer_type_node; }},
+      {1, 0, 0, "unsigned char f : 3;", true, [] { return integer_type_node; }},
+      {1, 1, 0, "unsigned char f : 3;", true, [] { return unsigned_type_node; }},
+  };
+  for (const auto &c : cases) {
+    options.signed_bitfields = c.signed_bitfields;
+    options.traditional = c.traditional;
+    options.explicit_signed_bitfields = c.explicit_signed;
+    parse(std::string("struct s { ") + c.field + " char pad; };");
+    tree f = as_type(tag("s"))->fields;
+    ASSERT_NE(f, nullptr) << c.field;
+    ASSERT_TRUE(decl_bit_field(f)) << c.field;
+    std::string what = std::string(c.field) + " " + std::to_string(c.signed_bitfields) +
+                       std::to_string(c.traditional) + std::to_string(c.explicit_signed);
+    EXPECT_EQ(type_unsigned(as_decl(f)->bit_field_type), c.declared_unsigned) << what;
+    EXPECT_EQ(f->type, c.value_type()) << what;
+  }
+  // A full-width field of an unsigned type keeps its type.
+  options = front_end_options{};
+  parse("struct s { unsigned f : 32; };");
+  EXPECT_EQ(as_type(tag("s"))->fields->type, unsigned_type_node);
+}
+
+// ---- Layout --------------------------------------------------------------------
+
+TEST_F(DeclTest, StructureLayoutWithAttributesAndPacking) {
+  struct {
+    const char *text;
+    int size, align;
+  } cases[] = {
+      {"struct s { char c; int i; };", 64, 32},
+      {"struct s { char c; int i; } __attribute__ ((packed));", 40, 8},
+      {"struct s { char c; int i; } __attribute__ ((__packed__));", 40, 8},
+      {"struct s { char c; int i __attribute__ ((packed)); };", 40, 8},
+      {"struct s { char c; } __attribute__ ((aligned (8)));", 64, 64},
+      {"struct s { char c; } __attribute__ ((aligned));", 64, 64},
+      {"struct s { char c; int i : 3; int : 0; char d; };", 64, 32},
+      {"struct s { char c; int : 0; char d; };", 40, 8},
+      {"struct s { char c; short h; double d; };", 128, 64},
+      {"#pragma pack(2)\nstruct s { char c; int i; };", 48, 16},
+      {"#pragma pack(1)\nstruct s { char c; double d; };", 72, 8},
+      {"union s { char c[5]; int i; };", 64, 32},
+  };
+  for (const auto &c : cases) {
+    parse(c.text);
+    tree t = tag("s");
+    if (t == nullptr)
+      t = lookup_tag(union_type, get_identifier("s"), current_binding_level, 0);
+    ASSERT_NE(t, nullptr) << c.text;
+    EXPECT_EQ(size_in_bits(t), c.size) << c.text << diagnostics;
+    EXPECT_EQ(as_type(t)->align, c.align) << c.text;
+  }
+}
+
+TEST_F(DeclTest, SortedFieldTableFromSixteenFields) {
+  for (int n : {15, 16, 20}) {
+    std::string text = "struct s {";
+    for (int i = 0; i < n; i++)
+      text += " int f" + std::to_string(i) + ";";
+    parse(text + " };");
+    tree t = tag("s");
+    void *table = as_type(t)->lang_specific;
+    EXPECT_EQ(table != nullptr, n >= 16) << n;
+    if (table == nullptr)
+      continue;
+    int count = *static_cast<int *>(table);
+    EXPECT_EQ(count, n);
+    tree *fields = reinterpret_cast<tree *>(static_cast<char *>(table) + sizeof(int));
+    for (int i = 1; i < count; i++)
+      EXPECT_LT(field_decl_cmp(&fields[i - 1], &fields[i]), 0);
+  }
+}
+
+TEST_F(DeclTest, EnumerationPrecisionAndValues) {
+  struct {
+    const char *text;
+    int short_enums;
+    int precision;
+    bool is_unsigned;
+  } cases[] = {
+      {"enum e { a, b, c };", 0, 32, true},
+      {"enum e { a, b, c };", 1, 8, true},
+      {"enum e { a = 300 };", 1, 16, true},
+      {"enum e { a = 0x7fffffff };", 1, 32, true},
+      {"enum e { a = 0x100000000 };", 0, 64, true},
+      {"enum e { a } __attribute__ ((packed));", 0, 8, true},
+  };
+  for (const auto &c : cases) {
+    options.short_enums = c.short_enums;
+    parse(c.text);
+    tree t = lookup_tag(enumeral_type, get_identifier("e"), current_binding_level, 0);
+    ASSERT_NE(t, nullptr) << c.text;
+    EXPECT_EQ(type_precision(t), c.precision) << c.text << diagnostics;
+    EXPECT_EQ(type_unsigned(t), c.is_unsigned) << c.text;
+  }
+  options = front_end_options{};
+  parse("enum e { a, b = 5, c };");
+  tree t = lookup_tag(enumeral_type, get_identifier("e"), current_binding_level, 0);
+  std::vector<std::pair<std::string, uint32_t>> values;
+  for (tree v = as_type(t)->values; v; v = v->chain)
+    values.push_back({identifier_pointer(tree_purpose(v)), tree_int_cst_low(tree_value(v))});
+  EXPECT_EQ(values, (std::vector<std::pair<std::string, uint32_t>>{{"a", 0}, {"b", 5}, {"c", 6}}));
+  tree c = global("c");
+  EXPECT_EQ(c->code, const_decl);
+  EXPECT_EQ(c->type, t);
+  EXPECT_EQ(tree_int_cst_low(as_decl(c)->initial), 6u);
+  // An enumeration only referred to has the layout of unsigned int.
+  parse("enum f *p;");
+  tree f = lookup_tag(enumeral_type, get_identifier("f"), current_binding_level, 0);
+  EXPECT_EQ(as_type(f)->mode, as_type(unsigned_type_node)->mode);
+  EXPECT_TRUE(type_unsigned(f));
+}
+
+TEST_F(DeclTest, ArraysCompleteFromTheirInitializers) {
+  parse("char s[] = \"abc\"; int a[10]; static int sa[]; char t[];");
+  EXPECT_EQ(tree_int_cst_low(as_type(as_type(global("s")->type)->domain)->max), 3u);
+  EXPECT_EQ(size_in_bits(global("s")->type), 32);
+  EXPECT_EQ(size_in_bits(global("a")->type), 320);
+  // Without -pedantic a static array of unknown size allocates nothing.
+  EXPECT_TRUE(as_decl(global("sa"))->external);
+  EXPECT_EQ(as_type(global("t")->type)->domain, nullptr);
+  tree type = build_array_type(integer_type_node, nullptr);
+  EXPECT_EQ(complete_array_type(type, nullptr, 0), 2);
+  EXPECT_EQ(as_type(type)->domain, nullptr);
+  EXPECT_EQ(complete_array_type(type, nullptr, 1), 2);
+  EXPECT_EQ(tree_int_cst_low(as_type(as_type(type)->domain)->max), 0u);
+  tree other = build_array_type(integer_type_node, nullptr);
+  EXPECT_EQ(complete_array_type(other, integer_zero_node, 1), 1);
+  tree third = build_array_type(integer_type_node, nullptr);
+  EXPECT_EQ(complete_array_type(third, error_mark_node, 1), 0);
+}
+
+TEST_F(DeclTest, AttributesApplied) {
+  parse("int q __attribute__ ((mode (__QI__))); int b __attribute__ ((mode (byte)));"
+        "unsigned w __attribute__ ((mode (HI)));"
+        "extern int p (void *, const char *, ...) __attribute__ ((format (printf, 2, 3)));"
+        "extern int sc (const char *, ...) __attribute__ ((__format__ (__scanf__, 1, 2)));"
+        "int wk __attribute__ ((weak)); extern int al __attribute__ ((alias (\"wk\")));"
+        "void nr (void) __attribute__ ((noreturn)); int cf (int) __attribute__ ((const));"
+        "int va __attribute__ ((aligned (16))); int se __attribute__ ((section (\".x\")));"
+        "int nc __attribute__ ((nocommon)); void (*fp) (void) __attribute__ ((noreturn));"
+        "void ct (void) __attribute__ ((constructor));");
+  EXPECT_EQ(global("q")->type, intQI_type_node);
+  EXPECT_EQ(as_decl(global("q"))->mode, QImode);
+  EXPECT_EQ(global("b")->type, intQI_type_node);
+  EXPECT_EQ(global("w")->type, unsigned_intHI_type_node);
+  EXPECT_TRUE(global("nr")->volatile_flag);
+  EXPECT_TRUE(global("cf")->readonly);
+  EXPECT_EQ(as_decl(global("va"))->align, 128);
+  EXPECT_STREQ(as_string(as_decl(global("se"))->section_name)->pointer, ".x");
+  EXPECT_FALSE(as_decl(global("nc"))->common);
+  EXPECT_TRUE(as_decl(global("va"))->common);
+  EXPECT_TRUE(global("fp")->type->type->volatile_flag);
+  EXPECT_TRUE(as_decl(global("ct"))->constructor_attr && global("ct")->used);
+  EXPECT_FALSE(as_decl(global("al"))->external);
+  std::vector<std::string> calls;
+  for (const std::string &call : output_calls)
+    if (call.rfind("rest_of", 0) != 0)
+      calls.push_back(call);
+  EXPECT_EQ(calls, (std::vector<std::string>{"record_function_format p 0 2 3",
+                                             "record_function_format sc 1 1 2", "declare_weak wk",
+                                             "assemble_alias al wk"}))
+      << diagnostics;
+  EXPECT_EQ(diagnostics, "");
+}
+
+TEST_F(DeclTest, TransparentUnions) {
+  parse("union u { int *i; char *c; } __attribute__ ((transparent_union));"
+        "union v { char c; double d; } __attribute__ ((transparent_union));");
+  EXPECT_TRUE(as_type(lookup_tag(union_type, get_identifier("u"), current_binding_level, 0))
+                  ->transparent_union);
+  EXPECT_FALSE(as_type(lookup_tag(union_type, get_identifier("v"), current_binding_level, 0))
+                   ->transparent_union);
+  EXPECT_NE(diagnostics.find("warning: cannot make `v' a transparent union"), std::string::npos)
+      << diagnostics;
+  // A union with no members yet gives the attribute nothing to agree with.
+  parse("union e; typedef union e te __attribute__ ((transparent_union));");
+  EXPECT_NE(diagnostics.find("`transparent_union' attribute on a union without members"),
+            std::string::npos)
+      << diagnostics;
+  EXPECT_EQ(errorcount, 1);
+}
+
+// ---- Declarations reaching the output ------------------------------------------
+
+TEST_F(DeclTest, FileScopeDeclarationsReachTheOutput) {
+  parse("int i; extern int e; int f(void); typedef int T; struct s { int x; } v;"
+        "int r asm (\"real\");");
+  std::vector<std::string> want = {"rest_of_decl_compilation i top=1 end=0",
+                                   "rest_of_decl_compilation e top=1 end=0",
+                                   "rest_of_decl_compilation f top=1 end=0",
+                                   "rest_of_decl_compilation T top=1 end=0",
+                                   "rest_of_type_compilation top=1",
+                                   "rest_of_decl_compilation v top=1 end=0",
+                                   "rest_of_decl_compilation r asm=real top=1 end=0"};
+  std::vector<std::string> got;
+  for (const std::string &call : output_calls)
+    if (call.find("FUNCTION__") == std::string::npos)
+      got.push_back(call);
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(DeclTest, ForwardStructureVariablesWaitForTheDefinition) {
+  parse("struct s v; struct s { int x; };");
+  std::vector<std::string> got;
+  for (const std::string &call : output_calls)
+    got.push_back(call);
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "rest_of_decl_compilation __FUNCTION__ top=1 end=0",
+                     "rest_of_decl_compilation __PRETTY_FUNCTION__ top=1 end=0",
+                     "rest_of_decl_compilation v top=1 end=0",
+                     "rest_of_decl_compilation v top=1 end=0", "rest_of_type_compilation top=1"}));
+  EXPECT_EQ(size_in_bits(global("v")->type), 32);
+  EXPECT_EQ(tree_int_cst_low(as_decl(global("v"))->size), 32u);
+}
+
 } // namespace
