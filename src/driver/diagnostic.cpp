@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "rtl/rtl.h"
 
@@ -25,6 +26,16 @@ int warning_message;    // the "treated as errors" line has been written
 int need_error_newline; // a progress name is waiting for its line end
 tree last_error_function;
 int last_error_tick;
+
+// A new translation unit starts with no function named in the messages yet.
+void reset_diagnostic_context() {
+  warning_message = 0;
+  need_error_newline = 0;
+  last_error_function = nullptr;
+  last_error_tick = 0;
+}
+state_reset_registration reset_diagnostics(state_scope::translation_unit, reset_diagnostic_context,
+                                           "diagnostics");
 
 // The declaration's source file; null when it has none.
 const char *decl_source_file(tree decl) {

@@ -138,6 +138,30 @@ protected:
   }
   int size_in_bits(tree type) { return static_cast<int>(tree_int_cst_low(as_type(type)->size)); }
 
+  // Starts a run whose API calls and parse share one diagnostics capture:
+  // begin, make calls, then finish (which parses the input).
+  void begin(const std::string &text) {
+    start(text);
+    testing::internal::CaptureStderr();
+    lang_init();
+  }
+  void finish() {
+    yyparse();
+    diagnostics = testing::internal::GetCapturedStderr();
+  }
+
+  // A function being compiled, with its parameter level open.
+  tree enter_function(const char *name) {
+    tree fn = build_decl(function_decl, get_identifier(name), default_function_type);
+    current_function_decl = fn;
+    pushlevel(0);
+    declare_parm_level();
+    return fn;
+  }
+  tree var(const char *name, tree type = integer_type_node) {
+    return build_decl(var_decl, get_identifier(name), type);
+  }
+
   std::string diagnostics;
 };
 
@@ -687,6 +711,340 @@ TEST_F(DeclTest, ForwardStructureVariablesWaitForTheDefinition) {
                      "rest_of_decl_compilation v top=1 end=0", "rest_of_type_compilation top=1"}));
   EXPECT_EQ(size_in_bits(global("v")->type), 32);
   EXPECT_EQ(tree_int_cst_low(as_decl(global("v"))->size), 32u);
+}
+
+// ---- Scopes -------------------------------------------------------------------
+
+TEST_F(DeclTest, ShadowingInNestedScopes) {
+  options.warn_shadow = 1;
+  begin("int g;");
+  yyparse();
+  tree fn = enter_function("fn");
+  tree p = pushdecl(build_decl(parm_decl, get_identifier("p"), integer_type_node));
+  pushlevel(0); // the body
+  tree local_p = pushdecl(var("p"));
+  tree local_g = pushdecl(var("g"));
+  pushlevel(0);
+  tree inner_g = pushdecl(var("g"));
+  EXPECT_EQ(lookup_name(get_identifier("g")), inner_g);
+  EXPECT_EQ(lookup_name_current_level(get_identifier("p")), nullptr);
+  poplevel(0, 0, 0);
+  EXPECT_EQ(lookup_name(get_identifier("g")), local_g);
+  poplevel(0, 0, 0);
+  EXPECT_EQ(lookup_name(get_identifier("p")), p);
+  poplevel(0, 0, 1);
+  EXPECT_EQ(lookup_name(get_identifier("g")), global("g"));
+  EXPECT_EQ(lookup_name(get_identifier("p")), nullptr);
+  EXPECT_NE(as_decl(fn)->initial, nullptr); // the function's outermost block
+  current_function_decl = nullptr;
+  diagnostics = testing::internal::GetCapturedStderr();
+  (void)local_p;
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{"input.c: In function `fn':",
+                                      "input.c:1: warning: declaration of `p' shadows a parameter",
+                                      "input.c:1: warning: declaration of `g' shadows global "
+                                      "declaration",
+                                      "input.c:1: warning: declaration of `g' shadows previous "
+                                      "local"}))
+      << diagnostics;
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, ABodyDeclarationShadowingAParameterIsAlwaysReported) {
+  begin("");
+  enter_function("fn");
+  pushdecl(build_decl(parm_decl, get_identifier("p"), integer_type_node));
+  pushlevel(0);
+  pushdecl(var("p"));
+  // An extern declaration does not shadow.
+  tree e = var("p");
+  as_decl(e)->external = 1;
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(diagnostics, "input.c: In function `fn':\n"
+                         "input.c:1: warning: declaration of `p' shadows a parameter\n");
+}
+
+TEST_F(DeclTest, BlocksForScopes) {
+  begin("");
+  tree fn = enter_function("fn");
+  pushlevel(0);
+  pushlevel(0); // declares nothing: no block of its own
+  pushlevel(0);
+  pushdecl(var("x"));
+  EXPECT_TRUE(kept_level_p());
+  tree inner = poplevel(kept_level_p(), 0, 0);
+  EXPECT_NE(inner, nullptr);
+  EXPECT_FALSE(kept_level_p());
+  EXPECT_EQ(poplevel(kept_level_p(), 0, 0), nullptr);
+  EXPECT_EQ(current_binding_level->blocks, inner); // handed up
+  tree kept = poplevel(1, 0, 0);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(as_block(kept)->subblocks, inner);
+  EXPECT_EQ(as_block(inner)->supercontext, kept);
+  EXPECT_TRUE(kept->used);
+  tree body = poplevel(0, 0, 1);
+  EXPECT_EQ(as_decl(fn)->initial, body);
+  EXPECT_EQ(as_block(body)->subblocks, kept);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(diagnostics, "");
+  EXPECT_TRUE(global_bindings_p());
+}
+
+TEST_F(DeclTest, TagsOfInnerScopes) {
+  begin("struct s { int x; }; struct s *p;");
+  yyparse();
+  tree outer = tag("s");
+  pushlevel(0);
+  EXPECT_EQ(xref_tag(record_type, get_identifier("s")), outer);
+  // `struct s;' in an inner scope declares a new, incomplete type.
+  shadow_tag(build_tree_list(nullptr, xref_tag(record_type, get_identifier("s"))));
+  tree inner = tag("s");
+  EXPECT_NE(inner, outer);
+  EXPECT_EQ(as_type(inner)->size, nullptr);
+  EXPECT_EQ(lookup_tag_reverse(inner), get_identifier("s"));
+  poplevel(0, 0, 0);
+  EXPECT_EQ(tag("s"), outer);
+  diagnostics = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(diagnostics, "");
+}
+
+TEST_F(DeclTest, BlockExternsMergeWithTheFileScopeDeclaration) {
+  begin("int f(); int v;");
+  yyparse();
+  tree fn = enter_function("fn");
+  pushlevel(0);
+  tree e = build_decl(function_decl, get_identifier("f"), default_function_type);
+  as_decl(e)->external = 1;
+  e->public_flag = 1;
+  // Merged into the file-scope declaration, which is returned; nothing is
+  // bound in the block.
+  EXPECT_EQ(pushdecl(e), global("f"));
+  EXPECT_EQ(getdecls(), nullptr);
+  // Behind a local that hides it, the extern merges and is bound too.
+  pushdecl(var("v"));
+  pushlevel(0);
+  tree ev = var("v");
+  as_decl(ev)->external = 1;
+  ev->public_flag = 1;
+  EXPECT_EQ(pushdecl(ev), global("v"));
+  EXPECT_EQ(getdecls(), global("v"));
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  (void)fn;
+  current_function_decl = nullptr;
+  diagnostics = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(diagnostics, "");
+}
+
+TEST_F(DeclTest, NestedExternsAndLimboDeclarations) {
+  options.warn_nested_externs = 1;
+  begin("float x;");
+  enter_function("fn");
+  tree e = var("x");
+  as_decl(e)->external = 1;
+  e->public_flag = 1;
+  pushdecl(e);
+  EXPECT_EQ(as_c_identifier(get_identifier("x"))->limbo_value, e);
+  EXPECT_TRUE(get_identifier("x")->public_flag);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(as_c_identifier(get_identifier("x"))->limbo_value, nullptr);
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{"input.c: In function `fn':",
+                                      "input.c:1: warning: nested extern declaration of `x'",
+                                      "input.c: At top level:",
+                                      "input.c:1: warning: type mismatch with previous external "
+                                      "decl",
+                                      "input.c:1: warning: previous external decl of `x'"}));
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, ImplicitDeclarations) {
+  options.warn_implicit = 1;
+  begin("static char *foo();");
+  enter_function("fn");
+  tree implicit = implicitly_declare(get_identifier("foo"));
+  EXPECT_EQ(as_c_identifier(get_identifier("foo"))->implicit, implicit);
+  EXPECT_EQ(implicit->type, default_function_type);
+  EXPECT_TRUE(as_decl(implicit)->external && implicit->public_flag);
+  EXPECT_EQ(lookup_name(get_identifier("foo")), implicit);
+  implicitly_declare(get_identifier("foo")); // warned once
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(
+      lines_of(diagnostics),
+      (std::vector<std::string>{
+          "input.c: In function `fn':",
+          "input.c:1: warning: implicit declaration of function `foo'", "input.c: At top level:",
+          "input.c:1: warning: type mismatch with previous implicit declaration",
+          "input.c:1: warning: previous implicit declaration of `foo'",
+          "input.c:1: warning: `foo' was previously implicitly declared to return `int'"}))
+      << diagnostics;
+  std::vector<std::string> calls;
+  for (const std::string &call : output_calls)
+    if (call.find("foo") != std::string::npos)
+      calls.push_back(call);
+  EXPECT_EQ(calls.front(), "rest_of_decl_compilation foo top=0 end=0");
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, Labels) {
+  options.warn_unused = 1;
+  begin("");
+  EXPECT_EQ(lookup_label(get_identifier("l")), nullptr);
+  enter_function("fn");
+  pushlevel(0);
+  tree used = lookup_label(get_identifier("used"));
+  EXPECT_EQ(lookup_label(get_identifier("used")), used);
+  EXPECT_EQ(as_decl(used)->context, current_function_decl);
+  tree defined = define_label("input.c", 7, get_identifier("defined"));
+  EXPECT_EQ(as_decl(defined)->initial, error_mark_node);
+  EXPECT_EQ(define_label("input.c", 8, get_identifier("defined")), nullptr);
+  tree ok = define_label("input.c", 9, get_identifier("ok"));
+  ok->used = 1;
+  poplevel(0, 0, 0);
+  tree body = poplevel(0, 0, 1);
+  // Every label ends in the function's block, the undefined one defined.
+  EXPECT_EQ(as_decl(used)->initial, error_mark_node);
+  EXPECT_EQ(list_length(as_block(body)->vars), 3);
+  EXPECT_EQ(as_c_identifier(get_identifier("used"))->label, nullptr);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c:1: label l referenced outside of any function",
+                "input.c: In function `fn':", "input.c:1: duplicate label `defined'",
+                "input.c:7: warning: label `defined' defined but not used",
+                "input.c:1: label `used' used but not defined"}))
+      << diagnostics;
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, LabelScopesOfStatementExpressions) {
+  begin("");
+  enter_function("fn");
+  tree outer = lookup_label(get_identifier("l"));
+  push_label_level();
+  tree inner = shadow_label(get_identifier("l"));
+  inner->tree_1 = 1; // declared by __label__
+  EXPECT_NE(inner, outer);
+  shadow_label(get_identifier("l")); // declared twice in one scope
+  pop_label_level();
+  EXPECT_EQ(lookup_label(get_identifier("l")), outer);
+  define_label("input.c", 3, get_identifier("l"));
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c: In function `fn':", "input.c:1: duplicate label declaration `l'",
+                "input.c:1: this is a previous declaration",
+                "input.c:1: label `l' used but not defined"}))
+      << diagnostics;
+}
+
+// ---- Redeclarations of definitions ------------------------------------------------
+
+namespace {
+// An old-style definition of f whose arguments are passed as `passed'.
+tree old_style_definition(const char *name, tree passed) {
+  tree type = build_function_type(integer_type_node, nullptr);
+  type = build_type_copy(type);
+  as_type(type)->definition_arg_types =
+      tree_cons(nullptr, passed, tree_cons(nullptr, void_type_node, nullptr));
+  tree f = build_decl(function_decl, get_identifier(name), type);
+  f->public_flag = 1;
+  as_decl(f)->initial = error_mark_node;
+  return pushdecl(f);
+}
+} // namespace
+
+TEST_F(DeclTest, PrototypesAfterOldStyleDefinitions) {
+  struct {
+    tree (*passed)();
+    const char *prototype;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {[] { return long_long_integer_type_node; },
+       "int f(int);",
+       {"input.c:1: prototype for `f' follows and argument 1",
+        "input.c:1: doesn't match non-prototype definition here"}},
+      {[] { return integer_type_node; },
+       "int f(int);",
+       {"input.c:1: warning: prototype for `f' follows",
+        "input.c:1: warning: non-prototype definition here"}},
+      {[] { return integer_type_node; },
+       "int f(int, int);",
+       {"input.c:1: prototype for `f' follows and number of arguments",
+        "input.c:1: doesn't match non-prototype definition here"}},
+  };
+  for (const auto &c : cases) {
+    begin(c.prototype);
+    old_style_definition("f", c.passed());
+    finish();
+    EXPECT_EQ(lines_of(diagnostics), c.messages) << c.prototype;
+  }
+}
+
+TEST_F(DeclTest, ExternInlineDefinitionsMayBeReplaced) {
+  auto definition = [](bool is_inline, bool is_extern) {
+    tree f = build_decl(function_decl, get_identifier("f"), default_function_type);
+    f->public_flag = 1;
+    as_decl(f)->initial = error_mark_node;
+    as_decl(f)->inline_flag = is_inline;
+    as_decl(f)->external = is_extern;
+    return f;
+  };
+  begin("");
+  tree old_decl = pushdecl(definition(true, true));
+  int uid = as_decl(old_decl)->uid;
+  EXPECT_EQ(pushdecl(definition(false, false)), old_decl);
+  EXPECT_EQ(as_decl(old_decl)->uid, uid); // the merged node keeps its uid
+  finish();
+  EXPECT_EQ(diagnostics, "");
+  begin("");
+  pushdecl(definition(false, false));
+  pushdecl(definition(true, true));
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{"input.c:1: redefinition of `f'",
+                                      "input.c:1: `f' previously defined here"}));
+}
+
+TEST_F(DeclTest, RedundantRedeclarations) {
+  options.warn_redundant_decls = 1;
+  begin("int x; int x; extern int y; int y; int f(int); int f(int);");
+  finish();
+  EXPECT_EQ(
+      lines_of(diagnostics),
+      (std::vector<std::string>{"input.c:1: warning: redundant redeclaration of `x' in same scope",
+                                "input.c:1: warning: previous declaration of `x'",
+                                "input.c:1: warning: redundant redeclaration of `f' in same scope",
+                                "input.c:1: warning: previous declaration of `f'"}))
+      << diagnostics;
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, SystemHeaderMallocKeepsTheVoidPointerType) {
+  begin("void *malloc(unsigned);");
+  in_system_header = 1;
+  tree old_decl = build_decl(function_decl, get_identifier("malloc"),
+                             build_function_type(string_type_node, nullptr));
+  old_decl->public_flag = 1;
+  as_decl(old_decl)->external = 1;
+  as_decl(old_decl)->in_system_header = 1;
+  pushdecl(old_decl);
+  in_system_header = 0;
+  finish();
+  EXPECT_EQ(diagnostics, "");
+  EXPECT_EQ(global("malloc")->type->type, ptr_type_node);
 }
 
 } // namespace
