@@ -7,6 +7,7 @@
 
 #include "c/c-lang.h"
 #include "c/c-lex.h"
+#include "c/c-decl-internal.h"
 #include "c/c-tree.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
@@ -112,7 +113,7 @@ tree proto(tree result, std::initializer_list<tree> args) {
 
 void init_decl_processing() {
   current_function_decl = nullptr;
-  current_binding_level = nullptr;
+  clear_binding_levels();
   pushlevel(0);
   global_binding_level = current_binding_level;
   sizetype = nullptr;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "c/c-lang.h"
+#include "c/c-decl-internal.h"
 #include "c/c-tree.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
@@ -79,6 +80,10 @@ bool type_chain_temporary_p(tree decl) {
 }
 
 } // namespace
+
+void clear_binding_levels() {
+  reset_binding_state();
+}
 
 binding_level *make_binding_level() {
   return static_cast<binding_level *>(xmalloc(sizeof(binding_level)));
@@ -509,12 +514,10 @@ tree pushdecl(tree x) {
         pedwarn_with_file_and_line(file, line, "previous declaration of `%s'",
                                    identifier_pointer(name));
       }
-      if ((x->public_flag || xd->external) && lookup_name(name) != t) {
-        x = t;
-        xd = as_decl(x);
-      } else {
+      // A block-scope extern behind a local that hides the file-scope
+      // declaration is also bound here.
+      if (!((x->public_flag || xd->external) && lookup_name(name) != t))
         return t;
-      }
     }
 
     if (x->code == type_decl) {

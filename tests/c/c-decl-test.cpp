@@ -830,8 +830,11 @@ TEST_F(DeclTest, BlockExternsMergeWithTheFileScopeDeclaration) {
   tree ev = var("v");
   as_decl(ev)->external = 1;
   ev->public_flag = 1;
-  EXPECT_EQ(pushdecl(ev), global("v"));
-  EXPECT_EQ(getdecls(), global("v"));
+  // The extern merges into the file-scope declaration and is bound here.
+  EXPECT_EQ(pushdecl(ev), ev);
+  EXPECT_EQ(getdecls(), ev);
+  EXPECT_EQ(lookup_name(get_identifier("v")), ev);
+  EXPECT_TRUE(as_decl(global("v"))->external == as_decl(ev)->external);
   poplevel(0, 0, 0);
   poplevel(0, 0, 0);
   poplevel(0, 0, 1);
@@ -948,6 +951,24 @@ TEST_F(DeclTest, LabelScopesOfStatementExpressions) {
                 "input.c:1: this is a previous declaration",
                 "input.c:1: label `l' used but not defined"}))
       << diagnostics;
+}
+
+TEST_F(DeclTest, EnumerationsWiderThanSixtyFourBitsAreCapped) {
+  begin("");
+  tree e = start_enum(get_identifier("e"));
+  // The most negative long long and the largest unsigned long long need 65
+  // bits between them.
+  tree lowest = build_int_2(0, static_cast<int32_t>(0x80000000u));
+  lowest->type = long_long_integer_type_node;
+  tree highest = build_int_2(0xffffffffu, -1);
+  highest->type = long_long_unsigned_type_node;
+  tree values = chainon(build_enumerator(get_identifier("lo"), lowest),
+                        build_enumerator(get_identifier("hi"), highest));
+  finish_enum(e, values, nullptr);
+  finish();
+  EXPECT_EQ(type_precision(e), 64);
+  EXPECT_FALSE(type_unsigned(e));
+  EXPECT_EQ(diagnostics, "input.c:1: enumeration values exceed range of largest integer\n");
 }
 
 // ---- Redeclarations of definitions ------------------------------------------------
