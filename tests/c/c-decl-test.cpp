@@ -169,24 +169,11 @@ protected:
 
 TEST_F(DeclTest, InputDiagnostics) {
   for (const char *name : {
-           "redeclarations.c",
-           "builtins.c",
-           "specifiers.c",
-           "specifiers-pedantic.c",
-           "storage-classes.c",
-           "declarators.c",
-           "arrays.c",
-           "arrays-pedantic.c",
-           "structs.c",
-           "structs-pedantic.c",
-           "bitfields.c",
-           "enums.c",
-           "enums-pedantic.c",
-           "attributes.c",
-           "initializers.c",
-           "empty-declarations.c",
-           "parameters.c",
-           "strict-prototypes.c",
+           "redeclarations.c",  "builtins.c",          "specifiers.c",   "specifiers-pedantic.c",
+           "storage-classes.c", "declarators.c",       "arrays.c",       "arrays-pedantic.c",
+           "structs.c",         "structs-pedantic.c",  "bitfields.c",    "enums.c",
+           "enums-pedantic.c",  "attributes.c",        "initializers.c", "empty-declarations.c",
+           "parameters.c",      "strict-prototypes.c", "traditional.c",
        }) {
     SCOPED_TRACE(name);
     run_input(name);
@@ -969,6 +956,80 @@ TEST_F(DeclTest, EnumerationsWiderThanSixtyFourBitsAreCapped) {
   EXPECT_EQ(type_precision(e), 64);
   EXPECT_FALSE(type_unsigned(e));
   EXPECT_EQ(diagnostics, "input.c:1: enumeration values exceed range of largest integer\n");
+}
+
+namespace {
+// A specifier list of reserved words (and type nodes), in source order.
+tree specs(std::initializer_list<rid> words) {
+  tree list = nullptr;
+  for (rid w : words)
+    list = tree_cons(nullptr, ridpointers[w], list);
+  return list;
+}
+} // namespace
+
+TEST_F(DeclTest, BlockScopeDeclarations) {
+  options.pedantic = 1;
+  begin("int z;");
+  enter_function("fn");
+  pushlevel(0);
+  tree y = start_decl(get_identifier("y"), specs({rid_int}), 0, nullptr, nullptr);
+  finish_decl(y, nullptr, nullptr);
+  tree s = start_decl(get_identifier("s"), specs({rid_static, rid_int}), 0, nullptr, nullptr);
+  finish_decl(s, nullptr, nullptr);
+  tree e = start_decl(get_identifier("e"), specs({rid_extern, rid_int}), 0, nullptr, nullptr);
+  finish_decl(e, nullptr, nullptr);
+  tree xi = start_decl(get_identifier("xi"), specs({rid_extern, rid_int}), 1, nullptr, nullptr);
+  finish_decl(xi, nullptr, nullptr);
+  tree nested = grokdeclarator(
+      build_nt(call_expr, get_identifier("g"), tree_cons(nullptr, nullptr, nullptr), nullptr),
+      specs({rid_extern, rid_int}), 1, 0);
+  tree sf = grokdeclarator(
+      build_nt(call_expr, get_identifier("h"), tree_cons(nullptr, nullptr, nullptr), nullptr),
+      specs({rid_static, rid_int}), 0, 0);
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_TRUE(!y->static_flag && !y->public_flag);
+  EXPECT_TRUE(s->static_flag && !s->public_flag);
+  EXPECT_TRUE(e->public_flag && as_decl(e)->external);
+  EXPECT_EQ(nested->code, function_decl);
+  EXPECT_EQ(sf->code, function_decl);
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c: In function `fn':", "input.c:1: `xi' has both `extern' and initializer",
+                "input.c:1: nested function `g' declared `extern'",
+                "input.c:1: warning: invalid storage class for function `h'"}))
+      << diagnostics;
+  std::vector<std::string> calls;
+  for (const std::string &call : output_calls)
+    if (call.find("FUNCTION__") == std::string::npos)
+      calls.push_back(call);
+  calls.pop_back(); // z, at file scope
+  EXPECT_EQ(
+      calls,
+      (std::vector<std::string>{
+          "expand_decl y", "rest_of_decl_compilation y top=0 end=0", "expand_decl_init y",
+          "expand_decl s", "rest_of_decl_compilation s top=0 end=0", "expand_decl_init s",
+          // Inside a function even an extern has a context (the output
+          // side leaves it alone).
+          "expand_decl e", "rest_of_decl_compilation e top=0 end=0", "expand_decl_init e",
+          "expand_decl xi", "rest_of_decl_compilation xi top=0 end=0", "expand_decl_init xi"}));
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, TraditionalDeclarations) {
+  options.traditional = 1;
+  parse("float f(); typedef int T; typedef int T;");
+  EXPECT_EQ(global("f")->type->type, double_type_node);
+  EXPECT_EQ(global("T")->code, type_decl);
+  options = front_end_options{};
+  parse("typedef tl = 5;");
+  tree tl = global("tl");
+  ASSERT_EQ(tl->code, type_decl);
+  EXPECT_EQ(as_type(tl->type)->main_variant, integer_type_node);
+  EXPECT_EQ(diagnostics, "");
 }
 
 // ---- Redeclarations of definitions ------------------------------------------------
