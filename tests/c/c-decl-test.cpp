@@ -2,6 +2,7 @@
 // actions, their diagnostics compared line by line with the CHECK lines of
 // the input file; and the scopes, types and layouts the declarations leave.
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1017,6 +1018,115 @@ TEST_F(DeclTest, BlockScopeDeclarations) {
           "expand_decl e", "rest_of_decl_compilation e top=0 end=0", "expand_decl_init e",
           "expand_decl xi", "rest_of_decl_compilation xi top=0 end=0", "expand_decl_init xi"}));
   options = front_end_options{};
+}
+
+// Diagnostics of declarator forms the grammar does not produce from plain
+// source text, made through the entry points.
+TEST_F(DeclTest, DeclaratorDiagnosticsThroughTheEntryPoints) {
+  auto fn_declarator = [](const char *name) {
+    return build_nt(call_expr, get_identifier(name), tree_cons(nullptr, nullptr, nullptr), nullptr);
+  };
+  struct {
+    const char *what;
+    std::function<void()> make;
+    std::string message;
+  } cases[] = {
+      {"not a type",
+       [] {
+         grokdeclarator(get_identifier("x"), tree_cons(nullptr, get_identifier("foo"), nullptr), 0,
+                        0);
+       },
+       "input.c:1: `foo' fails to be a typedef or built in type"},
+      {"pointer qualifier",
+       [] {
+         tree quals = tree_cons(nullptr, ridpointers[rid_static], nullptr);
+         grokdeclarator(build1(indirect_ref, quals, get_identifier("p")), specs({rid_int}), 0, 0);
+       },
+       "input.c:1: invalid type modifier within pointer declarator"},
+      {"type name",
+       [] {
+         grokdeclarator(nullptr, specs({rid_static, rid_int}), 5, 0);
+       },
+       "input.c:1: storage class specified for typename"},
+      {"derived iterator",
+       [] {
+         grokdeclarator(build1(indirect_ref, nullptr, get_identifier("it")),
+                        specs({rid_iterator, rid_int}), 0, 0);
+       },
+       "input.c:1: iterator `it' has derived type"},
+      {"real iterator",
+       [] {
+         grokdeclarator(get_identifier("it"), specs({rid_iterator, rid_float}), 0, 0);
+       },
+       "input.c:1: iterator `it' has noninteger type"},
+      {"auto definition",
+       [&] {
+         grokdeclarator(fn_declarator("fa"), specs({rid_auto, rid_int}), 1, 0);
+       },
+       "input.c:1: warning: function definition declared `auto'"},
+      {"register definition",
+       [&] {
+         grokdeclarator(fn_declarator("fr"), specs({rid_register, rid_int}), 1, 0);
+       },
+       "input.c:1: function definition declared `register'"},
+      {"typedef definition",
+       [&] {
+         grokdeclarator(fn_declarator("ft"), specs({rid_typedef, rid_int}), 1, 0);
+       },
+       "input.c:1: function definition declared `typedef'"},
+      {"iterator without value",
+       [] {
+         tree it =
+             start_decl(get_identifier("it"), specs({rid_iterator, rid_int}), 0, nullptr, nullptr);
+         finish_decl(it, nullptr, nullptr);
+       },
+       "input.c:1: iterator has no initial value"},
+  };
+  for (const auto &c : cases) {
+    begin("int z;");
+    c.make();
+    finish();
+    EXPECT_EQ(diagnostics, c.message + "\n") << c.what;
+  }
+  // A function-definition declarator that declares no function.
+  begin("");
+  EXPECT_EQ(grokdeclarator(get_identifier("x"), specs({rid_int}), 1, 0), nullptr);
+  finish();
+}
+
+TEST_F(DeclTest, LocalStorageDiagnostics) {
+  begin("int z;");
+  enter_function("fn");
+  pushlevel(0);
+  tree incomplete = xref_tag(record_type, get_identifier("inc"));
+  tree x =
+      start_decl(get_identifier("x"), tree_cons(nullptr, incomplete, nullptr), 0, nullptr, nullptr);
+  finish_decl(x, nullptr, nullptr);
+  EXPECT_EQ(x->type, error_mark_node);
+  tree v = start_decl(get_identifier("v"), specs({rid_int}), 0, nullptr, nullptr);
+  decl_attributes(
+      v,
+      tree_cons(get_identifier("section"), build_tree_list(nullptr, build_string(2, "s")), nullptr),
+      nullptr);
+  warn_larger_than = 1;
+  larger_than_size = 10;
+  tree big = start_decl(build_nt(array_ref, get_identifier("big"), build_int_2(10, 0)),
+                        specs({rid_int}), 0, nullptr, nullptr);
+  finish_decl(big, nullptr, nullptr);
+  tree small = start_decl(build_nt(array_ref, get_identifier("small"), build_int_2(2, 0)),
+                          specs({rid_int}), 0, nullptr, nullptr);
+  finish_decl(small, nullptr, nullptr);
+  warn_larger_than = 0;
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c: In function `fn':", "input.c:1: storage size of `x' isn't known",
+                "input.c:1: section attribute cannot be specified for local variables",
+                "input.c:1: warning: size of `big' is 40 bytes"}))
+      << diagnostics;
 }
 
 TEST_F(DeclTest, TraditionalDeclarations) {
