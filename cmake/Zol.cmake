@@ -31,7 +31,13 @@ function(zol_check_standins target)
 endfunction()
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Under ZOL_REQUIRE_TEST_TOOLS (scripts/test.sh sets it) a missing test tool
+# stops the configuration instead of leaving its tests out.
+option(ZOL_REQUIRE_TEST_TOOLS "Fail when a tool the tests need is missing" OFF)
 find_package(GTest QUIET)
+if(ZOL_REQUIRE_TEST_TOOLS AND NOT GTest_FOUND)
+  message(FATAL_ERROR "GoogleTest not found (libgtest-dev)")
+endif()
 
 # zol_unit_test(NAME LABEL label SOURCES ... [LIBS ...]): a GoogleTest binary
 # whose cases are registered with ctest under the given label.  LIBS defaults

@@ -10,6 +10,7 @@
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expand/integrate.h"
 #include "expand/stmt.h"
 #include "tree/storage.h"
 

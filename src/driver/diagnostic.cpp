@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "driver/flags.h"
-#include "driver/state-reset.h"
 #include "driver/toplev.h"
+#include "driver/state-reset.h"
 #include "rtl/rtl.h"
 
 int errorcount;
@@ -27,14 +27,18 @@ int need_error_newline; // a progress name is waiting for its line end
 tree last_error_function;
 int last_error_tick;
 
-// A new translation unit starts with no function named in the messages yet.
-void reset_diagnostic_context() {
+void reset_diagnostic_state() {
+  errorcount = 0;
+  sorrycount = 0;
+  inhibit_warnings = 0;
+  warnings_are_errors = 0;
+  flag_pedantic_errors = 0;
   warning_message = 0;
   need_error_newline = 0;
   last_error_function = nullptr;
   last_error_tick = 0;
 }
-state_reset_registration reset_diagnostics(state_scope::translation_unit, reset_diagnostic_context,
+state_reset_registration reset_diagnostics(state_scope::run, reset_diagnostic_state,
                                            "diagnostics");
 
 // The declaration's source file; null when it has none.
@@ -371,11 +375,11 @@ void fatal_insn(const char *message, rtx insn) {
   error("%s", message);
   if (ir_access.debug_rtx)
     ir_access.debug_rtx(insn);
-  FILE *const files[] = {
-      asm_out_file,      aux_info_file,       rtl_dump_file,       jump_opt_dump_file,
-      cse_dump_file,     loop_dump_file,      cse2_dump_file,      flow_dump_file,
-      combine_dump_file, sched_dump_file,     local_reg_dump_file, global_reg_dump_file,
-      sched2_dump_file,  jump2_opt_dump_file, dbr_sched_dump_file, stack_reg_dump_file};
+  FILE *const files[] = {asm_out_file, aux_info_file,
+#define DUMP(name, letter, suffix) name##_dump_file,
+#include "driver/dumps.def"
+#undef DUMP
+  };
   for (FILE *f : files)
     flush_if_open(f);
   std::abort();

@@ -51,21 +51,13 @@ extern ir_access_hooks ir_access;
 // ---- Output streams ------------------------------------------------------
 
 extern FILE *asm_out_file;
+extern FILE *finput; // the preprocessed source the lexer reads
 extern FILE *aux_info_file;
-extern FILE *rtl_dump_file;
-extern FILE *jump_opt_dump_file;
-extern FILE *cse_dump_file;
-extern FILE *loop_dump_file;
-extern FILE *cse2_dump_file;
-extern FILE *flow_dump_file;
-extern FILE *combine_dump_file;
-extern FILE *sched_dump_file;
-extern FILE *local_reg_dump_file;
-extern FILE *global_reg_dump_file;
-extern FILE *sched2_dump_file;
-extern FILE *jump2_opt_dump_file;
-extern FILE *dbr_sched_dump_file;
-extern FILE *stack_reg_dump_file;
+// The pass dump streams (name_dump_file), one per row of driver/dumps.def;
+// null unless requested.
+#define DUMP(name, letter, suffix) extern FILE *name##_dump_file;
+#include "driver/dumps.def"
+#undef DUMP
 
 // ---- Diagnostics ---------------------------------------------------------
 
@@ -167,6 +159,14 @@ void install_signal_handlers();
 
 // The whole run: decode the options, compile the input, return the exit status.
 int toplev_main(int argc, char **argv);
+
+// Start-up: the stack limit, the signal handlers, both scans of the command
+// line, the target's check of the options and the -version banner.  Returns
+// the input file name (null when none was given).
+const char *process_command_line(int argc, char **argv);
+
+// 33 once an error or a "sorry" message was counted, else 0.
+int exit_status();
 
 // Compiles the translation unit in the named file (null or "-": stdin).
 void compile_file(const char *name);

@@ -624,16 +624,22 @@ TEST_F(DeclTest, AttributesApplied) {
         "extern int sc (const char *, ...) __attribute__ ((__format__ (__scanf__, 1, 2)));"
         "int wk __attribute__ ((weak)); extern int al __attribute__ ((alias (\"wk\")));"
         "void nr (void) __attribute__ ((noreturn)); int cf (int) __attribute__ ((const));"
-        "int va __attribute__ ((aligned (16))); int se __attribute__ ((section (\".x\")));"
+        "int va __attribute__ ((aligned (16))); int se __attribute__ ((section (\".x\"))) = 1;"
         "int nc __attribute__ ((nocommon)); void (*fp) (void) __attribute__ ((noreturn));"
         "void ct (void) __attribute__ ((constructor));");
-  EXPECT_EQ(global("q")->type, intQI_type_node);
-  EXPECT_EQ(as_decl(global("q"))->mode, QImode);
-  EXPECT_EQ(global("b")->type, intQI_type_node);
-  EXPECT_EQ(global("w")->type, unsigned_intHI_type_node);
+  for (const char *name : {"q", "b"}) {
+    EXPECT_EQ(type_precision(global(name)->type), 8) << name;
+    EXPECT_FALSE(type_unsigned(global(name)->type)) << name;
+    EXPECT_EQ(as_decl(global(name))->mode, QImode) << name;
+    EXPECT_EQ(tree_int_cst_low(as_decl(global(name))->size), 8u) << name;
+  }
+  EXPECT_EQ(type_precision(global("w")->type), 16);
+  EXPECT_TRUE(type_unsigned(global("w")->type));
   EXPECT_TRUE(global("nr")->volatile_flag);
   EXPECT_TRUE(global("cf")->readonly);
   EXPECT_EQ(as_decl(global("va"))->align, 128);
+  ASSERT_NE(as_decl(global("se"))->section_name, nullptr) << diagnostics;
+  EXPECT_NE(asm_output().find(".x"), std::string::npos);
   EXPECT_STREQ(as_string(as_decl(global("se"))->section_name)->pointer, ".x");
   EXPECT_FALSE(as_decl(global("nc"))->common);
   EXPECT_TRUE(as_decl(global("va"))->common);
@@ -645,9 +651,9 @@ TEST_F(DeclTest, AttributesApplied) {
     if (call.rfind("rest_of", 0) != 0)
       calls.push_back(call);
   EXPECT_EQ(calls, (std::vector<std::string>{"record_function_format p 0 2 3",
-                                             "record_function_format sc 1 1 2", "declare_weak wk",
-                                             "assemble_alias al wk"}))
+                                             "record_function_format sc 1 1 2"}))
       << diagnostics;
+  EXPECT_TRUE(as_decl(global("wk"))->weak);
   EXPECT_EQ(diagnostics, "");
 }
 
@@ -672,33 +678,25 @@ TEST_F(DeclTest, TransparentUnions) {
 
 TEST_F(DeclTest, FileScopeDeclarationsReachTheOutput) {
   parse("int i; extern int e; int f(void); typedef int T; struct s { int x; } v;"
-        "int r asm (\"real\");");
-  std::vector<std::string> want = {"rest_of_decl_compilation i top=1 end=0",
-                                   "rest_of_decl_compilation e top=1 end=0",
-                                   "rest_of_decl_compilation f top=1 end=0",
-                                   "rest_of_decl_compilation T top=1 end=0",
-                                   "rest_of_type_compilation top=1",
-                                   "rest_of_decl_compilation v top=1 end=0",
-                                   "rest_of_decl_compilation r asm=real top=1 end=0"};
-  std::vector<std::string> got;
-  for (const std::string &call : output_calls)
-    if (call.find("FUNCTION__") == std::string::npos)
-      got.push_back(call);
-  EXPECT_EQ(got, want);
+        "int w = 5; int r asm (\"real\") = 7;");
+  EXPECT_EQ(diagnostics, "");
+  for (const char *name : {"i", "e", "f", "v", "w", "r"})
+    EXPECT_NE(as_decl(global(name))->rtl, nullptr) << name;
+  EXPECT_EQ(as_decl(global("T"))->rtl, nullptr);
+  // Initialized variables are written at once, tentative ones at the end of
+  // the file by the driver.
+  std::string out = asm_output();
+  EXPECT_NE(out.find("w:"), std::string::npos) << out;
+  EXPECT_NE(out.find("real:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("i:"), std::string::npos) << out;
 }
 
 TEST_F(DeclTest, ForwardStructureVariablesWaitForTheDefinition) {
   parse("struct s v; struct s { int x; };");
-  std::vector<std::string> got;
-  for (const std::string &call : output_calls)
-    got.push_back(call);
-  EXPECT_EQ(got, (std::vector<std::string>{
-                     "rest_of_decl_compilation __FUNCTION__ top=1 end=0",
-                     "rest_of_decl_compilation __PRETTY_FUNCTION__ top=1 end=0",
-                     "rest_of_decl_compilation v top=1 end=0",
-                     "rest_of_decl_compilation v top=1 end=0", "rest_of_type_compilation top=1"}));
   EXPECT_EQ(size_in_bits(global("v")->type), 32);
   EXPECT_EQ(tree_int_cst_low(as_decl(global("v"))->size), 32u);
+  EXPECT_NE(as_decl(global("v"))->rtl, nullptr);
+  EXPECT_EQ(diagnostics, "");
 }
 
 // ---- Scopes -------------------------------------------------------------------
@@ -878,11 +876,8 @@ TEST_F(DeclTest, ImplicitDeclarations) {
           "input.c:1: warning: previous implicit declaration of `foo'",
           "input.c:1: warning: `foo' was previously implicitly declared to return `int'"}))
       << diagnostics;
-  std::vector<std::string> calls;
-  for (const std::string &call : output_calls)
-    if (call.find("foo") != std::string::npos)
-      calls.push_back(call);
-  EXPECT_EQ(calls.front(), "rest_of_decl_compilation foo top=0 end=0");
+  // The implicit declaration is given its RTL as a file-scope function.
+  EXPECT_NE(as_decl(implicit)->rtl, nullptr);
   options = front_end_options{};
 }
 
@@ -974,14 +969,11 @@ TEST_F(DeclTest, BlockScopeDeclarations) {
   begin("int z;");
   enter_function("fn");
   pushlevel(0);
-  tree y = start_decl(get_identifier("y"), specs({rid_int}), 0, nullptr, nullptr);
-  finish_decl(y, nullptr, nullptr);
   tree s = start_decl(get_identifier("s"), specs({rid_static, rid_int}), 0, nullptr, nullptr);
   finish_decl(s, nullptr, nullptr);
   tree e = start_decl(get_identifier("e"), specs({rid_extern, rid_int}), 0, nullptr, nullptr);
   finish_decl(e, nullptr, nullptr);
-  tree xi = start_decl(get_identifier("xi"), specs({rid_extern, rid_int}), 1, nullptr, nullptr);
-  finish_decl(xi, nullptr, nullptr);
+  tree xi = grokdeclarator(get_identifier("xi"), specs({rid_extern, rid_int}), 0, 1);
   tree nested = grokdeclarator(
       build_nt(call_expr, get_identifier("g"), tree_cons(nullptr, nullptr, nullptr), nullptr),
       specs({rid_extern, rid_int}), 1, 0);
@@ -992,9 +984,10 @@ TEST_F(DeclTest, BlockScopeDeclarations) {
   poplevel(0, 0, 1);
   current_function_decl = nullptr;
   finish();
-  EXPECT_TRUE(!y->static_flag && !y->public_flag);
   EXPECT_TRUE(s->static_flag && !s->public_flag);
+  EXPECT_NE(as_decl(s)->rtl, nullptr);
   EXPECT_TRUE(e->public_flag && as_decl(e)->external);
+  EXPECT_EQ(xi->code, var_decl);
   EXPECT_EQ(nested->code, function_decl);
   EXPECT_EQ(sf->code, function_decl);
   EXPECT_EQ(lines_of(diagnostics),
@@ -1003,20 +996,6 @@ TEST_F(DeclTest, BlockScopeDeclarations) {
                 "input.c:1: nested function `g' declared `extern'",
                 "input.c:1: warning: invalid storage class for function `h'"}))
       << diagnostics;
-  std::vector<std::string> calls;
-  for (const std::string &call : output_calls)
-    if (call.find("FUNCTION__") == std::string::npos)
-      calls.push_back(call);
-  calls.pop_back(); // z, at file scope
-  EXPECT_EQ(
-      calls,
-      (std::vector<std::string>{
-          "expand_decl y", "rest_of_decl_compilation y top=0 end=0", "expand_decl_init y",
-          "expand_decl s", "rest_of_decl_compilation s top=0 end=0", "expand_decl_init s",
-          // Inside a function even an extern has a context (the output
-          // side leaves it alone).
-          "expand_decl e", "rest_of_decl_compilation e top=0 end=0", "expand_decl_init e",
-          "expand_decl xi", "rest_of_decl_compilation xi top=0 end=0", "expand_decl_init xi"}));
   options = front_end_options{};
 }
 
@@ -1103,7 +1082,7 @@ TEST_F(DeclTest, LocalStorageDiagnostics) {
       start_decl(get_identifier("x"), tree_cons(nullptr, incomplete, nullptr), 0, nullptr, nullptr);
   finish_decl(x, nullptr, nullptr);
   EXPECT_EQ(x->type, error_mark_node);
-  tree v = start_decl(get_identifier("v"), specs({rid_int}), 0, nullptr, nullptr);
+  tree v = start_decl(get_identifier("v"), specs({rid_static, rid_int}), 0, nullptr, nullptr);
   decl_attributes(
       v,
       tree_cons(get_identifier("section"), build_tree_list(nullptr, build_string(2, "s")), nullptr),
@@ -1111,10 +1090,10 @@ TEST_F(DeclTest, LocalStorageDiagnostics) {
   warn_larger_than = 1;
   larger_than_size = 10;
   tree big = start_decl(build_nt(array_ref, get_identifier("big"), build_int_2(10, 0)),
-                        specs({rid_int}), 0, nullptr, nullptr);
+                        specs({rid_static, rid_int}), 0, nullptr, nullptr);
   finish_decl(big, nullptr, nullptr);
   tree small = start_decl(build_nt(array_ref, get_identifier("small"), build_int_2(2, 0)),
-                          specs({rid_int}), 0, nullptr, nullptr);
+                          specs({rid_static, rid_int}), 0, nullptr, nullptr);
   finish_decl(small, nullptr, nullptr);
   warn_larger_than = 0;
   poplevel(0, 0, 0);

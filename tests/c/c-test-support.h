@@ -29,6 +29,8 @@ extern std::vector<pragma_weak_call> weak_calls;
 extern std::vector<dwarf_call> dwarf_calls;
 // Names bound at file scope as typedefs of int when a run starts.
 extern std::set<std::string> typedef_names;
+// Names declared at file scope when a run starts, each by its maker.
+extern std::map<std::string, tree (*)(tree name)> name_makers;
 // The calls the declarations made into the output and expansion entry points.
 extern std::vector<std::string> output_calls;
 

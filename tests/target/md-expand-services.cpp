@@ -5,7 +5,11 @@
 
 #include <cstdarg>
 
+#include "expand/function.h"
 #include "expr/expr.h"
+#include "output/varasm.h"
+#include "target/recog.h"
+#include "target/target-facts.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-frame.h"
@@ -15,75 +19,37 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK int flag_pretend_float;
+// The services below belong to subsystems that are not written yet; each
+// double does the least the real one does, so that the real move, operation
+// and library-call services can run.  Delete each when its owner lands it.
 
-namespace {
-rtx load_into_new(machine_mode mode, rtx x) {
-  rtx t = gen_reg_rtx(mode);
-  emit_insn(gen_rtx(SET, VOIDmode, t, x));
+// A non-operand value computed into the target or a new pseudo.
+WEAK rtx force_operand(rtx value, rtx target) {
+  if (general_operand(value, VOIDmode))
+    return value;
+  rtx t = target && get_code(target) == REG ? target : gen_reg_rtx(get_mode(value));
+  emit_insn(gen_rtx(SET, VOIDmode, t, value));
   return t;
 }
-} // namespace
+// The slot at the running size, one word per word of the mode.
+WEAK rtx prepare_call_address(rtx funexp, tree, rtx *) {
+  return funexp;
+}
+// Shown as (call (mem:QI fun) (const_int stack size)), its usage list kept.
+WEAK void emit_call_1(rtx funexp, tree, tree, int stack_size, int, rtx, rtx, int old_inhibit,
+                      rtx call_fusage, int) {
+  rtx insn = emit_call_insn(
+      gen_rtx(CALL, VOIDmode, gen_rtx(MEM, QImode, funexp), gen_const_int(stack_size)));
+  insn_call_usage_list(insn) = call_fusage;
+  inhibit_defer_pop = old_inhibit;
+}
 
-WEAK rtx force_reg(machine_mode mode, rtx x) {
-  return get_code(x) == REG ? x : load_into_new(mode, x);
-}
-WEAK rtx copy_to_reg(rtx x) {
-  return load_into_new(get_mode(x), x);
-}
-WEAK rtx copy_to_mode_reg(machine_mode mode, rtx x) {
-  return load_into_new(mode, x);
-}
-WEAK rtx copy_addr_to_reg(rtx x) {
-  return load_into_new(pointer_mode(), x);
-}
-WEAK rtx force_not_mem(rtx x) {
-  return get_code(x) == MEM && get_mode(x) != BLKmode ? load_into_new(get_mode(x), x) : x;
-}
-WEAK rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp) {
-  return load_into_new(mode, gen_rtx(unsignedp ? ZERO_EXTEND : SIGN_EXTEND, mode, x));
-}
-// A move when the modes agree; otherwise the value in a register of its own
-// mode, then (set to (truncate/sign_extend/zero_extend:M from)).
-WEAK void convert_move(rtx to, rtx from, int unsignedp) {
-  machine_mode to_mode = get_mode(to), from_mode = get_mode(from);
-  if (to_mode == from_mode || from_mode == VOIDmode) {
-    emit_move_insn(to, from);
-    return;
-  }
-  if (get_code(from) != REG)
-    from = load_into_new(from_mode, from);
-  rtx_code code = mode_size[to_mode] < mode_size[from_mode] ? TRUNCATE
-                  : unsignedp                               ? ZERO_EXTEND
-                                                            : SIGN_EXTEND;
-  emit_insn(gen_rtx(SET, VOIDmode, to, gen_rtx(code, to_mode, from)));
-}
-WEAK rtx memory_address(machine_mode, rtx x) {
-  return x;
-}
 // Shown as (use (const_int 77)).
 WEAK void do_pending_stack_adjust() {
   emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(77)));
 }
-// Shown as a call insn (call (mem:QI fun) (const_int nargs)) followed by one
-// (use arg) per argument, the mode as its rtx mode.
-WEAK void emit_library_call(rtx fun, int, machine_mode, int nargs, ...) {
-  emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, QImode, fun), gen_const_int(nargs)));
-  va_list ap;
-  va_start(ap, nargs);
-  for (int i = 0; i < nargs; i++) {
-    rtx v = va_arg(ap, rtx);
-    int mode = va_arg(ap, int);
-    rtx use = gen_rtx(USE, static_cast<machine_mode>(mode), v);
-    emit_insn(use);
-  }
-  va_end(ap);
-}
 
 // Shown as (use (const_int 88)).
-WEAK void mips_expand_prologue() {
-  emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(88)));
-}
 
 namespace md_test {
 void start_trees() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "driver/flags.h"
+#include "expr/optabs.h"
 #include "driver/toplev.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
@@ -115,6 +116,7 @@ void run_cases(const expand_case *cases, size_t n) {
   for (size_t i = 0; i < n; i++) {
     start();
     cases[i].options();
+    init_optabs(); // the tables follow the case's options
     std::string got = text(cases[i].run()) + "\n";
     // MD_EXPAND_PRINT=1 writes the texts in the format of the expected file.
     if (std::getenv("MD_EXPAND_PRINT")) {
@@ -364,12 +366,29 @@ const expand_case jump_call_cases[] = {
     {"indirect_jump register", none, [] { return gen_indirect_jump(r(1)); }},
     {"indirect_jump memory", none, [] { return gen_indirect_jump(sp_mem(SImode)); }},
     {"indirect_jump -mlong64", [] { target_flags = mask_long64; },
-     [] { return gen_indirect_jump(r(1)); }},
+     [] { return gen_indirect_jump(mem(DImode, reg(29))); }},
     {"tablejump", none, [] { return gen_tablejump(r(1), label()); }},
     {"casesi", none, [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); }},
     {"casesi -mlong64 is refused", [] { target_flags = mask_long64 | mask_embedded_pic; },
      [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); }},
-    {"prologue", none, [] { return gen_prologue(); }},
+    {"prologue", none,
+     [] {
+       // A function with no parameters whose only frame content is the
+       // saved return address.
+       md_test::start_trees();
+       tree fn = make_node(function_decl);
+       fn->type = make_node(function_type);
+       tree result = make_node(result_decl);
+       result->type = make_node(void_type);
+       as_decl(fn)->result = result;
+       tree saved_decl = current_function_decl;
+       current_function_decl = fn;
+       regs_ever_live[31] = 1;
+       rtx seq = gen_prologue();
+       regs_ever_live[31] = 0;
+       current_function_decl = saved_decl;
+       return seq;
+     }},
     {"call symbol", none, [] { return gen_call(mem(SImode, sym("f")), ci(16), nullptr, ci(0)); }},
     {"call symbol -mlong-calls", [] { target_flags = mask_long_calls; },
      [] {
@@ -438,8 +457,7 @@ TEST(Expanders, EmittedInsnsAreRecognised) {
       // takes only unsigned 16-bit immediates.
       {"movsicc SI eq -5", 0, [] { return movsicc_after(r(1), ci(-5), EQ); },
        "movsi_internal2 xorsi3 probe+1"},
-      {"movsicc SI ne 100", 0, [] { return movsicc_after(r(1), ci(100), NE); },
-       "xorsi3 probe+1"},
+      {"movsicc SI ne 100", 0, [] { return movsicc_after(r(1), ci(100), NE); }, "xorsi3 probe+1"},
       // All 64 bits of the xor are reduced to 0 or 1 before the low word is
       // tested.
       {"movsicc DI eq", mask_64bit, [] { return movsicc_after(r(1, DImode), r(2, DImode), EQ); },

@@ -1,4 +1,5 @@
 #include "md-test-support.h"
+#include "md-tree-support.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "expr/expr.h"
+#include "expr/optabs.h"
 #include "regalloc/reload.h"
 #include "tree/stor-layout.h"
 #include "tree/storage.h"
@@ -26,123 +28,27 @@
 // Stand-ins for the driver's variables and diagnostics, and for what the
 // RTL layer calls in subsystems these tests do not link.  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK int optimize;
-WEAK int flag_pic;
-WEAK int flag_fast_math;
-WEAK int extra_warnings;
-WEAK int warn_id_clash;
-WEAK int id_clash_len;
-WEAK int g_switch_set;
-WEAK int g_switch_value;
-WEAK const char *input_filename;
-WEAK int lineno;
-WEAK tree current_function_decl;
-WEAK ir_access_hooks ir_access;
-WEAK rtx stack_slot_list;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
-WEAK void *xmalloc(size_t size) {
-  void *p = std::malloc(size ? size : 1);
-  if (!p)
-    std::abort();
-  return p;
-}
-WEAK int errorcount;
 // The tree layer's layout and folding read these and reach the expression
 // expander only for variable sizes and bit-field references, which these
 // tests do not build.
-WEAK int flag_pack_struct;
-WEAK int maximum_field_alignment;
-WEAK int pedantic;
 WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
   std::abort();
 }
 WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   std::abort();
 }
-WEAK void error(const char *fmt, ...) {
-  errorcount++;
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-}
-WEAK void warning(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-}
-WEAK void fatal(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::exit(33);
-}
-WEAK rtx emit_move_insn(rtx x, rtx y) {
-  return emit_insn(gen_rtx(SET, VOIDmode, x, y));
-}
-WEAK rtx get_pool_constant(rtx) {
-  return nullptr;
-}
 // What the simplifier reaches when a replacement folds an extension.
-WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
-  if (high == (low < 0 ? -1 : 0) || mode_size[mode] <= 4)
-    return gen_const_int(low);
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_low(r) = low;
-  const_double_high(r) = high;
-  return r;
-}
-WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_chain_next(r) = nullptr;
-  set_const_double_real_value(r, d);
-  return r;
-}
-WEAK tree_code rtx_to_tree_code(rtx_code) {
-  return error_mark;
-}
-WEAK int exact_log2_wide(uint32_t x) {
-  if (x == 0 || (x & (x - 1)))
-    return -1;
-  int n = 0;
-  while (x >>= 1)
-    n++;
-  return n;
-}
-WEAK void set_float_handler(jmp_buf) {}
 
-WEAK void fatal_insn_not_found(rtx) {
-  std::fputs("internal error--unrecognizable insn:\n", stderr);
-  std::abort();
-}
 
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
 WEAK int reload_in_progress;
 WEAK int reload_completed;
-WEAK int16_t *reg_renumber;
 
 // Output state.
-WEAK FILE *asm_out_file;
-WEAK int flag_print_asm_name;
-WEAK void error_for_asm(rtx, const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-  errorcount++;
-}
 // Operands match when equal, registers by number.
 WEAK int operands_match_p(rtx x, rtx y) {
   if (x == y)
@@ -165,20 +71,6 @@ WEAK int strict_memory_address_p(machine_mode mode, rtx addr) {
   return memory_address_p(mode, addr);
 }
 
-// x plus c: constants fold, a sum's constant term absorbs c.
-WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
-  if (c == 0)
-    return x;
-  if (get_code(x) == CONST_INT)
-    return gen_const_int(hwi_add(intval(x), c));
-  if (get_code(x) == PLUS && get_code(xexp(x, 1)) == CONST_INT)
-    return gen_rtx(PLUS, get_mode(x), xexp(x, 0), gen_const_int(hwi_add(intval(xexp(x, 1)), c)));
-  return gen_rtx(PLUS, get_mode(x), x, gen_const_int(c));
-}
-WEAK rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
-  return plus_constant_wide(x, c);
-}
-
 namespace md_test {
 
 void start_function() {
@@ -189,6 +81,9 @@ void start_function() {
     init_rtl();
     init_emit_once(0);
   }
+  // Library calls declare their routines in the assembly output.
+  if (asm_out_file == nullptr)
+    asm_out_file = std::tmpfile();
   init_emit();
   target_flags = 0;
   flag_pic = 0;
@@ -202,6 +97,10 @@ void start_function() {
   dflow = ereal_atof("1.0e-300", DFmode);
   sfhigh = ereal_atof("1.0e38", SFmode);
   sflow = ereal_atof("1.0e-38", SFmode);
+  // The expanders reach the real move and operation services, which read
+  // the operation tables, whose routine names are identifiers.
+  start_trees();
+  init_optabs();
 }
 
 rtx reg(int regno, machine_mode mode) {

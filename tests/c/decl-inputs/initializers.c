@@ -12,4 +12,4 @@ struct inc ai[] = 1;
 char str[] = "abc";
 int ok = 1;
 int ia[] = 5;
-// CHECK: initializers.c:[[@LINE-1]]: initializer fails to determine size of `ia'
+// CHECK: initializers.c:[[@LINE-1]]: invalid initializer for `ia'
