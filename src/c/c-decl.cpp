@@ -17,16 +17,19 @@
 binding_level *current_binding_level;
 binding_level *global_binding_level;
 
+// Shared with the function definitions: the current function's labels, and
+// the outermost body level's request to keep its block.
+int keep_next_if_subblocks;
+tree named_labels;
+tree shadowed_labels;
+
 namespace {
 
 binding_level *free_binding_level;
 const binding_level clear_binding_level = {};
 
 int keep_next_level_flag;
-int keep_next_if_subblocks;
 
-tree named_labels;
-tree shadowed_labels;
 binding_level *label_level_chain;
 
 tree pending_invalid_xref;
