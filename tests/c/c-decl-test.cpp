@@ -14,6 +14,7 @@
 #include "c/c-tree.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "tree/lang-hooks.h"
 #include "tree/tree.h"
 
 #ifndef DECL_INPUTS_DIR
@@ -218,6 +219,19 @@ TEST_F(DeclTest, StandardTypeWidthsFollowTheTargetSwitches) {
   EXPECT_EQ(as_type(char_array_type_node)->domain->code, integer_type);
   EXPECT_EQ(tree_int_cst_low(as_type(as_type(char_array_type_node)->domain)->max), 200u);
   EXPECT_EQ(as_type(default_function_type)->arg_types, nullptr);
+  // The tree layer reaches the scopes and the dump's language parts through
+  // the hooks.
+  EXPECT_EQ(lang_hooks.pushdecl, pushdecl);
+  EXPECT_EQ(lang_hooks.pushlevel, pushlevel);
+  EXPECT_EQ(lang_hooks.poplevel, poplevel);
+  EXPECT_EQ(lang_hooks.global_bindings_p, global_bindings_p);
+  EXPECT_EQ(lang_hooks.insert_block, insert_block);
+  EXPECT_EQ(lang_hooks.set_block, set_block);
+  EXPECT_EQ(lang_hooks.getdecls, getdecls);
+  EXPECT_EQ(lang_hooks.print_lang_identifier, print_lang_identifier);
+  EXPECT_EQ(lang_hooks.print_lang_decl, print_lang_decl);
+  EXPECT_EQ(lang_hooks.print_lang_type, print_lang_type);
+  EXPECT_EQ(lang_hooks.print_lang_statistics, print_lang_statistics);
 }
 
 TEST_F(DeclTest, TraditionalSizesAndLibraryTypes) {
@@ -258,23 +272,69 @@ TEST_F(DeclTest, PredeclaredFunctionsFollowTheBuiltinSwitches) {
   }
   options = front_end_options{};
   parse("");
+  // Every predeclared function with its code and the symbol a call that is
+  // not expanded inline reaches.
   struct {
     const char *name;
     int code;
     const char *assembler_name;
     bool anticipated;
   } builtins[] = {
-      {"__builtin_alloca", built_in_alloca, "alloca", false},
-      {"__builtin_constant_p", built_in_constant_p, "__builtin_constant_p", false},
-      {"__builtin_fsqrt", built_in_fsqrt, "sqrt", false},
-      {"__builtin_sqrtf", built_in_fsqrt, "sqrtf", false},
-      {"__builtin_memcpy", built_in_memcpy, "memcpy", false},
-      {"__builtin_return", built_in_return, "__builtin_return", false},
-      {"alloca", built_in_alloca, "alloca", true},
-      {"strcmp", built_in_strcmp, "strcmp", true},
-      {"cosl", built_in_cos, "cosl", true},
-      {"abort", not_built_in, "abort", true},
-      {"_exit", not_built_in, "_exit", true},
+      {"__builtin_constant_p", 27, "__builtin_constant_p", false},
+      {"__builtin_return_address", 29, "__builtin_return_address", false},
+      {"__builtin_frame_address", 28, "__builtin_frame_address", false},
+      {"__builtin_alloca", 1, "alloca", false},
+      {"__builtin_ffs", 5, "__builtin_ffs", false},
+      {"alloca", 1, "alloca", true},
+      {"ffs", 5, "ffs", true},
+      {"_exit", 0, "_exit", true},
+      {"__builtin_abs", 2, "__builtin_abs", false},
+      {"__builtin_fabsf", 3, "__builtin_fabsf", false},
+      {"__builtin_fabs", 3, "__builtin_fabs", false},
+      {"__builtin_fabsl", 3, "__builtin_fabsl", false},
+      {"__builtin_labs", 4, "__builtin_labs", false},
+      {"__builtin_saveregs", 23, "__builtin_saveregs", false},
+      {"__builtin_classify_type", 24, "__builtin_classify_type", false},
+      {"__builtin_next_arg", 25, "__builtin_next_arg", false},
+      {"__builtin_args_info", 26, "__builtin_args_info", false},
+      {"__builtin_apply_args", 31, "__builtin_apply_args", false},
+      {"__builtin_apply", 32, "__builtin_apply", false},
+      {"__builtin_return", 33, "__builtin_return", false},
+      {"__builtin_memcpy", 12, "memcpy", false},
+      {"__builtin_memcmp", 13, "memcmp", false},
+      {"__builtin_strcmp", 16, "strcmp", false},
+      {"__builtin_strcpy", 15, "strcpy", false},
+      {"__builtin_strlen", 17, "strlen", false},
+      {"__builtin_sqrtf", 18, "sqrtf", false},
+      {"__builtin_fsqrt", 18, "sqrt", false},
+      {"__builtin_sqrtl", 18, "sqrtl", false},
+      {"__builtin_sinf", 19, "sinf", false},
+      {"__builtin_sin", 19, "sin", false},
+      {"__builtin_sinl", 19, "sinl", false},
+      {"__builtin_cosf", 20, "cosf", false},
+      {"__builtin_cos", 20, "cos", false},
+      {"__builtin_cosl", 20, "cosl", false},
+      {"abs", 2, "abs", true},
+      {"fabsf", 3, "fabsf", true},
+      {"fabs", 3, "fabs", true},
+      {"fabsl", 3, "fabsl", true},
+      {"labs", 4, "labs", true},
+      {"memcpy", 12, "memcpy", true},
+      {"memcmp", 13, "memcmp", true},
+      {"strcmp", 16, "strcmp", true},
+      {"strcpy", 15, "strcpy", true},
+      {"strlen", 17, "strlen", true},
+      {"sqrtf", 18, "sqrtf", true},
+      {"sqrt", 18, "sqrt", true},
+      {"sqrtl", 18, "sqrtl", true},
+      {"sinf", 19, "sinf", true},
+      {"sin", 19, "sin", true},
+      {"sinl", 19, "sinl", true},
+      {"cosf", 20, "cosf", true},
+      {"cos", 20, "cos", true},
+      {"cosl", 20, "cosl", true},
+      {"abort", 0, "abort", true},
+      {"exit", 0, "exit", true},
   };
   for (const auto &b : builtins) {
     tree d = global(b.name);
