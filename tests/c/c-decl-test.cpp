@@ -1249,6 +1249,70 @@ TEST_F(DeclTest, ExternInlineDefinitionsMayBeReplaced) {
                                       "input.c:1: `f' previously defined here"}));
 }
 
+TEST_F(DeclTest, InlineAfterUseOrDefinition) {
+  auto function = [](bool is_inline, bool defined) {
+    tree f = build_decl(function_decl, get_identifier("f"), default_function_type);
+    f->public_flag = 1;
+    as_decl(f)->external = !defined;
+    as_decl(f)->inline_flag = is_inline;
+    as_decl(f)->initial = defined ? error_mark_node : nullptr;
+    return f;
+  };
+  begin("");
+  tree called = pushdecl(function(false, false));
+  called->used = 1;
+  pushdecl(function(true, false));
+  EXPECT_TRUE(as_decl(called)->inline_flag);
+  finish();
+  EXPECT_EQ(diagnostics, "input.c:1: warning: `f' declared inline after being called\n");
+  begin("");
+  pushdecl(function(false, true));
+  pushdecl(function(true, false));
+  finish();
+  EXPECT_EQ(diagnostics, "input.c:1: warning: `f' declared inline after its definition\n");
+}
+
+TEST_F(DeclTest, ImplicitDeclarationAfterABlockExtern) {
+  options.warn_traditional = 1;
+  begin("");
+  enter_function("fn");
+  pushlevel(0);
+  tree e = build_decl(function_decl, get_identifier("g"), default_function_type);
+  as_decl(e)->external = 1;
+  e->public_flag = 1;
+  pushdecl(e);
+  poplevel(0, 0, 0);
+  implicitly_declare(get_identifier("g"));
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c: In function `fn':",
+                "input.c:1: warning: function `g' was previously declared within a block"}));
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, AddressedInlineFunctionsOfALevel) {
+  begin("");
+  enter_function("fn");
+  pushlevel(0);
+  // A block-scope copy of an inline function whose address is taken marks
+  // the function it stands for.
+  tree origin = build_decl(function_decl, get_identifier("inl"), default_function_type);
+  tree copy = build_decl(function_decl, get_identifier("inl"), default_function_type);
+  as_decl(copy)->initial = error_mark_node;
+  as_decl(copy)->abstract_origin = origin;
+  copy->addressable = 1;
+  pushdecl(copy);
+  poplevel(0, 0, 0);
+  EXPECT_TRUE(origin->addressable);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(diagnostics, "");
+}
+
 TEST_F(DeclTest, RedundantRedeclarations) {
   options.warn_redundant_decls = 1;
   begin("int x; int x; extern int y; int y; int f(int); int f(int);");
