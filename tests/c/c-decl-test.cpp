@@ -1293,6 +1293,26 @@ TEST_F(DeclTest, ImplicitDeclarationAfterABlockExtern) {
   options = front_end_options{};
 }
 
+TEST_F(DeclTest, TraditionalImplicitDeclarationsAreGlobal) {
+  options.traditional = 1;
+  begin("char *foo();");
+  enter_function("fn");
+  pushlevel(0);
+  tree implicit = implicitly_declare(get_identifier("foo"));
+  // An external declaration goes to the file scope.
+  EXPECT_EQ(global("foo"), implicit);
+  EXPECT_EQ(getdecls(), nullptr);
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  // The real declaration replaces the implicit one's type without a word.
+  EXPECT_EQ(diagnostics, "");
+  EXPECT_EQ(global("foo"), implicit);
+  EXPECT_EQ(implicit->type->type, string_type_node);
+  options = front_end_options{};
+}
+
 TEST_F(DeclTest, AddressedInlineFunctionsOfALevel) {
   begin("");
   enter_function("fn");
