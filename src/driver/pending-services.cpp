@@ -18,6 +18,7 @@
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "expr/optabs.h"
@@ -45,9 +46,13 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int frame_pointer_needed;
-PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
-PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
-PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
+PENDING rtx *reg_equiv_constant;
+PENDING rtx *reg_equiv_memory_loc;
+PENDING rtx *reg_equiv_address;
+PENDING rtx *reg_equiv_mem;
+PENDING int reload_first_uid;
+PENDING char indirect_symref_ok;
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -62,9 +67,6 @@ PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING int cse_not_expected;
-PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
-PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
@@ -114,6 +116,10 @@ PENDING void record_function_format(tree, tree, int, int, int) {
 PENDING void init_function_format_info() { not_built("init_function_format_info"); }
 PENDING void init_iterators() { not_built("init_iterators"); }
 PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
+// C front end: iterators.
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
+// C front end: format checking.
 PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
@@ -136,7 +142,6 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
 PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
   not_built("compare_from_rtx");
 }
