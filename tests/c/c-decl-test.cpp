@@ -1313,6 +1313,37 @@ TEST_F(DeclTest, TraditionalImplicitDeclarationsAreGlobal) {
   options = front_end_options{};
 }
 
+TEST_F(DeclTest, StaticDefinitionsAfterExternUses) {
+  auto static_definition = [](const char *name) {
+    tree f = build_decl(function_decl, get_identifier(name), default_function_type);
+    as_decl(f)->initial = error_mark_node;
+    return f;
+  };
+  begin("");
+  enter_function("fn");
+  pushlevel(0);
+  implicitly_declare(get_identifier("imp"));
+  tree e = build_decl(function_decl, get_identifier("ext"), default_function_type);
+  as_decl(e)->external = 1;
+  e->public_flag = 1;
+  pushdecl(e);
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  pushdecl(static_definition("imp"));
+  pushdecl(static_definition("ext"));
+  // A name whose undeclared use was reported is declared afterwards.
+  as_c_identifier(get_identifier("late"))->global = error_mark_node;
+  pushdecl(var("late"));
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c:1: warning: `imp' was declared implicitly `extern' and later `static'",
+                "input.c:1: warning: `ext' was declared `extern' and later `static'",
+                "input.c:1: `late' used prior to declaration"}))
+      << diagnostics;
+}
+
 TEST_F(DeclTest, AddressedInlineFunctionsOfALevel) {
   begin("");
   enter_function("fn");
