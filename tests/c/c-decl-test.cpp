@@ -1,6 +1,7 @@
 // Declarations: C inputs run through the parser with the real declaration
 // actions, their diagnostics compared line by line with the CHECK lines of
 // the input file; and the scopes, types and layouts the declarations leave.
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -610,11 +611,20 @@ TEST_F(DeclTest, SortedFieldTableFromSixteenFields) {
     EXPECT_EQ(table != nullptr, n >= 16) << n;
     if (table == nullptr)
       continue;
-    int count = *static_cast<int *>(table);
+    int count;
+    std::memcpy(&count, table, sizeof count);
     EXPECT_EQ(count, n);
-    tree *fields = reinterpret_cast<tree *>(static_cast<char *>(table) + sizeof(int));
-    for (int i = 1; i < count; i++)
+    std::vector<tree> fields(static_cast<size_t>(count));
+    std::memcpy(fields.data(), static_cast<char *>(table) + sizeof(int),
+                sizeof(tree) * fields.size());
+    for (size_t i = 1; i < fields.size(); i++)
       EXPECT_LT(field_decl_cmp(&fields[i - 1], &fields[i]), 0);
+    // Member lookup searches the table.
+    tree indirect = nullptr;
+    tree f7 = lookup_field(t, get_identifier("f7"), &indirect);
+    ASSERT_NE(f7, nullptr);
+    EXPECT_EQ(as_decl(f7)->name, get_identifier("f7"));
+    EXPECT_EQ(lookup_field(t, get_identifier("nothing"), &indirect), nullptr);
   }
 }
 
