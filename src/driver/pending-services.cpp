@@ -19,6 +19,7 @@
 #include "output/varasm.h"
 #include "regalloc/global.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "expr/optabs.h"
@@ -58,9 +59,6 @@ PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING int cse_not_expected;
-PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
-PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
@@ -93,7 +91,6 @@ void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
-tree lookup_name(tree name);
 
 PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
 PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
@@ -104,46 +101,16 @@ PENDING void dwarfout_resume_previous_source_file(int) {
   not_built("dwarfout_resume_previous_source_file");
 }
 
-// C front end: binding levels and the standard types.
-PENDING tree lookup_name(tree) { not_built("lookup_name"); }
-PENDING tree char_type_node;
-PENDING tree unsigned_type_node;
-PENDING tree long_integer_type_node;
-PENDING tree long_unsigned_type_node;
-PENDING tree long_long_integer_type_node;
-PENDING tree long_long_unsigned_type_node;
-PENDING tree float_type_node;
-PENDING tree double_type_node;
-PENDING tree long_double_type_node;
-PENDING tree wchar_type_node;
-PENDING tree char_array_type_node;
-PENDING tree wchar_array_type_node;
-PENDING tree signed_char_type_node;
-PENDING tree unsigned_char_type_node;
-PENDING tree short_integer_type_node;
-PENDING tree short_unsigned_type_node;
-PENDING tree intQI_type_node;
-PENDING tree intHI_type_node;
-PENDING tree intSI_type_node;
-PENDING tree intDI_type_node;
-PENDING tree unsigned_intQI_type_node;
-PENDING tree unsigned_intHI_type_node;
-PENDING tree unsigned_intSI_type_node;
-PENDING tree unsigned_intDI_type_node;
-PENDING tree signed_wchar_type_node;
-PENDING tree unsigned_wchar_type_node;
-PENDING tree ptrdiff_type_node;
-PENDING tree boolean_type_node;
-PENDING tree boolean_true_node;
-PENDING tree boolean_false_node;
-PENDING tree null_pointer_node;
-PENDING tree ptr_type_node;
-// C front end: what the expressions use of the declarations.
-PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
-PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
-PENDING tree lookup_label(tree) { not_built("lookup_label"); }
-PENDING tree groktypename(tree) { not_built("groktypename"); }
-PENDING tree combine_strings(tree) { not_built("combine_strings"); }
+// C front end: format checking, iterators and the auxiliary-information file.
+PENDING void record_function_format(tree, tree, int, int, int) {
+  not_built("record_function_format");
+}
+PENDING void init_function_format_info() { not_built("init_function_format_info"); }
+PENDING void init_iterators() { not_built("init_iterators"); }
+PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
+// C front end: iterators.
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
 PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
@@ -188,7 +155,6 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void init_decl_processing() { not_built("init_decl_processing"); }
 PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
 PENDING int can_reach_end;
 PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }

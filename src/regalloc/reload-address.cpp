@@ -389,20 +389,18 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
         xexp(ad, 1)->code == CONST_INT)
       return 0;
     subst_reg_equivs_changed = 0;
-    *loc = subst_reg_equivs(ad);
+    *loc = ad = subst_reg_equivs(ad);
     if (!subst_reg_equivs_changed || strict_memory_address_p(mode, ad))
       return 0;
   }
 
   if (ad->code == MEM) {
     rtx tem = ad;
-    bool replaced = find_reloads_address(ad->mode, &tem, mem_address(ad), &mem_address(ad), opnum,
-                                         type, ind_levels == 0 ? 0 : ind_levels - 1) &&
-                    tem != ad;
-    if (replaced && memrefloc) {
-      rtx oldref = *memrefloc;
+    find_reloads_address(ad->mode, &tem, mem_address(ad), &mem_address(ad), opnum, type,
+                         ind_levels == 0 ? 0 : ind_levels - 1);
+    if (tem != ad && memrefloc) {
       *memrefloc = copy_rtx(*memrefloc);
-      copy_replacements(oldref, *memrefloc);
+      copy_replacements(ad, mem_address(*memrefloc));
       loc = &mem_address(*memrefloc);
     }
     rtx inner = *loc;

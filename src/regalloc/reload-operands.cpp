@@ -443,8 +443,10 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
       operand_mode[i] = insn_operand_mode[insn_code_number][i];
     }
   }
-  if (noperands == 0)
+  if (noperands <= 0)
     return;
+  if (noperands > recog_operand_limit)
+    fatal_insn("internal error--too many operands:", insn);
   reload_n_operands = noperands;
   std::memcpy(constraints1, constraints, sizeof(const char *) * static_cast<size_t>(noperands));
 

@@ -153,11 +153,14 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
 
   int icode = in_p ? reload_in_optab[reload_mode] : reload_out_optab[reload_mode];
   if (icode != no_icode) {
-    insn_predicate_fn pred = insn_operand_predicate[icode][!in_p];
+    insn_predicate_fn pred = insn_operand_predicate[icode][in_p ? 1 : 0];
     if (pred && !pred(x, reload_mode))
       icode = no_icode;
   }
 
+  // The secondary reload's own mode: the scratch operand's when a pattern
+  // moves the value itself.
+  machine_mode mode = reload_mode;
   reg_class t_class = NO_REGS;
   machine_mode t_mode = VOIDmode;
   int t_icode = no_icode;
@@ -175,7 +178,7 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
     if (insn_class == NO_REGS || scratch_constraint[0] != '=' || scratch_constraint[1] != '&')
       abort();
     if (reg_class_subset_p(reload_class, insn_class)) {
-      reload_mode = insn_operand_mode[icode][2];
+      mode = insn_operand_mode[icode][2];
     } else {
       char t_letter = scratch_constraint[2];
       t_class =
@@ -187,7 +190,7 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
     }
   }
 
-  if (in_p && cls == reload_class)
+  if (in_p && cls == reload_class && mode == reload_mode)
     abort();
 
   int t_reload = -1;
@@ -237,8 +240,7 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
   int s_reload = -1;
   for (int i = 0; i < n_reloads; i++)
     if (reload_secondary_p[i] && classes_nested(cls, reload_reg_class[i]) &&
-        ((in_p && reload_inmode[i] == reload_mode) ||
-         (!in_p && reload_outmode[i] == reload_mode)) &&
+        ((in_p && reload_inmode[i] == mode) || (!in_p && reload_outmode[i] == mode)) &&
         ((in_p && reload_secondary_in_reload[i] == t_reload) ||
          (!in_p && reload_secondary_out_reload[i] == t_reload)) &&
         ((in_p && reload_secondary_in_icode[i] == t_icode) ||
@@ -251,9 +253,9 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
   if (s_reload >= 0) {
     int i = s_reload;
     if (in_p)
-      reload_inmode[i] = reload_mode;
+      reload_inmode[i] = mode;
     else
-      reload_outmode[i] = reload_mode;
+      reload_outmode[i] = mode;
     if (reg_class_subset_p(cls, reload_reg_class[i]))
       reload_reg_class[i] = cls;
     reload_opnum[i] = opnum < reload_opnum[i] ? opnum : reload_opnum[i];
@@ -265,8 +267,8 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
     int i = s_reload = new_reload_row();
     reload_in[i] = reload_out[i] = nullptr;
     reload_reg_class[i] = cls;
-    reload_inmode[i] = in_p ? reload_mode : VOIDmode;
-    reload_outmode[i] = in_p ? VOIDmode : reload_mode;
+    reload_inmode[i] = in_p ? mode : VOIDmode;
+    reload_outmode[i] = in_p ? VOIDmode : mode;
     reload_reg_rtx[i] = nullptr;
     reload_optional[i] = static_cast<char>(optional);
     reload_inc[i] = 0;

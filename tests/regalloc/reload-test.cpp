@@ -10,12 +10,15 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expand/function-internal.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
+#include "expr/optabs.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
 
 namespace {
 
@@ -26,8 +29,11 @@ protected:
     if (!started) {
       started = true;
       init_obstacks();
+      init_tree_codes();
+      set_identifier_size(sizeof(tree_identifier));
       init_rtl();
       init_emit_once(0);
+      init_optabs();
     }
     configure(0);
   }
@@ -36,6 +42,7 @@ protected:
     reg_renumber = nullptr;
     reload_in_progress = 0;
     configure(0);
+    virtuals_instantiated = 0;
   }
   void configure(int flags) {
     target_flags = flags;
@@ -46,6 +53,9 @@ protected:
     init_regs();
     regclass_init();
     init_emit();
+    // Reload runs on an instantiated function: its stack slots address
+    // the frame pointer.
+    virtuals_instantiated = 1;
     n_reloads = 0;
     size_t n = 200;
     constants.assign(n, nullptr);
@@ -365,6 +375,35 @@ TEST_F(Reload, OptionalReloadWithoutRegisterIsLeftAlone) {
               RELOAD_FOR_INPUT);
   subst_reloads();
   EXPECT_EQ(set_src(pat), a);
+}
+
+TEST_F(Reload, IntegerCopiesBetweenRegisterFilesGoThroughMemory) {
+  struct row {
+    int flags;
+    machine_mode mode;
+    bool slot;
+  };
+  const row rows[] = {
+      {0, SImode, true},
+      {mask_debug_h, SImode, false},
+      {0, SFmode, false},
+  };
+  for (const row &r : rows) {
+    configure(r.flags);
+    clear_secondary_mem();
+    rtx fp_reg = reg(32, r.mode);
+    rtx pat = gen_rtx(SET, VOIDmode, fp_reg, reg(5, r.mode));
+    start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    push_reload(nullptr, fp_reg, nullptr, &set_dest(pat), GR_REGS, VOIDmode, r.mode, 0, 0, 0,
+                RELOAD_FOR_OUTPUT);
+    machine_mode slot_mode = r.mode == SFmode ? SFmode : SImode;
+    rtx slot = secondary_memlocs_elim[slot_mode][0];
+    EXPECT_EQ(slot != nullptr, r.slot) << &r - rows;
+    if (slot) {
+      EXPECT_EQ(slot->code, MEM);
+      EXPECT_TRUE(strict_memory_address_p(SImode, mem_address(slot)));
+    }
+  }
 }
 
 // ---- The value search.

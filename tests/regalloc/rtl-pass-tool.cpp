@@ -37,24 +37,6 @@
 #include "tree/storage.h"
 #include "tree/tree.h"
 
-// Doubles for what the function layer will provide: stack slots above the
-// written chain's own.
-__attribute__((weak)) rtx assign_stack_local(machine_mode mode, int size, int) {
-  static int next_offset = 1000;
-  rtx slot =
-      gen_rtx(MEM, mode, gen_rtx(PLUS, SImode, stack_pointer_rtx, gen_const_int(next_offset)));
-  next_offset += size < 4 ? 4 : size;
-  return slot;
-}
-__attribute__((weak)) rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
-  if (x->code == PLUS && xexp(x, 1)->code == CONST_INT)
-    return gen_rtx(PLUS, x->mode, xexp(x, 0), gen_const_int(intval(xexp(x, 1)) + c));
-  return gen_rtx(PLUS, x->mode, x, gen_const_int(c));
-}
-__attribute__((weak)) rtx plus_constant_wide(rtx x, host_wide_int c) {
-  return plus_constant_for_output_wide(x, c);
-}
-
 namespace {
 
 // Every pseudo register the chain mentions gets its rtx in regno_reg_rtx;
