@@ -489,8 +489,11 @@ void init_reload() {
     spill_indirect_levels++;
     probe = gen_rtx(MEM, pmode, probe);
   }
-  indirect_symref_ok =
-      memory_address_p(QImode, gen_rtx(MEM, pmode, gen_rtx(SYMBOL_REF, pmode, "foo"))) ? 1 : 0;
+  // The probe symbol is made directly: its name needs no interning.
+  rtx sym = rtx_alloc(SYMBOL_REF);
+  put_mode(sym, pmode);
+  symbol_ref_name(sym) = "foo";
+  indirect_symref_ok = memory_address_p(QImode, gen_rtx(MEM, pmode, sym)) ? 1 : 0;
   double_reg_address_ok = 0;
   for (int i = 0; i < hard_register_count; i++) {
     rtx sum = plus_constant_wide(
