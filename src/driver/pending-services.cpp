@@ -17,6 +17,7 @@
 #include "output/dwarfout.h"
 #include "output/final.h"
 #include "output/varasm.h"
+#include "regalloc/global.h"
 #include "regalloc/regclass.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload.h"
@@ -43,16 +44,8 @@ PENDING rtx *jump_chain;
 PENDING int max_jump_chain;
 
 // Register allocation and reload.
-PENDING int reload_in_progress;
-PENDING int reload_completed;
-PENDING int frame_pointer_needed;
-PENDING rtx *reg_equiv_constant;
-PENDING rtx *reg_equiv_memory_loc;
-PENDING rtx *reg_equiv_address;
-PENDING rtx *reg_equiv_mem;
-PENDING int reload_first_uid;
-PENDING char indirect_symref_ok;
-PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
+PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
+PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -62,7 +55,6 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 }
 
 // Register allocation and life analysis: what function expansion reads.
-PENDING int caller_save_needed;
 PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
@@ -163,9 +155,6 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void init_reload() { not_built("init_reload"); }
-PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
-PENDING void init_caller_save() { not_built("init_caller_save"); }
 PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
 PENDING int can_reach_end;
 PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }

@@ -30,8 +30,6 @@
 // Read by the tree layer's storage layout (set by "#pragma pack").
 
 // What the rest of the RTL layer calls and these tests never reach.
-WEAK int reload_in_progress;
-WEAK int reload_completed;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
