@@ -12,11 +12,6 @@
 
 #define WEAK __attribute__((weak))
 
-// Shown as (set target (code op0 op1)).
-WEAK rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode, int, int) {
-  emit_insn(gen_rtx(SET, VOIDmode, target, gen_rtx(code, mode, op0, op1)));
-  return target;
-}
 // The compare emitted, then the comparison of cc0 with zero.
 WEAK rtx compare_from_rtx(rtx op0, rtx op1, rtx_code code, int unsignedp, machine_mode mode,
                           rtx size, int align) {
