@@ -144,13 +144,6 @@ PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_add
 PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
   not_built("emit_call_1");
 }
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
-PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_divmod");
-}
-PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
-  not_built("emit_store_flag");
-}
 
 // Merged from the other side.
 
