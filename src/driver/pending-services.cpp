@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "c/c-tree.h"
+#include "combine/combine.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expand/stmt.h"
@@ -37,9 +38,22 @@ namespace {
 }
 } // namespace
 
-// Jump optimisation.
-PENDING rtx *jump_chain;
-PENDING int max_jump_chain;
+// The rewrites of the jump optimiser's loop.  A rewrite that is not written
+// yet leaves the chain alone, which is always correct: the loop then only
+// walks the chain once.
+PENDING void jump_rewrite_table(jump_rewrite &) {}
+PENDING void jump_rewrite_to_return(jump_rewrite &) {}
+PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
+PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
+PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
+PENDING void jump_cross_jump(jump_rewrite &) {}
+PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 
 // Register allocation and reload.
 PENDING int reload_in_progress;
@@ -48,6 +62,9 @@ PENDING int frame_pointer_needed;
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
+PENDING rtx find_equiv_reg(rtx, rtx, reg_class, int, int16_t *, int, machine_mode) {
+  not_built("find_equiv_reg");
+}
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -202,8 +219,6 @@ PENDING void init_decl_processing() { not_built("init_decl_processing"); }
 PENDING void init_reload() { not_built("init_reload"); }
 PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
 PENDING void init_caller_save() { not_built("init_caller_save"); }
-PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
-PENDING int can_reach_end;
 PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
 PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
 PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
@@ -212,3 +227,6 @@ PENDING void output_inline_function(tree) { not_built("output_inline_function");
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
+
+// Instruction combining.
+PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }

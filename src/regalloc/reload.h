@@ -7,6 +7,7 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
+#include "target/mips-regs.h"
 
 // Nonzero while reload runs.
 extern int reload_in_progress;
@@ -32,6 +33,12 @@ int regno_clobbered_at_setjmp(int regno);
 // Like memory_address_p, with pseudo registers counted only through their
 // allocated hard registers.
 int strict_memory_address_p(machine_mode mode, rtx addr);
+// A hard register of mode that holds goal (or, with a null goal, the value of
+// register goal_regno) just before insn, found among the insns back to the
+// nearest label; other >= 0 accepts that register only, else one of class
+// cls.  spill_table, when given, marks registers reserved for reloads.
+rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, int16_t *spill_table,
+                   int goal_regno, machine_mode mode);
 
 // Whether two operands match as a matching constraint needs (same register
 // or the same rtx).

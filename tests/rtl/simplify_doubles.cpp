@@ -59,8 +59,6 @@ bool symbolic_p(rtx x) {
 // What the rest of the RTL layer calls and these tests never reach.
 WEAK int reload_in_progress;
 WEAK int reload_completed;
-WEAK rtx *jump_chain;
-WEAK int max_jump_chain;
 WEAK int strict_memory_address_p(machine_mode, rtx) {
   return 1;
 }
