@@ -87,9 +87,6 @@ PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment");
 
 // Statement expansion: what function expansion calls.
 
-// The inliner.
-PENDING tree inline_function_decl;
-
 // Assembly output: what function expansion and the frame writer call.
 
 // DWARF output: the final pass's code hooks.
@@ -219,11 +216,6 @@ PENDING void init_decl_processing() { not_built("init_decl_processing"); }
 PENDING void init_reload() { not_built("init_reload"); }
 PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
 PENDING void init_caller_save() { not_built("init_caller_save"); }
-PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
-PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
-PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
-PENDING void set_decl_abstract_flags(tree, int) { not_built("set_decl_abstract_flags"); }
-PENDING void output_inline_function(tree) { not_built("output_inline_function"); }
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
