@@ -19,6 +19,7 @@
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "expr/optabs.h"
@@ -59,12 +60,13 @@ PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int frame_pointer_needed;
-PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
-PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
-PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
-PENDING rtx find_equiv_reg(rtx, rtx, reg_class, int, int16_t *, int, machine_mode) {
-  not_built("find_equiv_reg");
-}
+PENDING rtx *reg_equiv_constant;
+PENDING rtx *reg_equiv_memory_loc;
+PENDING rtx *reg_equiv_address;
+PENDING rtx *reg_equiv_mem;
+PENDING int reload_first_uid;
+PENDING char indirect_symref_ok;
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -79,7 +81,6 @@ PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING int cse_not_expected;
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
@@ -109,7 +110,6 @@ void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
-tree lookup_name(tree name);
 
 PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
 PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
@@ -120,50 +120,13 @@ PENDING void dwarfout_resume_previous_source_file(int) {
   not_built("dwarfout_resume_previous_source_file");
 }
 
-// C front end: binding levels and the standard types.
-PENDING tree lookup_name(tree) { not_built("lookup_name"); }
-PENDING tree char_type_node;
-PENDING tree unsigned_type_node;
-PENDING tree long_integer_type_node;
-PENDING tree long_unsigned_type_node;
-PENDING tree long_long_integer_type_node;
-PENDING tree long_long_unsigned_type_node;
-PENDING tree float_type_node;
-PENDING tree double_type_node;
-PENDING tree long_double_type_node;
-PENDING tree wchar_type_node;
-PENDING tree char_array_type_node;
-PENDING tree wchar_array_type_node;
-PENDING tree signed_char_type_node;
-PENDING tree unsigned_char_type_node;
-PENDING tree short_integer_type_node;
-PENDING tree short_unsigned_type_node;
-PENDING tree intQI_type_node;
-PENDING tree intHI_type_node;
-PENDING tree intSI_type_node;
-PENDING tree intDI_type_node;
-PENDING tree unsigned_intQI_type_node;
-PENDING tree unsigned_intHI_type_node;
-PENDING tree unsigned_intSI_type_node;
-PENDING tree unsigned_intDI_type_node;
-PENDING tree signed_wchar_type_node;
-PENDING tree unsigned_wchar_type_node;
-PENDING tree ptrdiff_type_node;
-PENDING tree boolean_type_node;
-PENDING tree boolean_true_node;
-PENDING tree boolean_false_node;
-PENDING tree null_pointer_node;
-PENDING tree ptr_type_node;
-// C front end: what the expressions use of the declarations.
-PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
-PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
-PENDING tree lookup_label(tree) { not_built("lookup_label"); }
-PENDING tree groktypename(tree) { not_built("groktypename"); }
-PENDING tree combine_strings(tree) { not_built("combine_strings"); }
-PENDING void keep_next_level() { not_built("keep_next_level"); }
-PENDING void push_label_level() { not_built("push_label_level"); }
-PENDING void pop_label_level() { not_built("pop_label_level"); }
-PENDING void delete_block(tree) { not_built("delete_block"); }
+// C front end: format checking, iterators and the auxiliary-information file.
+PENDING void record_function_format(tree, tree, int, int, int) {
+  not_built("record_function_format");
+}
+PENDING void init_function_format_info() { not_built("init_function_format_info"); }
+PENDING void init_iterators() { not_built("init_iterators"); }
+PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
 // C front end: iterators.
 PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
 PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
@@ -190,7 +153,6 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
 PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
   not_built("compare_from_rtx");
 }
@@ -212,7 +174,6 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void init_decl_processing() { not_built("init_decl_processing"); }
 PENDING void init_reload() { not_built("init_reload"); }
 PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
 PENDING void init_caller_save() { not_built("init_caller_save"); }
