@@ -392,9 +392,9 @@ void jump_optimize(rtx f, int cross_jump, int noop_moves, int after_regscan) {
   delete_repeated_line_notes(f);
   insert_return(f);
 
-  // The remembered end may have been deleted meanwhile; a deleted note
-  // tells nothing.
-  rtx note = last && !insn_deleted(last) ? end_note_before(last) : nullptr;
+  // The remembered end may have been deleted meanwhile: its links still lead
+  // back into the chain.  A note that was deleted tells nothing.
+  rtx note = end_note_before(last);
   if (note && !insn_deleted(note)) {
     can_reach_end = 1;
     delete_insn(note);

@@ -87,6 +87,22 @@ TEST_F(JumpTest, ALineNoteRepeatingTheSameFileStringGoes) {
   EXPECT_TRUE(linked(first, n6));
 }
 
+TEST_F(JumpTest, TheEndIsFoundFromALastElementDeletedOnTheWay) {
+  // The last element repeats the line note before it and goes; the walk
+  // back from it still reaches the function-end note.
+  rtx first = chain("(note 1 0 2 \"\" NOTE_INSN_DELETED)\n"
+                    "(note 2 1 3 \"\" NOTE_INSN_FUNCTION_END)\n"
+                    "(insn 3 2 4 (use (reg:SI 2)) -1 (nil) (nil))\n"
+                    "(note 4 3 5 (\"a.c\") 7)\n"
+                    "(note 5 4 0 (\"a.c\") 7)\n");
+  rtx n4 = find(first, 4), n5 = find(first, 5), end = find(first, 2);
+  note_source_file(n5) = note_source_file(n4);
+  jump_optimize(first, 0, 0, 0);
+  EXPECT_FALSE(linked(first, n5));
+  EXPECT_EQ(can_reach_end, 1);
+  EXPECT_FALSE(linked(first, end));
+}
+
 TEST_F(JumpTest, LabelsOfInitializersAndPreservedLabelsStay) {
   rtx first = chain("(note 1 0 2 \"\" NOTE_INSN_DELETED)\n"
                     "(code_label 2 1 3 1 \"\")\n"
