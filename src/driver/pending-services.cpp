@@ -27,6 +27,7 @@
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
+#include "combine/combine.h"
 
 #define PENDING __attribute__((weak))
 
@@ -158,3 +159,40 @@ PENDING void output_inline_function(tree) { not_built("output_inline_function");
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
+
+// Merged from the other side.
+PENDING void jump_rewrite_table(jump_rewrite &) {}
+PENDING void jump_rewrite_to_return(jump_rewrite &) {}
+PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
+PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
+PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
+PENDING void jump_cross_jump(jump_rewrite &) {}
+PENDING int duplicate_loop_exit_test(rtx) { return 0; }
+PENDING int reload_in_progress;
+PENDING int reload_completed;
+PENDING int frame_pointer_needed;
+PENDING rtx *reg_equiv_constant;
+PENDING rtx *reg_equiv_memory_loc;
+PENDING rtx *reg_equiv_address;
+PENDING rtx *reg_equiv_mem;
+PENDING int reload_first_uid;
+PENDING char indirect_symref_ok;
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
+PENDING int caller_save_needed;
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
+  not_built("expand_divmod");
+}
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
+  not_built("emit_store_flag");
+}
+PENDING void init_reload() { not_built("init_reload"); }
+PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
+PENDING void init_caller_save() { not_built("init_caller_save"); }
+PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }

@@ -36,6 +36,7 @@
 #include "target/target-facts.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
+#include "opt/jump.h"
 
 namespace {
 
@@ -390,4 +391,24 @@ int main(int argc, char **argv) {
   }
   std::fflush(stdout);
   return errorcount ? 1 : 0;
+}
+
+// Merged from the other side.
+__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
+  if (x == virtual_stack_vars_rtx)
+    return frame_pointer_rtx;
+  if (x == nullptr || x->code == REG || constant_p(x))
+    return x;
+  rtx copy = nullptr;
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++)
+    if (fmt[i] == 'e') {
+      rtx sub = eliminate_regs(xexp(x, i), mem_mode, insn);
+      if (sub != xexp(x, i)) {
+        if (copy == nullptr)
+          copy = shallow_copy(x);
+        xexp(copy, i) = sub;
+      }
+    }
+  return copy ? copy : x;
 }

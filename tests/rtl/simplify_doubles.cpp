@@ -34,3 +34,7 @@ WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
 // What the driver's option decoding refers to.
+
+// Merged from the other side.
+WEAK int reload_in_progress;
+WEAK int reload_completed;
