@@ -27,6 +27,7 @@
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
+#include "combine/combine.h"
 
 #define PENDING __attribute__((weak))
 
@@ -40,8 +41,6 @@ namespace {
 } // namespace
 
 // Jump optimisation.
-PENDING rtx *jump_chain;
-PENDING int max_jump_chain;
 
 // Register allocation and reload.
 PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
@@ -67,7 +66,6 @@ PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment");
 // Statement expansion: what function expansion calls.
 
 // The inliner.
-PENDING tree inline_function_decl;
 
 // Assembly output: what function expansion and the frame writer call.
 
@@ -144,24 +142,26 @@ PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_add
 PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
   not_built("emit_call_1");
 }
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
-PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_divmod");
-}
-PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
-  not_built("emit_store_flag");
-}
 
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
-PENDING int can_reach_end;
-PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
-PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
-PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
-PENDING void set_decl_abstract_flags(tree, int) { not_built("set_decl_abstract_flags"); }
-PENDING void output_inline_function(tree) { not_built("output_inline_function"); }
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
+
+// Merged from the other side.
+PENDING void jump_rewrite_table(jump_rewrite &) {}
+PENDING void jump_rewrite_to_return(jump_rewrite &) {}
+PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
+PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
+PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
+PENDING void jump_cross_jump(jump_rewrite &) {}
+PENDING int duplicate_loop_exit_test(rtx) { return 0; }
+PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }

@@ -11,7 +11,11 @@
 // each pseudo), reload (the reload pass), reload-dump (the same with its dump lines on standard
 // output), check (every insn is recognised and meets its constraints strictly; each one that does
 // not is named), next=FILE (the following function of the run, read from FILE), print (the
-// chain).
+// chain), jump (the jump optimiser, no flags), jump-scan (the register
+// scan, then the jump optimiser after it), jump-noop (the jump optimiser deleting no-op moves),
+// reach (whether the jump optimiser found the end of the function reachable), labels (the use
+// count of each label and the label of each jump).  -O sets the
+// optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +29,7 @@
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
+#include "opt/jump.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -272,6 +277,16 @@ void print_renumber() {
       std::printf(";; reg %d -> %d\n", r, reg_renumber ? reg_renumber[r] : -1);
 }
 
+void print_labels(rtx first) {
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    if (insn->code == CODE_LABEL)
+      std::printf(";; label %d uses %d\n", insn_uid(insn), code_label_use_count(insn));
+    else if (insn->code == JUMP_INSN)
+      std::printf(";; jump %d to %d\n", insn_uid(insn),
+                  insn_jump_target_label(insn) ? insn_uid(insn_jump_target_label(insn)) : 0);
+  }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -383,6 +398,17 @@ int main(int argc, char **argv) {
       std::printf(";; next function\n");
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
+    } else if (std::strcmp(pass, "jump") == 0) {
+      jump_optimize(first, 0, 0, 0);
+    } else if (std::strcmp(pass, "jump-scan") == 0) {
+      reg_scan(first, nregs, 0);
+      jump_optimize(first, 0, 0, 1);
+    } else if (std::strcmp(pass, "jump-noop") == 0) {
+      jump_optimize(first, 0, 1, 0);
+    } else if (std::strcmp(pass, "labels") == 0) {
+      print_labels(first);
+    } else if (std::strcmp(pass, "reach") == 0) {
+      std::printf(";; can_reach_end %d\n", can_reach_end);
     } else {
       std::fprintf(stderr, "zol-rtl-pass: unknown pass %s\n", pass);
       return 2;
