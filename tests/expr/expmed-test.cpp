@@ -626,4 +626,109 @@ TEST(StoreFlag, ValuesAtBoundaries) {
       }
 }
 
+// The bits of a field in a byte image: little-endian numbering from the
+// least significant bit of byte 0, big-endian from the most significant.
+struct field_image {
+  static constexpr uint32_t base = 0x1000;
+  uint8_t bytes[12];
+
+  int byte_bit(int n, bool big, int *bit) const {
+    *bit = big ? 7 - n % 8 : n % 8;
+    return n / 8;
+  }
+  // Field bit j (0 the least significant) sits at bit number bitnum + j, or
+  // with big-endian numbering at bitnum + size - 1 - j.
+  void put(int bitnum, int size, uint32_t v, bool big) {
+    for (int j = 0; j < size; j++) {
+      int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
+      bytes[byte] = static_cast<uint8_t>((bytes[byte] & ~(1u << bit)) | (((v >> j) & 1u) << bit));
+    }
+  }
+  uint32_t get(int bitnum, int size, bool big) const {
+    uint32_t v = 0;
+    for (int j = 0; j < size; j++) {
+      int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
+      v |= ((bytes[byte] >> bit) & 1u) << j;
+    }
+    return v;
+  }
+};
+
+uint32_t extend_field(uint32_t v, int size, int unsignedp) {
+  if (size >= 32)
+    return v;
+  v &= (1u << size) - 1;
+  if (!unsignedp && (v >> (size - 1)) & 1)
+    v |= ~0u << size;
+  return v;
+}
+
+// Every field of some widths at every position of a structure in memory (at
+// alignments 1, 2 and 4) and of a register, in both byte orders: a store
+// changes exactly the field's bits, an extract gives the field extended.
+TEST(BitField, ValuesAtEveryPosition) {
+  static const int sizes[] = {1, 3, 7, 8, 9, 15, 16, 17, 31, 32};
+  static const uint32_t stored[] = {0x9e3779b9u, 0, ~0u};
+  for (int flags : {0, static_cast<int>(target_fact_bits::big_endian)})
+    for (int align : {1, 2, 4, 0}) // 0: a register
+      for (int size : sizes)
+        for (int bitnum = 0; bitnum + size <= (align ? 48 : 32); bitnum++)
+          for (uint32_t value : stored)
+            for (bool constant : {false, true}) {
+              if (!constant && value != stored[0])
+                continue;
+              bool big = flags != 0;
+              uint32_t field = size < 32 ? value & ((1u << size) - 1) : value;
+              std::string where = std::string(big ? "big-endian " : "") +
+                                  (align ? "memory aligned " + std::to_string(align) : "register") +
+                                  ", " + std::to_string(size) + " bits at " +
+                                  std::to_string(bitnum) + (constant ? ", constant" : "");
+              machine m;
+              field_image image;
+              for (int i = 0; i < 12; i++)
+                image.bytes[i] = static_cast<uint8_t>(0xa5 ^ (i * 37));
+              if (align)
+                for (int i = 0; i < 12; i++)
+                  m.memory[field_image::base + static_cast<uint32_t>(i)] = image.bytes[i];
+              // A register holds its word in the byte order of memory.
+              auto register_word = [&](const field_image &im) {
+                uint32_t w = 0;
+                for (int i = 0; i < 4; i++)
+                  w |= big ? static_cast<uint32_t>(im.bytes[i]) << (8 * (3 - i))
+                           : static_cast<uint32_t>(im.bytes[i]) << (8 * i);
+                return w;
+              };
+              m.regs[1003] = field_image::base;
+              m.regs[1004] = register_word(image);
+              m.regs[1001] = value;
+
+              start(flags);
+              rtx object = align ? aggregate() : v(4);
+              rtx src = constant ? ci(static_cast<host_wide_int>(field)) : v(1);
+              store_bit_field(object, size, bitnum, VOIDmode, src, align ? align : 4, -1);
+              m.run(get_insns());
+              ASSERT_FALSE(m.failed) << where;
+              image.put(bitnum, size, field, big);
+              if (align) {
+                for (int i = 0; i < 12; i++)
+                  ASSERT_EQ(m.memory[field_image::base + static_cast<uint32_t>(i)], image.bytes[i])
+                      << "store, " << where << ", byte " << i;
+              } else {
+                ASSERT_EQ(static_cast<uint32_t>(m.regs[1004]), register_word(image))
+                    << "store, " << where;
+              }
+              if (constant)
+                continue;
+              for (int unsignedp = 0; unsignedp < 2; unsignedp++) {
+                start(flags);
+                rtx got = extract_bit_field(align ? aggregate() : v(4), size, bitnum, unsignedp,
+                                            nullptr, SImode, SImode, align ? align : 4, -1);
+                m.run(get_insns());
+                ASSERT_FALSE(m.failed) << where;
+                ASSERT_EQ(m.value(got), extend_field(field, size, unsignedp))
+                    << (unsignedp ? "unsigned" : "signed") << " extract, " << where;
+              }
+            }
+}
+
 } // namespace
