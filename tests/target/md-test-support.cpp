@@ -29,8 +29,6 @@
 // Stand-ins for the driver's variables and diagnostics, and for what the
 // RTL layer calls in subsystems these tests do not link.  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK rtx *jump_chain;
-WEAK int max_jump_chain;
 
 // The expression expander: the tree layer reaches it only for variable
 // sizes and bit-field references, which these tests do not build; the shift
@@ -47,31 +45,13 @@ WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *,
 }
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
-WEAK int reload_in_progress;
-WEAK int reload_completed;
 
 // Output state.
 // Operands match when equal, registers by number.
-WEAK int operands_match_p(rtx x, rtx y) {
-  if (x == y)
-    return 1;
-  if (get_code(x) == REG && get_code(y) == REG)
-    return reg_number(x) == reg_number(y);
-  return rtx_equal_p(x, y);
-}
 // Safe unless the clobbered register appears in op.
-WEAK int safe_from_earlyclobber(rtx op, rtx clobber) {
-  return !reg_overlap_mentioned_p(clobber, op);
-}
 
 // The strict test stands in as the non-strict one restricted to hard
 // registers as bases.
-WEAK int strict_memory_address_p(machine_mode mode, rtx addr) {
-  rtx base = get_code(addr) == PLUS ? xexp(addr, 0) : addr;
-  if (get_code(base) == REG && reg_number(base) >= hard_register_count)
-    return 0;
-  return memory_address_p(mode, addr);
-}
 
 namespace md_test {
 
