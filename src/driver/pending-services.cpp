@@ -122,12 +122,6 @@ PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
 PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
 PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
 PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
-PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
-  not_built("store_bit_field");
-}
-PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
-  not_built("extract_bit_field");
-}
 
 // Assembly output: the constant pool.
 
