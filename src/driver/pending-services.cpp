@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "c/c-tree.h"
-#include "combine/combine.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expand/stmt.h"
@@ -18,6 +17,7 @@
 #include "output/dwarfout.h"
 #include "output/final.h"
 #include "output/varasm.h"
+#include "regalloc/global.h"
 #include "regalloc/regclass.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload.h"
@@ -27,6 +27,7 @@
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
+#include "combine/combine.h"
 
 #define PENDING __attribute__((weak))
 
@@ -39,34 +40,11 @@ namespace {
 }
 } // namespace
 
-// The rewrites of the jump optimiser's loop.  A rewrite that is not written
-// yet leaves the chain alone, which is always correct: the loop then only
-// walks the chain once.
-PENDING void jump_rewrite_table(jump_rewrite &) {}
-PENDING void jump_rewrite_to_return(jump_rewrite &) {}
-PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
-PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
-PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
-PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
-PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
-PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
-PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
-PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
-PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
-PENDING void jump_cross_jump(jump_rewrite &) {}
-PENDING int duplicate_loop_exit_test(rtx) { return 0; }
+// Jump optimisation.
 
 // Register allocation and reload.
-PENDING int reload_in_progress;
-PENDING int reload_completed;
-PENDING int frame_pointer_needed;
-PENDING rtx *reg_equiv_constant;
-PENDING rtx *reg_equiv_memory_loc;
-PENDING rtx *reg_equiv_address;
-PENDING rtx *reg_equiv_mem;
-PENDING int reload_first_uid;
-PENDING char indirect_symref_ok;
-PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
+PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
+PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -76,7 +54,6 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 }
 
 // Register allocation and life analysis: what function expansion reads.
-PENDING int caller_save_needed;
 PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
@@ -87,6 +64,8 @@ PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
 PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
 
 // Statement expansion: what function expansion calls.
+
+// The inliner.
 
 // Assembly output: what function expansion and the frame writer call.
 
@@ -163,23 +142,26 @@ PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_add
 PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
   not_built("emit_call_1");
 }
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
-PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_divmod");
-}
-PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
-  not_built("emit_store_flag");
-}
 
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void init_reload() { not_built("init_reload"); }
-PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
-PENDING void init_caller_save() { not_built("init_caller_save"); }
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
-// Instruction combining.
+// Merged from the other side.
+PENDING void jump_rewrite_table(jump_rewrite &) {}
+PENDING void jump_rewrite_to_return(jump_rewrite &) {}
+PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
+PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
+PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
+PENDING void jump_cross_jump(jump_rewrite &) {}
+PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }

@@ -45,8 +45,6 @@ WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *,
 }
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
-WEAK int reload_in_progress;
-WEAK int reload_completed;
 
 // Output state.
 // Operands match when equal, registers by number.
