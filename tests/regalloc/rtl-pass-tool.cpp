@@ -6,7 +6,8 @@
 //   zol-rtl-pass [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... PASS...
 //
 // Passes: regclass (class preferencing), stupid (the non-optimising
-// allocator), stupid-flow (the same with its flow dump), flow-dump (the flow dump of the life
+// allocator), stupid-flow (the same with its flow dump), flow (basic blocks and life analysis
+// with the flow dump), life (the same without the dump), flow-dump (the flow dump of the life
 // tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
 // each pseudo), print (the chain).
 #include <cstdio>
@@ -227,6 +228,8 @@ int main(int argc, char **argv) {
       flag_expensive_optimizations = 1;
     } else if (std::strcmp(a, "-fpic") == 0) {
       flag_pic = 1;
+    } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
+      flag_omit_frame_pointer = 1;
     } else if (a[0] == '-') {
       std::fprintf(stderr, "zol-rtl-pass: unknown option %s\n", a);
       return 2;
@@ -260,6 +263,10 @@ int main(int argc, char **argv) {
       stupid_life_analysis(first, nregs, nullptr);
     } else if (std::strcmp(pass, "stupid-flow") == 0) {
       stupid_life_analysis(first, nregs, stdout);
+    } else if (std::strcmp(pass, "flow") == 0 || std::strcmp(pass, "life") == 0) {
+      optimize = 1;
+      flow_analysis(first, nregs, pass[0] == 'f' ? stdout : nullptr);
+      first = get_insns();
     } else if (std::strcmp(pass, "flow-dump") == 0) {
       dump_flow_info(stdout);
     } else if (std::strcmp(pass, "prefs") == 0) {
