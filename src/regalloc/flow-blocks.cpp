@@ -71,7 +71,7 @@ std::vector<rtx> *label_chain(rtx label) {
 bool computed_jump_p(rtx insn) {
   rtx pat = insn_pattern(insn);
   auto computed_set = [](rtx x) {
-    return x->code == SET && set_dest(x) == pc_rtx && uses_reg_or_mem(set_src(x));
+    return x->code == SET && set_dest(x)->code == PC && uses_reg_or_mem(set_src(x));
   };
   if (pat->code == SET)
     return computed_set(pat);

@@ -73,8 +73,7 @@ void life_analysis(rtx f, int nregs) {
       rtx pat = insn_pattern(insn);
       if (no_op_pattern_p(pat) && find_reg_note(insn, REG_EQUAL, nullptr) == nullptr) {
         flow_make_deleted_note(insn);
-      } else if (code == INSN && pat->code == SET && set_dest(pat) == stack_pointer_rtx &&
-                 set_src(pat)->code == MINUS && xexp(set_src(pat), 0) == stack_pointer_rtx) {
+      } else if (code == INSN && stack_pointer_adjust_p(pat, MINUS)) {
         // Stack space being allocated is never a dead store.
         if (numbered)
           uid_volatile[uid] = 1;

@@ -465,9 +465,7 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
             p = insn_previous(p);
           at_first = p == first;
           prev = insn_previous(p);
-        } else if (pat->code == SET && set_dest(pat) == stack_pointer_rtx &&
-                   set_src(pat)->code == PLUS && xexp(set_src(pat), 0) == stack_pointer_rtx &&
-                   xexp(set_src(pat), 1)->code == CONST_INT) {
+        } else if (stack_pointer_adjust_p(pat, PLUS) && xexp(set_src(pat), 1)->code == CONST_INT) {
           // Popping a constant amount changes no register's life.
         } else {
           mark_set_regs(old, dead.data(), pat, final ? insn : nullptr, significant);

@@ -27,6 +27,18 @@ inline int block_of_insn(rtx insn) {
   return uid_block_number && uid >= 0 && uid <= max_uid_for_flow ? uid_block_number[uid] : -1;
 }
 
+// Is x the stack pointer register?
+inline bool stack_pointer_reg_p(rtx x) {
+  return x->code == REG && reg_number(x) == stack_pointer_regnum;
+}
+
+// A set of the stack pointer from the stack pointer combined (code) with
+// something.
+inline bool stack_pointer_adjust_p(rtx pat, rtx_code code) {
+  return pat->code == SET && stack_pointer_reg_p(set_dest(pat)) && set_src(pat)->code == code &&
+         stack_pointer_reg_p(xexp(set_src(pat), 0));
+}
+
 // The insns that refer to a label (the label reference chain), in the
 // order the references were recorded: the chain runs from the back to the
 // front.  Null when the pass does not know the label.
