@@ -9,6 +9,7 @@
 #include <string>
 
 #include "driver/flags.h"
+#include "expand/function.h"
 #include "expr/optabs.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
@@ -51,6 +52,16 @@ protected:
   // Reads the chain, gives every pseudo it mentions its rtx, and runs the
   // flow pass; gives the flow dump.
   std::string run(const std::string &text) {
+    read(text);
+    return flow();
+  }
+  static rtx find_uid(int uid) {
+    for (rtx insn = get_insns(); insn; insn = insn_next(insn))
+      if (insn_uid(insn) == uid)
+        return insn;
+    return nullptr;
+  }
+  void read(const std::string &text) {
     FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
     rtx first = read_rtx_chain(in);
     std::fclose(in);
@@ -64,10 +75,12 @@ protected:
     }
     set_new_first_and_last_insn(first, last);
     cur_insn_uid = max_uid + 1;
+  }
+  std::string flow() {
     char *buf = nullptr;
     size_t len = 0;
     FILE *out = open_memstream(&buf, &len);
-    flow_analysis(first, max_reg_num(), out);
+    flow_analysis(get_insns(), max_reg_num(), out);
     std::fclose(out);
     std::string dump(buf, len);
     std::free(buf);
@@ -140,6 +153,34 @@ TEST_F(FlowPass, ManyDeadBlocksAreScannedAgain) {
         insns++;
     EXPECT_EQ(insns, 3); // the set, the label and the store
   }
+}
+
+TEST_F(FlowPass, NonlocalLabelsAreReachedFromEveryCall) {
+  read("(insn 1 0 2 (set (reg:SI 72) (const_int 1)) -1 (nil) (nil))\n"
+       "(call_insn 2 1 3 (set (reg:SI 2 v0) (call (mem:SI (symbol_ref:SI (\"g\"))) "
+       "(const_int 0))) -1 (nil) (nil) (nil))\n"
+       "(insn 3 2 4 (set (mem:SI (reg:SI 4 a0)) (reg:SI 2 v0)) -1 (nil) (nil))\n"
+       "(call_insn 4 3 5 (call (mem:SI (symbol_ref:SI (\"g\"))) (const_int 0)) -1 (nil) "
+       "(nil) (nil))\n"
+       "(jump_insn 5 4 6 (return) -1 (nil) (nil))\n"
+       "(barrier 6 5 7)\n"
+       "(code_label 7 6 8 1 \"\")\n"
+       "(insn 8 7 0 (set (mem:SI (reg:SI 5 a1)) (reg:SI 72)) -1 (nil) (nil))\n");
+  tree label = make_node(label_decl);
+  as_decl(label)->rtl = find_uid(7);
+  nonlocal_labels = tree_cons(nullptr, label, nullptr);
+  std::string dump = flow();
+  nonlocal_labels = nullptr;
+  // Each call ends its block; the label nothing jumps to is reached from
+  // the blocks of both calls, and what it needs is live across them.
+  EXPECT_NE(dump.find("4 basic blocks.\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Basic block 3: first insn 7, last 8.\nReached from blocks:  1 0\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_EQ(insn_uid(basic_block_head[1]), 3);
+  EXPECT_EQ(insn_uid(basic_block_head[2]), 5);
+  EXPECT_TRUE(regno_reg_set_p(72, basic_block_live_at_start[1]));
+  EXPECT_EQ(reg_n_calls_crossed[72], 2);
 }
 
 TEST_F(FlowPass, NoBlocks) {
