@@ -183,6 +183,29 @@ TEST_F(FlowPass, NonlocalLabelsAreReachedFromEveryCall) {
   EXPECT_EQ(reg_n_calls_crossed[72], 2);
 }
 
+TEST_F(FlowPass, UseAsAddress) {
+  rtx r = gen_reg_rtx(SImode);
+  rtx other = gen_reg_rtx(SImode);
+  rtx at_r = gen_rtx(MEM, SImode, r);
+  rtx at_r4 = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, r, gen_const_int(4)));
+  rtx one = reinterpret_cast<rtx>(1);
+  struct row {
+    rtx x;
+    host_wide_int offset;
+    rtx expected;
+  };
+  for (row t : {
+           row{gen_rtx(PLUS, SImode, at_r, other), 0, at_r},
+           row{gen_rtx(PLUS, SImode, at_r4, other), 4, at_r4},
+           row{gen_rtx(PLUS, SImode, at_r4, other), 0, one}, // another offset
+           row{gen_rtx(PLUS, SImode, at_r, r), 0, one},      // the register itself too
+           row{gen_rtx(PLUS, SImode, at_r, at_r), 0, one},   // two places
+           row{gen_rtx(SIGN_EXTRACT, SImode, at_r, gen_const_int(8), gen_const_int(0)), 0, one},
+           row{gen_rtx(PLUS, SImode, other, gen_const_int(1)), 0, nullptr},
+       })
+    EXPECT_EQ(find_use_as_address(t.x, r, t.offset), t.expected);
+}
+
 TEST_F(FlowPass, NoBlocks) {
   std::string dump = run("(note 1 0 2 \"\" NOTE_INSN_FUNCTION_BEG)\n"
                          "(note 2 1 0 \"\" NOTE_INSN_DELETED)\n");
