@@ -10,6 +10,7 @@
 
 #include "driver/flags.h"
 #include "expand/function.h"
+#include "expr/expr.h"
 #include "expr/optabs.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
@@ -204,6 +205,29 @@ TEST_F(FlowPass, UseAsAddress) {
            row{gen_rtx(PLUS, SImode, other, gen_const_int(1)), 0, nullptr},
        })
     EXPECT_EQ(find_use_as_address(t.x, r, t.offset), t.expected);
+}
+
+TEST_F(FlowPass, ForcedLabelsKeepTheirBlocks) {
+  // Label 5's address is taken by an initializer: its block stays, reached
+  // from the computed jump; label 7 nothing names goes.
+  read("(jump_insn 1 0 2 (set (pc) (reg:SI 4 a0)) -1 (nil) (nil))\n"
+       "(barrier 2 1 3)\n"
+       "(code_label 3 2 4 1 \"\")\n"
+       "(insn 4 3 8 (set (mem:SI (reg:SI 5 a1)) (const_int 1)) -1 (nil) (nil))\n"
+       "(barrier 8 4 5)\n"
+       "(code_label 5 8 6 2 \"\")\n"
+       "(insn 6 5 0 (set (mem:SI (reg:SI 6 a2)) (const_int 2)) -1 (nil) (nil))\n");
+  forced_labels = gen_rtx(EXPR_LIST, VOIDmode, find_uid(5), nullptr);
+  std::string dump = flow();
+  forced_labels = nullptr;
+  EXPECT_NE(dump.find("Basic block 2: first insn 5, last 6.\nReached from blocks:  0\n"
+                      "Registers live at start: 6 30\n"),
+            std::string::npos)
+      << dump;
+  EXPECT_EQ(find_uid(3)->code, NOTE);
+  EXPECT_EQ(find_uid(4)->code, NOTE);
+  EXPECT_EQ(find_uid(8), nullptr); // the barrier after the dead block
+  EXPECT_TRUE(regno_reg_set_p(6, basic_block_live_at_start[0]));
 }
 
 TEST_F(FlowPass, NoBlocks) {
