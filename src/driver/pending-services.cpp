@@ -54,8 +54,6 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 }
 
 // Register allocation and life analysis: what function expansion reads.
-PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
-PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
