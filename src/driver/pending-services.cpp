@@ -49,6 +49,7 @@ PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_gl
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
 PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
+PENDING rtx expand_call(tree, rtx, int) { not_built("expand_call"); }
 PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   not_built("get_inner_reference");
 }

@@ -263,6 +263,31 @@ rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx 
 rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode, int unsignedp,
                     int normalizep);
 
+// ---- Built-in functions (builtins.cpp, builtins-apply.cpp) ------------------
+
+// The value of a call_expr of a built-in function: expanded inline, or an
+// ordinary call.
+rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int ignore);
+// The alignment in bits known for the pointer value exp, at most max_align
+// (0 when exp is not a pointer).
+int get_pointer_alignment(tree exp, unsigned max_align);
+// The string_cst arg points into, with the offset, or null.
+tree string_constant(tree arg, tree *offset);
+// The length of the string src points to when known, else null.
+tree c_strlen(tree src);
+// The sizes of the blocks of saved argument and value registers, and a
+// register's offset in the first.
+int apply_args_size();
+int apply_result_size();
+int apply_args_register_offset(int regno);
+// Moves between the value registers and a result block (saving when save).
+rtx result_vector(int save, rtx result);
+rtx expand_builtin_apply_args();
+rtx expand_builtin_apply(rtx function, rtx arguments, rtx argsize);
+void expand_builtin_return(rtx result);
+// The call of the function exp names (the call expander).
+rtx expand_call(tree exp, rtx target, int ignore);
+
 // ---- Assignments, conditional jumps, table jumps, pending stack adjustment --
 
 // Emits the assignment of from to the reference to; the stored value when
