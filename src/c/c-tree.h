@@ -17,3 +17,6 @@ struct c_identifier : tree_identifier {
 inline c_identifier *as_c_identifier(tree t) {
   return static_cast<c_identifier *>(as_identifier(t));
 }
+
+// The cleanup a declaration needs when its scope ends (none in C).
+tree maybe_build_cleanup(tree decl);

@@ -1,43 +1,347 @@
-// Expression expansion: the services the RTL layer calls.
+// Expression expansion: the services every expander, the statement
+// expander, the machine description's expanders and the later passes use to
+// emit moves, conversions, operations, comparisons and library calls, and
+// the expression state kept per function.
 #pragma once
 
+#include <cstdint>
+
 #include "coretypes.h"
+#include "expr/optabs.h"
 #include "rtl/machmode.h"
 #include "rtl/rtl.h"
 
 enum tree_code : uint8_t; // tree/tree.h
 
+// How far expand_binop may go to perform an operation.
+enum expansion_method : int {
+  method_direct_only = 0,      // the mode's pattern and open-coded word sequences
+  method_allow_libcall = 1,    // ... then the mode's support routine
+  method_allow_widen = 2,      // ... or patterns of wider modes
+  method_widen_or_libcall = 3, // everything
+  method_wider_only = 4,       // wider patterns only, not the mode's own
+};
+
+// ---- Expression state and the queue of deferred increments (expr.cpp) ------
+
+// Per machine mode: some hard register of the mode is loaded from (stored
+// to) memory by one recognised move.
+extern char direct_load[num_machine_modes];
+extern char direct_store[num_machine_modes];
+
+// Bytes of call arguments not yet popped, and the count of reasons not to
+// defer popping them.
+extern int pending_stack_adjust;
+extern int inhibit_defer_pop;
+// Cleanups queued while the current expression is expanded.
+extern tree cleanups_this_call;
+// The values of __builtin_saveregs and __builtin_apply_args, once per
+// function.
+extern rtx saveregs_value;
+extern rtx apply_args_value;
+// The labels whose address an initializer takes.
+extern rtx forced_labels;
+// The newest deferred increment, or null.
+extern rtx pending_chain;
+
+struct function_context; // expand/function.h
+
+// Once per run, after the machine description and registers are ready.
+void init_expr_once();
+// The expression state of the enclosing function around a nested one.
+void save_expr_status(function_context *p);
+void restore_expr_status(function_context *p);
+// Aborts when an increment was left in the queue.
+void init_queue();
+
+// Queues the increment body of var; gives the queued rtx that stands for
+// var's value before the increment.
+rtx enqueue_insn(rtx var, rtx body);
+// An rtx usable now for x; modify is nonzero when x will be stored into.
+rtx protect_from_queue(rtx x, int modify);
+// Whether x is or contains (as an address or sum operand) a queued rtx.
+int queued_subexp_p(rtx x);
+// Emits every queued increment.
+void emit_queue();
+
+// ---- Mode conversion (expr-convert.cpp) -------------------------------------
+
+// Emits the move of from into to, converting between their modes
+// (zero-extending when unsignedp).
+void convert_move(rtx to, rtx from, int unsignedp);
+// x (of mode oldmode when it is a VOIDmode constant) converted to mode.
+rtx convert_modes(machine_mode mode, machine_mode oldmode, rtx x, int unsignedp);
+// x converted to mode (zero-extended when unsignedp).
+rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp);
+
+// ---- Moves, block moves and pushes (expr-move.cpp) --------------------------
+
 // Emits the insns that copy y into x; gives the last insn emitted.
 rtx emit_move_insn(rtx x, rtx y);
-// Copies x into a new pseudo of its mode.
-rtx copy_to_reg(rtx x);
-// x when it is a reg, else a new pseudo of mode loaded with x.
-rtx force_reg(machine_mode mode, rtx x);
+// The same without queue protection or address legitimisation.
+rtx emit_move_insn_1(rtx x, rtx y);
+// Copies size bytes from the BLKmode mem y to the BLKmode mem x; align is
+// their known common alignment in bytes.
+void emit_block_move(rtx x, rtx y, rtx size, int align);
+// The constant-length copy by single moves, and the number of moves it
+// takes.
+void move_by_pieces(rtx to, rtx from, int len, int align);
+int move_by_pieces_ninsns(unsigned int len, int align);
+// Zeroes size bytes of object.
+void clear_storage(rtx object, rtx size);
+// Loads (stores) nregs consecutive word registers from regno from (into) x.
+void move_block_to_reg(int regno, rtx x, int nregs, machine_mode mode);
+void move_block_from_reg(int regno, rtx x, int nregs, int size);
+// Prepends (use reg) elements to a call's usage list.
+void use_reg(rtx *call_fusage, rtx reg);
+void use_regs(rtx *call_fusage, int regno, int nregs);
+// Allocates size plus extra bytes of stack; a valid QImode address of the
+// block.
+rtx push_block(rtx size, int extra, int below);
+// Stores one call argument (see the definition for the operands).
+void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, int partial,
+                    rtx reg, int extra, rtx args_addr, rtx args_so_far);
+// (pre_dec:P sp).
+rtx gen_push_operand();
+
+// ---- Library calls (libcalls.cpp) -------------------------------------------
+
+// Emits a call of the support routine fun: nargs pairs (rtx value, int mode)
+// follow; outmode is the result mode (VOIDmode for none), found afterwards
+// in hard_libcall_value(outmode).
+void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);
+// The same, delivering the value; gives the rtx that holds it.
+rtx emit_library_call_value(rtx fun, rtx value, int no_queue, machine_mode outmode, int nargs,
+                            ...);
+
+// ---- Addresses, registers and constant terms (explow.cpp) -------------------
+
+// x plus the constant c, folded, without emitting code.
+rtx plus_constant_wide(rtx x, host_wide_int c);
+// The same for an address written by the final pass: a lo_sum keeps its
+// form.
+rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
+// x without its constant terms, which are added into *constant.
+rtx eliminate_constant_term(rtx x, rtx *constant);
+// The tree code of the operation of an rtx code (num_tree_codes for none).
+tree_code rtx_to_tree_code(rtx_code code);
+
 // An address equal to x that is valid for mode, computing parts of it into
 // pseudo registers when needed.
 rtx memory_address(machine_mode mode, rtx x);
-// x plus the constant c, folded, without emitting code.
-rtx plus_constant_wide(rtx x, host_wide_int c);
-// The same for an address written by the final pass.
-rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
-// x without its constant term, which is stored in *constant.
-rtx eliminate_constant_term(rtx x, rtx *constant);
-// The tree code of the operation of an rtx code.
-tree_code rtx_to_tree_code(rtx_code code);
+rtx memory_address_noforce(machine_mode mode, rtx x);
+// A mem whose address is valid for its mode.
+rtx validize_mem(rtx ref);
+rtx break_out_memory_refs(rtx x);
+rtx copy_all_regs(rtx x);
+rtx stabilize(rtx x);
+rtx find_next_ref(rtx reg, rtx insn);
+
+// Copies x into a new pseudo of its mode.
+rtx copy_to_reg(rtx x);
 // A new pseudo of mode loaded with x (x of that mode or VOIDmode).
 rtx copy_to_mode_reg(machine_mode mode, rtx x);
 // A new pseudo of the pointer mode holding the address x.
 rtx copy_addr_to_reg(rtx x);
+// x when it is a reg, else a new pseudo of mode loaded with x.
+rtx force_reg(machine_mode mode, rtx x);
 // x, or a new pseudo loaded from it when it is a memory reference of a mode
 // other than BLKmode.
 rtx force_not_mem(rtx x);
-// Emits the move of from into to, converting between their modes
-// (zero-extending when unsignedp).
-void convert_move(rtx to, rtx from, int unsignedp);
-// x converted to mode (zero-extended when unsignedp).
-rtx convert_to_mode(machine_mode mode, rtx x, int unsignedp);
+rtx copy_to_suggested_reg(rtx x, rtx target, machine_mode mode);
+// The mode a value of type is kept in (unchanged on this target).
+machine_mode promote_mode(tree type, machine_mode mode, int *punsignedp, int for_call);
+
+// The hard register that holds a returned value of valtype, and the one
+// support routines return a value of mode in.
+rtx hard_function_value(tree valtype, tree func);
+rtx hard_libcall_value(machine_mode mode);
+// The size in bytes of the type of exp, as an rtx.
+rtx expr_size(tree exp);
+
+// ---- Stack adjustment and dynamic allocation (explow-stack.cpp) -------------
+
+void adjust_stack(rtx amount);
+void anti_adjust_stack(rtx amount);
+rtx round_push(rtx size);
+// Save levels of the stack pointer.
+enum save_level : int { save_block = 0, save_function = 1, save_nonlocal = 2 };
+void emit_stack_save(int save_level, rtx *psave, rtx after);
+void emit_stack_restore(int save_level, rtx sa, rtx after);
+rtx allocate_dynamic_stack_space(rtx size, rtx target, int known_align);
+
+// ---- Operation costs, negation, shifts and small arithmetic (expmed.cpp) ----
+
+// Measures the costs of the basic operations; once per run.
+void init_expmed();
+rtx negate_rtx(machine_mode mode, rtx x);
+void expand_inc(rtx target, rtx inc);
+void expand_dec(rtx target, rtx dec);
+rtx expand_shift(tree_code code, machine_mode mode, rtx shifted, tree amount, rtx target,
+                 int unsignedp);
+int ceil_log2(uint32_t x);
+tree make_tree(tree type, rtx x);
+rtx expand_mult_add(rtx x, rtx target, rtx mult, rtx add, machine_mode mode, int unsignedp);
+rtx expand_and(rtx op0, rtx op1, rtx target);
+
+// ---- Operation synthesis (optabs-binop.cpp, optabs-unop.cpp) ----------------
+
+rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target,
+                 int unsignedp, int methods);
+rtx sign_expand_binop(machine_mode mode, optab uoptab, optab soptab, rtx op0, rtx op1,
+                      rtx target, int unsignedp, int methods);
+int expand_twoval_binop(optab binoptab, rtx op0, rtx op1, rtx targ0, rtx targ1, int unsignedp);
+rtx expand_unop(machine_mode mode, optab unoptab, rtx op0, rtx target, int unsignedp);
+rtx expand_abs(machine_mode mode, rtx op0, rtx target, int unsignedp, int safe);
+rtx expand_complex_abs(machine_mode mode, rtx op0, rtx target, int unsignedp);
+void emit_unop_insn(int icode, rtx target, rtx op0, int code);
+
+// ---- Comparisons, conditional moves, single insns (optabs-compare.cpp) ------
+
+void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode,
+                   int unsignedp, int align);
+int can_compare_p(machine_mode mode);
+void emit_float_lib_cmp(rtx x, rtx y, rtx_code comparison);
+void emit_indirect_jump(rtx loc);
+rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode,
+                          rtx op2, rtx op3, machine_mode mode, int unsignedp);
+int can_conditionally_move_p(machine_mode mode);
+rtx gen_add2_insn(rtx x, rtx y);
+rtx gen_sub2_insn(rtx x, rtx y);
+int have_add2_insn(machine_mode mode);
+int have_sub2_insn(machine_mode mode);
+rtx gen_move_insn(rtx x, rtx y);
+int can_extend_p(machine_mode to_mode, machine_mode from_mode, int unsignedp);
+rtx gen_extend_insn(rtx x, rtx y, machine_mode mto, machine_mode mfrom, int unsignedp);
+int can_fix_p(machine_mode fixmode, machine_mode fltmode, int unsignedp, int *truncp_ptr);
+int can_float_p(machine_mode fltmode, machine_mode fixmode, int unsignedp);
+void emit_clr_insn(rtx x);
+void emit_0_to_1_insn(rtx x);
+
+// ---- No-conflict and library-call blocks (optabs-blocks.cpp) ----------------
+
+rtx emit_no_conflict_block(rtx insns, rtx target, rtx op0, rtx op1, rtx equiv);
+void emit_libcall_block(rtx insns, rtx target, rtx result, rtx equiv);
+
+// ---- Services of the expression expander proper -----------------------------
+
 // Emits the stack-pointer adjustment left pending after calls.
 void do_pending_stack_adjust();
-// Emits a call of the support routine fun: nargs pairs (rtx value, int mode)
-// follow; outmode is the result mode (VOIDmode for none).
-void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);
+// The rtx of exp's value (see the definition for the modifiers).
+rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier);
+// x computed into a register or a general operand, emitting insns.
+rtx force_operand(rtx value, rtx target);
+// Emits a compare of op0 and op1; the comparison rtx for a branch.
+rtx compare_from_rtx(rtx op0, rtx op1, rtx_code code, int unsignedp, machine_mode mode,
+                     rtx size, int align);
+// Jumps to if_true_label when op0 > op1, word by word.
+void do_jump_by_parts_greater_rtx(machine_mode mode, int unsignedp, rtx op0, rtx op1,
+                                  rtx if_false_label, rtx if_true_label);
+// The address to call, and the emission of the call insn.
+rtx prepare_call_address(rtx funexp, tree fndecl, rtx *call_fusage);
+void emit_call_1(rtx funexp, tree fndecl, tree funtype, int stack_size, int struct_value_size,
+                 rtx next_arg_reg, rtx valreg, int old_inhibit_defer_pop, rtx call_fusage,
+                 int is_const);
+
+// ---- Multiplication, division and store-flag synthesis ----------------------
+
+rtx expand_mult(machine_mode mode, rtx op0, rtx op1, rtx target, int unsignedp);
+rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx op1, rtx target,
+                  int unsignedp);
+rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode,
+                    int unsignedp, int normalizep);
+
+// ---- The expression expander (expr-dispatch.cpp, expr-refs.cpp) ------------
+
+// How the caller of expand_expr will use the value.
+enum expansion_modifier : int {
+  modifier_normal = 0,      // a legitimate operand
+  modifier_sum = 1,         // an address-like sum of registers and constants will do
+  modifier_address = 2,     // the address of the object will be taken
+  modifier_initializer = 3, // as modifier_sum, for a static initializer
+};
+
+// Decomposes a chain of component, bit-field and array references into the
+// innermost object, which it returns (exp itself when exp is no reference):
+// the field's size and position in bits, the variable byte offset (null
+// when none), the mode to access it in, its signedness and volatility.
+tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, machine_mode *pmode,
+                         int *punsignedp, int *pvolatilep);
+// Whether some field on the way down exp is less aligned than exp's type.
+int get_inner_unaligned_p(tree exp);
+// Whether evaluating exp leaves x unchanged.
+int safe_from_p(rtx x, tree exp);
+// Whether exp's dynamic type is its static type.
+int fixed_type_p(tree exp);
+
+// ---- Assignments and stores (expr-store.cpp) --------------------------------
+
+// Expands to = from; the stored value when want_value, else null.
+rtx expand_assignment(tree to, tree from, int want_value);
+// Expands exp into target; the value when want_value, else null.
+rtx store_expr(tree exp, rtx target, int want_value);
+// Fills target (a mem or a register of the type) from a constructor.
+void store_constructor(tree exp, rtx target);
+// Stores exp into the field of bitsize bits at bitpos of target; const0_rtx
+// when value_mode is VOIDmode, else the stored value in value_mode.
+rtx store_field(rtx target, int bitsize, int bitpos, machine_mode mode, tree exp,
+                machine_mode value_mode, int unsignedp, int align, int total_size);
+// The parts of lhs that an assignment must not copy, saved into
+// temporaries, and the list of (initial value, part reference) pairs.
+tree save_noncopied_parts(tree lhs, tree list);
+tree init_noncopied_parts(tree lhs, tree list);
+
+// ---- Increments, call pre-expansion, pending stack adjustment (expr-incr.cpp)
+
+// The value of an increment or decrement: the old one when post.
+rtx expand_increment(tree exp, int post);
+// Expands the calls inside exp now, leaving their values in the call nodes.
+void preexpand_calls(tree exp);
+void init_pending_stack_adjust();
+// Drops the pending adjustment where the epilogue makes it unnecessary.
+void clear_pending_stack_adjust();
+// One expression running the cleanups queued since old (newest first),
+// which leave the queue; null when there are none.
+tree defer_cleanups_to(tree old);
+// Expands and drops the cleanups queued since old.
+void expand_cleanups_to(tree old);
+
+// ---- Conditional jumps on trees (dojump.cpp) -------------------------------
+
+// Jumps to label when exp is false (jumpifnot) or true (jumpif).
+void jumpifnot(tree exp, rtx label);
+void jumpif(tree exp, rtx label);
+// Jumps to if_false_label when exp is false and to if_true_label when it is
+// true; a null label falls through.
+void do_jump(tree exp, rtx if_false_label, rtx if_true_label);
+void do_jump_by_parts_greater(tree exp, int swap, rtx if_false_label, rtx if_true_label);
+void do_jump_by_parts_equality(tree exp, rtx if_false_label, rtx if_true_label);
+// Jumps to if_nonzero when op0 is not zero and to if_zero when it is.
+void do_jump_by_parts_equality_rtx(rtx op0, rtx if_nonzero, rtx if_zero);
+// The branch of a comparison compare_from_rtx made.
+void do_jump_for_compare(rtx comparison, rtx if_false_label, rtx if_true_label);
+
+// ---- Store-flag values and table jumps (expr-flag.cpp) ---------------------
+
+// The 0/1 value of a comparison in mode, or null when declined.
+rtx do_store_flag(tree exp, rtx target, machine_mode mode, int only_cheap);
+// The bounds check and indexed jump of a switch through a table.
+void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
+
+// ---- Function calls (calls.cpp) --------------------------------------------
+
+// The value of a call_expr (const0_rtx when void or ignored).
+rtx expand_call(tree exp, rtx target, int ignore);
+// Whether exp contains a call (which 0) or a call of alloca (which 1).
+int calls_function(tree exp, int which);
+// Arguments being computed directly into their stack slots.
+extern int stack_arg_under_construction;
+
+// ---- Conversions between integer and floating values ----------------------
+
+void expand_float(rtx to, rtx from, int unsignedp);
+void expand_fix(rtx to, rtx from, int unsignedp);
+
+// ---- Built-in functions (builtins) -----------------------------------------
+
+rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int ignore);

@@ -264,3 +264,13 @@ WEAK int lang_decode_option(const char *) {
   return 0;
 }
 WEAK void set_yydebug(int) {}
+
+// The tree layer's layout and folding, linked here, reach the expression
+// expander only for variable sizes and bit-field references, which these
+// tests do not build; the expander's library is not linked.
+WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
+  std::abort();
+}
+WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
+  std::abort();
+}

@@ -61,8 +61,9 @@ WEAK void convert_move(rtx to, rtx from, int unsignedp) {
 WEAK rtx memory_address(machine_mode, rtx x) {
   return x;
 }
-// Shown as (use (const_int 77)).
-WEAK void do_pending_stack_adjust() {
+// The stack adjustment the expanders flush (the tests leave one pending),
+// shown as (use (const_int 77)).
+WEAK void adjust_stack(rtx) {
   emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(77)));
 }
 // Shown as a call insn (call (mem:QI fun) (const_int nargs)) followed by one

@@ -14,6 +14,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expr/expr.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
 #include "md-tree-support.h"
@@ -104,6 +105,9 @@ void start() {
   start_function();
   label_num = 1; // each case numbers its labels from 1
   start_trees();
+  // An adjustment left pending shows where an expander flushes it.
+  pending_stack_adjust = 4;
+  inhibit_defer_pop = 0;
 }
 
 // Operands: (reg:M 100+n) pseudos, given fresh each case.
@@ -116,6 +120,7 @@ void run_cases(const expand_case *cases, size_t n) {
     start();
     cases[i].options();
     std::string got = text(cases[i].run()) + "\n";
+    pending_stack_adjust = 0;
     // MD_EXPAND_PRINT=1 writes the texts in the format of the expected file.
     if (std::getenv("MD_EXPAND_PRINT")) {
       std::printf("== %s\n%s", cases[i].label, got.c_str());
@@ -438,8 +443,7 @@ TEST(Expanders, EmittedInsnsAreRecognised) {
       // takes only unsigned 16-bit immediates.
       {"movsicc SI eq -5", 0, [] { return movsicc_after(r(1), ci(-5), EQ); },
        "movsi_internal2 xorsi3 probe+1"},
-      {"movsicc SI ne 100", 0, [] { return movsicc_after(r(1), ci(100), NE); },
-       "xorsi3 probe+1"},
+      {"movsicc SI ne 100", 0, [] { return movsicc_after(r(1), ci(100), NE); }, "xorsi3 probe+1"},
       // All 64 bits of the xor are reduced to 0 or 1 before the low word is
       // tested.
       {"movsicc DI eq", mask_64bit, [] { return movsicc_after(r(1, DImode), r(2, DImode), EQ); },

@@ -56,12 +56,6 @@ WEAK int errorcount;
 WEAK int flag_pack_struct;
 WEAK int maximum_field_alignment;
 WEAK int pedantic;
-WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
-  std::abort();
-}
-WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
-  std::abort();
-}
 WEAK void error(const char *fmt, ...) {
   errorcount++;
   va_list ap;

@@ -1,7 +1,8 @@
 // Test doubles of the expression expander's services that layout and
 // folding call: a reference decomposer for component and bit-field
-// references, and an expander that only counts its calls.  They are weak so
-// that the test still links once the expander defines the real ones.
+// references, and an expander that only counts its calls.  The test links
+// every library but the expander's (tests/tree/CMakeLists.txt), so these are
+// the only definitions.
 
 #include "fold_fixture.h"
 
@@ -51,6 +52,10 @@ __attribute__((weak)) tree get_inner_reference(tree exp, int *pbitsize, int *pbi
   *punsignedp = uns;
   return exp;
 }
+
+// The target's expanders, linked here, flush the pending stack adjustment,
+// which the expander's library (not linked) defines.
+__attribute__((weak)) void do_pending_stack_adjust() {}
 
 // Set by the pragma reader of the front end; the tests set it themselves.
 __attribute__((weak)) int maximum_field_alignment;
