@@ -16,7 +16,28 @@ function(zol_all_libraries out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
+# zol_check_standins(TARGET libs...): before TARGET is linked, fail when a weak
+# stand-in or test double among its objects and the libraries would shadow a
+# real definition (tools/check-standins).
+function(zol_check_standins target)
+  set(files $<TARGET_OBJECTS:${target}>)
+  foreach(lib ${ARGN})
+    list(APPEND files $<TARGET_FILE:${lib}>)
+  endforeach()
+  add_custom_command(TARGET ${target} PRE_LINK
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check-standins/check-standins.py
+            ${target} ${files}
+    VERBATIM COMMAND_EXPAND_LISTS)
+endfunction()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Under ZOL_REQUIRE_TEST_TOOLS (scripts/test.sh sets it) a missing test tool
+# stops the configuration instead of leaving its tests out.
+option(ZOL_REQUIRE_TEST_TOOLS "Fail when a tool the tests need is missing" OFF)
 find_package(GTest QUIET)
+if(ZOL_REQUIRE_TEST_TOOLS AND NOT GTest_FOUND)
+  message(FATAL_ERROR "GoogleTest not found (libgtest-dev)")
+endif()
 
 # zol_unit_test(NAME LABEL label SOURCES ... [LIBS ...]): a GoogleTest binary
 # whose cases are registered with ctest under the given label.  LIBS defaults
@@ -34,6 +55,7 @@ function(zol_unit_test name)
   endif()
   target_link_libraries(${name} PRIVATE "$<LINK_GROUP:RESCAN,${T_LIBS}>"
                         GTest::gtest_main)
+  zol_check_standins(${name} ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                         ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL}

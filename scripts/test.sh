@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the tests need (when missing), builds ZOL twice (plain, and
-# with AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+# Installs what the tests need (when missing), builds ZOL four ways (Debug;
+# Debug with clang++; AddressSanitizer + UndefinedBehaviorSanitizer;
+# RelWithDebInfo) and runs every test in the Debug, sanitizer and optimised
+# builds.  A missing tool or an unexpected skipped test fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,20 +22,73 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
+total_pass=0
+total_fail=0
+total_skip=0
 
-# Plain build: every test, execution tests included.  Warnings are errors
-# here and in the clang build below: the sources stay warnings-clean with both
-# compilers.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+# configure DIR [cmake options...]
+configure() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DZOL_REQUIRE_TEST_TOOLS=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
 
-# The same sources with clang++, built only.
-CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON >/dev/null
-cmake --build build-clang -j "$jobs"
+# run_tests DIR [environment...]: every ctest test, then each unit binary as
+# one process in shuffled order.  The only skips allowed are the ZOL halves of
+# execution tests whose programs are not in tests/e2e/zol-ready.txt.
+run_tests() {
+  local dir=$1
+  shift
+  local log="$dir/ctest.log" status=0
+  (cd "$dir" && env "$@" ctest --output-on-failure -j "$jobs") >"$log" 2>&1 || status=1
+  cat "$log"
+  local skipped unexpected
+  skipped=$(sed -nE 's/^[[:space:]]*[0-9]+ - (.*) \(Skipped\)$/\1/p' "$log")
+  unexpected=$(printf '%s\n' "$skipped" | grep -v -E '^(e2e-zol-.*)?$' || true)
+  local nskipped
+  nskipped=$(printf '%s\n' "$skipped" | grep -c . || true)
+  total_skip=$((total_skip + nskipped))
+  echo "$dir: $nskipped skipped test(s), the ZOL halves of programs not yet in zol-ready.txt"
+  if [ -n "$unexpected" ]; then
+    echo "$dir: unexpected skipped tests:"
+    printf '  %s\n' $unexpected
+    status=1
+  fi
+  for t in "$dir"/tests/*; do
+    [ -f "$t" ] && [ -x "$t" ] || continue
+    if ! env "$@" "$t" --gtest_shuffle >"$dir/whole.log" 2>&1; then
+      echo "$dir: $(basename "$t") fails when run whole and shuffled:"
+      grep -E '^\[  FAILED  \]|Note: Randomizing' "$dir/whole.log" | head -20
+      status=1
+    fi
+  done
+  local passed failed
+  passed=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests failed out of ([0-9]+)$/\2 \1/p' "$log" | tail -1)
+  if [ -n "$passed" ]; then
+    set -- $passed
+    total_pass=$((total_pass + $1 - $2 - nskipped))
+    total_fail=$((total_fail + $2))
+  fi
+  return $status
+}
 
-# Sanitizer build: unit and compile tests.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOL_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j "$jobs" -LE e2e)
+failed=0
+
+# Debug build with warnings as errors: every test.
+configure build -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON
+run_tests build || failed=1
+
+# The same sources with clang++, built only: warnings-clean with both compilers.
+CXX=clang++ configure build-clang -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON
+
+# Sanitizer build: every test, with zol itself under the sanitizers.
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DZOL_SANITIZE=ON
+run_tests build-asan ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 || failed=1
+
+# Optimised build, as users and benchmarks build it: every test.
+configure build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOL_WERROR=ON
+run_tests build-rel || failed=1
+
+echo "total: $total_pass passed, $total_fail failed, $total_skip skipped"
+exit $failed

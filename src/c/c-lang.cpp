@@ -7,43 +7,58 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "c/c-lex.h"
 #include "c/c-pragma.h"
 #include "c/c-tree.h"
 #include "tree/print-tree.h"
 
-int flag_traditional;
-int flag_allow_single_precision;
-int dollars_in_ident;
-int flag_signed_char;
-int flag_signed_bitfields = 1;
-int explicit_flag_signed_bitfields;
-int flag_short_enums;
-int flag_cond_mismatch;
-int flag_short_double;
-int flag_no_asm;
-int flag_no_builtin;
-int flag_no_nonansi_builtin;
-int flag_no_ident;
+// Every C dialect and warning option with its value before decoding.
+#define ZOL_C_OPTIONS(X) \
+  X(flag_traditional, 0) \
+  X(flag_allow_single_precision, 0) \
+  X(dollars_in_ident, 0) \
+  X(flag_signed_char, 0) \
+  X(flag_signed_bitfields, 1) \
+  X(explicit_flag_signed_bitfields, 0) \
+  X(flag_short_enums, 0) \
+  X(flag_cond_mismatch, 0) \
+  X(flag_short_double, 0) \
+  X(flag_no_asm, 0) \
+  X(flag_no_builtin, 0) \
+  X(flag_no_nonansi_builtin, 0) \
+  X(flag_no_ident, 0) \
+  X(warn_implicit, 0) \
+  X(warn_write_strings, 0) \
+  X(warn_cast_qual, 0) \
+  X(warn_bad_function_cast, 0) \
+  X(warn_pointer_arith, 0) \
+  X(warn_strict_prototypes, 0) \
+  X(warn_missing_prototypes, 0) \
+  X(warn_missing_declarations, 0) \
+  X(warn_redundant_decls, 0) \
+  X(warn_nested_externs, 0) \
+  X(warn_traditional, 0) \
+  X(warn_format, 0) \
+  X(warn_char_subscripts, 0) \
+  X(warn_conversion, 0) \
+  X(warn_parentheses, 0) \
+  X(warn_return_type, 0) \
+  X(warn_missing_braces, 0)
 
-int warn_implicit;
-int warn_write_strings;
-int warn_cast_qual;
-int warn_bad_function_cast;
-int warn_pointer_arith;
-int warn_strict_prototypes;
-int warn_missing_prototypes;
-int warn_missing_declarations;
-int warn_redundant_decls;
-int warn_nested_externs;
-int warn_traditional;
-int warn_format;
-int warn_char_subscripts;
-int warn_conversion;
-int warn_parentheses;
-int warn_return_type;
-int warn_missing_braces;
+#define ZOL_DEFINE_OPTION(name, value) int name = value;
+ZOL_C_OPTIONS(ZOL_DEFINE_OPTION)
+#undef ZOL_DEFINE_OPTION
+
+namespace {
+void reset_c_options() {
+#define ZOL_RESET_OPTION(name, value) name = value;
+  ZOL_C_OPTIONS(ZOL_RESET_OPTION)
+#undef ZOL_RESET_OPTION
+}
+state_reset_registration reset_c_option_state(state_scope::run, reset_c_options, "C options");
+} // namespace
 
 int yydebug;
 

@@ -7,6 +7,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "driver/state-reset.h"
 #include "rtl/rtl.h"
 
 int errorcount;
@@ -25,6 +26,20 @@ int warning_message;    // the "treated as errors" line has been written
 int need_error_newline; // a progress name is waiting for its line end
 tree last_error_function;
 int last_error_tick;
+
+void reset_diagnostic_state() {
+  errorcount = 0;
+  sorrycount = 0;
+  inhibit_warnings = 0;
+  warnings_are_errors = 0;
+  flag_pedantic_errors = 0;
+  warning_message = 0;
+  need_error_newline = 0;
+  last_error_function = nullptr;
+  last_error_tick = 0;
+}
+state_reset_registration reset_diagnostics(state_scope::run, reset_diagnostic_state,
+                                           "diagnostics");
 
 // The declaration's source file; null when it has none.
 const char *decl_source_file(tree decl) {

@@ -1,9 +1,10 @@
 // Entry points of subsystems that are not written yet, so that the program
-// links while the compiler is built subsystem by subsystem.  Each definition
-// is weak: a test may link a double of its own, and the owner's real
-// definition replaces the entry here, which the owner deletes when writing it.
-// A function here that is reached ends the run: no result it could give would
-// be right.
+// links while the compiler is built subsystem by subsystem.  A function here
+// that is reached ends the run: no result it could give would be right.
+// Each definition is weak so that a test may link a double of its own; the
+// build fails (tools/check-standins) as soon as a library that zol or a test
+// links defines one of these for real, so the owner deletes the entry here
+// when writing it.
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,8 +15,11 @@
 #include "expr/expmed.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
+#include "output/dwarfout.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
+#include "target/mips-asm-file.h"
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
@@ -37,91 +41,71 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
-PENDING int strict_memory_address_p(machine_mode, rtx) {
-  not_built("strict_memory_address_p");
-}
-PENDING int operands_match_p(rtx, rtx) {
-  not_built("operands_match_p");
-}
-PENDING int safe_from_earlyclobber(rtx, rtx) {
-  not_built("safe_from_earlyclobber");
-}
+PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
+PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
+PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
 // Function expansion.
 PENDING rtx stack_slot_list;
 
 // Expression expansion.
-PENDING rtx plus_constant_wide(rtx, host_wide_int) {
-  not_built("plus_constant_wide");
-}
+PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
 PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
   not_built("plus_constant_for_output_wide");
 }
-PENDING rtx emit_move_insn(rtx, rtx) {
-  not_built("emit_move_insn");
-}
-PENDING rtx force_reg(machine_mode, rtx) {
-  not_built("force_reg");
-}
-PENDING rtx copy_to_reg(rtx) {
-  not_built("copy_to_reg");
-}
-PENDING rtx memory_address(machine_mode, rtx) {
-  not_built("memory_address");
-}
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) {
-  not_built("copy_to_mode_reg");
-}
-PENDING rtx copy_addr_to_reg(rtx) {
-  not_built("copy_addr_to_reg");
-}
-PENDING rtx force_not_mem(rtx) {
-  not_built("force_not_mem");
-}
-PENDING void convert_move(rtx, rtx, int) {
-  not_built("convert_move");
-}
-PENDING rtx convert_to_mode(machine_mode, rtx, int) {
-  not_built("convert_to_mode");
-}
+PENDING rtx emit_move_insn(rtx, rtx) { not_built("emit_move_insn"); }
+PENDING rtx force_reg(machine_mode, rtx) { not_built("force_reg"); }
+PENDING rtx copy_to_reg(rtx) { not_built("copy_to_reg"); }
+PENDING rtx memory_address(machine_mode, rtx) { not_built("memory_address"); }
+PENDING rtx copy_to_mode_reg(machine_mode, rtx) { not_built("copy_to_mode_reg"); }
+PENDING rtx copy_addr_to_reg(rtx) { not_built("copy_addr_to_reg"); }
+PENDING rtx force_not_mem(rtx) { not_built("force_not_mem"); }
+PENDING void convert_move(rtx, rtx, int) { not_built("convert_move"); }
+PENDING rtx convert_to_mode(machine_mode, rtx, int) { not_built("convert_to_mode"); }
 PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
   not_built("emit_library_call");
 }
 
 // MIPS target support: the prologue.
-PENDING void mips_expand_prologue() {
-  not_built("mips_expand_prologue");
-}
+PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
 
-// Assembly output.
-PENDING rtx get_pool_constant(rtx) {
-  not_built("get_pool_constant");
-}
-PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
-  not_built("immed_double_const");
-}
-PENDING rtx immed_real_const_1(real_value, machine_mode) {
-  not_built("immed_real_const_1");
-}
+// DWARF output: the final pass's code hooks.
+PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
+PENDING void dwarfout_begin_block(int) { not_built("dwarfout_begin_block"); }
+PENDING void dwarfout_end_block(int) { not_built("dwarfout_end_block"); }
+PENDING void dwarfout_label(rtx) { not_built("dwarfout_label"); }
+PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
+PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
+PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
+
+// Function expansion: the frame and the function's state.
+PENDING int get_frame_size() { not_built("get_frame_size"); }
+PENDING int current_function_uses_const_pool;
+PENDING rtx current_function_epilogue_delay_list;
+PENDING struct function *outer_function_chain;
+PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
+
+// Register allocation: global register variables.
+PENDING void globalize_reg(int) { not_built("globalize_reg"); }
+
+// MIPS target support: the function's text and the assembly file.
+PENDING void function_prologue(FILE *, int) { not_built("function_prologue"); }
+PENDING void function_epilogue(FILE *, int) { not_built("function_epilogue"); }
+PENDING FILE *asm_out_text_file;
+PENDING void mips_output_float(FILE *, real_value) { not_built("mips_output_float"); }
+PENDING void mips_output_double(FILE *, real_value) { not_built("mips_output_double"); }
+PENDING int mips_output_external(FILE *, tree, const char *) { not_built("mips_output_external"); }
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
-void handle_pragma_weak(int state, char *name, char *value);
 void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
 tree lookup_name(tree name);
 
-PENDING void handle_pragma_weak(int, char *, char *) {
-  not_built("handle_pragma_weak");
-}
-PENDING void dwarfout_define(int, char *) {
-  not_built("dwarfout_define");
-}
-PENDING void dwarfout_undef(int, char *) {
-  not_built("dwarfout_undef");
-}
+PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
+PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
 PENDING void dwarfout_start_new_source_file(char *) {
   not_built("dwarfout_start_new_source_file");
 }
@@ -130,9 +114,7 @@ PENDING void dwarfout_resume_previous_source_file(int) {
 }
 
 // C front end: binding levels and the standard types.
-PENDING tree lookup_name(tree) {
-  not_built("lookup_name");
-}
+PENDING tree lookup_name(tree) { not_built("lookup_name"); }
 PENDING tree char_type_node;
 PENDING tree unsigned_type_node;
 PENDING tree long_integer_type_node;
@@ -146,255 +128,92 @@ PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
 // Expression expansion: the tree code of an rtx operation.
-PENDING tree_code rtx_to_tree_code(rtx_code) {
-  not_built("rtx_to_tree_code");
-}
+PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
 
 // ---- Entry points the expression expander and the call expander reach.
 
 // C front end: declaration cleanups.
-PENDING tree maybe_build_cleanup(tree) {
-  not_built("maybe_build_cleanup");
-}
+PENDING tree maybe_build_cleanup(tree) { not_built("maybe_build_cleanup"); }
 
 // Function expansion: frames, temporary slots, nesting, inlining.
-PENDING int aggregate_value_p(tree) {
-  not_built("aggregate_value_p");
-}
-PENDING rtx assign_stack_temp(machine_mode, int, int) {
-  not_built("assign_stack_temp");
-}
-PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
-  not_built("expand_inline_function");
-}
-PENDING rtx fix_lexical_addr(rtx, tree) {
-  not_built("fix_lexical_addr");
-}
-PENDING rtx lookup_static_chain(tree) {
-  not_built("lookup_static_chain");
-}
-PENDING rtx trampoline_address(tree) {
-  not_built("trampoline_address");
-}
-PENDING void free_temp_slots() {
-  not_built("free_temp_slots");
-}
-PENDING void free_temps_for_rtl_expr(tree) {
-  not_built("free_temps_for_rtl_expr");
-}
+PENDING int aggregate_value_p(tree) { not_built("aggregate_value_p"); }
+PENDING rtx assign_stack_temp(machine_mode, int, int) { not_built("assign_stack_temp"); }
+PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) { not_built("expand_inline_function"); }
+PENDING rtx fix_lexical_addr(rtx, tree) { not_built("fix_lexical_addr"); }
+PENDING rtx lookup_static_chain(tree) { not_built("lookup_static_chain"); }
+PENDING rtx trampoline_address(tree) { not_built("trampoline_address"); }
+PENDING void free_temp_slots() { not_built("free_temp_slots"); }
+PENDING void free_temps_for_rtl_expr(tree) { not_built("free_temps_for_rtl_expr"); }
 PENDING void locate_and_pad_parm(machine_mode, tree, int, tree, arg_extent *, arg_extent *,
-                                 arg_extent *) {
-  not_built("locate_and_pad_parm");
-}
-PENDING void mark_temp_addr_taken(rtx) {
-  not_built("mark_temp_addr_taken");
-}
-PENDING void pop_temp_slots() {
-  not_built("pop_temp_slots");
-}
-PENDING void preserve_rtl_expr_result(rtx) {
-  not_built("preserve_rtl_expr_result");
-}
-PENDING void preserve_temp_slots(rtx) {
-  not_built("preserve_temp_slots");
-}
-PENDING void push_temp_slots() {
-  not_built("push_temp_slots");
-}
-PENDING void put_var_into_stack(tree) {
-  not_built("put_var_into_stack");
-}
-PENDING void update_temp_slot_address(rtx, rtx) {
-  not_built("update_temp_slot_address");
-}
+                                 arg_extent *) { not_built("locate_and_pad_parm"); }
+PENDING void mark_temp_addr_taken(rtx) { not_built("mark_temp_addr_taken"); }
+PENDING void pop_temp_slots() { not_built("pop_temp_slots"); }
+PENDING void preserve_rtl_expr_result(rtx) { not_built("preserve_rtl_expr_result"); }
+PENDING void preserve_temp_slots(rtx) { not_built("preserve_temp_slots"); }
+PENDING void push_temp_slots() { not_built("push_temp_slots"); }
+PENDING void put_var_into_stack(tree) { not_built("put_var_into_stack"); }
+PENDING void update_temp_slot_address(rtx, rtx) { not_built("update_temp_slot_address"); }
 
 // Statement expansion.
-PENDING int expand_exit_loop_if_false(nesting_entry *, tree) {
-  not_built("expand_exit_loop_if_false");
-}
-PENDING int preserve_subexpressions_p() {
-  not_built("preserve_subexpressions_p");
-}
-PENDING nesting_entry *expand_start_loop(int) {
-  not_built("expand_start_loop");
-}
-PENDING rtx label_rtx(tree) {
-  not_built("label_rtx");
-}
-PENDING void expand_decl(tree) {
-  not_built("expand_decl");
-}
-PENDING void expand_decl_init(tree) {
-  not_built("expand_decl_init");
-}
-PENDING void expand_end_bindings(tree, int, int) {
-  not_built("expand_end_bindings");
-}
-PENDING void expand_end_loop() {
-  not_built("expand_end_loop");
-}
-PENDING void expand_expr_stmt(tree) {
-  not_built("expand_expr_stmt");
-}
-PENDING void expand_start_bindings(int) {
-  not_built("expand_start_bindings");
-}
+PENDING int expand_exit_loop_if_false(nesting_entry *, tree) { not_built("expand_exit_loop_if_false"); }
+PENDING int preserve_subexpressions_p() { not_built("preserve_subexpressions_p"); }
+PENDING nesting_entry *expand_start_loop(int) { not_built("expand_start_loop"); }
+PENDING void expand_decl(tree) { not_built("expand_decl"); }
+PENDING void expand_decl_init(tree) { not_built("expand_decl_init"); }
+PENDING void expand_end_bindings(tree, int, int) { not_built("expand_end_bindings"); }
+PENDING void expand_end_loop() { not_built("expand_end_loop"); }
+PENDING void expand_expr_stmt(tree) { not_built("expand_expr_stmt"); }
+PENDING void expand_start_bindings(int) { not_built("expand_start_bindings"); }
 
 // Expression expansion: bit-field access.
-PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
-  not_built("extract_bit_field");
-}
-PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
-  not_built("store_bit_field");
-}
+PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) { not_built("extract_bit_field"); }
+PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) { not_built("store_bit_field"); }
 
 // Expression expansion: operation synthesis, moves, addresses, the queue.
-PENDING int can_compare_p(machine_mode) {
-  not_built("can_compare_p");
-}
-PENDING int move_by_pieces_ninsns(unsigned int, int) {
-  not_built("move_by_pieces_ninsns");
-}
-PENDING int queued_subexp_p(rtx) {
-  not_built("queued_subexp_p");
-}
-PENDING machine_mode promote_mode(tree, machine_mode, int *, int) {
-  not_built("promote_mode");
-}
-PENDING rtx allocate_dynamic_stack_space(rtx, rtx, int) {
-  not_built("allocate_dynamic_stack_space");
-}
-PENDING rtx convert_modes(machine_mode, machine_mode, rtx, int) {
-  not_built("convert_modes");
-}
-PENDING rtx copy_all_regs(rtx) {
-  not_built("copy_all_regs");
-}
-PENDING rtx eliminate_constant_term(rtx, rtx *) {
-  not_built("eliminate_constant_term");
-}
-PENDING rtx emit_no_conflict_block(rtx, rtx, rtx, rtx, rtx) {
-  not_built("emit_no_conflict_block");
-}
-PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
-  not_built("emit_store_flag");
-}
-PENDING rtx enqueue_insn(rtx, rtx) {
-  not_built("enqueue_insn");
-}
-PENDING rtx expand_abs(machine_mode, rtx, rtx, int, int) {
-  not_built("expand_abs");
-}
-PENDING rtx expand_and(rtx, rtx, rtx) {
-  not_built("expand_and");
-}
-PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) {
-  not_built("expand_binop");
-}
-PENDING rtx expand_builtin(tree, rtx, rtx, machine_mode, int) {
-  not_built("expand_builtin");
-}
-PENDING rtx expand_complex_abs(machine_mode, rtx, rtx, int) {
-  not_built("expand_complex_abs");
-}
-PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_divmod");
-}
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_mult");
-}
-PENDING rtx expand_shift(tree_code, machine_mode, rtx, tree, rtx, int) {
-  not_built("expand_shift");
-}
-PENDING rtx expand_unop(machine_mode, optab, rtx, rtx, int) {
-  not_built("expand_unop");
-}
-PENDING rtx expr_size(tree) {
-  not_built("expr_size");
-}
-PENDING rtx hard_function_value(tree, tree) {
-  not_built("hard_function_value");
-}
-PENDING rtx memory_address_noforce(machine_mode, rtx) {
-  not_built("memory_address_noforce");
-}
-PENDING rtx negate_rtx(machine_mode, rtx) {
-  not_built("negate_rtx");
-}
-PENDING rtx protect_from_queue(rtx, int) {
-  not_built("protect_from_queue");
-}
-PENDING rtx push_block(rtx, int, int) {
-  not_built("push_block");
-}
-PENDING rtx validize_mem(rtx) {
-  not_built("validize_mem");
-}
-PENDING tree make_tree(tree, rtx) {
-  not_built("make_tree");
-}
-PENDING void adjust_stack(rtx) {
-  not_built("adjust_stack");
-}
-PENDING void clear_storage(rtx, rtx) {
-  not_built("clear_storage");
-}
-PENDING void emit_0_to_1_insn(rtx) {
-  not_built("emit_0_to_1_insn");
-}
-PENDING void emit_block_move(rtx, rtx, rtx, int) {
-  not_built("emit_block_move");
-}
-PENDING void emit_clr_insn(rtx) {
-  not_built("emit_clr_insn");
-}
-PENDING void emit_cmp_insn(rtx, rtx, rtx_code, rtx, machine_mode, int, int) {
-  not_built("emit_cmp_insn");
-}
-PENDING void emit_libcall_block(rtx, rtx, rtx, rtx) {
-  not_built("emit_libcall_block");
-}
-PENDING void emit_push_insn(rtx, machine_mode, tree, rtx, int, int, rtx, int, rtx, rtx) {
-  not_built("emit_push_insn");
-}
-PENDING void emit_queue() {
-  not_built("emit_queue");
-}
-PENDING void emit_stack_restore(int, rtx, rtx) {
-  not_built("emit_stack_restore");
-}
-PENDING void emit_stack_save(int, rtx *, rtx) {
-  not_built("emit_stack_save");
-}
-PENDING void expand_fix(rtx, rtx, int) {
-  not_built("expand_fix");
-}
-PENDING void expand_float(rtx, rtx, int) {
-  not_built("expand_float");
-}
-PENDING void move_block_to_reg(int, rtx, int, machine_mode) {
-  not_built("move_block_to_reg");
-}
-PENDING void use_reg(rtx *, rtx) {
-  not_built("use_reg");
-}
-PENDING void use_regs(rtx *, int, int) {
-  not_built("use_regs");
-}
-
-// Assembly output: constants and external references.
-PENDING rtx force_const_mem(machine_mode, rtx) {
-  not_built("force_const_mem");
-}
-PENDING rtx immed_real_const(tree) {
-  not_built("immed_real_const");
-}
-PENDING rtx output_constant_def(tree) {
-  not_built("output_constant_def");
-}
-PENDING void assemble_external(tree) {
-  not_built("assemble_external");
-}
+PENDING int can_compare_p(machine_mode) { not_built("can_compare_p"); }
+PENDING int move_by_pieces_ninsns(unsigned int, int) { not_built("move_by_pieces_ninsns"); }
+PENDING int queued_subexp_p(rtx) { not_built("queued_subexp_p"); }
+PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
+PENDING rtx allocate_dynamic_stack_space(rtx, rtx, int) { not_built("allocate_dynamic_stack_space"); }
+PENDING rtx convert_modes(machine_mode, machine_mode, rtx, int) { not_built("convert_modes"); }
+PENDING rtx copy_all_regs(rtx) { not_built("copy_all_regs"); }
+PENDING rtx eliminate_constant_term(rtx, rtx *) { not_built("eliminate_constant_term"); }
+PENDING rtx emit_no_conflict_block(rtx, rtx, rtx, rtx, rtx) { not_built("emit_no_conflict_block"); }
+PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) { not_built("emit_store_flag"); }
+PENDING rtx enqueue_insn(rtx, rtx) { not_built("enqueue_insn"); }
+PENDING rtx expand_abs(machine_mode, rtx, rtx, int, int) { not_built("expand_abs"); }
+PENDING rtx expand_and(rtx, rtx, rtx) { not_built("expand_and"); }
+PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) { not_built("expand_binop"); }
+PENDING rtx expand_builtin(tree, rtx, rtx, machine_mode, int) { not_built("expand_builtin"); }
+PENDING rtx expand_complex_abs(machine_mode, rtx, rtx, int) { not_built("expand_complex_abs"); }
+PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) { not_built("expand_divmod"); }
+PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
+PENDING rtx expand_shift(tree_code, machine_mode, rtx, tree, rtx, int) { not_built("expand_shift"); }
+PENDING rtx expand_unop(machine_mode, optab, rtx, rtx, int) { not_built("expand_unop"); }
+PENDING rtx expr_size(tree) { not_built("expr_size"); }
+PENDING rtx hard_function_value(tree, tree) { not_built("hard_function_value"); }
+PENDING rtx memory_address_noforce(machine_mode, rtx) { not_built("memory_address_noforce"); }
+PENDING rtx negate_rtx(machine_mode, rtx) { not_built("negate_rtx"); }
+PENDING rtx protect_from_queue(rtx, int) { not_built("protect_from_queue"); }
+PENDING rtx push_block(rtx, int, int) { not_built("push_block"); }
+PENDING rtx validize_mem(rtx) { not_built("validize_mem"); }
+PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
+PENDING void adjust_stack(rtx) { not_built("adjust_stack"); }
+PENDING void clear_storage(rtx, rtx) { not_built("clear_storage"); }
+PENDING void emit_0_to_1_insn(rtx) { not_built("emit_0_to_1_insn"); }
+PENDING void emit_block_move(rtx, rtx, rtx, int) { not_built("emit_block_move"); }
+PENDING void emit_clr_insn(rtx) { not_built("emit_clr_insn"); }
+PENDING void emit_cmp_insn(rtx, rtx, rtx_code, rtx, machine_mode, int, int) { not_built("emit_cmp_insn"); }
+PENDING void emit_libcall_block(rtx, rtx, rtx, rtx) { not_built("emit_libcall_block"); }
+PENDING void emit_push_insn(rtx, machine_mode, tree, rtx, int, int, rtx, int, rtx, rtx) { not_built("emit_push_insn"); }
+PENDING void emit_queue() { not_built("emit_queue"); }
+PENDING void emit_stack_restore(int, rtx, rtx) { not_built("emit_stack_restore"); }
+PENDING void emit_stack_save(int, rtx *, rtx) { not_built("emit_stack_save"); }
+PENDING void expand_fix(rtx, rtx, int) { not_built("expand_fix"); }
+PENDING void expand_float(rtx, rtx, int) { not_built("expand_float"); }
+PENDING void move_block_to_reg(int, rtx, int, machine_mode) { not_built("move_block_to_reg"); }
+PENDING void use_reg(rtx *, rtx) { not_built("use_reg"); }
+PENDING void use_regs(rtx *, int, int) { not_built("use_regs"); }
 
 // Expression state (the queue and the stack adjustment), the frame state and
 // the options read by the expanders.

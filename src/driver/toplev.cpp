@@ -11,101 +11,123 @@
 #include <cstring>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "c/c-lang.h"
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "regalloc/regclass.h"
 #include "target/mips-options.h"
 
 // ---- Option variables -------------------------------------------------------
 
-int optimize;
-int obey_regdecls;
+// Every integer option variable with its value before any option is decoded.
+#define ZOL_INT_OPTIONS(X) \
+  X(optimize, 0) \
+  X(obey_regdecls, 0) \
+  X(flag_float_store, 0) \
+  X(flag_volatile, 0) \
+  X(flag_volatile_global, 0) \
+  X(flag_defer_pop, 0) \
+  X(flag_omit_frame_pointer, 0) \
+  X(flag_cse_follow_jumps, 0) \
+  X(flag_cse_skip_blocks, 0) \
+  X(flag_expensive_optimizations, 0) \
+  X(flag_thread_jumps, 0) \
+  X(flag_strength_reduce, 0) \
+  X(flag_unroll_loops, 0) \
+  X(flag_unroll_all_loops, 0) \
+  X(flag_writable_strings, 0) \
+  X(flag_no_peephole, 0) \
+  X(flag_force_mem, 0) \
+  X(flag_force_addr, 0) \
+  X(flag_no_function_cse, 0) \
+  X(flag_inline_functions, 0) \
+  X(flag_keep_inline_functions, 0) \
+  X(flag_no_inline, 0) \
+  X(flag_syntax_only, 0) \
+  X(flag_shared_data, 0) \
+  X(flag_caller_saves, 0) \
+  X(flag_pcc_struct_return, 1) \
+  X(flag_delayed_branch, 0) \
+  X(flag_rerun_cse_after_loop, 0) \
+  X(flag_pretend_float, 0) \
+  X(flag_schedule_insns, 0) \
+  X(flag_schedule_insns_after_reload, 0) \
+  X(flag_pic, 0) \
+  X(flag_fast_math, 0) \
+  X(flag_no_common, 0) \
+  X(flag_inhibit_size_directive, 0) \
+  X(flag_verbose_asm, 0) \
+  X(flag_tesk_linker, 1) \
+  X(flag_pack_struct, 0) \
+  X(output_bytecode, 0) \
+  X(warn_unused, 0) \
+  X(warn_shadow, 0) \
+  X(warn_switch, 0) \
+  X(warn_aggregate_return, 0) \
+  X(warn_cast_align, 0) \
+  X(warn_uninitialized, 0) \
+  X(warn_inline, 0) \
+  X(extra_warnings, 0) \
+  X(pedantic, 0) \
+  X(warn_id_clash, 0) \
+  X(id_clash_len, 0) \
+  X(warn_larger_than, 0) \
+  X(larger_than_size, 0) \
+  X(quiet_flag, 0) \
+  X(profile_flag, 0) \
+  X(profile_block_flag, 0) \
+  X(write_symbols, 0) \
+  X(debug_info_level, 0) \
+  X(g_switch_set, 0) \
+  X(g_switch_value, 0) \
+  X(flag_gen_aux_info, 0) \
+  X(save_argc, 0) \
+  X(rtl_dump, 0) \
+  X(rtl_dump_and_exit, 0) \
+  X(jump_opt_dump, 0) \
+  X(cse_dump, 0) \
+  X(loop_dump, 0) \
+  X(cse2_dump, 0) \
+  X(flow_dump, 0) \
+  X(combine_dump, 0) \
+  X(sched_dump, 0) \
+  X(local_reg_dump, 0) \
+  X(global_reg_dump, 0) \
+  X(sched2_dump, 0) \
+  X(jump2_opt_dump, 0) \
+  X(dbr_sched_dump, 0) \
+  X(stack_reg_dump, 0) \
+  X(flag_print_asm_name, 0)
 
-int flag_float_store;
-int flag_volatile;
-int flag_volatile_global;
-int flag_defer_pop;
-int flag_omit_frame_pointer;
-int flag_cse_follow_jumps;
-int flag_cse_skip_blocks;
-int flag_expensive_optimizations;
-int flag_thread_jumps;
-int flag_strength_reduce;
-int flag_unroll_loops;
-int flag_unroll_all_loops;
-int flag_writable_strings;
-int flag_no_peephole;
-int flag_force_mem;
-int flag_force_addr;
-int flag_no_function_cse;
-int flag_inline_functions;
-int flag_keep_inline_functions;
-int flag_no_inline;
-int flag_syntax_only;
-int flag_shared_data;
-int flag_caller_saves;
-int flag_pcc_struct_return = 1;
-int flag_delayed_branch;
-int flag_rerun_cse_after_loop;
-int flag_pretend_float;
-int flag_schedule_insns;
-int flag_schedule_insns_after_reload;
-int flag_pic;
-int flag_fast_math;
-int flag_no_common;
-int flag_inhibit_size_directive;
-int flag_verbose_asm;
-int flag_tesk_linker = 1;
-int flag_pack_struct;
-int output_bytecode;
-
-int warn_unused;
-int warn_shadow;
-int warn_switch;
-int warn_aggregate_return;
-int warn_cast_align;
-int warn_uninitialized;
-int warn_inline;
-int extra_warnings;
-int pedantic;
-int warn_id_clash;
-int id_clash_len;
-int warn_larger_than;
-int larger_than_size;
-
-int quiet_flag;
-int profile_flag;
-int profile_block_flag;
-int write_symbols;
-int debug_info_level;
-int g_switch_set;
-int g_switch_value;
+#define ZOL_DEFINE_OPTION(name, value) int name = value;
+ZOL_INT_OPTIONS(ZOL_DEFINE_OPTION)
+#undef ZOL_DEFINE_OPTION
 const char *asm_file_name;
 const char *dump_base_name;
-int flag_gen_aux_info;
 const char *aux_info_file_name;
-int save_argc;
 char **save_argv;
 
-int rtl_dump;
-int rtl_dump_and_exit;
-int jump_opt_dump;
-int cse_dump;
-int loop_dump;
-int cse2_dump;
-int flow_dump;
-int combine_dump;
-int sched_dump;
-int local_reg_dump;
-int global_reg_dump;
-int sched2_dump;
-int jump2_opt_dump;
-int dbr_sched_dump;
-int stack_reg_dump;
-int flag_print_asm_name;
+namespace {
+
+// Puts every option variable back to its value before decoding, so that
+// start-up decodes a command line from the same state each time it runs.
+void reset_option_variables() {
+#define ZOL_RESET_OPTION(name, value) name = value;
+  ZOL_INT_OPTIONS(ZOL_RESET_OPTION)
+#undef ZOL_RESET_OPTION
+  asm_file_name = nullptr;
+  dump_base_name = nullptr;
+  aux_info_file_name = nullptr;
+  save_argv = nullptr;
+}
+
+state_reset_registration reset_options(state_scope::run, reset_option_variables, "options");
+
+} // namespace
 
 // ---- Source position, hooks and streams -------------------------------------
 
@@ -609,13 +631,12 @@ void decode_dash_option(int argc, char **argv, int *i) {
       asm_file_name = argv[++*i];
   } else if (str[0] == 'G') {
     // The value is joined or the next argument; with neither the option is
-    // invalid rather than reading past the argument vector.
-    if (str[1]) {
+    // invalid rather than reading past the argument vector.  A size is a
+    // string of digits: "-Gxyz" or "-G-5" is no size at all.
+    const char *value = str[1] ? str + 1 : has_next ? argv[++*i] : nullptr;
+    if (value != nullptr && *value != 0 && all_digits(value)) {
       g_switch_set = 1;
-      g_switch_value = decimal_value(str + 1);
-    } else if (has_next) {
-      g_switch_set = 1;
-      g_switch_value = decimal_value(argv[++*i]);
+      g_switch_value = decimal_value(value);
     } else {
       invalid_option(arg);
     }
@@ -765,14 +786,73 @@ void output_quoted_string(FILE *stream, const char *text) {
 
 // ---- The translation unit ---------------------------------------------------------
 
+namespace {
+
+// The named input for reading, or standard input for no name or "-".  A
+// directory opens as a file on this host but cannot be read: it is refused
+// like any other input that cannot be opened.
+FILE *open_input(const char *name) {
+  if (name == nullptr || std::strcmp(name, "-") == 0)
+    return stdin;
+  FILE *f = std::fopen(name, "r");
+  if (f == nullptr)
+    pfatal_with_name(name);
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    errno = EISDIR;
+    pfatal_with_name(name);
+  }
+  return f;
+}
+
+// The assembly output: standard output when neither an input name nor "-o"
+// was given, else "-o"'s name or the dump base with its ending replaced by
+// ".s" ("-" meaning standard output).  An output that is the input file
+// itself is refused before anything is written over it.
+FILE *open_assembly_output(const char *name, FILE *input) {
+  if (name == nullptr && asm_file_name == nullptr)
+    return stdout;
+  if (asm_file_name == nullptr) {
+    size_t len = std::strlen(dump_base_name);
+    char *dumpname = static_cast<char *>(xmalloc(len + 3));
+    std::memcpy(dumpname, dump_base_name, len + 1);
+    strip_off_ending(dumpname, static_cast<int>(len));
+    std::strcat(dumpname, ".s");
+    asm_file_name = dumpname;
+  }
+  if (std::strcmp(asm_file_name, "-") == 0)
+    return stdout;
+  struct stat in_st, out_st;
+  if (input != stdin && fstat(fileno(input), &in_st) == 0 && stat(asm_file_name, &out_st) == 0 &&
+      in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino)
+    fatal("output file `%s' is the input file", asm_file_name);
+  FILE *f = std::fopen(asm_file_name, "w");
+  if (f == nullptr)
+    pfatal_with_name(asm_file_name);
+  return f;
+}
+
+} // namespace
+
 void compile_file(const char *name) {
   if (!dump_base_name)
     dump_base_name = name ? name : "zoldump";
+  finput = open_input(name);
+  asm_out_file = open_assembly_output(name, finput);
+  // The translation itself (the subsystems' initialisation, the parse and
+  // the per-function passes) is not written yet: say so rather than leave
+  // an empty output that looks like success.
+  fatal("internal error: the translation of C is not built yet");
 }
 
 // ---- Program entry ------------------------------------------------------------------
 
-int toplev_main(int argc, char **argv) {
+const char *process_command_line(int argc, char **argv) {
+  reset_run_state();
+  memory_report_requested = 0;
+  parser_trace_requested = 0;
+  version_requested = false;
   save_argc = argc;
   save_argv = argv;
   // A process may be started with an empty argument vector.
@@ -839,14 +919,16 @@ int toplev_main(int argc, char **argv) {
       print_switch_values();
   }
 
-  compile_file(filename);
+  return filename;
+}
+
+int toplev_main(int argc, char **argv) {
+  compile_file(process_command_line(argc, argv));
 
   if (memory_report_requested)
     memory_report();
 
-  if (errorcount)
-    return 33;
-  if (sorrycount)
-    return 33;
-  return 0;
+  return exit_status();
 }
+
+int exit_status() { return errorcount || sorrycount ? 33 : 0; }

@@ -168,6 +168,14 @@ void install_signal_handlers();
 // The whole run: decode the options, compile the input, return the exit status.
 int toplev_main(int argc, char **argv);
 
+// Start-up: the stack limit, the signal handlers, both scans of the command
+// line, the target's check of the options and the -version banner.  Returns
+// the input file name (null when none was given).
+const char *process_command_line(int argc, char **argv);
+
+// 33 once an error or a "sorry" message was counted, else 0.
+int exit_status();
+
 // Compiles the translation unit in the named file (null or "-": stdin).
 void compile_file(const char *name);
 

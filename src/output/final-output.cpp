@@ -3,6 +3,9 @@
 
 #include "output/final-output.h"
 
+#include "output/final.h"
+#include "output/varasm.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
@@ -29,123 +32,11 @@ rtx final_sequence;
 
 namespace {
 
-// A name as the assembler sees it: a leading "*" means "verbatim", other
-// names have no prefix on this target.
-void write_asm_name(FILE *file, const char *name) {
-  std::fputs(name[0] == '*' ? name + 1 : name, file);
-}
-
+// A label_ref or code_label written as its internal label.
 void write_internal_label(FILE *file, int number) {
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "*.%s%d", "L", number);
-  write_asm_name(file, buf);
-}
-
-// A subreg of a hard register becomes the register of its word; a subreg
-// of memory becomes the memory of its own mode at the word's bytes (on a
-// big-endian target the low part of a word sits at its end).
-rtx alter_subreg_for_output(rtx x) {
-  rtx y = subreg_reg(x);
-  if (get_code(y) == SUBREG)
-    y = alter_subreg_for_output(y);
-  if (get_code(y) == REG)
-    return gen_rtx(REG, get_mode(x), reg_number(y) + subreg_word(x));
-  if (get_code(y) == MEM) {
-    int word = units_per_word();
-    int offset = subreg_word(x) * word;
-    if (words_big_endian())
-      offset +=
-          std::min(word, get_mode_size(get_mode(y))) - std::min(word, get_mode_size(get_mode(x)));
-    rtx mem = gen_rtx(MEM, get_mode(x), plus_constant_wide(mem_address(y), offset));
-    set_mem_volatile(mem, mem_volatile(y));
-    return mem;
-  }
-  return x;
-}
-
-rtx walk_alter_subreg_for_output(rtx x) {
-  switch (get_code(x)) {
-  case PLUS:
-  case MULT:
-    xexp(x, 0) = walk_alter_subreg_for_output(xexp(x, 0));
-    xexp(x, 1) = walk_alter_subreg_for_output(xexp(x, 1));
-    return x;
-  case MEM:
-    xexp(x, 0) = walk_alter_subreg_for_output(xexp(x, 0));
-    return x;
-  case SUBREG:
-    return alter_subreg_for_output(x);
-  default:
-    return x;
-  }
-}
-
-// A constant operand of a difference as a base and an offset: an integer
-// has no base, a symbol its name, a label its code label, the pc itself,
-// (const (plus/minus B n)) the base of B and the offset n (negated for a
-// minus); a double-word integer has its high word as the base and a
-// floating constant the first word of its image.  False for anything else.
-struct constant_parts {
-  bool pointer_base;
-  uintptr_t base;
-  uint32_t offset;
-};
-
-bool decode_constant(rtx x, constant_parts *parts) {
-  parts->pointer_base = true;
-  parts->offset = 0;
-  switch (get_code(x)) {
-  case CONST_INT:
-    parts->pointer_base = false;
-    parts->base = 0;
-    parts->offset = static_cast<uint32_t>(intval(x));
-    return true;
-  case CONST_DOUBLE:
-    parts->pointer_base = false;
-    if (get_mode(x) == VOIDmode) {
-      parts->base = static_cast<uint32_t>(const_double_high(x));
-      parts->offset = static_cast<uint32_t>(const_double_low(x));
-    } else {
-      uint32_t image[2];
-      etardouble(const_double_real_value(x), image);
-      parts->base = image[0];
-      parts->offset = image[1];
-    }
-    return true;
-  case SYMBOL_REF:
-    parts->base = reinterpret_cast<uintptr_t>(symbol_ref_name(x));
-    return true;
-  case LABEL_REF:
-    parts->base = reinterpret_cast<uintptr_t>(label_ref_label(x));
-    return true;
-  case PC:
-    parts->base = reinterpret_cast<uintptr_t>(x);
-    return true;
-  case CONST: {
-    rtx e = xexp(x, 0);
-    if ((get_code(e) != PLUS && get_code(e) != MINUS) || get_code(xexp(e, 1)) != CONST_INT)
-      return false;
-    rtx b = xexp(e, 0);
-    if (get_code(b) != SYMBOL_REF && get_code(b) != LABEL_REF && get_code(b) != PC)
-      return false;
-    decode_constant(b, parts);
-    uint32_t n = static_cast<uint32_t>(intval(xexp(e, 1)));
-    parts->offset = get_code(e) == MINUS ? 0u - n : n;
-    return true;
-  }
-  default:
-    return false;
-  }
-}
-
-// The difference of two constants with the same base is the difference of
-// their offsets; any other difference stays as it is.
-rtx simplify_subtraction_for_output(rtx x) {
-  constant_parts a, b;
-  if (!decode_constant(xexp(x, 0), &a) || !decode_constant(xexp(x, 1), &b) ||
-      a.pointer_base != b.pointer_base || a.base != b.base)
-    return x;
-  return gen_const_int(static_cast<host_wide_int>(a.offset - b.offset));
+  char buf[internal_label_buffer_size];
+  asm_generate_internal_label(buf, "L", number);
+  assemble_name(file, buf);
 }
 
 // The decimal number at *p, advancing past its digits.
@@ -264,14 +155,14 @@ void output_asm_label(rtx x) {
 
 void output_operand(rtx x, int code) {
   if (x && get_code(x) == SUBREG)
-    x = alter_subreg_for_output(x);
+    x = alter_subreg(x);
   if (x && get_code(x) == REG && reg_number(x) >= first_pseudo_register)
     std::abort();
   print_operand(asm_out_file, x, code);
 }
 
 void output_address(rtx x) {
-  x = walk_alter_subreg_for_output(x);
+  x = walk_alter_subreg(x);
   print_operand_address(asm_out_file, x);
 }
 
@@ -283,7 +174,7 @@ void output_addr_const(FILE *file, rtx x) {
     std::fputc('.', file);
     break;
   case SYMBOL_REF:
-    write_asm_name(file, symbol_ref_name(x));
+    assemble_name(file, symbol_ref_name(x));
     break;
   case LABEL_REF:
     write_internal_label(file, code_label_number(label_ref_label(x)));
@@ -325,7 +216,7 @@ void output_addr_const(FILE *file, rtx x) {
     }
     break;
   case MINUS: {
-    rtx y = simplify_subtraction_for_output(x);
+    rtx y = simplify_subtraction(x);
     if (get_code(y) != MINUS) {
       output_addr_const(file, y);
       break;
@@ -398,10 +289,13 @@ void asm_fprintf(FILE *file, const char *format, ...) {
       std::fprintf(file, buf, va_arg(ap, double));
       break;
     case 'l':
-      buf[n++] = 'l';
+      // A host wide integer: 32 bits, passed as an int whatever the host's
+      // long is, and printed through the conversion that reads an int.
+      if (*p == 0)
+        std::abort();
       buf[n++] = *p++;
       buf[n] = 0;
-      std::fprintf(file, buf, va_arg(ap, long));
+      std::fprintf(file, buf, static_cast<int32_t>(va_arg(ap, int)));
       break;
     case 'w':
       buf[n++] = *p++;

@@ -46,3 +46,6 @@ void init_regs();
 
 // Marks the named hard register; an unknown name is a warning.
 void fix_register(const char *name, int fixed, int call_used);
+
+// Makes the hard register global (fixed, call-used, never allocated).
+void globalize_reg(int regno);

@@ -1,7 +1,12 @@
 // The register scan: where each register is first and last mentioned, how
 // often it is set, which pseudos evidently hold addresses, and the largest
 // parallel pattern.
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+
+#include "driver/state-reset.h"
+#include "driver/toplev.h"
 
 #include "rtl/emit-rtl.h"
 #include "tree/storage.h"
@@ -13,17 +18,43 @@ int16_t *reg_n_sets;
 int max_parallel;
 int highest_regno_in_uid_map;
 
-template <typename T> static T *allocate_table(int n) {
-  return reinterpret_cast<T *>(oballoc(n * static_cast<int>(sizeof(T))));
+namespace {
+
+// The tables outlive any one function's obstack (a repeated scan of a later
+// function must not write into a released one): they are grown on the heap
+// and kept for the next function.
+template <typename T> void grow_table(T *&table, int n) {
+  table = static_cast<T *>(xrealloc(table, static_cast<size_t>(n) * sizeof(T)));
 }
+
+int allocated_regs;
+
+void release_scan_tables() {
+  std::free(regno_first_uid);
+  std::free(regno_last_uid);
+  std::free(regno_last_note_uid);
+  std::free(reg_n_sets);
+  regno_first_uid = regno_last_uid = regno_last_note_uid = nullptr;
+  reg_n_sets = nullptr;
+  allocated_regs = 0;
+  highest_regno_in_uid_map = 0;
+  max_parallel = 0;
+}
+state_reset_registration reset_scan(state_scope::translation_unit, release_scan_tables,
+                                    "register scan");
+
+} // namespace
 
 void reg_scan(rtx f, int nregs, int repeat) {
   if (!repeat || nregs > highest_regno_in_uid_map) {
     highest_regno_in_uid_map = nregs + nregs / 20;
-    regno_first_uid = allocate_table<int>(highest_regno_in_uid_map);
-    regno_last_uid = allocate_table<int>(highest_regno_in_uid_map);
-    regno_last_note_uid = allocate_table<int>(highest_regno_in_uid_map);
-    reg_n_sets = allocate_table<int16_t>(highest_regno_in_uid_map);
+    if (highest_regno_in_uid_map > allocated_regs) {
+      allocated_regs = highest_regno_in_uid_map;
+      grow_table(regno_first_uid, allocated_regs);
+      grow_table(regno_last_uid, allocated_regs);
+      grow_table(regno_last_note_uid, allocated_regs);
+      grow_table(reg_n_sets, allocated_regs);
+    }
   }
   size_t n = static_cast<size_t>(highest_regno_in_uid_map);
   std::memset(regno_first_uid, 0, n * sizeof(int));
@@ -107,7 +138,10 @@ void reg_scan_mark_refs(rtx x, rtx insn, int note_flag) {
     while (dest->code == SUBREG || dest->code == STRICT_LOW_PART || dest->code == ZERO_EXTEND)
       dest = xexp(dest, 0);
     if (dest->code == REG)
-      reg_n_sets[reg_number(dest)]++;
+      // A count that saturates: a register set 65,536 times must not look
+      // set once again.
+      if (reg_n_sets[reg_number(dest)] < INT16_MAX)
+        reg_n_sets[reg_number(dest)]++;
 
     rtx d = set_dest(x);
     if (d->code == REG && reg_number(d) >= first_pseudo_register && !reg_user_variable(d) &&

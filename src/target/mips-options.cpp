@@ -4,6 +4,8 @@
 
 #include "target/mips-options.h"
 
+#include "driver/state-reset.h"
+
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -37,6 +39,15 @@ real_value dfhigh, dflow, sfhigh, sflow;
 char mips_print_operand_punct[256];
 
 namespace {
+
+// The option texts start each run unset; the rest is derived from them.
+void reset_target_options() {
+  mips_cpu_string = nullptr;
+  mips_isa_string = nullptr;
+  target_flags = 0;
+}
+state_reset_registration reset_target_option_state(state_scope::run, reset_target_options,
+                                                   "target options");
 
 // The "-mcpu=" names (after an optional leading 'r' or 'R').
 struct cpu_name_entry {

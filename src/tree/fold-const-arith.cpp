@@ -233,8 +233,40 @@ tree int_const_binop(tree_code code, tree arg1, tree arg2, int notrunc) {
   return t;
 }
 
-// The recovery point of real arithmetic: a floating trap comes back here.
-jmp_buf float_error;
+namespace {
+
+// The rounded result of d1 CODE d2 in the mode; false when a floating-point
+// trap interrupted the arithmetic.  Kept apart so that no local of the caller
+// lives across the recovery point.
+bool earith_under_handler(tree_code code, real_value d1, real_value d2, machine_mode mode,
+                          real_value *out) {
+  jmp_buf handler;
+  if (setjmp(handler) != 0) {
+    set_float_handler(nullptr);
+    return false;
+  }
+  set_float_handler(handler);
+  real_value value;
+  earith(&value, code, &d1, &d2);
+  *out = real_value_truncate(mode, value);
+  set_float_handler(nullptr);
+  return true;
+}
+
+// D rounded to the mode; false when a floating-point trap interrupted it.
+bool truncate_under_handler(machine_mode mode, real_value d, real_value *out) {
+  jmp_buf handler;
+  if (setjmp(handler) != 0) {
+    set_float_handler(nullptr);
+    return false;
+  }
+  set_float_handler(handler);
+  *out = real_value_truncate(mode, d);
+  set_float_handler(nullptr);
+  return true;
+}
+
+} // namespace
 
 tree real_const_binop(tree_code code, tree arg1, tree arg2) {
   real_value d1 = as_real_cst(arg1)->value;
@@ -244,20 +276,15 @@ tree real_const_binop(tree_code code, tree arg1, tree arg2) {
   if (target_isnan(d2))
     return arg2;
   tree type = arg1->type;
-  tree volatile t = nullptr;
-  int volatile overflow = 0;
-  if (setjmp(float_error)) {
-    set_float_handler(nullptr);
-    t = copy_node(arg1);
-    overflow = 1;
+  real_value value;
+  int overflow = 0;
+  tree r;
+  if (earith_under_handler(code, d1, d2, as_type(type)->mode, &value)) {
+    r = build_real(type, value);
   } else {
-    set_float_handler(float_error);
-    real_value value;
-    earith(&value, code, &d1, &d2);
-    t = build_real(type, real_value_truncate(as_type(type)->mode, value));
-    set_float_handler(nullptr);
+    r = copy_node(arg1);
+    overflow = 1;
   }
-  tree r = t;
   bool ov = force_fit_type(r, overflow) || tree_overflow(arg1) || tree_overflow(arg2);
   set_tree_overflow(r, ov);
   set_tree_constant_overflow(r, ov || tree_constant_overflow(arg1) || tree_constant_overflow(arg2));
@@ -377,18 +404,15 @@ tree fold_convert(tree t, tree arg1) {
         r->type = type;
         return r;
       }
-      tree volatile r = nullptr;
-      int volatile overflow = 0;
-      if (setjmp(float_error)) {
-        set_float_handler(nullptr);
-        r = copy_node(arg1);
-        overflow = 1;
+      real_value value;
+      int overflow = 0;
+      tree res;
+      if (truncate_under_handler(as_type(type)->mode, d, &value)) {
+        res = build_real(type, value);
       } else {
-        set_float_handler(float_error);
-        r = build_real(type, real_value_truncate(as_type(type)->mode, d));
-        set_float_handler(nullptr);
+        res = copy_node(arg1);
+        overflow = 1;
       }
-      tree res = r;
       bool ov = force_fit_type(res, overflow) || tree_overflow(arg1);
       set_tree_overflow(res, ov);
       set_tree_constant_overflow(res, ov || tree_constant_overflow(arg1));

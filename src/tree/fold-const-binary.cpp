@@ -1,6 +1,8 @@
 // The cases of fold for the arithmetic, bitwise, shift, rotate, minimum and
 // maximum codes, with the reassociation of sums and the constant step.
 
+#include <utility>
+
 #include "driver/flags.h"
 #include "real/real.h"
 #include "tree/fold-internal.h"

@@ -4,6 +4,8 @@
 // are in fold-const-binary.cpp, the truth operations, comparisons and
 // conditional expressions in fold-const-truth.cpp.
 
+#include <utility>
+
 #include "driver/flags.h"
 #include "tree/fold-internal.h"
 #include "tree/lang-hooks.h"

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <map>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZOL_OBSTACK_ASAN 1
@@ -18,13 +20,17 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
+struct obstack_chunk_index {
+  std::map<uintptr_t, obstack_chunk *> by_start; // keyed by the chunk's contents
+};
+
 namespace {
 
 constexpr size_t chunk_header_size = offsetof(obstack_chunk, contents);
 
 // Memory that no object owns: poisoned in a debug build, unaddressable under
 // AddressSanitizer.
-void release_bytes(char *p, size_t n) {
+void release_bytes([[maybe_unused]] char *p, size_t n) {
   if (n == 0)
     return;
 #ifdef ZOL_OBSTACK_ASAN
@@ -57,11 +63,13 @@ obstack_chunk *new_chunk(obstack *h, size_t size) {
   if (c == nullptr)
     abort();
   c->limit = reinterpret_cast<char *>(c) + size;
+  h->index->by_start[reinterpret_cast<uintptr_t>(c->contents)] = c;
   release_bytes(c->contents, static_cast<size_t>(c->limit - c->contents));
   return c;
 }
 
 void free_chunk(obstack *h, obstack_chunk *c) {
+  h->index->by_start.erase(reinterpret_cast<uintptr_t>(c->contents));
   char *start = reinterpret_cast<char *>(c);
   size_t size = static_cast<size_t>(c->limit - start);
 #ifdef ZOL_OBSTACK_ASAN
@@ -114,6 +122,9 @@ void obstack_specify_allocation(obstack *h, size_t chunk_size, size_t alignment,
   h->alignment_mask = alignment - 1;
   h->chunkfun = chunkfun;
   h->freefun = freefun;
+  // An obstack begun again without being freed keeps its old chunks, which
+  // are no longer its own.
+  h->index = new obstack_chunk_index;
   obstack_chunk *c = new_chunk(h, chunk_size);
   c->prev = nullptr;
   h->chunk = c;
@@ -206,9 +217,13 @@ void obstack_free(obstack *h, void *obj) {
 }
 
 obstack_chunk *obstack_chunk_of(const obstack *h, const void *p) {
+  if (h->index == nullptr)
+    return nullptr;
+  const auto &chunks = h->index->by_start;
+  auto it = chunks.upper_bound(reinterpret_cast<uintptr_t>(p));
+  if (it == chunks.begin())
+    return nullptr;
+  obstack_chunk *c = std::prev(it)->second;
   const char *q = static_cast<const char *>(p);
-  for (obstack_chunk *c = h->chunk; c != nullptr; c = c->prev)
-    if (c->contents <= q && q <= c->limit)
-      return c;
-  return nullptr;
+  return c->contents <= q && q <= c->limit ? c : nullptr;
 }

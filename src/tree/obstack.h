@@ -32,6 +32,9 @@ struct obstack {
   size_t alignment_mask;
   void *(*chunkfun)(size_t);
   void (*freefun)(void *);
+  // The live chunks by address, so that obstack_chunk_of does not walk the
+  // chain (made when the obstack is begun).
+  struct obstack_chunk_index *index;
 };
 
 constexpr unsigned char obstack_poison_byte = 0xa5;

@@ -2,6 +2,8 @@
 
 #include "tree/storage.h"
 
+#include "tree/fold-const.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -74,7 +76,10 @@ void init_obstacks() {
   obstack_stack = nullptr;
   momentary_stack = nullptr;
   saved_tree_status_chain = nullptr;
+  // Everything that points into the obstacks begins again with them.
   clear_identifier_table();
+  clear_type_hash_table();
+  reset_size_table();
 }
 
 // ---- Switching regimes ---------------------------------------------------

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include <vector>
+
 #include "driver/toplev.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
@@ -60,17 +62,39 @@ struct type_hash_entry {
   tree type;
 };
 
-type_hash_entry *type_hash_table[type_hash_buckets];
+// Open hashing over a power-of-two number of buckets, doubled whenever the
+// table holds more than two types a bucket.
+constexpr size_t initial_type_buckets = 256;
+std::vector<type_hash_entry *> type_hash_table(initial_type_buckets);
+size_t type_count;
+
+size_t bucket_of(int hashcode) {
+  // The hash codes are sums of node hashes and small integers: mix them
+  // before taking the low bits.
+  uint32_t h = static_cast<uint32_t>(hashcode);
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  return h & (type_hash_table.size() - 1);
+}
+
+void grow_type_hash_table() {
+  std::vector<type_hash_entry *> old(type_hash_table.size() * 2);
+  old.swap(type_hash_table);
+  for (type_hash_entry *head : old)
+    for (type_hash_entry *h = head, *next; h != nullptr; h = next) {
+      next = h->next;
+      type_hash_entry *&slot = type_hash_table[bucket_of(h->hashcode)];
+      h->next = slot;
+      slot = h;
+    }
+}
 
 // A canonical type gets its layout once; a found duplicate already has it.
 tree laid_out(tree type) {
   if (as_type(type)->size == nullptr)
     layout_type(type);
   return type;
-}
-
-int bucket_of(int hashcode) {
-  return static_cast<int>(static_cast<uint32_t>(hashcode) % type_hash_buckets);
 }
 
 bool same_bound(tree a, tree b) {
@@ -108,9 +132,12 @@ bool permanent_components_p(tree type) {
 } // namespace
 
 void clear_type_hash_table() {
-  for (type_hash_entry *&bucket : type_hash_table)
-    bucket = nullptr;
+  type_hash_table.assign(initial_type_buckets, nullptr);
+  type_count = 0;
 }
+
+size_t type_hash_count() { return type_count; }
+size_t type_hash_bucket_count() { return type_hash_table.size(); }
 
 tree type_hash_lookup(int hashcode, tree type) {
   for (type_hash_entry *h = type_hash_table[bucket_of(hashcode)]; h != nullptr; h = h->next) {
@@ -135,8 +162,11 @@ void type_hash_add(int hashcode, tree type) {
       static_cast<type_hash_entry *>(obstack_alloc(&permanent_obstack, sizeof(type_hash_entry)));
   h->hashcode = hashcode;
   h->type = type;
-  h->next = type_hash_table[bucket_of(hashcode)];
-  type_hash_table[bucket_of(hashcode)] = h;
+  type_hash_entry *&slot = type_hash_table[bucket_of(hashcode)];
+  h->next = slot;
+  slot = h;
+  if (++type_count > 2 * type_hash_table.size())
+    grow_type_hash_table();
 }
 
 tree type_hash_canon(int hashcode, tree type) {

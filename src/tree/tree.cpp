@@ -3,6 +3,9 @@
 #include "tree/tree.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
@@ -255,47 +258,87 @@ tree copy_list(tree list) {
 
 namespace {
 
-tree hash_table[identifier_hash_buckets];
+// Open hashing over a power-of-two number of buckets, doubled whenever the
+// table holds more than two identifiers a bucket; an identifier's chain field
+// links its bucket.
+constexpr size_t initial_identifier_buckets = 1024;
+std::vector<tree> id_buckets(initial_identifier_buckets);
+size_t id_count;
 int do_identifier_warnings;
+
+// -Wid-clash: for each text of id_clash_len characters, the identifier
+// made most recently whose name begins with it.
+std::unordered_map<std::string, tree> clash_prefixes;
+
+size_t bucket_index(uint32_t hash, size_t buckets) {
+  return hash & (buckets - 1);
+}
+
+void grow_identifier_table() {
+  std::vector<tree> bigger(id_buckets.size() * 2);
+  for (tree head : id_buckets)
+    for (tree idp = head, next; idp != nullptr; idp = next) {
+      next = idp->chain;
+      tree_identifier *id = as_identifier(idp);
+      tree &slot = bigger[bucket_index(identifier_hash(id->text, id->length), bigger.size())];
+      idp->chain = slot;
+      slot = idp;
+    }
+  id_buckets.swap(bigger);
+}
+
+// The "identical in first N characters" warning, for an identifier about to
+// be made: names the identifier made last that begins with the same
+// id_clash_len characters.
+void check_identifier_clash(const char *text, int len) {
+  if (id_clash_len < 0 || len < id_clash_len)
+    return;
+  std::string prefix(text, static_cast<size_t>(id_clash_len));
+  auto it = clash_prefixes.find(prefix);
+  if (it != clash_prefixes.end() && do_identifier_warnings)
+    warning("`%s' and `%s' identical in first %d characters", identifier_pointer(it->second), text,
+            id_clash_len);
+}
+
+void record_identifier_prefix(tree idp, int len) {
+  if (id_clash_len < 0 || len < id_clash_len)
+    return;
+  clash_prefixes[std::string(identifier_pointer(idp), static_cast<size_t>(id_clash_len))] = idp;
+}
 
 } // namespace
 
 void clear_identifier_table() {
-  memset(hash_table, 0, sizeof hash_table);
+  id_buckets.assign(initial_identifier_buckets, nullptr);
+  id_count = 0;
+  clash_prefixes.clear();
 }
 
-int identifier_hash(const char *text, int hash_len) {
-  // Characters count as signed bytes; the sum wraps at 32 bits.
-  uint32_t h = static_cast<uint32_t>(hash_len) * 613u +
-               static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(text[0])));
-  for (int i = 1; i < hash_len; i += 2)
-    h = h * 613u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(text[i])));
-  h &= 0x3fffffffu;
-  return static_cast<int>(h % identifier_hash_buckets);
+uint32_t identifier_hash(const char *text, int length) {
+  // FNV-1a over every byte.
+  uint32_t h = 2166136261u;
+  for (int i = 0; i < length; i++) {
+    h ^= static_cast<unsigned char>(text[i]);
+    h *= 16777619u;
+  }
+  return h;
 }
+
+size_t identifier_count() { return id_count; }
+size_t identifier_bucket_count() { return id_buckets.size(); }
 
 tree get_identifier(const char *text) {
   int len = static_cast<int>(strlen(text));
-  int hash_len = len;
-  if (warn_id_clash && static_cast<unsigned>(len) > static_cast<unsigned>(id_clash_len))
-    hash_len = id_clash_len;
-  int hi = identifier_hash(text, hash_len);
-
-  for (tree idp = hash_table[hi]; idp != nullptr; idp = idp->chain) {
+  uint32_t hash = identifier_hash(text, len);
+  tree &bucket = id_buckets[bucket_index(hash, id_buckets.size())];
+  for (tree idp = bucket; idp != nullptr; idp = idp->chain) {
     tree_identifier *id = as_identifier(idp);
-    if (id->length == len && id->text[0] == text[0] && memcmp(id->text, text, len) == 0)
+    if (id->length == len && memcmp(id->text, text, static_cast<size_t>(len)) == 0)
       return idp;
   }
 
-  if (warn_id_clash && do_identifier_warnings &&
-      static_cast<unsigned>(len) >= static_cast<unsigned>(id_clash_len)) {
-    for (tree idp = hash_table[hi]; idp != nullptr; idp = idp->chain)
-      if (strncmp(identifier_pointer(idp), text, static_cast<size_t>(id_clash_len)) == 0) {
-        warning("`%s' and `%s' identical in first %d characters", identifier_pointer(idp), text,
-                id_clash_len);
-        break;
-      }
-  }
+  if (warn_id_clash)
+    check_identifier_clash(text, len);
 
   if (code_length(identifier_node) < 0)
     abort(); // the front end has not called set_identifier_size
@@ -303,8 +346,12 @@ tree get_identifier(const char *text) {
   tree_identifier *id = as_identifier(idp);
   id->length = len;
   id->text = static_cast<const char *>(obstack_copy0(&permanent_obstack, text, len));
-  idp->chain = hash_table[hi];
-  hash_table[hi] = idp;
+  idp->chain = bucket;
+  bucket = idp;
+  if (warn_id_clash)
+    record_identifier_prefix(idp, len);
+  if (++id_count > 2 * id_buckets.size())
+    grow_identifier_table();
   return idp;
 }
 

@@ -402,12 +402,14 @@ size_t tree_node_size(tree_code code);
 tree get_identifier(const char *text);
 void set_identifier_size(int size);
 void start_identifier_warnings();
-// Empties the 1009 buckets (init_obstacks).
+// Empties the identifier table (init_obstacks).
 void clear_identifier_table();
-// Identifier hash of a text of hash length hash_len; the bucket is this
-// modulo 1009.
-int identifier_hash(const char *text, int hash_len);
-constexpr int identifier_hash_buckets = 1009;
+// The hash of an identifier's whole text; the table's buckets are its low
+// bits, and the table doubles as it fills, so a lookup stays short.
+uint32_t identifier_hash(const char *text, int length);
+// The number of identifiers and of buckets in the table.
+size_t identifier_count();
+size_t identifier_bucket_count();
 
 // ---- Constants -----------------------------------------------------------
 
@@ -503,6 +505,8 @@ tree get_unwidened(tree op, tree for_type);
 tree get_narrower(tree op, int *unsignedp_ptr);
 tree decl_function_context(tree decl);
 tree decl_type_context(tree decl);
+// The identifier "_GLOBAL_.<kind>.<name>" of a file-level function of kind.
+tree get_file_function_name(int kind);
 void dump_tree_statistics();
 
 // ---- Types and the type hash ---------------------------------------------
@@ -538,11 +542,20 @@ tree size_in_bytes(tree type);
 int int_size_in_bytes(tree type);
 tree array_type_nelts(tree type);
 int type_precision(tree type);
-// The node hash used by the type hash: the low 18 bits of the address.
+// The node hash used by the type hash: the whole address, mixed down to 32
+// bits.  It only chooses a bucket; the types found there are compared by
+// their fields.
 inline int type_hash_node(const void *p) {
-  return static_cast<int>(reinterpret_cast<uintptr_t>(p) & 0x3ffff);
+  uint64_t v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
+  v ^= v >> 33;
+  v *= 0xff51afd7ed558ccdull;
+  v ^= v >> 33;
+  return static_cast<int>(static_cast<uint32_t>(v));
 }
-constexpr int type_hash_buckets = 59;
+// The number of types in the type hash and of its buckets (it doubles as it
+// fills).
+size_t type_hash_count();
+size_t type_hash_bucket_count();
 // Empties the type hash.  The table only grows during a run; this is for a
 // caller that begins the obstacks again, whose hashed types are gone.
 void clear_type_hash_table();

@@ -22,7 +22,6 @@ std::map<std::string, tree> declared_names;
 // Stand-ins for what other parts of the compiler provide, used only while
 // those are not linked in.
 #define WEAK __attribute__((weak))
-WEAK FILE *finput;
 WEAK tree char_type_node;
 WEAK tree unsigned_type_node;
 WEAK tree long_integer_type_node;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "rtl/rtl.h"
 #include "tree/storage.h"
@@ -37,12 +38,8 @@ protected:
       set_identifier_size(sizeof(tree_identifier));
       trees_ready = true;
     }
+    reset_run_state();
     progname = "zol";
-    errorcount = 0;
-    inhibit_warnings = 0;
-    warnings_are_errors = 0;
-    flag_pedantic_errors = 0;
-    quiet_flag = 0;
     input_filename = "t.c";
     lineno = 7;
     input_file_stack = nullptr;

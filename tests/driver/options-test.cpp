@@ -197,7 +197,8 @@ class CommandLineTest : public testing::TestWithParam<command_line_case> {};
   for (const char *a : c.args)
     argv.push_back(const_cast<char *>(a));
   argv.push_back(nullptr);
-  int status = toplev_main(static_cast<int>(argv.size() - 1), argv.data());
+  process_command_line(static_cast<int>(argv.size() - 1), argv.data());
+  int status = exit_status();
   if (status != c.status)
     _exit(100 + status);
   _exit(c.check() ? 0 : 1);
@@ -312,7 +313,8 @@ TEST(CommandLine, EmptyArgumentVector) {
   EXPECT_EXIT(
       {
         char *argv[] = {nullptr};
-        _exit(toplev_main(0, argv));
+        process_command_line(0, argv);
+        _exit(exit_status());
       },
       testing::ExitedWithCode(0), "");
 }

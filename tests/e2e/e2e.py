@@ -392,12 +392,17 @@ def cmd_preprocess(a):
 
 
 def read_ready_list():
+    """The names of zol-ready.txt; a name with no program is an error."""
     ready = set()
-    if os.path.exists(READY_LIST):
-        for line in open(READY_LIST):
-            line = line.split("#", 1)[0].strip()
-            if line:
-                ready.add(line)
+    programs = os.path.join(HERE, "programs")
+    for line in open(READY_LIST):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        if not os.path.exists(os.path.join(programs, line + ".c")):
+            raise Failure("zol-ready.txt names %s, which is not a program of %s"
+                          % (line, programs))
+        ready.add(line)
     return ready
 
 
@@ -435,31 +440,27 @@ def cmd_zol(a):
     prog = Program(a.program)
     ready = prog.name in read_ready_list()
     failures = []
-    try:
-        need_tools("clang", "mcpp", AS, LD, AR, ENDIANS[a.endian][2])
-        if not os.access(a.zol, os.X_OK):
-            raise Failure("no zol binary at %s" % a.zol)
-        # Its own folder: the oracle test of the same program may run at the
-        # same time.
-        want = oracle_build_run(prog, a.endian, a.work, "-O0", "zol-reference")
-        ii = os.path.join(out_dir(a.work, prog, a.endian, "zol"), prog.name + ".i")
-        preprocess(prog.path, ii, a.endian)
-    except Failure as e:
-        if ready:
-            raise
-        failures.append(str(e))
-    if not failures:
-        for options in prog.zol_options:
-            label = "zol " + shlex.join(options)
-            try:
-                got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii)
-                msg = compare(want, got, "clang -O0", label)
-                if msg:
-                    failures.append("%s: %s" % (label, msg))
-                else:
-                    print("%s %s: %s agrees with the oracle" % (prog.name, a.endian, label))
-            except Failure as e:
-                failures.append(str(e))
+    # A missing tool, a missing zol or an oracle that cannot build the
+    # program is a failure of the test itself, never a skip.
+    need_tools("clang", "mcpp", AS, LD, AR, ENDIANS[a.endian][2])
+    if not os.access(a.zol, os.X_OK):
+        raise Failure("no zol binary at %s" % a.zol)
+    # Its own folder: the oracle test of the same program may run at the
+    # same time.
+    want = oracle_build_run(prog, a.endian, a.work, "-O0", "zol-reference")
+    ii = os.path.join(out_dir(a.work, prog, a.endian, "zol"), prog.name + ".i")
+    preprocess(prog.path, ii, a.endian)
+    for options in prog.zol_options:
+        label = "zol " + shlex.join(options)
+        try:
+            got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii)
+            msg = compare(want, got, "clang -O0", label)
+            if msg:
+                failures.append("%s: %s" % (label, msg))
+            else:
+                print("%s %s: %s agrees with the oracle" % (prog.name, a.endian, label))
+        except Failure as e:
+            failures.append(str(e))
     if ready:
         if failures:
             raise Failure("\n".join(failures))

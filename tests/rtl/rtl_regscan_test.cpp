@@ -1,5 +1,6 @@
 // The register scan.
 #include "rtl_core_test.h"
+#include "tree/storage.h"
 
 namespace {
 
@@ -71,10 +72,31 @@ TEST_F(RegScan, RepeatedScansReuseTablesWithRoom) {
   EXPECT_EQ(regno_first_uid, tables);
   EXPECT_EQ(highest_regno_in_uid_map, 105);
   reg_scan(get_insns(), 106, 1);
-  EXPECT_NE(regno_first_uid, tables);
   EXPECT_EQ(highest_regno_in_uid_map, 111);
   reg_scan(get_insns(), 106, 0);
   EXPECT_EQ(highest_regno_in_uid_map, 111);
+}
+
+// The tables outlive the function obstack: a repeated scan after the
+// function's storage is released writes into live memory (under the
+// sanitizer a write into the released obstack is an error).
+TEST_F(RegScan, RepeatedScanAfterTheFunctionStorageIsReleased) {
+  rtx r80 = reg(SImode, 80);
+  emit_insn(set(r80, cint(1)));
+  reg_scan(get_insns(), 100, 0);
+  permanent_allocation(1);
+  reg_scan(get_insns(), 50, 1);
+  EXPECT_EQ(reg_n_sets[80], 1);
+  EXPECT_EQ(regno_first_uid[80], insn_uid(get_insns()));
+}
+
+// The set count saturates instead of wrapping back to "set once".
+TEST_F(RegScan, SetCountSaturates) {
+  rtx r80 = reg(SImode, 80);
+  for (int i = 0; i < 65537; i++)
+    emit_insn(set(r80, cint(i)));
+  reg_scan(get_insns(), 100, 0);
+  EXPECT_EQ(reg_n_sets[80], INT16_MAX);
 }
 
 } // namespace

@@ -191,8 +191,6 @@ WEAK int target_flags;
 WEAK int32_t mips_cpu;
 // Read by the tree layer's storage layout (set by "#pragma pack").
 WEAK int maximum_field_alignment;
-WEAK int flag_fast_math;
-WEAK int flag_pic;
 WEAK char fixed_regs[mips_hard_regs];
 WEAK char global_regs[mips_hard_regs];
 WEAK extern const reg_class mips_regno_to_class[mips_hard_regs] = {
@@ -214,8 +212,6 @@ WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 WEAK const char *const *insn_name_ptr;
 WEAK rtx embedded_pic_fnaddr_rtx;
-WEAK int optimize;
-WEAK int flag_pretend_float;
 WEAK rtx split_insns(rtx, rtx) {
   return nullptr;
 }

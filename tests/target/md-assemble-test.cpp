@@ -251,8 +251,8 @@ std::string assemble(const std::string &text, const std::string &as_options) {
 } // namespace
 
 TEST(AssembleTest, EveryRecognisableCodeAssembles) {
-  if (std::system("mips-linux-gnu-as --version >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "mips-linux-gnu-as is not installed";
+  ASSERT_EQ(std::system("mips-linux-gnu-as --version >/dev/null 2>&1"), 0)
+      << "mips-linux-gnu-as is not installed (binutils-mips-linux-gnu)";
   std::set<int> printed;
   for (int isa = 1; isa <= 4; isa++) {
     for (bool big : {true, false}) {

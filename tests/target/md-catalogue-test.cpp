@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "insn-emit.h"
 #include "rtl/rtl.h"

@@ -402,3 +402,20 @@ TEST_F(PrintTest, AddressCostsAndMemoryReferenceCounts) {
   EXPECT_EQ(num_refs[1], 0);
   EXPECT_EQ(num_refs[2], 2);
 }
+
+namespace {
+
+// asm_fprintf's conversions, each reading an argument of the type its
+// callers pass: %l takes a host wide integer (32 bits on every host).
+TEST(AsmFprintf, ConversionsReadTheirArgumentTypes) {
+  char *buf = nullptr;
+  size_t len = 0;
+  FILE *f = open_memstream(&buf, &len);
+  asm_fprintf(f, "%ld|%lx|%lu|%d|%s|%L|%%|%5d", static_cast<host_wide_int>(-5),
+              static_cast<host_wide_int>(INT32_MIN), static_cast<host_wide_int>(-1), 7, "x", 42);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, len), "-5|80000000|4294967295|7|x|.|%|   42");
+  std::free(buf);
+}
+
+} // namespace

@@ -23,102 +23,18 @@
 
 #define WEAK __attribute__((weak))
 
-// Stand-ins for the driver's variables and diagnostics, and for what the
-// RTL layer calls in subsystems these tests do not link.  They are weak, so
+// Stand-ins for what the RTL layer calls in subsystems not written yet (the
+// driver's variables and diagnostics are the real ones).  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK int optimize;
-WEAK int flag_pic;
-WEAK int flag_fast_math;
-WEAK int extra_warnings;
-WEAK int warn_id_clash;
-WEAK int id_clash_len;
-WEAK int g_switch_set;
-WEAK int g_switch_value;
-WEAK const char *input_filename;
-WEAK int lineno;
-WEAK tree current_function_decl;
-WEAK ir_access_hooks ir_access;
 WEAK rtx stack_slot_list;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
-WEAK rtx embedded_pic_fnaddr_rtx;
 
-WEAK void *xmalloc(size_t size) {
-  void *p = std::malloc(size ? size : 1);
-  if (!p)
-    std::abort();
-  return p;
-}
-WEAK int errorcount;
-// The tree layer's layout and folding read these and reach the expression
-// expander only for variable sizes and bit-field references, which these
-// tests do not build.
-WEAK int flag_pack_struct;
-WEAK int maximum_field_alignment;
-WEAK int pedantic;
-WEAK void error(const char *fmt, ...) {
-  errorcount++;
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-}
-WEAK void warning(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-}
-WEAK void fatal(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::exit(33);
-}
 WEAK rtx emit_move_insn(rtx x, rtx y) {
   return emit_insn(gen_rtx(SET, VOIDmode, x, y));
 }
-WEAK rtx get_pool_constant(rtx) {
-  return nullptr;
-}
-// What the simplifier reaches when a replacement folds an extension.
-WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
-  if (high == (low < 0 ? -1 : 0) || mode_size[mode] <= 4)
-    return gen_const_int(low);
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_low(r) = low;
-  const_double_high(r) = high;
-  return r;
-}
-WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  put_mode(r, mode);
-  const_double_memory(r) = const0_rtx;
-  const_double_chain_next(r) = nullptr;
-  set_const_double_real_value(r, d);
-  return r;
-}
 WEAK tree_code rtx_to_tree_code(rtx_code) {
   return error_mark;
-}
-WEAK int exact_log2_wide(uint32_t x) {
-  if (x == 0 || (x & (x - 1)))
-    return -1;
-  int n = 0;
-  while (x >>= 1)
-    n++;
-  return n;
-}
-WEAK void set_float_handler(jmp_buf) {}
-
-WEAK void fatal_insn_not_found(rtx) {
-  std::fputs("internal error--unrecognizable insn:\n", stderr);
-  std::abort();
 }
 
 // Stand-ins for services of subsystems these tests do not link; the real
@@ -127,17 +43,6 @@ WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
 
-// Output state.
-WEAK FILE *asm_out_file;
-WEAK int flag_print_asm_name;
-WEAK void error_for_asm(rtx, const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  std::fputc('\n', stderr);
-  errorcount++;
-}
 // Operands match when equal, registers by number.
 WEAK int operands_match_p(rtx x, rtx y) {
   if (x == y)
@@ -181,6 +86,9 @@ void start_function() {
   if (!started) {
     started = true;
     init_obstacks();
+    init_tree_codes();
+    // The assembler names printed are noted on their identifiers.
+    set_identifier_size(sizeof(tree_identifier));
     init_rtl();
     init_emit_once(0);
   }

@@ -56,6 +56,3 @@ __attribute__((weak)) tree get_inner_reference(tree exp, int *pbitsize, int *pbi
 // The target's expanders, linked here, flush the pending stack adjustment,
 // which the expander's library (not linked) defines.
 __attribute__((weak)) void do_pending_stack_adjust() {}
-
-// Set by the pragma reader of the front end; the tests set it themselves.
-__attribute__((weak)) int maximum_field_alignment;

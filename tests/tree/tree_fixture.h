@@ -46,11 +46,9 @@ struct TreeTest : testing::Test {
 
   void SetUp() override {
     current = this;
+    // Also empties the type hash and the size cache, whose nodes were on
+    // the obstacks of an earlier test.
     init_obstacks();
-    // The hashed types and cached sizes of an earlier test were on the
-    // obstacks just begun again.
-    clear_type_hash_table();
-    reset_size_table();
     init_tree_codes();
     set_identifier_size(sizeof(tree_identifier));
     target_flags = 0;

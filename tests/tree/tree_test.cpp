@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tree_fixture.h"
 
@@ -186,30 +188,36 @@ TEST_F(TreeTest, IdentifiersAreUnique) {
 
   tree empty = get_identifier("");
   EXPECT_EQ(get_identifier(""), empty);
-  EXPECT_EQ(identifier_hash("", 0), 0);
 
-  // Positions 2, 4, ... do not enter the hash: same bucket, different nodes.
-  EXPECT_EQ(identifier_hash("abcdef", 6), identifier_hash("abXdYf", 6));
   tree x = get_identifier("abcdef");
   tree y = get_identifier("abXdYf");
   EXPECT_NE(x, y);
   EXPECT_EQ(get_identifier("abcdef"), x);
-  EXPECT_NE(identifier_hash("abcdef", 6), identifier_hash("Xbcdef", 6));
+  // Bytes above 127 are part of the name like any other.
+  tree high = get_identifier("\xe9t\xe9");
+  EXPECT_EQ(get_identifier("\xe9t\xe9"), high);
+  EXPECT_NE(get_identifier("\xe9t\xe8"), high);
 }
 
-TEST_F(TreeTest, IdentifierHashValues) {
-  // h = len*613 + c0, then h*613 + c[i] for odd i; low 30 bits; mod 1009.
-  EXPECT_EQ(identifier_hash("a", 1), (1 * 613 + 'a') % 1009);
-  EXPECT_EQ(identifier_hash("ab", 2), ((2 * 613 + 'a') * 613 + 'b') % 1009);
-  // Characters above 127 count as negative.
-  const char high[] = {'\xe9', 0};
-  uint32_t h = 1u * 613u + static_cast<uint32_t>(-23);
-  EXPECT_EQ(identifier_hash(high, 1), static_cast<int>((h & 0x3fffffffu) % 1009));
-  // A long name wraps at 32 bits without trouble.
-  std::string name(200, 'z');
-  int bucket = identifier_hash(name.c_str(), 200);
-  EXPECT_GE(bucket, 0);
-  EXPECT_LT(bucket, 1009);
+// Every character enters the hash, and the table grows as it fills: names
+// that differ only in every other character, or only at the end, spread
+// over the buckets, and each is found again after the table has grown.
+TEST_F(TreeTest, IdentifierTableSpreadsAndGrows) {
+  EXPECT_NE(identifier_hash("abcdef", 6), identifier_hash("abXdYf", 6));
+  EXPECT_NE(identifier_hash("ident_10", 8), identifier_hash("ident_12", 8));
+  std::vector<tree> ids;
+  size_t before = identifier_count();
+  for (int i = 0; i < 20000; i++)
+    ids.push_back(get_identifier(("ident_" + std::to_string(i)).c_str()));
+  EXPECT_EQ(identifier_count(), before + 20000);
+  EXPECT_GE(identifier_bucket_count() * 2, identifier_count());
+  for (int i = 0; i < 20000; i++)
+    ASSERT_EQ(get_identifier(("ident_" + std::to_string(i)).c_str()), ids[i]) << i;
+  std::set<size_t> buckets;
+  for (int i = 0; i < 1000; i++)
+    buckets.insert(identifier_hash(identifier_pointer(ids[i]), identifier_length(ids[i])) &
+                   (identifier_bucket_count() - 1));
+  EXPECT_GT(buckets.size(), 900u) << "ident_0 .. ident_999 share too few buckets";
 }
 
 TEST_F(TreeTest, IdentifierClashWarning) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <vector>
+
 #include "tree_fixture.h"
 
 namespace {
@@ -77,6 +79,33 @@ TEST_F(TreeTest, ArrayAndIndexTypes) {
 
   tree n = var("n", integer_type_node);
   EXPECT_NE(build_index_type(n), build_index_type(n)) << "variable bounds are not shared";
+}
+
+// The hashed types and the cached sizes live on the obstacks: beginning the
+// obstacks again forgets them.
+TEST_F(TreeTest, BeginningTheObstacksAgainForgetsHashedTypesAndSizes) {
+  tree i9 = build_index_type(int_cst(integer_type_node, 9, 0));
+  tree five = size_int(5);
+  EXPECT_EQ(type_hash_lookup(9, i9), i9);
+  EXPECT_EQ(size_int(5), five);
+  init_obstacks();
+  EXPECT_EQ(type_hash_lookup(9, i9), nullptr);
+  EXPECT_NE(size_int(5), five);
+}
+
+// The type hash grows as it fills: many distinct array types are each made
+// once and found again.
+TEST_F(TreeTest, TypeHashGrowsAndFindsEveryType) {
+  std::vector<tree> arrays;
+  size_t before = type_hash_count();
+  for (uint32_t n = 1; n <= 20000; n++)
+    arrays.push_back(build_array_type(char_type, build_index_type(int_cst(integer_type_node, n, 0))));
+  EXPECT_GE(type_hash_count(), before + 40000); // each array and its index type
+  EXPECT_GE(type_hash_bucket_count() * 2, type_hash_count());
+  for (uint32_t n = 1; n <= 20000; n++)
+    ASSERT_EQ(build_array_type(char_type, build_index_type(int_cst(integer_type_node, n, 0))),
+              arrays[n - 1])
+        << n;
 }
 
 TEST_F(TreeTest, PointerTypesAreCachedOnTheirTarget) {
