@@ -15,6 +15,8 @@
 
 int maximum_field_alignment;
 
+void (*pragma_weak_hook)(int state, char *name, char *value) = handle_pragma_weak;
+
 namespace {
 
 // write_symbols for DWARF output, and the debug level that keeps macros.
@@ -320,7 +322,7 @@ void handle_pragma_token(const char *string, tree token) {
       else
         warning("malformed `#pragma pack'");
     } else if (type == ps_weak) {
-      handle_pragma_weak(state, const_cast<char *>(name), const_cast<char *>(value));
+      pragma_weak_hook(state, const_cast<char *>(name), const_cast<char *>(value));
     }
     type = state = ps_start;
     name = value = nullptr;

@@ -48,6 +48,9 @@ char *get_directive_line(FILE *stream);
 // ---- Provided by the assembly and debugging output ---------------------------
 
 void handle_pragma_weak(int state, char *name, char *value);
+// Where the directive reader hands each "#pragma weak" line: handle_pragma_weak
+// unless a test observes the calls.
+extern void (*pragma_weak_hook)(int state, char *name, char *value);
 void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);

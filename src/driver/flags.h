@@ -98,7 +98,3 @@ extern int jump2_opt_dump;
 extern int dbr_sched_dump;
 extern int stack_reg_dump;
 extern int flag_print_asm_name; // -dp: each insn's pattern name as a comment
-
-// Set once no CSE pass is still to run on the function: the expanders then
-// compute values straight into their targets.
-extern int cse_not_expected;

@@ -11,11 +11,13 @@
 #include "c/c-tree.h"
 #include "driver/flags.h"
 #include "expand/function.h"
+#include "expand/integrate.h"
 #include "expand/stmt.h"
 #include "expr/expmed.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
 #include "output/dwarfout.h"
+#include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -41,12 +43,11 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int16_t *reg_renumber;
+PENDING int frame_pointer_needed;
+PENDING char regs_ever_live[68];
 PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
 PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
 PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
-
-// Function expansion.
-PENDING rtx stack_slot_list;
 
 // Expression expansion.
 PENDING rtx plus_constant_wide(rtx, host_wide_int) { not_built("plus_constant_wide"); }
@@ -66,8 +67,40 @@ PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
   not_built("emit_library_call");
 }
 
-// MIPS target support: the prologue.
-PENDING void mips_expand_prologue() { not_built("mips_expand_prologue"); }
+// Register allocation and life analysis: what function expansion reads.
+PENDING int caller_save_needed;
+PENDING int n_basic_blocks;
+PENDING rtx *basic_block_head;
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
+
+// Expression expansion: what function expansion calls.
+PENDING int cse_not_expected;
+PENDING int inhibit_defer_pop;
+PENDING void init_expr() { not_built("init_expr"); }
+PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
+PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
+PENDING rtx gen_move_insn(rtx, rtx) { not_built("gen_move_insn"); }
+PENDING rtx validize_mem(rtx) { not_built("validize_mem"); }
+PENDING void emit_block_move(rtx, rtx, rtx, int) { not_built("emit_block_move"); }
+PENDING void move_block_from_reg(int, rtx, int, int) { not_built("move_block_from_reg"); }
+PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) {
+  not_built("expand_binop");
+}
+PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
+PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
+
+// Statement expansion: what function expansion calls.
+PENDING void init_stmt_for_function() { not_built("init_stmt_for_function"); }
+PENDING void save_stmt_status(stmt_status *) { not_built("save_stmt_status"); }
+PENDING void restore_stmt_status(const stmt_status *) { not_built("restore_stmt_status"); }
+PENDING void expand_fixups(rtx) { not_built("expand_fixups"); }
+PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
+
+// The inliner.
+PENDING tree inline_function_decl;
+
+// Assembly output: what function expansion and the frame writer call.
 
 // DWARF output: the final pass's code hooks.
 PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
@@ -78,23 +111,11 @@ PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
 PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
 PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
 
-// Function expansion: the frame and the function's state.
-PENDING int get_frame_size() { not_built("get_frame_size"); }
-PENDING int current_function_uses_const_pool;
-PENDING rtx current_function_epilogue_delay_list;
-PENDING struct function *outer_function_chain;
-PENDING rtx label_rtx(tree) { not_built("label_rtx"); }
 
 // Register allocation: global register variables.
 PENDING void globalize_reg(int) { not_built("globalize_reg"); }
 
 // MIPS target support: the function's text and the assembly file.
-PENDING void function_prologue(FILE *, int) { not_built("function_prologue"); }
-PENDING void function_epilogue(FILE *, int) { not_built("function_epilogue"); }
-PENDING FILE *asm_out_text_file;
-PENDING void mips_output_float(FILE *, real_value) { not_built("mips_output_float"); }
-PENDING void mips_output_double(FILE *, real_value) { not_built("mips_output_double"); }
-PENDING int mips_output_external(FILE *, tree, const char *) { not_built("mips_output_external"); }
 
 // The lexer's header needs the parser's generated header, so the lexer's
 // declarations of these are repeated here; a mismatch fails the link.
@@ -136,23 +157,7 @@ PENDING tree_code rtx_to_tree_code(rtx_code) { not_built("rtx_to_tree_code"); }
 PENDING tree maybe_build_cleanup(tree) { not_built("maybe_build_cleanup"); }
 
 // Function expansion: frames, temporary slots, nesting, inlining.
-PENDING int aggregate_value_p(tree) { not_built("aggregate_value_p"); }
-PENDING rtx assign_stack_temp(machine_mode, int, int) { not_built("assign_stack_temp"); }
 PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) { not_built("expand_inline_function"); }
-PENDING rtx fix_lexical_addr(rtx, tree) { not_built("fix_lexical_addr"); }
-PENDING rtx lookup_static_chain(tree) { not_built("lookup_static_chain"); }
-PENDING rtx trampoline_address(tree) { not_built("trampoline_address"); }
-PENDING void free_temp_slots() { not_built("free_temp_slots"); }
-PENDING void free_temps_for_rtl_expr(tree) { not_built("free_temps_for_rtl_expr"); }
-PENDING void locate_and_pad_parm(machine_mode, tree, int, tree, arg_extent *, arg_extent *,
-                                 arg_extent *) { not_built("locate_and_pad_parm"); }
-PENDING void mark_temp_addr_taken(rtx) { not_built("mark_temp_addr_taken"); }
-PENDING void pop_temp_slots() { not_built("pop_temp_slots"); }
-PENDING void preserve_rtl_expr_result(rtx) { not_built("preserve_rtl_expr_result"); }
-PENDING void preserve_temp_slots(rtx) { not_built("preserve_temp_slots"); }
-PENDING void push_temp_slots() { not_built("push_temp_slots"); }
-PENDING void put_var_into_stack(tree) { not_built("put_var_into_stack"); }
-PENDING void update_temp_slot_address(rtx, rtx) { not_built("update_temp_slot_address"); }
 
 // Statement expansion.
 PENDING int expand_exit_loop_if_false(nesting_entry *, tree) { not_built("expand_exit_loop_if_false"); }
@@ -173,7 +178,6 @@ PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) { not_bu
 PENDING int can_compare_p(machine_mode) { not_built("can_compare_p"); }
 PENDING int move_by_pieces_ninsns(unsigned int, int) { not_built("move_by_pieces_ninsns"); }
 PENDING int queued_subexp_p(rtx) { not_built("queued_subexp_p"); }
-PENDING machine_mode promote_mode(tree, machine_mode, int *, int) { not_built("promote_mode"); }
 PENDING rtx allocate_dynamic_stack_space(rtx, rtx, int) { not_built("allocate_dynamic_stack_space"); }
 PENDING rtx convert_modes(machine_mode, machine_mode, rtx, int) { not_built("convert_modes"); }
 PENDING rtx copy_all_regs(rtx) { not_built("copy_all_regs"); }
@@ -183,7 +187,6 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) { n
 PENDING rtx enqueue_insn(rtx, rtx) { not_built("enqueue_insn"); }
 PENDING rtx expand_abs(machine_mode, rtx, rtx, int, int) { not_built("expand_abs"); }
 PENDING rtx expand_and(rtx, rtx, rtx) { not_built("expand_and"); }
-PENDING rtx expand_binop(machine_mode, optab, rtx, rtx, rtx, int, int) { not_built("expand_binop"); }
 PENDING rtx expand_builtin(tree, rtx, rtx, machine_mode, int) { not_built("expand_builtin"); }
 PENDING rtx expand_complex_abs(machine_mode, rtx, rtx, int) { not_built("expand_complex_abs"); }
 PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) { not_built("expand_divmod"); }
@@ -196,12 +199,9 @@ PENDING rtx memory_address_noforce(machine_mode, rtx) { not_built("memory_addres
 PENDING rtx negate_rtx(machine_mode, rtx) { not_built("negate_rtx"); }
 PENDING rtx protect_from_queue(rtx, int) { not_built("protect_from_queue"); }
 PENDING rtx push_block(rtx, int, int) { not_built("push_block"); }
-PENDING rtx validize_mem(rtx) { not_built("validize_mem"); }
-PENDING tree make_tree(tree, rtx) { not_built("make_tree"); }
 PENDING void adjust_stack(rtx) { not_built("adjust_stack"); }
 PENDING void clear_storage(rtx, rtx) { not_built("clear_storage"); }
 PENDING void emit_0_to_1_insn(rtx) { not_built("emit_0_to_1_insn"); }
-PENDING void emit_block_move(rtx, rtx, rtx, int) { not_built("emit_block_move"); }
 PENDING void emit_clr_insn(rtx) { not_built("emit_clr_insn"); }
 PENDING void emit_cmp_insn(rtx, rtx, rtx_code, rtx, machine_mode, int, int) { not_built("emit_cmp_insn"); }
 PENDING void emit_libcall_block(rtx, rtx, rtx, rtx) { not_built("emit_libcall_block"); }
@@ -219,21 +219,6 @@ PENDING void use_regs(rtx *, int, int) { not_built("use_regs"); }
 // the options read by the expanders.
 PENDING tree cleanups_this_call;
 PENDING int pending_stack_adjust;
-PENDING int inhibit_defer_pop;
 PENDING rtx forced_labels;
 PENDING char direct_load[num_machine_modes];
 PENDING char direct_store[num_machine_modes];
-PENDING int cse_not_expected;
-PENDING int current_function_calls_alloca;
-PENDING int current_function_calls_longjmp;
-PENDING int current_function_calls_setjmp;
-PENDING int current_function_outgoing_args_size;
-PENDING int current_function_returns_pcc_struct;
-PENDING int current_function_returns_struct;
-PENDING int function_call_count;
-PENDING tree inline_function_decl;
-PENDING rtx nonlocal_goto_handler_slot;
-PENDING rtx nonlocal_goto_stack_level;
-PENDING rtx save_expr_regs;
-PENDING int target_temp_slot_level;
-PENDING int temp_slot_level;

@@ -423,7 +423,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
       is_volatile = true;
   }
 
-  if (warn_aggregate_return && aggregate_type_p(exp->type))
+  if (warn_aggregate_return && is_aggregate_type(exp->type))
     warning("function call has aggregate value");
 
   rtx structure_value_addr = nullptr;
@@ -547,7 +547,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
             MEM, BLKmode,
             allocate_dynamic_stack_space(expr_size(arg.expr), nullptr, as_type(type)->align));
       }
-      set_mem_in_aggregate(copy, aggregate_type_p(type));
+      set_mem_in_aggregate(copy, is_aggregate_type(type));
       store_expr(arg.expr, copy, 0);
       type = build_pointer_type(type);
       arg.expr = build1(addr_expr, type, make_tree(arg.expr->type, copy));
@@ -671,7 +671,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
     rtx addr = offset->code == CONST_INT ? plus_constant_wide(arg_base, intval(offset))
                                          : gen_rtx(PLUS, ptr_mode, arg_base, offset);
     arg.stack_mem = gen_rtx(MEM, arg.mode, addr);
-    set_mem_in_aggregate(arg.stack_mem, aggregate_type_p(arg.expr->type));
+    set_mem_in_aggregate(arg.stack_mem, is_aggregate_type(arg.expr->type));
     rtx slot = plus_constant_wide(arg_offset, arg.slot_position.fixed);
     if (arg.slot_position.variable)
       slot = gen_rtx(PLUS, ptr_mode, slot,
@@ -832,7 +832,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   } else if (structure_value_addr) {
     if (!mem_p(target)) {
       target = gen_rtx(MEM, type_mode, memory_address(type_mode, structure_value_addr));
-      set_mem_in_aggregate(target, aggregate_type_p(exp->type));
+      set_mem_in_aggregate(target, is_aggregate_type(exp->type));
     }
   } else if (target && get_mode(target) == type_mode && get_mode(valreg) == type_mode) {
     emit_move_insn(target, valreg);

@@ -803,7 +803,7 @@ int type_byte_size(tree type) {
 
 rtx temp_for_type(tree type, machine_mode mode, int size, int keep) {
   rtx temp = assign_stack_temp(mode, size, keep);
-  if (aggregate_type_p(type))
+  if (is_aggregate_type(type))
     set_mem_in_aggregate(temp, true);
   return temp;
 }
@@ -971,7 +971,7 @@ rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier) {
     return expand_cond_expr(s);
   case modify_expr:
     return expand_modify_expr(s);
-  case init_expr:
+  case init_expr_code:
     return expand_init_expr(s);
   case target_expr:
     return expand_target_expr(s);

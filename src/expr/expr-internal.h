@@ -43,7 +43,7 @@ inline machine_mode expr_mode(tree exp) {
   return type_mode_of(exp->type);
 }
 // array, record, union, qual_union and set types.
-inline bool aggregate_type_p(tree type) {
+inline bool is_aggregate_type(tree type) {
   tree_code c = type->code;
   return c == array_type || c == record_type || c == union_type || c == qual_union_type ||
          c == set_type;

@@ -67,8 +67,8 @@ rtx expand_indirect_ref(const expand_state &s) {
   rtx temp = gen_rtx(MEM, s.mode, addr);
   if (exp1->code == plus_expr ||
       (exp1->code == save_expr_code && tree_operand(exp1, 0)->code == plus_expr) ||
-      aggregate_type_p(s.type) ||
-      (exp1->code == addr_expr && aggregate_type_p(tree_operand(exp1, 0)->type)))
+      is_aggregate_type(s.type) ||
+      (exp1->code == addr_expr && is_aggregate_type(tree_operand(exp1, 0)->type)))
     set_mem_in_aggregate(temp, true);
   set_mem_volatile(temp, exp->volatile_flag || flag_volatile);
   set_mem_readonly(temp, exp->readonly || exp->static_flag);

@@ -48,6 +48,8 @@ struct function_context; // expand/function.h
 
 // Once per run, after the machine description and registers are ready.
 void init_expr_once();
+// At the start of every function.
+void init_expr();
 // The expression state of the enclosing function around a nested one.
 void save_expr_status(function_context *p);
 void restore_expr_status(function_context *p);
@@ -250,6 +252,16 @@ rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx 
                   int unsignedp);
 rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode,
                     int unsignedp, int normalizep);
+
+// ---- Services function expansion calls --------------------------------------
+
+// Emits the assignment of from to the reference to.
+rtx expand_assignment(tree to, tree from, int want_value);
+// Reset, or drop, the stack adjustment left pending after calls.
+void init_pending_stack_adjust();
+void clear_pending_stack_adjust();
+// Set when no later CSE pass will clean up after the expanders.
+extern int cse_not_expected;
 
 // ---- The expression expander (expr-dispatch.cpp, expr-refs.cpp) ------------
 

@@ -14,6 +14,19 @@ extern int reload_completed;
 // The hard register given to each pseudo register, -1 for one left in
 // memory; null before allocation.
 extern int16_t *reg_renumber;
+// 1 when the function keeps $30 as its frame pointer.
+extern int frame_pointer_needed;
+// 1 for each hard register used anywhere in the function.
+extern char regs_ever_live[68];
+// Set when caller-save code is needed for the function.
+extern int caller_save_needed;
+
+// Life analysis: the basic blocks, and what it found about registers that
+// may be used before being set or clobbered by longjmp.
+extern int n_basic_blocks;
+extern rtx *basic_block_head;
+int regno_uninitialized(int regno);
+int regno_clobbered_at_setjmp(int regno);
 
 // Like memory_address_p, with pseudo registers counted only through their
 // allocated hard registers.

@@ -1,18 +1,29 @@
-// The target's assembly-file text: floating constants, the external names
-// kept for the end of the file, and the stream of function text.
+// The target's framing of the assembly file: the header with the options
+// comment, the ".file" lines, the function text kept in a temporary file
+// under -mgpOPT and appended at the end, the ".extern" lines, and floating
+// constants written as words.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "coretypes.h"
 #include "real/real.h"
 
-// Where function text goes under the small-data option, else the assembly
-// file itself.
+// Where function text goes (the temporary file under -mgpOPT), and the
+// assembly file itself.
 extern FILE *asm_out_text_file;
+extern FILE *asm_out_data_file;
+// The number of the last ".file" line and its source name.
+extern int32_t num_source_filenames;
+extern const char *current_function_file;
 
-// One SFmode / DFmode constant as ".word" lines with a comment of its value.
-void mips_output_float(FILE *stream, real_value value);
-void mips_output_double(FILE *stream, real_value value);
-// Records an external variable for the ".extern" lines of the file end.
+void mips_asm_file_start(FILE *stream);
+void mips_asm_file_end(FILE *stream);
+void print_options(FILE *stream);
+// A new temporary file, already unlinked, open for reading and writing.
+FILE *make_temp_file();
+void mips_output_filename(FILE *stream, const char *name);
 int mips_output_external(FILE *stream, tree decl, const char *name);
+void mips_output_double(FILE *stream, real_value value);
+void mips_output_float(FILE *stream, real_value value);

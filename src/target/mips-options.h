@@ -79,6 +79,11 @@ extern char mips_print_operand_punct[256];
 static_assert(mask_int64 == target_fact_bits::int64 && mask_long64 == target_fact_bits::long64 &&
               mask_fp64 == target_fact_bits::fp64 && mask_64bit == target_fact_bits::gp64 &&
               mask_big_endian == target_fact_bits::big_endian);
+static_assert(mask_soft_float == target_fact_bits::soft_float &&
+              mask_embedded_pic == target_fact_bits::embedded_pic &&
+              mask_single_float == target_fact_bits::single_float &&
+              mask_debug_a == target_fact_bits::debug_strict_offsets &&
+              mask_debug_b == target_fact_bits::debug_address_trace);
 static_assert(processor_r6000 == target_fact_bits::cpu_r6000 &&
               processor_r4000 == target_fact_bits::cpu_r4000);
 

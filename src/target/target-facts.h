@@ -22,6 +22,11 @@ constexpr int long64 = 0x2;
 constexpr int fp64 = 0x200;
 constexpr int gp64 = 0x2000;
 constexpr int big_endian = 0x10000;
+constexpr int soft_float = 0x100;
+constexpr int embedded_pic = 0x4000;
+constexpr int single_float = 0x20000;
+constexpr int debug_strict_offsets = 0x20000000; // -mdebuga
+constexpr int debug_address_trace = 0x10000000;  // -mdebugb
 // The processor models whose branches count as expensive.
 constexpr int32_t cpu_r6000 = 2;
 constexpr int32_t cpu_r4000 = 3;
@@ -59,3 +64,25 @@ constexpr int long_double_type_size = 64;
 inline bool branches_expensive() {
   return mips_cpu == target_fact_bits::cpu_r6000 || mips_cpu == target_fact_bits::cpu_r4000;
 }
+
+// Floating point in hardware: none under -msoft-float; single precision
+// only under -msingle-float.
+inline bool soft_float_p() { return (target_flags & target_fact_bits::soft_float) != 0; }
+inline bool single_float_p() { return (target_flags & target_fact_bits::single_float) != 0; }
+inline bool hard_double_float_p() { return !soft_float_p() && !single_float_p(); }
+// -membedded-pic.
+inline bool embedded_pic_p() { return (target_flags & target_fact_bits::embedded_pic) != 0; }
+// The address-legitimisation trace on standard error (-mdebugb), and the
+// narrow base-plus-offset rule (-mdebuga: only 16-bit const_int offsets).
+inline bool address_trace_p() {
+  return (target_flags & target_fact_bits::debug_address_trace) != 0;
+}
+inline bool strict_address_offsets_p() {
+  return (target_flags & target_fact_bits::debug_strict_offsets) != 0;
+}
+
+// Position-independent calls through $25 and the global pointer (-mabicalls):
+// the local area of the frame then starts 8 bytes above the outgoing
+// arguments.
+constexpr int target_fact_abicalls_bit = 0x400;
+inline bool abicalls_p() { return (target_flags & target_fact_abicalls_bit) != 0; }

@@ -44,9 +44,11 @@ WEAK tree lookup_name(tree name) {
   return build_decl(type_decl, name, integer_type_node);
 }
 
-WEAK void handle_pragma_weak(int state, char *name, char *value) {
+namespace {
+void record_pragma_weak(int state, char *name, char *value) {
   weak_calls.push_back({state, name ? name : "", value ? value : ""});
 }
+} // namespace
 WEAK void dwarfout_define(int line, char *text) {
   dwarf_calls.push_back({"define", line, text});
 }
@@ -163,6 +165,7 @@ void FrontEndTest::start(const std::string &text) {
   maximum_field_alignment = 0;
   in_system_header = 0;
   weak_calls.clear();
+  pragma_weak_hook = record_pragma_weak;
   dwarf_calls.clear();
   if (options.big_endian)
     target_flags |= mask_big_endian;

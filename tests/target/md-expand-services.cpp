@@ -4,8 +4,14 @@
 // are weak: the real definitions win wherever their libraries are linked.
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
+#include "driver/flags.h"
+#include "driver/toplev.h"
 #include "expr/expr.h"
+#include "regalloc/regclass.h"
+#include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-frame.h"
@@ -15,7 +21,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK int flag_pretend_float;
 
 namespace {
 rtx load_into_new(machine_mode mode, rtx x) {
@@ -81,10 +86,10 @@ WEAK void emit_library_call(rtx fun, int, machine_mode, int nargs, ...) {
   va_end(ap);
 }
 
-// Shown as (use (const_int 88)).
-WEAK void mips_expand_prologue() {
-  emit_insn(gen_rtx(USE, VOIDmode, gen_const_int(88)));
-}
+// What the prologue expander and the assembly-file writer read of the
+// function being compiled, the register tables and the driver.
+WEAK int frame_pointer_needed;
+WEAK char regs_ever_live[68];
 
 namespace md_test {
 void start_trees() {

@@ -374,7 +374,24 @@ const expand_case jump_call_cases[] = {
     {"casesi", none, [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); }},
     {"casesi -mlong64 is refused", [] { target_flags = mask_long64 | mask_embedded_pic; },
      [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); }},
-    {"prologue", none, [] { return gen_prologue(); }},
+    {"prologue", none,
+     [] {
+       // A function with no parameters whose only frame content is the
+       // saved return address.
+       md_test::start_trees();
+       tree fn = make_node(function_decl);
+       fn->type = make_node(function_type);
+       tree result = make_node(result_decl);
+       result->type = make_node(void_type);
+       as_decl(fn)->result = result;
+       tree saved_decl = current_function_decl;
+       current_function_decl = fn;
+       regs_ever_live[31] = 1;
+       rtx seq = gen_prologue();
+       regs_ever_live[31] = 0;
+       current_function_decl = saved_decl;
+       return seq;
+     }},
     {"call symbol", none, [] { return gen_call(mem(SImode, sym("f")), ci(16), nullptr, ci(0)); }},
     {"call symbol -mlong-calls", [] { target_flags = mask_long_calls; },
      [] {

@@ -26,7 +26,6 @@
 // Stand-ins for what the RTL layer calls in subsystems not written yet (the
 // driver's variables and diagnostics are the real ones).  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK rtx stack_slot_list;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 

@@ -1,0 +1,290 @@
+// Stack slots in the frame of the current function (or of an enclosing
+// one), and the temporary slots that statements and expressions borrow and
+// give back level by level.
+#include <cstdlib>
+
+#include "expand/function-internal.h"
+#include "expand/function.h"
+#include "expr/expr.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "target/target-facts.h"
+#include "tree/storage.h"
+#include "tree/tree.h"
+
+namespace {
+
+int32_t round_up_to(int32_t value, int32_t align) {
+  return (value + align - 1) / align * align;
+}
+
+int slot_alignment(machine_mode mode, int *size, int align) {
+  if (align == 0) {
+    if (mode == BLKmode)
+      return 8;
+    int a = get_mode_unit_size(mode);
+    if (a > 8)
+      a = 8;
+    return a > 0 ? a : 1;
+  }
+  if (align == -1) {
+    *size = round_up_to(*size, 8);
+    return 8;
+  }
+  int a = align / 8;
+  return a > 0 ? a : 1;
+}
+
+// How far a value narrower than its slot is moved up on a big-endian target.
+int big_endian_correction(machine_mode mode, int size) {
+  if (bytes_big_endian() && mode != BLKmode)
+    return size - get_mode_size(mode);
+  return 0;
+}
+
+} // namespace
+
+int stack_vars_offset() {
+  return current_function_outgoing_args_size + (abicalls_p() ? 8 : 0);
+}
+
+rtx assign_stack_local(machine_mode mode, int size, int align) {
+  int alignment = slot_alignment(mode, &size, align);
+  frame_offset = round_up_to(frame_offset, alignment);
+  int offset = frame_offset + big_endian_correction(mode, size);
+  rtx addr;
+  if (virtuals_instantiated)
+    addr = plus_constant_wide(frame_pointer_rtx, offset + stack_vars_offset());
+  else
+    addr = plus_constant_wide(virtual_stack_vars_rtx, offset);
+  frame_offset += size;
+  rtx x = gen_rtx(MEM, mode, addr);
+  stack_slot_list = gen_rtx(EXPR_LIST, VOIDmode, x, stack_slot_list);
+  return x;
+}
+
+rtx assign_outer_stack_local(machine_mode mode, int size, int align, function_context *p) {
+  push_obstacks(p->storage.function_obstack, p->storage.function_maybepermanent_obstack);
+  int alignment = slot_alignment(mode, &size, align);
+  p->frame_offset = round_up_to(p->frame_offset, alignment);
+  int offset = p->frame_offset + big_endian_correction(mode, size);
+  rtx addr = plus_constant_wide(virtual_stack_vars_rtx, offset);
+  p->frame_offset += size;
+  rtx x = gen_rtx(MEM, mode, addr);
+  p->stack_slot_list = gen_rtx(EXPR_LIST, VOIDmode, x, p->stack_slot_list);
+  pop_obstacks();
+  return x;
+}
+
+rtx assign_stack_temp(machine_mode mode, int size, int keep) {
+  if (size == -1)
+    std::abort();
+
+  temp_slot *chosen = nullptr;
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    if (!p->busy && get_mode(p->mem) == mode && p->size == size) {
+      chosen = p;
+      break;
+    }
+
+  if (!chosen) {
+    temp_slot *best = nullptr;
+    for (temp_slot *p = temp_slots; p; p = p->next)
+      if (!p->busy && get_mode(p->mem) == mode && p->size > size && (!best || p->size < best->size))
+        best = p;
+    if (best && mode == BLKmode) {
+      int rounded = round_up_to(size, 8);
+      if (best->size - rounded >= 8) {
+        auto *q = reinterpret_cast<temp_slot *>(oballoc(sizeof(temp_slot)));
+        q->mem = gen_rtx(MEM, BLKmode, plus_constant_wide(mem_address(best->mem), rounded));
+        q->size = best->size - rounded;
+        q->frame_extent = best->frame_extent - rounded;
+        q->frame_position = best->frame_position + rounded;
+        q->addresses = nullptr;
+        q->owner_rtl_expr = nullptr;
+        q->busy = 0;
+        q->address_taken = 0;
+        q->level = best->level;
+        q->keep_mode = 0;
+        q->next = temp_slots;
+        temp_slots = q;
+        stack_slot_list = gen_rtx(EXPR_LIST, VOIDmode, q->mem, stack_slot_list);
+        best->size = rounded;
+        best->frame_extent = rounded;
+      }
+    }
+    chosen = best;
+  }
+
+  if (!chosen) {
+    auto *p = reinterpret_cast<temp_slot *>(oballoc(sizeof(temp_slot)));
+    int before = frame_offset;
+    p->mem = assign_stack_local(mode, size, mode == BLKmode ? -1 : 0);
+    p->size = size;
+    p->frame_position = before;
+    p->frame_extent = frame_offset - before;
+    p->addresses = nullptr;
+    p->next = temp_slots;
+    temp_slots = p;
+    chosen = p;
+  }
+
+  chosen->busy = 1;
+  chosen->address_taken = 0;
+  chosen->owner_rtl_expr = sequence_rtl_expr;
+  if (keep == 2) {
+    chosen->level = target_temp_slot_level;
+    chosen->keep_mode = 0;
+  } else {
+    chosen->level = temp_slot_level;
+    chosen->keep_mode = keep;
+  }
+  return chosen->mem;
+}
+
+void combine_temp_slots() {
+  temp_slot *prev_p = nullptr;
+  for (temp_slot *p = temp_slots; p;) {
+    bool delete_p = false;
+    if (!p->busy && get_mode(p->mem) == BLKmode) {
+      temp_slot *prev_q = p;
+      for (temp_slot *q = p->next; q;) {
+        bool delete_q = false;
+        if (!q->busy && get_mode(q->mem) == BLKmode) {
+          if (p->frame_position + p->frame_extent == q->frame_position) {
+            p->size += q->size;
+            p->frame_extent += q->frame_extent;
+            delete_q = true;
+          } else if (q->frame_position + q->frame_extent == p->frame_position) {
+            q->size += p->size;
+            q->frame_extent += p->frame_extent;
+            delete_p = true;
+            break;
+          }
+        }
+        if (delete_q) {
+          prev_q->next = q->next;
+          q = q->next;
+        } else {
+          prev_q = q;
+          q = q->next;
+        }
+      }
+    }
+    if (delete_p) {
+      temp_slot *next = p->next;
+      if (prev_p)
+        prev_p->next = next;
+      else
+        temp_slots = next;
+      p = next;
+    } else {
+      prev_p = p;
+      p = p->next;
+    }
+  }
+}
+
+temp_slot *find_temp_slot_from_address(rtx addr) {
+  for (temp_slot *p = temp_slots; p; p = p->next) {
+    if (!p->busy)
+      continue;
+    if (mem_address(p->mem) == addr || p->addresses == addr)
+      return p;
+    if (p->addresses && get_code(p->addresses) == EXPR_LIST)
+      for (rtx l = p->addresses; l; l = xexp(l, 1))
+        if (xexp(l, 0) == addr)
+          return p;
+  }
+  return nullptr;
+}
+
+void update_temp_slot_address(rtx old_addr, rtx new_addr) {
+  temp_slot *p = find_temp_slot_from_address(old_addr);
+  if (!p)
+    return;
+  if (!p->addresses) {
+    p->addresses = new_addr;
+    return;
+  }
+  if (get_code(p->addresses) != EXPR_LIST)
+    p->addresses = gen_rtx(EXPR_LIST, VOIDmode, p->addresses, nullptr);
+  p->addresses = gen_rtx(EXPR_LIST, VOIDmode, new_addr, p->addresses);
+}
+
+void mark_temp_addr_taken(rtx x) {
+  if (!x || get_code(x) != MEM || constant_p(mem_address(x)))
+    return;
+  if (temp_slot *p = find_temp_slot_from_address(mem_address(x)))
+    p->address_taken = 1;
+}
+
+void preserve_temp_slots(rtx x) {
+  auto move_address_taken_out = [] {
+    for (temp_slot *p = temp_slots; p; p = p->next)
+      if (p->busy && p->level == temp_slot_level && p->address_taken)
+        p->level--;
+  };
+  if (!x) {
+    move_address_taken_out();
+    return;
+  }
+  temp_slot *found = nullptr;
+  if (get_code(x) == REG && reg_number(x) < regno_pointer_flag_length &&
+      regno_pointer_flag[reg_number(x)])
+    found = find_temp_slot_from_address(x);
+  if (!found && (get_code(x) != MEM || constant_p(mem_address(x)))) {
+    move_address_taken_out();
+    return;
+  }
+  if (!found)
+    found = find_temp_slot_from_address(mem_address(x));
+  if (found) {
+    for (temp_slot *q = temp_slots; q; q = q->next)
+      if (q != found && q->address_taken && q->level == found->level)
+        q->level--;
+    found->level--;
+    found->address_taken = 0;
+    return;
+  }
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    if (p->busy && p->level == temp_slot_level && p->keep_mode == 0)
+      p->level--;
+}
+
+void preserve_rtl_expr_result(rtx x) {
+  if (!x || get_code(x) != MEM || constant_p(mem_address(x)))
+    return;
+  temp_slot *p = find_temp_slot_from_address(mem_address(x));
+  if (!p)
+    return;
+  if (p->level > temp_slot_level)
+    p->level = temp_slot_level;
+  p->owner_rtl_expr = nullptr;
+}
+
+void free_temp_slots() {
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    if (p->busy && p->level == temp_slot_level && p->keep_mode == 0 && !p->owner_rtl_expr)
+      p->busy = 0;
+  combine_temp_slots();
+}
+
+void free_temps_for_rtl_expr(tree t) {
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    if (p->owner_rtl_expr == t)
+      p->busy = 0;
+  combine_temp_slots();
+}
+
+void push_temp_slots() {
+  temp_slot_level++;
+}
+
+void pop_temp_slots() {
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    if (p->busy && p->level == temp_slot_level && !p->owner_rtl_expr)
+      p->busy = 0;
+  combine_temp_slots();
+  temp_slot_level--;
+}
