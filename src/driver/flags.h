@@ -24,6 +24,8 @@ extern int flag_writable_strings;
 extern int flag_no_peephole;
 extern int flag_force_mem;
 extern int flag_force_addr;
+// Set once the last CSE pass of the function has run.
+extern int cse_not_expected;
 extern int flag_no_function_cse;
 extern int flag_inline_functions;
 extern int flag_keep_inline_functions;

@@ -320,6 +320,17 @@ void expand_cleanups_to(tree old);
 
 // ---- Conditional jumps on trees (dojump.cpp) -------------------------------
 
+// Emits a call of the support routine fun: nargs pairs (rtx value, int mode)
+// follow; outmode is the result mode (VOIDmode for none).
+void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);
+
+// ---- Services of the expression expander used by statement expansion ------
+
+// The rtx of exp's value (see the definition for the modifiers).
+rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier);
+// Expands to = from; the stored value when want_value, else null.
+rtx expand_assignment(tree to, tree from, int want_value);
+tree make_tree(tree type, rtx x);
 // Jumps to label when exp is false (jumpifnot) or true (jumpif).
 void jumpifnot(tree exp, rtx label);
 void jumpif(tree exp, rtx label);
@@ -357,3 +368,29 @@ void expand_fix(rtx to, rtx from, int unsignedp);
 // ---- Built-in functions (builtins) -----------------------------------------
 
 rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int ignore);
+// The bounds check and indexed jump of a switch through a table.
+void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
+void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode,
+                   int unsignedp, int align);
+void emit_indirect_jump(rtx loc);
+// x computed into a register or a general operand, emitting insns.
+rtx force_operand(rtx value, rtx target);
+// Save levels of the stack pointer: 0 block, 1 function, 2 non-local.
+void emit_stack_save(int save_level, rtx *psave, rtx after);
+void emit_stack_restore(int save_level, rtx sa, rtx after);
+rtx allocate_dynamic_stack_space(rtx size, rtx target, int known_align);
+// The mode a value of type is kept in (unchanged on this target).
+machine_mode promote_mode(tree type, machine_mode mode, int *punsignedp, int for_call);
+// An rtx usable now for x; modify is nonzero when x will be stored into.
+rtx protect_from_queue(rtx x, int modify);
+// Emits every queued increment.
+void emit_queue();
+// Drops the pending adjustment where the epilogue makes it unnecessary.
+void clear_pending_stack_adjust();
+// While non-zero, stack adjustments after calls stay pending.
+extern int inhibit_defer_pop;
+// Bit-field stores and loads.
+rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode fieldmode, rtx value,
+                    int align, int total_size);
+rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,
+                      machine_mode mode, machine_mode tmode, int align, int total_size);

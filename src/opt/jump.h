@@ -9,3 +9,8 @@
 // optimiser.
 extern rtx *jump_chain;
 extern int max_jump_chain;
+
+// Moves the block and loop notes out of the stretch start..end (end not
+// included) to just before it, keeping their order; gives the new first insn
+// of the stretch (end when nothing else remains).
+rtx squeeze_notes(rtx start, rtx end);

@@ -37,3 +37,9 @@ int strict_memory_address_p(machine_mode mode, rtx addr);
 int operands_match_p(rtx x, rtx y);
 // Whether op stays valid when the early-clobbered register clobber is written.
 int safe_from_earlyclobber(rtx op, rtx clobber);
+// Makes the pending reload replacements recorded inside x apply to the
+// same places inside y, a copy of x.
+void copy_replacements(rtx x, rtx y);
+
+// The number of times the character c occurs in the string s.
+int n_occurrences(int c, const char *s);

@@ -24,13 +24,13 @@ static const char spaces[] =
 
 // The dump's own names of the hard registers.
 static const char *const dump_reg_names[hard_register_count] = {
-    "$0",    "at",    "v0",    "v1",    "a0",    "a1",    "a2",    "a3",    "t0",    "t1",
-    "t2",    "t3",    "t4",    "t5",    "t6",    "t7",    "s0",    "s1",    "s2",    "s3",
-    "s4",    "s5",    "s6",    "s7",    "t8",    "t9",    "k0",    "k1",    "gp",    "sp",
-    "$fp",   "ra",    "$f0",   "$f1",   "$f2",   "$f3",   "$f4",   "$f5",   "$f6",   "$f7",
-    "$f8",   "$f9",   "$f10",  "$f11",  "$f12",  "$f13",  "$f14",  "$f15",  "$f16",  "$f17",
-    "$f18",  "$f19",  "$f20",  "$f21",  "$f22",  "$f23",  "$f24",  "$f25",  "$f26",  "$f27",
-    "$f28",  "$f29",  "$f30",  "$f31",  "hi",    "lo",    "accum", "$fcr31"};
+    "$0",   "at",   "v0",   "v1",   "a0",   "a1",   "a2",    "a3",    "t0",   "t1",
+    "t2",   "t3",   "t4",   "t5",   "t6",   "t7",   "s0",    "s1",    "s2",   "s3",
+    "s4",   "s5",   "s6",   "s7",   "t8",   "t9",   "k0",    "k1",    "gp",   "sp",
+    "$fp",  "ra",   "$f0",  "$f1",  "$f2",  "$f3",  "$f4",   "$f5",   "$f6",  "$f7",
+    "$f8",  "$f9",  "$f10", "$f11", "$f12", "$f13", "$f14",  "$f15",  "$f16", "$f17",
+    "$f18", "$f19", "$f20", "$f21", "$f22", "$f23", "$f24",  "$f25",  "$f26", "$f27",
+    "$f28", "$f29", "$f30", "$f31", "hi",   "lo",   "accum", "$fcr31"};
 
 static void new_line() {
   int n = 2 * indent;
@@ -205,6 +205,32 @@ rtx debug_rtx_find(rtx x, int uid) {
 
 // ---- The reader ----------------------------------------------------------------------
 
+// While a chain is read in the dump notation: insn references are uids to
+// resolve once the whole chain is in, hard registers carry their dump name,
+// insn codes their pattern name and notes their kind name.
+namespace {
+struct uid_fixup {
+  rtx *slot;
+  int uid;
+};
+bool reading_chain;
+uid_fixup *chain_fixups;
+int chain_fixup_count;
+int chain_fixup_cap;
+
+void add_uid_fixup(rtx *slot, int uid) {
+  if (chain_fixup_count == chain_fixup_cap) {
+    chain_fixup_cap = chain_fixup_cap ? 2 * chain_fixup_cap : 64;
+    void *grown =
+        std::realloc(chain_fixups, sizeof(uid_fixup) * static_cast<size_t>(chain_fixup_cap));
+    if (grown == nullptr)
+      abort();
+    chain_fixups = static_cast<uid_fixup *>(grown);
+  }
+  chain_fixups[chain_fixup_count++] = {slot, uid};
+}
+} // namespace
+
 void dump_and_abort(int expected_c, int actual_c, FILE *infile) {
   if (expected_c >= 0)
     std::fprintf(stderr, "Expected character %c.  Found character %c.", expected_c, actual_c);
@@ -361,7 +387,26 @@ rtx read_rtx(FILE *infile) {
   }
 
   rtx x = rtx_alloc(static_cast<rtx_code>(code));
-  c = read_skip_spaces(infile);
+  c = std::getc(infile);
+  while (c == '/') {
+    switch (c = std::getc(infile)) {
+    case 's':
+      x->s_flag = 1;
+      break;
+    case 'v':
+      x->v_flag = 1;
+      break;
+    case 'u':
+      x->u_flag = 1;
+      break;
+    case 'i':
+      x->i_flag = 1;
+      break;
+    default:
+      dump_and_abort('s', c, infile);
+    }
+    c = std::getc(infile);
+  }
   if (c == ':') {
     read_name(tmp, sizeof tmp, infile);
     int m = num_machine_modes;
@@ -370,6 +415,12 @@ rtx read_rtx(FILE *infile) {
         m = i;
         break;
       }
+    if (code == EXPR_LIST || code == INSN_LIST)
+      for (int i = 1; i < 16; i++)
+        if (std::strcmp(tmp, reg_note_name[i]) == 0) {
+          m = i;
+          break;
+        }
     x->mode = static_cast<machine_mode>(m);
   } else {
     std::ungetc(c, infile);
@@ -380,8 +431,20 @@ rtx read_rtx(FILE *infile) {
     switch (fmt[i]) {
     case '0':
       break;
-    case 'e':
     case 'u':
+      if (reading_chain) {
+        read_name(tmp, sizeof tmp, infile);
+        int uid = static_cast<int>(std::strtol(tmp, nullptr, 10));
+        xexp(x, i) = nullptr;
+        // The neighbours of an insn follow from the order of the chain.
+        if (uid != 0 &&
+            !(rtx_class[code] == 'i' || code == BARRIER || code == CODE_LABEL || code == NOTE))
+          add_uid_fixup(&xexp(x, i), uid);
+        break;
+      }
+      xexp(x, i) = read_rtx(infile);
+      break;
+    case 'e':
       xexp(x, i) = read_rtx(infile);
       break;
     case 'V':
@@ -406,14 +469,62 @@ rtx read_rtx(FILE *infile) {
           break;
         }
       }
+      if (reading_chain) {
+        // The dump writes a null string as "".
+        c = read_skip_spaces(infile);
+        if (c == '"') {
+          c = std::getc(infile);
+          if (c != '"')
+            dump_and_abort('"', c, infile);
+          xstr(x, i) = nullptr;
+          break;
+        }
+        std::ungetc(c, infile);
+      }
       xstr(x, i) = read_string(infile);
       break;
-    case 'i':
     case 'n':
-    case 'w':
       read_name(tmp, sizeof tmp, infile);
+      if (reading_chain && !(std::isdigit(static_cast<unsigned char>(tmp[0])) || tmp[0] == '-')) {
+        int kind = 0;
+        for (int k = 1; k < 14; k++)
+          if (std::strcmp(tmp, note_insn_name[k]) == 0)
+            kind = -k;
+        if (kind == 0)
+          dump_and_abort(-1, -1, infile);
+        xint(x, i) = kind;
+        break;
+      }
       xint(x, i) = static_cast<int>(std::strtol(tmp, nullptr, 10));
       break;
+    case 'w':
+      read_name(tmp, sizeof tmp, infile);
+      xwint(x, i) = static_cast<host_wide_int>(std::strtoll(tmp, nullptr, 10));
+      break;
+    case 'i':
+      read_name(tmp, sizeof tmp, infile);
+      xint(x, i) = static_cast<int>(std::strtol(tmp, nullptr, 10));
+      if (reading_chain) {
+        c = read_skip_spaces(infile);
+        if (code == REG && xint(x, i) >= 0 && xint(x, i) < hard_register_count && c != ')') {
+          // The register's dump name.
+          std::ungetc(c, infile);
+          read_name(tmp, sizeof tmp, infile);
+        } else if (c == '{') {
+          // The pattern name after an insn code.
+          while ((c = std::getc(infile)) != '}' && c != EOF)
+            ;
+        } else {
+          std::ungetc(c, infile);
+        }
+      }
+      break;
+    case '*':
+      if (reading_chain) {
+        read_name(tmp, sizeof tmp, infile);
+        break;
+      }
+      [[fallthrough]];
     default:
       std::fprintf(stderr, "switch format wrong in rtl.read_rtx(). format was: %c.\n", fmt[i]);
       std::fprintf(stderr, "\tfile position: %ld\n", std::ftell(infile));
@@ -425,4 +536,44 @@ rtx read_rtx(FILE *infile) {
   if (c != ')')
     dump_and_abort(')', c, infile);
   return x;
+}
+
+rtx read_rtx_chain(FILE *infile) {
+  reading_chain = true;
+  chain_fixup_count = 0;
+  rtx first = nullptr, last = nullptr;
+  int max_uid = 0;
+  for (;;) {
+    int c = read_skip_spaces(infile);
+    if (c == EOF)
+      break;
+    std::ungetc(c, infile);
+    rtx insn = read_rtx(infile);
+    if (insn == nullptr || !insn_kind_p(insn->code))
+      dump_and_abort(-1, -1, infile);
+    insn_previous(insn) = last;
+    insn_next(insn) = nullptr;
+    if (last)
+      insn_next(last) = insn;
+    else
+      first = insn;
+    last = insn;
+    if (insn_uid(insn) > max_uid)
+      max_uid = insn_uid(insn);
+  }
+  reading_chain = false;
+
+  for (int f = 0; f < chain_fixup_count; f++) {
+    rtx target = nullptr;
+    for (rtx insn = first; insn; insn = insn_next(insn))
+      if (insn_uid(insn) == chain_fixups[f].uid)
+        target = insn;
+    if (target == nullptr) {
+      std::fprintf(stderr, "insn uid %d not found in the chain\n", chain_fixups[f].uid);
+      abort();
+    }
+    *chain_fixups[f].slot = target;
+  }
+  chain_fixup_count = 0;
+  return first;
 }

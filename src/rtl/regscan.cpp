@@ -45,6 +45,18 @@ state_reset_registration reset_scan(state_scope::translation_unit, release_scan_
 
 } // namespace
 
+void clear_reg_n_sets(int nregs) {
+  if (nregs > allocated_regs) {
+    allocated_regs = nregs;
+    grow_table(regno_first_uid, allocated_regs);
+    grow_table(regno_last_uid, allocated_regs);
+    grow_table(regno_last_note_uid, allocated_regs);
+    grow_table(reg_n_sets, allocated_regs);
+  }
+  if (nregs > 0)
+    std::memset(reg_n_sets, 0, static_cast<size_t>(nregs) * sizeof(int16_t));
+}
+
 void reg_scan(rtx f, int nregs, int repeat) {
   if (!repeat || nregs > highest_regno_in_uid_map) {
     highest_regno_in_uid_map = nregs + nregs / 20;

@@ -377,6 +377,10 @@ rtx debug_rtx_find(rtx insn, int uid);
 extern int debug_rtx_count;
 // The reader of the same notation (nothing in the compiler calls it).
 rtx read_rtx(FILE *file);
+// Reads a whole insn chain in the notation print_rtl writes (flags, hard
+// register names, pattern names, note kinds, insns referred to by uid) and
+// links it in the order read; gives the first insn.
+rtx read_rtx_chain(FILE *file);
 int read_skip_spaces(FILE *file);
 [[noreturn]] void dump_and_abort(int expected, int found, FILE *file);
 
@@ -480,6 +484,9 @@ extern int max_parallel;
 extern int highest_regno_in_uid_map;
 
 void reg_scan(rtx first_insn, int register_count, int repeat);
+// Makes reg_n_sets hold at least nregs entries and clears the first nregs
+// (life analysis counts the sets anew).
+void clear_reg_n_sets(int nregs);
 void reg_scan_mark_refs(rtx x, rtx insn, int in_notes);
 
 // ---- Value parts and subwords -------------------------------------------------------------

@@ -86,3 +86,6 @@ inline bool strict_address_offsets_p() {
 // arguments.
 constexpr int target_fact_abicalls_bit = 0x400;
 inline bool abicalls_p() { return (target_flags & target_fact_abicalls_bit) != 0; }
+// Whether the "casesi" pattern exists (under -membedded-pic): a switch then
+// dispatches through it rather than through a table jump.
+inline bool have_casesi() { return (target_flags & target_fact_bits::embedded_pic) != 0; }

@@ -19,6 +19,10 @@ if not zol:
 filecheck = params.get("filecheck", "FileCheck-14")
 llvm_bin = params.get("llvm_bin", "/usr/lib/llvm-14/bin")
 
+# The pass-test tool (tests/regalloc/rtl-pass-tool.cpp) comes first: "%zol"
+# is a prefix of its substitution name.
+if params.get("rtl_pass"):
+    config.substitutions.append(("%zol-rtl-pass", params["rtl_pass"]))
 config.substitutions.append(("%zol", zol))
 config.substitutions.append(("FileCheck", filecheck))
 config.substitutions.append(("%not", os.path.join(llvm_bin, "not")))

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "driver/flags.h"
+#include "expr/optabs.h"
 #include "driver/toplev.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
@@ -119,6 +120,7 @@ void run_cases(const expand_case *cases, size_t n) {
   for (size_t i = 0; i < n; i++) {
     start();
     cases[i].options();
+    init_optabs(); // the tables follow the case's options
     std::string got = text(cases[i].run()) + "\n";
     pending_stack_adjust = 0;
     // MD_EXPAND_PRINT=1 writes the texts in the format of the expected file.
@@ -369,7 +371,7 @@ const expand_case jump_call_cases[] = {
     {"indirect_jump register", none, [] { return gen_indirect_jump(r(1)); }},
     {"indirect_jump memory", none, [] { return gen_indirect_jump(sp_mem(SImode)); }},
     {"indirect_jump -mlong64", [] { target_flags = mask_long64; },
-     [] { return gen_indirect_jump(r(1)); }},
+     [] { return gen_indirect_jump(mem(DImode, reg(29))); }},
     {"tablejump", none, [] { return gen_tablejump(r(1), label()); }},
     {"casesi", none, [] { return gen_casesi(r(1), ci(3), ci(10), label(), label()); }},
     {"casesi -mlong64 is refused", [] { target_flags = mask_long64 | mask_embedded_pic; },

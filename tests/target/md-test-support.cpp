@@ -1,4 +1,5 @@
 #include "md-test-support.h"
+#include "md-tree-support.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,6 +7,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expand/function.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
 #include "target/mips-move.h"
@@ -16,6 +18,7 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "expr/expr.h"
+#include "expr/optabs.h"
 #include "regalloc/reload.h"
 #include "tree/stor-layout.h"
 #include "tree/storage.h"
@@ -29,18 +32,11 @@
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
-WEAK rtx emit_move_insn(rtx x, rtx y) {
-  return emit_insn(gen_rtx(SET, VOIDmode, x, y));
-}
-WEAK tree_code rtx_to_tree_code(rtx_code) {
-  return error_mark;
-}
 
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
 WEAK int reload_in_progress;
 WEAK int reload_completed;
-WEAK int16_t *reg_renumber;
 
 // Operands match when equal, registers by number.
 WEAK int operands_match_p(rtx x, rtx y) {
@@ -64,20 +60,6 @@ WEAK int strict_memory_address_p(machine_mode mode, rtx addr) {
   return memory_address_p(mode, addr);
 }
 
-// x plus c: constants fold, a sum's constant term absorbs c.
-WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
-  if (c == 0)
-    return x;
-  if (get_code(x) == CONST_INT)
-    return gen_const_int(hwi_add(intval(x), c));
-  if (get_code(x) == PLUS && get_code(xexp(x, 1)) == CONST_INT)
-    return gen_rtx(PLUS, get_mode(x), xexp(x, 0), gen_const_int(hwi_add(intval(xexp(x, 1)), c)));
-  return gen_rtx(PLUS, get_mode(x), x, gen_const_int(c));
-}
-WEAK rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
-  return plus_constant_wide(x, c);
-}
-
 namespace md_test {
 
 void start_function() {
@@ -85,18 +67,20 @@ void start_function() {
   if (!started) {
     started = true;
     init_obstacks();
-    init_tree_codes();
-    // The assembler names printed are noted on their identifiers.
-    set_identifier_size(sizeof(tree_identifier));
     init_rtl();
     init_emit_once(0);
   }
+  // Library calls declare their routines in the assembly output.
+  if (asm_out_file == nullptr)
+    asm_out_file = std::tmpfile();
   init_emit();
   target_flags = 0;
   flag_pic = 0;
   optimize = 0;
   reload_completed = 0;
   reload_in_progress = 0;
+  // Calls of earlier cases raise the function's outgoing-argument block.
+  current_function_outgoing_args_size = 0;
   volatile_ok = 1;
   mips_isa = 1;
   mips_cpu = 0;
@@ -104,6 +88,10 @@ void start_function() {
   dflow = ereal_atof("1.0e-300", DFmode);
   sfhigh = ereal_atof("1.0e38", SFmode);
   sflow = ereal_atof("1.0e-38", SFmode);
+  // The expanders reach the real move and operation services, which read
+  // the operation tables, whose routine names are identifiers.
+  start_trees();
+  init_optabs();
 }
 
 rtx reg(int regno, machine_mode mode) {

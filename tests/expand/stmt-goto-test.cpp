@@ -1,0 +1,1 @@
+#include "stmt-test-support.h"

@@ -1,0 +1,155 @@
+// zol-rtl-pass: a test tool that reads one function's insn chain in the RTL
+// dump notation from standard input, runs the named passes on it in order
+// and writes what they leave, so that a pass can be tested on a small written
+// chain with FileCheck.
+//
+//   zol-rtl-pass [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... PASS...
+//
+// Passes: regclass (class preferencing), stupid (the non-optimising
+// allocator), stupid-flow (the same with its flow dump), flow-dump (the flow dump of the life
+// tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
+// each pseudo), print (the chain).
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/flags.h"
+#include "driver/toplev.h"
+#include "regalloc/flow.h"
+#include "regalloc/regclass.h"
+#include "regalloc/reload.h"
+#include "regalloc/stupid.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "target/mips-options.h"
+#include "tree/storage.h"
+
+namespace {
+
+// Every pseudo register the chain mentions gets its rtx in regno_reg_rtx;
+// the numbers it does not mention have none.
+void note_registers(rtx x, std::vector<rtx> &seen) {
+  if (x == nullptr)
+    return;
+  if (x->code == REG) {
+    size_t r = static_cast<size_t>(reg_number(x));
+    if (r >= seen.size())
+      seen.resize(r + 1, nullptr);
+    if (seen[r] == nullptr)
+      seen[r] = x;
+    return;
+  }
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++) {
+    if (fmt[i] == 'e')
+      note_registers(xexp(x, i), seen);
+    else if ((fmt[i] == 'E' || fmt[i] == 'V') && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        note_registers(xvecexp(x, i, j), seen);
+  }
+}
+
+void install_registers(rtx first) {
+  std::vector<rtx> seen;
+  int max_uid = 0;
+  rtx last = nullptr;
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    last = insn;
+    if (insn_uid(insn) > max_uid)
+      max_uid = insn_uid(insn);
+    if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+      note_registers(insn_pattern(insn), seen);
+      note_registers(insn_reg_note_list(insn), seen);
+      if (insn->code == CALL_INSN)
+        note_registers(insn_call_usage_list(insn), seen);
+    }
+  }
+  while (reg_rtx_no < static_cast<int>(seen.size()))
+    gen_reg_rtx(SImode);
+  for (int r = first_ordinary_pseudo; r < reg_rtx_no; r++)
+    regno_reg_rtx[r] =
+        static_cast<size_t>(r) < seen.size() ? seen[static_cast<size_t>(r)] : nullptr;
+  set_new_first_and_last_insn(first, last);
+  cur_insn_uid = max_uid + 1;
+}
+
+void print_preferences() {
+  for (int r = first_ordinary_pseudo; r < max_reg_num(); r++)
+    if (regno_reg_rtx[r])
+      std::printf(";; pref %d %s %s\n", r, reg_class_names[reg_preferred_class(r)],
+                  reg_class_names[reg_alternate_class(r)]);
+}
+
+void print_renumber() {
+  for (int r = first_ordinary_pseudo; r < max_reg_num(); r++)
+    if (regno_reg_rtx[r])
+      std::printf(";; reg %d -> %d\n", r, reg_renumber ? reg_renumber[r] : -1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::vector<const char *> passes;
+  std::vector<std::pair<std::string, int>> register_options;
+  target_flags = 0;
+  for (int i = 1; i < argc; i++) {
+    const char *a = argv[i];
+    if (std::strncmp(a, "-m", 2) == 0) {
+      set_target_switch(a + 2);
+    } else if (std::strncmp(a, "-ffixed-", 8) == 0) {
+      register_options.push_back({a + 8, 0});
+    } else if (std::strncmp(a, "-fcall-used-", 12) == 0) {
+      register_options.push_back({a + 12, 1});
+    } else if (std::strncmp(a, "-fcall-saved-", 13) == 0) {
+      register_options.push_back({a + 13, 2});
+    } else if (std::strcmp(a, "-fexpensive-optimizations") == 0) {
+      flag_expensive_optimizations = 1;
+    } else if (std::strcmp(a, "-fpic") == 0) {
+      flag_pic = 1;
+    } else if (a[0] == '-') {
+      std::fprintf(stderr, "zol-rtl-pass: unknown option %s\n", a);
+      return 2;
+    } else {
+      passes.push_back(a);
+    }
+  }
+
+  init_obstacks();
+  init_rtl();
+  init_reg_sets();
+  for (const auto &[name, kind] : register_options)
+    fix_register(name.c_str(), kind == 0, kind != 2);
+  override_options();
+  init_emit_once(0);
+  init_regs();
+  init_emit();
+
+  rtx first = read_rtx_chain(stdin);
+  install_registers(first);
+  int nregs = max_reg_num();
+
+  for (const char *pass : passes) {
+    if (std::strcmp(pass, "regclass") == 0) {
+      regclass_init();
+      regclass(first, nregs);
+    } else if (std::strcmp(pass, "stupid") == 0) {
+      stupid_life_analysis(first, nregs, nullptr);
+    } else if (std::strcmp(pass, "stupid-flow") == 0) {
+      stupid_life_analysis(first, nregs, stdout);
+    } else if (std::strcmp(pass, "flow-dump") == 0) {
+      dump_flow_info(stdout);
+    } else if (std::strcmp(pass, "prefs") == 0) {
+      print_preferences();
+    } else if (std::strcmp(pass, "renumber") == 0) {
+      print_renumber();
+    } else if (std::strcmp(pass, "print") == 0) {
+      print_rtl(stdout, first);
+    } else {
+      std::fprintf(stderr, "zol-rtl-pass: unknown pass %s\n", pass);
+      return 2;
+    }
+  }
+  std::fflush(stdout);
+  return errorcount ? 1 : 0;
+}
