@@ -63,10 +63,16 @@ rtx expand_label_address(const expand_state &s) {
   rtx label = label_rtx(exp);
   tree context = decl_function_context(exp);
   bool nonlocal = context && context != current_function_decl;
-  // A label of an enclosing function is reached by a nonlocal goto; the
-  // enclosing function keeps its own labels alive.
-  if (!nonlocal && s.modifier == modifier_initializer)
+  if (nonlocal) {
+    // The label joins the forced labels of its own function, saved while
+    // this nested function is compiled, on that function's obstacks.
+    function_context *p = find_function_data(context);
+    push_obstacks(p->storage.function_obstack, p->storage.function_maybepermanent_obstack);
+    p->forced_labels = gen_rtx(EXPR_LIST, VOIDmode, label, p->forced_labels);
+    pop_obstacks();
+  } else if (s.modifier == modifier_initializer) {
     forced_labels = gen_rtx(EXPR_LIST, VOIDmode, label, forced_labels);
+  }
   rtx ref = gen_rtx(LABEL_REF, ptr_mode, label);
   if (nonlocal)
     set_label_ref_nonlocal(ref, true);
@@ -215,11 +221,11 @@ rtx expand_wrapper(const expand_state &s) {
     tree blk = tree_operand(exp, 2);
     if (blk && !blk->used)
       lang_hooks.insert_block(blk);
-    for (tree v = vars; v; v = v->chain)
+    for (tree v = vars; v; v = v->chain) {
       if (!decl_rtl(v))
         expand_decl(v);
-    for (tree v = vars; v; v = v->chain)
       expand_decl_init(v);
+    }
     rtx value = expand_expr(tree_operand(exp, 1), s.target, s.tmode, s.modifier);
     expand_end_bindings(vars, 0, 0);
     return value;
@@ -384,7 +390,7 @@ rtx expand_plus(const expand_state &s) {
     }
     if (op1->code == integer_cst && get_mode_bitsize(s.mode) <= host_bits_per_wide_int &&
         op0->constant) {
-      rtx value = expand_expr(op0, s.subtarget, VOIDmode, s.modifier);
+      rtx value = expand_expr(op0, s.subtarget, VOIDmode, modifier_sum);
       if (!constant_p(value)) {
         rtx other = expand_expr(op1, nullptr, VOIDmode, s.modifier);
         if (sum)

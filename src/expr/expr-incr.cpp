@@ -30,12 +30,13 @@ bool incdec_operand_ok(int icode, int opno, rtx x, machine_mode mode) {
 rtx expand_increment(tree exp, int post) {
   tree incremented = tree_operand(exp, 0);
   tree_code code = exp->code;
-  bool pre = code == preincrement_expr || code == predecrement_expr;
   optab this_optab = add_optab;
   machine_mode mode = expr_mode(exp);
   bool bad_subreg = false;
 
-  if (pre || incremented->code == bit_field_ref ||
+  // A pre-operation (and a post-operation whose old value is not wanted)
+  // reads the lvalue again when it stores the new value.
+  if (!post || incremented->code == bit_field_ref ||
       (incremented->code == component_ref && (tree_operand(incremented, 0)->code != indirect_ref ||
                                               as_decl(tree_operand(incremented, 1))->built_in)))
     incremented = stabilize_reference(incremented);

@@ -26,11 +26,21 @@ rtx pending_chain;
 namespace {
 
 // The fields of a queued rtx.
-rtx &queued_target(rtx q) { return xexp(q, 0); }
-rtx &queued_emitted_insn(rtx q) { return xexp(q, 1); }
-rtx &queued_saved_copy(rtx q) { return xexp(q, 2); }
-rtx &queued_body(rtx q) { return xexp(q, 3); }
-rtx &queued_next(rtx q) { return xexp(q, 4); }
+rtx &queued_target(rtx q) {
+  return xexp(q, 0);
+}
+rtx &queued_emitted_insn(rtx q) {
+  return xexp(q, 1);
+}
+rtx &queued_saved_copy(rtx q) {
+  return xexp(q, 2);
+}
+rtx &queued_body(rtx q) {
+  return xexp(q, 3);
+}
+rtx &queued_next(rtx q) {
+  return xexp(q, 4);
+}
 
 void clear_expr_state() {
   pending_stack_adjust = 0;

@@ -264,5 +264,72 @@ TEST_F(ExpandTest, ConditionalExpressions) {
   });
 }
 
+TEST_F(ExpandTest, SavedValuesAndWrappers) {
+  init_emit();
+  tree a = local("a", int_type);
+  tree b = local("b", int_type);
+  // A save_expr expanded twice computes its value once.
+  tree saved = save_expr(bin(plus_expr, int_type, a, b));
+  rtx first = value(saved);
+  rtx second = value(saved);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(listing(), "(set r74 (plus r72 r73))\n");
+  // A compound expression runs its first operand for its effects.
+  init_emit();
+  tree c = local("c", int_type);
+  rtx v = value(build(compound_expr, int_type, inc(preincrement_expr, c), cst(4)));
+  EXPECT_EQ(v, gen_const_int(4));
+  EXPECT_EQ(listing(), "(set r72 (plus r72 1))\n");
+  // An ignored conditional expression has no value.
+  init_emit();
+  tree d = local("d", int_type);
+  tree e = local("e", int_type);
+  tree cond = build(cond_expr, void_type_node, bin(lt_expr, int_type, d, e),
+                    inc(preincrement_expr, d), inc(preincrement_expr, e));
+  cond->side_effects = 1;
+  EXPECT_EQ(value(cond), nullptr);
+}
+
+TEST_F(ExpandTest, AddressesOfLabelsAndSums) {
+  init_emit();
+  // The address of a label taken in a static initializer is forced.
+  tree lab = label("l");
+  rtx x = expand_expr(build1(addr_expr, ptr(void_type_node), lab), nullptr, VOIDmode,
+                      modifier_initializer);
+  EXPECT_EQ(x->code, LABEL_REF);
+  ASSERT_NE(forced_labels, nullptr);
+  EXPECT_EQ(xexp(forced_labels, 0), label_ref_label(x));
+  // Under modifier_sum a constant address plus 12 is a constant sum, with
+  // no insn; (p + 3) * 4 distributes.
+  tree g = global("g", int_type);
+  // (The front end marks the address of a static object constant.)
+  tree sum = bin(plus_expr, ptr(int_type), addr(g), cst(12));
+  tree_operand(sum, 0)->constant = 1;
+  rtx s = expand_expr(sum, nullptr, VOIDmode, modifier_sum);
+  EXPECT_EQ(stmt_test::dump_line(s), "(const:SI (plus:SI (symbol_ref:SI (\"g\")) (const_int 12)))");
+  tree p = local("p", int_type);
+  rtx m = expand_expr(bin(mult_expr, int_type, bin(plus_expr, int_type, p, cst(3)), cst(4)),
+                      nullptr, VOIDmode, modifier_sum);
+  EXPECT_EQ(stmt_test::dump_line(m),
+            "(plus:SI (mult:SI (reg:SI 72) (const_int 4)) (const_int 12))");
+  EXPECT_EQ(listing(), "");
+}
+
+TEST_F(ExpandTest, DeferredCleanupsRunNewestFirst) {
+  init_emit();
+  tree a = local("a", int_type);
+  tree old = cleanups_this_call;
+  tree first = inc(preincrement_expr, a);
+  tree second = inc(predecrement_expr, a);
+  cleanups_this_call = tree_cons(nullptr, first, cleanups_this_call);
+  cleanups_this_call = tree_cons(nullptr, second, cleanups_this_call);
+  tree both = defer_cleanups_to(old);
+  EXPECT_EQ(cleanups_this_call, old);
+  ASSERT_EQ(both->code, compound_expr);
+  EXPECT_EQ(tree_operand(both, 0), second);
+  EXPECT_EQ(tree_operand(both, 1), first);
+  EXPECT_EQ(defer_cleanups_to(old), nullptr);
+}
+
 } // namespace
 } // namespace expr_test
