@@ -274,3 +274,102 @@ TEST_F(RefsTest, CallsInsideExpressions) {
 
 } // namespace
 } // namespace expr_test
+
+namespace expr_test {
+namespace {
+
+TEST_F(RefsTest, FieldsStoresAndConstructors) {
+  tree bf, obj, a, vobj;
+  auto locals = [&] {
+    bf = record({{"u", uint_type, 3}, {"s", int_type, 3}, {"w", int_type}});
+    obj = local("obj", bf);   // frame slot 0
+    a = local("a", int_type); // r72
+    vobj = local("vobj", bf);
+  };
+  run_cases({
+      // A signed 3-bit field stored with its value wanted: the value is the
+      // stored one sign-extended by two shifts, not a read of the field.
+      {"a = (obj.s = a)",
+       [&] {
+         locals();
+         stmt(assign(a, assign(ref(obj, "s"), a)));
+       },
+       "(set (zero_extract (mem r69) 3 3) r72)\n"
+       "(set r73 (ashift r72 29))\n"
+       "(set r74 (ashiftrt r73 29))\n"
+       "(set r72 r74)\n"},
+      // An unsigned one is masked.
+      {"a = (obj.u = a)",
+       [&] {
+         locals();
+         stmt(assign(
+             a, build1(nop_expr, int_type, assign(ref(obj, "u"), build1(nop_expr, uint_type, a)))));
+       },
+       "(set (zero_extract (mem r69) 3 0) r72)\n"
+       "(set r73 (and r72 7))\n"
+       "(set r72 r73)\n"},
+      // A volatile field is read back.
+      {"a = (vobj.s = a), vobj volatile",
+       [&] {
+         locals();
+         tree r = ref(vobj, "s");
+         r->volatile_flag = 1;
+         stmt(assign(a, assign(r, a)));
+       },
+       "(set (zero_extract (mem (plus r69 8)) 3 3) r72)\n"
+       "(set r73 (sign_extract (mem (plus r69 8)) 3 3))\n"
+       "(set r72 r73)\n"},
+      {"a = obj.s",
+       [&] {
+         locals();
+         stmt(assign(a, ref(obj, "s")));
+       },
+       "(set r72 (sign_extract (mem r69) 3 3))\n"},
+  });
+}
+
+TEST_F(RefsTest, ConstructorsClearWhatTheyDoNotList) {
+  tree st = record({{"x", int_type}, {"y", int_type}, {"z", int_type}, {"w", int_type}});
+  auto ctor = [&](std::initializer_list<std::pair<const char *, int>> elts) {
+    tree list = nullptr;
+    std::vector<std::pair<const char *, int>> v(elts);
+    for (auto it = v.rbegin(); it != v.rend(); ++it)
+      list = tree_cons(field(st, it->first), cst(it->second), list);
+    return build(constructor, st, nullptr, list);
+  };
+  tree s;
+  run_cases({
+      // With fewer elements than fields the whole object is cleared first.
+      {"s = {x: 1, z: 3}",
+       [&] {
+         s = local("s", st);
+         stmt(assign(s, ctor({{"x", 1}, {"z", 3}})));
+       },
+       "(set r4 r69)\n"
+       "(set r5 0)\n"
+       "(set r6 16)\n"
+       "call (parallel (call (mem memset) 0) (clobber r31))\n"
+       "(set r72 1)\n"
+       "(set (mem r69) r72)\n"
+       "(set r73 3)\n"
+       "(set (mem (plus r69 8)) r73)\n"},
+      // With every field given only a clobber precedes the stores.
+      {"s = {1, 2, 3, 4}",
+       [&] {
+         s = local("s", st);
+         stmt(assign(s, ctor({{"x", 1}, {"y", 2}, {"z", 3}, {"w", 4}})));
+       },
+       "(clobber (mem r69))\n"
+       "(set r72 1)\n"
+       "(set (mem r69) r72)\n"
+       "(set r73 2)\n"
+       "(set (mem (plus r69 4)) r73)\n"
+       "(set r74 3)\n"
+       "(set (mem (plus r69 8)) r74)\n"
+       "(set r75 4)\n"
+       "(set (mem (plus r69 12)) r75)\n"},
+  });
+}
+
+} // namespace
+} // namespace expr_test
