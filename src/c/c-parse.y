@@ -24,6 +24,13 @@
 
 %{
 #include "c/c-parse.h"
+
+#include "c/c-lang.h"
+#include "c/c-lex.h"
+#include "c/c-tree.h"
+#include "driver/flags.h"
+#include "driver/toplev.h"
+#include "tree/storage.h"
 %}
 
 %expect 35
@@ -149,87 +156,146 @@ identifier:
 
 unop:
     '&'
+      { $$ = addr_expr; }
   | '-'
+      { $$ = negate_expr; }
   | '+'
+      { $$ = convert_expr; }
   | PLUSPLUS
+      { $$ = preincrement_expr; }
   | MINUSMINUS
-  | '~' {}
-  | '!' {}
+      { $$ = predecrement_expr; }
+  | '~'
+      { $$ = bit_not_expr; }
+  | '!'
+      { $$ = truth_not_expr; }
   ;
 
 expr:
     nonnull_exprlist
+      { $$ = build_compound_expr($1); }
   ;
 
 exprlist:
-    %empty {}
+    %empty { $$ = nullptr; }
   | nonnull_exprlist
   ;
 
 nonnull_exprlist:
     expr_no_commas
+      { $$ = build_tree_list(nullptr, $1); }
   | nonnull_exprlist ',' expr_no_commas
+      { chainon($1, build_tree_list(nullptr, $3)); }
   ;
 
 unary_expr:
     primary
-  | '*' cast_expr {}
-  | EXTENSION {} cast_expr
-  | unop cast_expr {}
-  | ANDAND identifier {}
+  | '*' cast_expr
+      { $$ = build_indirect_ref($2, "unary *"); }
+  | EXTENSION
+      { $<itype>1 = parser_begin_extension(); }
+    cast_expr
+      { $$ = $3; parser_end_extension($<itype>1); }
+  | unop cast_expr
+      { $$ = parser_unary_expr($1, $2); }
+  | ANDAND identifier
+      { $$ = parser_label_address($2); }
   | SIZEOF unary_expr
+      { $$ = parser_sizeof_expr($2); }
   | SIZEOF '(' typename ')'
+      { $$ = c_sizeof(groktypename($3)); }
   | ALIGNOF unary_expr
+      { $$ = c_alignof_expr($2); }
   | ALIGNOF '(' typename ')'
+      { $$ = c_alignof(groktypename($3)); }
   | REALPART cast_expr
+      { $$ = build_unary_op(realpart_expr, $2, 0); }
   | IMAGPART cast_expr
+      { $$ = build_unary_op(imagpart_expr, $2, 0); }
   ;
 
 cast_expr:
     unary_expr
-  | '(' typename ')' cast_expr {}
-  | '(' typename ')' '{' {} initlist_maybe_comma '}' {}
+  | '(' typename ')' cast_expr
+      { $$ = build_c_cast(groktypename($2), $4); }
+  | '(' typename ')' '{'
+      { $2 = parser_start_constructor_expr($2); }
+    initlist_maybe_comma '}'
+      { $$ = parser_finish_constructor_expr($2); }
   ;
 
 expr_no_commas:
     cast_expr
   | expr_no_commas '+' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '-' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '*' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '/' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '%' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas LSHIFT expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas RSHIFT expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas ARITHCOMPARE expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas EQCOMPARE expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '&' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '|' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '^' expr_no_commas
+      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas ANDAND expr_no_commas
+      { $$ = parser_build_binary_op(truth_andif_expr, $1, $3); }
   | expr_no_commas OROR expr_no_commas
+      { $$ = parser_build_binary_op(truth_orif_expr, $1, $3); }
   | expr_no_commas '?' xexpr ':' expr_no_commas
+      { $$ = build_conditional_expr($1, $3, $5); }
   | expr_no_commas '=' expr_no_commas
+      { $$ = parser_assignment($1, nop_expr, $3); }
   | expr_no_commas ASSIGN expr_no_commas
+      { $$ = parser_assignment($1, $2, $3); }
   ;
 
 primary:
     IDENTIFIER
+      { $$ = parser_identifier_expr($1, lastiddecl); }
   | CONSTANT
   | string
-  | '(' expr ')' {}
-  | '(' error ')' {}
-  | '(' {} compstmt ')' {}
+      { $$ = combine_strings($1); }
+  | '(' expr ')'
+      { $$ = parser_paren_expr($2); }
+  | '(' error ')'
+      { $$ = error_mark_node; }
+  | '('
+      { $<ttype>$ = parser_start_stmt_expr();
+        if ($<ttype>$ == nullptr)
+          YYERROR; }
+    compstmt ')'
+      { $$ = parser_finish_stmt_expr($<ttype>2, $3); }
   | primary '(' exprlist ')'
+      { $$ = build_function_call($1, $3); }
   | primary '[' expr ']'
+      { $$ = build_array_ref($1, $3); }
   | primary '.' identifier
+      { $$ = build_component_ref($1, $3); }
   | primary POINTSAT identifier
+      { $$ = build_component_ref(build_indirect_ref($1, "->"), $3); }
   | primary PLUSPLUS
+      { $$ = build_unary_op(postincrement_expr, $1, 0); }
   | primary MINUSMINUS
+      { $$ = build_unary_op(postdecrement_expr, $1, 0); }
   ;
 
 string:
     STRING
   | string STRING
+      { $$ = chainon($1, $2); }
   ;
 
 xdecls:
@@ -387,12 +453,17 @@ any_word:
 
 init:
     expr_no_commas
-  | '{' {} initlist_maybe_comma '}' {}
-  | error {}
+  | '{'
+      { parser_start_braced_init(); }
+    initlist_maybe_comma '}'
+      { $$ = parser_finish_braced_init(); }
+  | error
+      { $$ = error_mark_node; }
   ;
 
 initlist_maybe_comma:
-    %empty {}
+    %empty
+      { parser_empty_initializer_braces(); }
   | initlist1 maybecomma
   ;
 
@@ -403,13 +474,27 @@ initlist1:
 
 initelt:
     expr_no_commas
-  | '{' {} initlist_maybe_comma '}' {}
+      { process_init_element($1); }
+  | '{'
+      { push_init_level(0); }
+    initlist_maybe_comma '}'
+      { process_init_element(pop_init_level(0)); }
   | error {}
-  | '[' expr_no_commas ELLIPSIS expr_no_commas ']' '=' {} initelt {}
-  | '[' expr_no_commas ']' '=' {} initelt {}
-  | '[' expr_no_commas ']' {} initelt {}
-  | identifier ':' {} initelt
-  | '.' identifier '=' {} initelt {}
+  | '[' expr_no_commas ELLIPSIS expr_no_commas ']' '='
+      { set_init_index($2, $4); }
+    initelt {}
+  | '[' expr_no_commas ']' '='
+      { set_init_index($2, nullptr); }
+    initelt {}
+  | '[' expr_no_commas ']'
+      { set_init_index($2, nullptr); }
+    initelt {}
+  | identifier ':'
+      { set_init_label($1); }
+    initelt
+  | '.' identifier '='
+      { set_init_label($2); }
+    initelt {}
   ;
 
 nested_function:
@@ -680,7 +765,7 @@ maybe_type_qual:
   ;
 
 xexpr:
-    %empty {}
+    %empty { $$ = nullptr; }
   | expr
   ;
 

@@ -375,11 +375,11 @@ void fatal_insn(const char *message, rtx insn) {
   error("%s", message);
   if (ir_access.debug_rtx)
     ir_access.debug_rtx(insn);
-  FILE *const files[] = {
-      asm_out_file,      aux_info_file,       rtl_dump_file,       jump_opt_dump_file,
-      cse_dump_file,     loop_dump_file,      cse2_dump_file,      flow_dump_file,
-      combine_dump_file, sched_dump_file,     local_reg_dump_file, global_reg_dump_file,
-      sched2_dump_file,  jump2_opt_dump_file, dbr_sched_dump_file, stack_reg_dump_file};
+  FILE *const files[] = {asm_out_file, aux_info_file,
+#define DUMP(name, letter, suffix) name##_dump_file,
+#include "driver/dumps.def"
+#undef DUMP
+  };
   for (FILE *f : files)
     flush_if_open(f);
   std::abort();

@@ -84,19 +84,10 @@ extern char **save_argv;
 
 // ---- Dump requests (the -d letters) -----------------------------------------
 
-extern int rtl_dump;
+// The dump request flags (name_dump), one per row of driver/dumps.def.
+#define DUMP(name, letter, suffix) extern int name##_dump;
+#include "driver/dumps.def"
+#undef DUMP
 extern int rtl_dump_and_exit; // -dx: no RTL pass runs
-extern int jump_opt_dump;
-extern int cse_dump;
-extern int loop_dump;
-extern int cse2_dump;
-extern int flow_dump;
-extern int combine_dump;
-extern int sched_dump;
-extern int local_reg_dump;
-extern int global_reg_dump;
-extern int sched2_dump;
-extern int jump2_opt_dump;
-extern int dbr_sched_dump;
 extern int stack_reg_dump;
 extern int flag_print_asm_name; // -dp: each insn's pattern name as a comment

@@ -30,9 +30,11 @@
 #define PENDING __attribute__((weak))
 
 namespace {
+// Ends the run as a fatal error does: the message and status 33.
 [[noreturn]] void not_built(const char *name) {
+  std::fflush(nullptr);
   std::fprintf(stderr, "zol: internal error: %s is not built yet\n", name);
-  std::abort();
+  std::exit(33);
 }
 } // namespace
 
@@ -112,6 +114,41 @@ PENDING tree long_double_type_node;
 PENDING tree wchar_type_node;
 PENDING tree char_array_type_node;
 PENDING tree wchar_array_type_node;
+PENDING tree signed_char_type_node;
+PENDING tree unsigned_char_type_node;
+PENDING tree short_integer_type_node;
+PENDING tree short_unsigned_type_node;
+PENDING tree intQI_type_node;
+PENDING tree intHI_type_node;
+PENDING tree intSI_type_node;
+PENDING tree intDI_type_node;
+PENDING tree unsigned_intQI_type_node;
+PENDING tree unsigned_intHI_type_node;
+PENDING tree unsigned_intSI_type_node;
+PENDING tree unsigned_intDI_type_node;
+PENDING tree signed_wchar_type_node;
+PENDING tree unsigned_wchar_type_node;
+PENDING tree ptrdiff_type_node;
+PENDING tree boolean_type_node;
+PENDING tree boolean_true_node;
+PENDING tree boolean_false_node;
+PENDING tree null_pointer_node;
+PENDING tree ptr_type_node;
+// C front end: what the expressions use of the declarations.
+PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
+PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
+PENDING tree lookup_label(tree) { not_built("lookup_label"); }
+PENDING tree groktypename(tree) { not_built("groktypename"); }
+PENDING tree combine_strings(tree) { not_built("combine_strings"); }
+PENDING void keep_next_level() { not_built("keep_next_level"); }
+PENDING void push_label_level() { not_built("push_label_level"); }
+PENDING void pop_label_level() { not_built("pop_label_level"); }
+PENDING void delete_block(tree) { not_built("delete_block"); }
+// C front end: iterators.
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
+// C front end: format checking.
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -139,6 +176,22 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
 }
 
 // Merged from the other side.
+
+// What the translation-unit driver and the pass sequence call.
+PENDING void init_decl_processing() { not_built("init_decl_processing"); }
+PENDING void init_reload() { not_built("init_reload"); }
+PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
+PENDING void init_caller_save() { not_built("init_caller_save"); }
+PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
+PENDING int can_reach_end;
+PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
+PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
+PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
+PENDING void set_decl_abstract_flags(tree, int) { not_built("set_decl_abstract_flags"); }
+PENDING void output_inline_function(tree) { not_built("output_inline_function"); }
+PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
+PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
+PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
 // ---- Entry points the expression expander and the call expander reach.
 

@@ -86,26 +86,17 @@
   X(g_switch_value, 0) \
   X(flag_gen_aux_info, 0) \
   X(save_argc, 0) \
-  X(rtl_dump, 0) \
   X(rtl_dump_and_exit, 0) \
-  X(jump_opt_dump, 0) \
-  X(cse_dump, 0) \
-  X(loop_dump, 0) \
-  X(cse2_dump, 0) \
-  X(flow_dump, 0) \
-  X(combine_dump, 0) \
-  X(sched_dump, 0) \
-  X(local_reg_dump, 0) \
-  X(global_reg_dump, 0) \
-  X(sched2_dump, 0) \
-  X(jump2_opt_dump, 0) \
-  X(dbr_sched_dump, 0) \
   X(stack_reg_dump, 0) \
   X(flag_print_asm_name, 0)
 
 #define ZOL_DEFINE_OPTION(name, value) int name = value;
 ZOL_INT_OPTIONS(ZOL_DEFINE_OPTION)
 #undef ZOL_DEFINE_OPTION
+
+#define DUMP(name, letter, suffix) int name##_dump;
+#include "driver/dumps.def"
+#undef DUMP
 const char *asm_file_name;
 const char *dump_base_name;
 const char *aux_info_file_name;
@@ -119,6 +110,9 @@ void reset_option_variables() {
 #define ZOL_RESET_OPTION(name, value) name = value;
   ZOL_INT_OPTIONS(ZOL_RESET_OPTION)
 #undef ZOL_RESET_OPTION
+#define DUMP(name, letter, suffix) name##_dump = 0;
+#include "driver/dumps.def"
+#undef DUMP
   asm_file_name = nullptr;
   dump_base_name = nullptr;
   aux_info_file_name = nullptr;
@@ -152,20 +146,6 @@ void (*incomplete_decl_finalize_hook)(tree);
 FILE *finput; // the preprocessed source the lexer reads
 FILE *asm_out_file;
 FILE *aux_info_file;
-FILE *rtl_dump_file;
-FILE *jump_opt_dump_file;
-FILE *cse_dump_file;
-FILE *loop_dump_file;
-FILE *cse2_dump_file;
-FILE *flow_dump_file;
-FILE *combine_dump_file;
-FILE *sched_dump_file;
-FILE *local_reg_dump_file;
-FILE *global_reg_dump_file;
-FILE *sched2_dump_file;
-FILE *jump2_opt_dump_file;
-FILE *dbr_sched_dump_file;
-FILE *stack_reg_dump_file;
 
 // ---- Option tables ----------------------------------------------------------
 
@@ -412,15 +392,14 @@ struct dump_letter_entry {
 };
 
 const dump_letter_entry dump_letters[] = {
-    {'c', &combine_dump},        {'d', &dbr_sched_dump},
-    {'f', &flow_dump},           {'g', &global_reg_dump},
-    {'j', &jump_opt_dump},       {'J', &jump2_opt_dump},
-    {'k', &stack_reg_dump},      {'l', &local_reg_dump},
-    {'L', &loop_dump},           {'m', &memory_report_requested},
-    {'p', &flag_print_asm_name}, {'r', &rtl_dump},
-    {'R', &sched2_dump},         {'s', &cse_dump},
-    {'S', &sched_dump},          {'t', &cse2_dump},
-    {'x', &rtl_dump_and_exit},   {'y', &parser_trace_requested},
+#define DUMP(name, letter, suffix) {letter, &name##_dump},
+#include "driver/dumps.def"
+#undef DUMP
+    {'k', &stack_reg_dump},
+    {'m', &memory_report_requested},
+    {'p', &flag_print_asm_name},
+    {'x', &rtl_dump_and_exit},
+    {'y', &parser_trace_requested},
 };
 
 // The letters that "a" stands for.
@@ -785,66 +764,6 @@ void output_quoted_string(FILE *stream, const char *text) {
 }
 
 // ---- The translation unit ---------------------------------------------------------
-
-namespace {
-
-// The named input for reading, or standard input for no name or "-".  A
-// directory opens as a file on this host but cannot be read: it is refused
-// like any other input that cannot be opened.
-FILE *open_input(const char *name) {
-  if (name == nullptr || std::strcmp(name, "-") == 0)
-    return stdin;
-  FILE *f = std::fopen(name, "r");
-  if (f == nullptr)
-    pfatal_with_name(name);
-  struct stat st;
-  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    errno = EISDIR;
-    pfatal_with_name(name);
-  }
-  return f;
-}
-
-// The assembly output: standard output when neither an input name nor "-o"
-// was given, else "-o"'s name or the dump base with its ending replaced by
-// ".s" ("-" meaning standard output).  An output that is the input file
-// itself is refused before anything is written over it.
-FILE *open_assembly_output(const char *name, FILE *input) {
-  if (name == nullptr && asm_file_name == nullptr)
-    return stdout;
-  if (asm_file_name == nullptr) {
-    size_t len = std::strlen(dump_base_name);
-    char *dumpname = static_cast<char *>(xmalloc(len + 3));
-    std::memcpy(dumpname, dump_base_name, len + 1);
-    strip_off_ending(dumpname, static_cast<int>(len));
-    std::strcat(dumpname, ".s");
-    asm_file_name = dumpname;
-  }
-  if (std::strcmp(asm_file_name, "-") == 0)
-    return stdout;
-  struct stat in_st, out_st;
-  if (input != stdin && fstat(fileno(input), &in_st) == 0 && stat(asm_file_name, &out_st) == 0 &&
-      in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino)
-    fatal("output file `%s' is the input file", asm_file_name);
-  FILE *f = std::fopen(asm_file_name, "w");
-  if (f == nullptr)
-    pfatal_with_name(asm_file_name);
-  return f;
-}
-
-} // namespace
-
-void compile_file(const char *name) {
-  if (!dump_base_name)
-    dump_base_name = name ? name : "zoldump";
-  finput = open_input(name);
-  asm_out_file = open_assembly_output(name, finput);
-  // The translation itself (the subsystems' initialisation, the parse and
-  // the per-function passes) is not written yet: say so rather than leave
-  // an empty output that looks like success.
-  fatal("internal error: the translation of C is not built yet");
-}
 
 // ---- Program entry ------------------------------------------------------------------
 

@@ -51,21 +51,13 @@ extern ir_access_hooks ir_access;
 // ---- Output streams ------------------------------------------------------
 
 extern FILE *asm_out_file;
+extern FILE *finput; // the preprocessed source the lexer reads
 extern FILE *aux_info_file;
-extern FILE *rtl_dump_file;
-extern FILE *jump_opt_dump_file;
-extern FILE *cse_dump_file;
-extern FILE *loop_dump_file;
-extern FILE *cse2_dump_file;
-extern FILE *flow_dump_file;
-extern FILE *combine_dump_file;
-extern FILE *sched_dump_file;
-extern FILE *local_reg_dump_file;
-extern FILE *global_reg_dump_file;
-extern FILE *sched2_dump_file;
-extern FILE *jump2_opt_dump_file;
-extern FILE *dbr_sched_dump_file;
-extern FILE *stack_reg_dump_file;
+// The pass dump streams (name_dump_file), one per row of driver/dumps.def;
+// null unless requested.
+#define DUMP(name, letter, suffix) extern FILE *name##_dump_file;
+#include "driver/dumps.def"
+#undef DUMP
 
 // ---- Diagnostics ---------------------------------------------------------
 

@@ -14,3 +14,10 @@ extern int max_jump_chain;
 // included) to just before it, keeping their order; gives the new first insn
 // of the stretch (end when nothing else remains).
 rtx squeeze_notes(rtx start, rtx end);
+
+// The jump optimiser over the chain from f: with cross_jump, cross-jumping;
+// with noop_moves, deletion of no-op moves; after_regscan when the register
+// scan's tables are current.  Also finds whether control can reach the end
+// of the function (can_reach_end).
+void jump_optimize(rtx f, int cross_jump, int noop_moves, int after_regscan);
+extern int can_reach_end;

@@ -2,6 +2,8 @@
 // function's code (only with DWARF output, write_symbols 3).
 #pragma once
 
+#include <cstdio>
+
 #include "coretypes.h"
 
 void dwarfout_line(const char *filename, int line);
@@ -11,3 +13,9 @@ void dwarfout_label(rtx insn);
 void dwarfout_begin_function();
 void dwarfout_end_function();
 void dwarfout_end_epilogue();
+
+// The start and end of the debugging information of the file, and the
+// entry of a file-scope declaration or a compiled function.
+void dwarfout_init(FILE *asm_out_file, const char *main_input_filename);
+void dwarfout_finish();
+void dwarfout_file_scope_decl(tree decl, int set_finalizing);

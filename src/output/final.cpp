@@ -13,6 +13,7 @@
 #include "expr/expr.h"
 #include "output/dwarfout.h"
 #include "output/final-output.h"
+#include "output/final-internal.h"
 #include "output/final.h"
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
@@ -26,6 +27,8 @@
 #include "tree/storage.h"
 
 int app_on;
+int new_block = 1;
+int final_last_linenum;
 
 namespace {
 
@@ -36,10 +39,8 @@ int *pending_blocks;
 int max_block_depth;
 int block_depth;
 int next_block_index = 2;
-int final_last_linenum;
 const char *final_last_filename;
 rtx last_ignored_compare;
-int new_block = 1;
 
 void reset_final_state() {
   app_on = 0;
@@ -176,6 +177,17 @@ bool self_move_p(rtx insn) {
          get_code(set_src(body)) == REG && reg_number(set_dest(body)) == reg_number(set_src(body));
 }
 
+// A jump whose target is not a fixed label (a conditional or computed jump)
+// ends a basic block.
+bool conditional_or_computed_jump_p(rtx insn) {
+  if (get_code(insn) != JUMP_INSN)
+    return false;
+  rtx body = insn_pattern(insn);
+  if (get_code(body) == PARALLEL)
+    body = xvecexp(body, 0, 0);
+  return get_code(body) == SET && get_code(set_src(body)) != LABEL_REF;
+}
+
 rtx scan_sequence(rtx insn, FILE *file, int prescan) {
   rtx body = insn_pattern(insn);
   final_sequence = body;
@@ -201,6 +213,8 @@ rtx scan_sequence(rtx insn, FILE *file, int prescan) {
   dslots_jump_filled++;
   std::fputc('\n', file);
   final_sequence = nullptr;
+  if (profile_block_flag && conditional_or_computed_jump_p(first))
+    new_block = 1;
   return insn_next(insn);
 }
 
@@ -271,6 +285,8 @@ rtx scan_ordinary_insn(rtx insn, FILE *file, int optimize, int prescan, int nope
 
   if (prescan > 0)
     return insn_next(insn);
+  if (profile_block_flag && !final_sequence && conditional_or_computed_jump_p(insn))
+    new_block = 1;
   output_asm_insn(templ, recog_operand);
   debug_insn = nullptr;
   return insn_next(insn);
@@ -298,6 +314,10 @@ void final_start_function(rtx first, FILE *file, int) {
   }
   function_prologue(file, get_frame_size());
   profile_label_no++;
+  if (profile_block_flag && current_function_decl) {
+    char *junk = nullptr;
+    bb_func_label_num = add_bb_string(decl_printable_name(current_function_decl, &junk), 0);
+  }
 }
 
 void final(rtx first, FILE *file, int optimize, int prescan) {
@@ -315,6 +335,8 @@ void final(rtx first, FILE *file, int optimize, int prescan) {
   init_recog();
   for (rtx p = insn_next(first); p;)
     p = final_scan_insn(p, file, optimize, prescan, 0);
+  if (profile_block_flag && new_block)
+    add_bb(file);
 }
 
 rtx final_scan_insn(rtx insn, FILE *file, int optimize, int prescan, int nopeepholes) {
@@ -357,6 +379,9 @@ rtx final_scan_insn(rtx insn, FILE *file, int optimize, int prescan, int nopeeph
   }
   if (get_code(body) == USE || get_code(body) == CLOBBER)
     return insn_next(insn);
+
+  if (profile_block_flag && new_block)
+    add_bb(file);
 
   if (get_code(body) == ASM_INPUT) {
     if (prescan > 0)
@@ -401,9 +426,14 @@ void final_end_function(rtx, FILE *file, int) {
   function_epilogue(file, get_frame_size());
   if (write_symbols == dwarf_debug)
     dwarfout_end_epilogue();
+  bb_func_label_num = -1;
 }
 
 void output_source_line(FILE *, rtx note) {
+  const char *name = note_source_file(note);
+  if (profile_block_flag && name &&
+      (!final_last_filename || std::strcmp(name, final_last_filename) != 0))
+    bb_file_label_num = add_bb_string(name, 1);
   final_last_filename = note_source_file(note);
   final_last_linenum = note_line_or_kind(note);
   if (write_symbols == dwarf_debug)

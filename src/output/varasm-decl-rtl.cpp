@@ -50,25 +50,6 @@ state_reset_registration reset_decl_rtl(state_scope::translation_unit, reset_dec
 
 } // namespace
 
-const char *save_string_on_saveable(const char *text) {
-  size_t n = std::strlen(text) + 1;
-  char *p = savealloc(static_cast<int>(n));
-  std::memcpy(p, text, n);
-  return p;
-}
-
-const char *save_string_permanent(const char *text) {
-  size_t n = std::strlen(text) + 1;
-  char *p = permalloc(static_cast<int>(n));
-  std::memcpy(p, text, n);
-  return p;
-}
-
-bool aggregate_type_code_p(int code) {
-  return code == array_type || code == record_type || code == union_type ||
-         code == qual_union_type || code == set_type;
-}
-
 void mark_symbol_for_target(rtx mem, tree node) {
   rtx sym = mem_address(mem);
   if (get_code(sym) != SYMBOL_REF)
@@ -83,7 +64,7 @@ void mark_symbol_for_target(rtx mem, tree node) {
     else
       set_symbol_target_mark(sym, true);
   } else if (target_flags & mask_gpopt) {
-    if (node->code == var_decl) {
+    if (node->code == var_decl && tree_code_class(node->type->code) == 't') {
       int size = int_size_in_bytes(node->type);
       set_symbol_target_mark(sym, size > 0 && size <= mips_section_threshold);
     }
@@ -160,7 +141,9 @@ void make_decl_rtl(tree decl, const char *asmspec, int top_level) {
     return;
   }
 
-  machine_mode type_mode = as_type(decl->type)->mode;
+  // After an error the type may be error_mark_node.
+  bool typed = decl->type && tree_code_class(decl->type->code) == 't';
+  machine_mode type_mode = typed ? as_type(decl->type)->mode : VOIDmode;
   if (d->regdecl && reg == -1)
     error_with_decl(decl, "register name not specified for `%s'");
   else if (d->regdecl && reg < 0)

@@ -208,7 +208,8 @@ void output_constructor(tree exp, int size) {
     }
 
     if (val && val->code != integer_cst) {
-      error("invalid initial value for member `%s'", identifier_pointer(as_decl(field)->name));
+      tree name = as_decl(field)->name;
+      error("invalid initial value for member `%s'", name ? identifier_pointer(name) : "");
       continue;
     }
 

@@ -51,7 +51,10 @@ void reset_pool_state() {
   first_pool = last_pool = nullptr;
   pool_offset = 0;
 }
-state_reset_registration reset_pool(state_scope::function, reset_pool_state, "varasm rtl pool");
+// A nested function keeps its own pool through save_varasm_status, so the
+// state is only reset with the translation unit.
+state_reset_registration reset_pool(state_scope::translation_unit, reset_pool_state,
+                                    "varasm rtl pool");
 
 void decode_rtx_const(machine_mode mode, rtx x, rtx_const_key *key) {
   if (!decode_rtx_constant(mode, x, key))
@@ -153,7 +156,9 @@ rtx force_const_mem(machine_mode mode, rtx x) {
     char buf[internal_label_buffer_size];
     asm_generate_internal_label(buf, "LC", const_labelno);
     const_labelno++;
-    found = save_string_on_saveable(buf);
+    // The symbol's own copy of the name, which every copy of the rtx
+    // shares, is what the symbol table is searched by.
+    found = symbol_ref_name(gen_rtx(SYMBOL_REF, pointer_mode(), save_string_on_saveable(buf)));
     k->label = found;
 
     auto *link = reinterpret_cast<pool_symbol_link *>(savealloc(sizeof(pool_symbol_link)));

@@ -17,7 +17,8 @@ bool decode_rtx_constant(machine_mode mode, rtx x, rtx_const_key *key) {
   case CONST_DOUBLE:
     key->kind = 0;
     if (get_mode(x) != VOIDmode) {
-      key->mode = get_mode(x);
+      // Keyed by the requested mode too: a double's pool word read as a
+      // float would be the wrong value.
       uint32_t w[2];
       real_value_to_words(const_double_real_value(x), w);
       key->base = w[0];

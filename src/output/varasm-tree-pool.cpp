@@ -139,12 +139,12 @@ bool record_bytes(tree exp, std::string &r) {
   r.push_back(static_cast<char>(exp->code));
   switch (exp->code) {
   case integer_cst:
-    r.push_back(static_cast<char>(as_type(exp->type)->precision));
+    r.push_back(static_cast<char>(exp->type ? as_type(exp->type)->precision : 0));
     put_u32(r, tree_int_cst_low(exp));
     put_u32(r, static_cast<uint32_t>(tree_int_cst_high(exp)));
     return true;
   case real_cst: {
-    r.push_back(static_cast<char>(as_type(exp->type)->precision));
+    r.push_back(static_cast<char>(exp->type ? as_type(exp->type)->precision : 0));
     real_value v = as_real_cst(exp)->value;
     put_bytes(r, &v, sizeof v);
     return true;

@@ -25,7 +25,6 @@
 tree last_assemble_variable_decl;
 int size_directive_output;
 const char *first_global_object_name;
-int const_labelno;
 
 namespace {
 
@@ -35,20 +34,10 @@ void reset_varasm_file_state() {
   last_assemble_variable_decl = nullptr;
   size_directive_output = 0;
   first_global_object_name = nullptr;
-  const_labelno = 0;
   function_end_labelno = 0;
 }
 state_reset_registration reset_varasm(state_scope::translation_unit, reset_varasm_file_state,
                                       "varasm");
-
-int floor_log2(int n) {
-  int log = -1;
-  while (n > 0) {
-    n >>= 1;
-    log++;
-  }
-  return log;
-}
 
 void note_first_global_name(const char *name) {
   if (!first_global_object_name)
@@ -133,11 +122,6 @@ const char *decl_asm_name(tree decl) {
 
 } // namespace
 
-void write_align_bits(int align_bits) {
-  if (align_bits > 8)
-    std::fprintf(asm_out_file, "\t.align\t%d\n", floor_log2(align_bits / 8));
-}
-
 void assemble_start_function(tree decl, const char *fnname) {
   app_disable();
   output_constant_pool(fnname, decl);
@@ -149,7 +133,7 @@ void assemble_start_function(tree decl, const char *fnname) {
     if (!output_bytecode || as_decl(decl)->weak)
       write_global_or_weak(decl, fnname);
   }
-  if (target_flags & mask_gpopt)
+  if ((target_flags & mask_gpopt) && asm_out_text_file)
     asm_out_file = asm_out_text_file;
   std::fputs("\t.type\t ", asm_out_file);
   assemble_name(asm_out_file, fnname);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
@@ -43,3 +44,13 @@ void copy_replacements(rtx x, rtx y);
 
 // The number of times the character c occurs in the string s.
 int n_occurrences(int c, const char *s);
+
+// ---- The reload pass ------------------------------------------------------------
+
+// Once per compilation: the tables of the reload pass.
+void init_reload();
+// Makes every insn of the chain satisfy its constraints; global when the
+// global allocator ran.  Nonzero when the function could not be reloaded.
+int reload(rtx first, int global, FILE *dumpfile);
+// Once per compilation, under -fcaller-saves: the save and restore insns.
+void init_caller_save();

@@ -414,7 +414,8 @@ tree build_array_type(tree elt_type, tree index_type) {
   as_type(t)->domain = index_type;
   if (index_type == nullptr)
     return t;
-  int hashcode = type_hash_node(elt_type) + type_hash_node(index_type);
+  int hashcode = static_cast<int>(static_cast<uint32_t>(type_hash_node(elt_type)) +
+                                  static_cast<uint32_t>(type_hash_node(index_type)));
   return laid_out(type_hash_canon(hashcode, t));
 }
 
@@ -440,7 +441,8 @@ tree build_method_type(tree basetype, tree type) {
   as_type(t)->method_basetype = as_type(basetype)->main_variant;
   t->type = type->type;
   as_type(t)->arg_types = this_arg;
-  int hashcode = type_hash_node(basetype) + type_hash_node(type);
+  int hashcode = static_cast<int>(static_cast<uint32_t>(type_hash_node(basetype)) +
+                                  static_cast<uint32_t>(type_hash_node(type)));
   return laid_out(type_hash_canon(hashcode, t));
 }
 
@@ -448,7 +450,8 @@ tree build_offset_type(tree basetype, tree type) {
   tree t = make_node(offset_type);
   as_type(t)->method_basetype = as_type(basetype)->main_variant;
   t->type = type;
-  int hashcode = type_hash_node(basetype) + type_hash_node(type);
+  int hashcode = static_cast<int>(static_cast<uint32_t>(type_hash_node(basetype)) +
+                                  static_cast<uint32_t>(type_hash_node(type)));
   return laid_out(type_hash_canon(hashcode, t));
 }
 

@@ -13,11 +13,18 @@
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
+#include "c/c-tree.h"
+#include "tree/fold-const.h"
+#include "tree/stor-layout.h"
+
+// The RTL tables (the RTL header's token names clash with the parser's).
+void init_rtl();
 
 std::vector<pragma_weak_call> weak_calls;
 std::vector<dwarf_call> dwarf_calls;
 std::set<std::string> typedef_names;
 std::map<std::string, tree> declared_names;
+std::map<std::string, tree (*)(tree name)> name_makers;
 
 // Stand-ins for what other parts of the compiler provide, used only while
 // those are not linked in.
@@ -39,9 +46,38 @@ WEAK tree lookup_name(tree name) {
   auto it = declared_names.find(identifier_pointer(name));
   if (it != declared_names.end())
     return it->second;
-  if (typedef_names.count(identifier_pointer(name)) == 0)
-    return nullptr;
+  auto maker = name_makers.find(identifier_pointer(name));
+  if (maker != name_makers.end())
+    return maker->second(name);
+  if (typedef_names.count(identifier_pointer(name)) == 0) {
+    // Any other name is a variable of type int.
+    static std::map<tree, tree> variables;
+    tree &v = variables[name];
+    if (v == nullptr || v->type != integer_type_node)
+      v = build_decl(var_decl, name, integer_type_node);
+    return v;
+  }
   return build_decl(type_decl, name, integer_type_node);
+}
+
+// The declarations the expression actions reach: every name the lookup
+// does not know is an int variable, a call of an unknown name is an int
+// function; a type name reads as int; strings are joined.
+WEAK tree implicitly_declare(tree id) {
+  return build_decl(function_decl, id, build_function_type(integer_type_node, nullptr));
+}
+WEAK tree groktypename(tree) {
+  return integer_type_node;
+}
+WEAK tree combine_strings(tree strings) {
+  if (strings->chain == nullptr)
+    return strings;
+  std::string text;
+  for (tree s = strings; s != nullptr; s = s->chain)
+    text += as_string(s)->pointer;
+  tree t = build_string(static_cast<int>(text.size()) + 1, text.c_str());
+  t->type = char_array_type_node;
+  return t;
 }
 
 namespace {
@@ -64,68 +100,11 @@ WEAK void dwarfout_resume_previous_source_file(int line) {
 
 namespace {
 
-// An integer type of the given precision with its extreme values.
-tree make_integer_type(int precision, bool is_unsigned) {
-  tree t = make_node(integer_type);
-  as_type(t)->precision = static_cast<uint8_t>(precision);
-  t->unsigned_flag = is_unsigned;
-  tree min, max;
-  auto bits = [](int p, uint32_t *low, int32_t *high) {
-    // 2^p - 1 as a double word.
-    if (p >= 64) {
-      *low = 0xffffffffu;
-      *high = -1;
-    } else if (p >= 32) {
-      *low = 0xffffffffu;
-      *high = static_cast<int32_t>((uint32_t{1} << (p - 32)) - 1);
-    } else {
-      *low = (uint32_t{1} << p) - 1;
-      *high = 0;
-    }
-  };
-  uint32_t low;
-  int32_t high;
-  if (is_unsigned) {
-    min = build_int_2(0, 0);
-    bits(precision, &low, &high);
-    max = build_int_2(low, high);
-  } else {
-    bits(precision - 1, &low, &high);
-    max = build_int_2(low, high);
-    min = build_int_2(~low, ~high);
-  }
-  min->type = max->type = t;
-  as_type(t)->min = min;
-  as_type(t)->max = max;
-  return t;
-}
-
-tree make_real_type(int precision, int mode) {
+tree make_real_type(int precision) {
   tree t = make_node(real_type);
   as_type(t)->precision = static_cast<uint8_t>(precision);
-  as_type(t)->mode = static_cast<machine_mode>(mode);
+  layout_type(t);
   return t;
-}
-
-tree test_convert(tree type, tree expr) {
-  if (expr->code == integer_cst) {
-    if (type->code == real_type)
-      return build_real(type, real_value{});
-    tree t = build_int_2(tree_int_cst_low(expr), tree_int_cst_high(expr));
-    t->type = type;
-    return t;
-  }
-  return expr;
-}
-
-tree test_unsigned_type(tree type) {
-  if (type == integer_type_node)
-    return unsigned_type_node;
-  if (type == long_integer_type_node)
-    return long_unsigned_type_node;
-  if (type == long_long_integer_type_node)
-    return long_long_unsigned_type_node;
-  return type;
 }
 
 } // namespace
@@ -150,6 +129,7 @@ void FrontEndTest::start(const std::string &text) {
   if (!storage_ready) {
     init_obstacks();
     init_tree_codes();
+    init_rtl();
     storage_ready = true;
   }
 
@@ -172,23 +152,57 @@ void FrontEndTest::start(const std::string &text) {
   else
     target_flags &= ~mask_big_endian;
 
-  integer_type_node = make_integer_type(options.int_precision, false);
-  unsigned_type_node = make_integer_type(options.int_precision, true);
-  long_integer_type_node = make_integer_type(options.long_precision, false);
-  long_unsigned_type_node = make_integer_type(options.long_precision, true);
-  long_long_integer_type_node = make_integer_type(options.long_long_precision, false);
-  long_long_unsigned_type_node = make_integer_type(options.long_long_precision, true);
-  char_type_node = make_integer_type(8, !options.signed_char);
-  wchar_type_node = make_integer_type(options.wchar_precision, false);
-  float_type_node = make_real_type(32, SFmode);
-  double_type_node = make_real_type(64, DFmode);
-  long_double_type_node = make_real_type(64, DFmode);
-  char_array_type_node = make_node(array_type);
-  wchar_array_type_node = make_node(array_type);
+  // The standard types, laid out as the declarations code lays them out, and
+  // the real conversion hooks.
+  lang_hooks.global_bindings_p = [] { return 1; };
+  c_install_type_hooks();
+  reset_size_table();
+  error_mark_node = make_node(error_mark);
+  error_mark_node->type = error_mark_node;
+  sizetype = nullptr;
+  sizetype = make_unsigned_type(32);
+  integer_type_node = make_signed_type(options.int_precision);
+  unsigned_type_node = make_unsigned_type(options.int_precision);
+  long_integer_type_node = make_signed_type(options.long_precision);
+  long_unsigned_type_node = make_unsigned_type(options.long_precision);
+  long_long_integer_type_node = make_signed_type(options.long_long_precision);
+  long_long_unsigned_type_node = make_unsigned_type(options.long_long_precision);
+  char_type_node = options.signed_char ? make_signed_type(8) : make_unsigned_type(8);
+  signed_char_type_node = make_signed_type(8);
+  unsigned_char_type_node = make_unsigned_type(8);
+  short_integer_type_node = make_signed_type(16);
+  short_unsigned_type_node = make_unsigned_type(16);
+  intQI_type_node = make_signed_type(8);
+  intHI_type_node = make_signed_type(16);
+  intSI_type_node = make_signed_type(32);
+  intDI_type_node = make_signed_type(64);
+  unsigned_intQI_type_node = make_unsigned_type(8);
+  unsigned_intHI_type_node = make_unsigned_type(16);
+  unsigned_intSI_type_node = make_unsigned_type(32);
+  unsigned_intDI_type_node = make_unsigned_type(64);
+  wchar_type_node = make_signed_type(options.wchar_precision);
+  signed_wchar_type_node = wchar_type_node;
+  unsigned_wchar_type_node = make_unsigned_type(options.wchar_precision);
+  ptrdiff_type_node = integer_type_node;
+  float_type_node = make_real_type(32);
+  double_type_node = make_real_type(64);
+  long_double_type_node = make_real_type(64);
   integer_zero_node = build_int_2(0, 0);
   integer_zero_node->type = integer_type_node;
-  lang_hooks.convert = test_convert;
-  lang_hooks.unsigned_type = test_unsigned_type;
+  integer_one_node = build_int_2(1, 0);
+  integer_one_node->type = integer_type_node;
+  boolean_type_node = integer_type_node;
+  boolean_true_node = integer_one_node;
+  boolean_false_node = integer_zero_node;
+  size_zero_node = size_int(0);
+  size_one_node = size_int(1);
+  void_type_node = make_node(void_type);
+  layout_type(void_type_node);
+  ptr_type_node = build_pointer_type(void_type_node);
+  null_pointer_node = build_int_2(0, 0);
+  null_pointer_node->type = ptr_type_node;
+  char_array_type_node = build_array_type(char_type_node, build_index_type(size_int(200)));
+  wchar_array_type_node = build_array_type(wchar_type_node, build_index_type(size_int(200)));
 
   // The entries that the last run's line markers pushed are released.
   static input_file_entry bottom;

@@ -31,6 +31,9 @@ extern std::vector<dwarf_call> dwarf_calls;
 // to given declarations.
 extern std::set<std::string> typedef_names;
 extern std::map<std::string, tree> declared_names;
+// Names whose declaration is made when the lexer looks them up, so that it
+// has the types of the current run.
+extern std::map<std::string, tree (*)(tree name)> name_makers;
 
 // The target and dialect settings a fixture may change before SetUp.
 struct front_end_options {

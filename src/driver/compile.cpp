@@ -1,0 +1,312 @@
+// The translation unit: opening the input, the output and the dump files,
+// initialising every subsystem in order, the parse (which compiles each
+// function as it ends), the end-of-file work on the file-scope declarations,
+// the end of the assembly file and the time report.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "c/c-lang.h"
+#include "c/c-tree.h"
+#include "driver/flags.h"
+#include "driver/passes.h"
+#include "combine/combine.h"
+#include "opt/loop.h"
+#include "driver/state-reset.h"
+#include "driver/toplev.h"
+#include "expand/integrate.h"
+#include "expand/stmt.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
+#include "output/dwarfout.h"
+#include "output/final.h"
+#include "output/varasm.h"
+#include "regalloc/regclass.h"
+#include "regalloc/reload.h"
+#include "rtl/rtl.h"
+#include "target/mips-asm-file.h"
+#include "tree/lang-hooks.h"
+#include "tree/storage.h"
+#include "tree/tree.h"
+
+#define DUMP(name, letter, suffix) FILE *name##_dump_file;
+#include "driver/dumps.def"
+#undef DUMP
+
+#define TIMER(name, text) int64_t name##_time;
+#include "driver/timers.def"
+#undef TIMER
+
+namespace {
+
+// The named input for reading, or standard input for no name or "-".  A
+// directory opens as a file on this host but cannot be read: it is refused
+// like any other input that cannot be opened.
+FILE *open_input(const char *name) {
+  if (name == nullptr || std::strcmp(name, "-") == 0)
+    return stdin;
+  FILE *f = std::fopen(name, "r");
+  if (f == nullptr)
+    pfatal_with_name(name);
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    errno = EISDIR;
+    pfatal_with_name(name);
+  }
+  return f;
+}
+
+// The assembly output: standard output when neither an input name nor "-o"
+// was given, else "-o"'s name or the dump base with its ending replaced by
+// ".s" ("-" meaning standard output).  An output that is the input file
+// itself is refused before anything is written over it.
+FILE *open_assembly_output(const char *name, FILE *input) {
+  if (name == nullptr && asm_file_name == nullptr)
+    return stdout;
+  if (asm_file_name == nullptr) {
+    size_t len = std::strlen(dump_base_name);
+    char *dumpname = static_cast<char *>(xmalloc(len + 3));
+    std::memcpy(dumpname, dump_base_name, len + 1);
+    strip_off_ending(dumpname, static_cast<int>(len));
+    std::strcat(dumpname, ".s");
+    asm_file_name = dumpname;
+  }
+  if (std::strcmp(asm_file_name, "-") == 0)
+    return stdout;
+  struct stat in_st, out_st;
+  if (input != stdin && fstat(fileno(input), &in_st) == 0 && stat(asm_file_name, &out_st) == 0 &&
+      in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino)
+    fatal("output file `%s' is the input file", asm_file_name);
+  FILE *f = std::fopen(asm_file_name, "w");
+  if (f == nullptr)
+    pfatal_with_name(asm_file_name);
+  return f;
+}
+
+// The name of the dump file of a suffix, for its error message.
+const char *dump_name(const char *suffix) {
+  size_t a = std::strlen(dump_base_name), b = std::strlen(suffix);
+  char *name = static_cast<char *>(xmalloc(a + b + 1));
+  std::memcpy(name, dump_base_name, a);
+  std::memcpy(name + a, suffix, b + 1);
+  return name;
+}
+
+// Closes a stream the compiler wrote; a write error on it is fatal.
+void close_written(FILE *f, const char *name) {
+  bool bad = std::ferror(f) != 0;
+  if (f == stdout)
+    bad = std::fflush(f) != 0 || bad;
+  else
+    bad = std::fclose(f) != 0 || bad;
+  if (bad)
+    fatal_io_error(name);
+}
+
+void time_into(int64_t &timer, void (*work)()) {
+  int64_t start = get_run_time();
+  work();
+  timer += get_run_time() - start;
+}
+
+// The end-of-file work on the file-scope declarations: what was deferred
+// (tentative definitions, referenced statics and inline functions) until a
+// pass writes nothing new, then the never-defined and unused statics.
+void finish_file_scope_declarations() {
+  std::vector<tree> decls;
+  for (tree d = lang_hooks.getdecls ? lang_hooks.getdecls() : nullptr; d != nullptr; d = d->chain)
+    decls.push_back(d);
+  // The chain holds the most recent declaration first.
+  std::vector<tree> vec(decls.rbegin(), decls.rend());
+
+  for (tree decl : vec) {
+    if (tree_code_class(decl->code) != 'd')
+      continue;
+    as_decl(decl)->defer_output = 0;
+    if (decl->code == var_decl && as_decl(decl)->size == nullptr && incomplete_decl_finalize_hook)
+      incomplete_decl_finalize_hook(decl);
+  }
+
+  bool reconsider = true;
+  while (reconsider) {
+    reconsider = false;
+    for (tree decl : vec) {
+      if (tree_code_class(decl->code) != 'd' || decl->asm_written || as_decl(decl)->external)
+        continue;
+      tree asm_name = as_decl(decl)->assembler_name;
+      bool referenced = asm_name != nullptr && asm_name->used;
+      if (decl->code == var_decl && decl->static_flag) {
+        if (decl->readonly && !decl->public_flag && optimize && !referenced)
+          continue;
+        int64_t start = get_run_time();
+        rest_of_decl_compilation(decl, nullptr, 1, 1);
+        varconst_time += get_run_time() - start;
+        reconsider = true;
+      } else if (decl->code == function_decl && as_decl(decl)->initial != nullptr &&
+                 as_decl(decl)->saved_insns != nullptr &&
+                 (flag_keep_inline_functions || referenced)) {
+        temporary_allocation();
+        output_inline_function(decl);
+        permanent_allocation(1);
+        reconsider = true;
+      }
+    }
+  }
+
+  for (tree decl : vec) {
+    if (tree_code_class(decl->code) != 'd')
+      continue;
+    tree asm_name = as_decl(decl)->assembler_name;
+    bool referenced = asm_name != nullptr && asm_name->used;
+    if (decl->code == var_decl && decl->static_flag && !decl->asm_written)
+      as_decl(decl)->rtl = nullptr;
+    if (decl->code == function_decl && as_decl(decl)->initial == nullptr &&
+        as_decl(decl)->external && !decl->public_flag && (warn_unused || referenced)) {
+      pedwarn_with_decl(decl, "`%s' declared `static' but never defined");
+      decl->public_flag = 1;
+      assemble_external(decl);
+    }
+    if (warn_unused &&
+        ((decl->code == function_decl && !as_decl(decl)->inline_flag) ||
+         (decl->code == var_decl && !decl->readonly)) &&
+        !as_decl(decl)->in_system_header && !as_decl(decl)->external && !decl->public_flag &&
+        !decl->used && !as_decl(decl)->regdecl &&
+        !(as_decl(decl)->name != nullptr && as_decl(decl)->name->used))
+      warning_with_decl(decl, "`%s' defined but not used");
+    if (write_symbols == 3 &&
+        !(decl->code == function_decl && as_decl(decl)->initial != nullptr)) {
+      int64_t start = get_run_time();
+      dwarfout_file_scope_decl(decl, 1);
+      symout_time += get_run_time() - start;
+    }
+  }
+}
+
+} // namespace
+
+void compile_file(const char *name) {
+  if (!dump_base_name)
+    dump_base_name = name ? name : "zoldump";
+  reset_translation_unit_state();
+#define TIMER(timer, text) timer##_time = 0;
+#include "driver/timers.def"
+#undef TIMER
+
+  finput = open_input(name);
+  const char *given_name = name;
+  if (name == nullptr || std::strcmp(name, "-") == 0)
+    name = "stdin";
+
+  // Every file is opened before the subsystems start, so that a file that
+  // cannot be opened is reported before any work.
+  if (flag_gen_aux_info) {
+    aux_info_file = std::fopen(aux_info_file_name, "w");
+    if (aux_info_file == nullptr)
+      pfatal_with_name(aux_info_file_name);
+  }
+#define DUMP(dump, letter, suffix)                                                                \
+  if (dump##_dump)                                                                                 \
+    dump##_dump_file = open_dump_file(dump_base_name, suffix);
+#include "driver/dumps.def"
+#undef DUMP
+
+  asm_out_file = open_assembly_output(given_name, finput);
+
+  init_obstacks();
+  init_tree_codes();
+  start_lexer();
+  init_rtl();
+  init_emit_once(debug_info_level == 2 || debug_info_level == 3);
+  init_regs();
+  init_decl_processing();
+  init_optabs();
+  init_stmt();
+  init_expmed();
+  init_expr_once();
+  init_loop();
+  init_reload();
+  if (flag_caller_saves)
+    init_caller_save();
+
+  input_filename = name;
+  input_file_stack = static_cast<input_file_entry *>(xmalloc(sizeof(input_file_entry)));
+  input_file_stack->name = name;
+  input_file_stack->next = nullptr;
+  input_file_stack->line = 0;
+
+  lang_init();
+  if (main_input_filename == nullptr)
+    main_input_filename = name;
+
+  mips_asm_file_start(asm_out_file);
+  std::fprintf(asm_out_file, "\t.version\t\"01.01\"\n");
+  std::fprintf(asm_out_file, "zol2_compiled.:\n");
+  if (profile_flag)
+    assemble_zeros(units_per_word());
+
+  if (write_symbols == 3) {
+    int64_t start = get_run_time();
+    dwarfout_init(asm_out_file, main_input_filename);
+    symout_time += get_run_time() - start;
+  }
+  init_final(main_input_filename);
+
+  int64_t parse_start = get_run_time();
+  if (parse_translation_unit() != 0) {
+    if (errorcount == 0)
+      std::fprintf(stderr, "Errors detected in input file (your quarn.simple is out of date)");
+    while (lang_hooks.global_bindings_p && !lang_hooks.global_bindings_p())
+      lang_hooks.poplevel(0, 0, 0);
+  }
+  parse_time += get_run_time() - parse_start;
+  parse_time -= integration_time;
+  parse_time -= varconst_time;
+
+  finish_file_scope_declarations();
+
+  weak_finish();
+  if (write_symbols == 3)
+    time_into(symout_time, [] { dwarfout_finish(); });
+
+  end_final(main_input_filename);
+  mips_asm_file_end(asm_out_file);
+  std::fprintf(asm_out_file, "\t%s\t\"ZOL: (TESK) %s\"\n", ".ident", version_string);
+
+  lang_finish();
+
+  if (flag_gen_aux_info) {
+    close_written(aux_info_file, aux_info_file_name);
+    aux_info_file = nullptr;
+    if (errorcount)
+      std::remove(aux_info_file_name);
+  }
+
+#define DUMP(dump, letter, suffix)                                                                \
+  if (dump##_dump_file) {                                                                          \
+    if (&dump##_dump_file == &combine_dump_file)                                                   \
+      dump_combine_total_stats(dump##_dump_file);                                                  \
+    close_written(dump##_dump_file, dump_name(suffix));                                            \
+    dump##_dump_file = nullptr;                                                                    \
+  }
+#include "driver/dumps.def"
+#undef DUMP
+
+  if (finput != stdin)
+    std::fclose(finput);
+  finput = nullptr;
+  close_written(asm_out_file, asm_file_name ? asm_file_name : "stdout");
+  asm_out_file = nullptr;
+
+  if (!quiet_flag) {
+    std::fputc('\n', stderr);
+#define TIMER(timer, text) print_time(text, timer##_time);
+#include "driver/timers.def"
+#undef TIMER
+  }
+}

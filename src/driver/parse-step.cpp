@@ -1,0 +1,11 @@
+// The lexer start-up and the parse of the translation unit, kept in a file
+// of their own: the
+// parser's token codes and the rtx codes share names (RETURN), so no file
+// sees both.
+
+#include "c/c-lex.h"
+#include "c/c-parse.h"
+#include "driver/passes.h"
+
+void start_lexer() { init_lex(); }
+int parse_translation_unit() { return yyparse(); }
