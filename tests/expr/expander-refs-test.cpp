@@ -373,3 +373,48 @@ TEST_F(RefsTest, ConstructorsClearWhatTheyDoNotList) {
 
 } // namespace
 } // namespace expr_test
+
+namespace expr_test {
+namespace {
+
+TEST_F(RefsTest, ConditionalStoresOfStructuresAndMinima) {
+  tree st = record({{"x", int_type}, {"y", int_type}, {"z", int_type}});
+  run_cases({
+      // A conditional structure value is stored arm by arm into the place.
+      {"s = c ? s1 : s2",
+       [&] {
+         tree c = local("c", int_type);
+         tree s = local("s", st);
+         tree s1 = local("s1", st);
+         tree s2 = local("s2", st);
+         stmt(assign(s, build(cond_expr, st, c, s1, s2)));
+       },
+       "jump (set pc (if_then_else (eq r72 0) L1 pc))\n"
+       "(set r73 r69)\n"
+       "(set r74 (plus r69 16))\n"
+       "(parallel (set (mem r73) (mem r74)) (clobber (scratch)) (clobber (scratch)) (clobber "
+       "(scratch)) (clobber (scratch)) (use 12) (use 4) (use 0))\n"
+       "jump (set pc L2)\n"
+       "barrier\n"
+       "L1:\n"
+       "(set r75 r69)\n"
+       "(set r76 (plus r69 32))\n"
+       "(parallel (set (mem r75) (mem r76)) (clobber (scratch)) (clobber (scratch)) (clobber "
+       "(scratch)) (clobber (scratch)) (use 12) (use 4) (use 0))\n"
+       "L2:\n"},
+      // An unsigned minimum without a pattern: a leu test skips the move.
+      {"u = min (u, v)",
+       [&] {
+         tree u = local("u", uint_type);
+         tree v = local("v", uint_type);
+         stmt(assign(u, bin(min_expr, uint_type, u, v)));
+       },
+       "(set r74 (ltu r73 r72))\n"
+       "jump (set pc (if_then_else (ne r74 0) pc L1))\n"
+       "(set r72 r73)\n"
+       "L1:\n"},
+  });
+}
+
+} // namespace
+} // namespace expr_test
