@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "driver/state-reset.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"
@@ -186,6 +187,54 @@ TEST_F(CallTest, NamesThatReturnTwiceOrNever) {
   stmt(call_of(function("alloca", ptr(char_type), {uint_type}), {cst(8, uint_type)}));
   EXPECT_EQ(current_function_calls_alloca, 1);
   current_function_calls_alloca = 0;
+}
+
+} // namespace
+} // namespace expr_test
+
+namespace expr_test {
+namespace {
+
+TEST_F(CallTest, SmallStructuresArePackedIntoTheirRegisters) {
+  // A three-byte structure, less aligned than a word, is re-packed piece by
+  // piece into a word pseudo before $4 is loaded.  On a big-endian target
+  // the pieces go to the low-order end of the word, 8 bits up, and the call
+  // pattern's shift then left-justifies the word.
+  tree three = record({{"a", char_type}, {"b", char_type}, {"c", char_type}});
+  tree f = function("take3", void_type_node, {three});
+  const char *packed_big = "(clobber r72)\n"
+                           "(set r73 (zero_extract (mem r69) 8 0))\n"
+                           "(set (zero_extract r72 8 8) r73)\n"
+                           "(set r74 (zero_extract (mem r69) 8 8))\n"
+                           "(set (zero_extract r72 8 16) r74)\n"
+                           "(set r75 (zero_extract (mem r69) 8 16))\n"
+                           "(set (zero_extract r72 8 24) r75)\n"
+                           "(set r4 r72)\n";
+  const char *packed_little = "(clobber r72)\n"
+                              "(set r73 (zero_extract (mem r69) 8 0))\n"
+                              "(set (zero_extract r72 8 0) r73)\n"
+                              "(set r74 (zero_extract (mem r69) 8 8))\n"
+                              "(set (zero_extract r72 8 8) r74)\n"
+                              "(set r75 (zero_extract (mem r69) 8 16))\n"
+                              "(set (zero_extract r72 8 16) r75)\n"
+                              "(set r4 r72)\n";
+  for (bool big : {true, false}) {
+    target_flags = big ? 0x10000 : 0;
+    reset_function_state();
+    init_emit();
+    frame_offset = 0;
+    tree s = local("s", three);
+    stmt(call_of(f, {s}));
+    std::string text = listing();
+    const char *packed = big ? packed_big : packed_little;
+    EXPECT_EQ(text.substr(0, std::string(packed).size()), packed) << (big ? "-EB" : "-EL");
+    if (big) {
+      EXPECT_EQ(text.substr(std::string(packed).size()),
+                "(set r4 (ashift r4 8))\n"
+                "call (parallel (call (mem take3) 16) (clobber r31))\n");
+    }
+  }
+  target_flags = 0;
 }
 
 } // namespace
