@@ -19,6 +19,7 @@
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "expr/optabs.h"
@@ -46,9 +47,13 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int frame_pointer_needed;
-PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
-PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
-PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
+PENDING rtx *reg_equiv_constant;
+PENDING rtx *reg_equiv_memory_loc;
+PENDING rtx *reg_equiv_address;
+PENDING rtx *reg_equiv_mem;
+PENDING int reload_first_uid;
+PENDING char indirect_symref_ok;
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Expression expansion.
 
@@ -58,9 +63,6 @@ PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING int cse_not_expected;
-PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
-PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
 
 // Statement expansion: what function expansion calls.
 
@@ -166,7 +168,6 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
 PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
 PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
   not_built("expand_divmod");
@@ -207,8 +208,6 @@ PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) { not_built(
 
 // Expression expansion: operation synthesis, moves, addresses, the queue.
 PENDING rtx expand_builtin(tree, rtx, rtx, machine_mode, int) { not_built("expand_builtin"); }
-PENDING void expand_fix(rtx, rtx, int) { not_built("expand_fix"); }
-PENDING void expand_float(rtx, rtx, int) { not_built("expand_float"); }
 
 // Expression state (the queue and the stack adjustment), the frame state and
 // the options read by the expanders.

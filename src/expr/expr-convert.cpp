@@ -13,6 +13,7 @@
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
+#include "tree/stor-layout.h"
 #include "tree/tree.h"
 
 namespace {
@@ -89,6 +90,18 @@ void convert_move(rtx to, rtx from, int unsignedp) {
 
   if (to_mode == from_mode || (from_mode == VOIDmode && constant_p(from))) {
     emit_move_insn(to, from);
+    return;
+  }
+
+  // Complex floating values convert part by part (the integer road below
+  // would widen their bits as one integer).
+  if (mode_class[to_mode] == complex_float_class && mode_class[from_mode] == complex_float_class) {
+    machine_mode to_part =
+        mode_for_size(static_cast<unsigned>(get_mode_unit_size(to_mode) * 8), float_class, 0);
+    machine_mode from_part =
+        mode_for_size(static_cast<unsigned>(get_mode_unit_size(from_mode) * 8), float_class, 0);
+    convert_move(gen_realpart(to_part, to), gen_realpart(from_part, from), 0);
+    convert_move(gen_imagpart(to_part, to), gen_imagpart(from_part, from), 0);
     return;
   }
 

@@ -7,6 +7,7 @@
 
 #include "driver/flags.h"
 #include "expr/expr.h"
+#include "expr/optabs-internal.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
@@ -112,16 +113,9 @@ rtx size_for_library(rtx size) {
   return convert_to_mode(as_type(sizetype)->mode, size, type_unsigned(sizetype));
 }
 
-bool has_pattern(optab table, machine_mode mode) {
-  return table->per_mode[mode].insn_code != CODE_FOR_nothing;
-}
-
-bool operand_ok(int icode, int opno, rtx x, machine_mode mode) {
-  insn_predicate_fn pred = insn_operand_predicate[icode][opno];
-  return !pred || pred(x, mode);
-}
-
 } // namespace
+
+using namespace optabs_detail;
 
 // ---- Single moves ------------------------------------------------------------------
 
@@ -175,7 +169,10 @@ rtx emit_move_insn_1(rtx x, rtx y) {
   int upw = units_per_word();
   if (mode_size[mode] > upw) {
     rtx last = nullptr;
-    emit_insn(gen_rtx(CLOBBER, VOIDmode, x));
+    // The clobber tells that the whole destination is set; it would kill
+    // the source when the move reads the destination itself.
+    if (!reg_overlap_mentioned_p(x, y))
+      emit_insn(gen_rtx(CLOBBER, VOIDmode, x));
     for (int i = 0; i < (mode_size[mode] + upw - 1) / upw; i++) {
       rtx xpart = operand_subword(x, i, 1, mode);
       rtx ypart = operand_subword(y, i, 1, mode);
@@ -282,11 +279,11 @@ void emit_block_move(rtx x, rtx y, rtx size, int align) {
     bool fits = (get_code(size) == CONST_INT &&
                  static_cast<uint32_t>(intval(size)) <= get_mode_mask(mode)) ||
                 get_mode_bitsize(mode) >= bits_per_word();
-    if (fits && operand_ok(code, 0, x, BLKmode) && operand_ok(code, 1, y, BLKmode) &&
-        operand_ok(code, 3, opalign, VOIDmode)) {
+    if (fits && operand_accepts(code, 0, x, BLKmode) && operand_accepts(code, 1, y, BLKmode) &&
+        operand_accepts(code, 3, opalign, VOIDmode)) {
       rtx last = get_last_insn();
       rtx op2 = convert_to_mode(mode, size, 1);
-      if (!operand_ok(code, 2, op2, mode))
+      if (!operand_accepts(code, 2, op2, mode))
         op2 = copy_to_mode_reg(mode, op2);
       rtx pat = insn_gen_function[code](x, y, op2, opalign);
       if (pat) {

@@ -752,8 +752,9 @@ rtx force_operand(rtx value, rtx target) {
     rtx op2 = xexp(value, 1);
     if (!constant_p(op2) && !(reg_p(op2) && op2 != subtarget))
       subtarget = nullptr;
-    return expand_mult(get_mode(value), force_operand(xexp(value, 0), subtarget),
-                       force_operand(op2, nullptr), target, 0);
+    rtx a = force_operand(xexp(value, 0), subtarget);
+    rtx b = force_operand(op2, nullptr);
+    return expand_mult(get_mode(value), a, b, target, 0);
   }
   if (code == PLUS || code == MINUS) {
     optab binoptab = code == PLUS ? add_optab : sub_optab;
@@ -773,8 +774,10 @@ rtx force_operand(rtx value, rtx target) {
       return expand_binop(get_mode(value), binoptab, temp, force_operand(xexp(op1, 1), nullptr),
                           target, 0, method_widen_or_libcall);
     }
-    return expand_binop(get_mode(value), binoptab, force_operand(op1, subtarget),
-                        force_operand(op2, nullptr), target, 0, method_widen_or_libcall);
+    // The first operand is computed first.
+    rtx a = force_operand(op1, subtarget);
+    rtx b = force_operand(op2, nullptr);
+    return expand_binop(get_mode(value), binoptab, a, b, target, 0, method_widen_or_libcall);
   }
   return value;
 }

@@ -102,6 +102,33 @@ void init_expr() {
   forced_labels = nullptr;
 }
 
+void save_expr_status(function_context *p) {
+  // Increments must not outlive the function that queued them.
+  emit_queue();
+  p->pending_stack_adjust = pending_stack_adjust;
+  p->inhibit_defer_pop = inhibit_defer_pop;
+  p->cleanups_this_call = cleanups_this_call;
+  p->saveregs_value = saveregs_value;
+  p->apply_args_value = apply_args_value;
+  p->forced_labels = forced_labels;
+
+  pending_stack_adjust = 0;
+  inhibit_defer_pop = 0;
+  cleanups_this_call = nullptr;
+  saveregs_value = nullptr;
+  apply_args_value = nullptr;
+  forced_labels = nullptr;
+}
+
+void restore_expr_status(function_context *p) {
+  pending_stack_adjust = p->pending_stack_adjust;
+  inhibit_defer_pop = p->inhibit_defer_pop;
+  cleanups_this_call = p->cleanups_this_call;
+  saveregs_value = p->saveregs_value;
+  apply_args_value = p->apply_args_value;
+  forced_labels = p->forced_labels;
+}
+
 void init_queue() {
   if (pending_chain)
     abort();

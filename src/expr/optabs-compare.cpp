@@ -310,6 +310,8 @@ rtx gen_move_insn(rtx x, rtx y) {
           set_mem_in_aggregate(view, mem_in_aggregate(*op));
           copy_replacements(*op, view);
         }
+        if (!view)
+          abort();
         *op = view;
       } else {
         *op = gen_lowpart(tmode, *op);

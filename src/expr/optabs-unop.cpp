@@ -325,6 +325,8 @@ void emit_unop_insn(int icode, rtx target, rtx op0, int code) {
   if (!operand_accepts(icode, 0, temp, get_mode(temp)) || (flag_force_mem && get_code(temp) == MEM))
     temp = gen_reg_rtx(get_mode(temp));
   rtx pat = insn_gen_function[icode](temp, op0);
+  if (!pat)
+    abort(); // the callers name patterns that always expand
   if (get_code(pat) == SEQUENCE && code != 0)
     add_equal_note(pat, temp, static_cast<rtx_code>(code), op0, nullptr);
   emit_insn(pat);

@@ -17,6 +17,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-compare.h"
+#include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
@@ -54,6 +55,26 @@ machine_mode type_mode(tree type) {
 int temp_level;
 
 } // namespace
+
+// Bit-field access as extract patterns: a store is one (set (zero_extract
+// ...)), a read one (set reg (zero_extract or sign_extract ...)) into the
+// target when it is a register.
+WEAK rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode, rtx value, int, int) {
+  emit_insn(gen_rtx(
+      SET, VOIDmode,
+      gen_rtx(ZERO_EXTRACT, word_mode, str_rtx, gen_const_int(bitsize), gen_const_int(bitnum)),
+      value));
+  return value;
+}
+WEAK rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,
+                           machine_mode mode, machine_mode tmode, int, int) {
+  machine_mode m = tmode != VOIDmode ? tmode : mode;
+  rtx r = target && get_code(target) == REG ? target : gen_reg_rtx(m);
+  emit_insn(gen_rtx(SET, VOIDmode, r,
+                    gen_rtx(unsignedp ? ZERO_EXTRACT : SIGN_EXTRACT, m, str_rtx,
+                            gen_const_int(bitsize), gen_const_int(bitnum))));
+  return r;
+}
 
 namespace stmt_test {
 
@@ -143,10 +164,13 @@ void StmtTest::SetUp() {
     init_emit_once(0);
     init_stmt();
     init_optabs();
+    init_reg_sets();
+    init_regs();
     storage_ready = true;
   }
   current_test = this;
   reset_function_state();
+  label_num = 1; // label numbers as in a fresh translation unit
   init_emit();
   init_stmt_for_function();
   expansion_log.clear();
@@ -181,6 +205,10 @@ void StmtTest::SetUp() {
   function_call_count = 0;
   rtl_expr_chain = nullptr;
   current_function_decl = nullptr;
+  outer_function_chain = nullptr;
+  context_display = nullptr;
+  current_function_has_nonlocal_label = 0;
+  current_function_has_nonlocal_goto = 0;
 
   lang_hooks = lang_tree_hooks{};
   lang_hooks.convert = test_convert;
@@ -205,6 +233,11 @@ void StmtTest::SetUp() {
   integer_one_node = cst(1);
   size_zero_node = cst(0, uint_type);
   size_one_node = cst(1, uint_type);
+  // The sizes of the types are sizetype constants, as layout makes them; the
+  // size constants an earlier case cached are gone.
+  reset_size_table();
+  for (tree t : {int_type, uint_type, char_type, schar_type})
+    as_type(t)->size->type = sizetype;
 
   testing::internal::CaptureStderr();
   capturing = true;
@@ -300,7 +333,9 @@ tree StmtTest::start_function(tree type, const std::vector<tree> &parms) {
   }
   as_decl(fn)->arguments = chain;
   current_function_decl = fn;
-  tail_recursion_reentry = emit_note(nullptr, NOTE_INSN_FUNCTION_BEG);
+  emit_note(nullptr, NOTE_INSN_FUNCTION_BEG);
+  // Where the parameter set-up would end.
+  tail_recursion_reentry = emit_note(nullptr, NOTE_INSN_DELETED);
   return_label = gen_label_rtx();
   return fn;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
@@ -21,31 +22,9 @@
 // declined (as when no branch-free sequence exists), so the expander falls
 // back to compares and branches.  Weak; the build check removes it once the
 // real routine is linked.  (The statement tests' support stands in for
-// multiplication and division.)
+// multiplication, division and bit-field access.)
 __attribute__((weak)) rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
   return nullptr;
-}
-
-// Bit-field access is not written yet either: until it is, a store is one
-// (set (zero_extract ...)) and a read one (set reg (sign_extract or
-// zero_extract ...)), so that the tests see where and with what the
-// expander asked for a field.  Weak, like the double above.
-__attribute__((weak)) rtx store_bit_field(rtx object, int bitsize, int bitnum, machine_mode,
-                                          rtx value, int, int) {
-  emit_insn(gen_rtx(
-      SET, VOIDmode,
-      gen_rtx(ZERO_EXTRACT, SImode, object, gen_const_int(bitsize), gen_const_int(bitnum)), value));
-  return value;
-}
-__attribute__((weak)) rtx extract_bit_field(rtx object, int bitsize, int bitnum, int unsignedp,
-                                            rtx target, machine_mode mode, machine_mode tmode, int,
-                                            int) {
-  machine_mode m = tmode != VOIDmode ? tmode : mode;
-  rtx result = target && target->code == REG ? target : gen_reg_rtx(m);
-  emit_insn(gen_rtx(SET, VOIDmode, result,
-                    gen_rtx(unsignedp ? ZERO_EXTRACT : SIGN_EXTRACT, m, object,
-                            gen_const_int(bitsize), gen_const_int(bitnum))));
-  return result;
 }
 
 namespace expr_test {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
 #include "insn-emit.h"
@@ -39,26 +40,10 @@ WEAK int reload_in_progress;
 WEAK int reload_completed;
 
 // Operands match when equal, registers by number.
-WEAK int operands_match_p(rtx x, rtx y) {
-  if (x == y)
-    return 1;
-  if (get_code(x) == REG && get_code(y) == REG)
-    return reg_number(x) == reg_number(y);
-  return rtx_equal_p(x, y);
-}
 // Safe unless the clobbered register appears in op.
-WEAK int safe_from_earlyclobber(rtx op, rtx clobber) {
-  return !reg_overlap_mentioned_p(clobber, op);
-}
 
 // The strict test stands in as the non-strict one restricted to hard
 // registers as bases.
-WEAK int strict_memory_address_p(machine_mode mode, rtx addr) {
-  rtx base = get_code(addr) == PLUS ? xexp(addr, 0) : addr;
-  if (get_code(base) == REG && reg_number(base) >= hard_register_count)
-    return 0;
-  return memory_address_p(mode, addr);
-}
 
 namespace md_test {
 
@@ -74,6 +59,9 @@ void start_function() {
   if (asm_out_file == nullptr)
     asm_out_file = std::tmpfile();
   init_emit();
+  // Per-function state the real services leave (the outgoing-argument
+  // size of library calls, the frame) starts afresh.
+  reset_function_state();
   target_flags = 0;
   flag_pic = 0;
   optimize = 0;
