@@ -199,15 +199,10 @@ PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scop
 // C front end: declaration cleanups.
 PENDING tree maybe_build_cleanup(tree) { not_built("maybe_build_cleanup"); }
 
-// Function expansion: frames, temporary slots, nesting, inlining.
-PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) { not_built("expand_inline_function"); }
+// The inliner.
+PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
+  not_built("expand_inline_function");
+}
 
-// Statement expansion.
-
-// Expression expansion: bit-field access.
-
-// Expression expansion: operation synthesis, moves, addresses, the queue.
+// Built-in functions.
 PENDING rtx expand_builtin(tree, rtx, rtx, machine_mode, int) { not_built("expand_builtin"); }
-
-// Expression state (the queue and the stack adjustment), the frame state and
-// the options read by the expanders.
