@@ -83,6 +83,19 @@ TEST_F(ExpandTest, ArithmeticAndAssignments) {
   });
 }
 
+TEST_F(ExpandTest, FloatingValuesAndConversions) {
+  run_cases({{"d = d + (double) i; i = (int) d",
+              [&] {
+                tree d = local("d", double_type);
+                tree i = local("i", int_type);
+                stmt(assign(d, bin(plus_expr, double_type, d, build1(float_expr, double_type, i))));
+                stmt(assign(i, build1(fix_trunc_expr, int_type, d)));
+              },
+              "(set r74 (float r73))\n"
+              "(set r72 (plus r72 r74))\n"
+              "(parallel (set r73 (fix r72)) (clobber (scratch)) (clobber (scratch)))\n"}});
+}
+
 TEST_F(ExpandTest, IgnoredValuesEmitOnlyTheirEffects) {
   tree a, b, vp;
   auto locals = [&] {
