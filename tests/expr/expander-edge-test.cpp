@@ -147,7 +147,7 @@ TEST_F(EdgeTest, StaticConstructors) {
     return c;
   };
   init_emit();
-  rtx s = value(ctor(small, 2));
+  rtx s = value(ctor(small, 1));
   EXPECT_NE(s->code, MEM) << listing();
   EXPECT_NE(listing().find("(set"), std::string::npos);
   init_emit();
