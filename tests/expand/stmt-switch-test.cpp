@@ -114,13 +114,17 @@ TEST_F(SwitchTest, TenDenseCasesMakeAJumpTableBeforeTheBody) {
                       "jump (set pc (if_then_else (ne r73 0) pc L1))\n"),
             0u)
       << text;
-  EXPECT_NE(text.find("(set r77 (mem r7"), std::string::npos) << text;
-  EXPECT_NE(text.find("jump (parallel (set pc r77) (use L2))\n"
+  // The table jump (its register depends on how the entry address was
+  // computed), then the table.
+  size_t jump = text.find("jump (parallel (set pc r");
+  ASSERT_NE(jump, std::string::npos) << text;
+  EXPECT_NE(text.find(") (use L2))\n"
                       "barrier\n"
                       "L2:\n"
                       "jump (addr_vec L3 L4 L5 L6 L7 L8 L9 L10 L11 L12)\n"
                       "barrier\n"
-                      "L3:\n"),
+                      "L3:\n",
+                      jump),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("call (parallel (set r2 (call (mem body9) 16)) (clobber r31))\nL1:\nL13:\n"),

@@ -29,23 +29,6 @@ std::vector<std::string> expansion_log;
 }
 using stmt_test::expansion_log;
 
-// The product of a table jump's entry address and the quotient of a
-// variable size in bytes, until multiplication and division by constants
-// are written: one (mult) or (udiv) set each.  Weak; the build check removes
-// them once the real routines are linked.
-WEAK rtx expand_mult(machine_mode mode, rtx x, rtx y, rtx target, int) {
-  rtx result = target ? target : gen_reg_rtx(mode);
-  emit_insn(gen_rtx(SET, VOIDmode, result, gen_rtx(MULT, mode, x, y)));
-  return result;
-}
-WEAK rtx expand_divmod(int rem_flag, tree_code, machine_mode mode, rtx x, rtx y, rtx target,
-                       int unsignedp) {
-  rtx result = target ? target : gen_reg_rtx(mode);
-  rtx_code code = rem_flag ? (unsignedp ? UMOD : MOD) : (unsignedp ? UDIV : DIV);
-  emit_insn(gen_rtx(SET, VOIDmode, result, gen_rtx(code, mode, x, y)));
-  return result;
-}
-
 namespace {
 
 machine_mode type_mode(tree type) {
@@ -164,6 +147,7 @@ void StmtTest::SetUp() {
     init_emit_once(0);
     init_stmt();
     init_optabs();
+    init_expmed();
     init_reg_sets();
     init_regs();
     storage_ready = true;

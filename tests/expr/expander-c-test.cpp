@@ -33,6 +33,7 @@ protected:
     mips_init_register_tables();
     init_optabs();
     init_expr_once();
+    init_expmed();
     reset_function_state();
     init_emit();
     init_stmt_for_function();
@@ -93,15 +94,16 @@ protected:
 };
 
 TEST_F(CExpandTest, SubscriptThroughAPointer) {
-  // p[i] = 7, with int *p: the front end's *(i * 4 + p), a reference
-  // through a sum and so marked as inside an aggregate.
+  // p[i] = 7, with int *p: the front end's *(i * 4 + p) (the product a
+  // shift), a reference through a sum and so marked as inside an aggregate.
   tree p = local("p", ptr(integer_type_node)); // 72
   tree i = local("i", integer_type_node);      // 73
   statement(build_modify_expr(build_array_ref(p, i), nop_expr, cst(integer_type_node, 7)));
-  EXPECT_EQ(chain(), "(set (reg:SI 74) (mult:SI (reg:SI 73) (const_int 4)))\n"
-                     "(set (reg:SI 75) (plus:SI (reg:SI 74) (reg:SI 72)))\n"
-                     "(set (reg:SI 76) (const_int 7))\n"
-                     "(set (mem/s:SI (reg:SI 75)) (reg:SI 76))\n");
+  EXPECT_EQ(chain(), "(set (reg:SI 74) (reg:SI 73))\n"
+                     "(set (reg:SI 75) (ashift:SI (reg:SI 74) (const_int 2)))\n"
+                     "(set (reg:SI 76) (plus:SI (reg:SI 75) (reg:SI 72)))\n"
+                     "(set (reg:SI 77) (const_int 7))\n"
+                     "(set (mem/s:SI (reg:SI 76)) (reg:SI 77))\n");
 }
 
 TEST_F(CExpandTest, CompoundAssignmentAndIncrements) {

@@ -91,22 +91,27 @@ TEST_F(EdgeTest, OneBitFieldsOredOrAndedTestTheOther) {
 }
 
 TEST_F(EdgeTest, StoreFlagCodes) {
-  // With no branch-free sequence the value is set around the branch of the
-  // comparison's code: comparisons with 1 and -1 become comparisons with 0,
-  // and a constant first operand goes second.
+  // Comparisons with 1 and -1 become comparisons with 0 before the
+  // branch-free sequence is chosen, and a constant first operand goes
+  // second; the sequences are the store-flag synthesis's for those codes.
   tree m1 = cst(-1);
   struct {
     const char *name;
     std::function<tree(tree, tree)> build;
-    const char *branch;
+    const char *expected;
   } cases[] = {
-      {"x < 1", [&](tree x, tree) { return bin(lt_expr, int_type, x, cst(1)); }, "(le r72 0)"},
-      {"x > -1", [&](tree x, tree) { return bin(gt_expr, int_type, x, m1); }, "(ge r72 0)"},
-      {"x <= -1", [&](tree x, tree) { return bin(le_expr, int_type, x, m1); }, "(lt r72 0)"},
+      // x <= 0, which the target computes as x < 1.
+      {"x < 1", [&](tree x, tree) { return bin(lt_expr, int_type, x, cst(1)); },
+       "(set r74 (lt r72 1))\n"},
+      // x >= 0: the complemented sign bit.
+      {"x > -1", [&](tree x, tree) { return bin(gt_expr, int_type, x, m1); },
+       "(set r74 (not r72))\n(set r74 (lshiftrt r74 31))\n"},
+      // x < 0: the sign bit.
+      {"x <= -1", [&](tree x, tree) { return bin(le_expr, int_type, x, m1); },
+       "(set r74 (lshiftrt r72 31))\n"},
+      // u > 0: u is not below 1.
       {"u >= 1", [&](tree, tree u) { return bin(ge_expr, int_type, u, cst(1, uint_type)); },
-       "(gtu r73 0)"},
-      // x > 5, which the target tests as x < 6.
-      {"5 < x", [&](tree x, tree) { return bin(lt_expr, int_type, cst(5), x); }, "(lt r72 6)"},
+       "(set r75 (ltu r73 1))\n(set r74 (xor r75 1))\n"},
   };
   for (const auto &c : cases) {
     init_emit();
@@ -114,19 +119,21 @@ TEST_F(EdgeTest, StoreFlagCodes) {
     tree u = local("u", uint_type);
     rtx v = do_store_flag(c.build(x, u), nullptr, SImode, 0);
     ASSERT_NE(v, nullptr) << c.name;
-    std::string text = listing();
-    EXPECT_NE(text.find(c.branch), std::string::npos) << c.name << "\n" << text;
+    EXPECT_EQ(listing(), c.expected) << c.name;
   }
-  // A truth_not of a comparison inverts the stored values.
+  // 5 < x is x > 5, computed as x not below 6.
   init_emit();
   tree x = local("x", int_type);
+  do_store_flag(bin(lt_expr, int_type, cst(5), x), nullptr, SImode, 0);
+  EXPECT_EQ(listing(), "(set r74 (lt r72 6))\n(set r73 (xor r74 1))\n");
+  // A truth_not of a comparison inverts the stored value.
+  init_emit();
+  x = local("x", int_type);
   do_store_flag(un(truth_not_expr, int_type, bin(eq_expr, int_type, x, cst(3))), nullptr, SImode,
                 0);
-  EXPECT_EQ(listing(), "(set r73 0)\n"
-                       "(set r74 3)\n"
-                       "jump (set pc (if_then_else (eq r72 r74) L1 pc))\n"
-                       "(set r73 1)\n"
-                       "L1:\n");
+  EXPECT_EQ(listing(), "(set r74 (xor r72 3))\n"
+                       "(set r73 (ltu r74 1))\n"
+                       "(set r73 (xor r73 1))\n");
 }
 
 TEST_F(EdgeTest, StaticConstructors) {

@@ -173,11 +173,12 @@ TEST_F(JumpTest, SwitchThroughATable) {
               },
               "(set r73 (ltu r72 10))\n"
               "jump (set pc (if_then_else (ne r73 0) pc L1))\n"
-              "(set r74 (mult r72 4))\n"
-              "(set r76 L2)\n"
-              "(set r75 (plus r74 r76))\n"
-              "(set r77 (mem r75))\n"
-              "jump (parallel (set pc r77) (use L2))\n"
+              "(set r74 r72)\n"
+              "(set r75 (ashift r74 2))\n"
+              "(set r77 L2)\n"
+              "(set r76 (plus r75 r77))\n"
+              "(set r78 (mem r76))\n"
+              "jump (parallel (set pc r78) (use L2))\n"
               "barrier\n"}});
 }
 

@@ -65,9 +65,10 @@ TEST_F(RefsTest, MemoryReferences) {
          locals();
          stmt(assign(elt(arr, i), a));
        },
-       "(set r76 (mult r73 4))\n"
-       "(set r77 (plus r76 r69))\n"
-       "(set (mem r77) r72)\n"},
+       "(set r76 r73)\n"
+       "(set r77 (ashift r76 2))\n"
+       "(set r78 (plus r77 r69))\n"
+       "(set (mem r78) r72)\n"},
       {"a = s1.n; s1.s = a",
        [&] {
          locals();

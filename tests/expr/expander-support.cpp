@@ -18,15 +18,6 @@
 #include "tree/stor-layout.h"
 #include "tree/tree.h"
 
-// Store-flag synthesis is not written yet: until it is, every request is
-// declined (as when no branch-free sequence exists), so the expander falls
-// back to compares and branches.  Weak; the build check removes it once the
-// real routine is linked.  (The statement tests' support stands in for
-// multiplication, division and bit-field access.)
-__attribute__((weak)) rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
-  return nullptr;
-}
-
 namespace expr_test {
 
 namespace {
@@ -92,6 +83,7 @@ void ExprTest::SetUp() {
     // directly.
     mips_init_register_tables();
     init_expr_once();
+    init_expmed();
   }
   // Constants placed in the pool are written out as they are made.
   if (!asm_out_file)

@@ -186,19 +186,14 @@ TEST_F(ExpandTest, ConditionalExpressions) {
     b = local("b", int_type);
   };
   run_cases({
-      // c ? b + 1 : b is b plus the truth value of c; with no branch-free
-      // store-flag sequence the value is set by a branch.
+      // c ? b + 1 : b is b plus the truth value of c, with no branch.
       {"a = a < b ? b + 1 : b",
        [&] {
          locals();
          tree c = bin(lt_expr, int_type, a, b);
          stmt(assign(a, build(cond_expr, int_type, c, bin(plus_expr, int_type, b, cst(1)), b)));
        },
-       "(set r74 1)\n"
-       "(set r75 (lt r72 r73))\n"
-       "jump (set pc (if_then_else (ne r75 0) L1 pc))\n"
-       "(set r74 0)\n"
-       "L1:\n"
+       "(set r74 (lt r72 r73))\n"
        "(set r74 (plus r74 r73))\n"
        "(set r72 r74)\n"},
       {"a = a > 0 ? 7 : b",
@@ -215,18 +210,16 @@ TEST_F(ExpandTest, ConditionalExpressions) {
        "(set r74 r73)\n"
        "L2:\n"
        "(set r72 r74)\n"},
-      // A comparison as a value, and the short-circuit operators: the
-      // target is cleared, the jumps skip the store of 1.
+      // A comparison as a value is a branch-free sequence; the
+      // short-circuit operators clear the target and jump over the store
+      // of 1.
       {"a = a == b",
        [&] {
          locals();
          stmt(assign(a, bin(eq_expr, int_type, a, b)));
        },
-       "(set r74 1)\n"
-       "jump (set pc (if_then_else (eq r72 r73) L1 pc))\n"
-       "(set r74 0)\n"
-       "L1:\n"
-       "(set r72 r74)\n"},
+       "(set r74 (xor r72 r73))\n"
+       "(set r72 (ltu r74 1))\n"},
       {"a = a && b",
        [&] {
          locals();

@@ -30,14 +30,10 @@
 // Stand-ins for what the RTL layer calls in subsystems not written yet (the
 // driver's variables and diagnostics are the real ones).  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK rtx *jump_chain;
-WEAK int max_jump_chain;
 
 
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
-WEAK int reload_in_progress;
-WEAK int reload_completed;
 
 // Operands match when equal, registers by number.
 // Safe unless the clobbered register appears in op.

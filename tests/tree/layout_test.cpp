@@ -1,6 +1,8 @@
 // Layout of representative types and the choice of bit-field access modes.
 
 #include "fold_fixture.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
 #include "rtl/emit-rtl.h"
 
 namespace fold_test {
@@ -263,6 +265,9 @@ TEST_F(LayoutTest, VariableSizes) {
   // Expanded at once: the size is computed into the save_expr's register in
   // the function's insns instead of waiting in the queue.
   immediate_size_expand = 1;
+  init_emit_once(0);
+  init_optabs();
+  init_expmed();
   init_emit();
   as_decl(n)->rtl = gen_reg_rtx(SImode);
   tree vla3 = build_array_type(types.short_t,
