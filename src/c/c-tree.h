@@ -489,3 +489,6 @@ void pop_iterator_stack();
 
 // Format checking of a call's arguments (format attributes).
 void check_function_format(tree name, tree assembler_name, tree params);
+
+// The cleanup a declaration needs when its scope ends (none in C).
+tree maybe_build_cleanup(tree decl);

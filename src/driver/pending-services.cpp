@@ -158,3 +158,17 @@ PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
 PENDING void jump_cross_jump(jump_rewrite &) {}
 PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }
+
+// Merged from the other side.
+PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
+PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
+PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
+  not_built("store_bit_field");
+}
+PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
+  not_built("extract_bit_field");
+}
+PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
+  not_built("expand_inline_function");
+}
+PENDING rtx expand_builtin(tree, rtx, rtx, machine_mode, int) { not_built("expand_builtin"); }

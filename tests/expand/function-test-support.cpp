@@ -296,4 +296,18 @@ void FunctionTest::TearDown() {
   target_flags = 0;
 }
 
+
+// Merged from the other side.
+WEAK int regno_uninitialized(int regno) {
+  for (int r : uninitialized_regs)
+    if (r == regno)
+      return 1;
+  return 0;
+}
+WEAK int regno_clobbered_at_setjmp(int regno) {
+  for (int r : setjmp_clobbered_regs)
+    if (r == regno)
+      return 1;
+  return 0;
+}
 } // namespace func_test

@@ -20,6 +20,7 @@
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
+#include "tree/fold-const.h"
 
 #define WEAK __attribute__((weak))
 
@@ -529,4 +530,22 @@ std::string StmtTest::listing() {
   return out;
 }
 
+
+// Merged from the other side.
+WEAK rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode, rtx value, int, int) {
+  emit_insn(gen_rtx(
+      SET, VOIDmode,
+      gen_rtx(ZERO_EXTRACT, word_mode, str_rtx, gen_const_int(bitsize), gen_const_int(bitnum)),
+      value));
+  return value;
+}
+WEAK rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,
+                           machine_mode mode, machine_mode tmode, int, int) {
+  machine_mode m = tmode != VOIDmode ? tmode : mode;
+  rtx r = target && get_code(target) == REG ? target : gen_reg_rtx(m);
+  emit_insn(gen_rtx(SET, VOIDmode, r,
+                    gen_rtx(unsignedp ? ZERO_EXTRACT : SIGN_EXTRACT, m, str_rtx,
+                            gen_const_int(bitsize), gen_const_int(bitnum))));
+  return r;
+}
 } // namespace stmt_test
