@@ -47,20 +47,10 @@ PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
 PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 
 // Expression expansion.
-PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
-PENDING rtx expand_call(tree, rtx, int) { not_built("expand_call"); }
-PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
-  not_built("get_inner_reference");
-}
 
 // Register allocation and life analysis: what function expansion reads.
 
 // Expression expansion: what function expansion calls.
-PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
-PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
-PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
-PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
 
 // Statement expansion: what function expansion calls.
 
@@ -117,24 +107,10 @@ PENDING void check_function_format(tree, tree, tree) { not_built("check_function
 // Register classes.
 
 // Expression expansion used by statement expansion.
-PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
-PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
-PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
-PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
 
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
-  not_built("compare_from_rtx");
-}
-PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
-  not_built("do_jump_by_parts_greater_rtx");
-}
-PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
-PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
-  not_built("emit_call_1");
-}
 
 // Merged from the other side.
 
@@ -160,15 +136,6 @@ PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }
 
 // Merged from the other side.
-PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
-PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
-PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
-  not_built("store_bit_field");
-}
-PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
-  not_built("extract_bit_field");
-}
 PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
   not_built("expand_inline_function");
 }
-PENDING rtx expand_builtin(tree, rtx, rtx, machine_mode, int) { not_built("expand_builtin"); }

@@ -156,14 +156,25 @@ tree ExprTest::field(tree record_type, const char *name) {
   return nullptr;
 }
 
+namespace {
+bool is_aggregate(tree type) {
+  tree_code c = type->code;
+  return c == array_type || c == record_type || c == union_type || c == qual_union_type ||
+         c == set_type;
+}
+} // namespace
+
 tree ExprTest::local(const char *name, tree type, bool in_memory) {
   tree d = build_decl(var_decl, get_identifier(name), type);
   as_decl(d)->context = current_function_decl;
   machine_mode mode = as_type(type)->mode;
-  if (in_memory || mode == BLKmode)
+  if (in_memory || mode == BLKmode) {
     as_decl(d)->rtl = assign_stack_local(mode, int_size_in_bytes(type), 0);
-  else
+    // As a declaration's own memory is marked.
+    set_mem_in_aggregate(as_decl(d)->rtl, is_aggregate(type));
+  } else {
     as_decl(d)->rtl = gen_reg_rtx(mode);
+  }
   return d;
 }
 
@@ -173,6 +184,7 @@ tree ExprTest::global(const char *name, tree type) {
   d->public_flag = 1;
   as_decl(d)->rtl = gen_rtx(MEM, as_type(type)->mode,
                             gen_rtx(SYMBOL_REF, SImode, identifier_pointer(as_decl(d)->name)));
+  set_mem_in_aggregate(as_decl(d)->rtl, is_aggregate(type));
   d->used = 1;
   return d;
 }
