@@ -29,8 +29,39 @@
 #include "c/c-lex.h"
 #include "c/c-tree.h"
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
+#include "output/varasm.h"
 #include "tree/storage.h"
+
+namespace {
+
+// The specifiers and the attributes that apply to every declarator of the
+// declaration being parsed, and the saved pairs of the enclosing ones.
+tree current_declspecs;
+tree prefix_attributes;
+tree declspec_stack;
+
+void reset_declspec_state() {
+  current_declspecs = prefix_attributes = declspec_stack = nullptr;
+}
+state_reset_registration reset_declspecs(state_scope::translation_unit, reset_declspec_state,
+                                         "c-parse specifiers");
+
+// Restores the specifiers of the enclosing declaration, and the momentary
+// storage state that setspecs suspended.
+void pop_declspecs(int saved_momentary) {
+  current_declspecs = tree_value(declspec_stack);
+  prefix_attributes = tree_purpose(declspec_stack);
+  declspec_stack = declspec_stack->chain;
+  resume_momentary(saved_momentary);
+}
+
+tree make_pointer_declarator(tree type_quals, tree target) {
+  return build1(indirect_ref, type_quals, target);
+}
+
+} // namespace
 %}
 
 %expect 35
@@ -115,38 +146,68 @@
 
 program:
     %empty
+      { if (pedantic)
+          pedwarn("ANSI C forbids an empty source file");
+        finish_file(); }
   | extdefs
+      { while (!global_bindings_p())
+          poplevel(0, 0, 0);
+        finish_file(); }
   ;
 
 extdefs:
-    {} extdef
-  | extdefs {} extdef
+    { $<ttype>$ = nullptr; } extdef
+  | extdefs { $<ttype>$ = nullptr; } extdef
   ;
 
 extdef:
     fndef
   | datadef
   | ASM_KEYWORD '(' expr ')' ';'
+      { tree t = strip_nops($3);
+        if (t->code == addr_expr && tree_operand(t, 0)->code == string_cst)
+          t = tree_operand(t, 0);
+        if (t->code == string_cst)
+          assemble_asm(t);
+        else
+          error("argument of `asm' is not a constant string"); }
   ;
 
 datadef:
     setspecs notype_initdecls ';'
+      { if (pedantic)
+          error("ANSI C forbids data definition with no type or storage class");
+        else if (!flag_traditional)
+          warning("data definition has no type or storage class");
+        pop_declspecs($1); }
   | declmods setspecs notype_initdecls ';'
+      { pop_declspecs($2); }
   | typed_declspecs setspecs initdecls ';'
+      { pop_declspecs($2); }
   | declmods ';'
+      { pedwarn("empty declaration"); }
   | typed_declspecs ';'
+      { shadow_tag($1); }
   | error ';'
   | error '}'
   | ';'
+      { if (pedantic)
+          pedwarn("ANSI C does not allow extra `;' outside of a function"); }
   ;
 
 fndef:
     typed_declspecs setspecs declarator {} xdecls {} compstmt_or_error
+      { pop_declspecs($2); }
   | typed_declspecs setspecs declarator error
+      { pop_declspecs($2); }
   | declmods setspecs notype_declarator {} xdecls {} compstmt_or_error
+      { pop_declspecs($2); }
   | declmods setspecs notype_declarator error
+      { pop_declspecs($2); }
   | setspecs notype_declarator {} xdecls {} compstmt_or_error
+      { pop_declspecs($1); }
   | setspecs notype_declarator error
+      { pop_declspecs($1); }
   ;
 
 identifier:
@@ -156,19 +217,12 @@ identifier:
 
 unop:
     '&'
-      { $$ = addr_expr; }
   | '-'
-      { $$ = negate_expr; }
   | '+'
-      { $$ = convert_expr; }
   | PLUSPLUS
-      { $$ = preincrement_expr; }
   | MINUSMINUS
-      { $$ = predecrement_expr; }
-  | '~'
-      { $$ = bit_not_expr; }
-  | '!'
-      { $$ = truth_not_expr; }
+  | '~' {}
+  | '!' {}
   ;
 
 expr:
@@ -190,107 +244,63 @@ nonnull_exprlist:
 
 unary_expr:
     primary
-  | '*' cast_expr
-      { $$ = build_indirect_ref($2, "unary *"); }
-  | EXTENSION
-      { $<itype>1 = parser_begin_extension(); }
-    cast_expr
-      { $$ = $3; parser_end_extension($<itype>1); }
-  | unop cast_expr
-      { $$ = parser_unary_expr($1, $2); }
-  | ANDAND identifier
-      { $$ = parser_label_address($2); }
+  | '*' cast_expr {}
+  | EXTENSION {} cast_expr
+  | unop cast_expr {}
+  | ANDAND identifier {}
   | SIZEOF unary_expr
-      { $$ = parser_sizeof_expr($2); }
   | SIZEOF '(' typename ')'
-      { $$ = c_sizeof(groktypename($3)); }
   | ALIGNOF unary_expr
-      { $$ = c_alignof_expr($2); }
   | ALIGNOF '(' typename ')'
-      { $$ = c_alignof(groktypename($3)); }
   | REALPART cast_expr
-      { $$ = build_unary_op(realpart_expr, $2, 0); }
   | IMAGPART cast_expr
-      { $$ = build_unary_op(imagpart_expr, $2, 0); }
   ;
 
 cast_expr:
     unary_expr
-  | '(' typename ')' cast_expr
-      { $$ = build_c_cast(groktypename($2), $4); }
-  | '(' typename ')' '{'
-      { $2 = parser_start_constructor_expr($2); }
-    initlist_maybe_comma '}'
-      { $$ = parser_finish_constructor_expr($2); }
+  | '(' typename ')' cast_expr {}
+  | '(' typename ')' '{' {} initlist_maybe_comma '}' {}
   ;
 
 expr_no_commas:
     cast_expr
   | expr_no_commas '+' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '-' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '*' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '/' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '%' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas LSHIFT expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas RSHIFT expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas ARITHCOMPARE expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas EQCOMPARE expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '&' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '|' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas '^' expr_no_commas
-      { $$ = parser_build_binary_op($2, $1, $3); }
   | expr_no_commas ANDAND expr_no_commas
-      { $$ = parser_build_binary_op(truth_andif_expr, $1, $3); }
   | expr_no_commas OROR expr_no_commas
-      { $$ = parser_build_binary_op(truth_orif_expr, $1, $3); }
   | expr_no_commas '?' xexpr ':' expr_no_commas
-      { $$ = build_conditional_expr($1, $3, $5); }
   | expr_no_commas '=' expr_no_commas
-      { $$ = parser_assignment($1, nop_expr, $3); }
   | expr_no_commas ASSIGN expr_no_commas
-      { $$ = parser_assignment($1, $2, $3); }
   ;
 
 primary:
     IDENTIFIER
-      { $$ = parser_identifier_expr($1, lastiddecl); }
   | CONSTANT
   | string
-      { $$ = combine_strings($1); }
-  | '(' expr ')'
-      { $$ = parser_paren_expr($2); }
-  | '(' error ')'
-      { $$ = error_mark_node; }
+  | '(' expr ')' {}
+  | '(' error ')' {}
   | '(' {} compstmt ')' {}
   | primary '(' exprlist ')'
-      { $$ = build_function_call($1, $3); }
   | primary '[' expr ']'
-      { $$ = build_array_ref($1, $3); }
   | primary '.' identifier
-      { $$ = build_component_ref($1, $3); }
   | primary POINTSAT identifier
-      { $$ = build_component_ref(build_indirect_ref($1, "->"), $3); }
   | primary PLUSPLUS
-      { $$ = build_unary_op(postincrement_expr, $1, 0); }
   | primary MINUSMINUS
-      { $$ = build_unary_op(postdecrement_expr, $1, 0); }
   ;
 
 string:
     STRING
   | string STRING
-      { $$ = chainon($1, $2); }
   ;
 
 xdecls:
@@ -312,9 +322,14 @@ datadecls:
 
 datadecl:
     typed_declspecs setspecs initdecls ';'
+      { pop_declspecs($2); }
   | declmods setspecs notype_initdecls ';'
+      { pop_declspecs($2); }
   | typed_declspecs ';'
+      { shadow_tag_warned($1, 1);
+        pedwarn("empty declaration"); }
   | declmods ';'
+      { pedwarn("empty declaration"); }
   ;
 
 lineno_decl:
@@ -329,56 +344,89 @@ decls:
   ;
 
 setspecs:
-    %empty {}
+    %empty
+      { $$ = suspend_momentary();
+        pending_xref_error();
+        declspec_stack = tree_cons(prefix_attributes, current_declspecs, declspec_stack);
+        current_declspecs = $<ttype>0;
+        prefix_attributes = nullptr; }
   ;
 
 setattrs:
     %empty
+      { prefix_attributes = chainon(prefix_attributes, $<ttype>0); }
   ;
 
 decl:
     typed_declspecs setspecs initdecls ';'
+      { pop_declspecs($2); }
   | declmods setspecs notype_initdecls ';'
+      { pop_declspecs($2); }
   | typed_declspecs setspecs nested_function
+      { pop_declspecs($2); }
   | declmods setspecs notype_nested_function
+      { pop_declspecs($2); }
   | typed_declspecs ';'
+      { shadow_tag($1); }
   | declmods ';'
+      { pedwarn("empty declaration"); }
   ;
 
 typed_declspecs:
     typespec reserved_declspecs
+      { $$ = tree_cons(nullptr, $1, $2); }
   | declmods typespec reserved_declspecs
+      { $$ = chainon($3, tree_cons(nullptr, $2, $1)); }
   ;
 
 reserved_declspecs:
-    %empty {}
+    %empty { $$ = nullptr; }
   | reserved_declspecs typespecqual_reserved
+      { $$ = tree_cons(nullptr, $2, $1); }
   | reserved_declspecs SCSPEC
+      { if (extra_warnings)
+          warning("`%s' is not at beginning of declaration", identifier_pointer($2));
+        $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 declmods:
     TYPE_QUAL
+      { $$ = tree_cons(nullptr, $1, nullptr);
+        $$->static_flag = 1; }
   | SCSPEC
+      { $$ = tree_cons(nullptr, $1, nullptr); }
   | declmods TYPE_QUAL
+      { $$ = tree_cons(nullptr, $2, $1);
+        $$->static_flag = 1; }
   | declmods SCSPEC
+      { if (extra_warnings && $1->static_flag)
+          warning("`%s' is not at beginning of declaration", identifier_pointer($2));
+        $$ = tree_cons(nullptr, $2, $1);
+        $$->static_flag = $1->static_flag; }
   ;
 
 typed_typespecs:
     typespec reserved_typespecquals
+      { $$ = tree_cons(nullptr, $1, $2); }
   | nonempty_type_quals typespec reserved_typespecquals
+      { $$ = chainon($3, tree_cons(nullptr, $2, $1)); }
   ;
 
 reserved_typespecquals:
-    %empty {}
+    %empty { $$ = nullptr; }
   | reserved_typespecquals typespecqual_reserved
+      { $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 typespec:
     TYPESPEC
   | structsp
   | TYPENAME
+      { $$ = lookup_name($1); }
   | TYPEOF '(' expr ')'
+      { $$ = $3->type; }
   | TYPEOF '(' typename ')'
+      { $$ = groktypename($3); }
   ;
 
 typespecqual_reserved:
@@ -398,45 +446,70 @@ notype_initdecls:
   ;
 
 maybeasm:
-    %empty {}
+    %empty { $$ = nullptr; }
   | ASM_KEYWORD '(' string ')'
+      { if ($3->chain)
+          $3 = combine_strings($3);
+        $$ = $3; }
   ;
 
 initdcl:
-    declarator maybeasm maybe_attribute '=' {} init
+    declarator maybeasm maybe_attribute '='
+      { $<ttype>$ = start_decl($1, current_declspecs, 1, $3, prefix_attributes);
+        start_init($<ttype>$, $2, global_bindings_p()); }
+    init
+      { finish_init();
+        finish_decl($<ttype>5, $6, $2); }
   | declarator maybeasm maybe_attribute
+      { tree d = start_decl($1, current_declspecs, 0, $3, prefix_attributes);
+        finish_decl(d, nullptr, $2); }
   ;
 
 notype_initdcl:
-    notype_declarator maybeasm maybe_attribute '=' {} init
+    notype_declarator maybeasm maybe_attribute '='
+      { $<ttype>$ = start_decl($1, current_declspecs, 1, $3, prefix_attributes);
+        start_init($<ttype>$, $2, global_bindings_p()); }
+    init
+      { finish_init();
+        decl_attributes($<ttype>5, $3, prefix_attributes);
+        finish_decl($<ttype>5, $6, $2); }
   | notype_declarator maybeasm maybe_attribute
+      { tree d = start_decl($1, current_declspecs, 0, $3, prefix_attributes);
+        finish_decl(d, nullptr, $2); }
   ;
 
 maybe_attribute:
-    %empty {}
+    %empty { $$ = nullptr; }
   | attributes
   ;
 
 attributes:
     attribute
   | attributes attribute
+      { $$ = chainon($1, $2); }
   ;
 
 attribute:
     ATTRIBUTE '(' '(' attribute_list ')' ')'
+      { $$ = $4; }
   ;
 
 attribute_list:
     attrib
   | attribute_list ',' attrib
+      { $$ = chainon($1, $3); }
   ;
 
 attrib:
-    %empty {}
+    %empty { $$ = nullptr; }
   | any_word
+      { $$ = build_tree_list($1, nullptr); }
   | any_word '(' IDENTIFIER ')'
+      { $$ = build_tree_list($1, build_tree_list(nullptr, $3)); }
   | any_word '(' IDENTIFIER ',' nonnull_exprlist ')'
+      { $$ = build_tree_list($1, tree_cons(nullptr, $3, $5)); }
   | any_word '(' exprlist ')'
+      { $$ = build_tree_list($1, $3); }
   ;
 
 any_word:
@@ -448,17 +521,12 @@ any_word:
 
 init:
     expr_no_commas
-  | '{'
-      { parser_start_braced_init(); }
-    initlist_maybe_comma '}'
-      { $$ = parser_finish_braced_init(); }
-  | error
-      { $$ = error_mark_node; }
+  | '{' {} initlist_maybe_comma '}' {}
+  | error {}
   ;
 
 initlist_maybe_comma:
-    %empty
-      { parser_empty_initializer_braces(); }
+    %empty {}
   | initlist1 maybecomma
   ;
 
@@ -469,27 +537,13 @@ initlist1:
 
 initelt:
     expr_no_commas
-      { process_init_element($1); }
-  | '{'
-      { push_init_level(0); }
-    initlist_maybe_comma '}'
-      { process_init_element(pop_init_level(0)); }
+  | '{' {} initlist_maybe_comma '}' {}
   | error {}
-  | '[' expr_no_commas ELLIPSIS expr_no_commas ']' '='
-      { set_init_index($2, $4); }
-    initelt {}
-  | '[' expr_no_commas ']' '='
-      { set_init_index($2, nullptr); }
-    initelt {}
-  | '[' expr_no_commas ']'
-      { set_init_index($2, nullptr); }
-    initelt {}
-  | identifier ':'
-      { set_init_label($1); }
-    initelt
-  | '.' identifier '='
-      { set_init_label($2); }
-    initelt {}
+  | '[' expr_no_commas ELLIPSIS expr_no_commas ']' '=' {} initelt {}
+  | '[' expr_no_commas ']' '=' {} initelt {}
+  | '[' expr_no_commas ']' {} initelt {}
+  | identifier ':' {} initelt
+  | '.' identifier '=' {} initelt {}
   ;
 
 nested_function:
@@ -506,44 +560,77 @@ declarator:
   ;
 
 after_type_declarator:
-    '(' after_type_declarator ')' {}
+    '(' after_type_declarator ')' { $$ = $2; }
   | after_type_declarator '(' parmlist_or_identifiers
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
   | after_type_declarator '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | after_type_declarator '[' ']'
-  | '*' type_quals after_type_declarator {}
+      { $$ = build_nt(array_ref, $1, nullptr); }
+  | '*' type_quals after_type_declarator { $$ = make_pointer_declarator($2, $3); }
   | attributes setattrs after_type_declarator
+      { $$ = $3; }
   | TYPENAME
   ;
 
 parm_declarator:
     parm_declarator '(' parmlist_or_identifiers
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
   | parm_declarator '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | parm_declarator '[' ']'
-  | '*' type_quals parm_declarator {}
+      { $$ = build_nt(array_ref, $1, nullptr); }
+  | '*' type_quals parm_declarator { $$ = make_pointer_declarator($2, $3); }
   | attributes setattrs parm_declarator
+      { $$ = $3; }
   | TYPENAME
   ;
 
 notype_declarator:
     notype_declarator '(' parmlist_or_identifiers
-  | '(' notype_declarator ')' {}
-  | '*' type_quals notype_declarator {}
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
+  | '(' notype_declarator ')' { $$ = $2; }
+  | '*' type_quals notype_declarator { $$ = make_pointer_declarator($2, $3); }
   | notype_declarator '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | notype_declarator '[' ']'
+      { $$ = build_nt(array_ref, $1, nullptr); }
   | attributes setattrs notype_declarator
+      { $$ = $3; }
   | IDENTIFIER
   ;
 
 structsp:
-    STRUCT identifier '{' {} component_decl_list '}' maybe_attribute
+    STRUCT identifier '{'
+      { $<ttype>$ = start_struct(record_type, $2); }
+    component_decl_list '}' maybe_attribute
+      { $$ = finish_struct($<ttype>4, $5, $7); }
   | STRUCT '{' component_decl_list '}' maybe_attribute
+      { $$ = finish_struct(start_struct(record_type, nullptr), $3, $5); }
   | STRUCT identifier
-  | UNION identifier '{' {} component_decl_list '}' maybe_attribute
+      { $$ = xref_tag(record_type, $2); }
+  | UNION identifier '{'
+      { $<ttype>$ = start_struct(union_type, $2); }
+    component_decl_list '}' maybe_attribute
+      { $$ = finish_struct($<ttype>4, $5, $7); }
   | UNION '{' component_decl_list '}' maybe_attribute
+      { $$ = finish_struct(start_struct(union_type, nullptr), $3, $5); }
   | UNION identifier
-  | ENUM identifier '{' {} enumlist maybecomma_warn '}' maybe_attribute
-  | ENUM '{' {} enumlist maybecomma_warn '}' maybe_attribute
+      { $$ = xref_tag(union_type, $2); }
+  | ENUM identifier '{'
+      { $<itype>3 = suspend_momentary();
+        $<ttype>$ = start_enum($2); }
+    enumlist maybecomma_warn '}' maybe_attribute
+      { $$ = finish_enum($<ttype>4, nreverse($5), $8);
+        resume_momentary($<itype>3); }
+  | ENUM '{'
+      { $<itype>2 = suspend_momentary();
+        $<ttype>$ = start_enum(nullptr); }
+    enumlist maybecomma_warn '}' maybe_attribute
+      { $$ = finish_enum($<ttype>3, nreverse($4), $7);
+        resume_momentary($<itype>2); }
   | ENUM identifier
+      { $$ = xref_tag(enumeral_type, $2); }
   ;
 
 maybecomma:
@@ -554,80 +641,122 @@ maybecomma:
 maybecomma_warn:
     %empty
   | ','
+      { if (pedantic)
+          pedwarn("comma at end of enumerator list"); }
   ;
 
 component_decl_list:
     component_decl_list2
+      { $$ = $1; }
   | component_decl_list2 component_decl
+      { $$ = chainon($1, $2);
+        pedwarn("no semicolon at end of struct or union"); }
   ;
 
 component_decl_list2:
-    %empty {}
+    %empty { $$ = nullptr; }
   | component_decl_list2 component_decl ';'
+      { $$ = chainon($1, $2); }
   | component_decl_list2 ';'
+      { if (pedantic)
+          pedwarn("extra semicolon in struct or union specified"); }
   ;
 
 component_decl:
     typed_typespecs setspecs components
+      { $$ = $3;
+        pop_declspecs($2); }
   | typed_typespecs
+      { if (pedantic)
+          pedwarn("ANSI C forbids member declarations with no members");
+        shadow_tag($1);
+        $$ = nullptr; }
   | nonempty_type_quals setspecs components
+      { $$ = $3;
+        pop_declspecs($2); }
   | nonempty_type_quals
-  | error {}
+      { if (pedantic)
+          pedwarn("ANSI C forbids member declarations with no members");
+        shadow_tag($1);
+        $$ = nullptr; }
+  | error { $$ = nullptr; }
   ;
 
 components:
     component_declarator
   | components ',' component_declarator
+      { $$ = chainon($1, $3); }
   ;
 
 component_declarator:
-    save_filename save_lineno declarator maybe_attribute {}
-  | save_filename save_lineno declarator ':' expr_no_commas maybe_attribute {}
-  | save_filename save_lineno ':' expr_no_commas maybe_attribute {}
+    save_filename save_lineno declarator maybe_attribute
+      { $$ = grokfield($1, $2, $3, current_declspecs, nullptr);
+        decl_attributes($$, $4, prefix_attributes); }
+  | save_filename save_lineno declarator ':' expr_no_commas maybe_attribute
+      { $$ = grokfield($1, $2, $3, current_declspecs, $5);
+        decl_attributes($$, $6, prefix_attributes); }
+  | save_filename save_lineno ':' expr_no_commas maybe_attribute
+      { $$ = grokfield($1, $2, nullptr, current_declspecs, $4);
+        decl_attributes($$, $5, prefix_attributes); }
   ;
 
 enumlist:
     enumerator
   | enumlist ',' enumerator
-  | error {}
+      { if ($1 == error_mark_node)
+          $$ = $1;
+        else
+          $$ = chainon($3, $1); }
+  | error { $$ = error_mark_node; }
   ;
 
 enumerator:
     identifier
+      { $$ = build_enumerator($1, nullptr); }
   | identifier '=' expr_no_commas
+      { $$ = build_enumerator($1, $3); }
   ;
 
 typename:
     typed_typespecs absdcl
+      { $$ = build_tree_list($1, $2); }
   | nonempty_type_quals absdcl
+      { $$ = build_tree_list($1, $2); }
   ;
 
 absdcl:
-    %empty {}
+    %empty { $$ = nullptr; }
   | absdcl1
   ;
 
 nonempty_type_quals:
     TYPE_QUAL
+      { $$ = tree_cons(nullptr, $1, nullptr); }
   | nonempty_type_quals TYPE_QUAL
+      { $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 type_quals:
-    %empty {}
+    %empty { $$ = nullptr; }
   | type_quals TYPE_QUAL
+      { $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 absdcl1:
-    '(' absdcl1 ')' {}
-  | '*' type_quals absdcl1 {}
-  | '*' type_quals {}
+    '(' absdcl1 ')' { $$ = $2; }
+  | '*' type_quals absdcl1 { $$ = make_pointer_declarator($2, $3); }
+  | '*' type_quals { $$ = make_pointer_declarator($2, nullptr); }
   | absdcl1 '(' parmlist
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
   | absdcl1 '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | absdcl1 '[' ']'
-  | '(' parmlist {}
-  | '[' expr ']' {}
-  | '[' ']' {}
+      { $$ = build_nt(array_ref, $1, nullptr); }
+  | '(' parmlist { $$ = build_nt(call_expr, nullptr, $2, nullptr); }
+  | '[' expr ']' { $$ = build_nt(array_ref, nullptr, $2); }
+  | '[' ']' { $$ = build_nt(array_ref, nullptr, nullptr); }
   | attributes setattrs absdcl1
+      { $$ = $3; }
   ;
 
 stmts:
@@ -693,11 +822,11 @@ do_stmt_start:
   ;
 
 save_filename:
-    %empty {}
+    %empty { $$ = input_filename; }
   ;
 
 save_lineno:
-    %empty {}
+    %empty { $$ = lineno; }
   ;
 
 lineno_labeled_stmt:
@@ -760,7 +889,7 @@ maybe_type_qual:
   ;
 
 xexpr:
-    %empty { $$ = nullptr; }
+    %empty {}
   | expr
   ;
 
@@ -784,52 +913,100 @@ asm_clobbers:
   ;
 
 parmlist:
-    {} parmlist_1 {}
+    { pushlevel(0);
+      clear_parm_order();
+      declare_parm_level(); }
+    parmlist_1
+      { $$ = $2;
+        parmlist_tags_warning();
+        poplevel(0, 0, 0); }
   ;
 
 parmlist_1:
     parmlist_2 ')'
-  | parms ';' {} parmlist_1
-  | error ')' {}
+  | parms ';'
+      { if (pedantic)
+          pedwarn("ANSI C forbids forward parameter declarations");
+        for (tree parm = getdecls(); parm; parm = parm->chain)
+          parm->asm_written = 1;
+        clear_parm_order(); }
+    parmlist_1
+      { $$ = $4; }
+  | error ')' { $$ = tree_cons(nullptr, nullptr, nullptr); }
   ;
 
 parmlist_2:
-    %empty {}
+    %empty { $$ = get_parm_info(0); }
   | ELLIPSIS
+      { $$ = get_parm_info(0);
+        error("ANSI C requires a named argument before `...'"); }
   | parms
+      { $$ = get_parm_info(1); }
   | parms ',' ELLIPSIS
+      { $$ = get_parm_info(0); }
   ;
 
 parms:
     parm
+      { push_parm_decl($1); }
   | parms ',' parm
+      { push_parm_decl($3); }
   ;
 
 parm:
     typed_declspecs setspecs parm_declarator maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | typed_declspecs setspecs notype_declarator maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | typed_declspecs setspecs absdcl maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | declmods setspecs notype_declarator maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | declmods setspecs absdcl maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   ;
 
 parmlist_or_identifiers:
-    {} parmlist_or_identifiers_1 {}
+    { pushlevel(0);
+      clear_parm_order();
+      declare_parm_level(); }
+    parmlist_or_identifiers_1
+      { $$ = $2;
+        parmlist_tags_warning();
+        poplevel(0, 0, 0); }
   ;
 
 parmlist_or_identifiers_1:
     parmlist_1
   | identifiers ')'
+      { for (tree t = $1; t; t = t->chain)
+          if (tree_value(t) == nullptr)
+            error("`...' in old-style identifier list");
+        $$ = tree_cons(nullptr, nullptr, $1); }
   ;
 
 identifiers:
     IDENTIFIER
+      { $$ = build_tree_list(nullptr, $1); }
   | identifiers ',' IDENTIFIER
+      { $$ = chainon($1, build_tree_list(nullptr, $3)); }
   ;
 
 identifiers_or_typenames:
     identifier
+      { $$ = build_tree_list(nullptr, $1); }
   | identifiers_or_typenames ',' identifier
+      { $$ = chainon($1, build_tree_list(nullptr, $3)); }
   ;
 
 %%

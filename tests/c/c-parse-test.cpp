@@ -189,7 +189,9 @@ TEST_F(ParseTest, TypedefNameAsDeclaratorAfterTypeSpecifiers) {
     EXPECT_EQ(parse(c.text), 0) << c.text << output;
     for (int r : c.rules)
       EXPECT_TRUE(reduced(r)) << c.text << ": rule " << r;
-    EXPECT_EQ(errorcount, 0) << c.text;
+    // Redeclaring the file-scope typedef T is a declaration error, not a
+    // syntax error.
+    EXPECT_EQ(count("parse error"), 0) << c.text;
   }
   typedef_names.clear();
 }

@@ -1,0 +1,14 @@
+// OPTIONS: -pedantic
+long long ll;
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C does not support `long long'
+typedef int T;
+T unsigned ut;
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: long, short, signed or unsigned used invalidly for `ut'
+int a0[0];
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C forbids zero-size array `a0'
+volatile int (*vf)();
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C forbids const or volatile function types
+;
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C does not allow extra `;' outside of a function
+x = 1;
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: ANSI C forbids data definition with no type or storage class
