@@ -10,11 +10,18 @@
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expand/integrate.h"
 #include "expand/stmt.h"
 #include "tree/storage.h"
 
 binding_level *current_binding_level;
 binding_level *global_binding_level;
+
+// Shared with the function definitions: the current function's labels, and
+// the outermost body level's request to keep its block.
+int keep_next_if_subblocks;
+tree named_labels;
+tree shadowed_labels;
 
 namespace {
 
@@ -22,10 +29,7 @@ binding_level *free_binding_level;
 const binding_level clear_binding_level = {};
 
 int keep_next_level_flag;
-int keep_next_if_subblocks;
 
-tree named_labels;
-tree shadowed_labels;
 binding_level *label_level_chain;
 
 tree pending_invalid_xref;

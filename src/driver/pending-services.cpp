@@ -110,47 +110,8 @@ PENDING void dwarfout_resume_previous_source_file(int) {
 }
 
 // C front end: binding levels and the standard types.
-PENDING tree lookup_name(tree) { not_built("lookup_name"); }
-PENDING tree char_type_node;
-PENDING tree unsigned_type_node;
-PENDING tree long_integer_type_node;
-PENDING tree long_unsigned_type_node;
-PENDING tree long_long_integer_type_node;
-PENDING tree long_long_unsigned_type_node;
-PENDING tree float_type_node;
-PENDING tree double_type_node;
-PENDING tree long_double_type_node;
-PENDING tree wchar_type_node;
-PENDING tree char_array_type_node;
-PENDING tree wchar_array_type_node;
-PENDING tree signed_char_type_node;
-PENDING tree unsigned_char_type_node;
-PENDING tree short_integer_type_node;
-PENDING tree short_unsigned_type_node;
-PENDING tree intQI_type_node;
-PENDING tree intHI_type_node;
-PENDING tree intSI_type_node;
-PENDING tree intDI_type_node;
-PENDING tree unsigned_intQI_type_node;
-PENDING tree unsigned_intHI_type_node;
-PENDING tree unsigned_intSI_type_node;
-PENDING tree unsigned_intDI_type_node;
-PENDING tree signed_wchar_type_node;
-PENDING tree unsigned_wchar_type_node;
-PENDING tree ptrdiff_type_node;
-PENDING tree boolean_type_node;
-PENDING tree boolean_true_node;
-PENDING tree boolean_false_node;
-PENDING tree null_pointer_node;
-PENDING tree ptr_type_node;
 // C front end: what the expressions use of the declarations.
-PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
-PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
-PENDING tree lookup_label(tree) { not_built("lookup_label"); }
-PENDING tree groktypename(tree) { not_built("groktypename"); }
-PENDING tree combine_strings(tree) { not_built("combine_strings"); }
 // C front end: format checking.
-PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -194,7 +155,6 @@ PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void init_decl_processing() { not_built("init_decl_processing"); }
 PENDING void init_reload() { not_built("init_reload"); }
 PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
 PENDING void init_caller_save() { not_built("init_caller_save"); }
@@ -210,162 +170,6 @@ PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
 // Merged from the other side.
-PENDING int16_t *reg_renumber;
-PENDING rtx stack_slot_list;
-PENDING rtx plus_constant_wide(rtx, host_wide_int) {
-  not_built("plus_constant_wide");
-}
-PENDING rtx plus_constant_for_output_wide(rtx, host_wide_int) {
-  not_built("plus_constant_for_output_wide");
-}
-PENDING rtx emit_move_insn(rtx, rtx) {
-  not_built("emit_move_insn");
-}
-PENDING rtx force_reg(machine_mode, rtx) {
-  not_built("force_reg");
-}
-PENDING rtx copy_to_reg(rtx) {
-  not_built("copy_to_reg");
-}
-PENDING rtx memory_address(machine_mode, rtx) {
-  not_built("memory_address");
-}
-PENDING rtx copy_to_mode_reg(machine_mode, rtx) {
-  not_built("copy_to_mode_reg");
-}
-PENDING rtx copy_addr_to_reg(rtx) {
-  not_built("copy_addr_to_reg");
-}
-PENDING rtx force_not_mem(rtx) {
-  not_built("force_not_mem");
-}
-PENDING void convert_move(rtx, rtx, int) {
-  not_built("convert_move");
-}
-PENDING rtx convert_to_mode(machine_mode, rtx, int) {
-  not_built("convert_to_mode");
-}
-PENDING void emit_library_call(rtx, int, machine_mode, int, ...) {
-  not_built("emit_library_call");
-}
-PENDING void mips_expand_prologue() {
-  not_built("mips_expand_prologue");
-}
-PENDING rtx get_pool_constant(rtx) {
-  not_built("get_pool_constant");
-}
-PENDING rtx immed_double_const(host_wide_int, host_wide_int, machine_mode) {
-  not_built("immed_double_const");
-}
-PENDING rtx immed_real_const_1(real_value, machine_mode) {
-  not_built("immed_real_const_1");
-}
-PENDING void handle_pragma_weak(int, char *, char *) {
-  not_built("handle_pragma_weak");
-}
-PENDING tree_code rtx_to_tree_code(rtx_code) {
-  not_built("rtx_to_tree_code");
-}
-PENDING void rest_of_decl_compilation(tree, const char *, int, int) {
-  not_built("rest_of_decl_compilation");
-}
-PENDING void rest_of_type_compilation(tree, int) {
-  not_built("rest_of_type_compilation");
-}
-PENDING void make_decl_rtl(tree, const char *, int) {
-  not_built("make_decl_rtl");
-}
-PENDING void make_var_volatile(tree) {
-  not_built("make_var_volatile");
-}
-PENDING void declare_weak(tree) {
-  not_built("declare_weak");
-}
-PENDING void assemble_alias(tree, tree) {
-  not_built("assemble_alias");
-}
-PENDING void assemble_asm(tree) {
-  not_built("assemble_asm");
-}
-PENDING void push_function_context() {
-  not_built("push_function_context");
-}
-PENDING void pop_function_context() {
-  not_built("pop_function_context");
-}
-PENDING rtx label_rtx(tree) {
-  not_built("label_rtx");
-}
-PENDING void expand_decl(tree) {
-  not_built("expand_decl");
-}
-PENDING void expand_decl_init(tree) {
-  not_built("expand_decl_init");
-}
-PENDING void remember_end_note(tree) {
-  not_built("remember_end_note");
-}
-PENDING tree convert(tree, tree) {
-  not_built("convert");
-}
-PENDING int comptypes(tree, tree) {
-  not_built("comptypes");
-}
-PENDING int self_promoting_args_p(tree) {
-  not_built("self_promoting_args_p");
-}
-PENDING tree common_type(tree, tree) {
-  not_built("common_type");
-}
-PENDING tree default_conversion(tree) {
-  not_built("default_conversion");
-}
-PENDING tree type_for_size(unsigned, int) {
-  not_built("type_for_size");
-}
-PENDING tree type_for_mode(int, int) {
-  not_built("type_for_mode");
-}
-PENDING tree unsigned_type(tree) {
-  not_built("unsigned_type");
-}
-PENDING tree signed_type(tree) {
-  not_built("signed_type");
-}
-PENDING tree c_build_type_variant(tree, int, int) {
-  not_built("c_build_type_variant");
-}
-PENDING int min_precision(tree, int) {
-  not_built("min_precision");
-}
-PENDING void constant_expression_warning(tree) {
-  not_built("constant_expression_warning");
-}
-PENDING void store_init_value(tree, tree) {
-  not_built("store_init_value");
-}
-PENDING int mark_addressable(tree) {
-  not_built("mark_addressable");
-}
-PENDING tree build_binary_op(tree_code, tree, tree, int) {
-  not_built("build_binary_op");
-}
-PENDING tree build_compound_expr(tree) { not_built("build_compound_expr"); }
-PENDING void start_init(tree, tree, int) {
-  not_built("start_init");
-}
-PENDING void finish_init() {
-  not_built("finish_init");
-}
-PENDING void record_function_format(tree, tree, int, int, int) {
-  not_built("record_function_format");
-}
-PENDING void init_function_format_info() {
-  not_built("init_function_format_info");
-}
-PENDING void init_iterators() {
-  not_built("init_iterators");
-}
 PENDING void gen_aux_info_record(tree, int, int, int) {
   not_built("gen_aux_info_record");
 }
