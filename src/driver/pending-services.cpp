@@ -170,6 +170,3 @@ PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
 // Merged from the other side.
-PENDING void gen_aux_info_record(tree, int, int, int) {
-  not_built("gen_aux_info_record");
-}
