@@ -11,10 +11,10 @@ tree convert(tree type, tree expr) {
   tree e = expr;
   if (type == expr->type || expr->code == error_mark)
     return expr;
+  if (type->code == error_mark || expr->type->code == error_mark)
+    return error_mark_node;
   if (as_type(type)->main_variant == as_type(expr->type)->main_variant)
     return fold(build1(nop_expr, type, expr));
-  if (expr->type->code == error_mark)
-    return error_mark_node;
   if (expr->type->code == void_type) {
     error("void value not ignored as it ought to be");
     return error_mark_node;

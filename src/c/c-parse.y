@@ -369,7 +369,12 @@ primary:
       { $$ = parser_paren_expr($2); }
   | '(' error ')'
       { $$ = error_mark_node; }
-  | '(' {} compstmt ')' {}
+  | '('
+      { $<ttype>$ = parser_start_stmt_expr();
+        if ($<ttype>$ == nullptr)
+          YYERROR; }
+    compstmt ')'
+      { $$ = parser_finish_stmt_expr($<ttype>2, $3); }
   | primary '(' exprlist ')'
       { $$ = build_function_call($1, $3); }
   | primary '[' expr ']'

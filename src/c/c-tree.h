@@ -464,6 +464,11 @@ int parser_begin_extension();
 void parser_end_extension(int saved);
 tree parser_start_constructor_expr(tree type_name);
 tree parser_finish_constructor_expr(tree type);
+// A statement expression: the start gives the node that will hold its value
+// (null after the error outside a function, when the parser recovers); the
+// end takes that node and the compound statement's block.
+tree parser_start_stmt_expr();
+tree parser_finish_stmt_expr(tree rtl_expr, tree block);
 void parser_start_braced_init();
 tree parser_finish_braced_init();
 void parser_empty_initializer_braces();
@@ -474,6 +479,13 @@ tree implicitly_declare(tree functionid);
 tree lookup_label(tree id);
 tree groktypename(tree type_name);
 tree combine_strings(tree strings);
+void keep_next_level();
+void push_label_level();
+void pop_label_level();
+void delete_block(tree block);
+// Iterators: the stack of iterators active in a statement expression.
+void push_iterator_stack();
+void pop_iterator_stack();
 
 // Format checking of a call's arguments (format attributes).
 void check_function_format(tree name, tree assembler_name, tree params);

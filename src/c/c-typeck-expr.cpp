@@ -193,7 +193,7 @@ tree build_indirect_ref(tree ptr, const char *errorstring) {
     ref->volatile_flag = t->volatile_flag;
     return ref;
   }
-  if (pointer != error_mark_node)
+  if (pointer != error_mark_node && type->code != error_mark)
     error("invalid type argument of `%s'", errorstring);
   return error_mark_node;
 }
@@ -343,7 +343,10 @@ tree convert_arguments(tree typelist, tree values, tree name, tree fundecl) {
       val = default_conversion(val);
     val = require_complete_type(val);
 
-    if (type != nullptr) {
+    if (type != nullptr && type->code == error_mark) {
+      // A parameter of the error type was reported with its declaration.
+      result = tree_cons(nullptr, val, result);
+    } else if (type != nullptr) {
       tree parmval;
       if (as_type(type)->size == nullptr) {
         error("type of formal parameter %d is incomplete", parmnum + 1);

@@ -44,6 +44,9 @@ tree check_constant_value(tree inside, int require_constant) {
 tree digest_init(tree type, tree init, int require_constant, int constructor_constant) {
   if (init == error_mark_node || init->code == error_mark)
     return init;
+  // An object of the error type was reported when it was declared.
+  if (type->code == error_mark || init->type->code == error_mark)
+    return error_mark_node;
   tree inside_init = init;
   if (inside_init->code == non_lvalue_expr)
     inside_init = tree_operand(inside_init, 0);

@@ -41,7 +41,7 @@ struct constructor_stack_entry {
   tree pending_elts;
   int depth;
   tree replacement_value;
-  bool constant, simple, erroneous, incremental, implicit;
+  bool constant, simple, erroneous, incremental, implicit, error_type;
 };
 
 // The saved state of an enclosing initializer.
@@ -72,6 +72,9 @@ bool constructor_simple;
 bool constructor_erroneous;
 int constructor_depth;
 bool constructor_incremental;
+// The level has no type because its object has the error type: it reads its
+// elements without messages.
+bool constructor_error_type;
 
 // The whole initializer.
 tree constructor_decl;
@@ -103,6 +106,7 @@ void reset_initializer_state() {
   constructor_constant = constructor_simple = constructor_erroneous = false;
   constructor_depth = 0;
   constructor_incremental = false;
+  constructor_error_type = false;
   constructor_decl = nullptr;
   constructor_asmspec = nullptr;
   constructor_top_level = require_constant_value = require_constant_elements = false;
@@ -250,6 +254,7 @@ constructor_stack_entry *save_level(bool implicit) {
   p->simple = constructor_simple;
   p->erroneous = constructor_erroneous;
   p->incremental = constructor_incremental;
+  p->error_type = constructor_error_type;
   p->implicit = implicit;
   p->next = constructor_stack;
   constructor_stack = p;
@@ -319,7 +324,10 @@ void output_init_element(tree value, tree type, tree field, int pending) {
             value->code != integer_cst))
     constructor_simple = false;
 
-  if (require_constant_value && !value->constant) {
+  bool erroneous = value == error_mark_node || value->code == error_mark;
+  if (erroneous) {
+    // Reported where it was made.
+  } else if (require_constant_value && !value->constant) {
     error_init("initializer element%s is not constant", " for `%s'", nullptr);
     value = error_mark_node;
   } else if (require_constant_elements &&
@@ -566,13 +574,15 @@ void really_start_incremental_init(tree type) {
   if (type == nullptr && constructor_decl != nullptr)
     type = constructor_decl->type;
 
-  // With neither a declaration nor a type there is nothing to initialize:
-  // the level is superfluous and its elements are dropped.
-  if (type == nullptr) {
+  // With neither a declaration nor a type, or with the error type, there is
+  // nothing to initialize: the level is superfluous and its elements are
+  // dropped without further messages.
+  if (type == nullptr || type->code == error_mark) {
     constructor_stack_entry *p = save_level(false);
     p->next = nullptr;
     constructor_stack = p;
     constructor_type = nullptr;
+    constructor_error_type = true;
     constructor_fields = constructor_unfilled_fields = nullptr;
     return;
   }
@@ -583,6 +593,7 @@ void really_start_incremental_init(tree type) {
   p->next = nullptr;
   constructor_stack = p;
   constructor_type = type;
+  constructor_error_type = false;
   enter_level(false);
 
   if (constructor_incremental) {
@@ -613,9 +624,21 @@ void push_init_level(int implicit) {
 
   if (constructor_type == nullptr) {
     // Inside a superfluous level everything is superfluous.
+    if (constructor_error_type) {
+      constructor_fields = constructor_unfilled_fields = nullptr;
+      return;
+    }
   } else if (record_or_union(constructor_type)) {
     if (constructor_fields == nullptr) {
       constructor_type = nullptr;
+    } else if (constructor_fields->type->code == error_mark) {
+      // A member of the error type: its braces are read quietly.
+      constructor_type = nullptr;
+      constructor_error_type = true;
+      push_member_name(constructor_fields);
+      constructor_depth++;
+      constructor_fields = constructor_unfilled_fields = nullptr;
+      return;
     } else {
       constructor_type = constructor_fields->type;
       push_member_name(constructor_fields);
@@ -761,6 +784,7 @@ tree pop_init_level(int implicit) {
   constructor_pending_elts = p->pending_elts;
   constructor_depth = p->depth;
   constructor_incremental = p->incremental;
+  constructor_error_type = p->error_type;
   restore_spelling_depth(constructor_depth);
 
   constructor_stack = p->next;

@@ -406,6 +406,8 @@ tree qualify_type(tree type, tree like) {
 tree default_conversion(tree exp) {
   tree type = exp->type;
   tree_code code = type->code;
+  if (code == error_mark)
+    return exp;
 
   if (exp->code == const_decl)
     exp = as_decl(exp)->initial;

@@ -26,6 +26,7 @@
 #include "target/recog.h"
 #include "tree/stor-layout.h"
 #include "driver/toplev.h"
+#include "regalloc/flow.h"
 
 #define PENDING __attribute__((weak))
 
@@ -170,3 +171,58 @@ PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
 // Merged from the other side.
+
+// Merged from the other side.
+PENDING rtx *reg_equiv_constant;
+PENDING rtx *reg_equiv_memory_loc;
+PENDING rtx *reg_equiv_address;
+PENDING rtx *reg_equiv_mem;
+PENDING int reload_first_uid;
+PENDING char indirect_symref_ok;
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
+PENDING tree lookup_name(tree) { not_built("lookup_name"); }
+PENDING tree char_type_node;
+PENDING tree unsigned_type_node;
+PENDING tree long_integer_type_node;
+PENDING tree long_unsigned_type_node;
+PENDING tree long_long_integer_type_node;
+PENDING tree long_long_unsigned_type_node;
+PENDING tree float_type_node;
+PENDING tree double_type_node;
+PENDING tree long_double_type_node;
+PENDING tree wchar_type_node;
+PENDING tree char_array_type_node;
+PENDING tree wchar_array_type_node;
+PENDING tree signed_char_type_node;
+PENDING tree unsigned_char_type_node;
+PENDING tree short_integer_type_node;
+PENDING tree short_unsigned_type_node;
+PENDING tree intQI_type_node;
+PENDING tree intHI_type_node;
+PENDING tree intSI_type_node;
+PENDING tree intDI_type_node;
+PENDING tree unsigned_intQI_type_node;
+PENDING tree unsigned_intHI_type_node;
+PENDING tree unsigned_intSI_type_node;
+PENDING tree unsigned_intDI_type_node;
+PENDING tree signed_wchar_type_node;
+PENDING tree unsigned_wchar_type_node;
+PENDING tree ptrdiff_type_node;
+PENDING tree boolean_type_node;
+PENDING tree boolean_true_node;
+PENDING tree boolean_false_node;
+PENDING tree null_pointer_node;
+PENDING tree ptr_type_node;
+PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
+PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
+PENDING tree lookup_label(tree) { not_built("lookup_label"); }
+PENDING tree groktypename(tree) { not_built("groktypename"); }
+PENDING tree combine_strings(tree) { not_built("combine_strings"); }
+PENDING void keep_next_level() { not_built("keep_next_level"); }
+PENDING void push_label_level() { not_built("push_label_level"); }
+PENDING void pop_label_level() { not_built("pop_label_level"); }
+PENDING void delete_block(tree) { not_built("delete_block"); }
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
+PENDING void init_decl_processing() { not_built("init_decl_processing"); }

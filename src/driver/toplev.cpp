@@ -97,6 +97,9 @@ ZOL_INT_OPTIONS(ZOL_DEFINE_OPTION)
 #define DUMP(name, letter, suffix) int name##_dump;
 #include "driver/dumps.def"
 #undef DUMP
+
+// Set once no common-subexpression pass will run after the expanders.
+int cse_not_expected;
 const char *asm_file_name;
 const char *dump_base_name;
 const char *aux_info_file_name;
@@ -113,6 +116,7 @@ void reset_option_variables() {
 #define DUMP(name, letter, suffix) name##_dump = 0;
 #include "driver/dumps.def"
 #undef DUMP
+  cse_not_expected = 0;
   asm_file_name = nullptr;
   dump_base_name = nullptr;
   aux_info_file_name = nullptr;

@@ -9,6 +9,7 @@
 #include "expand/function.h"
 #include "expand/function-internal.h"
 #include "insn-emit.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -106,6 +107,8 @@ tree *identify_blocks(tree block, rtx insns) {
   auto *stack = static_cast<int *>(xmalloc(n_blocks * sizeof(int)));
   all_blocks(block, vector);
 
+  // The k-th begin note stands for entry k: the block given has notes of
+  // its own (the function body's block, below the outermost one).
   int depth = 0, current = 0, next_number = 0;
   for (rtx insn = insns; insn; insn = insn_next(insn)) {
     if (get_code(insn) != NOTE)

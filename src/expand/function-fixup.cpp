@@ -492,7 +492,7 @@ void optimize_bit_field(rtx body, rtx insn, rtx *equiv_mem) {
   conversions = gen_sequence();
   end_sequence();
   if (apply_change_group())
-    emit_insns_before(conversions, insn);
+    emit_insn_before(conversions, insn);
 }
 
 void fixup_var_refs(rtx var, machine_mode promoted_mode, int unsignedp) {

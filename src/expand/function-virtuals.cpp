@@ -51,7 +51,7 @@ rtx compute_before(rtx object, rtx value) {
   rtx temp = force_operand(value, nullptr);
   rtx seq = gen_sequence();
   end_sequence();
-  emit_insns_before(seq, object);
+  emit_insn_before(seq, object);
   return temp;
 }
 
@@ -145,7 +145,7 @@ int instantiate_virtual_regs_1(rtx *loc, rtx object, int extra_insns) {
         src = force_operand(plus_constant_wide(src, -offset), nullptr);
         rtx seq = gen_sequence();
         end_sequence();
-        emit_insns_before(seq, object);
+        emit_insn_before(seq, object);
         set_dest(x) = hard;
         if (!validate_change(object, &set_src(x), src, 0) || !extra_insns)
           std::abort();

@@ -440,7 +440,8 @@ void expand_function_start(tree subr, int parms_have_cleanups) {
       fn = decl_function_context(fn);
       if (!fn)
         break;
-      last_ptr = copy_to_reg(gen_rtx(MEM, pointer_mode(), last_ptr));
+      last_ptr =
+          copy_to_reg(gen_rtx(MEM, pointer_mode(), memory_address(pointer_mode(), last_ptr)));
       if (!optimize)
         save_expr_regs = gen_rtx(EXPR_LIST, VOIDmode, last_ptr, save_expr_regs);
     }

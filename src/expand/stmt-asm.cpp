@@ -23,8 +23,21 @@ bool aggregate_type_p(tree type) {
          c == set_type;
 }
 
-const char *string_text(tree s) { return as_string(s)->pointer; }
-int string_length(tree s) { return as_string(s)->length; }
+// The register a clobber names: decode_reg_name's answer, except that
+// "cc" stands for the condition codes, which an asm clobbers without naming
+// a register (-3).
+int decode_clobber(const char *name) {
+  if (std::strcmp(strip_reg_name(name), "cc") == 0)
+    return -3;
+  return decode_reg_name(name);
+}
+
+const char *string_text(tree s) {
+  return as_string(s)->pointer;
+}
+int string_length(tree s) {
+  return as_string(s)->length;
+}
 
 // Constraint letters that say nothing about registers.
 bool output_letter_ignored(char c) {
@@ -52,7 +65,7 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
 
   for (tree tail = clobbers; tail; tail = tail->chain) {
     const char *regname = string_text(tree_value(tail));
-    int i = decode_reg_name(regname);
+    int i = decode_clobber(regname);
     if (i >= 0 || i == -4)
       nclobbers++;
     else if (i == -2)
@@ -129,8 +142,7 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
     if (type == error_mark_node)
       return;
     if (!tree_purpose(tail)) {
-      error("hard register `%s' listed as input operand to `asm'",
-            string_text(tree_value(tail)));
+      error("hard register `%s' listed as input operand to `asm'", string_text(tree_value(tail)));
       return;
     }
     tree constraint = tree_purpose(tail);
@@ -157,8 +169,7 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
       else
         op = force_const_mem(mode, op);
     }
-    if (!allows_reg &&
-        (get_code(op) == REG || get_code(op) == SUBREG || get_code(op) == CONCAT)) {
+    if (!allows_reg && (get_code(op) == REG || get_code(op) == SUBREG || get_code(op) == CONCAT)) {
       rtx memloc = assign_stack_temp(mode, int_size_in_bytes(type), 1);
       set_mem_in_aggregate(memloc, aggregate_type_p(type));
       emit_move_insn(memloc, op);
@@ -183,15 +194,15 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
     rtx parallel = gen_rtx(PARALLEL, VOIDmode, rtvec_alloc(num + nclobbers));
     i = 0;
     for (tree tail = outputs; tail; tail = tail->chain, i++) {
-      rtx op = gen_rtx(ASM_OPERANDS, VOIDmode, string_text(string),
-                       string_text(tree_purpose(tail)), i, argvec, constraints, filename, line);
+      rtx op = gen_rtx(ASM_OPERANDS, VOIDmode, string_text(string), string_text(tree_purpose(tail)),
+                       i, argvec, constraints, filename, line);
       set_asm_volatile(op, vol != 0);
       xvecexp(parallel, 0, i) = gen_rtx(SET, VOIDmode, output_rtx[i], op);
     }
     if (i == 0)
       xvecexp(parallel, 0, i++) = body;
     for (tree tail = clobbers; tail; tail = tail->chain) {
-      int j = decode_reg_name(string_text(tree_value(tail)));
+      int j = decode_clobber(string_text(tree_value(tail)));
       if (j == -4) {
         xvecexp(parallel, 0, i++) =
             gen_rtx(CLOBBER, VOIDmode, gen_rtx(MEM, BLKmode, gen_rtx(SCRATCH, VOIDmode)));

@@ -101,7 +101,9 @@ void expand_start_case_dummy() {
   cs->data.case_stmt.default_label = nullptr;
 }
 
-void expand_end_case_dummy() { pop_nesting_to(S.case_stack); }
+void expand_end_case_dummy() {
+  pop_nesting_to(S.case_stack);
+}
 
 tree case_index_expr_type() {
   return S.case_stack ? S.case_stack->data.case_stmt.index->type : nullptr;

@@ -31,30 +31,35 @@ int use_cost_table;
 
 // Fewer cases than this are dispatched by compares; the casesi pattern of
 // embedded PIC code pays off sooner.
-int case_values_threshold() { return have_casesi() ? 4 : 5; }
+int case_values_threshold() {
+  return have_casesi() ? 4 : 5;
+}
+
+// The weight of each case value from -1 to 127: text characters weigh by
+// how often they are likely to be tested, control characters mark a value
+// as no text.
+struct cost_range {
+  int first;
+  int last;
+  int16_t cost;
+};
+constexpr cost_range cost_ranges[] = {
+    {-1, -1, 0},  {0, 0, 4},    {1, 7, -1},    {8, 8, 1},     {9, 9, 4},      {10, 10, 2},
+    {11, 12, 1},  {13, 31, -1}, {32, 32, 8},   {33, 47, 8},   {48, 57, 16},   {58, 64, 8},
+    {65, 90, 16}, {91, 96, 8},  {97, 122, 16}, {123, 126, 8}, {127, 127, -1},
+};
 
 void build_cost_table() {
   auto *storage = static_cast<int16_t *>(xmalloc(129 * sizeof(int16_t)));
   cost_table = storage + 1;
-  cost_table[-1] = 0;
-  for (int i = 0; i < 128; i++) {
-    if ((i >= '0' && i <= '9') || (i >= 'A' && i <= 'Z') || (i >= 'a' && i <= 'z'))
-      cost_table[i] = 16;
-    else if (i >= 32 && i < 127)
-      cost_table[i] = 8;
-    else
-      cost_table[i] = -1;
-  }
-  cost_table[' '] = 8;
-  cost_table['\t'] = 4;
-  cost_table['\0'] = 4;
-  cost_table['\n'] = 2;
-  cost_table['\f'] = 1;
-  cost_table['\v'] = 1;
-  cost_table['\b'] = 1;
+  for (const cost_range &r : cost_ranges)
+    for (int i = r.first; i <= r.last; i++)
+      cost_table[i] = r.cost;
 }
 
-int cost_of(tree value) { return cost_table[static_cast<int32_t>(tree_int_cst_low(value))]; }
+int cost_of(tree value) {
+  return cost_table[static_cast<int32_t>(tree_int_cst_low(value))];
+}
 
 // Signed double-word less-than, whatever the constants' types.
 bool int_cst_lt(tree a, tree b) {
@@ -211,7 +216,9 @@ struct case_branches {
   rtx (*le)(rtx);
 };
 
-rtx expand_bound(tree value) { return expand_expr(value, nullptr, VOIDmode, 0); }
+rtx expand_bound(tree value) {
+  return expand_expr(value, nullptr, VOIDmode, 0);
+}
 
 void compare_and_branch(rtx index, tree bound, rtx_code code, rtx (*branch)(rtx), rtx label,
                         int unsignedp) {
@@ -509,8 +516,7 @@ void expand_end_case(tree orig_index) {
                constant_index_p(index_expr)) {
       emit_decision_tree(thiscase, index_expr, index_type, orig_index, default_label);
     } else {
-      emit_jump_table(thiscase, index_expr, index_type, minval, range, table_label,
-                      default_label);
+      emit_jump_table(thiscase, index_expr, index_type, minval, range, table_label, default_label);
     }
 
     rtx first = squeeze_notes(insn_next(before_case), get_last_insn());

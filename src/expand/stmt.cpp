@@ -61,9 +61,13 @@ bool label_ref_to(rtx x, rtx label) {
 
 // The outermost contour of the function is the one with no enclosing
 // contour; its stack saves are of the function kind.
-int stack_save_level(nesting_entry *block) { return block->enclosing_same_kind ? 0 : 1; }
+int stack_save_level(nesting_entry *block) {
+  return block->enclosing_same_kind ? 0 : 1;
+}
 
-tree decl_result_of_function() { return as_decl(current_function_decl)->result; }
+tree decl_result_of_function() {
+  return as_decl(current_function_decl)->result;
+}
 
 } // namespace
 
@@ -102,7 +106,9 @@ void pop_nesting_to(nesting_entry *target) {
   } while (n != target);
 }
 
-void init_stmt() { zol_obstack_init(&stmt_obstack); }
+void init_stmt() {
+  zol_obstack_init(&stmt_obstack);
+}
 
 void init_stmt_for_function() {
   S.block_stack = nullptr;
@@ -156,8 +162,8 @@ void emit_nop() {
   if (optimize)
     return;
   rtx last = get_last_insn();
-  if (last && (get_code(last) == CODE_LABEL ||
-               (get_code(last) == NOTE && prev_real_insn(last) == nullptr)))
+  if (last &&
+      (get_code(last) == CODE_LABEL || (get_code(last) == NOTE && prev_real_insn(last) == nullptr)))
     emit_insn(gen_nop());
 }
 
@@ -167,8 +173,8 @@ int preserve_subexpressions_p() {
   if (optimize == 0 || S.loop_stack == nullptr)
     return 0;
   rtx insn = get_last_insn_anywhere();
-  return insn && insn_uid(insn) - insn_uid(S.loop_stack->data.loop.top_label) <
-                     3 * n_non_fixed_regs;
+  return insn &&
+         insn_uid(insn) - insn_uid(S.loop_stack->data.loop.top_label) < 3 * n_non_fixed_regs;
 }
 
 // ---- Conditionals -----------------------------------------------------------------
@@ -362,10 +368,18 @@ int expand_exit_something() {
 // On a label_decl the regdecl bit records that "used before containing
 // binding contour" was reported; the built_in bit is the too-late flag.
 namespace {
-bool label_error_issued(tree label) { return as_decl(label)->regdecl; }
-void set_label_error_issued(tree label) { as_decl(label)->regdecl = 1; }
-bool label_too_late(tree label) { return as_decl(label)->built_in; }
-void set_label_too_late(tree label) { as_decl(label)->built_in = 1; }
+bool label_error_issued(tree label) {
+  return as_decl(label)->regdecl;
+}
+void set_label_error_issued(tree label) {
+  as_decl(label)->regdecl = 1;
+}
+bool label_too_late(tree label) {
+  return as_decl(label)->built_in;
+}
+void set_label_too_late(tree label) {
+  as_decl(label)->built_in = 1;
+}
 const char *label_name(tree label) {
   tree name = as_decl(label)->name;
   return name ? identifier_pointer(name) : "";
@@ -506,11 +520,10 @@ int expand_fixup(tree tree_label, rtx rtl_label, rtx last_insn) {
   emit_insns_after(start, original_before_jump);
   fixup->block_number = S.block_start_count;
   fixup->restore_stack_level = nullptr;
-  fixup->pending_cleanups =
-      (block->data.block.cleanup_list || block->data.block.outer_cleanup_list)
-          ? temp_tree_cons(nullptr, block->data.block.cleanup_list,
-                           block->data.block.outer_cleanup_list)
-          : nullptr;
+  fixup->pending_cleanups = (block->data.block.cleanup_list || block->data.block.outer_cleanup_list)
+                                ? temp_tree_cons(nullptr, block->data.block.cleanup_list,
+                                                 block->data.block.outer_cleanup_list)
+                                : nullptr;
   fixup->next = S.goto_fixup_chain;
   S.goto_fixup_chain = fixup;
   return 1;
@@ -574,7 +587,9 @@ void fixup_gotos(nesting_entry *thisblock, rtx stack_level, tree cleanup_list, r
   }
 }
 
-void expand_fixups(rtx first_insn) { fixup_gotos(nullptr, nullptr, nullptr, first_insn, 0); }
+void expand_fixups(rtx first_insn) {
+  fixup_gotos(nullptr, nullptr, nullptr, first_insn, 0);
+}
 
 // ---- Binding contours ------------------------------------------------------------------
 
@@ -638,8 +653,7 @@ void expand_nonlocal_goto_receiver(nesting_entry *thisblock) {
       continue;
     rtx not_this = gen_label_rtx();
     rtx this_label = gen_label_rtx();
-    do_jump_if_equal(static_chain_rtx, gen_rtx(LABEL_REF, pmode, label_rtx(label)), this_label,
-                     0);
+    do_jump_if_equal(static_chain_rtx, gen_rtx(LABEL_REF, pmode, label_rtx(label)), this_label, 0);
     emit_jump(not_this);
     emit_label(this_label);
     expand_goto(label);
@@ -796,8 +810,7 @@ void expand_decl_init(tree decl) {
   unsigned was_used = decl->used;
   if (d->initial == error_mark_node) {
     tree_code code = decl->type->code;
-    if (code == integer_type || code == real_type || code == enumeral_type ||
-        code == pointer_type)
+    if (code == integer_type || code == real_type || code == enumeral_type || code == pointer_type)
       expand_assignment(decl, lang_hooks.convert(decl->type, integer_zero_node), 0);
     emit_queue();
   } else if (d->initial && d->initial->code != tree_list) {
@@ -921,7 +934,9 @@ bool contour_has_cleanups() {
 }
 // The return pattern is usable only once the frame is final, after
 // register allocation.
-bool return_pattern_usable() { return reload_completed && simple_epilogue_p(); }
+bool return_pattern_usable() {
+  return reload_completed && simple_epilogue_p();
+}
 } // namespace
 
 void expand_null_return_1(rtx last_insn, int use_goto) {
@@ -941,7 +956,9 @@ void expand_null_return_1(rtx last_insn, int use_goto) {
   expand_goto_internal(nullptr, end_label, last_insn);
 }
 
-void expand_null_return() { expand_null_return_1(nullptr, contour_has_cleanups()); }
+void expand_null_return() {
+  expand_null_return_1(nullptr, contour_has_cleanups());
+}
 
 void expand_value_return(rtx val) {
   rtx last_insn = get_last_insn();
@@ -1069,10 +1086,8 @@ void expand_return(tree retval) {
 
   if (optimize && retval_rhs && retval_rhs->code == call_expr &&
       tree_operand(retval_rhs, 0)->code == addr_expr &&
-      tree_operand(tree_operand(retval_rhs, 0), 0) == current_function_decl &&
-      frame_offset == 0 &&
-      tail_recursion_args(tree_operand(retval_rhs, 1),
-                          as_decl(current_function_decl)->arguments)) {
+      tree_operand(tree_operand(retval_rhs, 0), 0) == current_function_decl && frame_offset == 0 &&
+      tail_recursion_args(tree_operand(retval_rhs, 1), as_decl(current_function_decl)->arguments)) {
     if (!tail_recursion_label) {
       tail_recursion_label = gen_label_rtx();
       emit_label_after(tail_recursion_label, tail_recursion_reentry);
@@ -1260,7 +1275,9 @@ int warn_if_unused_value(tree exp) {
   return 1;
 }
 
-void clear_last_expr() { S.last_expr_type = nullptr; }
+void clear_last_expr() {
+  S.last_expr_type = nullptr;
+}
 
 tree expand_start_stmt_expr() {
   int momentary = suspend_momentary();

@@ -52,9 +52,13 @@ void emit_stack_move(rtx move, rtx after) {
 
 } // namespace
 
-void adjust_stack(rtx adjust) { adjust_stack_by(add_optab, adjust); }
+void adjust_stack(rtx adjust) {
+  adjust_stack_by(add_optab, adjust);
+}
 
-void anti_adjust_stack(rtx adjust) { adjust_stack_by(sub_optab, adjust); }
+void anti_adjust_stack(rtx adjust) {
+  adjust_stack_by(sub_optab, adjust);
+}
 
 rtx round_push(rtx size) {
   if (get_code(size) == CONST_INT) {
@@ -73,7 +77,8 @@ void emit_stack_save(int level, rtx *psave, rtx after) {
     if (get_mode(sa) != pmode)
       abort();
   } else {
-    sa = level == save_nonlocal ? assign_stack_local(pmode, mode_size[pmode], 0) : gen_reg_rtx(pmode);
+    sa = level == save_nonlocal ? assign_stack_local(pmode, mode_size[pmode], 0)
+                                : gen_reg_rtx(pmode);
     *psave = sa;
   }
   if (get_code(sa) == MEM)
@@ -100,8 +105,8 @@ rtx allocate_dynamic_stack_space(rtx size, rtx target, int) {
   if (get_code(size) == CONST_INT)
     size = gen_const_int(hwi_add(intval(size), stack_boundary_bytes - 1));
   else
-    size = expand_binop(pmode, add_optab, size, gen_const_int(stack_boundary_bytes - 1), nullptr,
-                        1, method_widen_or_libcall);
+    size = expand_binop(pmode, add_optab, size, gen_const_int(stack_boundary_bytes - 1), nullptr, 1,
+                        method_widen_or_libcall);
   size = round_push(size);
 
   do_pending_stack_adjust();

@@ -41,7 +41,9 @@ void plus_base_offset(rtx x, rtx *base, rtx *offset) {
   }
 }
 
-bool small_offset_p(host_wide_int c) { return c >= -32768 && c <= 32767; }
+bool small_offset_p(host_wide_int c) {
+  return c >= -32768 && c <= 32767;
+}
 
 // The target's non-strict address rule.
 bool legitimate_address_here_p(machine_mode mode, rtx x) {
@@ -129,8 +131,7 @@ rtx plus_constant_wide(rtx x, host_wide_int c) {
 
 rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
   if (get_code(x) == LO_SUM)
-    return gen_rtx(LO_SUM, get_mode(x), xexp(x, 0),
-                   plus_constant_for_output_wide(xexp(x, 1), c));
+    return gen_rtx(LO_SUM, get_mode(x), xexp(x, 0), plus_constant_for_output_wide(xexp(x, 1), c));
   return plus_constant_wide(x, c);
 }
 
@@ -389,7 +390,9 @@ rtx copy_to_mode_reg(machine_mode mode, rtx x) {
   return temp;
 }
 
-rtx copy_addr_to_reg(rtx x) { return copy_to_mode_reg(pointer_mode(), x); }
+rtx copy_addr_to_reg(rtx x) {
+  return copy_to_mode_reg(pointer_mode(), x);
+}
 
 rtx force_reg(machine_mode mode, rtx x) {
   if (get_code(x) == REG)
@@ -424,7 +427,9 @@ rtx copy_to_suggested_reg(rtx x, rtx target, machine_mode mode) {
   return temp;
 }
 
-machine_mode promote_mode(tree, machine_mode mode, int *, int) { return mode; }
+machine_mode promote_mode(tree, machine_mode mode, int *, int) {
+  return mode;
+}
 
 // ---- Values and sizes ------------------------------------------------------------
 
@@ -452,7 +457,9 @@ rtx hard_function_value(tree valtype, tree) {
   return gen_rtx(REG, mode, value_regno(value_mode));
 }
 
-rtx hard_libcall_value(machine_mode mode) { return gen_rtx(REG, mode, value_regno(mode)); }
+rtx hard_libcall_value(machine_mode mode) {
+  return gen_rtx(REG, mode, value_regno(mode));
+}
 
 rtx expr_size(tree exp) {
   tree size = size_in_bytes(exp->type);

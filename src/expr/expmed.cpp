@@ -45,10 +45,12 @@ void init_expmed() {
 
   rtx shift_insn =
       emit_insn(gen_rtx(SET, VOIDmode, reg, gen_rtx(ASHIFT, word_mode, reg, const0_rtx)));
-  rtx shiftadd_insn = emit_insn(gen_rtx(
-      SET, VOIDmode, reg, gen_rtx(PLUS, word_mode, gen_rtx(MULT, word_mode, reg, const0_rtx), reg)));
-  rtx shiftsub_insn = emit_insn(gen_rtx(
-      SET, VOIDmode, reg, gen_rtx(MINUS, word_mode, gen_rtx(MULT, word_mode, reg, const0_rtx), reg)));
+  rtx shiftadd_insn =
+      emit_insn(gen_rtx(SET, VOIDmode, reg,
+                        gen_rtx(PLUS, word_mode, gen_rtx(MULT, word_mode, reg, const0_rtx), reg)));
+  rtx shiftsub_insn =
+      emit_insn(gen_rtx(SET, VOIDmode, reg,
+                        gen_rtx(MINUS, word_mode, gen_rtx(MULT, word_mode, reg, const0_rtx), reg)));
   init_recog();
 
   shift_cost[0] = 0;
@@ -89,8 +91,8 @@ void init_expmed() {
     mul_cost[mode] = rtx_cost(gen_rtx(MULT, mode, reg, reg), SET);
     machine_mode wider = mode_wider_mode[mode];
     if (wider != VOIDmode) {
-      rtx widening = gen_rtx(MULT, wider, gen_rtx(ZERO_EXTEND, wider, reg),
-                             gen_rtx(ZERO_EXTEND, wider, reg));
+      rtx widening =
+          gen_rtx(MULT, wider, gen_rtx(ZERO_EXTEND, wider, reg), gen_rtx(ZERO_EXTEND, wider, reg));
       mul_widen_cost[wider] = rtx_cost(widening, SET);
       mul_highpart_cost[mode] = rtx_cost(
           gen_rtx(TRUNCATE, mode,
@@ -139,7 +141,8 @@ rtx expand_shift(tree_code code, machine_mode mode, rtx shifted, tree amount, rt
 
   rtx op1 = expand_expr(amount, nullptr, VOIDmode, 0);
   // The machine uses the count modulo the width.
-  if (get_code(op1) == CONST_INT && static_cast<uint32_t>(intval(op1)) >= static_cast<uint32_t>(bits))
+  if (get_code(op1) == CONST_INT &&
+      static_cast<uint32_t>(intval(op1)) >= static_cast<uint32_t>(bits))
     op1 = gen_const_int(static_cast<host_wide_int>(static_cast<uint32_t>(intval(op1)) %
                                                    static_cast<uint32_t>(bits)));
   if (op1 == const0_rtx)
@@ -157,10 +160,9 @@ rtx expand_shift(tree_code code, machine_mode mode, rtx shifted, tree amount, rt
         rtx subtarget = target == shifted ? nullptr : target;
         tree type = amount->type;
         tree new_amount = make_tree(type, op1);
-        tree other_amount =
-            fold(build(minus_expr, type,
-                       lang_hooks.convert(type, build_int_2_wide(static_cast<uint32_t>(bits), 0)),
-                       amount));
+        tree other_amount = fold(build(
+            minus_expr, type,
+            lang_hooks.convert(type, build_int_2_wide(static_cast<uint32_t>(bits), 0)), amount));
         shifted = force_reg(mode, shifted);
         temp = expand_shift(left ? alshift_expr : arshift_expr, mode, shifted, new_amount,
                             subtarget, 1);
@@ -190,7 +192,9 @@ rtx expand_shift(tree_code code, machine_mode mode, rtx shifted, tree amount, rt
   return temp;
 }
 
-int ceil_log2(uint32_t x) { return floor_log2_wide(x - 1) + 1; }
+int ceil_log2(uint32_t x) {
+  return floor_log2_wide(x - 1) + 1;
+}
 
 tree make_tree(tree type, rtx x) {
   switch (get_code(x)) {
@@ -221,7 +225,8 @@ tree make_tree(tree type, rtx x) {
         build(alshift_expr, type, make_tree(type, xexp(x, 0)), make_tree(type, xexp(x, 1))));
   case LSHIFTRT:
   case ASHIFTRT: {
-    tree t = get_code(x) == LSHIFTRT ? lang_hooks.unsigned_type(type) : lang_hooks.signed_type(type);
+    tree t =
+        get_code(x) == LSHIFTRT ? lang_hooks.unsigned_type(type) : lang_hooks.signed_type(type);
     return fold(lang_hooks.convert(
         type, build(arshift_expr, t, make_tree(t, xexp(x, 0)), make_tree(type, xexp(x, 1)))));
   }

@@ -13,14 +13,19 @@
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
+#include "tree/stor-layout.h"
 #include "tree/tree.h"
 
 namespace {
 
 // A subreg standing for a variable kept extended in a wider register, and
 // whether the extension is unsigned.
-bool promoted_subreg_p(rtx x) { return get_code(x) == SUBREG && x->s_flag; }
-int promoted_unsigned_p(rtx x) { return x->u_flag ? 1 : 0; }
+bool promoted_subreg_p(rtx x) {
+  return get_code(x) == SUBREG && x->s_flag;
+}
+int promoted_unsigned_p(rtx x) {
+  return x->u_flag ? 1 : 0;
+}
 
 // Truncating a value of inprec bits to outprec bits just uses the low part
 // (not so on 64-bit targets from above 32 bits to 32 or fewer).
@@ -28,18 +33,20 @@ bool noop_truncation_p(int outprec, int inprec) {
   return !(bits_per_word() == 64 && inprec > 32 && outprec <= 32);
 }
 
-bool float_mode_p(machine_mode m) { return mode_class[m] == float_class; }
+bool float_mode_p(machine_mode m) {
+  return mode_class[m] == float_class;
+}
 
 // The support routine converting between two floating modes, or null.
 rtx float_conversion_libfunc(machine_mode from, machine_mode to) {
   switch (from) {
   case SFmode:
-    return to == DFmode ? extendsfdf2_libfunc
+    return to == DFmode   ? extendsfdf2_libfunc
            : to == XFmode ? extendsfxf2_libfunc
            : to == TFmode ? extendsftf2_libfunc
                           : nullptr;
   case DFmode:
-    return to == SFmode ? truncdfsf2_libfunc
+    return to == SFmode   ? truncdfsf2_libfunc
            : to == XFmode ? extenddfxf2_libfunc
            : to == TFmode ? extenddftf2_libfunc
                           : nullptr;
@@ -73,8 +80,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
   if (to_real != from_real)
     abort();
 
-  if (promoted_subreg_p(from) &&
-      mode_size[get_mode(subreg_reg(from))] >= mode_size[to_mode] &&
+  if (promoted_subreg_p(from) && mode_size[get_mode(subreg_reg(from))] >= mode_size[to_mode] &&
       promoted_unsigned_p(from) == unsignedp) {
     from = gen_lowpart(to_mode, from);
     from_mode = to_mode;
@@ -84,6 +90,18 @@ void convert_move(rtx to, rtx from, int unsignedp) {
 
   if (to_mode == from_mode || (from_mode == VOIDmode && constant_p(from))) {
     emit_move_insn(to, from);
+    return;
+  }
+
+  // Complex floating values convert part by part (the integer road below
+  // would widen their bits as one integer).
+  if (mode_class[to_mode] == complex_float_class && mode_class[from_mode] == complex_float_class) {
+    machine_mode to_part =
+        mode_for_size(static_cast<unsigned>(get_mode_unit_size(to_mode) * 8), float_class, 0);
+    machine_mode from_part =
+        mode_for_size(static_cast<unsigned>(get_mode_unit_size(from_mode) * 8), float_class, 0);
+    convert_move(gen_realpart(to_part, to), gen_realpart(from_part, from), 0);
+    convert_move(gen_imagpart(to_part, to), gen_imagpart(from_part, from), 0);
     return;
   }
 
@@ -153,8 +171,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
     }
     rtx insns = get_insns();
     end_sequence();
-    emit_no_conflict_block(insns, to, from, nullptr,
-                           gen_rtx(equiv_code, to_mode, copy_rtx(from)));
+    emit_no_conflict_block(insns, to, from, nullptr, gen_rtx(equiv_code, to_mode, copy_rtx(from)));
     return;
   }
 

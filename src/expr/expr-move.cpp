@@ -7,6 +7,7 @@
 
 #include "driver/flags.h"
 #include "expr/expr.h"
+#include "expr/optabs-internal.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
@@ -79,9 +80,10 @@ void move_by_pieces_1(const insn_gen_fn &genfun, machine_mode mode, move_by_piec
                   ? gen_rtx(MEM, mode, data->to_addr)
                   : change_address(data->to, mode, plus_constant_wide(data->to_addr, data->offset));
     set_mem_in_aggregate(to1, data->to_struct);
-    rtx from1 = data->autinc_from ? gen_rtx(MEM, mode, data->from_addr)
-                                  : change_address(data->from, mode,
-                                                   plus_constant_wide(data->from_addr, data->offset));
+    rtx from1 =
+        data->autinc_from
+            ? gen_rtx(MEM, mode, data->from_addr)
+            : change_address(data->from, mode, plus_constant_wide(data->from_addr, data->offset));
     set_mem_in_aggregate(from1, data->from_struct);
     emit_insn(genfun(to1, from1));
     if (!data->reverse)
@@ -111,16 +113,9 @@ rtx size_for_library(rtx size) {
   return convert_to_mode(as_type(sizetype)->mode, size, type_unsigned(sizetype));
 }
 
-bool has_pattern(optab table, machine_mode mode) {
-  return table->per_mode[mode].insn_code != CODE_FOR_nothing;
-}
-
-bool operand_ok(int icode, int opno, rtx x, machine_mode mode) {
-  insn_predicate_fn pred = insn_operand_predicate[icode][opno];
-  return !pred || pred(x, mode);
-}
-
 } // namespace
+
+using namespace optabs_detail;
 
 // ---- Single moves ------------------------------------------------------------------
 
@@ -153,9 +148,9 @@ rtx emit_move_insn_1(rtx x, rtx y) {
     return emit_insn(insn_gen_function[mov_optab->per_mode[mode].insn_code](x, y));
 
   if (mclass == complex_int_class || mclass == complex_float_class) {
-    machine_mode submode = mode_for_size(
-        static_cast<unsigned>(get_mode_unit_size(mode) * 8),
-        mclass == complex_float_class ? float_class : int_class, 0);
+    machine_mode submode =
+        mode_for_size(static_cast<unsigned>(get_mode_unit_size(mode) * 8),
+                      mclass == complex_float_class ? float_class : int_class, 0);
     if (submode != BLKmode && has_pattern(mov_optab, submode)) {
       const insn_gen_fn &gen = insn_gen_function[mov_optab->per_mode[submode].insn_code];
       if (push_operand(x, mode)) {
@@ -174,7 +169,10 @@ rtx emit_move_insn_1(rtx x, rtx y) {
   int upw = units_per_word();
   if (mode_size[mode] > upw) {
     rtx last = nullptr;
-    emit_insn(gen_rtx(CLOBBER, VOIDmode, x));
+    // The clobber tells that the whole destination is set; it would kill
+    // the source when the move reads the destination itself.
+    if (!reg_overlap_mentioned_p(x, y))
+      emit_insn(gen_rtx(CLOBBER, VOIDmode, x));
     for (int i = 0; i < (mode_size[mode] + upw - 1) / upw; i++) {
       rtx xpart = operand_subword(x, i, 1, mode);
       rtx ypart = operand_subword(y, i, 1, mode);
@@ -204,7 +202,8 @@ int move_by_pieces_ninsns(unsigned int len, int align) {
     if (mode == VOIDmode)
       break;
     int size = mode_size[mode];
-    if (has_pattern(mov_optab, mode) && align >= (size < biggest_alignment ? size : biggest_alignment)) {
+    if (has_pattern(mov_optab, mode) &&
+        align >= (size < biggest_alignment ? size : biggest_alignment)) {
       n += static_cast<int>(len / static_cast<unsigned>(size));
       len %= static_cast<unsigned>(size);
     }
@@ -247,7 +246,8 @@ void move_by_pieces(rtx to, rtx from, int len, int align) {
     if (mode == VOIDmode)
       break;
     int size = mode_size[mode];
-    if (has_pattern(mov_optab, mode) && align >= (size < biggest_alignment ? size : biggest_alignment))
+    if (has_pattern(mov_optab, mode) &&
+        align >= (size < biggest_alignment ? size : biggest_alignment))
       move_by_pieces_1(insn_gen_function[mov_optab->per_mode[mode].insn_code], mode, &data);
     max_size = size;
   }
@@ -279,11 +279,11 @@ void emit_block_move(rtx x, rtx y, rtx size, int align) {
     bool fits = (get_code(size) == CONST_INT &&
                  static_cast<uint32_t>(intval(size)) <= get_mode_mask(mode)) ||
                 get_mode_bitsize(mode) >= bits_per_word();
-    if (fits && operand_ok(code, 0, x, BLKmode) && operand_ok(code, 1, y, BLKmode) &&
-        operand_ok(code, 3, opalign, VOIDmode)) {
+    if (fits && operand_accepts(code, 0, x, BLKmode) && operand_accepts(code, 1, y, BLKmode) &&
+        operand_accepts(code, 3, opalign, VOIDmode)) {
       rtx last = get_last_insn();
       rtx op2 = convert_to_mode(mode, size, 1);
-      if (!operand_ok(code, 2, op2, mode))
+      if (!operand_accepts(code, 2, op2, mode))
         op2 = copy_to_mode_reg(mode, op2);
       rtx pat = insn_gen_function[code](x, y, op2, opalign);
       if (pat) {
@@ -294,16 +294,14 @@ void emit_block_move(rtx x, rtx y, rtx size, int align) {
     }
   }
 
-  emit_library_call(memcpy_libfunc, 0, VOIDmode, 3, mem_address(x), pointer_mode(),
-                    mem_address(y), pointer_mode(), size_for_library(size),
-                    as_type(sizetype)->mode);
+  emit_library_call(memcpy_libfunc, 0, VOIDmode, 3, mem_address(x), pointer_mode(), mem_address(y),
+                    pointer_mode(), size_for_library(size), as_type(sizetype)->mode);
 }
 
 void clear_storage(rtx object, rtx size) {
   if (get_mode(object) == BLKmode)
     emit_library_call(memset_libfunc, 0, VOIDmode, 3, mem_address(object), pointer_mode(),
-                      const0_rtx, pointer_mode(), size_for_library(size),
-                      as_type(sizetype)->mode);
+                      const0_rtx, pointer_mode(), size_for_library(size), as_type(sizetype)->mode);
   else
     emit_move_insn(object, const0_rtx);
 }
@@ -325,9 +323,9 @@ void move_block_from_reg(int regno, rtx x, int nregs, int size) {
     rtx tem = operand_subword(x, 0, 1, BLKmode);
     if (!tem)
       abort();
-    rtx shift = expand_shift(alshift_expr, word_mode, gen_rtx(REG, word_mode, regno),
-                             build_int_2_wide(static_cast<uint32_t>((upw - size) * 8), 0),
-                             nullptr, 0);
+    rtx shift =
+        expand_shift(alshift_expr, word_mode, gen_rtx(REG, word_mode, regno),
+                     build_int_2_wide(static_cast<uint32_t>((upw - size) * 8), 0), nullptr, 0);
     emit_move_insn(tem, shift);
     return;
   }
@@ -374,10 +372,12 @@ rtx push_block(rtx size, int extra, int below) {
   return memory_address(QImode, temp);
 }
 
-rtx gen_push_operand() { return gen_rtx(PRE_DEC, pointer_mode(), stack_pointer_rtx); }
+rtx gen_push_operand() {
+  return gen_rtx(PRE_DEC, pointer_mode(), stack_pointer_rtx);
+}
 
-void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, int partial,
-                    rtx reg, int extra, rtx args_addr, rtx args_so_far) {
+void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, int partial, rtx reg,
+                    int extra, rtx args_addr, rtx args_so_far) {
   int upw = units_per_word();
   machine_mode pmode = pointer_mode();
   pad_direction where_pad = argument_padding(mode, type);

@@ -26,11 +26,21 @@ rtx pending_chain;
 namespace {
 
 // The fields of a queued rtx.
-rtx &queued_target(rtx q) { return xexp(q, 0); }
-rtx &queued_emitted_insn(rtx q) { return xexp(q, 1); }
-rtx &queued_saved_copy(rtx q) { return xexp(q, 2); }
-rtx &queued_body(rtx q) { return xexp(q, 3); }
-rtx &queued_next(rtx q) { return xexp(q, 4); }
+rtx &queued_target(rtx q) {
+  return xexp(q, 0);
+}
+rtx &queued_emitted_insn(rtx q) {
+  return xexp(q, 1);
+}
+rtx &queued_saved_copy(rtx q) {
+  return xexp(q, 2);
+}
+rtx &queued_body(rtx q) {
+  return xexp(q, 3);
+}
+rtx &queued_next(rtx q) {
+  return xexp(q, 4);
+}
 
 void clear_expr_state() {
   pending_stack_adjust = 0;
@@ -90,6 +100,33 @@ void init_expr() {
   saveregs_value = nullptr;
   apply_args_value = nullptr;
   forced_labels = nullptr;
+}
+
+void save_expr_status(function_context *p) {
+  // Increments must not outlive the function that queued them.
+  emit_queue();
+  p->pending_stack_adjust = pending_stack_adjust;
+  p->inhibit_defer_pop = inhibit_defer_pop;
+  p->cleanups_this_call = cleanups_this_call;
+  p->saveregs_value = saveregs_value;
+  p->apply_args_value = apply_args_value;
+  p->forced_labels = forced_labels;
+
+  pending_stack_adjust = 0;
+  inhibit_defer_pop = 0;
+  cleanups_this_call = nullptr;
+  saveregs_value = nullptr;
+  apply_args_value = nullptr;
+  forced_labels = nullptr;
+}
+
+void restore_expr_status(function_context *p) {
+  pending_stack_adjust = p->pending_stack_adjust;
+  inhibit_defer_pop = p->inhibit_defer_pop;
+  cleanups_this_call = p->cleanups_this_call;
+  saveregs_value = p->saveregs_value;
+  apply_args_value = p->apply_args_value;
+  forced_labels = p->forced_labels;
 }
 
 void init_queue() {

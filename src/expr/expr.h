@@ -101,8 +101,8 @@ void use_regs(rtx *call_fusage, int regno, int nregs);
 // block.
 rtx push_block(rtx size, int extra, int below);
 // Stores one call argument (see the definition for the operands).
-void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, int partial,
-                    rtx reg, int extra, rtx args_addr, rtx args_so_far);
+void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, int partial, rtx reg,
+                    int extra, rtx args_addr, rtx args_so_far);
 // (pre_dec:P sp).
 rtx gen_push_operand();
 
@@ -113,8 +113,7 @@ rtx gen_push_operand();
 // in hard_libcall_value(outmode).
 void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);
 // The same, delivering the value; gives the rtx that holds it.
-rtx emit_library_call_value(rtx fun, rtx value, int no_queue, machine_mode outmode, int nargs,
-                            ...);
+rtx emit_library_call_value(rtx fun, rtx value, int no_queue, machine_mode outmode, int nargs, ...);
 
 // ---- Addresses, registers and constant terms (explow.cpp) -------------------
 
@@ -188,10 +187,10 @@ rtx expand_and(rtx op0, rtx op1, rtx target);
 
 // ---- Operation synthesis (optabs-binop.cpp, optabs-unop.cpp) ----------------
 
-rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target,
-                 int unsignedp, int methods);
-rtx sign_expand_binop(machine_mode mode, optab uoptab, optab soptab, rtx op0, rtx op1,
-                      rtx target, int unsignedp, int methods);
+rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target, int unsignedp,
+                 int methods);
+rtx sign_expand_binop(machine_mode mode, optab uoptab, optab soptab, rtx op0, rtx op1, rtx target,
+                      int unsignedp, int methods);
 int expand_twoval_binop(optab binoptab, rtx op0, rtx op1, rtx targ0, rtx targ1, int unsignedp);
 rtx expand_unop(machine_mode mode, optab unoptab, rtx op0, rtx target, int unsignedp);
 rtx expand_abs(machine_mode mode, rtx op0, rtx target, int unsignedp, int safe);
@@ -200,13 +199,13 @@ void emit_unop_insn(int icode, rtx target, rtx op0, int code);
 
 // ---- Comparisons, conditional moves, single insns (optabs-compare.cpp) ------
 
-void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode,
-                   int unsignedp, int align);
+void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode, int unsignedp,
+                   int align);
 int can_compare_p(machine_mode mode);
 void emit_float_lib_cmp(rtx x, rtx y, rtx_code comparison);
 void emit_indirect_jump(rtx loc);
-rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode,
-                          rtx op2, rtx op3, machine_mode mode, int unsignedp);
+rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode, rtx op2,
+                          rtx op3, machine_mode mode, int unsignedp);
 int can_conditionally_move_p(machine_mode mode);
 rtx gen_add2_insn(rtx x, rtx y);
 rtx gen_sub2_insn(rtx x, rtx y);
@@ -219,6 +218,17 @@ int can_fix_p(machine_mode fixmode, machine_mode fltmode, int unsignedp, int *tr
 int can_float_p(machine_mode fltmode, machine_mode fixmode, int unsignedp);
 void emit_clr_insn(rtx x);
 void emit_0_to_1_insn(rtx x);
+
+// ---- Conversions between integer and floating values (optabs-float.cpp) ---
+
+// Stores the integer from converted to to's floating mode (read as
+// unsigned when unsignedp).
+void expand_float(rtx to, rtx from, int unsignedp);
+// Stores the floating from truncated towards zero into the integer to
+// (an unsigned integer when unsignedp).
+void expand_fix(rtx to, rtx from, int unsignedp);
+// x rounded towards zero in its own floating mode.
+rtx ftruncify(rtx x);
 
 // ---- No-conflict and library-call blocks (optabs-blocks.cpp) ----------------
 
@@ -234,8 +244,8 @@ rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier);
 // x computed into a register or a general operand, emitting insns.
 rtx force_operand(rtx value, rtx target);
 // Emits a compare of op0 and op1; the comparison rtx for a branch.
-rtx compare_from_rtx(rtx op0, rtx op1, rtx_code code, int unsignedp, machine_mode mode,
-                     rtx size, int align);
+rtx compare_from_rtx(rtx op0, rtx op1, rtx_code code, int unsignedp, machine_mode mode, rtx size,
+                     int align);
 // Jumps to if_true_label when op0 > op1, word by word.
 void do_jump_by_parts_greater_rtx(machine_mode mode, int unsignedp, rtx op0, rtx op1,
                                   rtx if_false_label, rtx if_true_label);
@@ -250,29 +260,18 @@ void emit_call_1(rtx funexp, tree fndecl, tree funtype, int stack_size, int stru
 rtx expand_mult(machine_mode mode, rtx op0, rtx op1, rtx target, int unsignedp);
 rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx op1, rtx target,
                   int unsignedp);
-rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode,
-                    int unsignedp, int normalizep);
+rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mode, int unsignedp,
+                    int normalizep);
 
-// ---- Services function expansion calls --------------------------------------
+// ---- Assignments, conditional jumps, table jumps, pending stack adjustment --
 
-// Emits the assignment of from to the reference to.
+// Emits the assignment of from to the reference to; the stored value when
+// want_value, else null.
 rtx expand_assignment(tree to, tree from, int want_value);
-// Reset, or drop, the stack adjustment left pending after calls.
+// Reset, or drop where the epilogue makes it unnecessary, the stack
+// adjustment left pending after calls.
 void init_pending_stack_adjust();
 void clear_pending_stack_adjust();
-// Set when no later CSE pass will clean up after the expanders.
-extern int cse_not_expected;
-// Emits a call of the support routine fun: nargs pairs (rtx value, int mode)
-// follow; outmode is the result mode (VOIDmode for none).
-void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);
-
-// ---- Services of the expression expander used by statement expansion ------
-
-// The rtx of exp's value (see the definition for the modifiers).
-rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier);
-// Expands to = from; the stored value when want_value, else null.
-rtx expand_assignment(tree to, tree from, int want_value);
-tree make_tree(tree type, rtx x);
 // Jumps to label when exp is false (jumpifnot) or true (jumpif).
 void jumpifnot(tree exp, rtx label);
 void jumpif(tree exp, rtx label);
@@ -281,26 +280,9 @@ void jumpif(tree exp, rtx label);
 void do_jump(tree exp, rtx if_false_label, rtx if_true_label);
 // The bounds check and indexed jump of a switch through a table.
 void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
-void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode,
-                   int unsignedp, int align);
-void emit_indirect_jump(rtx loc);
-// x computed into a register or a general operand, emitting insns.
-rtx force_operand(rtx value, rtx target);
-// Save levels of the stack pointer: 0 block, 1 function, 2 non-local.
-void emit_stack_save(int save_level, rtx *psave, rtx after);
-void emit_stack_restore(int save_level, rtx sa, rtx after);
-rtx allocate_dynamic_stack_space(rtx size, rtx target, int known_align);
-// The mode a value of type is kept in (unchanged on this target).
-machine_mode promote_mode(tree type, machine_mode mode, int *punsignedp, int for_call);
-// An rtx usable now for x; modify is nonzero when x will be stored into.
-rtx protect_from_queue(rtx x, int modify);
-// Emits every queued increment.
-void emit_queue();
-// Drops the pending adjustment where the epilogue makes it unnecessary.
-void clear_pending_stack_adjust();
-// While non-zero, stack adjustments after calls stay pending.
-extern int inhibit_defer_pop;
-// Bit-field stores and loads.
+
+// ---- Bit-field access -------------------------------------------------------
+
 rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode fieldmode, rtx value,
                     int align, int total_size);
 rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,

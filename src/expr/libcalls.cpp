@@ -31,7 +31,9 @@ struct libcall_arg_record {
 
 // Bytes of the outgoing block that the callee may use to save its argument
 // registers.
-int register_parameter_area() { return units_per_word() == 8 ? 32 : 16; }
+int register_parameter_area() {
+  return units_per_word() == 8 ? 32 : 16;
+}
 
 bool immediate_constant_p(rtx x) {
   switch (get_code(x)) {
@@ -164,8 +166,7 @@ rtx emit_library_call_value(rtx orgfun, rtx value, int no_queue, machine_mode ou
   int struct_value_size = 0;
 
   // A value of this mode that comes back in memory.
-  if (outmode != VOIDmode &&
-      aggregate_value_p(lang_hooks.type_for_mode(outmode, 0))) {
+  if (outmode != VOIDmode && aggregate_value_p(lang_hooks.type_for_mode(outmode, 0))) {
     struct_value_size = mode_size[outmode];
     if (value && get_code(value) == MEM)
       mem_value = value;
@@ -188,8 +189,8 @@ rtx emit_library_call_value(rtx orgfun, rtx value, int no_queue, machine_mode ou
   va_end(ap);
   place_arguments(args, &cum, &args_size, mem_value != nullptr);
 
-  emit_libcall_body(orgfun, args, &cum, &args_size, old_inhibit_defer_pop, no_queue, false,
-                    outmode, outmode != VOIDmode && !mem_value, struct_value_size, is_const);
+  emit_libcall_body(orgfun, args, &cum, &args_size, old_inhibit_defer_pop, no_queue, false, outmode,
+                    outmode != VOIDmode && !mem_value, struct_value_size, is_const);
 
   inhibit_defer_pop -= 1;
   pop_temp_slots();

@@ -85,7 +85,9 @@ rtx equivalent(optab table, machine_mode mode, rtx op0, rtx op1) {
 }
 
 // The widening multiplication table for the signedness.
-optab widening_mult(int unsignedp) { return unsignedp ? umul_widen_optab : smul_widen_optab; }
+optab widening_mult(int unsignedp) {
+  return unsignedp ? umul_widen_optab : smul_widen_optab;
+}
 
 // Whether a wider mode can do the operation by a pattern (directly, or for
 // a multiplication through the widening multiplication of the next mode).
@@ -101,10 +103,10 @@ bool wider_pattern_p(optab table, machine_mode wider, int unsignedp) {
 rtx try_wider_mode(machine_mode mode, machine_mode wider, optab table, rtx op0, rtx op1,
                    rtx *target, int unsignedp, int methods) {
   machine_mode_class mclass = mode_class[mode];
-  bool no_extend = (table == ior_optab || table == and_optab || table == xor_optab ||
-                    table == add_optab || table == sub_optab || table == smul_optab ||
-                    table == ashl_optab) &&
-                   mclass == int_class;
+  bool no_extend =
+      (table == ior_optab || table == and_optab || table == xor_optab || table == add_optab ||
+       table == sub_optab || table == smul_optab || table == ashl_optab) &&
+      mclass == int_class;
   rtx xop0 = widen_operand(op0, wider, mode, unsignedp, no_extend);
   rtx xop1 = widen_operand(op1, wider, mode, unsignedp, no_extend && table != ashl_optab);
   rtx temp = expand_binop(wider, table, xop0, xop1, nullptr, unsignedp, methods);
@@ -123,9 +125,8 @@ rtx try_wider_mode(machine_mode mode, machine_mode wider, optab table, rtx op0, 
 rtx expand_complex_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target,
                          int unsignedp, int methods) {
   machine_mode_class mclass = mode_class[mode];
-  machine_mode submode =
-      mode_for_size(static_cast<unsigned>(get_mode_unit_size(mode) * 8),
-                    mclass == complex_int_class ? int_class : float_class, 0);
+  machine_mode submode = mode_for_size(static_cast<unsigned>(get_mode_unit_size(mode) * 8),
+                                       mclass == complex_int_class ? int_class : float_class, 0);
   if (submode == BLKmode)
     abort();
   if (!target)
@@ -262,8 +263,8 @@ rtx expand_complex_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rt
 
 } // namespace
 
-rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target,
-                 int unsignedp, int methods) {
+rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target, int unsignedp,
+                 int methods) {
   int next_methods = (methods == method_allow_libcall || methods == method_widen_or_libcall)
                          ? method_allow_widen
                          : methods;
@@ -314,8 +315,8 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
     machine_mode mode1 = insn_operand_mode[icode][2];
     rtx xop0 = op0, xop1 = op1;
     rtx temp = target ? target : gen_reg_rtx(mode);
-    if (commutative && get_mode(op0) != mode0 && get_mode(op1) != mode1 &&
-        get_mode(op0) == mode1 && get_mode(op1) == mode0)
+    if (commutative && get_mode(op0) != mode0 && get_mode(op1) != mode1 && get_mode(op0) == mode1 &&
+        get_mode(op1) == mode0)
       std::swap(xop0, xop1);
     if (get_mode(xop0) != VOIDmode && get_mode(xop0) != mode0 && mode0 != VOIDmode)
       xop0 = convert_to_mode(mode0, xop0, unsignedp);
@@ -356,8 +357,8 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
          wider = mode_wider_mode[wider]) {
       if (!wider_pattern_p(binoptab, wider, unsignedp))
         continue;
-      rtx temp = try_wider_mode(mode, wider, binoptab, op0, op1, &target, unsignedp,
-                                method_direct_only);
+      rtx temp =
+          try_wider_mode(mode, wider, binoptab, op0, op1, &target, unsignedp, method_direct_only);
       if (temp)
         return temp;
       delete_insns_since(last);
@@ -374,9 +375,9 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
     int i;
     for (i = 0; i < nwords; i++) {
       rtx target_piece = operand_subword(target, i, 1, mode);
-      rtx x = expand_binop(word_mode, binoptab, operand_subword_force(op0, i, mode),
-                           operand_subword_force(op1, i, mode), target_piece, unsignedp,
-                           next_methods);
+      rtx x =
+          expand_binop(word_mode, binoptab, operand_subword_force(op0, i, mode),
+                       operand_subword_force(op1, i, mode), target_piece, unsignedp, next_methods);
       if (!x)
         break;
       if (target_piece != x)
@@ -415,16 +416,16 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
       if (inter && binoptab != ashr_optab)
         inter = const_tiny_rtx[0][word_mode];
       else if (inter)
-        inter = expand_binop(word_mode, binoptab, outof_input, gen_const_int(bpw - 1),
-                             outof_target, unsignedp, next_methods);
+        inter = expand_binop(word_mode, binoptab, outof_input, gen_const_int(bpw - 1), outof_target,
+                             unsignedp, next_methods);
       if (inter && inter != outof_target)
         emit_move_insn(outof_target, inter);
     } else {
       optab reverse_unsigned_shift = left_shift ? lshr_optab : ashl_optab;
       optab unsigned_shift = left_shift ? ashl_optab : lshr_optab;
-      rtx carries = expand_binop(word_mode, reverse_unsigned_shift, outof_input,
-                                 gen_const_int(bpw - shift_count), nullptr, unsignedp,
-                                 next_methods);
+      rtx carries =
+          expand_binop(word_mode, reverse_unsigned_shift, outof_input,
+                       gen_const_int(bpw - shift_count), nullptr, unsignedp, next_methods);
       inter = nullptr;
       if (carries)
         inter = expand_binop(word_mode, unsigned_shift, into_input, op1, nullptr, unsignedp,
@@ -530,8 +531,8 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
       if (!x)
         break;
       if (i + 1 < nwords) {
-        carry_out = emit_store_flag(gen_reg_rtx(word_mode), carry_code, x, op0_piece, word_mode,
-                                    1, 1);
+        carry_out =
+            emit_store_flag(gen_reg_rtx(word_mode), carry_code, x, op0_piece, word_mode, 1, 1);
         if (!carry_out)
           break;
       }
@@ -551,8 +552,8 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
                             : emit_store_flag(carry_tmp, GTU, x, before, word_mode, 1, 1);
           if (!flag)
             break;
-          carry_out = expand_binop(word_mode, ior_optab, carry_out, flag, carry_out, 0,
-                                   next_methods);
+          carry_out =
+              expand_binop(word_mode, ior_optab, carry_out, flag, carry_out, 0, next_methods);
           if (!carry_out)
             break;
         }
@@ -583,8 +584,8 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
     if (target == op0 || target == op1 || (target && get_code(target) != REG))
       target = nullptr;
     if (has_pattern(umul_widen_optab, mode)) {
-      product = expand_binop(mode, umul_widen_optab, op0_low, op1_low, target, 1,
-                             method_direct_only);
+      product =
+          expand_binop(mode, umul_widen_optab, op0_low, op1_low, target, 1, method_direct_only);
       if (product) {
         op0_xhigh = op0_high;
         op1_xhigh = op1_high;
@@ -593,8 +594,8 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
       }
     } else {
       rtx wordm1 = gen_const_int(bpw - 1);
-      product = expand_binop(mode, smul_widen_optab, op0_low, op1_low, target, 1,
-                             method_direct_only);
+      product =
+          expand_binop(mode, smul_widen_optab, op0_low, op1_low, target, 1, method_direct_only);
       // A signed low word reads 2^B too little when its top bit is set:
       // the high-word factor is corrected by that bit.
       auto corrected = [&](rtx lowpart, rtx highpart) -> rtx {
@@ -609,19 +610,19 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
     }
     if (product && op0_xhigh && op1_xhigh) {
       rtx product_high = operand_subword(product, high, 1, mode);
-      rtx temp = expand_binop(word_mode, binoptab, op0_low, op1_xhigh, nullptr, 0,
-                              method_direct_only);
+      rtx temp =
+          expand_binop(word_mode, binoptab, op0_low, op1_xhigh, nullptr, 0, method_direct_only);
       if (temp) {
-        temp = expand_binop(word_mode, add_optab, temp, product_high, product_high, 0,
-                            next_methods);
+        temp =
+            expand_binop(word_mode, add_optab, temp, product_high, product_high, 0, next_methods);
         if (temp && temp != product_high)
           emit_move_insn(product_high, temp);
         if (temp)
-          temp = expand_binop(word_mode, binoptab, op1_low, op0_xhigh, nullptr, 0,
-                              method_direct_only);
+          temp =
+              expand_binop(word_mode, binoptab, op1_low, op0_xhigh, nullptr, 0, method_direct_only);
         if (temp)
-          temp = expand_binop(word_mode, add_optab, temp, product_high, product_high, 0,
-                              next_methods);
+          temp =
+              expand_binop(word_mode, add_optab, temp, product_high, product_high, 0, next_methods);
         if (temp && temp != product_high)
           emit_move_insn(product_high, temp);
         if (temp) {
@@ -678,8 +679,7 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
       if (!has_pattern(binoptab, wider) &&
           !(wider_methods == method_allow_libcall && routine_of(binoptab, wider)))
         continue;
-      rtx temp =
-          try_wider_mode(mode, wider, binoptab, op0, op1, &target, unsignedp, wider_methods);
+      rtx temp = try_wider_mode(mode, wider, binoptab, op0, op1, &target, unsignedp, wider_methods);
       if (temp)
         return temp;
       delete_insns_since(last);
@@ -689,8 +689,8 @@ rtx expand_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rtx target
   return nullptr;
 }
 
-rtx sign_expand_binop(machine_mode mode, optab uoptab, optab soptab, rtx op0, rtx op1,
-                      rtx target, int unsignedp, int methods) {
+rtx sign_expand_binop(machine_mode mode, optab uoptab, optab soptab, rtx op0, rtx op1, rtx target,
+                      int unsignedp, int methods) {
   optab direct = unsignedp ? uoptab : soptab;
   rtx temp = expand_binop(mode, direct, op0, op1, target, unsignedp, method_direct_only);
   if (temp || methods == method_direct_only)

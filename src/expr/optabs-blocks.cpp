@@ -122,8 +122,8 @@ void emit_libcall_block(rtx insns, rtx target, rtx result, rtx equiv) {
       continue;
     if (insn == insns ||
         (!reg_mentioned_p(set_dest(set), insn_pattern(insns)) &&
-         !reg_used_between_p(set_dest(set), insns, insn) &&
-         !modified_in_p(set_src(set), insns) && !modified_between_p(set_src(set), insns, insn))) {
+         !reg_used_between_p(set_dest(set), insns, insn) && !modified_in_p(set_src(set), insns) &&
+         !modified_between_p(set_src(set), insns, insn))) {
       unlink_from_chain(insn, &insns);
       add_insn(insn);
     }

@@ -196,8 +196,8 @@ void emit_indirect_jump(rtx loc) {
   emit_barrier();
 }
 
-rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode,
-                          rtx op2, rtx op3, machine_mode mode, int unsignedp) {
+rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode, rtx op2,
+                          rtx op3, machine_mode mode, int unsignedp) {
   if ((constant_p(op0) && !constant_p(op1)) ||
       (get_code(op0) == CONST_INT && get_code(op1) != CONST_INT)) {
     rtx t = op0;
@@ -268,10 +268,18 @@ rtx gen_two_operand_arith(optab table, rtx x, rtx y) {
 }
 } // namespace
 
-rtx gen_add2_insn(rtx x, rtx y) { return gen_two_operand_arith(add_optab, x, y); }
-rtx gen_sub2_insn(rtx x, rtx y) { return gen_two_operand_arith(sub_optab, x, y); }
-int have_add2_insn(machine_mode mode) { return has_pattern(add_optab, mode); }
-int have_sub2_insn(machine_mode mode) { return has_pattern(sub_optab, mode); }
+rtx gen_add2_insn(rtx x, rtx y) {
+  return gen_two_operand_arith(add_optab, x, y);
+}
+rtx gen_sub2_insn(rtx x, rtx y) {
+  return gen_two_operand_arith(sub_optab, x, y);
+}
+int have_add2_insn(machine_mode mode) {
+  return has_pattern(add_optab, mode);
+}
+int have_sub2_insn(machine_mode mode) {
+  return has_pattern(sub_optab, mode);
+}
 
 rtx gen_move_insn(rtx x, rtx y) {
   machine_mode mode = get_mode(x);
@@ -302,6 +310,8 @@ rtx gen_move_insn(rtx x, rtx y) {
           set_mem_in_aggregate(view, mem_in_aggregate(*op));
           copy_replacements(*op, view);
         }
+        if (!view)
+          abort();
         *op = view;
       } else {
         *op = gen_lowpart(tmode, *op);
@@ -340,5 +350,9 @@ int can_float_p(machine_mode fltmode, machine_mode fixmode, int unsignedp) {
   return floattab[fltmode][fixmode][unsignedp != 0];
 }
 
-void emit_clr_insn(rtx x) { emit_move_insn(x, const0_rtx); }
-void emit_0_to_1_insn(rtx x) { emit_move_insn(x, const1_rtx); }
+void emit_clr_insn(rtx x) {
+  emit_move_insn(x, const0_rtx);
+}
+void emit_0_to_1_insn(rtx x) {
+  emit_move_insn(x, const1_rtx);
+}

@@ -11,8 +11,12 @@ namespace optabs_detail {
 inline bool has_pattern(optab table, machine_mode mode) {
   return table->per_mode[mode].insn_code != CODE_FOR_nothing;
 }
-inline int pattern_of(optab table, machine_mode mode) { return table->per_mode[mode].insn_code; }
-inline rtx routine_of(optab table, machine_mode mode) { return table->per_mode[mode].libfunc; }
+inline int pattern_of(optab table, machine_mode mode) {
+  return table->per_mode[mode].insn_code;
+}
+inline rtx routine_of(optab table, machine_mode mode) {
+  return table->per_mode[mode].libfunc;
+}
 
 // Prepends a note of kind to the insn's notes: an expr_list over an rtx
 // datum, or an insn_list over an insn.

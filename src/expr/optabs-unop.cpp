@@ -112,8 +112,7 @@ rtx expand_unop(machine_mode mode, optab unoptab, rtx op0, rtx target, int unsig
     }
     rtx insns = get_insns();
     end_sequence();
-    emit_no_conflict_block(insns, target, op0, nullptr,
-                           gen_rtx(code, mode, copy_rtx(op0)));
+    emit_no_conflict_block(insns, target, op0, nullptr, gen_rtx(code, mode, copy_rtx(op0)));
     return target;
   }
 
@@ -133,8 +132,7 @@ rtx expand_unop(machine_mode mode, optab unoptab, rtx op0, rtx target, int unsig
       emit_move_insn(target_piece, x);
     rtx seq = get_insns();
     end_sequence();
-    emit_no_conflict_block(seq, target, op0, nullptr,
-                           gen_rtx(code, mode, copy_rtx(op0)));
+    emit_no_conflict_block(seq, target, op0, nullptr, gen_rtx(code, mode, copy_rtx(op0)));
     return target;
   }
 
@@ -176,9 +174,9 @@ rtx expand_abs(machine_mode mode, rtx op0, rtx target, int, int safe) {
 
   // Without branches: (x ^ s) - s, s the sign spread over the word.
   if (mode_class[mode] == int_class && branches_expensive()) {
-    rtx extended = expand_shift(arshift_expr, mode, op0,
-                                size_int(static_cast<uint32_t>(get_mode_bitsize(mode) - 1)),
-                                nullptr, 0);
+    rtx extended =
+        expand_shift(arshift_expr, mode, op0,
+                     size_int(static_cast<uint32_t>(get_mode_bitsize(mode) - 1)), nullptr, 0);
     temp = expand_binop(mode, xor_optab, extended, op0, target, 0, method_widen_or_libcall);
     if (temp)
       temp = expand_binop(mode, sub_optab, temp, extended, target, 0, method_widen_or_libcall);
@@ -197,8 +195,7 @@ rtx expand_abs(machine_mode mode, rtx op0, rtx target, int, int safe) {
   if (mode_class[mode] == int_class && !can_compare_p(mode)) {
     do_jump_by_parts_greater_rtx(mode, 0, target, const0_rtx, nullptr, op1);
   } else {
-    rtx cmp =
-        compare_from_rtx(target, const_tiny_rtx[0][mode], GE, 0, mode, nullptr, 0);
+    rtx cmp = compare_from_rtx(target, const_tiny_rtx[0][mode], GE, 0, mode, nullptr, 0);
     if (cmp == const1_rtx || cmp == const_true_rtx) {
       inhibit_defer_pop -= 1;
       return target;
@@ -325,10 +322,11 @@ void emit_unop_insn(int icode, rtx target, rtx op0, int code) {
   if (!operand_accepts(icode, 1, op0, mode0))
     op0 = copy_to_mode_reg(mode0, op0);
   rtx temp = target;
-  if (!operand_accepts(icode, 0, temp, get_mode(temp)) ||
-      (flag_force_mem && get_code(temp) == MEM))
+  if (!operand_accepts(icode, 0, temp, get_mode(temp)) || (flag_force_mem && get_code(temp) == MEM))
     temp = gen_reg_rtx(get_mode(temp));
   rtx pat = insn_gen_function[icode](temp, op0);
+  if (!pat)
+    abort(); // the callers name patterns that always expand
   if (get_code(pat) == SEQUENCE && code != 0)
     add_equal_note(pat, temp, static_cast<rtx_code>(code), op0, nullptr);
   emit_insn(pat);

@@ -17,7 +17,12 @@ int insn_current_address;
 
 namespace {
 
+// Entries in the tables: insns made after them (split in the final pass)
+// are measured from the attribute.
+int table_size;
+
 void reset_lengths() {
+  table_size = 0;
   insn_lengths = nullptr;
   insn_addresses = nullptr;
   insn_current_address = 0;
@@ -53,10 +58,17 @@ void init_insn_lengths() {
 
 void shorten_branches(rtx first) {
   int max_uid = 0;
-  for (rtx p = first; p; p = insn_next(p))
+  for (rtx p = first; p; p = insn_next(p)) {
     if (insn_uid(p) > max_uid)
       max_uid = insn_uid(p);
+    // The elements of a sequence are older than it; count them anyway.
+    if (get_code(p) == INSN && get_code(insn_pattern(p)) == SEQUENCE)
+      for (int i = 0; i < xveclen(insn_pattern(p), 0); i++)
+        if (insn_uid(xvecexp(insn_pattern(p), 0, i)) > max_uid)
+          max_uid = insn_uid(xvecexp(insn_pattern(p), 0, i));
+  }
   size_t n = static_cast<size_t>(max_uid) + 1;
+  table_size = max_uid + 1;
   insn_lengths = reinterpret_cast<int16_t *>(oballoc(static_cast<int>(n * sizeof(int16_t))));
   insn_addresses = reinterpret_cast<int32_t *>(oballoc(static_cast<int>(n * sizeof(int32_t))));
   char *varying = oballoc(static_cast<int>(n));
@@ -145,7 +157,7 @@ void shorten_branches(rtx first) {
 }
 
 int get_attr_length(rtx insn) {
-  if (insn_lengths)
+  if (insn_lengths && insn_uid(insn) < table_size)
     return insn_lengths[insn_uid(insn)];
   switch (get_code(insn)) {
   case INSN: {

@@ -152,16 +152,22 @@ int assemble_integer(rtx x, int size, int force) {
 }
 
 void assemble_real(real_value d, machine_mode mode) {
+  // The value and mode live in statics across the recovery point, so that a
+  // trap's jump back cannot find them clobbered.
+  static real_value value;
+  static machine_mode value_mode;
+  value = d;
+  value_mode = mode;
   jmp_buf output_constant_handler;
   if (setjmp(output_constant_handler)) {
     error("floating point trap outputting a constant");
-    d = dconst0;
+    value = dconst0;
   }
   set_float_handler(output_constant_handler);
-  if (mode == SFmode)
-    mips_output_float(asm_out_file, d);
-  else if (mode == DFmode)
-    mips_output_double(asm_out_file, d);
+  if (value_mode == SFmode)
+    mips_output_float(asm_out_file, value);
+  else if (value_mode == DFmode)
+    mips_output_double(asm_out_file, value);
   else
     std::abort();
   set_float_handler(nullptr);

@@ -6,6 +6,7 @@
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
+#include "output/varasm-internal.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
 #include "target/mips-asm-file.h"
@@ -57,7 +58,9 @@ void named_section(tree decl, const char *name) {
     name = as_string(as_decl(decl)->section_name)->pointer;
   if (in_section == section_named && in_named_name && !std::strcmp(name, in_named_name))
     return;
-  in_named_name = name;
+  // Kept as a copy: the declaration's section string may live on storage
+  // released before the next switch.
+  in_named_name = save_string_permanent(name);
   in_section = section_named;
   const char *flags = decl && decl->code == function_decl ? "ax"
                       : decl && decl->readonly            ? "a"

@@ -146,14 +146,18 @@ void assemble_end_function(tree, const char *fnname) {
   int n = ++function_end_labelno;
   char label[internal_label_buffer_size];
   asm_generate_internal_label(label, "Lfe", n);
-  asm_output_internal_label(asm_out_file, "Lfe", n);
-  std::fputs("\t.size\t ", asm_out_file);
-  assemble_name(asm_out_file, fnname);
-  std::fputc(',', asm_out_file);
-  assemble_name(asm_out_file, label);
-  std::fputc('-', asm_out_file);
-  assemble_name(asm_out_file, fnname);
-  std::fputc('\n', asm_out_file);
+  // The end label and the size belong with the function's text, which is
+  // in its own file under -mgpOPT (the epilogue has already switched
+  // asm_out_file back to the data).
+  FILE *file = (target_flags & mask_gpopt) && asm_out_text_file ? asm_out_text_file : asm_out_file;
+  asm_output_internal_label(file, "Lfe", n);
+  std::fputs("\t.size\t ", file);
+  assemble_name(file, fnname);
+  std::fputc(',', file);
+  assemble_name(file, label);
+  std::fputc('-', file);
+  assemble_name(file, fnname);
+  std::fputc('\n', file);
 }
 
 int contains_pointers_p(tree type) {

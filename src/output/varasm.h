@@ -167,12 +167,6 @@ void assemble_constructor(const char *name);
 void assemble_destructor(const char *name);
 // The constant stored in the constant-pool entry whose symbol_ref is given.
 rtx get_pool_constant(rtx symbol);
-// The hard register number named by asmspec (a leading '%' or '#' dropped):
-// -1 for no name, -2 for a name that is no register, -3 for "cc", -4 for
-// "memory".
-int decode_reg_name(const char *asmspec);
-// A read-only mem addressing the constant-pool entry of x.
-rtx force_const_mem(machine_mode mode, rtx x);
 // A mem of mode addressing a constant-pool copy of x.
 rtx force_const_mem(machine_mode mode, rtx x);
 // Records that the unit refers to the support routine fun.

@@ -479,16 +479,16 @@ void scan_one_insn(rtx insn) {
 }
 
 bool costed_insn_p(rtx insn) {
+  if (insn->code != INSN && insn->code != JUMP_INSN && insn->code != CALL_INSN)
+    return false;
   rtx_code body = insn_pattern(insn)->code;
   switch (insn->code) {
   case INSN:
     return body != USE && body != CLOBBER && body != ASM_INPUT;
   case JUMP_INSN:
     return body != ADDR_VEC && body != ADDR_DIFF_VEC;
-  case CALL_INSN:
-    return true;
   default:
-    return false;
+    return true;
   }
 }
 

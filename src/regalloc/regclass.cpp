@@ -36,7 +36,6 @@ namespace {
 int move_cost_table[n_reg_classes][n_reg_classes];
 int may_move_cost_table[n_reg_classes][n_reg_classes];
 
-
 // Is every register of the set in class cls?
 bool set_in_class_p(const hard_reg_set &set, int cls) {
   for (int w = 0; w < 3; w++)

@@ -1,5 +1,7 @@
 // Reload: the flags that tell the rest of the compiler how far register
-// allocation has got, the allocation result and the strict address test.
+// allocation has got, the allocation result, the reload table of the insn
+// being reloaded, the operand and address analysis that fills it, the
+// substitution of reload registers and the value search.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
+#include "target/mips-regs.h"
 
 // Nonzero while reload runs.
 extern int reload_in_progress;
@@ -15,6 +18,15 @@ extern int reload_completed;
 // The hard register given to each pseudo register, -1 for one left in
 // memory; null before allocation.
 extern int16_t *reg_renumber;
+// 1 when the function keeps $30 as its frame pointer.
+extern int frame_pointer_needed;
+// Set when caller-save code is needed for the function.
+extern int caller_save_needed;
+
+// What life analysis found about registers that may be used before being
+// set or clobbered by longjmp.
+int regno_uninitialized(int regno);
+int regno_clobbered_at_setjmp(int regno);
 // 1 when the function keeps $30 as its frame pointer.
 extern int frame_pointer_needed;
 // 1 for each hard register used anywhere in the function.
@@ -29,21 +41,123 @@ extern rtx *basic_block_head;
 int regno_uninitialized(int regno);
 int regno_clobbered_at_setjmp(int regno);
 
-// Like memory_address_p, with pseudo registers counted only through their
-// allocated hard registers.
-int strict_memory_address_p(machine_mode mode, rtx addr);
+// ---- The reload table of the insn under analysis.
 
-// Whether two operands match as a matching constraint needs (same register
-// or the same rtx).
+constexpr int max_reloads = 40;
+constexpr int max_replacements = 30;
+
+// When a reload register is live.
+enum reload_type : int {
+  RELOAD_FOR_INPUT,
+  RELOAD_FOR_OUTPUT,
+  RELOAD_FOR_INSN,
+  RELOAD_FOR_INPUT_ADDRESS,
+  RELOAD_FOR_OUTPUT_ADDRESS,
+  RELOAD_FOR_OPERAND_ADDRESS,
+  RELOAD_FOR_OPADDR_ADDR,
+  RELOAD_OTHER,
+  RELOAD_FOR_OTHER_ADDRESS
+};
+extern const char *const reload_when_needed_name[9];
+
+extern int n_reloads;
+extern int reload_n_operands;
+extern rtx reload_in[max_reloads];
+extern rtx reload_out[max_reloads];
+extern reg_class reload_reg_class[max_reloads];
+extern machine_mode reload_inmode[max_reloads];
+extern machine_mode reload_outmode[max_reloads];
+extern rtx reload_reg_rtx[max_reloads];
+extern char reload_optional[max_reloads];
+extern int reload_inc[max_reloads];
+extern char reload_nocombine[max_reloads];
+extern rtx reload_in_reg[max_reloads];
+extern int reload_opnum[max_reloads];
+extern reload_type reload_when_needed[max_reloads];
+extern int reload_secondary_in_reload[max_reloads];
+extern int reload_secondary_out_reload[max_reloads];
+extern int reload_secondary_in_icode[max_reloads];
+extern int reload_secondary_out_icode[max_reloads];
+extern int reload_secondary_p[max_reloads];
+
+// The early-clobbered operands of the insn.
+extern rtx reload_earlyclobbers[10];
+extern int n_earlyclobbers;
+
+// ---- What the reload pass driver provides (per pseudo register: the
+// constant, the memory location before and after eliminations, and the
+// address when that location is not a valid one).
+
+extern rtx *reg_equiv_constant;
+extern rtx *reg_equiv_memory_loc;
+extern rtx *reg_equiv_address;
+extern rtx *reg_equiv_mem;
+// The uid of the first insn reload emitted in this function.
+extern int reload_first_uid;
+// Whether a memory reference may take a symbol_ref loaded from memory.
+extern char indirect_symref_ok;
+// The rtx with the registers that are eliminated replaced by their
+// replacements plus offsets.
+rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn);
+
+// ---- Reload records.
+
+int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine_mode inmode,
+                machine_mode outmode, int strict_low, int optional, int opnum, reload_type type);
+// The stack slot through which a value of the mode is copied between the
+// register files for operand opnum.
+rtx get_secondary_mem(rtx x, machine_mode mode, int opnum, reload_type type);
+// Forgets the secondary memory slots of the function.
+void clear_secondary_mem();
+void push_replacement(rtx *loc, int reloadnum, machine_mode mode);
+void transfer_replacements(int to, int from);
+void combine_reloads();
+rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machine_mode inmode,
+                      machine_mode outmode, reg_class cls, int for_real);
+int earlyclobber_operand_p(rtx x);
+int hard_reg_set_here_p(int beg_regno, int end_regno, rtx x);
+
+// ---- Operand reload analysis.
+
+// Records the reloads insn needs; with replace, also the replacements.
+void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *reload_reg_p);
+// Whether two operands match as a matching constraint needs: 0 no, 1 yes,
+// 2 yes once the pre-increment of y is done.
 int operands_match_p(rtx x, rtx y);
 // Whether op stays valid when the early-clobbered register clobber is written.
 int safe_from_earlyclobber(rtx op, rtx clobber);
-// Makes the pending reload replacements recorded inside x apply to the
-// same places inside y, a copy of x.
-void copy_replacements(rtx x, rtx y);
-
 // The number of times the character c occurs in the string s.
 int n_occurrences(int c, const char *s);
+int alternative_allows_memconst(const char *constraint, int altnum);
+rtx find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels, int is_set_dest);
+rtx make_memloc(rtx ad, int regno);
+
+// ---- Address reloads.
+
+// Like memory_address_p, with pseudo registers counted only through their
+// allocated hard registers.
+int strict_memory_address_p(machine_mode mode, rtx addr);
+int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, int opnum,
+                         reload_type type, int ind_levels);
+rtx subst_reg_equivs(rtx ad);
+rtx subst_indexed_address(rtx addr);
+rtx form_sum(rtx x, rtx y);
+extern int subst_reg_equivs_changed;
+
+// ---- Substitution and value search.
+
+void subst_reloads();
+void copy_replacements(rtx x, rtx y);
+rtx find_replacement(rtx *loc);
+int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc);
+int reg_overlap_mentioned_for_reload_p(rtx x, rtx in);
+int refers_to_mem_for_reload_p(rtx x);
+rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
+                   machine_mode mode);
+int find_inc_amount(rtx x, rtx inced);
+int regno_clobbered_p(int regno, rtx insn);
+// Lists the reload table on standard error.
+void debug_reload();
 
 // ---- The reload pass ------------------------------------------------------------
 

@@ -34,26 +34,46 @@ constexpr int32_t cpu_r4000 = 3;
 
 // Byte order of a word, and word order of a multi-word value: both follow
 // "-meb"/"-mel".
-inline bool bytes_big_endian() { return (target_flags & target_fact_bits::big_endian) != 0; }
-inline bool words_big_endian() { return (target_flags & target_fact_bits::big_endian) != 0; }
-inline bool target_big_endian() { return bytes_big_endian(); }
+inline bool bytes_big_endian() {
+  return (target_flags & target_fact_bits::big_endian) != 0;
+}
+inline bool words_big_endian() {
+  return (target_flags & target_fact_bits::big_endian) != 0;
+}
+inline bool target_big_endian() {
+  return bytes_big_endian();
+}
 
 // Width of a general register (4 bytes, 8 under -mgp64), in bytes and bits.
-inline int units_per_word() { return (target_flags & target_fact_bits::gp64) ? 8 : 4; }
-inline int bits_per_word() { return units_per_word() * 8; }
+inline int units_per_word() {
+  return (target_flags & target_fact_bits::gp64) ? 8 : 4;
+}
+inline int bits_per_word() {
+  return units_per_word() * 8;
+}
 // Width of a floating-point register (4 bytes, 8 under -mfp64).
-inline int units_per_fpreg() { return (target_flags & target_fact_bits::fp64) ? 8 : 4; }
+inline int units_per_fpreg() {
+  return (target_flags & target_fact_bits::fp64) ? 8 : 4;
+}
 
 // Pointers are 32 bits, 64 under -mlong64; pointer_mode is their mode.
-inline int pointer_size() { return (target_flags & target_fact_bits::long64) ? 64 : 32; }
-inline machine_mode pointer_mode() { return pointer_size() == 64 ? DImode : SImode; }
+inline int pointer_size() {
+  return (target_flags & target_fact_bits::long64) ? 64 : 32;
+}
+inline machine_mode pointer_mode() {
+  return pointer_size() == 64 ? DImode : SImode;
+}
 
 // Bit sizes of the C types ("-mint64" sets both the int and the long bit;
 // "-fshort-double" is the front end's).
 constexpr int char_type_size = 8;
 constexpr int short_type_size = 16;
-inline int int_type_size() { return (target_flags & target_fact_bits::int64) ? 64 : 32; }
-inline int long_type_size() { return (target_flags & target_fact_bits::long64) ? 64 : 32; }
+inline int int_type_size() {
+  return (target_flags & target_fact_bits::int64) ? 64 : 32;
+}
+inline int long_type_size() {
+  return (target_flags & target_fact_bits::long64) ? 64 : 32;
+}
 constexpr int long_long_type_size = 64;
 constexpr int float_type_size = 32;
 constexpr int double_type_size = 64;
@@ -67,11 +87,19 @@ inline bool branches_expensive() {
 
 // Floating point in hardware: none under -msoft-float; single precision
 // only under -msingle-float.
-inline bool soft_float_p() { return (target_flags & target_fact_bits::soft_float) != 0; }
-inline bool single_float_p() { return (target_flags & target_fact_bits::single_float) != 0; }
-inline bool hard_double_float_p() { return !soft_float_p() && !single_float_p(); }
+inline bool soft_float_p() {
+  return (target_flags & target_fact_bits::soft_float) != 0;
+}
+inline bool single_float_p() {
+  return (target_flags & target_fact_bits::single_float) != 0;
+}
+inline bool hard_double_float_p() {
+  return !soft_float_p() && !single_float_p();
+}
 // -membedded-pic.
-inline bool embedded_pic_p() { return (target_flags & target_fact_bits::embedded_pic) != 0; }
+inline bool embedded_pic_p() {
+  return (target_flags & target_fact_bits::embedded_pic) != 0;
+}
 // The address-legitimisation trace on standard error (-mdebugb), and the
 // narrow base-plus-offset rule (-mdebuga: only 16-bit const_int offsets).
 inline bool address_trace_p() {

@@ -229,14 +229,6 @@ TEST_F(ParseTest, StatementsAndDeclarationsOfAFunction) {
   name_makers.clear();
 }
 
-TEST_F(ParseTest, StatementExpressionInAFunction) {
-  // The statement expression's value comes from the statement actions and
-  // the statement expander, which this environment does not have.
-  GTEST_SKIP() << "needs the statement actions";
-  EXPECT_EQ(parse("int f(int n) { return ({ n; }); }", false), 0) << output;
-  EXPECT_EQ(errorcount, 0) << output;
-}
-
 TEST_F(ParseTest, ALoneBraceIsReportedOnceAndParsingResumes) {
   EXPECT_EQ(parse("int a; } int b;"), 0);
   EXPECT_EQ(count("parse error before `}'"), 1) << output;

@@ -779,3 +779,101 @@ TEST_F(ExprTest, OverflowWarnings) {
 
 } // namespace
 } // namespace typeck_test
+
+namespace typeck_test {
+namespace {
+
+using MoreExprTest = TypeckTest;
+
+TEST_F(MoreExprTest, ArgumentsConvertToATransparentUnion) {
+  tree u = make_struct(union_type, nullptr,
+                       {{"ip", ptr(integer_type_node)}, {"l", long_integer_type_node}});
+  as_type(u)->transparent_union = 1;
+  tree fn = fndecl("g", function_of(void_type_node, {u}));
+  tree call = build_function_call(fn, build_tree_list(nullptr, var("p", ptr(integer_type_node))));
+  tree arg = tree_value(tree_operand(call, 1));
+  EXPECT_EQ(arg->code, nop_expr);
+  EXPECT_EQ(arg->type, u);
+  EXPECT_EQ(diagnostics(), "");
+
+  // A null pointer constant goes in as the null pointer.
+  call = build_function_call(fn, build_tree_list(nullptr, cst(integer_type_node, 0)));
+  EXPECT_EQ(tree_operand(tree_value(tree_operand(call, 1)), 0), null_pointer_node);
+
+  pedantic = 1;
+  build_function_call(fn, build_tree_list(nullptr, var("l", long_integer_type_node)));
+  EXPECT_EQ(diagnostics(), "t.c:1: warning: ANSI C prohibits argument conversion to union type\n");
+  // A member through a void pointer, with the qualifier warning.
+  build_function_call(fn, build_tree_list(nullptr, var("cv", ptr(cnst(void_type_node)))));
+  EXPECT_EQ(diagnostics(),
+            "t.c:1: warning: passing arg 1 of `g' discards `const' from pointer target type\n"
+            "t.c:1: warning: ANSI C prohibits argument conversion to union type\n");
+  build_function_call(fn, build_tree_list(nullptr, var("d", double_type_node)));
+  EXPECT_EQ(diagnostics(), "t.c:1: incompatible type for argument 1 of `g'\n");
+}
+
+TEST_F(MoreExprTest, FunctionPointerQualifiers) {
+  tree fn = function_of(integer_type_node, {});
+  tree to_const = var("cf", ptr(build_type_variant(fn, 1, 0)));
+  tree plain = var("pf", ptr(fn));
+  build_modify_expr(to_const, nop_expr, plain);
+  EXPECT_EQ(diagnostics(),
+            "t.c:1: warning: assignment makes `const *' function pointer from non-const\n");
+  tree to_volatile = var("vf", ptr(build_type_variant(fn, 0, 1)));
+  build_modify_expr(to_volatile, nop_expr, plain);
+  EXPECT_EQ(diagnostics(),
+            "t.c:1: warning: assignment makes `volatile *' function pointer from non-volatile\n");
+  build_modify_expr(plain, nop_expr, to_const);
+  EXPECT_EQ(diagnostics(), "");
+}
+
+TEST_F(MoreExprTest, CommonTypeOfFunctionTypes) {
+  tree proto = function_of(integer_type_node, {integer_type_node});
+  tree old = function_of(integer_type_node, {}, false);
+  EXPECT_EQ(common_type(proto, old), proto);
+  EXPECT_EQ(common_type(old, proto), proto);
+
+  // A union parameter against one of its members' types takes that type.
+  tree u = make_struct(union_type, "u", {{"i", integer_type_node}, {"d", double_type_node}});
+  pedantic = 1;
+  tree t = common_type(function_of(void_type_node, {u}),
+                       function_of(void_type_node, {double_type_node}));
+  EXPECT_EQ(tree_value(as_type(t)->arg_types), double_type_node);
+  EXPECT_EQ(diagnostics(), "t.c:1: warning: function types not truly compatible in ANSI C\n");
+}
+
+TEST_F(MoreExprTest, ConstantReadOnlyVariablesAreReadForTheirValue) {
+  tree fn = fndecl("f", function_of(integer_type_node, {}));
+  tree k = var("k", cnst(integer_type_node));
+  as_decl(k)->initial = cst(integer_type_node, 7);
+  EXPECT_EQ(decl_constant_value(k), k); // outside a function
+  current_function_decl = fn;
+  EXPECT_EQ(value(decl_constant_value(k)), 7);
+  optimize = 1;
+  EXPECT_EQ(show(build_binary_op(plus_expr, k, cst(integer_type_node, 1), 1)), "8");
+  k->volatile_flag = 1;
+  EXPECT_EQ(decl_constant_value(k), k);
+  k->volatile_flag = 0;
+  k->public_flag = 1;
+  EXPECT_EQ(decl_constant_value(k), k);
+  current_function_decl = nullptr;
+  optimize = 0;
+}
+
+TEST_F(MoreExprTest, QualifyTypeTakesBothQualifiers) {
+  tree v = build_type_variant(integer_type_node, 0, 1);
+  tree q = qualify_type(cnst(integer_type_node), v);
+  EXPECT_TRUE(q->readonly);
+  EXPECT_TRUE(q->volatile_flag);
+}
+
+TEST_F(MoreExprTest, PointerDifferenceOfIncompleteTargets) {
+  tree incomplete = make_node(record_type);
+  tree p = var("p", ptr(incomplete)), q = var("q", ptr(incomplete));
+  build_binary_op(minus_expr, p, q, 1);
+  EXPECT_EQ(diagnostics(), "t.c:1: arithmetic on pointer to an incomplete type\n"
+                           "t.c:1: arithmetic on pointer to an incomplete type\n");
+}
+
+} // namespace
+} // namespace typeck_test

@@ -439,6 +439,26 @@ TEST_F(InitTest, StaticElementsMustBeConstant) {
   EXPECT_EQ(written(), ".zero 8\n.word 0x40000000 # 2\n.word 0x00000000\n");
 }
 
+TEST_F(InitTest, ErroneousElementsGiveNoSecondMessage) {
+  braced(stat("a", array_of(double_type_node, 2)), 0, [&] {
+    elt(error_mark_node);
+    elt(dbl(2));
+  });
+  EXPECT_EQ(diagnostics(), "");
+  EXPECT_EQ(written(), ".zero 8\n.word 0x40000000 # 2\n.word 0x00000000\n");
+
+  tree e = var("e", error_mark_node);
+  e->type = error_mark_node;
+  tree v = braced(e, 0, [&] {
+    elt(1);
+    push_init_level(0);
+    elt(2);
+    process_init_element(pop_init_level(0));
+  });
+  EXPECT_EQ(v, nullptr);
+  EXPECT_EQ(diagnostics(), "");
+}
+
 TEST_F(InitTest, TheLabelIsWrittenBeforeTheElements) {
   braced(stat("lab", array_of(double_type_node, 1)), 1, [&] { elt(dbl(1)); });
   std::string text = take_asm_output();

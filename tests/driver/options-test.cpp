@@ -12,9 +12,24 @@
 
 #include "c/c-lang.h"
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "regalloc/regclass.h"
 #include "target/mips-options.h"
+
+namespace {
+
+// Every test of this binary starts from the option and diagnostic state of
+// a new run, whatever the tests before it set.
+struct RunStateReset : testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo &) override { reset_run_state(); }
+};
+const bool run_state_reset_registered = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new RunStateReset);
+  return true;
+}();
+
+} // namespace
 
 namespace {
 

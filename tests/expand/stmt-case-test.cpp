@@ -15,7 +15,9 @@
 namespace stmt_test {
 namespace {
 
-tree convert_case(tree type, tree value) { return lang_hooks.convert(type, value); }
+tree convert_case(tree type, tree value) {
+  return lang_hooks.convert(type, value);
+}
 
 struct CaseTest : StmtTest {
   tree x = nullptr;
@@ -166,8 +168,9 @@ TEST_F(CaseTest, UnreachableCodeBeforeTheFirstCase) {
   expand_start_case(1, x, int_type, "switch statement");
   expand_expr_stmt(call("f"));
   expand_end_case(x);
-  EXPECT_NE(messages().substr(before.size()).find("unreachable code at beginning of switch statement"),
-            std::string::npos);
+  EXPECT_NE(
+      messages().substr(before.size()).find("unreachable code at beginning of switch statement"),
+      std::string::npos);
 }
 
 // ---- -Wswitch --------------------------------------------------------------

@@ -2,10 +2,14 @@
 // optimising, and the exits.
 #include "stmt-test-support.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "driver/flags.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
+#include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "tree/tree.h"
@@ -36,6 +40,48 @@ TEST_F(ControlTest, IfElse) {
                        "L1:\n"
                        "call (call (mem g) 0)\n"
                        "L2:\n");
+}
+
+// The chain as the RTL dump prints it.
+std::string rtl_dump() {
+  char *buf = nullptr;
+  size_t len = 0;
+  FILE *f = open_memstream(&buf, &len);
+  print_rtl(f, get_insns());
+  std::fclose(f);
+  std::string text(buf, len);
+  std::free(buf);
+  return text;
+}
+
+TEST_F(ControlTest, IfElseInTheRtlDump) {
+  tree x = var("x", int_type);
+  expand_start_cond(x, 0);
+  expand_expr_stmt(call("f"));
+  expand_start_else();
+  expand_end_cond();
+  EXPECT_EQ(rtl_dump(), R"((jump_insn 1 0 2 (set (pc)
+        (if_then_else (eq (reg:SI 72)
+                (const_int 0))
+            (label_ref 5)
+            (pc))) -1 (nil)
+    (nil))
+
+(call_insn 2 1 3 (call (mem:SI (symbol_ref:SI ("f")))
+        (const_int 0)) -1 (nil)
+    (nil)
+    (nil))
+
+(jump_insn 3 2 4 (set (pc)
+        (label_ref 6)) -1 (nil)
+    (nil))
+
+(barrier 4 3 5)
+
+(code_label 5 4 6 1 "")
+
+(code_label 6 5 0 2 "")
+)");
 }
 
 TEST_F(ControlTest, IfWithoutElseAndElseIf) {
@@ -109,6 +155,34 @@ TEST_F(ControlTest, WhileLoopWhenOptimisingMovesTheExitTestToTheBottom) {
                        "barrier\n"
                        "note NOTE_INSN_LOOP_END\n"
                        "L4:\n");
+}
+
+TEST_F(ControlTest, ForLoopWhenOptimisingKeepsItsIncrementBeforeTheTest) {
+  optimize = 1;
+  tree i = var("i", int_type);
+  expand_start_loop_continue_elsewhere(1);
+  expand_exit_loop_if_false(nullptr, i);
+  expand_expr_stmt(call("body"));
+  expand_loop_continue_here();
+  expand_expr_stmt(call("incr"));
+  expand_end_loop();
+  EXPECT_EQ(listing(), "note NOTE_INSN_LOOP_BEG\n"
+                       "jump (set pc L1)\n"
+                       "barrier\n"
+                       "L2:\n"
+                       "L3:\n"
+                       "call (call (mem body) 0)\n"
+                       "note NOTE_INSN_LOOP_CONT\n"
+                       "L4:\n"
+                       "call (call (mem incr) 0)\n"
+                       "L1:\n"
+                       "jump (set pc (if_then_else (ne r72 0) L3 pc))\n"
+                       "jump (set pc L5)\n"
+                       "barrier\n"
+                       "jump (set pc L2)\n"
+                       "barrier\n"
+                       "note NOTE_INSN_LOOP_END\n"
+                       "L5:\n");
 }
 
 // The body of a loop: a conditional exit, `gap` plain insns, a second
@@ -281,6 +355,16 @@ TEST_F(ControlTest, PreserveSubexpressions) {
   flag_expensive_optimizations = 0;
   optimize = 1;
   EXPECT_EQ(preserve_subexpressions_p(), 0); // no loop open
+  // Inside a loop, while the loop is short compared with the registers.
+  int saved_regs = n_non_fixed_regs;
+  n_non_fixed_regs = 10;
+  expand_start_loop(1);
+  EXPECT_EQ(preserve_subexpressions_p(), 1);
+  for (int i = 0; i < 30; i++)
+    emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  EXPECT_EQ(preserve_subexpressions_p(), 0);
+  expand_end_loop();
+  n_non_fixed_regs = saved_regs;
 }
 
 } // namespace

@@ -15,9 +15,11 @@
 namespace stmt_test {
 namespace {
 
-tree convert_case(tree type, tree value) { return lang_hooks.convert(type, value); }
+tree convert_case(tree type, tree value) {
+  return lang_hooks.convert(type, value);
+}
 
-struct case_spec {
+struct case_row {
   int32_t low;
   int32_t high; // equal to low for a single value
   int body;     // cases with the same body share their code
@@ -29,12 +31,12 @@ struct SwitchTest : StmtTest {
   // Opens a switch on index, records the cases (each with its own label,
   // followed by a call of body<n> unless the next case shares the body),
   // and closes it.
-  void expand_switch(tree index_expr, std::initializer_list<case_spec> cases,
+  void expand_switch(tree index_expr, std::initializer_list<case_row> cases,
                      bool with_default = false) {
     index = index_expr;
     expand_start_case(1, index_expr, int_type, "switch statement");
-    const case_spec *prev = nullptr;
-    for (const case_spec &c : cases) {
+    const case_row *prev = nullptr;
+    for (const case_row &c : cases) {
       if (prev && prev->body != c.body)
         expand_expr_stmt(call(("body" + std::to_string(prev->body)).c_str()));
       tree lab = label(nullptr);
@@ -93,8 +95,16 @@ struct SwitchTest : StmtTest {
 };
 
 TEST_F(SwitchTest, TenDenseCasesMakeAJumpTableBeforeTheBody) {
-  expand_switch(var("x", int_type), {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4},
-                                     {5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}});
+  expand_switch(var("x", int_type), {{0, 0, 0},
+                                     {1, 1, 1},
+                                     {2, 2, 2},
+                                     {3, 3, 3},
+                                     {4, 4, 4},
+                                     {5, 5, 5},
+                                     {6, 6, 6},
+                                     {7, 7, 7},
+                                     {8, 8, 8},
+                                     {9, 9, 9}});
   EXPECT_EQ(table_entries(), 10);
   std::string text = listing();
   // The range check and the table jump come first, then the table, then the
@@ -119,21 +129,51 @@ TEST_F(SwitchTest, TenDenseCasesMakeAJumpTableBeforeTheBody) {
   EXPECT_EQ(count_code(ADDR_VEC), 0);
 }
 
+TEST_F(SwitchTest, TableHolesGoToTheDefaultAndTheIndexIsBiasedByTheMinimum) {
+  expand_switch(var("x", int_type), {{-2, -2, 1}, {-1, -1, 2}, {1, 1, 3}, {2, 2, 4}, {3, 3, 5}});
+  ASSERT_EQ(table_entries(), 6);
+  rtx table = nullptr;
+  rtx range_check = nullptr;
+  for (rtx insn = get_insns(); insn; insn = insn_next(insn)) {
+    if (get_code(insn) != JUMP_INSN)
+      continue;
+    rtx body = insn_pattern(insn);
+    if (get_code(body) == ADDR_VEC)
+      table = body;
+    else if (!range_check && get_code(body) == SET && get_code(set_src(body)) == IF_THEN_ELSE)
+      range_check = body;
+  }
+  ASSERT_NE(range_check, nullptr);
+  rtx default_label = label_ref_label(xexp(set_src(range_check), 1));
+  // Entry 2 stands for the value 0, which has no case.
+  EXPECT_EQ(label_ref_label(xvecexp(table, 0, 2)), default_label);
+  for (int i : {0, 1, 3, 4, 5})
+    EXPECT_NE(label_ref_label(xvecexp(table, 0, i)), default_label) << i;
+  // The index is x - (-2), checked against the range 5.
+  EXPECT_EQ(listing().find("(set r73 (minus r72 -2))\n(use (compare r73 5))\n"), 0u) << listing();
+}
+
 TEST_F(SwitchTest, StrategyByCountAndDensity) {
   struct {
     const char *what;
     int embedded_pic;
-    std::initializer_list<case_spec> cases;
+    std::initializer_list<case_row> cases;
     bool table;
     bool casesi;
   } rows[] = {
       {"four cases", 0, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}, false, false},
       {"four cases, embedded pic", 1, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}, false, true},
       {"three far apart", 0, {{1, 1, 1}, {1000, 1000, 2}, {2000, 2000, 3}}, false, false},
-      {"five over 0..60", 0, {{0, 0, 1}, {15, 15, 2}, {30, 30, 3}, {45, 45, 4}, {60, 60, 5}},
-       false, false},
-      {"five over 0..50", 0, {{0, 0, 1}, {12, 12, 2}, {25, 25, 3}, {37, 37, 4}, {50, 50, 5}},
-       true, false},
+      {"five over 0..60",
+       0,
+       {{0, 0, 1}, {15, 15, 2}, {30, 30, 3}, {45, 45, 4}, {60, 60, 5}},
+       false,
+       false},
+      {"five over 0..50",
+       0,
+       {{0, 0, 1}, {12, 12, 2}, {25, 25, 3}, {37, 37, 4}, {50, 50, 5}},
+       true,
+       false},
       {"a range counts twice", 0, {{1, 1, 1}, {3, 5, 2}, {9, 9, 3}}, false, false},
       {"two ranges, count 4", 0, {{1, 2, 1}, {5, 6, 2}}, false, false},
       {"two ranges and a value, count 5", 0, {{1, 2, 1}, {5, 6, 2}, {8, 8, 3}}, true, false},
@@ -237,8 +277,8 @@ TEST_F(SwitchTest, TextValuesBalanceByCharacterCost) {
   };
   EXPECT_EQ(text_switch(int_type, int_type), " 99)");
   // An enumerated index type never weighs by character cost.
-  tree e = enum_type("letters", {{"NL", '\n'}, {"A", 'a'}, {"B", 'b'}, {"C", 'c'}, {"D", 'd'},
-                                 {"E", 'e'}});
+  tree e = enum_type("letters",
+                     {{"NL", '\n'}, {"A", 'a'}, {"B", 'b'}, {"C", 'c'}, {"D", 'd'}, {"E", 'e'}});
   EXPECT_EQ(text_switch(int_type, e), " 98)");
 }
 

@@ -12,6 +12,7 @@
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "output/varasm.h"
+#include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -67,8 +68,8 @@ WEAK rtx expand_expr(tree exp, rtx target, machine_mode, int) {
       name = identifier_pointer(as_decl(tree_operand(fn, 0))->name);
     for (tree a = tree_operand(exp, 1); a; a = a->chain)
       expand_expr(tree_value(a), nullptr, VOIDmode, 0);
-    emit_call_insn(gen_rtx(CALL, VOIDmode,
-                           gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, name)), const0_rtx));
+    emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, name)),
+                           const0_rtx));
     if (target == const0_rtx || exp->type == void_type_node)
       return const0_rtx;
     rtx r = gen_reg_rtx(type_mode(exp->type));
@@ -80,8 +81,7 @@ WEAK rtx expand_expr(tree exp, rtx target, machine_mode, int) {
     rtx a = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, 0);
     rtx b = expand_expr(tree_operand(exp, 1), nullptr, VOIDmode, 0);
     if (get_code(a) == CONST_INT && get_code(b) == CONST_INT)
-      return gen_const_int(exp->code == plus_expr ? intval(a) + intval(b)
-                                                  : intval(a) - intval(b));
+      return gen_const_int(exp->code == plus_expr ? intval(a) + intval(b) : intval(a) - intval(b));
     rtx r = gen_reg_rtx(type_mode(exp->type));
     emit_insn(gen_rtx(SET, VOIDmode, r,
                       gen_rtx(exp->code == plus_expr ? PLUS : MINUS, get_mode(r), a, b)));
@@ -116,7 +116,6 @@ WEAK rtx expand_assignment(tree to, tree from, int) {
   return dest;
 }
 
-
 // A conditional jump on the value of exp: (if_then_else (ne x 0) ...).
 WEAK void do_jump(tree exp, rtx if_false_label, rtx if_true_label) {
   if (exp->code == integer_cst) {
@@ -140,8 +139,12 @@ WEAK void do_jump(tree exp, rtx if_false_label, rtx if_true_label) {
   }
   (void)mode;
 }
-WEAK void jumpifnot(tree exp, rtx label) { do_jump(exp, label, nullptr); }
-WEAK void jumpif(tree exp, rtx label) { do_jump(exp, nullptr, label); }
+WEAK void jumpifnot(tree exp, rtx label) {
+  do_jump(exp, label, nullptr);
+}
+WEAK void jumpif(tree exp, rtx label) {
+  do_jump(exp, nullptr, label);
+}
 
 // The compare is only recorded; the branch expander that follows emits it.
 
@@ -150,10 +153,10 @@ WEAK void do_tablejump(rtx index, machine_mode, rtx range, rtx table_label, rtx 
   emit_jump_insn(gen_rtx(SET, VOIDmode, pc_rtx,
                          gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(GTU, VOIDmode, index, range),
                                  gen_rtx(LABEL_REF, VOIDmode, default_label), pc_rtx)));
-  emit_jump_insn(gen_rtx(PARALLEL, VOIDmode,
-                         gen_rtvec(2, gen_rtx(SET, VOIDmode, pc_rtx, index),
-                                   gen_rtx(USE, VOIDmode,
-                                           gen_rtx(LABEL_REF, VOIDmode, table_label)))));
+  emit_jump_insn(
+      gen_rtx(PARALLEL, VOIDmode,
+              gen_rtvec(2, gen_rtx(SET, VOIDmode, pc_rtx, index),
+                        gen_rtx(USE, VOIDmode, gen_rtx(LABEL_REF, VOIDmode, table_label)))));
   emit_barrier();
 }
 
@@ -163,8 +166,25 @@ WEAK rtx force_operand(rtx value, rtx target) {
   return target ? target : value;
 }
 WEAK void clear_pending_stack_adjust() {}
+WEAK void init_pending_stack_adjust() {}
 WEAK void do_pending_stack_adjust() {}
 
+// Bit-field access as zero_extract patterns.
+WEAK rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode, rtx value, int, int) {
+  emit_insn(gen_rtx(
+      SET, VOIDmode,
+      gen_rtx(ZERO_EXTRACT, word_mode, str_rtx, gen_const_int(bitsize), gen_const_int(bitnum)),
+      value));
+  return value;
+}
+WEAK rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int, rtx, machine_mode mode,
+                           machine_mode, int, int) {
+  rtx r = gen_reg_rtx(mode);
+  emit_insn(
+      gen_rtx(SET, VOIDmode, r,
+              gen_rtx(ZERO_EXTRACT, mode, str_rtx, gen_const_int(bitsize), gen_const_int(bitnum))));
+  return r;
+}
 
 namespace stmt_test {
 
@@ -226,7 +246,9 @@ int test_mark_addressable(tree exp) {
 // Binding levels: each poplevel makes a block, which takes the pending
 // block-end note.
 std::vector<tree> level_blocks;
-void test_pushlevel(int) { level_blocks.push_back(nullptr); }
+void test_pushlevel(int) {
+  level_blocks.push_back(nullptr);
+}
 tree test_poplevel(int, int, int) {
   tree block = level_blocks.back();
   level_blocks.pop_back();
@@ -235,7 +257,9 @@ tree test_poplevel(int, int, int) {
   remember_end_note(block);
   return block;
 }
-void test_set_block(tree block) { level_blocks.back() = block; }
+void test_set_block(tree block) {
+  level_blocks.back() = block;
+}
 
 } // namespace
 
@@ -249,10 +273,13 @@ void StmtTest::SetUp() {
     init_emit_once(0);
     init_stmt();
     init_optabs();
+    init_reg_sets();
+    init_regs();
     storage_ready = true;
   }
   current_test = this;
   reset_function_state();
+  label_num = 1; // label numbers as in a fresh translation unit
   init_emit();
   init_stmt_for_function();
   expansion_log.clear();
@@ -287,6 +314,10 @@ void StmtTest::SetUp() {
   function_call_count = 0;
   rtl_expr_chain = nullptr;
   current_function_decl = nullptr;
+  outer_function_chain = nullptr;
+  context_display = nullptr;
+  current_function_has_nonlocal_label = 0;
+  current_function_has_nonlocal_goto = 0;
 
   lang_hooks = lang_tree_hooks{};
   lang_hooks.convert = test_convert;
@@ -404,7 +435,9 @@ tree StmtTest::start_function(tree type, const std::vector<tree> &parms) {
   }
   as_decl(fn)->arguments = chain;
   current_function_decl = fn;
-  tail_recursion_reentry = emit_note(nullptr, NOTE_INSN_FUNCTION_BEG);
+  emit_note(nullptr, NOTE_INSN_FUNCTION_BEG);
+  // Where the parameter set-up would end.
+  tail_recursion_reentry = emit_note(nullptr, NOTE_INSN_DELETED);
   return_label = gen_label_rtx();
   return fn;
 }

@@ -176,6 +176,24 @@ TEST_F(FinalTest, RelativeTablesUseGpwordOrTheirBaseLabel) {
   EXPECT_EQ(text(), "\t.word\t.L" + l + "-.LS" + std::to_string(code_label_number(base)) + "\n");
 }
 
+TEST_F(FinalTest, LongPointersMakeDoubleWordTables) {
+  target_flags |= mask_long64;
+  rtx l1 = gen_label_rtx();
+  emit_label(l1);
+  rtx ref = gen_rtx(LABEL_REF, VOIDmode, l1);
+  emit_jump_insn(gen_rtx(ADDR_VEC, VOIDmode, gen_rtvec(1, ref)));
+  emit_jump_insn(gen_rtx(ADDR_DIFF_VEC, VOIDmode, ref, gen_rtvec(1, ref)));
+  rtx p = insn_next(start);
+  std::string l = std::to_string(code_label_number(l1));
+  while (p) {
+    rtx next = final_scan_insn(p, asm_out_file, 0, 0, 0);
+    p = next;
+  }
+  std::string s = text();
+  EXPECT_NE(s.find("\t.dword\t.L" + l + "\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("\t.gpdword\t.L" + l + "\n"), std::string::npos) << s;
+}
+
 TEST_F(FinalTest, UserAsmTextIsBracketed) {
   emit_insn(gen_rtx(ASM_INPUT, VOIDmode, "nop"));
   emit_insn(gen_rtx(ASM_INPUT, VOIDmode, "nop"));
@@ -345,6 +363,8 @@ TEST_F(FinalTest, LengthsAndAddressesOfAChain) {
   EXPECT_EQ(insn_addresses[insn_uid(jump)], 2);
   EXPECT_EQ(insn_addresses[insn_uid(slot)], 3);
   EXPECT_EQ(insn_addresses[insn_uid(c)], 4);
+  rtx later = emit_insn(move(10, 11));
+  EXPECT_EQ(get_attr_length(later), 1) << "an insn made after the table";
   init_insn_lengths();
   EXPECT_EQ(insn_lengths, nullptr);
   EXPECT_EQ(get_attr_length(seq), 2) << "without the table, from the attribute";

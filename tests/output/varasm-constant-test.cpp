@@ -95,11 +95,12 @@ TEST_F(ConstantTest, DoubleWordsFollowTheWordOrder) {
 
 TEST_F(ConstantTest, RealsGoThroughTheTargetWriters) {
   assemble_real(ereal_atof("1.5", DFmode), DFmode);
-  std::string s = text();
-  EXPECT_EQ(s.substr(0, 20), "\t.word\t0x3ff80000\t\t#");
-  EXPECT_NE(s.find("\n\t.word\t0x00000000\n"), std::string::npos);
+  EXPECT_EQ(text(), "\t.word\t0x3ff80000\t\t# 1.5\n\t.word\t0x00000000\n");
   assemble_real(ereal_atof("1.5", DFmode), SFmode);
-  EXPECT_EQ(text().substr(0, 20), "\t.word\t0x3fc00000\t\t#");
+  EXPECT_EQ(text(), "\t.word\t0x3fc00000\t\t# 1.5 (float)\n");
+  target_flags &= ~mask_big_endian;
+  assemble_real(ereal_atof("1.5", DFmode), DFmode);
+  EXPECT_EQ(text(), "\t.word\t0x00000000\t\t# 1.5\n\t.word\t0x3ff80000\n");
   EXPECT_DEATH(assemble_real(dconst1, XFmode), "");
 }
 

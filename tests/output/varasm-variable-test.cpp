@@ -181,6 +181,18 @@ TEST_F(VariableTest, FunctionsAreFramedByTheirHeaderAndSizeLine) {
   EXPECT_EQ(text(), "");
 }
 
+TEST_F(VariableTest, AFunctionsPoolComesFirstInReadOnlyData) {
+  tree f = build_decl(function_decl, get_identifier("f"), int_type);
+  f->public_flag = 1;
+  current_function_decl = f;
+  init_const_rtx_hash_table();
+  force_const_mem(SImode, gen_rtx(SYMBOL_REF, SImode, "x"));
+  assemble_start_function(f, "f");
+  EXPECT_EQ(text(), ".section\t.rodata\n\t.align\t2\n.LC0:\n\t.word\tx\n\t.text\n\t.align\t2\n"
+                    "\t.globl\tf\n\t.type\t f,@function\n");
+  current_function_decl = nullptr;
+}
+
 TEST_F(VariableTest, UnderSmallDataTheFunctionTextGoesToItsOwnStream) {
   target_flags |= mask_gpopt;
   char *buffer = nullptr;

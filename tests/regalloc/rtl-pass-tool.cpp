@@ -16,6 +16,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expr/optabs.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -24,6 +25,39 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
+
+namespace {
+rtx shallow_copy(rtx x) {
+  rtx copy = rtx_alloc(x->code);
+  size_t bytes = sizeof(rtunion) * (1 + static_cast<size_t>(rtx_length[x->code]));
+  std::memcpy(static_cast<void *>(copy), x, bytes);
+  return copy;
+}
+} // namespace
+
+// What the reload pass driver will provide: the written chains use the
+// stack and frame pointers directly; only the stack slots reload makes
+// itself address the frame through the virtual register, which becomes the
+// frame pointer.
+__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
+  if (x == virtual_stack_vars_rtx)
+    return frame_pointer_rtx;
+  if (x == nullptr || x->code == REG || constant_p(x))
+    return x;
+  rtx copy = nullptr;
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++)
+    if (fmt[i] == 'e') {
+      rtx sub = eliminate_regs(xexp(x, i), mem_mode, insn);
+      if (sub != xexp(x, i)) {
+        if (copy == nullptr)
+          copy = shallow_copy(x);
+        xexp(copy, i) = sub;
+      }
+    }
+  return copy ? copy : x;
+}
 
 namespace {
 
@@ -74,6 +108,90 @@ void install_registers(rtx first) {
   cur_insn_uid = max_uid + 1;
 }
 
+// What the reload pass driver would have done before analysing the insns:
+// allocated pseudos carry their hard register's number, unallocated ones
+// have a stack slot, and a pseudo set once from a constant with a REG_EQUIV
+// note stands for that constant.
+std::vector<rtx> equiv_constant_table, equiv_mem_table, equiv_loc_table, equiv_address_table;
+
+void renumber_registers(rtx x) {
+  if (x == nullptr)
+    return;
+  if (x->code == REG) {
+    int r = reg_number(x);
+    if (r >= first_pseudo_register && reg_renumber && reg_renumber[r] >= 0)
+      reg_number(x) = reg_renumber[r];
+    return;
+  }
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++) {
+    if (fmt[i] == 'e')
+      renumber_registers(xexp(x, i));
+    else if ((fmt[i] == 'E' || fmt[i] == 'V') && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        renumber_registers(xvecexp(x, i, j));
+  }
+}
+
+void prepare_reload(rtx first, int nregs) {
+  size_t n = static_cast<size_t>(nregs);
+  equiv_constant_table.assign(n, nullptr);
+  equiv_mem_table.assign(n, nullptr);
+  equiv_loc_table.assign(n, nullptr);
+  equiv_address_table.assign(n, nullptr);
+  reg_equiv_constant = equiv_constant_table.data();
+  reg_equiv_mem = equiv_mem_table.data();
+  reg_equiv_memory_loc = equiv_loc_table.data();
+  reg_equiv_address = equiv_address_table.data();
+  if (reg_renumber == nullptr) {
+    reg_renumber = reinterpret_cast<int16_t *>(oballoc(static_cast<int>(sizeof(int16_t) * n)));
+    for (int r = 0; r < nregs; r++)
+      reg_renumber[r] = static_cast<int16_t>(r < first_pseudo_register ? r : -1);
+  }
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+      rtx set = single_set(insn);
+      rtx note = find_reg_note(insn, REG_EQUIV, nullptr);
+      if (set && note && set_dest(set)->code == REG && constant_p(xexp(note, 0)))
+        equiv_constant_table[static_cast<size_t>(reg_number(set_dest(set)))] = xexp(note, 0);
+    }
+  int offset = 16;
+  for (int r = first_ordinary_pseudo; r < nregs; r++) {
+    rtx reg = regno_reg_rtx[r];
+    if (reg == nullptr || reg_renumber[r] >= 0 || equiv_constant_table[static_cast<size_t>(r)])
+      continue;
+    rtx slot =
+        gen_rtx(MEM, reg->mode, gen_rtx(PLUS, SImode, stack_pointer_rtx, gen_const_int(offset)));
+    offset += get_mode_size(reg->mode) < 4 ? 4 : get_mode_size(reg->mode);
+    equiv_mem_table[static_cast<size_t>(r)] = equiv_loc_table[static_cast<size_t>(r)] = slot;
+  }
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+      renumber_registers(insn_pattern(insn));
+      renumber_registers(insn_reg_note_list(insn));
+    }
+}
+
+// The reloads find_reloads records for every insn, listed by debug_reload
+// on standard error.
+void list_reloads(rtx first, int nregs, int replace) {
+  prepare_reload(first, nregs);
+  reload_in_progress = 1;
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    if (insn->code != INSN && insn->code != JUMP_INSN && insn->code != CALL_INSN)
+      continue;
+    // Reload deletes the insn that sets a pseudo to its equivalent constant.
+    rtx set = single_set(insn);
+    if (set && set_dest(set)->code == REG && reg_number(set_dest(set)) >= first_pseudo_register &&
+        reg_equiv_constant[reg_number(set_dest(set))])
+      continue;
+    std::fprintf(stderr, ";; insn %d\n", insn_uid(insn));
+    find_reloads(insn, replace, 0, 1, nullptr);
+    debug_reload();
+  }
+  reload_in_progress = 0;
+}
+
 void print_preferences() {
   for (int r = first_ordinary_pseudo; r < max_reg_num(); r++)
     if (regno_reg_rtx[r])
@@ -95,7 +213,9 @@ int main(int argc, char **argv) {
   target_flags = 0;
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (std::strncmp(a, "-m", 2) == 0) {
+    if (std::strncmp(a, "-mips", 5) == 0) {
+      mips_isa_string = a + 5;
+    } else if (std::strncmp(a, "-m", 2) == 0) {
       set_target_switch(a + 2);
     } else if (std::strncmp(a, "-ffixed-", 8) == 0) {
       register_options.push_back({a + 8, 0});
@@ -116,12 +236,15 @@ int main(int argc, char **argv) {
   }
 
   init_obstacks();
+  init_tree_codes();
+  set_identifier_size(sizeof(tree_identifier));
   init_rtl();
   init_reg_sets();
   for (const auto &[name, kind] : register_options)
     fix_register(name.c_str(), kind == 0, kind != 2);
   override_options();
   init_emit_once(0);
+  init_optabs();
   init_regs();
   init_emit();
 
@@ -143,6 +266,8 @@ int main(int argc, char **argv) {
       print_preferences();
     } else if (std::strcmp(pass, "renumber") == 0) {
       print_renumber();
+    } else if (std::strcmp(pass, "reloads") == 0) {
+      list_reloads(first, nregs, 1);
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
     } else {

@@ -26,33 +26,6 @@
 
 #define WEAK __attribute__((weak))
 
-namespace {
-
-bool symbolic_p(rtx x) {
-  switch (get_code(x)) {
-  case SYMBOL_REF:
-  case LABEL_REF:
-    return true;
-  case CONST:
-    return symbolic_p(xexp(x, 0));
-  case PLUS:
-  case MINUS:
-    return symbolic_p(xexp(x, 0)) || symbolic_p(xexp(x, 1));
-  default:
-    return false;
-  }
-}
-
-} // namespace
-
-
-
-
-
-
-
-
-
 // Target state and register tables.
 // Read by the tree layer's storage layout (set by "#pragma pack").
 
@@ -61,8 +34,5 @@ WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
-WEAK int strict_memory_address_p(machine_mode, rtx) {
-  return 1;
-}
 
 // What the driver's option decoding refers to.

@@ -15,10 +15,12 @@
 #include "driver/flags.h"
 #include "expr/optabs.h"
 #include "driver/toplev.h"
+#include "expand/function.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
 #include "md-tree-support.h"
 #include "real/real.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "target/insn-data.h"
@@ -383,6 +385,11 @@ const expand_case jump_call_cases[] = {
        as_decl(fn)->result = result;
        tree saved_decl = current_function_decl;
        current_function_decl = fn;
+       // Earlier cases may have left call sizes behind.
+       current_function_outgoing_args_size = 0;
+       current_function_calls_alloca = 0;
+       frame_offset = 0;
+       frame_pointer_needed = 0;
        regs_ever_live[31] = 1;
        rtx seq = gen_prologue();
        regs_ever_live[31] = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
@@ -31,18 +32,19 @@
 WEAK rtx *jump_chain;
 WEAK int max_jump_chain;
 
-// The tree layer's layout and folding read these and reach the expression
-// expander only for variable sizes and bit-field references, which these
-// tests do not build.
-WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
+// The expression expander: the tree layer reaches it only for variable
+// sizes and bit-field references, which these tests do not build; the shift
+// expander gives it an integer constant or an rtl_expr.
+WEAK rtx expand_expr(tree exp, rtx, machine_mode, int) {
+  if (exp->code == integer_cst)
+    return gen_const_int(static_cast<host_wide_int>(as_int_cst(exp)->low));
+  if (exp->code == rtl_expr)
+    return tree_operand_rtx(exp, 1);
   std::abort();
 }
 WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   std::abort();
 }
-// What the simplifier reaches when a replacement folds an extension.
-
-
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
 WEAK int reload_in_progress;
@@ -50,26 +52,10 @@ WEAK int reload_completed;
 
 // Output state.
 // Operands match when equal, registers by number.
-WEAK int operands_match_p(rtx x, rtx y) {
-  if (x == y)
-    return 1;
-  if (get_code(x) == REG && get_code(y) == REG)
-    return reg_number(x) == reg_number(y);
-  return rtx_equal_p(x, y);
-}
 // Safe unless the clobbered register appears in op.
-WEAK int safe_from_earlyclobber(rtx op, rtx clobber) {
-  return !reg_overlap_mentioned_p(clobber, op);
-}
 
 // The strict test stands in as the non-strict one restricted to hard
 // registers as bases.
-WEAK int strict_memory_address_p(machine_mode mode, rtx addr) {
-  rtx base = get_code(addr) == PLUS ? xexp(addr, 0) : addr;
-  if (get_code(base) == REG && reg_number(base) >= hard_register_count)
-    return 0;
-  return memory_address_p(mode, addr);
-}
 
 namespace md_test {
 
@@ -85,6 +71,9 @@ void start_function() {
   if (asm_out_file == nullptr)
     asm_out_file = std::tmpfile();
   init_emit();
+  // Per-function state the real services leave (the outgoing-argument
+  // size of library calls, the frame) starts afresh.
+  reset_function_state();
   target_flags = 0;
   flag_pic = 0;
   optimize = 0;

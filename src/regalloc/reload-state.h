@@ -1,0 +1,43 @@
+// The per-insn state the reload analysis files share: the insn under
+// analysis, the replacement records and the secondary memory slots.  Only
+// the reload files include this header.
+#pragma once
+
+#include "regalloc/reload.h"
+#include "rtl/rtl.h"
+
+struct replacement {
+  rtx *place;        // the slot to receive the reload register
+  rtx *subreg_place; // the enclosing subreg's slot when its register is reloaded
+  int reload_index;
+  machine_mode mode; // the mode the register is used in there
+};
+
+extern replacement replacements[max_replacements];
+extern int n_replacements;
+extern int replace_reloads;
+
+extern rtx this_insn;
+extern int this_insn_is_asm;
+extern int hard_regs_live_known;
+extern short *static_reload_reg_p;
+extern int output_reloadnum;
+
+extern rtx secondary_memlocs_elim[num_machine_modes][10];
+
+// Opens the per-insn state: empties the table, the replacements, the memory
+// locations and the early clobbers.
+void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_p);
+
+// The equivalences of a pseudo register; null when the driver has none.
+rtx equiv_constant(int regno);
+rtx equiv_memory_loc(int regno);
+rtx equiv_address(int regno);
+rtx equiv_mem(int regno);
+
+// The class a reload of x into cls really uses: ALL_REGS narrowed by the
+// value's mode.
+reg_class narrowed_reload_class(rtx x, reg_class cls);
+bool reload_constant_p(rtx x);
+// Ends the run naming the insn when a fixed-size reload table is full.
+[[noreturn]] void reload_table_overflow(const char *what);

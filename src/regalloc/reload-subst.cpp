@@ -1,0 +1,448 @@
+// Reload substitution and value search: putting the chosen reload registers
+// into the insn, following replacements, the register-overlap tests that
+// count the equivalents of unallocated pseudo registers, the search for a
+// register already holding a value, and the listing of the reload table.
+
+#include <cstdio>
+
+#include "driver/flags.h"
+#include "regalloc/regclass.h"
+#include "regalloc/reload-state.h"
+#include "target/insn-data.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
+
+namespace {
+
+int reg_count(int regno, machine_mode mode) {
+  return regno < first_pseudo_register ? hard_reg_count_for_mode(regno, mode) : 1;
+}
+
+bool pic_legitimate_p(rtx x) {
+  return !flag_pic || !pic_address_needs_scratch(x);
+}
+
+} // namespace
+
+void subst_reloads() {
+  for (int i = 0; i < n_replacements; i++) {
+    const replacement &r = replacements[i];
+    rtx reloadreg = reload_reg_rtx[r.reload_index];
+    if (reloadreg == nullptr) {
+      if (!reload_optional[r.reload_index])
+        abort();
+      continue;
+    }
+    if (r.mode != VOIDmode && reloadreg->mode != r.mode)
+      reloadreg = gen_rtx(REG, r.mode, reg_number(reloadreg));
+    *r.place = reloadreg;
+  }
+}
+
+void copy_replacements(rtx x, rtx y) {
+  if (x->code == SUBREG)
+    abort();
+  const char *fmt = rtx_format[x->code];
+  for (int i = rtx_length[x->code] - 1; i >= 0; i--) {
+    if (fmt[i] != 'e')
+      continue;
+    rtx *place = &xexp(x, i);
+    for (int j = 0; j < n_replacements; j++) {
+      if (replacements[j].subreg_place == place) {
+        if (n_replacements >= max_replacements)
+          reload_table_overflow("replacements");
+        replacements[n_replacements++] = {replacements[j].place, &xexp(y, i),
+                                          replacements[j].reload_index, replacements[j].mode};
+      } else if (replacements[j].place == place) {
+        if (n_replacements >= max_replacements)
+          reload_table_overflow("replacements");
+        replacements[n_replacements++] = {&xexp(y, i), nullptr, replacements[j].reload_index,
+                                          replacements[j].mode};
+      }
+    }
+  }
+}
+
+rtx find_replacement(rtx *loc) {
+  for (int i = 0; i < n_replacements; i++) {
+    const replacement &r = replacements[i];
+    rtx reloadreg = reload_reg_rtx[r.reload_index];
+    if (reloadreg == nullptr)
+      continue;
+    if (r.place == loc) {
+      if (r.mode != VOIDmode && reloadreg->mode != r.mode)
+        return gen_rtx(REG, r.mode, reg_number(reloadreg));
+      return reloadreg;
+    }
+    if (r.subreg_place == loc)
+      return gen_rtx(REG, (*loc)->mode, reg_number(reloadreg) + subreg_word(*loc));
+  }
+  return *loc;
+}
+
+int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc) {
+  for (;;) {
+    if (x == nullptr)
+      return 0;
+    rtx_code code = x->code;
+    switch (code) {
+    case REG: {
+      int i = reg_number(x);
+      if (i >= first_pseudo_register) {
+        if (rtx m = equiv_memory_loc(i))
+          return refers_to_regno_for_reload_p(regno, endregno, m, nullptr);
+        if (equiv_constant(i))
+          return 0;
+        abort();
+      }
+      return endregno > i && regno < i + hard_reg_count_for_mode(i, x->mode);
+    }
+    case SUBREG:
+      if (subreg_reg(x)->code == REG && reg_number(subreg_reg(x)) < first_pseudo_register) {
+        int i = reg_number(subreg_reg(x)) + subreg_word(x);
+        return endregno > i && regno < i + hard_reg_count_for_mode(i, x->mode);
+      }
+      break;
+    case CLOBBER:
+    case SET: {
+      rtx *dest_loc = &set_dest(x);
+      rtx dest = *dest_loc;
+      if (dest_loc != loc &&
+          ((dest->code == SUBREG && subreg_reg(dest)->code == REG &&
+            reg_number(subreg_reg(dest)) >= first_pseudo_register && &subreg_reg(dest) != loc &&
+            refers_to_regno_for_reload_p(regno, endregno, subreg_reg(dest), loc)) ||
+           ((dest->code != REG || earlyclobber_operand_p(dest)) &&
+            refers_to_regno_for_reload_p(regno, endregno, dest, loc))))
+        return 1;
+      if (code == CLOBBER || loc == &set_src(x))
+        return 0;
+      x = set_src(x);
+      continue;
+    }
+    default:
+      break;
+    }
+    const char *fmt = rtx_format[code];
+    for (int i = rtx_length[code] - 1; i >= 0; i--) {
+      if (fmt[i] == 'e' && loc != &xexp(x, i)) {
+        if (i == 0) {
+          x = xexp(x, 0);
+          goto repeat;
+        }
+        if (refers_to_regno_for_reload_p(regno, endregno, xexp(x, i), loc))
+          return 1;
+      } else if (fmt[i] == 'E' && xvec(x, i)) {
+        for (int j = xveclen(x, i) - 1; j >= 0; j--)
+          if (loc != &xvecexp(x, i, j) &&
+              refers_to_regno_for_reload_p(regno, endregno, xvecexp(x, i, j), loc))
+            return 1;
+      }
+    }
+    return 0;
+  repeat:;
+  }
+}
+
+int reg_overlap_mentioned_for_reload_p(rtx x, rtx in) {
+  int regno;
+  int n;
+  switch (x->code) {
+  case SUBREG:
+    regno = reg_number(subreg_reg(x));
+    if (regno < first_pseudo_register)
+      regno += subreg_word(x);
+    break;
+  case REG:
+    regno = reg_number(x);
+    if (regno >= first_pseudo_register) {
+      if (equiv_memory_loc(regno))
+        return refers_to_mem_for_reload_p(in);
+      if (equiv_constant(regno))
+        return 0;
+      abort();
+    }
+    break;
+  case MEM:
+    return refers_to_mem_for_reload_p(in);
+  case SCRATCH:
+  case PC:
+  case CC0:
+    return reg_mentioned_p(x, in);
+  default:
+    if (constant_p(x))
+      return 0;
+    abort();
+  }
+  n = regno < first_pseudo_register ? hard_reg_count_for_mode(regno, x->mode) : 1;
+  return refers_to_regno_for_reload_p(regno, regno + n, in, nullptr);
+}
+
+int refers_to_mem_for_reload_p(rtx x) {
+  if (x->code == MEM)
+    return 1;
+  if (x->code == REG)
+    return reg_number(x) >= first_pseudo_register && equiv_memory_loc(reg_number(x)) != nullptr;
+  const char *fmt = rtx_format[x->code];
+  for (int i = rtx_length[x->code] - 1; i >= 0; i--)
+    if (fmt[i] == 'e' && xexp(x, i) &&
+        (xexp(x, i)->code == MEM || refers_to_mem_for_reload_p(xexp(x, i))))
+      return 1;
+  return 0;
+}
+
+rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
+                   machine_mode mode) {
+  int regno = -1;
+  int valueno;
+  rtx value = nullptr;
+  bool goal_mem = false, goal_const = false, need_stable_sp = false;
+
+  if (goal == nullptr)
+    regno = goalreg;
+  else if (goal->code == REG)
+    regno = reg_number(goal);
+  else if (goal->code == MEM) {
+    rtx addr = mem_address(goal);
+    if (mem_volatile(goal))
+      return nullptr;
+    if (flag_float_store && get_mode_class(goal->mode) == float_class)
+      return nullptr;
+    if (addr->code == PRE_INC || addr->code == PRE_DEC || addr->code == POST_INC ||
+        addr->code == POST_DEC)
+      return nullptr;
+    goal_mem = true;
+  } else if (constant_p(goal))
+    goal_const = true;
+  else if (goal->code == PLUS && xexp(goal, 0) == stack_pointer_rtx && constant_p(xexp(goal, 1))) {
+    goal_const = true;
+    need_stable_sp = true;
+  } else
+    return nullptr;
+
+  rtx p = insn;
+  for (;;) {
+    p = insn_previous(p);
+    if (p == nullptr || p->code == CODE_LABEL)
+      return nullptr;
+    if (p->code != INSN)
+      continue;
+    if (reload_reg_p && insn_uid(p) >= reload_first_uid)
+      continue;
+    rtx pat = single_set(p);
+    if (pat == nullptr)
+      continue;
+    rtx tem = nullptr;
+    rtx dest = set_dest(pat), src = set_src(pat);
+    if (regno >= 0 && true_regnum(src) == regno && (valueno = true_regnum(value = dest)) >= 0) {
+    } else if (regno >= 0 && true_regnum(dest) == regno &&
+               (valueno = true_regnum(value = src)) >= 0) {
+    } else if (goal_const && rtx_equal_p(src, goal) && (valueno = true_regnum(value = dest)) >= 0) {
+    } else if (goal_mem && rtx_renumbered_equal_p(goal, src) &&
+               (valueno = true_regnum(value = dest)) >= 0) {
+    } else if (goal_mem && rtx_renumbered_equal_p(goal, dest) &&
+               (valueno = true_regnum(value = src)) >= 0) {
+    } else if (goal_const && (tem = find_reg_note(p, REG_EQUIV, nullptr)) &&
+               rtx_equal_p(xexp(tem, 0), goal) && (valueno = true_regnum(value = dest)) >= 0) {
+    } else if (goal_const && goal->code == CONST_INT && dest->code == REG &&
+               (tem = find_reg_note(p, REG_EQUIV, nullptr)) && xexp(tem, 0)->code == CONST_DOUBLE &&
+               get_mode_class(xexp(tem, 0)->mode) == float_class) {
+      rtx w0 = operand_subword(xexp(tem, 0), 0, 0, VOIDmode);
+      rtx w1 = operand_subword(xexp(tem, 0), 1, 0, VOIDmode);
+      if (w0 && w0->code == CONST_INT && intval(w0) == intval(goal))
+        value = operand_subword(dest, 0, 0, VOIDmode);
+      else if (w1 && w1->code == CONST_INT && intval(w1) == intval(goal))
+        value = operand_subword(dest, 1, 0, VOIDmode);
+      else
+        continue;
+      if (value == nullptr || (valueno = true_regnum(value)) < 0)
+        continue;
+    } else {
+      continue;
+    }
+    if (other >= 0 ? valueno == other
+                   : valueno < mips_hard_regs && class_contains_regno(cls, valueno))
+      break;
+  }
+
+  if (find_reg_note(p, REG_UNUSED, value))
+    return nullptr;
+  if (valueno == stack_pointer_regnum || (goal_mem && reg_mentioned_p(stack_pointer_rtx, goal)))
+    need_stable_sp = true;
+  if (value->mode != mode)
+    return nullptr;
+  int nregs = reg_count(valueno, mode);
+  if (goal_mem && value == set_dest(single_set(p)) &&
+      refers_to_regno_for_reload_p(valueno, valueno + nregs, goal, nullptr))
+    return nullptr;
+  if (regno >= 0) {
+    int goal_n = reg_count(regno, mode);
+    if (regno + goal_n > valueno && valueno + nregs > regno)
+      return nullptr;
+  }
+  if (reload_reg_p) {
+    if (valueno < mips_hard_regs && reload_reg_p[valueno] >= 0)
+      return nullptr;
+    for (int i = 0; i < n_reloads; i++)
+      if (reload_reg_rtx[i] && reload_in[i]) {
+        int r = reg_number(reload_reg_rtx[i]);
+        int rn = hard_reg_count_for_mode(r, reload_reg_rtx[i]->mode);
+        if (r < valueno + nregs && valueno < r + rn)
+          return nullptr;
+      }
+  }
+
+  bool goal_mem_addr_varies = false;
+  if (goal_mem) {
+    rtx addr = mem_address(goal);
+    rtx_code c = addr->code;
+    goal_mem_addr_varies = !(c == LABEL_REF || c == SYMBOL_REF || c == CONST_INT || c == HIGH ||
+                             (c == CONST && pic_legitimate_p(addr)));
+  }
+  int goal_n = regno >= 0 ? reg_count(regno, mode) : 0;
+
+  auto dest_conflicts = [&](rtx dest, bool single) -> bool {
+    while (dest->code == SUBREG || dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT ||
+           dest->code == STRICT_LOW_PART)
+      dest = xexp(dest, 0);
+    if (dest->code == REG) {
+      int xregno = reg_number(dest);
+      int xnregs = reg_count(xregno, dest->mode);
+      if (regno >= 0 && xregno < regno + goal_n && xregno + xnregs > regno)
+        return true;
+      if (xregno < valueno + nregs && xregno + xnregs > valueno)
+        return true;
+      if (goal_mem_addr_varies && reg_overlap_mentioned_for_reload_p(dest, goal))
+        return true;
+      return false;
+    }
+    if (dest->code == MEM) {
+      if (goal_mem && !push_operand(dest, dest->mode))
+        return true;
+      if (push_operand(dest, dest->mode) && need_stable_sp)
+        return true;
+      if (single && regno >= first_pseudo_register && equiv_memory_loc(regno))
+        return true;
+    }
+    return false;
+  };
+
+  for (rtx q = insn_previous(insn); q != p; q = insn_previous(q)) {
+    if (q->code != INSN && q->code != JUMP_INSN && q->code != CALL_INSN)
+      continue;
+    if (q->code == CALL_INSN) {
+      if ((regno >= 0 && regno < mips_hard_regs && call_used_regs[regno]) ||
+          (valueno < mips_hard_regs && call_used_regs[valueno]) || goal_mem || need_stable_sp)
+        return nullptr;
+    }
+    rtx pat = insn_pattern(q);
+    if (pat->code == SET || pat->code == CLOBBER) {
+      if (dest_conflicts(set_dest(pat), true))
+        return nullptr;
+    } else if (pat->code == PARALLEL) {
+      for (int i = xveclen(pat, 0) - 1; i >= 0; i--) {
+        rtx v = xvecexp(pat, 0, i);
+        if ((v->code == SET || v->code == CLOBBER) && dest_conflicts(set_dest(v), false))
+          return nullptr;
+      }
+    }
+    if (q->code == CALL_INSN)
+      for (rtx link = insn_call_usage_list(q); link; link = xexp(link, 1)) {
+        rtx use = xexp(link, 0);
+        if (use && use->code == CLOBBER && dest_conflicts(xexp(use, 0), false))
+          return nullptr;
+      }
+  }
+  return value;
+}
+
+int find_inc_amount(rtx x, rtx inced) {
+  rtx_code code = x->code;
+  if (code == MEM) {
+    rtx addr = mem_address(x);
+    if ((addr->code == PRE_DEC || addr->code == PRE_INC || addr->code == POST_DEC ||
+         addr->code == POST_INC) &&
+        xexp(addr, 0) == inced)
+      return get_mode_size(x->mode);
+  }
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    if (fmt[i] == 'e' && xexp(x, i)) {
+      if (int tem = find_inc_amount(xexp(x, i), inced))
+        return tem;
+    }
+    if (fmt[i] == 'E' && xvec(x, i))
+      for (int j = xveclen(x, i) - 1; j >= 0; j--)
+        if (int tem = find_inc_amount(xvecexp(x, i, j), inced))
+          return tem;
+  }
+  return 0;
+}
+
+int regno_clobbered_p(int regno, rtx insn) {
+  if (insn == nullptr)
+    return 0;
+  rtx pat = insn_pattern(insn);
+  auto clobbers = [regno](rtx x) {
+    return x->code == CLOBBER && xexp(x, 0)->code == REG && reg_number(xexp(x, 0)) == regno;
+  };
+  if (clobbers(pat))
+    return 1;
+  if (pat->code == PARALLEL)
+    for (int i = xveclen(pat, 0) - 1; i >= 0; i--)
+      if (clobbers(xvecexp(pat, 0, i)))
+        return 1;
+  return 0;
+}
+
+void debug_reload() {
+  std::fprintf(stderr, "\nn_reloads = %d\n", n_reloads);
+  for (int r = 0; r < n_reloads; r++) {
+    std::fprintf(stderr, "\nRELOAD %d\n", r);
+    if (reload_in[r]) {
+      std::fprintf(stderr, "\nreload_in (%s) = ", mode_name[reload_inmode[r]]);
+      debug_rtx(reload_in[r]);
+    }
+    if (reload_out[r]) {
+      std::fprintf(stderr, "\nreload_out (%s) = ", mode_name[reload_outmode[r]]);
+      debug_rtx(reload_out[r]);
+    }
+    std::fprintf(stderr, "%s, ", reg_class_names[reload_reg_class[r]]);
+    std::fprintf(stderr, "%s (opnum = %d)", reload_when_needed_name[reload_when_needed[r]],
+                 reload_opnum[r]);
+    if (reload_optional[r])
+      std::fputs(", optional", stderr);
+    if (reload_in[r])
+      std::fprintf(stderr, ", inc by %d\n", reload_inc[r]);
+    // The flag forbids combining: the listing says so.
+    if (reload_nocombine[r])
+      std::fputs(", can't combine", stderr);
+    if (reload_secondary_p[r])
+      std::fputs(", secondary_reload_p", stderr);
+    if (reload_in_reg[r]) {
+      std::fputs("\nreload_in_reg:\t\t\t", stderr);
+      debug_rtx(reload_in_reg[r]);
+    }
+    if (reload_reg_rtx[r]) {
+      std::fputs("\nreload_reg_rtx:\t\t\t", stderr);
+      debug_rtx(reload_reg_rtx[r]);
+    }
+    const char *prefix = "\n";
+    if (reload_secondary_in_reload[r] != -1) {
+      std::fputs("\nsecondary_in_reload = ", stderr);
+      std::fprintf(stderr, "%d ", reload_secondary_in_reload[r]);
+      prefix = ", ";
+    }
+    if (reload_secondary_out_reload[r] != -1)
+      std::fprintf(stderr, "%ssecondary_out_reload = %d", prefix, reload_secondary_out_reload[r]);
+    prefix = "\n";
+    if (reload_secondary_in_icode[r] != CODE_FOR_nothing) {
+      std::fprintf(stderr, "\nsecondary_in_icode = %s", insn_name[reload_secondary_in_icode[r]]);
+      prefix = ", ";
+    }
+    if (reload_secondary_out_icode[r] != CODE_FOR_nothing)
+      std::fprintf(stderr, "%ssecondary_out_icode = %s ", prefix,
+                   insn_name[reload_secondary_out_icode[r]]);
+    std::fputs("\n", stderr);
+  }
+  std::fputs("\n", stderr);
+}

@@ -1,0 +1,198 @@
+// Stack slots and the recycling of temporary slots.
+#include "driver/flags.h"
+#include "driver/toplev.h"
+#include "expand/function.h"
+#include "function-test-support.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "target/mips-options.h"
+#include "tree/tree.h"
+
+using namespace func_test;
+
+namespace {
+
+class SlotsTest : public FunctionTest {};
+
+TEST_F(SlotsTest, LocalsGrowUpwardFromTheVirtualFrameRegister) {
+  struct {
+    machine_mode mode;
+    int size, align;
+    const char *address;
+    int frame_after;
+  } cases[] = {
+      {QImode, 1, 0, "(reg:SI 69)", 1},
+      {SImode, 4, 0, "(plus:SI (reg:SI 69) (const_int 4))", 8},
+      {DFmode, 8, 0, "(plus:SI (reg:SI 69) (const_int 8))", 16},
+      {BLKmode, 3, 0, "(plus:SI (reg:SI 69) (const_int 16))", 19},
+      {BLKmode, 3, -1, "(plus:SI (reg:SI 69) (const_int 24))", 32},
+      {HImode, 2, 64, "(plus:SI (reg:SI 69) (const_int 32))", 34},
+  };
+  for (auto &c : cases) {
+    rtx slot = assign_stack_local(c.mode, c.size, c.align);
+    EXPECT_EQ(rtx_text(mem_address(slot)), c.address);
+    EXPECT_EQ(get_mode(slot), c.mode);
+    EXPECT_EQ(frame_offset, c.frame_after);
+    EXPECT_EQ(xexp(stack_slot_list, 0), slot);
+  }
+  EXPECT_EQ(get_frame_size(), 34);
+}
+
+TEST_F(SlotsTest, NarrowValueSitsAtTheHighEndOnBigEndian) {
+  target_flags = mask_big_endian;
+  frame_offset = 1;
+  rtx slot = assign_stack_local(QImode, 4, 0);
+  EXPECT_EQ(rtx_text(mem_address(slot)), "(plus:SI (reg:SI 69) (const_int 4))");
+  EXPECT_EQ(frame_offset, 5);
+}
+
+TEST_F(SlotsTest, AfterInstantiationSlotsAreAddressedFromTheFramePointer) {
+  struct {
+    int flags;
+    const char *address;
+  } cases[] = {{0, "(plus:SI (reg:SI 30 $fp) (const_int 20))"},
+               {mask_abicalls, "(plus:SI (reg:SI 30 $fp) (const_int 28))"}};
+  for (auto &c : cases) {
+    SetUp();
+    target_flags = c.flags;
+    current_function_outgoing_args_size = 16;
+    assign_stack_local(SImode, 4, 0);
+    tree fn = make_function("f", void_type_node, {});
+    current_function_decl = fn;
+    instantiate_virtual_regs(fn, get_insns());
+    EXPECT_EQ(rtx_text(mem_address(assign_stack_local(SImode, 4, 0))), c.address);
+  }
+}
+
+TEST_F(SlotsTest, FreedTemporaryOfTheSameModeAndSizeIsReused) {
+  rtx a = assign_stack_temp(SImode, 4, 0);
+  free_temp_slots();
+  rtx b = assign_stack_temp(SImode, 4, 0);
+  EXPECT_EQ(a, b);
+  free_temp_slots();
+  rtx df = assign_stack_temp(DFmode, 8, 0);
+  free_temp_slots();
+  rtx di = assign_stack_temp(DImode, 8, 0);
+  EXPECT_NE(df, di) << "a DImode temporary does not take a DFmode slot";
+  EXPECT_EQ(frame_offset, 24) << "the DFmode slot and the DImode one are aligned to 8";
+}
+
+TEST_F(SlotsTest, BestFitBlockIsSplitWhenEnoughRemains) {
+  rtx big = assign_stack_temp(BLKmode, 40, 0);
+  free_temp_slots();
+  rtx part = assign_stack_temp(BLKmode, 12, 0);
+  EXPECT_EQ(part, big);
+  temp_slot *used = find_temp_slot_from_address(mem_address(part));
+  ASSERT_NE(used, nullptr);
+  EXPECT_EQ(used->size, 16);
+  temp_slot *rest = temp_slots;
+  EXPECT_FALSE(rest->busy);
+  EXPECT_EQ(rest->size, 24);
+  EXPECT_EQ(rest->frame_position, used->frame_position + 16);
+  EXPECT_EQ(rtx_text(mem_address(rest->mem)), "(plus:SI (reg:SI 69) (const_int 16))");
+  EXPECT_EQ(xexp(stack_slot_list, 0), rest->mem);
+
+  // The two free neighbours merge back, and a 40-byte request fits exactly.
+  free_temp_slots();
+  rtx again = assign_stack_temp(BLKmode, 40, 0);
+  EXPECT_EQ(again, big);
+  EXPECT_EQ(frame_offset, 40);
+}
+
+TEST_F(SlotsTest, NoSplitWhenNothingUsableRemains) {
+  assign_stack_temp(BLKmode, 40, 0);
+  free_temp_slots();
+  assign_stack_temp(BLKmode, 36, 0);
+  int records = 0;
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    records++;
+  EXPECT_EQ(records, 1);
+  EXPECT_EQ(temp_slots->size, 40);
+}
+
+TEST_F(SlotsTest, KeptTemporaryLivesUntilItsLevelIsPopped) {
+  push_temp_slots();
+  rtx kept = assign_stack_temp(SImode, 4, 1);
+  rtx plain = assign_stack_temp(SImode, 4, 0);
+  free_temp_slots();
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(plain)), nullptr);
+  EXPECT_NE(find_temp_slot_from_address(mem_address(kept)), nullptr);
+  pop_temp_slots();
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(kept)), nullptr);
+  EXPECT_EQ(temp_slot_level, 0);
+}
+
+TEST_F(SlotsTest, KeepTwoBelongsToTheTargetLevel) {
+  target_temp_slot_level = 0;
+  push_temp_slots();
+  push_temp_slots();
+  rtx t = assign_stack_temp(SImode, 4, 2);
+  pop_temp_slots();
+  pop_temp_slots();
+  EXPECT_NE(find_temp_slot_from_address(mem_address(t)), nullptr);
+  free_temp_slots();
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(t)), nullptr);
+}
+
+TEST_F(SlotsTest, PreservedValueOutlivesItsLevel) {
+  push_temp_slots();
+  rtx value = assign_stack_temp(SImode, 4, 0);
+  rtx other = assign_stack_temp(SImode, 4, 0);
+  mark_temp_addr_taken(other);
+  preserve_temp_slots(value);
+  pop_temp_slots();
+  EXPECT_NE(find_temp_slot_from_address(mem_address(value)), nullptr);
+  EXPECT_NE(find_temp_slot_from_address(mem_address(other)), nullptr)
+      << "an address-taken neighbour moves out with it";
+  free_temp_slots();
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(value)), nullptr);
+}
+
+TEST_F(SlotsTest, FurtherAddressesFindTheSlot) {
+  frame_offset = 8;
+  rtx t = assign_stack_temp(SImode, 4, 0);
+  rtx r1 = gen_reg_rtx(SImode), r2 = gen_reg_rtx(SImode);
+  update_temp_slot_address(mem_address(t), r1);
+  update_temp_slot_address(r1, r2);
+  temp_slot *p = find_temp_slot_from_address(mem_address(t));
+  EXPECT_EQ(find_temp_slot_from_address(r1), p);
+  EXPECT_EQ(find_temp_slot_from_address(r2), p);
+  EXPECT_EQ(find_temp_slot_from_address(gen_reg_rtx(SImode)), nullptr);
+  EXPECT_EQ(find_temp_slot_from_address(copy_rtx(mem_address(t))), nullptr)
+      << "by identity, not by structure";
+}
+
+TEST_F(SlotsTest, RtlExprTemporariesAreFreedWithTheirRtlExpr) {
+  tree e = make_node(rtl_expr);
+  start_sequence_for_rtl_expr(e);
+  rtx t = assign_stack_temp(SImode, 4, 0);
+  end_sequence();
+  free_temp_slots();
+  EXPECT_NE(find_temp_slot_from_address(mem_address(t)), nullptr);
+  free_temps_for_rtl_expr(e);
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(t)), nullptr);
+}
+
+TEST_F(SlotsTest, VariableSizeTemporaryAborts) {
+  EXPECT_DEATH(assign_stack_temp(BLKmode, -1, 0), "");
+}
+
+TEST_F(SlotsTest, OuterFunctionFrame) {
+  tree outer = make_function("outer", void_type_node, {});
+  current_function_decl = outer;
+  assign_stack_local(SImode, 4, 0);
+  push_function_context();
+  tree inner = make_function("inner", void_type_node, {});
+  as_decl(inner)->context = outer;
+  current_function_decl = inner;
+  init_function_start(inner, "input.c", 1);
+  rtx slot = assign_outer_stack_local(DImode, 8, 0, outer_function_chain);
+  EXPECT_EQ(rtx_text(slot), "(mem:DI (plus:SI (reg:SI 69) (const_int 8)))");
+  EXPECT_EQ(outer_function_chain->frame_offset, 16);
+  EXPECT_EQ(xexp(outer_function_chain->stack_slot_list, 0), slot);
+  EXPECT_EQ(frame_offset, 0);
+  pop_function_context();
+  EXPECT_EQ(frame_offset, 16);
+}
+
+} // namespace
