@@ -47,9 +47,6 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int frame_pointer_needed;
-PENDING int strict_memory_address_p(machine_mode, rtx) { not_built("strict_memory_address_p"); }
-PENDING int operands_match_p(rtx, rtx) { not_built("operands_match_p"); }
-PENDING int safe_from_earlyclobber(rtx, rtx) { not_built("safe_from_earlyclobber"); }
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -64,9 +61,6 @@ PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING int cse_not_expected;
-PENDING void save_expr_status(function_context *) { not_built("save_expr_status"); }
-PENDING void restore_expr_status(function_context *) { not_built("restore_expr_status"); }
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
 PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
 PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
@@ -134,7 +128,6 @@ PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mod
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING void copy_replacements(rtx, rtx) { not_built("copy_replacements"); }
 PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
   not_built("compare_from_rtx");
 }
@@ -180,49 +173,3 @@ PENDING rtx *reg_equiv_mem;
 PENDING int reload_first_uid;
 PENDING char indirect_symref_ok;
 PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
-PENDING tree lookup_name(tree) { not_built("lookup_name"); }
-PENDING tree char_type_node;
-PENDING tree unsigned_type_node;
-PENDING tree long_integer_type_node;
-PENDING tree long_unsigned_type_node;
-PENDING tree long_long_integer_type_node;
-PENDING tree long_long_unsigned_type_node;
-PENDING tree float_type_node;
-PENDING tree double_type_node;
-PENDING tree long_double_type_node;
-PENDING tree wchar_type_node;
-PENDING tree char_array_type_node;
-PENDING tree wchar_array_type_node;
-PENDING tree signed_char_type_node;
-PENDING tree unsigned_char_type_node;
-PENDING tree short_integer_type_node;
-PENDING tree short_unsigned_type_node;
-PENDING tree intQI_type_node;
-PENDING tree intHI_type_node;
-PENDING tree intSI_type_node;
-PENDING tree intDI_type_node;
-PENDING tree unsigned_intQI_type_node;
-PENDING tree unsigned_intHI_type_node;
-PENDING tree unsigned_intSI_type_node;
-PENDING tree unsigned_intDI_type_node;
-PENDING tree signed_wchar_type_node;
-PENDING tree unsigned_wchar_type_node;
-PENDING tree ptrdiff_type_node;
-PENDING tree boolean_type_node;
-PENDING tree boolean_true_node;
-PENDING tree boolean_false_node;
-PENDING tree null_pointer_node;
-PENDING tree ptr_type_node;
-PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
-PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
-PENDING tree lookup_label(tree) { not_built("lookup_label"); }
-PENDING tree groktypename(tree) { not_built("groktypename"); }
-PENDING tree combine_strings(tree) { not_built("combine_strings"); }
-PENDING void keep_next_level() { not_built("keep_next_level"); }
-PENDING void push_label_level() { not_built("push_label_level"); }
-PENDING void pop_label_level() { not_built("pop_label_level"); }
-PENDING void delete_block(tree) { not_built("delete_block"); }
-PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
-PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
-PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
-PENDING void init_decl_processing() { not_built("init_decl_processing"); }
