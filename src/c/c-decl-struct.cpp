@@ -3,6 +3,8 @@
 // precision of an enumeration.
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
@@ -123,8 +125,9 @@ tree grokfield(const char *, int, tree declarator, tree declspecs, tree width) {
 }
 
 int field_decl_cmp(const void *xp, const void *yp) {
-  tree x = *static_cast<const tree *>(xp);
-  tree y = *static_cast<const tree *>(yp);
+  tree x, y;
+  std::memcpy(&x, xp, sizeof x);
+  std::memcpy(&y, yp, sizeof y);
   tree xn = as_decl(x)->name;
   tree yn = as_decl(y)->name;
   if (xn == yn)
@@ -267,15 +270,17 @@ tree finish_struct(tree t, tree fieldlist, tree attributes) {
 
   int len = list_length(fieldlist);
   if (len >= 16) {
-    size_t bytes = sizeof(int) + sizeof(tree) * static_cast<size_t>(len);
+    // The count, then the fields: the pointers follow the int unaligned, so
+    // they are sorted apart and copied in.
+    std::vector<tree> sorted;
+    for (tree x = fieldlist; x; x = x->chain)
+      sorted.push_back(x);
+    std::qsort(sorted.data(), sorted.size(), sizeof(tree), field_decl_cmp);
+    size_t bytes = sizeof(int) + sizeof(tree) * sorted.size();
     char *space = allocation_temporary_p() ? savealloc(static_cast<int>(bytes))
                                            : oballoc(static_cast<int>(bytes));
-    *reinterpret_cast<int *>(space) = len;
-    tree *elts = reinterpret_cast<tree *>(space + sizeof(int));
-    int i = 0;
-    for (tree x = fieldlist; x; x = x->chain)
-      elts[i++] = x;
-    std::qsort(elts, static_cast<size_t>(len), sizeof(tree), field_decl_cmp);
+    std::memcpy(space, &len, sizeof len);
+    std::memcpy(space + sizeof(int), sorted.data(), sizeof(tree) * sorted.size());
     as_type(t)->lang_specific = space;
   }
 

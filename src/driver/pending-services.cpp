@@ -18,6 +18,7 @@
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
+#include "regalloc/flow.h"
 #include "regalloc/reload.h"
 #include "target/mips-asm-file.h"
 #include "expr/optabs.h"
@@ -26,7 +27,6 @@
 #include "target/recog.h"
 #include "tree/stor-layout.h"
 #include "driver/toplev.h"
-#include "regalloc/flow.h"
 
 #define PENDING __attribute__((weak))
 
@@ -47,6 +47,13 @@ PENDING int max_jump_chain;
 PENDING int reload_in_progress;
 PENDING int reload_completed;
 PENDING int frame_pointer_needed;
+PENDING rtx *reg_equiv_constant;
+PENDING rtx *reg_equiv_memory_loc;
+PENDING rtx *reg_equiv_address;
+PENDING rtx *reg_equiv_mem;
+PENDING int reload_first_uid;
+PENDING char indirect_symref_ok;
+PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -93,7 +100,6 @@ void dwarfout_define(int line, char *text);
 void dwarfout_undef(int line, char *text);
 void dwarfout_start_new_source_file(char *filename);
 void dwarfout_resume_previous_source_file(int line);
-tree lookup_name(tree name);
 
 PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
 PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
@@ -104,9 +110,18 @@ PENDING void dwarfout_resume_previous_source_file(int) {
   not_built("dwarfout_resume_previous_source_file");
 }
 
-// C front end: binding levels and the standard types.
-// C front end: what the expressions use of the declarations.
+// C front end: format checking, iterators and the auxiliary-information file.
+PENDING void record_function_format(tree, tree, int, int, int) {
+  not_built("record_function_format");
+}
+PENDING void init_function_format_info() { not_built("init_function_format_info"); }
+PENDING void init_iterators() { not_built("init_iterators"); }
+PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
+// C front end: iterators.
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -162,14 +177,3 @@ PENDING void output_inline_function(tree) { not_built("output_inline_function");
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
-
-// Merged from the other side.
-
-// Merged from the other side.
-PENDING rtx *reg_equiv_constant;
-PENDING rtx *reg_equiv_memory_loc;
-PENDING rtx *reg_equiv_address;
-PENDING rtx *reg_equiv_mem;
-PENDING int reload_first_uid;
-PENDING char indirect_symref_ok;
-PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }

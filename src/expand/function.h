@@ -243,8 +243,6 @@ void use_variable(rtx x);
 void use_variable_after(rtx x, rtx after);
 void delete_handlers();
 rtx nonlocal_label_rtx_list();
-// The hard register that returns a value of mode (the function-value flag set).
-rtx function_value_register(machine_mode mode);
 
 // ---- Static chain and trampolines ----------------------------------------------------------
 

@@ -36,6 +36,12 @@ void reset_blocks() {
   n_basic_blocks = 0;
   basic_block_head = basic_block_end = nullptr;
   basic_block_live_at_start = nullptr;
+  // The tables live on the function's obstack.
+  reg_n_refs = reg_live_length = reg_n_calls_crossed = reg_basic_block = nullptr;
+  reg_n_deaths = nullptr;
+  reg_changes_size = nullptr;
+  regs_live_at_setjmp = nullptr;
+  max_regno = 0;
 }
 state_reset_registration reset_flow(state_scope::function, reset_blocks, "flow");
 

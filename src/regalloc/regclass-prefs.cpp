@@ -225,7 +225,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           direction[i] = op_inout;
           break;
         case '*':
-          if (*p)
+          if (*p && *p != ',')
             p++;
           break;
         case '?':

@@ -148,6 +148,8 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in) {
   int n;
   switch (x->code) {
   case SUBREG:
+    if (subreg_reg(x)->code != REG)
+      return reg_overlap_mentioned_for_reload_p(subreg_reg(x), in);
     regno = reg_number(subreg_reg(x));
     if (regno < first_pseudo_register)
       regno += subreg_word(x);

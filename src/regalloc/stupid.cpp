@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "driver/state-reset.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -21,6 +22,14 @@
 int16_t *reg_renumber;
 
 namespace {
+
+// The allocation lives on the function's obstack: the next function starts
+// unallocated.
+void forget_allocation() {
+  reg_renumber = nullptr;
+}
+state_reset_registration reset_allocation(state_scope::function, forget_allocation,
+                                          "register allocation");
 
 // The working tables of one run.
 std::vector<int> uid_suid;

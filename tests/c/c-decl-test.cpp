@@ -1,7 +1,9 @@
 // Declarations: C inputs run through the parser with the real declaration
 // actions, their diagnostics compared line by line with the CHECK lines of
 // the input file; and the scopes, types and layouts the declarations leave.
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "c/c-tree.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "tree/lang-hooks.h"
 #include "tree/tree.h"
 
 #ifndef DECL_INPUTS_DIR
@@ -169,24 +172,11 @@ protected:
 
 TEST_F(DeclTest, InputDiagnostics) {
   for (const char *name : {
-           "redeclarations.c",
-           "builtins.c",
-           "specifiers.c",
-           "specifiers-pedantic.c",
-           "storage-classes.c",
-           "declarators.c",
-           "arrays.c",
-           "arrays-pedantic.c",
-           "structs.c",
-           "structs-pedantic.c",
-           "bitfields.c",
-           "enums.c",
-           "enums-pedantic.c",
-           "attributes.c",
-           "initializers.c",
-           "empty-declarations.c",
-           "parameters.c",
-           "strict-prototypes.c",
+           "redeclarations.c",  "builtins.c",          "specifiers.c",   "specifiers-pedantic.c",
+           "storage-classes.c", "declarators.c",       "arrays.c",       "arrays-pedantic.c",
+           "structs.c",         "structs-pedantic.c",  "bitfields.c",    "enums.c",
+           "enums-pedantic.c",  "attributes.c",        "initializers.c", "empty-declarations.c",
+           "parameters.c",      "strict-prototypes.c", "traditional.c",
        }) {
     SCOPED_TRACE(name);
     run_input(name);
@@ -230,6 +220,19 @@ TEST_F(DeclTest, StandardTypeWidthsFollowTheTargetSwitches) {
   EXPECT_EQ(as_type(char_array_type_node)->domain->code, integer_type);
   EXPECT_EQ(tree_int_cst_low(as_type(as_type(char_array_type_node)->domain)->max), 200u);
   EXPECT_EQ(as_type(default_function_type)->arg_types, nullptr);
+  // The tree layer reaches the scopes and the dump's language parts through
+  // the hooks.
+  EXPECT_EQ(lang_hooks.pushdecl, pushdecl);
+  EXPECT_EQ(lang_hooks.pushlevel, pushlevel);
+  EXPECT_EQ(lang_hooks.poplevel, poplevel);
+  EXPECT_EQ(lang_hooks.global_bindings_p, global_bindings_p);
+  EXPECT_EQ(lang_hooks.insert_block, insert_block);
+  EXPECT_EQ(lang_hooks.set_block, set_block);
+  EXPECT_EQ(lang_hooks.getdecls, getdecls);
+  EXPECT_EQ(lang_hooks.print_lang_identifier, print_lang_identifier);
+  EXPECT_EQ(lang_hooks.print_lang_decl, print_lang_decl);
+  EXPECT_EQ(lang_hooks.print_lang_type, print_lang_type);
+  EXPECT_EQ(lang_hooks.print_lang_statistics, print_lang_statistics);
 }
 
 TEST_F(DeclTest, TraditionalSizesAndLibraryTypes) {
@@ -270,23 +273,69 @@ TEST_F(DeclTest, PredeclaredFunctionsFollowTheBuiltinSwitches) {
   }
   options = front_end_options{};
   parse("");
+  // Every predeclared function with its code and the symbol a call that is
+  // not expanded inline reaches.
   struct {
     const char *name;
     int code;
     const char *assembler_name;
     bool anticipated;
   } builtins[] = {
-      {"__builtin_alloca", built_in_alloca, "alloca", false},
-      {"__builtin_constant_p", built_in_constant_p, "__builtin_constant_p", false},
-      {"__builtin_fsqrt", built_in_fsqrt, "sqrt", false},
-      {"__builtin_sqrtf", built_in_fsqrt, "sqrtf", false},
-      {"__builtin_memcpy", built_in_memcpy, "memcpy", false},
-      {"__builtin_return", built_in_return, "__builtin_return", false},
-      {"alloca", built_in_alloca, "alloca", true},
-      {"strcmp", built_in_strcmp, "strcmp", true},
-      {"cosl", built_in_cos, "cosl", true},
-      {"abort", not_built_in, "abort", true},
-      {"_exit", not_built_in, "_exit", true},
+      {"__builtin_constant_p", 27, "__builtin_constant_p", false},
+      {"__builtin_return_address", 29, "__builtin_return_address", false},
+      {"__builtin_frame_address", 28, "__builtin_frame_address", false},
+      {"__builtin_alloca", 1, "alloca", false},
+      {"__builtin_ffs", 5, "__builtin_ffs", false},
+      {"alloca", 1, "alloca", true},
+      {"ffs", 5, "ffs", true},
+      {"_exit", 0, "_exit", true},
+      {"__builtin_abs", 2, "__builtin_abs", false},
+      {"__builtin_fabsf", 3, "__builtin_fabsf", false},
+      {"__builtin_fabs", 3, "__builtin_fabs", false},
+      {"__builtin_fabsl", 3, "__builtin_fabsl", false},
+      {"__builtin_labs", 4, "__builtin_labs", false},
+      {"__builtin_saveregs", 23, "__builtin_saveregs", false},
+      {"__builtin_classify_type", 24, "__builtin_classify_type", false},
+      {"__builtin_next_arg", 25, "__builtin_next_arg", false},
+      {"__builtin_args_info", 26, "__builtin_args_info", false},
+      {"__builtin_apply_args", 31, "__builtin_apply_args", false},
+      {"__builtin_apply", 32, "__builtin_apply", false},
+      {"__builtin_return", 33, "__builtin_return", false},
+      {"__builtin_memcpy", 12, "memcpy", false},
+      {"__builtin_memcmp", 13, "memcmp", false},
+      {"__builtin_strcmp", 16, "strcmp", false},
+      {"__builtin_strcpy", 15, "strcpy", false},
+      {"__builtin_strlen", 17, "strlen", false},
+      {"__builtin_sqrtf", 18, "sqrtf", false},
+      {"__builtin_fsqrt", 18, "sqrt", false},
+      {"__builtin_sqrtl", 18, "sqrtl", false},
+      {"__builtin_sinf", 19, "sinf", false},
+      {"__builtin_sin", 19, "sin", false},
+      {"__builtin_sinl", 19, "sinl", false},
+      {"__builtin_cosf", 20, "cosf", false},
+      {"__builtin_cos", 20, "cos", false},
+      {"__builtin_cosl", 20, "cosl", false},
+      {"abs", 2, "abs", true},
+      {"fabsf", 3, "fabsf", true},
+      {"fabs", 3, "fabs", true},
+      {"fabsl", 3, "fabsl", true},
+      {"labs", 4, "labs", true},
+      {"memcpy", 12, "memcpy", true},
+      {"memcmp", 13, "memcmp", true},
+      {"strcmp", 16, "strcmp", true},
+      {"strcpy", 15, "strcpy", true},
+      {"strlen", 17, "strlen", true},
+      {"sqrtf", 18, "sqrtf", true},
+      {"sqrt", 18, "sqrt", true},
+      {"sqrtl", 18, "sqrtl", true},
+      {"sinf", 19, "sinf", true},
+      {"sin", 19, "sin", true},
+      {"sinl", 19, "sinl", true},
+      {"cosf", 20, "cosf", true},
+      {"cos", 20, "cos", true},
+      {"cosl", 20, "cosl", true},
+      {"abort", 0, "abort", true},
+      {"exit", 0, "exit", true},
   };
   for (const auto &b : builtins) {
     tree d = global(b.name);
@@ -562,11 +611,20 @@ TEST_F(DeclTest, SortedFieldTableFromSixteenFields) {
     EXPECT_EQ(table != nullptr, n >= 16) << n;
     if (table == nullptr)
       continue;
-    int count = *static_cast<int *>(table);
+    int count;
+    std::memcpy(&count, table, sizeof count);
     EXPECT_EQ(count, n);
-    tree *fields = reinterpret_cast<tree *>(static_cast<char *>(table) + sizeof(int));
-    for (int i = 1; i < count; i++)
+    std::vector<tree> fields(static_cast<size_t>(count));
+    std::memcpy(fields.data(), static_cast<char *>(table) + sizeof(int),
+                sizeof(tree) * fields.size());
+    for (size_t i = 1; i < fields.size(); i++)
       EXPECT_LT(field_decl_cmp(&fields[i - 1], &fields[i]), 0);
+    // Member lookup searches the table.
+    tree indirect = nullptr;
+    tree f7 = lookup_field(t, get_identifier("f7"), &indirect);
+    ASSERT_NE(f7, nullptr);
+    EXPECT_EQ(as_decl(f7)->name, get_identifier("f7"));
+    EXPECT_EQ(lookup_field(t, get_identifier("nothing"), &indirect), nullptr);
   }
 }
 
@@ -636,16 +694,22 @@ TEST_F(DeclTest, AttributesApplied) {
         "extern int sc (const char *, ...) __attribute__ ((__format__ (__scanf__, 1, 2)));"
         "int wk __attribute__ ((weak)); extern int al __attribute__ ((alias (\"wk\")));"
         "void nr (void) __attribute__ ((noreturn)); int cf (int) __attribute__ ((const));"
-        "int va __attribute__ ((aligned (16))); int se __attribute__ ((section (\".x\")));"
+        "int va __attribute__ ((aligned (16))); int se __attribute__ ((section (\".x\"))) = 1;"
         "int nc __attribute__ ((nocommon)); void (*fp) (void) __attribute__ ((noreturn));"
         "void ct (void) __attribute__ ((constructor));");
-  EXPECT_EQ(global("q")->type, intQI_type_node);
-  EXPECT_EQ(as_decl(global("q"))->mode, QImode);
-  EXPECT_EQ(global("b")->type, intQI_type_node);
-  EXPECT_EQ(global("w")->type, unsigned_intHI_type_node);
+  for (const char *name : {"q", "b"}) {
+    EXPECT_EQ(type_precision(global(name)->type), 8) << name;
+    EXPECT_FALSE(type_unsigned(global(name)->type)) << name;
+    EXPECT_EQ(as_decl(global(name))->mode, QImode) << name;
+    EXPECT_EQ(tree_int_cst_low(as_decl(global(name))->size), 8u) << name;
+  }
+  EXPECT_EQ(type_precision(global("w")->type), 16);
+  EXPECT_TRUE(type_unsigned(global("w")->type));
   EXPECT_TRUE(global("nr")->volatile_flag);
   EXPECT_TRUE(global("cf")->readonly);
   EXPECT_EQ(as_decl(global("va"))->align, 128);
+  ASSERT_NE(as_decl(global("se"))->section_name, nullptr) << diagnostics;
+  EXPECT_NE(asm_output().find(".x"), std::string::npos);
   EXPECT_STREQ(as_string(as_decl(global("se"))->section_name)->pointer, ".x");
   EXPECT_FALSE(as_decl(global("nc"))->common);
   EXPECT_TRUE(as_decl(global("va"))->common);
@@ -657,9 +721,9 @@ TEST_F(DeclTest, AttributesApplied) {
     if (call.rfind("rest_of", 0) != 0)
       calls.push_back(call);
   EXPECT_EQ(calls, (std::vector<std::string>{"record_function_format p 0 2 3",
-                                             "record_function_format sc 1 1 2", "declare_weak wk",
-                                             "assemble_alias al wk"}))
+                                             "record_function_format sc 1 1 2"}))
       << diagnostics;
+  EXPECT_TRUE(as_decl(global("wk"))->weak);
   EXPECT_EQ(diagnostics, "");
 }
 
@@ -684,33 +748,25 @@ TEST_F(DeclTest, TransparentUnions) {
 
 TEST_F(DeclTest, FileScopeDeclarationsReachTheOutput) {
   parse("int i; extern int e; int f(void); typedef int T; struct s { int x; } v;"
-        "int r asm (\"real\");");
-  std::vector<std::string> want = {"rest_of_decl_compilation i top=1 end=0",
-                                   "rest_of_decl_compilation e top=1 end=0",
-                                   "rest_of_decl_compilation f top=1 end=0",
-                                   "rest_of_decl_compilation T top=1 end=0",
-                                   "rest_of_type_compilation top=1",
-                                   "rest_of_decl_compilation v top=1 end=0",
-                                   "rest_of_decl_compilation r asm=real top=1 end=0"};
-  std::vector<std::string> got;
-  for (const std::string &call : output_calls)
-    if (call.find("FUNCTION__") == std::string::npos)
-      got.push_back(call);
-  EXPECT_EQ(got, want);
+        "int w = 5; int r asm (\"real\") = 7;");
+  EXPECT_EQ(diagnostics, "");
+  for (const char *name : {"i", "e", "f", "v", "w", "r"})
+    EXPECT_NE(as_decl(global(name))->rtl, nullptr) << name;
+  EXPECT_EQ(as_decl(global("T"))->rtl, nullptr);
+  // Initialized variables are written at once, tentative ones at the end of
+  // the file by the driver.
+  std::string out = asm_output();
+  EXPECT_NE(out.find("w:"), std::string::npos) << out;
+  EXPECT_NE(out.find("real:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("i:"), std::string::npos) << out;
 }
 
 TEST_F(DeclTest, ForwardStructureVariablesWaitForTheDefinition) {
   parse("struct s v; struct s { int x; };");
-  std::vector<std::string> got;
-  for (const std::string &call : output_calls)
-    got.push_back(call);
-  EXPECT_EQ(got, (std::vector<std::string>{
-                     "rest_of_decl_compilation __FUNCTION__ top=1 end=0",
-                     "rest_of_decl_compilation __PRETTY_FUNCTION__ top=1 end=0",
-                     "rest_of_decl_compilation v top=1 end=0",
-                     "rest_of_decl_compilation v top=1 end=0", "rest_of_type_compilation top=1"}));
   EXPECT_EQ(size_in_bits(global("v")->type), 32);
   EXPECT_EQ(tree_int_cst_low(as_decl(global("v"))->size), 32u);
+  EXPECT_NE(as_decl(global("v"))->rtl, nullptr);
+  EXPECT_EQ(diagnostics, "");
 }
 
 // ---- Scopes -------------------------------------------------------------------
@@ -890,11 +946,8 @@ TEST_F(DeclTest, ImplicitDeclarations) {
           "input.c:1: warning: previous implicit declaration of `foo'",
           "input.c:1: warning: `foo' was previously implicitly declared to return `int'"}))
       << diagnostics;
-  std::vector<std::string> calls;
-  for (const std::string &call : output_calls)
-    if (call.find("foo") != std::string::npos)
-      calls.push_back(call);
-  EXPECT_EQ(calls.front(), "rest_of_decl_compilation foo top=0 end=0");
+  // The implicit declaration is given its RTL as a file-scope function.
+  EXPECT_NE(as_decl(implicit)->rtl, nullptr);
   options = front_end_options{};
 }
 
@@ -971,6 +1024,173 @@ TEST_F(DeclTest, EnumerationsWiderThanSixtyFourBitsAreCapped) {
   EXPECT_EQ(diagnostics, "input.c:1: enumeration values exceed range of largest integer\n");
 }
 
+namespace {
+// A specifier list of reserved words (and type nodes), in source order.
+tree specs(std::initializer_list<rid> words) {
+  tree list = nullptr;
+  for (rid w : words)
+    list = tree_cons(nullptr, ridpointers[w], list);
+  return list;
+}
+} // namespace
+
+TEST_F(DeclTest, BlockScopeDeclarations) {
+  options.pedantic = 1;
+  begin("int z;");
+  enter_function("fn");
+  pushlevel(0);
+  tree s = start_decl(get_identifier("s"), specs({rid_static, rid_int}), 0, nullptr, nullptr);
+  finish_decl(s, nullptr, nullptr);
+  tree e = start_decl(get_identifier("e"), specs({rid_extern, rid_int}), 0, nullptr, nullptr);
+  finish_decl(e, nullptr, nullptr);
+  tree xi = grokdeclarator(get_identifier("xi"), specs({rid_extern, rid_int}), 0, 1);
+  tree nested = grokdeclarator(
+      build_nt(call_expr, get_identifier("g"), tree_cons(nullptr, nullptr, nullptr), nullptr),
+      specs({rid_extern, rid_int}), 1, 0);
+  tree sf = grokdeclarator(
+      build_nt(call_expr, get_identifier("h"), tree_cons(nullptr, nullptr, nullptr), nullptr),
+      specs({rid_static, rid_int}), 0, 0);
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_TRUE(s->static_flag && !s->public_flag);
+  EXPECT_NE(as_decl(s)->rtl, nullptr);
+  EXPECT_TRUE(e->public_flag && as_decl(e)->external);
+  EXPECT_EQ(xi->code, var_decl);
+  EXPECT_EQ(nested->code, function_decl);
+  EXPECT_EQ(sf->code, function_decl);
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c: In function `fn':", "input.c:1: `xi' has both `extern' and initializer",
+                "input.c:1: nested function `g' declared `extern'",
+                "input.c:1: warning: invalid storage class for function `h'"}))
+      << diagnostics;
+  options = front_end_options{};
+}
+
+// Diagnostics of declarator forms the grammar does not produce from plain
+// source text, made through the entry points.
+TEST_F(DeclTest, DeclaratorDiagnosticsThroughTheEntryPoints) {
+  auto fn_declarator = [](const char *name) {
+    return build_nt(call_expr, get_identifier(name), tree_cons(nullptr, nullptr, nullptr), nullptr);
+  };
+  struct {
+    const char *what;
+    std::function<void()> make;
+    std::string message;
+  } cases[] = {
+      {"not a type",
+       [] {
+         grokdeclarator(get_identifier("x"), tree_cons(nullptr, get_identifier("foo"), nullptr), 0,
+                        0);
+       },
+       "input.c:1: `foo' fails to be a typedef or built in type"},
+      {"pointer qualifier",
+       [] {
+         tree quals = tree_cons(nullptr, ridpointers[rid_static], nullptr);
+         grokdeclarator(build1(indirect_ref, quals, get_identifier("p")), specs({rid_int}), 0, 0);
+       },
+       "input.c:1: invalid type modifier within pointer declarator"},
+      {"type name",
+       [] {
+         grokdeclarator(nullptr, specs({rid_static, rid_int}), 5, 0);
+       },
+       "input.c:1: storage class specified for typename"},
+      {"derived iterator",
+       [] {
+         grokdeclarator(build1(indirect_ref, nullptr, get_identifier("it")),
+                        specs({rid_iterator, rid_int}), 0, 0);
+       },
+       "input.c:1: iterator `it' has derived type"},
+      {"real iterator",
+       [] {
+         grokdeclarator(get_identifier("it"), specs({rid_iterator, rid_float}), 0, 0);
+       },
+       "input.c:1: iterator `it' has noninteger type"},
+      {"auto definition",
+       [&] {
+         grokdeclarator(fn_declarator("fa"), specs({rid_auto, rid_int}), 1, 0);
+       },
+       "input.c:1: warning: function definition declared `auto'"},
+      {"register definition",
+       [&] {
+         grokdeclarator(fn_declarator("fr"), specs({rid_register, rid_int}), 1, 0);
+       },
+       "input.c:1: function definition declared `register'"},
+      {"typedef definition",
+       [&] {
+         grokdeclarator(fn_declarator("ft"), specs({rid_typedef, rid_int}), 1, 0);
+       },
+       "input.c:1: function definition declared `typedef'"},
+      {"iterator without value",
+       [] {
+         tree it =
+             start_decl(get_identifier("it"), specs({rid_iterator, rid_int}), 0, nullptr, nullptr);
+         finish_decl(it, nullptr, nullptr);
+       },
+       "input.c:1: iterator has no initial value"},
+  };
+  for (const auto &c : cases) {
+    begin("int z;");
+    c.make();
+    finish();
+    EXPECT_EQ(diagnostics, c.message + "\n") << c.what;
+  }
+  // A function-definition declarator that declares no function.
+  begin("");
+  EXPECT_EQ(grokdeclarator(get_identifier("x"), specs({rid_int}), 1, 0), nullptr);
+  finish();
+}
+
+TEST_F(DeclTest, LocalStorageDiagnostics) {
+  begin("int z;");
+  enter_function("fn");
+  pushlevel(0);
+  tree incomplete = xref_tag(record_type, get_identifier("inc"));
+  tree x =
+      start_decl(get_identifier("x"), tree_cons(nullptr, incomplete, nullptr), 0, nullptr, nullptr);
+  finish_decl(x, nullptr, nullptr);
+  EXPECT_EQ(x->type, error_mark_node);
+  tree v = start_decl(get_identifier("v"), specs({rid_static, rid_int}), 0, nullptr, nullptr);
+  decl_attributes(
+      v,
+      tree_cons(get_identifier("section"), build_tree_list(nullptr, build_string(2, "s")), nullptr),
+      nullptr);
+  warn_larger_than = 1;
+  larger_than_size = 10;
+  tree big = start_decl(build_nt(array_ref, get_identifier("big"), build_int_2(10, 0)),
+                        specs({rid_static, rid_int}), 0, nullptr, nullptr);
+  finish_decl(big, nullptr, nullptr);
+  tree small = start_decl(build_nt(array_ref, get_identifier("small"), build_int_2(2, 0)),
+                          specs({rid_static, rid_int}), 0, nullptr, nullptr);
+  finish_decl(small, nullptr, nullptr);
+  warn_larger_than = 0;
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c: In function `fn':", "input.c:1: storage size of `x' isn't known",
+                "input.c:1: section attribute cannot be specified for local variables",
+                "input.c:1: warning: size of `big' is 40 bytes"}))
+      << diagnostics;
+}
+
+TEST_F(DeclTest, TraditionalDeclarations) {
+  options.traditional = 1;
+  parse("float f(); typedef int T; typedef int T;");
+  EXPECT_EQ(global("f")->type->type, double_type_node);
+  EXPECT_EQ(global("T")->code, type_decl);
+  options = front_end_options{};
+  parse("typedef tl = 5;");
+  tree tl = global("tl");
+  ASSERT_EQ(tl->code, type_decl);
+  EXPECT_EQ(as_type(tl->type)->main_variant, integer_type_node);
+  EXPECT_EQ(diagnostics, "");
+}
+
 // ---- Redeclarations of definitions ------------------------------------------------
 
 namespace {
@@ -1037,6 +1257,121 @@ TEST_F(DeclTest, ExternInlineDefinitionsMayBeReplaced) {
   EXPECT_EQ(lines_of(diagnostics),
             (std::vector<std::string>{"input.c:1: redefinition of `f'",
                                       "input.c:1: `f' previously defined here"}));
+}
+
+TEST_F(DeclTest, InlineAfterUseOrDefinition) {
+  auto function = [](bool is_inline, bool defined) {
+    tree f = build_decl(function_decl, get_identifier("f"), default_function_type);
+    f->public_flag = 1;
+    as_decl(f)->external = !defined;
+    as_decl(f)->inline_flag = is_inline;
+    as_decl(f)->initial = defined ? error_mark_node : nullptr;
+    return f;
+  };
+  begin("");
+  tree called = pushdecl(function(false, false));
+  called->used = 1;
+  pushdecl(function(true, false));
+  EXPECT_TRUE(as_decl(called)->inline_flag);
+  finish();
+  EXPECT_EQ(diagnostics, "input.c:1: warning: `f' declared inline after being called\n");
+  begin("");
+  pushdecl(function(false, true));
+  pushdecl(function(true, false));
+  finish();
+  EXPECT_EQ(diagnostics, "input.c:1: warning: `f' declared inline after its definition\n");
+}
+
+TEST_F(DeclTest, ImplicitDeclarationAfterABlockExtern) {
+  options.warn_traditional = 1;
+  begin("");
+  enter_function("fn");
+  pushlevel(0);
+  tree e = build_decl(function_decl, get_identifier("g"), default_function_type);
+  as_decl(e)->external = 1;
+  e->public_flag = 1;
+  pushdecl(e);
+  poplevel(0, 0, 0);
+  implicitly_declare(get_identifier("g"));
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c: In function `fn':",
+                "input.c:1: warning: function `g' was previously declared within a block"}));
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, TraditionalImplicitDeclarationsAreGlobal) {
+  options.traditional = 1;
+  begin("char *foo();");
+  enter_function("fn");
+  pushlevel(0);
+  tree implicit = implicitly_declare(get_identifier("foo"));
+  // An external declaration goes to the file scope.
+  EXPECT_EQ(global("foo"), implicit);
+  EXPECT_EQ(getdecls(), nullptr);
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  // The real declaration replaces the implicit one's type without a word.
+  EXPECT_EQ(diagnostics, "");
+  EXPECT_EQ(global("foo"), implicit);
+  EXPECT_EQ(implicit->type->type, string_type_node);
+  options = front_end_options{};
+}
+
+TEST_F(DeclTest, StaticDefinitionsAfterExternUses) {
+  auto static_definition = [](const char *name) {
+    tree f = build_decl(function_decl, get_identifier(name), default_function_type);
+    as_decl(f)->initial = error_mark_node;
+    return f;
+  };
+  begin("");
+  enter_function("fn");
+  pushlevel(0);
+  implicitly_declare(get_identifier("imp"));
+  tree e = build_decl(function_decl, get_identifier("ext"), default_function_type);
+  as_decl(e)->external = 1;
+  e->public_flag = 1;
+  pushdecl(e);
+  poplevel(0, 0, 0);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  pushdecl(static_definition("imp"));
+  pushdecl(static_definition("ext"));
+  // A name whose undeclared use was reported is declared afterwards.
+  as_c_identifier(get_identifier("late"))->global = error_mark_node;
+  pushdecl(var("late"));
+  finish();
+  EXPECT_EQ(lines_of(diagnostics),
+            (std::vector<std::string>{
+                "input.c:1: warning: `imp' was declared implicitly `extern' and later `static'",
+                "input.c:1: warning: `ext' was declared `extern' and later `static'",
+                "input.c:1: `late' used prior to declaration"}))
+      << diagnostics;
+}
+
+TEST_F(DeclTest, AddressedInlineFunctionsOfALevel) {
+  begin("");
+  enter_function("fn");
+  pushlevel(0);
+  // A block-scope copy of an inline function whose address is taken marks
+  // the function it stands for.
+  tree origin = build_decl(function_decl, get_identifier("inl"), default_function_type);
+  tree copy = build_decl(function_decl, get_identifier("inl"), default_function_type);
+  as_decl(copy)->initial = error_mark_node;
+  as_decl(copy)->abstract_origin = origin;
+  copy->addressable = 1;
+  pushdecl(copy);
+  poplevel(0, 0, 0);
+  EXPECT_TRUE(origin->addressable);
+  poplevel(0, 0, 1);
+  current_function_decl = nullptr;
+  finish();
+  EXPECT_EQ(diagnostics, "");
 }
 
 TEST_F(DeclTest, RedundantRedeclarations) {

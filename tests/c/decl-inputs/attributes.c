@@ -38,3 +38,9 @@ int a19 __attribute__ ((unused (1)));
 int a20 __attribute__ ((packed));
 // CHECK: attributes.c:[[@LINE-1]]: warning: `packed' attribute ignored
 union u21 { int i; char *p; } __attribute__ ((transparent_union));
+int fa22(void) __attribute__ ((aligned (4)));
+// CHECK: attributes.c:[[@LINE-1]]: alignment may not be specified for `fa22'
+int a23 __attribute__ ((mode (BLK)));
+// CHECK: attributes.c:[[@LINE-1]]: no data type for mode `BLK'
+extern int p24 (const char *, ...) __attribute__ ((format (printf, a1, 2)));
+// CHECK: attributes.c:[[@LINE-1]]: format string has non-constant operand number

@@ -11,3 +11,5 @@ static int _exit;
 // CHECK: builtins.c:[[@LINE-1]]: warning: shadowing library function `_exit'
 int strlen(const char *);
 unsigned int memcmp(const void *, const void *, unsigned int);
+static int labs;
+// CHECK: builtins.c:[[@LINE-1]]: warning: shadowing built-in function `labs'

@@ -11,3 +11,5 @@ struct inc ai[] = 1;
 // CHECK: initializers.c:[[@LINE-1]]: elements of array `ai' have incomplete type
 char str[] = "abc";
 int ok = 1;
+int ia[] = 5;
+// CHECK: initializers.c:[[@LINE-1]]: invalid initializer for `ia'

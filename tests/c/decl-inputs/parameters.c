@@ -21,3 +21,5 @@ int fd(int a, int a);
 // CHECK: parameters.c:[[@LINE-1]]: redeclaration of `a'
 // CHECK: parameters.c:[[@LINE-2]]: `a' previously declared here
 int fb(int x; int x);
+int fc(int y; int x);
+// CHECK: parameters.c:[[@LINE-1]]: parameter `y' has just a forward declaration

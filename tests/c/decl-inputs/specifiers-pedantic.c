@@ -12,3 +12,8 @@ volatile int (*vf)();
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C does not allow extra `;' outside of a function
 x = 1;
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: ANSI C forbids data definition with no type or storage class
+volatile int qv;
+int qv;
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: type qualifiers for `qv' conflict with previous decl
+int fw(int n; int n);
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C forbids forward parameter declarations

@@ -9,6 +9,7 @@ int fp(register int r, static int s);
 // CHECK: storage-classes.c:[[@LINE-1]]: storage class specified for parameter `s'
 register int fr();
 // CHECK: storage-classes.c:[[@LINE-1]]: invalid storage class for function `fr'
+// CHECK: storage-classes.c:[[@LINE-2]]: register name not specified for `fr'
 inline int main();
 // CHECK: storage-classes.c:[[@LINE-1]]: warning: cannot inline function `main'
 inline int iv;

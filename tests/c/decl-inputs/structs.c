@@ -19,3 +19,5 @@ struct e { };
 struct n { int x; int y }
 // CHECK: structs.c:[[@LINE-1]]: warning: no semicolon at end of struct or union
   ;
+struct sn { struct sn { int x; } y; };
+// CHECK: structs.c:[[@LINE-1]]: nested redefinition of `sn'
