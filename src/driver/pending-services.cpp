@@ -111,17 +111,8 @@ PENDING void dwarfout_resume_previous_source_file(int) {
 }
 
 // C front end: format checking, iterators and the auxiliary-information file.
-PENDING void record_function_format(tree, tree, int, int, int) {
-  not_built("record_function_format");
-}
-PENDING void init_function_format_info() { not_built("init_function_format_info"); }
-PENDING void init_iterators() { not_built("init_iterators"); }
-PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
 // C front end: iterators.
-PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
-PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
-PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
