@@ -27,6 +27,8 @@
 #include "target/recog.h"
 #include "tree/stor-layout.h"
 #include "driver/toplev.h"
+#include "regalloc/global.h"
+#include "combine/combine.h"
 
 #define PENDING __attribute__((weak))
 
@@ -168,3 +170,30 @@ PENDING void output_inline_function(tree) { not_built("output_inline_function");
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
+
+// Merged from the other side.
+PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
+PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
+PENDING void record_function_format(tree, tree, int, int, int) {
+  not_built("record_function_format");
+}
+PENDING void init_function_format_info() { not_built("init_function_format_info"); }
+PENDING void init_iterators() { not_built("init_iterators"); }
+PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
+PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
+PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
+PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
+PENDING void jump_rewrite_table(jump_rewrite &) {}
+PENDING void jump_rewrite_to_return(jump_rewrite &) {}
+PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
+PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
+PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
+PENDING void jump_cross_jump(jump_rewrite &) {}
+PENDING int duplicate_loop_exit_test(rtx) { return 0; }
+PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }

@@ -23,6 +23,10 @@ void start(int flags) {
   word_mode = units_per_word() == 8 ? DImode : SImode;
   ptr_mode = pointer_mode();
   init_optabs();
+  // The costs the multiplication and division synthesis reads, measured as
+  // at start-up; the chain starts afresh after the measuring insns.
+  init_expmed();
+  init_emit();
   init_reg_sets();
   mips_init_register_tables();
   pending_chain = nullptr;

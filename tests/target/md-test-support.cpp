@@ -29,8 +29,6 @@
 // Stand-ins for the driver's variables and diagnostics, and for what the
 // RTL layer calls in subsystems these tests do not link.  They are weak, so
 // that the real definitions win wherever their libraries are linked.
-WEAK rtx *jump_chain;
-WEAK int max_jump_chain;
 
 // The expression expander: the tree layer reaches it only for variable
 // sizes and bit-field references, which these tests do not build; the shift
@@ -47,8 +45,6 @@ WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *,
 }
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
-WEAK int reload_in_progress;
-WEAK int reload_completed;
 
 // Output state.
 // Operands match when equal, registers by number.

@@ -23,3 +23,7 @@ int fd(int a, int a);
 int fb(int x; int x);
 int fc(int y; int x);
 // CHECK: parameters.c:[[@LINE-1]]: parameter `y' has just a forward declaration
+int fq(struct q { int a; } *p);
+// CHECK: parameters.c:[[@LINE-1]]: warning: structure defined inside parms
+// CHECK: parameters.c:[[@LINE-2]]: warning: `struct q' declared inside parameter list
+int fun(union { int a; } u);

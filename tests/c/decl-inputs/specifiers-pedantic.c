@@ -17,3 +17,8 @@ int qv;
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: type qualifiers for `qv' conflict with previous decl
 int fw(int n; int n);
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C forbids forward parameter declarations
+int fun(union uq { int a; } *u);
+// CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: union defined inside parms
+// CHECK: specifiers-pedantic.c:[[@LINE-2]]: warning: `union uq' declared inside parameter list
+// CHECK: specifiers-pedantic.c:[[@LINE-3]]: warning: its scope is only this definition or declaration,
+// CHECK: specifiers-pedantic.c:[[@LINE-4]]: warning: which is probably not what you want.
