@@ -42,20 +42,8 @@ namespace {
 } // namespace
 
 // Jump optimisation.
-PENDING rtx *jump_chain;
-PENDING int max_jump_chain;
 
 // Register allocation and reload.
-PENDING int reload_in_progress;
-PENDING int reload_completed;
-PENDING int frame_pointer_needed;
-PENDING rtx *reg_equiv_constant;
-PENDING rtx *reg_equiv_memory_loc;
-PENDING rtx *reg_equiv_address;
-PENDING rtx *reg_equiv_mem;
-PENDING int reload_first_uid;
-PENDING char indirect_symref_ok;
-PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Expression expansion.
 PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
@@ -65,7 +53,6 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 }
 
 // Register allocation and life analysis: what function expansion reads.
-PENDING int caller_save_needed;
 PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
 PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
@@ -78,7 +65,6 @@ PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment");
 // Statement expansion: what function expansion calls.
 
 // The inliner.
-PENDING tree inline_function_decl;
 
 // Assembly output: what function expansion and the frame writer call.
 
@@ -146,27 +132,10 @@ PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_add
 PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
   not_built("emit_call_1");
 }
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
-PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_divmod");
-}
-PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
-  not_built("emit_store_flag");
-}
 
 // Merged from the other side.
 
 // What the translation-unit driver and the pass sequence call.
-PENDING void init_reload() { not_built("init_reload"); }
-PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
-PENDING void init_caller_save() { not_built("init_caller_save"); }
-PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
-PENDING int can_reach_end;
-PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
-PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
-PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
-PENDING void set_decl_abstract_flags(tree, int) { not_built("set_decl_abstract_flags"); }
-PENDING void output_inline_function(tree) { not_built("output_inline_function"); }
 PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
 PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
@@ -174,15 +143,6 @@ PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scop
 // Merged from the other side.
 PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
 PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
-PENDING void record_function_format(tree, tree, int, int, int) {
-  not_built("record_function_format");
-}
-PENDING void init_function_format_info() { not_built("init_function_format_info"); }
-PENDING void init_iterators() { not_built("init_iterators"); }
-PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
-PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
-PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
-PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 PENDING void jump_rewrite_table(jump_rewrite &) {}
 PENDING void jump_rewrite_to_return(jump_rewrite &) {}
 PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
