@@ -367,7 +367,10 @@ void store_parm_decls() {
   tree fndecl = current_function_decl;
   tree parms = current_function_parms;
   tree decls = getdecls();
+  // A definition with a parameter list of declarations, or with the empty
+  // list of (void), is prototyped; an identifier list, or none, is old style.
   bool prototype = parms != nullptr && parms->code != tree_list;
+  bool prototyped = prototype || (parms == nullptr && as_type(fndecl->type)->arg_types != nullptr);
 
   if (prototype)
     store_prototype_parms(fndecl, parms, decls);
@@ -375,7 +378,7 @@ void store_parm_decls() {
     store_old_style_parms(fndecl, parms, decls);
 
   keep_next_if_subblocks = 1;
-  gen_aux_info_record(fndecl, 1, 0, prototype);
+  gen_aux_info_record(fndecl, 1, 0, prototyped);
 
   init_function_start(fndecl, input_filename, lineno);
   if (c_function_varargs)

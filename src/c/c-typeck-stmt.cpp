@@ -348,8 +348,9 @@ void parser_case_label(tree value) {
   tree label = build_decl(label_decl, nullptr, nullptr);
   stmt_count++;
   if (v != error_mark_node) {
-    tree duplicate;
-    report_case_result(pushcase(v, convert_and_check, label, &duplicate), duplicate, false);
+    tree duplicate = nullptr;
+    int r = pushcase(v, convert_and_check, label, &duplicate);
+    report_case_result(r, duplicate, false);
   }
 }
 
@@ -359,14 +360,14 @@ void parser_case_range(tree low_value, tree high_value) {
   tree label = build_decl(label_decl, nullptr, nullptr);
   stmt_count++;
   if (low != error_mark_node && high != error_mark_node) {
-    tree duplicate;
-    report_case_result(pushcase_range(low, high, convert_and_check, label, &duplicate),
-                       duplicate, true);
+    tree duplicate = nullptr;
+    int r = pushcase_range(low, high, convert_and_check, label, &duplicate);
+    report_case_result(r, duplicate, true);
   }
 }
 
 void parser_default_label() {
-  tree duplicate;
+  tree duplicate = nullptr;
   int r = pushcase(nullptr, nullptr, build_decl(label_decl, nullptr, nullptr), &duplicate);
   stmt_count++;
   if (r == 1) {
