@@ -17,7 +17,6 @@
 #include "output/dwarfout.h"
 #include "output/final.h"
 #include "output/varasm.h"
-#include "regalloc/global.h"
 #include "regalloc/regclass.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload.h"
@@ -27,6 +26,8 @@
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
+#include "driver/toplev.h"
+#include "regalloc/global.h"
 #include "combine/combine.h"
 
 #define PENDING __attribute__((weak))
@@ -43,8 +44,6 @@ namespace {
 // Jump optimisation.
 
 // Register allocation and reload.
-PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
-PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 
 // Expression expansion.
 
@@ -89,17 +88,8 @@ PENDING void dwarfout_resume_previous_source_file(int) {
 }
 
 // C front end: format checking, iterators and the auxiliary-information file.
-PENDING void record_function_format(tree, tree, int, int, int) {
-  not_built("record_function_format");
-}
-PENDING void init_function_format_info() { not_built("init_function_format_info"); }
-PENDING void init_iterators() { not_built("init_iterators"); }
-PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
 // C front end: iterators.
-PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
-PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
-PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -120,6 +110,8 @@ PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
 // Merged from the other side.
+PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
+PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 PENDING void jump_rewrite_table(jump_rewrite &) {}
 PENDING void jump_rewrite_to_return(jump_rewrite &) {}
 PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
