@@ -29,8 +29,48 @@
 #include "c/c-lex.h"
 #include "c/c-tree.h"
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
+#include "output/varasm.h"
 #include "tree/storage.h"
+
+namespace {
+
+// The specifiers and the attributes that apply to every declarator of the
+// declaration being parsed, and the saved pairs of the enclosing ones.
+tree current_declspecs;
+tree prefix_attributes;
+tree declspec_stack;
+
+void reset_declspec_state() {
+  current_declspecs = prefix_attributes = declspec_stack = nullptr;
+}
+state_reset_registration reset_declspecs(state_scope::translation_unit, reset_declspec_state,
+                                         "c-parse specifiers");
+
+// Restores the specifiers of the enclosing declaration, and the momentary
+// storage state that setspecs suspended.
+void pop_declspecs(int saved_momentary) {
+  current_declspecs = tree_value(declspec_stack);
+  prefix_attributes = tree_purpose(declspec_stack);
+  declspec_stack = declspec_stack->chain;
+  resume_momentary(saved_momentary);
+}
+
+// Pops a momentary level; the lookahead's tree was made in it when the
+// lookahead is a constant or a string, and then the level is kept.
+void pop_momentary_for_lookahead() {
+  if (yychar == CONSTANT || yychar == STRING)
+    pop_momentary_nofree();
+  else
+    pop_momentary();
+}
+
+tree make_pointer_declarator(tree type_quals, tree target) {
+  return build1(indirect_ref, type_quals, target);
+}
+
+} // namespace
 %}
 
 %expect 35
@@ -115,38 +155,95 @@
 
 program:
     %empty
+      { if (pedantic)
+          pedwarn("ANSI C forbids an empty source file");
+        finish_file(); }
   | extdefs
+      { while (!global_bindings_p())
+          poplevel(0, 0, 0);
+        finish_file(); }
   ;
 
 extdefs:
-    {} extdef
-  | extdefs {} extdef
+    { $<ttype>$ = nullptr; } extdef
+  | extdefs { $<ttype>$ = nullptr; } extdef
   ;
 
 extdef:
     fndef
   | datadef
   | ASM_KEYWORD '(' expr ')' ';'
+      { tree t = strip_nops($3);
+        if (t->code == addr_expr && tree_operand(t, 0)->code == string_cst)
+          t = tree_operand(t, 0);
+        if (t->code == string_cst)
+          assemble_asm(t);
+        else
+          error("argument of `asm' is not a constant string"); }
   ;
 
 datadef:
     setspecs notype_initdecls ';'
+      { if (pedantic)
+          error("ANSI C forbids data definition with no type or storage class");
+        else if (!flag_traditional)
+          warning("data definition has no type or storage class");
+        pop_declspecs($1); }
   | declmods setspecs notype_initdecls ';'
+      { pop_declspecs($2); }
   | typed_declspecs setspecs initdecls ';'
+      { pop_declspecs($2); }
   | declmods ';'
+      { pedwarn("empty declaration"); }
   | typed_declspecs ';'
+      { shadow_tag($1); }
   | error ';'
   | error '}'
   | ';'
+      { if (pedantic)
+          pedwarn("ANSI C does not allow extra `;' outside of a function"); }
   ;
 
 fndef:
-    typed_declspecs setspecs declarator {} xdecls {} compstmt_or_error
+    typed_declspecs setspecs declarator
+      { if (!start_function($1, $3, prefix_attributes, nullptr, 0)) {
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt_or_error
+      { finish_function(0);
+        pop_declspecs($2); }
   | typed_declspecs setspecs declarator error
-  | declmods setspecs notype_declarator {} xdecls {} compstmt_or_error
+      { pop_declspecs($2); }
+  | declmods setspecs notype_declarator
+      { if (!start_function($1, $3, prefix_attributes, nullptr, 0)) {
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt_or_error
+      { finish_function(0);
+        pop_declspecs($2); }
   | declmods setspecs notype_declarator error
-  | setspecs notype_declarator {} xdecls {} compstmt_or_error
+      { pop_declspecs($2); }
+  | setspecs notype_declarator
+      { if (!start_function(nullptr, $2, prefix_attributes, nullptr, 0)) {
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt_or_error
+      { finish_function(0);
+        pop_declspecs($1); }
   | setspecs notype_declarator error
+      { pop_declspecs($1); }
   ;
 
 identifier:
@@ -302,6 +399,9 @@ xdecls:
     %empty
   | datadecls
   | datadecls ELLIPSIS
+      { c_mark_varargs();
+        if (pedantic)
+          pedwarn("ANSI C does not permit use of `varargs.h'"); }
   ;
 
 lineno_datadecl:
@@ -317,9 +417,14 @@ datadecls:
 
 datadecl:
     typed_declspecs setspecs initdecls ';'
+      { pop_declspecs($2); }
   | declmods setspecs notype_initdecls ';'
+      { pop_declspecs($2); }
   | typed_declspecs ';'
+      { shadow_tag_warned($1, 1);
+        pedwarn("empty declaration"); }
   | declmods ';'
+      { pedwarn("empty declaration"); }
   ;
 
 lineno_decl:
@@ -334,56 +439,89 @@ decls:
   ;
 
 setspecs:
-    %empty {}
+    %empty
+      { $$ = suspend_momentary();
+        pending_xref_error();
+        declspec_stack = tree_cons(prefix_attributes, current_declspecs, declspec_stack);
+        current_declspecs = $<ttype>0;
+        prefix_attributes = nullptr; }
   ;
 
 setattrs:
     %empty
+      { prefix_attributes = chainon(prefix_attributes, $<ttype>0); }
   ;
 
 decl:
     typed_declspecs setspecs initdecls ';'
+      { pop_declspecs($2); }
   | declmods setspecs notype_initdecls ';'
+      { pop_declspecs($2); }
   | typed_declspecs setspecs nested_function
+      { pop_declspecs($2); }
   | declmods setspecs notype_nested_function
+      { pop_declspecs($2); }
   | typed_declspecs ';'
+      { shadow_tag($1); }
   | declmods ';'
+      { pedwarn("empty declaration"); }
   ;
 
 typed_declspecs:
     typespec reserved_declspecs
+      { $$ = tree_cons(nullptr, $1, $2); }
   | declmods typespec reserved_declspecs
+      { $$ = chainon($3, tree_cons(nullptr, $2, $1)); }
   ;
 
 reserved_declspecs:
-    %empty {}
+    %empty { $$ = nullptr; }
   | reserved_declspecs typespecqual_reserved
+      { $$ = tree_cons(nullptr, $2, $1); }
   | reserved_declspecs SCSPEC
+      { if (extra_warnings)
+          warning("`%s' is not at beginning of declaration", identifier_pointer($2));
+        $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 declmods:
     TYPE_QUAL
+      { $$ = tree_cons(nullptr, $1, nullptr);
+        $$->static_flag = 1; }
   | SCSPEC
+      { $$ = tree_cons(nullptr, $1, nullptr); }
   | declmods TYPE_QUAL
+      { $$ = tree_cons(nullptr, $2, $1);
+        $$->static_flag = 1; }
   | declmods SCSPEC
+      { if (extra_warnings && $1->static_flag)
+          warning("`%s' is not at beginning of declaration", identifier_pointer($2));
+        $$ = tree_cons(nullptr, $2, $1);
+        $$->static_flag = $1->static_flag; }
   ;
 
 typed_typespecs:
     typespec reserved_typespecquals
+      { $$ = tree_cons(nullptr, $1, $2); }
   | nonempty_type_quals typespec reserved_typespecquals
+      { $$ = chainon($3, tree_cons(nullptr, $2, $1)); }
   ;
 
 reserved_typespecquals:
-    %empty {}
+    %empty { $$ = nullptr; }
   | reserved_typespecquals typespecqual_reserved
+      { $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 typespec:
     TYPESPEC
   | structsp
   | TYPENAME
+      { $$ = lookup_name($1); }
   | TYPEOF '(' expr ')'
+      { $$ = $3->type; }
   | TYPEOF '(' typename ')'
+      { $$ = groktypename($3); }
   ;
 
 typespecqual_reserved:
@@ -403,45 +541,70 @@ notype_initdecls:
   ;
 
 maybeasm:
-    %empty {}
+    %empty { $$ = nullptr; }
   | ASM_KEYWORD '(' string ')'
+      { if ($3->chain)
+          $3 = combine_strings($3);
+        $$ = $3; }
   ;
 
 initdcl:
-    declarator maybeasm maybe_attribute '=' {} init
+    declarator maybeasm maybe_attribute '='
+      { $<ttype>$ = start_decl($1, current_declspecs, 1, $3, prefix_attributes);
+        start_init($<ttype>$, $2, global_bindings_p()); }
+    init
+      { finish_init();
+        finish_decl($<ttype>5, $6, $2); }
   | declarator maybeasm maybe_attribute
+      { tree d = start_decl($1, current_declspecs, 0, $3, prefix_attributes);
+        finish_decl(d, nullptr, $2); }
   ;
 
 notype_initdcl:
-    notype_declarator maybeasm maybe_attribute '=' {} init
+    notype_declarator maybeasm maybe_attribute '='
+      { $<ttype>$ = start_decl($1, current_declspecs, 1, $3, prefix_attributes);
+        start_init($<ttype>$, $2, global_bindings_p()); }
+    init
+      { finish_init();
+        decl_attributes($<ttype>5, $3, prefix_attributes);
+        finish_decl($<ttype>5, $6, $2); }
   | notype_declarator maybeasm maybe_attribute
+      { tree d = start_decl($1, current_declspecs, 0, $3, prefix_attributes);
+        finish_decl(d, nullptr, $2); }
   ;
 
 maybe_attribute:
-    %empty {}
+    %empty { $$ = nullptr; }
   | attributes
   ;
 
 attributes:
     attribute
   | attributes attribute
+      { $$ = chainon($1, $2); }
   ;
 
 attribute:
     ATTRIBUTE '(' '(' attribute_list ')' ')'
+      { $$ = $4; }
   ;
 
 attribute_list:
     attrib
   | attribute_list ',' attrib
+      { $$ = chainon($1, $3); }
   ;
 
 attrib:
-    %empty {}
+    %empty { $$ = nullptr; }
   | any_word
+      { $$ = build_tree_list($1, nullptr); }
   | any_word '(' IDENTIFIER ')'
+      { $$ = build_tree_list($1, build_tree_list(nullptr, $3)); }
   | any_word '(' IDENTIFIER ',' nonnull_exprlist ')'
+      { $$ = build_tree_list($1, tree_cons(nullptr, $3, $5)); }
   | any_word '(' exprlist ')'
+      { $$ = build_tree_list($1, $3); }
   ;
 
 any_word:
@@ -498,11 +661,35 @@ initelt:
   ;
 
 nested_function:
-    declarator {} xdecls {} compstmt
+    declarator
+      { push_c_function_context();
+        if (!start_function(current_declspecs, $1, prefix_attributes, nullptr, 1)) {
+          pop_c_function_context();
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt
+      { finish_function(1);
+        pop_c_function_context(); }
   ;
 
 notype_nested_function:
-    notype_declarator {} xdecls {} compstmt
+    notype_declarator
+      { push_c_function_context();
+        if (!start_function(current_declspecs, $1, prefix_attributes, nullptr, 1)) {
+          pop_c_function_context();
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt
+      { finish_function(1);
+        pop_c_function_context(); }
   ;
 
 declarator:
@@ -511,44 +698,77 @@ declarator:
   ;
 
 after_type_declarator:
-    '(' after_type_declarator ')' {}
+    '(' after_type_declarator ')' { $$ = $2; }
   | after_type_declarator '(' parmlist_or_identifiers
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
   | after_type_declarator '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | after_type_declarator '[' ']'
-  | '*' type_quals after_type_declarator {}
+      { $$ = build_nt(array_ref, $1, nullptr); }
+  | '*' type_quals after_type_declarator { $$ = make_pointer_declarator($2, $3); }
   | attributes setattrs after_type_declarator
+      { $$ = $3; }
   | TYPENAME
   ;
 
 parm_declarator:
     parm_declarator '(' parmlist_or_identifiers
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
   | parm_declarator '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | parm_declarator '[' ']'
-  | '*' type_quals parm_declarator {}
+      { $$ = build_nt(array_ref, $1, nullptr); }
+  | '*' type_quals parm_declarator { $$ = make_pointer_declarator($2, $3); }
   | attributes setattrs parm_declarator
+      { $$ = $3; }
   | TYPENAME
   ;
 
 notype_declarator:
     notype_declarator '(' parmlist_or_identifiers
-  | '(' notype_declarator ')' {}
-  | '*' type_quals notype_declarator {}
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
+  | '(' notype_declarator ')' { $$ = $2; }
+  | '*' type_quals notype_declarator { $$ = make_pointer_declarator($2, $3); }
   | notype_declarator '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | notype_declarator '[' ']'
+      { $$ = build_nt(array_ref, $1, nullptr); }
   | attributes setattrs notype_declarator
+      { $$ = $3; }
   | IDENTIFIER
   ;
 
 structsp:
-    STRUCT identifier '{' {} component_decl_list '}' maybe_attribute
+    STRUCT identifier '{'
+      { $<ttype>$ = start_struct(record_type, $2); }
+    component_decl_list '}' maybe_attribute
+      { $$ = finish_struct($<ttype>4, $5, $7); }
   | STRUCT '{' component_decl_list '}' maybe_attribute
+      { $$ = finish_struct(start_struct(record_type, nullptr), $3, $5); }
   | STRUCT identifier
-  | UNION identifier '{' {} component_decl_list '}' maybe_attribute
+      { $$ = xref_tag(record_type, $2); }
+  | UNION identifier '{'
+      { $<ttype>$ = start_struct(union_type, $2); }
+    component_decl_list '}' maybe_attribute
+      { $$ = finish_struct($<ttype>4, $5, $7); }
   | UNION '{' component_decl_list '}' maybe_attribute
+      { $$ = finish_struct(start_struct(union_type, nullptr), $3, $5); }
   | UNION identifier
-  | ENUM identifier '{' {} enumlist maybecomma_warn '}' maybe_attribute
-  | ENUM '{' {} enumlist maybecomma_warn '}' maybe_attribute
+      { $$ = xref_tag(union_type, $2); }
+  | ENUM identifier '{'
+      { $<itype>3 = suspend_momentary();
+        $<ttype>$ = start_enum($2); }
+    enumlist maybecomma_warn '}' maybe_attribute
+      { $$ = finish_enum($<ttype>4, nreverse($5), $8);
+        resume_momentary($<itype>3); }
+  | ENUM '{'
+      { $<itype>2 = suspend_momentary();
+        $<ttype>$ = start_enum(nullptr); }
+    enumlist maybecomma_warn '}' maybe_attribute
+      { $$ = finish_enum($<ttype>3, nreverse($4), $7);
+        resume_momentary($<itype>2); }
   | ENUM identifier
+      { $$ = xref_tag(enumeral_type, $2); }
   ;
 
 maybecomma:
@@ -559,90 +779,136 @@ maybecomma:
 maybecomma_warn:
     %empty
   | ','
+      { if (pedantic)
+          pedwarn("comma at end of enumerator list"); }
   ;
 
 component_decl_list:
     component_decl_list2
+      { $$ = $1; }
   | component_decl_list2 component_decl
+      { $$ = chainon($1, $2);
+        pedwarn("no semicolon at end of struct or union"); }
   ;
 
 component_decl_list2:
-    %empty {}
+    %empty { $$ = nullptr; }
   | component_decl_list2 component_decl ';'
+      { $$ = chainon($1, $2); }
   | component_decl_list2 ';'
+      { if (pedantic)
+          pedwarn("extra semicolon in struct or union specified"); }
   ;
 
 component_decl:
     typed_typespecs setspecs components
+      { $$ = $3;
+        pop_declspecs($2); }
   | typed_typespecs
+      { if (pedantic)
+          pedwarn("ANSI C forbids member declarations with no members");
+        shadow_tag($1);
+        $$ = nullptr; }
   | nonempty_type_quals setspecs components
+      { $$ = $3;
+        pop_declspecs($2); }
   | nonempty_type_quals
-  | error {}
+      { if (pedantic)
+          pedwarn("ANSI C forbids member declarations with no members");
+        shadow_tag($1);
+        $$ = nullptr; }
+  | error { $$ = nullptr; }
   ;
 
 components:
     component_declarator
   | components ',' component_declarator
+      { $$ = chainon($1, $3); }
   ;
 
 component_declarator:
-    save_filename save_lineno declarator maybe_attribute {}
-  | save_filename save_lineno declarator ':' expr_no_commas maybe_attribute {}
-  | save_filename save_lineno ':' expr_no_commas maybe_attribute {}
+    save_filename save_lineno declarator maybe_attribute
+      { $$ = grokfield($1, $2, $3, current_declspecs, nullptr);
+        decl_attributes($$, $4, prefix_attributes); }
+  | save_filename save_lineno declarator ':' expr_no_commas maybe_attribute
+      { $$ = grokfield($1, $2, $3, current_declspecs, $5);
+        decl_attributes($$, $6, prefix_attributes); }
+  | save_filename save_lineno ':' expr_no_commas maybe_attribute
+      { $$ = grokfield($1, $2, nullptr, current_declspecs, $4);
+        decl_attributes($$, $5, prefix_attributes); }
   ;
 
 enumlist:
     enumerator
   | enumlist ',' enumerator
-  | error {}
+      { if ($1 == error_mark_node)
+          $$ = $1;
+        else
+          $$ = chainon($3, $1); }
+  | error { $$ = error_mark_node; }
   ;
 
 enumerator:
     identifier
+      { $$ = build_enumerator($1, nullptr); }
   | identifier '=' expr_no_commas
+      { $$ = build_enumerator($1, $3); }
   ;
 
 typename:
     typed_typespecs absdcl
+      { $$ = build_tree_list($1, $2); }
   | nonempty_type_quals absdcl
+      { $$ = build_tree_list($1, $2); }
   ;
 
 absdcl:
-    %empty {}
+    %empty { $$ = nullptr; }
   | absdcl1
   ;
 
 nonempty_type_quals:
     TYPE_QUAL
+      { $$ = tree_cons(nullptr, $1, nullptr); }
   | nonempty_type_quals TYPE_QUAL
+      { $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 type_quals:
-    %empty {}
+    %empty { $$ = nullptr; }
   | type_quals TYPE_QUAL
+      { $$ = tree_cons(nullptr, $2, $1); }
   ;
 
 absdcl1:
-    '(' absdcl1 ')' {}
-  | '*' type_quals absdcl1 {}
-  | '*' type_quals {}
+    '(' absdcl1 ')' { $$ = $2; }
+  | '*' type_quals absdcl1 { $$ = make_pointer_declarator($2, $3); }
+  | '*' type_quals { $$ = make_pointer_declarator($2, nullptr); }
   | absdcl1 '(' parmlist
+      { $$ = build_nt(call_expr, $1, $3, nullptr); }
   | absdcl1 '[' expr ']'
+      { $$ = build_nt(array_ref, $1, $3); }
   | absdcl1 '[' ']'
-  | '(' parmlist {}
-  | '[' expr ']' {}
-  | '[' ']' {}
+      { $$ = build_nt(array_ref, $1, nullptr); }
+  | '(' parmlist { $$ = build_nt(call_expr, nullptr, $2, nullptr); }
+  | '[' expr ']' { $$ = build_nt(array_ref, nullptr, $2); }
+  | '[' ']' { $$ = build_nt(array_ref, nullptr, nullptr); }
   | attributes setattrs absdcl1
+      { $$ = $3; }
   ;
 
 stmts:
     lineno_stmt_or_labels
+      { if ($1 && pedantic)
+          pedwarn("ANSI C forbids label at end of compound statement"); }
   ;
 
 lineno_stmt_or_labels:
     lineno_stmt_or_label
   | lineno_stmt_or_labels lineno_stmt_or_label
+      { $$ = $2; }
   | lineno_stmt_or_labels errstmt
+      { $$ = 0; }
   ;
 
 xstmts:
@@ -656,11 +922,14 @@ errstmt:
 
 pushlevel:
     %empty
+      { parser_start_compound(); }
   ;
 
 maybe_label_decls:
     %empty
   | label_decls
+      { if (pedantic)
+          pedwarn("ANSI C forbids label declarations"); }
   ;
 
 label_decls:
@@ -670,6 +939,7 @@ label_decls:
 
 label_decl:
     LABEL identifiers_or_typenames ';'
+      { parser_label_decls($2); }
   ;
 
 compstmt_or_error:
@@ -678,10 +948,17 @@ compstmt_or_error:
   ;
 
 compstmt:
-    '{' '}' {}
-  | '{' pushlevel maybe_label_decls decls xstmts '}' {}
-  | '{' pushlevel maybe_label_decls error '}' {}
-  | '{' pushlevel maybe_label_decls stmts '}' {}
+    '{' '}'
+      { $$ = convert(void_type_node, integer_zero_node); }
+  | '{' pushlevel maybe_label_decls decls xstmts '}'
+      { $$ = parser_end_compound(1);
+        pop_momentary_for_lookahead(); }
+  | '{' pushlevel maybe_label_decls error '}'
+      { $$ = parser_end_compound(0);
+        pop_momentary_for_lookahead(); }
+  | '{' pushlevel maybe_label_decls stmts '}'
+      { $$ = parser_end_compound(0);
+        pop_momentary_for_lookahead(); }
   ;
 
 simple_if:
@@ -690,19 +967,25 @@ simple_if:
   ;
 
 if_prefix:
-    IF '(' expr ')' {}
+    IF '(' expr ')'
+      { $$ = parser_if_prefix($<filename>-1, $<lineno>0, $3);
+        position_after_white_space(); }
   ;
 
 do_stmt_start:
-    DO {} lineno_labeled_stmt WHILE
+    DO
+      { parser_do_start($<filename>-1, $<lineno>0);
+        position_after_white_space(); }
+    lineno_labeled_stmt WHILE
+      { parser_do_body_end(); }
   ;
 
 save_filename:
-    %empty {}
+    %empty { $$ = input_filename; }
   ;
 
 save_lineno:
-    %empty {}
+    %empty { $$ = lineno; }
   ;
 
 lineno_labeled_stmt:
@@ -711,36 +994,83 @@ lineno_labeled_stmt:
   ;
 
 lineno_stmt_or_label:
-    save_filename save_lineno stmt_or_label {}
+    save_filename save_lineno stmt_or_label
+      { $$ = $3; }
   ;
 
 stmt_or_label:
-    stmt {}
-  | label {}
+    stmt
+      { $$ = 0; }
+  | label
+      { $$ = 1; }
   ;
 
 stmt:
     compstmt
+      { parser_count_stmt(); }
   | all_iter_stmt
   | expr ';'
-  | simple_if ELSE {} lineno_labeled_stmt
+      { parser_expr_stmt($<filename>-1, $<lineno>0, $1); }
+  | simple_if ELSE
+      { $1 = parser_start_else();
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_end_if_else($1); }
   | simple_if
+      { parser_end_if($1); }
   | simple_if ELSE error
-  | WHILE {} '(' expr ')' {} lineno_labeled_stmt
+      { parser_end_cond(); }
+  | WHILE
+      { parser_while_start($<filename>-1, $<lineno>0); }
+    '(' expr ')'
+      { parser_while_cond($4);
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_while_end(); }
   | do_stmt_start '(' expr ')' ';'
+      { parser_do_end($3); }
   | do_stmt_start error
-  | FOR '(' xexpr ';' {} xexpr ';' {} xexpr ')' {} lineno_labeled_stmt
-  | SWITCH '(' expr ')' {} lineno_labeled_stmt
+      { parser_do_error(); }
+  | FOR '(' xexpr ';'
+      { parser_for_init($<filename>-1, $<lineno>0, $3); }
+    xexpr ';'
+      { $<lineno>7 = lineno;
+        $<filename>$ = input_filename; }
+    xexpr ')'
+      { parser_for_cond($<filename>8, $<lineno>7, $6);
+        $<lineno>7 = lineno;
+        $<filename>8 = input_filename;
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_for_incr($<filename>8, $<lineno>7, $9);
+        pop_momentary_for_lookahead();
+        parser_for_end(); }
+  | SWITCH '(' expr ')'
+      { $<ttype>$ = parser_switch_start($<filename>-1, $<lineno>0, $3);
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_switch_end($<ttype>5);
+        pop_momentary_for_lookahead(); }
   | BREAK ';'
+      { parser_break_stmt($<filename>-1, $<lineno>0); }
   | CONTINUE ';'
+      { parser_continue_stmt($<filename>-1, $<lineno>0); }
   | RETURN ';'
+      { parser_return_stmt($<filename>-1, $<lineno>0, nullptr); }
   | RETURN expr ';'
+      { parser_return_stmt($<filename>-1, $<lineno>0, $2); }
   | ASM_KEYWORD maybe_type_qual '(' expr ')' ';'
+      { parser_asm_stmt($<filename>-1, $<lineno>0, $4); }
   | ASM_KEYWORD maybe_type_qual '(' expr ':' asm_operands ')' ';'
+      { parser_asm_operands_stmt($<filename>-1, $<lineno>0, $2, $4, $6, nullptr, nullptr); }
   | ASM_KEYWORD maybe_type_qual '(' expr ':' asm_operands ':' asm_operands ')' ';'
+      { parser_asm_operands_stmt($<filename>-1, $<lineno>0, $2, $4, $6, $8, nullptr); }
   | ASM_KEYWORD maybe_type_qual '(' expr ':' asm_operands ':' asm_operands ':' asm_clobbers ')' ';'
+      { parser_asm_operands_stmt($<filename>-1, $<lineno>0, $2, $4, $6, $8, $10); }
   | GOTO identifier ';'
+      { parser_goto_stmt($<filename>-1, $<lineno>0, $2); }
   | GOTO '*' expr ';'
+      { parser_computed_goto_stmt($<filename>-1, $<lineno>0, $3); }
   | ';'
   ;
 
@@ -749,19 +1079,32 @@ all_iter_stmt:
   ;
 
 all_iter_stmt_simple:
-    FOR '(' primary ')' {} lineno_labeled_stmt
+    FOR '(' primary ')'
+      { $<itype>$ = parser_iterator_for_start($3); }
+    lineno_labeled_stmt
+      { parser_iterator_for_end($3, $<itype>5); }
   ;
 
 label:
     CASE expr_no_commas ':'
+      { parser_case_label($2);
+        position_after_white_space(); }
   | CASE expr_no_commas ELLIPSIS expr_no_commas ':'
+      { parser_case_range($2, $4);
+        position_after_white_space(); }
   | DEFAULT ':'
+      { parser_default_label();
+        position_after_white_space(); }
   | identifier ':'
+      { parser_named_label($1);
+        position_after_white_space(); }
   ;
 
 maybe_type_qual:
-    %empty {}
+    %empty
+      { $$ = parser_asm_qualifier(nullptr); }
   | TYPE_QUAL
+      { $$ = parser_asm_qualifier($1); }
   ;
 
 xexpr:
@@ -770,71 +1113,124 @@ xexpr:
   ;
 
 asm_operands:
-    %empty {}
+    %empty
+      { $$ = nullptr; }
   | nonnull_asm_operands
   ;
 
 nonnull_asm_operands:
     asm_operand
   | nonnull_asm_operands ',' asm_operand
+      { $$ = chainon($1, $3); }
   ;
 
 asm_operand:
     STRING '(' expr ')'
+      { $$ = build_tree_list($1, $3); }
   ;
 
 asm_clobbers:
     string
+      { $$ = tree_cons(nullptr, combine_strings($1), nullptr); }
   | asm_clobbers ',' string
+      { $$ = tree_cons(nullptr, combine_strings($3), $1); }
   ;
 
 parmlist:
-    {} parmlist_1 {}
+    { pushlevel(0);
+      clear_parm_order();
+      declare_parm_level(); }
+    parmlist_1
+      { $$ = $2;
+        parmlist_tags_warning();
+        poplevel(0, 0, 0); }
   ;
 
 parmlist_1:
     parmlist_2 ')'
-  | parms ';' {} parmlist_1
-  | error ')' {}
+  | parms ';'
+      { if (pedantic)
+          pedwarn("ANSI C forbids forward parameter declarations");
+        for (tree parm = getdecls(); parm; parm = parm->chain)
+          parm->asm_written = 1;
+        clear_parm_order(); }
+    parmlist_1
+      { $$ = $4; }
+  | error ')' { $$ = tree_cons(nullptr, nullptr, nullptr); }
   ;
 
 parmlist_2:
-    %empty {}
+    %empty { $$ = get_parm_info(0); }
   | ELLIPSIS
+      { $$ = get_parm_info(0);
+        error("ANSI C requires a named argument before `...'"); }
   | parms
+      { $$ = get_parm_info(1); }
   | parms ',' ELLIPSIS
+      { $$ = get_parm_info(0); }
   ;
 
 parms:
     parm
+      { push_parm_decl($1); }
   | parms ',' parm
+      { push_parm_decl($3); }
   ;
 
 parm:
     typed_declspecs setspecs parm_declarator maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | typed_declspecs setspecs notype_declarator maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | typed_declspecs setspecs absdcl maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | declmods setspecs notype_declarator maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   | declmods setspecs absdcl maybe_attribute
+      { $$ = build_tree_list(build_tree_list(current_declspecs, $3),
+                             build_tree_list(prefix_attributes, $4));
+        pop_declspecs($2); }
   ;
 
 parmlist_or_identifiers:
-    {} parmlist_or_identifiers_1 {}
+    { pushlevel(0);
+      clear_parm_order();
+      declare_parm_level(); }
+    parmlist_or_identifiers_1
+      { $$ = $2;
+        parmlist_tags_warning();
+        poplevel(0, 0, 0); }
   ;
 
 parmlist_or_identifiers_1:
     parmlist_1
   | identifiers ')'
+      { for (tree t = $1; t; t = t->chain)
+          if (tree_value(t) == nullptr)
+            error("`...' in old-style identifier list");
+        $$ = tree_cons(nullptr, nullptr, $1); }
   ;
 
 identifiers:
     IDENTIFIER
+      { $$ = build_tree_list(nullptr, $1); }
   | identifiers ',' IDENTIFIER
+      { $$ = chainon($1, build_tree_list(nullptr, $3)); }
   ;
 
 identifiers_or_typenames:
     identifier
+      { $$ = build_tree_list(nullptr, $1); }
   | identifiers_or_typenames ',' identifier
+      { $$ = chainon($1, build_tree_list(nullptr, $3)); }
   ;
 
 %%

@@ -93,7 +93,13 @@ bool run_flow(pass_state &s) {
     regclass(s.insns, register_count());
     stupid_life_analysis(s.insns, register_count(), flow_dump_file);
   } else {
-    not_implemented("life analysis (-O)");
+    flow_analysis(s.insns, register_count(), flow_dump_file);
+    if (warn_uninitialized) {
+      tree body = as_decl(s.decl)->initial;
+      if (body && body->code == tree_code::block)
+        uninitialized_vars_warning(body);
+      setjmp_args_warning();
+    }
   }
   return true;
 }
@@ -245,7 +251,23 @@ constexpr bool verify_chains = false;
   std::abort();
 }
 
-// Whether an rtx of this code may appear in more than one place.
+// Whether a constant address: what a mem may have and still be shared.
+bool constant_address(rtx x) {
+  switch (x->code) {
+  case LABEL_REF:
+  case SYMBOL_REF:
+  case CONST_INT:
+  case HIGH:
+  case CONST:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Whether an rtx may appear in more than one place: the registers, the
+// constants and labels, and a mem whose address is a constant address or a
+// stack register, alone or plus a constant.
 bool shareable(rtx x) {
   switch (x->code) {
   case REG:
@@ -260,9 +282,12 @@ bool shareable(rtx x) {
   case QUEUED:
   case CONST:
     return true;
-  case MEM:
-    // A constant address, or the stack pointer alone, may be shared.
-    return false;
+  case MEM: {
+    rtx a = xexp(x, 0);
+    if (constant_address(a) || a->code == REG)
+      return true;
+    return a->code == PLUS && xexp(a, 0)->code == REG && constant_address(xexp(a, 1));
+  }
   default:
     return false;
   }

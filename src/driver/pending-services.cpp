@@ -25,6 +25,9 @@
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
+#include "driver/toplev.h"
+#include "regalloc/global.h"
+#include "combine/combine.h"
 
 #define PENDING __attribute__((weak))
 
@@ -38,107 +41,28 @@ namespace {
 } // namespace
 
 // Jump optimisation.
-PENDING rtx *jump_chain;
-PENDING int max_jump_chain;
 
 // Register allocation and reload.
-PENDING int reload_in_progress;
-PENDING int reload_completed;
-PENDING int frame_pointer_needed;
-PENDING rtx *reg_equiv_constant;
-PENDING rtx *reg_equiv_memory_loc;
-PENDING rtx *reg_equiv_address;
-PENDING rtx *reg_equiv_mem;
-PENDING int reload_first_uid;
-PENDING char indirect_symref_ok;
-PENDING rtx eliminate_regs(rtx, machine_mode, rtx) { not_built("eliminate_regs"); }
 
 // Expression expansion.
-PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
-PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
-  not_built("get_inner_reference");
-}
 
 // Register allocation and life analysis: what function expansion reads.
-PENDING int caller_save_needed;
-PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
-PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
-PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
-PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
-PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
 
 // Statement expansion: what function expansion calls.
 
 // The inliner.
-PENDING tree inline_function_decl;
 
 // Assembly output: what function expansion and the frame writer call.
-
-// DWARF output: the final pass's code hooks.
-
 
 // Register allocation: global register variables.
 
 // MIPS target support: the function's text and the assembly file.
 
-// The lexer's header needs the parser's generated header, so the lexer's
-// declaration of this is repeated here; a mismatch fails the link.
-tree lookup_name(tree name);
-
-
-// C front end: binding levels and the standard types.
-PENDING tree lookup_name(tree) { not_built("lookup_name"); }
-PENDING tree char_type_node;
-PENDING tree unsigned_type_node;
-PENDING tree long_integer_type_node;
-PENDING tree long_unsigned_type_node;
-PENDING tree long_long_integer_type_node;
-PENDING tree long_long_unsigned_type_node;
-PENDING tree float_type_node;
-PENDING tree double_type_node;
-PENDING tree long_double_type_node;
-PENDING tree wchar_type_node;
-PENDING tree char_array_type_node;
-PENDING tree wchar_array_type_node;
-PENDING tree signed_char_type_node;
-PENDING tree unsigned_char_type_node;
-PENDING tree short_integer_type_node;
-PENDING tree short_unsigned_type_node;
-PENDING tree intQI_type_node;
-PENDING tree intHI_type_node;
-PENDING tree intSI_type_node;
-PENDING tree intDI_type_node;
-PENDING tree unsigned_intQI_type_node;
-PENDING tree unsigned_intHI_type_node;
-PENDING tree unsigned_intSI_type_node;
-PENDING tree unsigned_intDI_type_node;
-PENDING tree signed_wchar_type_node;
-PENDING tree unsigned_wchar_type_node;
-PENDING tree ptrdiff_type_node;
-PENDING tree boolean_type_node;
-PENDING tree boolean_true_node;
-PENDING tree boolean_false_node;
-PENDING tree null_pointer_node;
-PENDING tree ptr_type_node;
-// C front end: what the expressions use of the declarations.
-PENDING int complete_array_type(tree, tree, int) { not_built("complete_array_type"); }
-PENDING tree implicitly_declare(tree) { not_built("implicitly_declare"); }
-PENDING tree lookup_label(tree) { not_built("lookup_label"); }
-PENDING tree groktypename(tree) { not_built("groktypename"); }
-PENDING tree combine_strings(tree) { not_built("combine_strings"); }
-PENDING void keep_next_level() { not_built("keep_next_level"); }
-PENDING void push_label_level() { not_built("push_label_level"); }
-PENDING void pop_label_level() { not_built("pop_label_level"); }
-PENDING void delete_block(tree) { not_built("delete_block"); }
+// C front end: format checking, iterators and the auxiliary-information file.
 // C front end: iterators.
-PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
-PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
-PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -146,49 +70,32 @@ PENDING void check_function_format(tree, tree, tree) { not_built("check_function
 // Register classes.
 
 // Expression expansion used by statement expansion.
-PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
-PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
-PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
-PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
-PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
-  not_built("store_bit_field");
-}
-PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
-  not_built("extract_bit_field");
-}
 
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
-  not_built("compare_from_rtx");
-}
-PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
-  not_built("do_jump_by_parts_greater_rtx");
-}
-PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
-PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
-  not_built("emit_call_1");
-}
-PENDING rtx expand_mult(machine_mode, rtx, rtx, rtx, int) { not_built("expand_mult"); }
-PENDING rtx expand_divmod(int, tree_code, machine_mode, rtx, rtx, rtx, int) {
-  not_built("expand_divmod");
-}
-PENDING rtx emit_store_flag(rtx, rtx_code, rtx, rtx, machine_mode, int, int) {
-  not_built("emit_store_flag");
-}
 
 // Merged from the other side.
 
-// What the translation-unit driver and the pass sequence call.
-PENDING void init_decl_processing() { not_built("init_decl_processing"); }
-PENDING void init_reload() { not_built("init_reload"); }
-PENDING int reload(rtx, int, FILE *) { not_built("reload"); }
-PENDING void init_caller_save() { not_built("init_caller_save"); }
-PENDING void jump_optimize(rtx, int, int, int) { not_built("jump_optimize"); }
-PENDING int can_reach_end;
-PENDING const char *function_cannot_inline_p(tree) { not_built("function_cannot_inline_p"); }
-PENDING void save_for_inline_nocopy(tree) { not_built("save_for_inline_nocopy"); }
-PENDING void save_for_inline_copying(tree) { not_built("save_for_inline_copying"); }
-PENDING void set_decl_abstract_flags(tree, int) { not_built("set_decl_abstract_flags"); }
-PENDING void output_inline_function(tree) { not_built("output_inline_function"); }
+// Merged from the other side.
+PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
+PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
+PENDING void jump_rewrite_table(jump_rewrite &) {}
+PENDING void jump_rewrite_to_return(jump_rewrite &) {}
+PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
+PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
+PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
+PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
+PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
+PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
+PENDING void jump_cross_jump(jump_rewrite &) {}
+PENDING int duplicate_loop_exit_test(rtx) { return 0; }
+PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }
+
+// Merged from the other side.
+PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
+  not_built("expand_inline_function");
+}

@@ -197,3 +197,10 @@ FILE *open_dump_file(const char *base, const char *suffix);
 // backslash, and every byte that is not a printable character is written as a
 // three-digit octal escape, so that no text can end the directive's line.
 void output_quoted_string(FILE *stream, const char *text);
+
+// Gives a static or external declaration its RTL and, unless it is a
+// file-scope tentative definition, writes it; a type_decl gets its debug
+// information.
+void rest_of_decl_compilation(tree decl, const char *asmspec, int top_level, int at_end);
+// The debug information of a structure, union or enumeration just defined.
+void rest_of_type_compilation(tree type, int toplev);

@@ -80,7 +80,7 @@ int aggregate_value_p(tree exp) {
   if (flag_pcc_struct_return && aggregate_type_p(type))
     return 1;
   machine_mode mode = as_type(type)->mode;
-  rtx reg = function_value_register(mode);
+  rtx reg = hard_function_value(type, nullptr);
   int regno = reg_number(reg);
   int unit = regno >= 32 && regno < 64 ? units_per_fpreg() : units_per_word();
   int nregs = (get_mode_size(mode) + unit - 1) / unit;

@@ -135,6 +135,14 @@ state_reset_registration reset_function_module(state_scope::function, reset_func
 state_reset_registration reset_function_chain(state_scope::translation_unit, reset_outer_chain,
                                               "function");
 
+// The hard register that returns a value of type, marked as the function's
+// value.
+rtx function_value_rtx(tree type) {
+  rtx reg = hard_function_value(type, current_function_decl);
+  set_reg_function_value(reg, true);
+  return reg;
+}
+
 bool aggregate_code_p(tree type) {
   switch (type->code) {
   case array_type:
@@ -306,16 +314,6 @@ int get_frame_size() {
 
 // ---- Function start ------------------------------------------------------------------
 
-rtx function_value_register(machine_mode mode) {
-  int regno = 2;
-  if (get_mode_class(mode) == float_class && !soft_float_p() &&
-      !(single_float_p() && get_mode_size(mode) > 4))
-    regno = 32;
-  rtx reg = gen_rtx(REG, mode, regno);
-  set_reg_function_value(reg, true);
-  return reg;
-}
-
 void init_function_start(tree subr, const char *filename, int line) {
   init_stmt_for_function();
   cse_not_expected = !optimize;
@@ -407,7 +405,7 @@ void expand_function_start(tree subr, int parms_have_cleanups) {
     if (as_type(result->type)->mode == VOIDmode) {
       as_decl(result)->rtl = nullptr;
     } else {
-      as_decl(result)->rtl = function_value_register(as_type(result->type)->mode);
+      as_decl(result)->rtl = function_value_rtx(result->type);
       as_decl(result)->regdecl = 1;
     }
   }
@@ -563,7 +561,7 @@ void expand_function_end(const char *filename, int line, int end_bindings) {
   rtx result_rtl = as_decl(result)->rtl;
   if (result_rtl && get_code(result_rtl) == REG &&
       reg_number(result_rtl) >= first_pseudo_register) {
-    rtx real_decl_result = function_value_register(get_mode(result_rtl));
+    rtx real_decl_result = function_value_rtx(result->type);
     emit_move_insn(real_decl_result, result_rtl);
     emit_insn(gen_rtx(USE, VOIDmode, real_decl_result));
   }

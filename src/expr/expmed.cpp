@@ -36,9 +36,11 @@ int smod_pow2_cheap;
 using namespace expmed_costs;
 
 void init_expmed() {
+  // The sequence is opened first: its stack entry may come from the same
+  // obstack, and must outlive the scratch rtxes freed at the end.
+  start_sequence();
   char *free_point = oballoc(0);
   rtx reg = gen_rtx(REG, word_mode, 10000);
-  start_sequence();
 
   zero_cost = rtx_cost(const0_rtx, static_cast<rtx_code>(0));
   add_cost = rtx_cost(gen_rtx(PLUS, word_mode, reg, reg), SET);
@@ -101,8 +103,8 @@ void init_expmed() {
     }
   }
 
-  end_sequence();
   obfree(free_point);
+  end_sequence();
 }
 
 rtx negate_rtx(machine_mode mode, rtx x) {

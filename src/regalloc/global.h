@@ -6,3 +6,9 @@
 // The ".greg" dump lines: each pseudo's hard register and the hard
 // registers used.
 void dump_global_regs(FILE *file);
+
+struct hard_reg_set;
+// Tells global allocation that register from is replaced by register to.
+void mark_elimination(int from, int to);
+// Tries to give pseudo regno another hard register, outside forbidden.
+void retry_global_alloc(int regno, const hard_reg_set &forbidden);

@@ -39,5 +39,8 @@ rtx equiv_mem(int regno);
 // value's mode.
 reg_class narrowed_reload_class(rtx x, reg_class cls);
 bool reload_constant_p(rtx x);
+// Whether a copy between registers of the two classes in mode goes through
+// memory.
+bool needs_memory_copy(int c1, int c2, machine_mode mode);
 // Ends the run naming the insn when a fixed-size reload table is full.
 [[noreturn]] void reload_table_overflow(const char *what);

@@ -84,6 +84,8 @@ bool reload_values_match(rtx x, rtx y) {
   return rtx_equal_p(x, y) && !side_effects_p(x);
 }
 
+} // namespace
+
 bool needs_memory_copy(int c1, int c2, machine_mode mode) {
   bool gr_fp = (c1 == GR_REGS && c2 == FP_REGS) || (c1 == FP_REGS && c2 == GR_REGS);
   if (!gr_fp)
@@ -92,6 +94,8 @@ bool needs_memory_copy(int c1, int c2, machine_mode mode) {
     return true;
   return (target_flags & mask_fp64) && !(target_flags & mask_64bit) && mode == DFmode;
 }
+
+namespace {
 
 bool classes_nested(int a, int b) {
   return reg_class_subset_p(a, b) || reg_class_subset_p(b, a);

@@ -138,6 +138,8 @@ FILE *make_temp_file() {
 }
 
 void mips_output_filename(FILE *stream, const char *name) {
+  if (!name)
+    name = "";
   if (first_filename) {
     first_filename = false;
   } else if (name == current_function_file ||

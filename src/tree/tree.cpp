@@ -291,7 +291,9 @@ void grow_identifier_table() {
 // be made: names the identifier made last that begins with the same
 // id_clash_len characters.
 void check_identifier_clash(const char *text, int len) {
-  if (id_clash_len < 0 || len < id_clash_len)
+  // Every two names agree in their first 0 characters: a length of 0 asks
+  // for no check.
+  if (id_clash_len <= 0 || len < id_clash_len)
     return;
   std::string prefix(text, static_cast<size_t>(id_clash_len));
   auto it = clash_prefixes.find(prefix);
@@ -301,7 +303,7 @@ void check_identifier_clash(const char *text, int len) {
 }
 
 void record_identifier_prefix(tree idp, int len) {
-  if (id_clash_len < 0 || len < id_clash_len)
+  if (id_clash_len <= 0 || len < id_clash_len)
     return;
   clash_prefixes[std::string(identifier_pointer(idp), static_cast<size_t>(id_clash_len))] = idp;
 }

@@ -161,9 +161,8 @@ TEST_F(LexTest, FunctionNameVariablesLexAsTheirString) {
   as_decl(decl)->ignored = 1;
   decl->readonly = 1;
   as_decl(decl)->initial = init;
-  declared_names["__FUNCTION__"] = decl;
+  as_c_identifier(get_identifier("__FUNCTION__"))->global = decl;
   int code = yylex();
-  declared_names.clear();
   EXPECT_EQ(code, STRING);
   ASSERT_NE(yylval.ttype, init); // a fresh node
   EXPECT_EQ(std::string(as_string(yylval.ttype)->pointer, 4), std::string("foo", 4));

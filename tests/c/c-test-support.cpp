@@ -13,87 +13,33 @@
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
+#include "output/varasm.h"
 #include "c/c-tree.h"
+#include "driver/state-reset.h"
 #include "tree/fold-const.h"
-#include "tree/stor-layout.h"
-
-// The RTL tables (the RTL header's token names clash with the parser's).
-void init_rtl();
+#include "target/target-facts.h"
 
 std::vector<pragma_weak_call> weak_calls;
 std::set<std::string> typedef_names;
-std::map<std::string, tree> declared_names;
 std::map<std::string, tree (*)(tree name)> name_makers;
 
-// Stand-ins for what other parts of the compiler provide, used only while
-// those are not linked in.
 #define WEAK __attribute__((weak))
-WEAK tree char_type_node;
-WEAK tree unsigned_type_node;
-WEAK tree long_integer_type_node;
-WEAK tree long_unsigned_type_node;
-WEAK tree long_long_integer_type_node;
-WEAK tree long_long_unsigned_type_node;
-WEAK tree float_type_node;
-WEAK tree double_type_node;
-WEAK tree long_double_type_node;
-WEAK tree wchar_type_node;
-WEAK tree char_array_type_node;
-WEAK tree wchar_array_type_node;
 
-WEAK tree lookup_name(tree name) {
-  auto it = declared_names.find(identifier_pointer(name));
-  if (it != declared_names.end())
-    return it->second;
-  auto maker = name_makers.find(identifier_pointer(name));
-  if (maker != name_makers.end())
-    return maker->second(name);
-  if (typedef_names.count(identifier_pointer(name)) == 0) {
-    // Any other name is a variable of type int.
-    static std::map<tree, tree> variables;
-    tree &v = variables[name];
-    if (v == nullptr || v->type != integer_type_node)
-      v = build_decl(var_decl, name, integer_type_node);
-    return v;
-  }
-  return build_decl(type_decl, name, integer_type_node);
-}
+// The RTL tables (the RTL header's token names clash with the parser's).
+void init_rtl();
+void init_emit_once(int line_numbers);
 
-// The declarations the expression actions reach: every name the lookup
-// does not know is an int variable, a call of an unknown name is an int
-// function; a type name reads as int; strings are joined.
-WEAK tree implicitly_declare(tree id) {
-  return build_decl(function_decl, id, build_function_type(integer_type_node, nullptr));
-}
-WEAK tree groktypename(tree) {
-  return integer_type_node;
-}
-WEAK tree combine_strings(tree strings) {
-  if (strings->chain == nullptr)
-    return strings;
-  std::string text;
-  for (tree s = strings; s != nullptr; s = s->chain)
-    text += as_string(s)->pointer;
-  tree t = build_string(static_cast<int>(text.size()) + 1, text.c_str());
-  t->type = char_array_type_node;
-  return t;
-}
+std::vector<std::string> output_calls;
 
 namespace {
 void record_pragma_weak(int state, char *name, char *value) {
   weak_calls.push_back({state, name ? name : "", value ? value : ""});
 }
 } // namespace
-namespace {
 
-tree make_real_type(int precision) {
-  tree t = make_node(real_type);
-  as_type(t)->precision = static_cast<uint8_t>(precision);
-  layout_type(t);
-  return t;
-}
+// ---- Doubles of the entry points not written yet that the declarations
+// call: each records its call.
 
-} // namespace
 
 void FrontEndTest::SetUp() {}
 
@@ -116,9 +62,12 @@ void FrontEndTest::start(const std::string &text) {
     init_obstacks();
     init_tree_codes();
     init_rtl();
+    init_emit_once(0);
     storage_ready = true;
   }
 
+  output_calls.clear();
+  reset_run_state();
   flag_traditional = options.traditional;
   warn_traditional = options.warn_traditional;
   pedantic = options.pedantic;
@@ -137,57 +86,35 @@ void FrontEndTest::start(const std::string &text) {
   else
     target_flags &= ~mask_big_endian;
 
-  // The standard types, laid out as the declarations code lays them out, and
-  // the real conversion hooks.
-  lang_hooks.global_bindings_p = [] { return 1; };
+  target_flags &= ~(target_fact_bits::int64 | target_fact_bits::long64);
+  if (options.int_precision == 64)
+    target_flags |= target_fact_bits::int64 | target_fact_bits::long64;
+  if (options.long_precision == 64 || options.wchar_precision == 64)
+    target_flags |= target_fact_bits::long64;
+  flag_signed_char = options.signed_char;
+  flag_short_double = options.short_double;
+  flag_no_builtin = options.no_builtin;
+  flag_no_nonansi_builtin = options.no_nonansi_builtin;
+  flag_short_enums = options.short_enums;
+  flag_signed_bitfields = options.signed_bitfields;
+  explicit_flag_signed_bitfields = options.explicit_signed_bitfields;
+  flag_pedantic_errors = 0;
+  flag_writable_strings = 0;
+  extra_warnings = options.extra_warnings;
+  warn_implicit = options.warn_implicit;
+  warn_shadow = options.warn_shadow;
+  warn_redundant_decls = options.warn_redundant_decls;
+  warn_nested_externs = options.warn_nested_externs;
+  warn_strict_prototypes = options.warn_strict_prototypes;
+  warn_write_strings = options.warn_write_strings;
+  warn_unused = options.warn_unused;
+  warn_larger_than = 0;
+  warn_return_type = 0;
+  current_function_decl = nullptr;
   c_install_type_hooks();
   reset_size_table();
-  error_mark_node = make_node(error_mark);
-  error_mark_node->type = error_mark_node;
-  sizetype = nullptr;
-  sizetype = make_unsigned_type(32);
-  integer_type_node = make_signed_type(options.int_precision);
-  unsigned_type_node = make_unsigned_type(options.int_precision);
-  long_integer_type_node = make_signed_type(options.long_precision);
-  long_unsigned_type_node = make_unsigned_type(options.long_precision);
-  long_long_integer_type_node = make_signed_type(options.long_long_precision);
-  long_long_unsigned_type_node = make_unsigned_type(options.long_long_precision);
-  char_type_node = options.signed_char ? make_signed_type(8) : make_unsigned_type(8);
-  signed_char_type_node = make_signed_type(8);
-  unsigned_char_type_node = make_unsigned_type(8);
-  short_integer_type_node = make_signed_type(16);
-  short_unsigned_type_node = make_unsigned_type(16);
-  intQI_type_node = make_signed_type(8);
-  intHI_type_node = make_signed_type(16);
-  intSI_type_node = make_signed_type(32);
-  intDI_type_node = make_signed_type(64);
-  unsigned_intQI_type_node = make_unsigned_type(8);
-  unsigned_intHI_type_node = make_unsigned_type(16);
-  unsigned_intSI_type_node = make_unsigned_type(32);
-  unsigned_intDI_type_node = make_unsigned_type(64);
-  wchar_type_node = make_signed_type(options.wchar_precision);
-  signed_wchar_type_node = wchar_type_node;
-  unsigned_wchar_type_node = make_unsigned_type(options.wchar_precision);
-  ptrdiff_type_node = integer_type_node;
-  float_type_node = make_real_type(32);
-  double_type_node = make_real_type(64);
-  long_double_type_node = make_real_type(64);
-  integer_zero_node = build_int_2(0, 0);
-  integer_zero_node->type = integer_type_node;
-  integer_one_node = build_int_2(1, 0);
-  integer_one_node->type = integer_type_node;
-  boolean_type_node = integer_type_node;
-  boolean_true_node = integer_one_node;
-  boolean_false_node = integer_zero_node;
-  size_zero_node = size_int(0);
-  size_one_node = size_int(1);
-  void_type_node = make_node(void_type);
-  layout_type(void_type_node);
-  ptr_type_node = build_pointer_type(void_type_node);
-  null_pointer_node = build_int_2(0, 0);
-  null_pointer_node->type = ptr_type_node;
-  char_array_type_node = build_array_type(char_type_node, build_index_type(size_int(200)));
-  wchar_array_type_node = build_array_type(wchar_type_node, build_index_type(size_int(200)));
+  // Bindings live on the identifiers: every run starts with fresh ones.
+  clear_identifier_table();
 
   // The entries that the last run's line markers pushed are released.
   static input_file_entry bottom;
@@ -209,6 +136,11 @@ void FrontEndTest::start(const std::string &text) {
   asm_file = std::tmpfile();
   asm_out_file = asm_file;
   init_lex();
+  init_decl_processing();
+  for (const std::string &name : typedef_names)
+    pushdecl(build_decl(type_decl, get_identifier(name.c_str()), integer_type_node));
+  for (const auto &maker : name_makers)
+    pushdecl(maker.second(get_identifier(maker.first.c_str())));
 }
 
 std::string FrontEndTest::asm_output() {

@@ -20,13 +20,12 @@ struct pragma_weak_call {
 };
 
 extern std::vector<pragma_weak_call> weak_calls;
-// Names that the test's lookup_name reports as typedef names, and names bound
-// to given declarations.
+// Names bound at file scope as typedefs of int when a run starts.
 extern std::set<std::string> typedef_names;
-extern std::map<std::string, tree> declared_names;
-// Names whose declaration is made when the lexer looks them up, so that it
-// has the types of the current run.
+// Names declared at file scope when a run starts, each by its maker.
 extern std::map<std::string, tree (*)(tree name)> name_makers;
+// The calls the declarations made into the output and expansion entry points.
+extern std::vector<std::string> output_calls;
 
 // The target and dialect settings a fixture may change before SetUp.
 struct front_end_options {
@@ -40,6 +39,20 @@ struct front_end_options {
   int warn_traditional = 0;
   int pedantic = 0;
   int no_asm = 0;
+  bool short_double = false;
+  int no_builtin = 0;
+  int no_nonansi_builtin = 0;
+  int short_enums = 0;
+  int signed_bitfields = 1;
+  int explicit_signed_bitfields = 0;
+  int extra_warnings = 0;
+  int warn_implicit = 0;
+  int warn_shadow = 0;
+  int warn_redundant_decls = 0;
+  int warn_nested_externs = 0;
+  int warn_strict_prototypes = 0;
+  int warn_write_strings = 0;
+  int warn_unused = 0;
 };
 
 class FrontEndTest : public testing::Test {
@@ -48,7 +61,7 @@ protected:
   void TearDown() override;
 
   // Resets the environment with the given input and options, and runs
-  // init_lex.
+  // init_lex and init_decl_processing.
   void start(const std::string &text);
   front_end_options options;
 

@@ -40,31 +40,6 @@ std::string take_asm_output() {
 
 } // namespace typeck_test
 
-// The declarations routine that completes an array type, as a double while
-// the declarations are not linked.
-#define WEAK __attribute__((weak))
-// An array of unknown size takes its size from a string or a constructor.
-WEAK int complete_array_type(tree type, tree initial_value, int do_default) {
-  tree maxindex = nullptr;
-  if (initial_value != nullptr && initial_value->code == string_cst) {
-    int eltsize = int_size_in_bytes(type->type);
-    maxindex =
-        build_int_2(static_cast<uint32_t>(as_string(initial_value)->length / eltsize - 1), 0);
-  } else if (initial_value != nullptr && initial_value->code == constructor) {
-    int n = list_length(tree_operand(initial_value, 1));
-    maxindex = build_int_2(static_cast<uint32_t>(n - 1), n > 0 ? 0 : -1);
-  } else if (do_default) {
-    maxindex = build_int_2(0, 0);
-  } else {
-    return 2;
-  }
-  as_type(type)->domain = build_index_type(maxindex);
-  if (maxindex->type == nullptr)
-    maxindex->type = as_type(type)->domain;
-  layout_type(type);
-  return 0;
-}
-
 namespace typeck_test {
 
 namespace {

@@ -203,7 +203,7 @@ class Program:
     def __init__(self, path):
         self.path = os.path.abspath(path)
         self.name, self.ext = os.path.splitext(os.path.basename(path))
-        self.zol_options = [["-O0"], ["-O2"]]  # one list of options per ZOL build
+        self.zol_options = [["-O0"], ["-O0", "-mips2"]]  # one list of options per ZOL build
         self.expect_exit = 0
         self.args = []
         self.expected = None     # committed standard output, when there is one
@@ -414,6 +414,61 @@ def isa_option(options):
     return isa
 
 
+# MIPS I hazards that qemu does not model, so a wrong program would still run:
+# a loaded register read by the next instruction, a coprocessor-1 register
+# moved to the integer side read by the next instruction, a floating compare
+# tested by the next instruction, and HI/LO read by mfhi/mflo within two
+# instructions before a multiply or divide writes them again.
+LOADS = re.compile(r"^(lb|lbu|lh|lhu|lw|lwl|lwr|mfc1|cfc1)$")
+HILO_WRITERS = re.compile(r"^(mult|multu|div|divu|mthi|mtlo)$")
+READS_FIRST = re.compile(r"^(sb|sh|sw|swl|swr|swc1|sdc1|beq|bne|beql|bnel|beqz|bnez|beqzl|bnezl|blez|bgtz|bltz|bgez|"
+                         r"blezl|bgtzl|bltzl|bgezl|bltzal|bgezal|jr|jalr|mtc1|ctc1|mthi|mtlo|"
+                         r"mult|multu|div|divu|teq|tne|tge|tlt)$")
+REG = re.compile(r"\$(\w+)")
+
+
+def hazards(objdump_text):
+    """The MIPS I hazards of a disassembly, as messages."""
+    insns = []
+    for line in objdump_text.splitlines():
+        m = re.match(r"^\s*([0-9a-f]+):\s+[0-9a-f]{8}\s+(\S+)\s*(.*)$", line)
+        if m:
+            insns.append((m.group(1), m.group(2), [r for r in m.group(3).split(",")]))
+        elif re.match(r"^[0-9a-f]+ <", line):
+            insns.append(None)  # a new function: no hazard crosses it
+    found = []
+    for i, cur in enumerate(insns):
+        if cur is None or i + 1 >= len(insns) or insns[i + 1] is None:
+            continue
+        addr, op, args = cur
+        nxt = insns[i + 1]
+        nregs = [REG.findall(a) for a in nxt[2]]
+        nread = [r for k, rs in enumerate(nregs) for r in rs
+                 if k > 0 or READS_FIRST.match(nxt[1])]
+        if LOADS.match(op) and args:
+            dest = REG.findall(args[0])
+            if dest and dest[0] != "0" and dest[0] in nread:
+                found.append("%s: %s result read by the next instruction (%s)" % (addr, op, nxt[1]))
+        if op.startswith("c.") and nxt[1] in ("bc1t", "bc1f", "bc1tl", "bc1fl"):
+            found.append("%s: %s tested by the next instruction" % (addr, op))
+        if op in ("mfhi", "mflo"):
+            for k in (1, 2):
+                if i + k < len(insns) and insns[i + k] and HILO_WRITERS.match(insns[i + k][1]):
+                    found.append("%s: %s followed by %s within two instructions"
+                                 % (addr, op, insns[i + k][1]))
+    return found
+
+
+def check_hazards(obj, endian):
+    p = subprocess.run(["mips-linux-gnu-objdump", "-d", "-M", "gpr-names=numeric,fpr-names=numeric",
+                        obj],
+                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                       text=True, timeout=BUILD_TIMEOUT)
+    if p.returncode != 0:
+        raise Failure("objdump failed:\n" + p.stdout)
+    return hazards(p.stdout)
+
+
 def zol_build_run(prog, endian, work, zol, options, ii):
     tag = "zol" + "".join(options).replace("/", "_")
     d = out_dir(work, prog, endian, tag)
@@ -429,6 +484,11 @@ def zol_build_run(prog, endian, work, zol, options, ii):
     if not re.search(r"^main:", open(asm, errors="replace").read(), re.M):
         raise Failure("zol %s wrote no code for main" % shlex.join(options))
     assemble(asm, obj, endian, isa_option(options))
+    if isa_option(options) == "-mips1":
+        found = check_hazards(obj, endian)
+        if found:
+            raise Failure("zol %s: MIPS I hazards in the object code:\n  %s"
+                          % (shlex.join(options), "\n  ".join(found[:20])))
     link([obj], exe, endian, work)
     out, status, err = run_program(exe, endian, prog.args)
     if err:

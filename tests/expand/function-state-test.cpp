@@ -4,6 +4,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expr/expr.h"
 #include "function-test-support.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
@@ -53,6 +54,37 @@ TEST_F(FunctionStartTest, ParametersAtLevelZeroLiveInTheirArgumentSlots) {
                "label\n");
   EXPECT_EQ(current_function_args_size, 16);
   EXPECT_EQ(rtx_text(as_decl(as_decl(current_function_decl)->result)->rtl), "(reg/i:SI 2 v0)");
+}
+
+TEST_F(FunctionStartTest, ExpandedAndInstantiated) {
+  // int f(int a, double b) { int x; x = a; return x; } at level 0, with a
+  // call needing 16 bytes of outgoing arguments.
+  tree fn = make_function("f", int_type, {{"a", int_type}, {"b", double_type}});
+  start(fn);
+  rtx x = assign_stack_local(SImode, 4, 0);
+  rtx a = as_decl(as_decl(fn)->arguments)->rtl;
+  rtx t = gen_reg_rtx(SImode);
+  emit_move_insn(t, a);
+  emit_move_insn(x, t);
+  rtx result = as_decl(as_decl(fn)->result)->rtl;
+  emit_move_insn(result, x);
+  current_function_outgoing_args_size = 16;
+  expand_function_end("input.c", 9, 0);
+  instantiate_virtual_regs(fn, get_insns());
+  EXPECT_EQ(chain_text(get_insns()),
+            "line 3\n"
+            "note NOTE_INSN_DELETED\n"
+            "insn (set (mem:SI (reg:SI 0 $0)) (reg:SI 4 a0))\n"
+            "insn (set (mem:DF (plus:SI (reg:SI 30 $fp) (const_int 16))) (reg:DF 6 a2))\n"
+            "note NOTE_INSN_FUNCTION_BEG\n"
+            "note NOTE_INSN_DELETED\n"
+            "insn (set (reg:SI 72) (mem:SI (reg:SI 0 $0)))\n"
+            "insn (set (mem:SI (plus:SI (reg:SI 30 $fp) (const_int 24))) (reg:SI 72))\n"
+            "insn (set (reg/i:SI 2 v0) (mem:SI (plus:SI (reg:SI 30 $fp) (const_int 24))))\n"
+            "note NOTE_INSN_FUNCTION_END\n"
+            "line 9\n"
+            "label\n");
+  EXPECT_EQ(rtx_text(a), "(mem:SI (reg:SI 0 $0))") << "the parameter's home is instantiated";
 }
 
 TEST_F(FunctionStartTest, OptimisedParametersLiveInPseudosWithStackEquivalences) {

@@ -334,6 +334,18 @@ TEST_F(PrologueTest, PrologueInsnsForAVarargsFunction) {
                "insn (set (mem:SI (reg:SI 29 sp)) (reg:SI 31 ra))\n");
 }
 
+TEST_F(PrologueTest, SmallStructureIsRightJustifiedAgain) {
+  target_flags = mask_big_endian;
+  tree s = make_record_type(2);
+  as_type(s)->align = 8;
+  current_function_decl = make_function("f", void_type_node, {{"s", s}});
+  start_sequence();
+  mips_expand_prologue();
+  std::string t = chain_text(get_insns());
+  end_sequence();
+  EXPECT_EQ(t, "insn (set (reg:SI 4 a0) (ashiftrt:SI (reg:SI 4 a0) (const_int 16)))\n");
+}
+
 TEST_F(PrologueTest, PrologueInsnsForALargeFrameWithFramePointer) {
   regs_ever_live[31] = 1;
   frame_pointer_needed = 1;

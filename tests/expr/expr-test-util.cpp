@@ -23,10 +23,16 @@ void start(int flags) {
   word_mode = units_per_word() == 8 ? DImode : SImode;
   ptr_mode = pointer_mode();
   init_optabs();
+  // The costs the multiplication and division synthesis reads, measured as
+  // at start-up; the chain starts afresh after the measuring insns.
+  init_expmed();
+  init_emit();
   init_reg_sets();
   mips_init_register_tables();
   pending_chain = nullptr;
   inhibit_defer_pop = 0;
+  // An adjustment left pending shows where a service flushes it.
+  pending_stack_adjust = 4;
   // The standard types the services read (made by the front end in the
   // compiler).
   if (!integer_type_node) {

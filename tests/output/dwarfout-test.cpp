@@ -26,12 +26,6 @@
 #include "tree/stor-layout.h"
 #include "tree/tree.h"
 
-// Frame-pointer elimination is not linked into these tests: the places
-// written are the ones given.
-__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode, rtx) {
-  return x;
-}
-
 namespace output_test {
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expand/function-internal.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "rtl/emit-rtl.h"
@@ -18,19 +19,6 @@
 #include "expr/optabs.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
-
-// The reload pass driver's elimination, not built yet: the slots these
-// tests make address the frame through the virtual register.
-__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode, rtx) {
-  if (x->code != MEM)
-    return x;
-  rtx addr = x->fld[0].rt_rtx;
-  if (addr == virtual_stack_vars_rtx)
-    return gen_rtx(MEM, x->mode, frame_pointer_rtx);
-  if (addr->code == PLUS && addr->fld[0].rt_rtx == virtual_stack_vars_rtx)
-    return gen_rtx(MEM, x->mode, gen_rtx(PLUS, SImode, frame_pointer_rtx, addr->fld[1].rt_rtx));
-  return x;
-}
 
 namespace {
 
@@ -54,6 +42,7 @@ protected:
     reg_renumber = nullptr;
     reload_in_progress = 0;
     configure(0);
+    virtuals_instantiated = 0;
   }
   void configure(int flags) {
     target_flags = flags;
@@ -64,6 +53,9 @@ protected:
     init_regs();
     regclass_init();
     init_emit();
+    // Reload runs on an instantiated function: its stack slots address
+    // the frame pointer.
+    virtuals_instantiated = 1;
     n_reloads = 0;
     size_t n = 200;
     constants.assign(n, nullptr);

@@ -3,20 +3,34 @@
 // and writes what they leave, so that a pass can be tested on a small written
 // chain with FileCheck.
 //
-//   zol-rtl-pass [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... PASS...
+//   zol-rtl-pass [-O] [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... [-fgeneral-regs=N,...] PASS...
 //
 // Passes: regclass (class preferencing), stupid (the non-optimising
-// allocator), stupid-flow (the same with its flow dump), flow-dump (the flow dump of the life
+// allocator), stupid-flow (the same with its flow dump), flow (basic blocks and life analysis
+// with the flow dump), life (the same without the dump), flow-dump (the flow dump of the life
 // tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
-// each pseudo), print (the chain).
+// each pseudo), reload (the reload pass), reload-dump (the same with its dump lines on standard
+// output), check (every insn is recognised and meets its constraints strictly; each one that does
+// not is named), next=FILE (the following function of the run, read from FILE), print (the
+// chain), jump (the jump optimiser, no flags), jump-scan (the register
+// scan, then the jump optimiser after it), jump-noop (the jump optimiser deleting no-op moves),
+// reach (whether the jump optimiser found the end of the function reachable), labels (the use
+// count of each label and the label of each jump).  -O sets the
+// optimisation level 1.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
+#include "expand/function-internal.h"
+#include "expand/function.h"
+#include "expr/expr.h"
 #include "expr/optabs.h"
+#include "opt/jump.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -24,40 +38,10 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
+#include "target/recog.h"
+#include "target/target-facts.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
-
-namespace {
-rtx shallow_copy(rtx x) {
-  rtx copy = rtx_alloc(x->code);
-  size_t bytes = sizeof(rtunion) * (1 + static_cast<size_t>(rtx_length[x->code]));
-  std::memcpy(static_cast<void *>(copy), x, bytes);
-  return copy;
-}
-} // namespace
-
-// What the reload pass driver will provide: the written chains use the
-// stack and frame pointers directly; only the stack slots reload makes
-// itself address the frame through the virtual register, which becomes the
-// frame pointer.
-__attribute__((weak)) rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
-  if (x == virtual_stack_vars_rtx)
-    return frame_pointer_rtx;
-  if (x == nullptr || x->code == REG || constant_p(x))
-    return x;
-  rtx copy = nullptr;
-  const char *fmt = rtx_format[x->code];
-  for (int i = 0; i < rtx_length[x->code]; i++)
-    if (fmt[i] == 'e') {
-      rtx sub = eliminate_regs(xexp(x, i), mem_mode, insn);
-      if (sub != xexp(x, i)) {
-        if (copy == nullptr)
-          copy = shallow_copy(x);
-        xexp(copy, i) = sub;
-      }
-    }
-  return copy ? copy : x;
-}
 
 namespace {
 
@@ -106,6 +90,18 @@ void install_registers(rtx first) {
         static_cast<size_t>(r) < seen.size() ? seen[static_cast<size_t>(r)] : nullptr;
   set_new_first_and_last_insn(first, last);
   cur_insn_uid = max_uid + 1;
+  // The function's labels are those the chain holds, numbered as written
+  // (a chain may stand for a later function of a file, its labels not
+  // starting at the file's first).
+  int first_label = -1, last_label = -1;
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == CODE_LABEL) {
+      int n = code_label_number(insn);
+      first_label = first_label < 0 || n < first_label ? n : first_label;
+      last_label = n > last_label ? n : last_label;
+    }
+  if (first_label >= 0)
+    set_new_first_and_last_label_num(first_label, last_label + 1);
 }
 
 // What the reload pass driver would have done before analysing the insns:
@@ -192,6 +188,83 @@ void list_reloads(rtx first, int nregs, int replace) {
   reload_in_progress = 0;
 }
 
+// The pc and the argument, frame and stack pointers of the written chain
+// become the shared objects the expanders use, as register elimination
+// expects; so does every pseudo's rtx, which is made the one object of its
+// number.
+rtx share_pointers(rtx x, std::vector<rtx> &pseudos) {
+  if (x == nullptr)
+    return x;
+  if (x->code == PC)
+    return pc_rtx;
+  if (x->code == REG) {
+    int r = reg_number(x);
+    if (x->mode == pointer_mode()) {
+      if (r == arg_pointer_regnum)
+        return arg_pointer_rtx;
+      if (r == frame_pointer_regnum)
+        return frame_pointer_rtx;
+      if (r == stack_pointer_regnum)
+        return stack_pointer_rtx;
+    }
+    if (r >= first_ordinary_pseudo && r < max_reg_num() && regno_reg_rtx[r] &&
+        regno_reg_rtx[r]->mode == x->mode)
+      return regno_reg_rtx[r];
+    return x;
+  }
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++) {
+    if (fmt[i] == 'e')
+      xexp(x, i) = share_pointers(xexp(x, i), pseudos);
+    else if ((fmt[i] == 'E' || fmt[i] == 'V') && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        xvecexp(x, i, j) = share_pointers(xvecexp(x, i, j), pseudos);
+  }
+  return x;
+}
+
+void share_registers(rtx first) {
+  std::vector<rtx> pseudos;
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+      insn_pattern(insn) = share_pointers(insn_pattern(insn), pseudos);
+      insn_reg_note_list(insn) = share_pointers(insn_reg_note_list(insn), pseudos);
+    }
+}
+
+// Reload after the allocator, with the stack slots in the frame of an
+// instantiated function.
+int run_reload(rtx first, FILE *dump) {
+  virtuals_instantiated = 1;
+  int failed = reload(first, 0, dump);
+  if (failed)
+    std::printf(";; reload failed\n");
+  return failed;
+}
+
+void check_constraints(rtx first) {
+  int bad = 0;
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    if (insn->code != INSN && insn->code != JUMP_INSN && insn->code != CALL_INSN)
+      continue;
+    rtx body = insn_pattern(insn);
+    if (body->code == USE || body->code == CLOBBER || body->code == ASM_INPUT ||
+        asm_noperands(body) >= 0)
+      continue;
+    int code = recog_memoized(insn);
+    bool ok = code >= 0;
+    if (ok) {
+      insn_extract(insn);
+      ok = constrain_operands(code, 1);
+    }
+    if (!ok) {
+      std::printf(";; insn %d fails its constraints\n", insn_uid(insn));
+      bad++;
+    }
+  }
+  std::printf(";; %d insns fail their constraints\n", bad);
+}
+
 void print_preferences() {
   for (int r = first_ordinary_pseudo; r < max_reg_num(); r++)
     if (regno_reg_rtx[r])
@@ -203,6 +276,16 @@ void print_renumber() {
   for (int r = first_ordinary_pseudo; r < max_reg_num(); r++)
     if (regno_reg_rtx[r])
       std::printf(";; reg %d -> %d\n", r, reg_renumber ? reg_renumber[r] : -1);
+}
+
+void print_labels(rtx first) {
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    if (insn->code == CODE_LABEL)
+      std::printf(";; label %d uses %d\n", insn_uid(insn), code_label_use_count(insn));
+    else if (insn->code == JUMP_INSN)
+      std::printf(";; jump %d to %d\n", insn_uid(insn),
+                  insn_jump_target_label(insn) ? insn_uid(insn_jump_target_label(insn)) : 0);
+  }
 }
 
 } // namespace
@@ -225,8 +308,30 @@ int main(int argc, char **argv) {
       register_options.push_back({a + 13, 2});
     } else if (std::strcmp(a, "-fexpensive-optimizations") == 0) {
       flag_expensive_optimizations = 1;
+    } else if (std::strncmp(a, "-fgeneral-regs=", 15) == 0) {
+      // Only the listed general registers stay allocatable; the other
+      // ordinary ones are fixed, so that a small chain runs out of them.
+      std::vector<bool> keep(32, false);
+      for (const char *p = a + 15; *p;) {
+        int r = std::atoi(p);
+        if (r >= 0 && r < 32)
+          keep[static_cast<size_t>(r)] = true;
+        while (*p && *p != ',')
+          p++;
+        if (*p == ',')
+          p++;
+      }
+      for (int r = 1; r < 32; r++)
+        if (!keep[static_cast<size_t>(r)] && r != 26 && r != 27 && r != 28 && r != 29 && r != 30)
+          register_options.push_back({"$" + std::to_string(r), 0});
+    } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
+      flag_omit_frame_pointer = 1;
+    } else if (std::strcmp(a, "-O") == 0) {
+      optimize = 1;
     } else if (std::strcmp(a, "-fpic") == 0) {
       flag_pic = 1;
+    } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
+      flag_omit_frame_pointer = 1;
     } else if (a[0] == '-') {
       std::fprintf(stderr, "zol-rtl-pass: unknown option %s\n", a);
       return 2;
@@ -244,12 +349,16 @@ int main(int argc, char **argv) {
     fix_register(name.c_str(), kind == 0, kind != 2);
   override_options();
   init_emit_once(0);
-  init_optabs();
   init_regs();
+  init_optabs();
+  init_expmed();
+  init_expr_once();
+  init_reload();
   init_emit();
 
   rtx first = read_rtx_chain(stdin);
   install_registers(first);
+  share_registers(first);
   int nregs = max_reg_num();
 
   for (const char *pass : passes) {
@@ -260,6 +369,10 @@ int main(int argc, char **argv) {
       stupid_life_analysis(first, nregs, nullptr);
     } else if (std::strcmp(pass, "stupid-flow") == 0) {
       stupid_life_analysis(first, nregs, stdout);
+    } else if (std::strcmp(pass, "flow") == 0 || std::strcmp(pass, "life") == 0) {
+      optimize = 1;
+      flow_analysis(first, nregs, pass[0] == 'f' ? stdout : nullptr);
+      first = get_insns();
     } else if (std::strcmp(pass, "flow-dump") == 0) {
       dump_flow_info(stdout);
     } else if (std::strcmp(pass, "prefs") == 0) {
@@ -268,8 +381,41 @@ int main(int argc, char **argv) {
       print_renumber();
     } else if (std::strcmp(pass, "reloads") == 0) {
       list_reloads(first, nregs, 1);
+    } else if (std::strcmp(pass, "reload") == 0) {
+      run_reload(first, nullptr);
+    } else if (std::strcmp(pass, "reload-dump") == 0) {
+      run_reload(first, stdout);
+    } else if (std::strcmp(pass, "check") == 0) {
+      check_constraints(first);
+    } else if (std::strncmp(pass, "next=", 5) == 0) {
+      // The next function of the same run, read from a file: the state of
+      // the previous one is reset as between two functions of a file.
+      FILE *f = std::fopen(pass + 5, "r");
+      if (f == nullptr) {
+        std::fprintf(stderr, "zol-rtl-pass: cannot open %s\n", pass + 5);
+        return 2;
+      }
+      reset_function_state();
+      init_emit();
+      first = read_rtx_chain(f);
+      std::fclose(f);
+      install_registers(first);
+      share_registers(first);
+      nregs = max_reg_num();
+      std::printf(";; next function\n");
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
+    } else if (std::strcmp(pass, "jump") == 0) {
+      jump_optimize(first, 0, 0, 0);
+    } else if (std::strcmp(pass, "jump-scan") == 0) {
+      reg_scan(first, nregs, 0);
+      jump_optimize(first, 0, 0, 1);
+    } else if (std::strcmp(pass, "jump-noop") == 0) {
+      jump_optimize(first, 0, 1, 0);
+    } else if (std::strcmp(pass, "labels") == 0) {
+      print_labels(first);
+    } else if (std::strcmp(pass, "reach") == 0) {
+      std::printf(";; can_reach_end %d\n", can_reach_end);
     } else {
       std::fprintf(stderr, "zol-rtl-pass: unknown pass %s\n", pass);
       return 2;

@@ -30,9 +30,7 @@
 // Read by the tree layer's storage layout (set by "#pragma pack").
 
 // What the rest of the RTL layer calls and these tests never reach.
-WEAK int reload_in_progress;
-WEAK int reload_completed;
-WEAK rtx *jump_chain;
-WEAK int max_jump_chain;
 
 // What the driver's option decoding refers to.
+
+// Merged from the other side.

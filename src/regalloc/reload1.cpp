@@ -1,0 +1,851 @@
+// The reload pass driver: the equivalences of the pseudo registers that got
+// no hard register, the frame-pointer decision, the counting passes that
+// find how many reload registers of each class the worst insn needs, the
+// choice of spill registers to meet those needs, and the final rewrite of
+// the function.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "driver/flags.h"
+#include "driver/state-reset.h"
+#include "driver/toplev.h"
+#include "expand/function.h"
+#include "expr/expr.h"
+#include "output/varasm.h"
+#include "regalloc/flow.h"
+#include "regalloc/global.h"
+#include "regalloc/reload1-internal.h"
+#include "rtl/emit-rtl.h"
+#include "target/mips-frame.h"
+#include "target/mips-predicates.h"
+#include "target/recog.h"
+#include "tree/storage.h"
+
+int reload_in_progress;
+int reload_completed;
+int frame_pointer_needed;
+rtx *reg_equiv_constant;
+rtx *reg_equiv_memory_loc;
+rtx *reg_equiv_address;
+rtx *reg_equiv_mem;
+rtx *reg_equiv_init;
+int *reg_max_ref_width;
+char *cannot_omit_stores;
+int reload_first_uid;
+char indirect_symref_ok;
+char double_reg_address_ok;
+char spill_indirect_levels;
+obstack reload_obstack;
+char *reload_firstobj;
+char *basic_block_needs[n_reg_classes];
+
+namespace {
+
+// Storage of the per-function tables; they stay valid until the next
+// function's reload.
+std::vector<rtx> equiv_constant_store, equiv_memory_loc_store, equiv_address_store, equiv_mem_store,
+    equiv_init_store;
+std::vector<int> max_ref_width_store;
+std::vector<char> cannot_omit_store;
+std::vector<char> block_needs_store[n_reg_classes];
+
+void reset_reload_flags() {
+  reload_in_progress = 0;
+  reg_equiv_constant = nullptr;
+  reg_equiv_memory_loc = nullptr;
+  reg_equiv_address = nullptr;
+  reg_equiv_mem = nullptr;
+  reg_equiv_init = nullptr;
+  for (auto &needs : basic_block_needs)
+    needs = nullptr;
+}
+state_reset_registration reset_reload(state_scope::function, reset_reload_flags, "reload");
+
+// What the reloads of one kind of one insn need: registers per class (row 0
+// may be part of a group, row 1 must not) and groups per class.
+struct kind_needs {
+  int reg_counts[2][n_reg_classes];
+  int group_counts[n_reg_classes];
+};
+
+// The needs of one insn by the lifetime of the reloads.
+struct insn_needs {
+  kind_needs for_other;
+  kind_needs for_input;
+  kind_needs for_output;
+  kind_needs for_insn;
+  kind_needs for_other_address;
+  kind_needs for_operand_address;
+  kind_needs for_opaddr_addr;
+  kind_needs for_input_address[10];
+  kind_needs for_output_address[10];
+};
+
+kind_needs &needs_of_kind(insn_needs &n, reload_type type, int opnum) {
+  switch (type) {
+  case RELOAD_FOR_INPUT:
+    return n.for_input;
+  case RELOAD_FOR_OUTPUT:
+    return n.for_output;
+  case RELOAD_FOR_INSN:
+    return n.for_insn;
+  case RELOAD_FOR_INPUT_ADDRESS:
+    return n.for_input_address[opnum];
+  case RELOAD_FOR_OUTPUT_ADDRESS:
+    return n.for_output_address[opnum];
+  case RELOAD_FOR_OPERAND_ADDRESS:
+    return n.for_operand_address;
+  case RELOAD_FOR_OPADDR_ADDR:
+    return n.for_opaddr_addr;
+  case RELOAD_FOR_OTHER_ADDRESS:
+    return n.for_other_address;
+  case RELOAD_OTHER:
+    break;
+  }
+  return n.for_other;
+}
+
+// Folds the needs of the kinds into for_other, for one counter picked by get.
+template <typename Get> void combine_needs(insn_needs &n, Get get) {
+  int input_side_peak = 0, output_side_peak = 0;
+  for (int k = 0; k < reload_n_operands; k++) {
+    input_side_peak = std::max(input_side_peak, get(n.for_input_address[k]));
+    output_side_peak = std::max(output_side_peak, get(n.for_output_address[k]));
+  }
+  input_side_peak = std::max({input_side_peak, get(n.for_operand_address), get(n.for_opaddr_addr)});
+  output_side_peak = std::max(output_side_peak, get(n.for_insn));
+  int &in = get(n.for_input);
+  in = std::max(in + get(n.for_operand_address) + get(n.for_insn), in + input_side_peak);
+  get(n.for_output) += output_side_peak;
+  get(n.for_other) += std::max({get(n.for_input), get(n.for_output), get(n.for_other_address)});
+}
+
+bool real_insn_p(rtx insn) {
+  return get_rtx_class(insn->code) == 'i';
+}
+
+machine_mode wider_reload_mode(int r) {
+  machine_mode mode = reload_inmode[r];
+  if (get_mode_size(reload_outmode[r]) > get_mode_size(mode))
+    mode = reload_outmode[r];
+  return mode;
+}
+
+bool reload_needed_p(int r) {
+  return reload_in[r] || reload_out[r] || reload_secondary_p[r];
+}
+
+// Raises the count of cls and of all its superclasses.
+void count_with_superclasses(int *counts, int cls, int by) {
+  counts[cls] += by;
+  for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
+    counts[reg_class_superclasses[cls][k]] += by;
+}
+
+int modes_equiv_for_class_p(machine_mode chosen, machine_mode other, int cls) {
+  for (int regno = 0; regno < hard_register_count; regno++)
+    if (class_contains_regno(cls, regno) && mips_hard_regno_mode_ok[chosen][regno] &&
+        !mips_hard_regno_mode_ok[other][regno])
+      return 0;
+  return 1;
+}
+
+bool spilled_p(int regno) {
+  return spill_reg_order[regno] >= 0;
+}
+bool counted_p(int regno) {
+  return test_hard_reg_bit(counted_for_groups, regno) ||
+         test_hard_reg_bit(counted_for_nongroups, regno);
+}
+
+// Decreases the group need of cls and of the superclasses needing groups no
+// larger.
+void count_group_found(int *peak_groups, const int *needed_group_size, int cls) {
+  peak_groups[cls]--;
+  for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++) {
+    int s = reg_class_superclasses[cls][k];
+    if (needed_group_size[s] <= needed_group_size[cls])
+      peak_groups[s]--;
+  }
+}
+
+void count_possible_groups(int *needed_group_size, machine_mode *needed_group_mode,
+                           int *peak_groups, int cls) {
+  if (needed_group_size[cls] == 0)
+    return;
+  hard_reg_set free_spills;
+  clear_hard_reg_set(free_spills);
+  for (int i = 0; i < n_spills; i++)
+    if (class_contains_regno(cls, spill_regs[i]) && !counted_p(spill_regs[i]))
+      set_hard_reg_bit(free_spills, spill_regs[i]);
+  int size = needed_group_size[cls];
+  for (int i = 0; i < hard_register_count && peak_groups[cls] > 0; i++) {
+    if (!test_hard_reg_bit(free_spills, i) || i + size > hard_register_count ||
+        !mips_hard_regno_mode_ok[needed_group_mode[cls]][i])
+      continue;
+    int j = 1;
+    while (j < size && test_hard_reg_bit(free_spills, i + j))
+      j++;
+    if (j == size) {
+      count_group_found(peak_groups, needed_group_size, cls);
+      for (int k = i; k < i + j; k++)
+        set_hard_reg_bit(counted_for_groups, k);
+    }
+    i += j - 1;
+  }
+}
+
+int possible_group_p(int regno, const int *peak_groups) {
+  int cls = 0;
+  for (int c = 0; c < n_reg_classes; c++)
+    if (peak_groups[c] > 0) {
+      cls = c;
+      break;
+    }
+  if (cls == 0)
+    return 1;
+  for (int i = 0; i < hard_register_count - 1; i++) {
+    if (i == regno || i + 1 == regno)
+      continue;
+    if (!class_contains_regno(cls, i) || !class_contains_regno(cls, i + 1))
+      continue;
+    bool bad_i = test_hard_reg_bit(bad_spill_regs, i);
+    bool bad_j = test_hard_reg_bit(bad_spill_regs, i + 1);
+    if (!spilled_p(i) && !spilled_p(i + 1) && !bad_i && !bad_j)
+      return 1;
+    if (!spilled_p(i) && !bad_i && spilled_p(i + 1) && !counted_p(i + 1))
+      return 1;
+    if (!spilled_p(i + 1) && !bad_j && spilled_p(i) && !counted_p(i))
+      return 1;
+  }
+  return 0;
+}
+
+bool potential_p(int regno) {
+  for (int i = 0; i < hard_register_count; i++)
+    if (potential_reload_regs[i] == regno)
+      return true;
+  return false;
+}
+
+// One register of the pair search: whether regno in cls may join a group.
+bool group_partner_p(int partner, int cls, machine_mode mode, bool partner_holds_mode) {
+  return spilled_p(partner) && class_contains_regno(cls, partner) &&
+         (!partner_holds_mode || mips_hard_regno_mode_ok[mode][partner]) && !counted_p(partner);
+}
+
+// Spills for the group needs of cls.  False on a spill failure (reported).
+bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_group_size,
+                       machine_mode *needed_group_mode, rtx *peak_groups_insn, int global,
+                       FILE *dumpfile, int &pass_changed) {
+  while (peak_groups[cls] > 0) {
+    count_possible_groups(needed_group_size, needed_group_mode, peak_groups, cls);
+    if (peak_groups[cls] <= 0)
+      break;
+    machine_mode mode = needed_group_mode[cls];
+    int size = needed_group_size[cls];
+    if (size == 2) {
+      int hit = -1;
+      for (int i = 0; i < hard_register_count && hit < 0; i++) {
+        int j = potential_reload_regs[i];
+        if (j < 0 || test_hard_reg_bit(bad_spill_regs, j) || !class_contains_regno(cls, j))
+          continue;
+        int partner = -1;
+        if (j > 0 && group_partner_p(j - 1, cls, mode, true))
+          partner = j - 1;
+        else if (j < hard_register_count - 1 && mips_hard_regno_mode_ok[mode][j] &&
+                 group_partner_p(j + 1, cls, mode, false))
+          partner = j + 1;
+        if (partner < 0)
+          continue;
+        hit = i;
+        count_group_found(peak_groups, needed_group_size, cls);
+        set_hard_reg_bit(counted_for_groups, j);
+        set_hard_reg_bit(counted_for_groups, partner);
+        pass_changed |= new_spill_reg(i, cls, peak_regs, nullptr, global, dumpfile);
+      }
+      if (hit >= 0)
+        continue;
+      for (int i = 0; i < hard_register_count && hit < 0; i++) {
+        int j = potential_reload_regs[i];
+        if (j < 0 || j >= hard_register_count - 1 || !potential_p(j + 1) || spilled_p(j) ||
+            spilled_p(j + 1) || !class_contains_regno(cls, j) ||
+            !class_contains_regno(cls, j + 1) || !mips_hard_regno_mode_ok[mode][j] ||
+            test_hard_reg_bit(counted_for_nongroups, j + 1) ||
+            test_hard_reg_bit(bad_spill_regs, j + 1))
+          continue;
+        hit = i;
+        pass_changed |= new_spill_reg(i, cls, peak_regs, nullptr, global, dumpfile);
+      }
+      if (hit < 0) {
+        spill_failure(peak_groups_insn[cls]);
+        return false;
+      }
+      continue;
+    }
+    int hit = -1;
+    for (int i = 0; i < hard_register_count && hit < 0; i++) {
+      int j = potential_reload_regs[i];
+      if (j < 0 || j + size > hard_register_count || !mips_hard_regno_mode_ok[mode][j])
+        continue;
+      bool ok = true;
+      for (int k = j; k < j + size && ok; k++)
+        ok = !spilled_p(k) && !test_hard_reg_bit(bad_spill_regs, k) && class_contains_regno(cls, k);
+      if (ok)
+        hit = i;
+    }
+    if (hit < 0) {
+      spill_failure(peak_groups_insn[cls]);
+      return false;
+    }
+    int j = potential_reload_regs[hit];
+    for (int k = j; k < j + size; k++) {
+      set_hard_reg_bit(counted_for_groups, k);
+      for (int idx = 0; idx < hard_register_count; idx++)
+        if (potential_reload_regs[idx] == k) {
+          pass_changed |= new_spill_reg(idx, cls, peak_regs, nullptr, global, dumpfile);
+          break;
+        }
+    }
+    count_group_found(peak_groups, needed_group_size, cls);
+  }
+  return true;
+}
+
+// Spills for the single-register needs of cls.  False on a spill failure.
+bool find_single_spills(int cls, int *peak_regs, int *peak_nongroup, const int *peak_groups,
+                        rtx *peak_regs_insn, rtx *peak_nongroup_insn, int global, FILE *dumpfile,
+                        int &pass_changed) {
+  while (peak_regs[cls] > 0 || peak_nongroup[cls] > 0) {
+    int i = 0;
+    for (; i < hard_register_count; i++) {
+      int r = potential_reload_regs[i];
+      if (r >= 0 && class_contains_regno(cls, r) &&
+          (peak_nongroup[cls] == 0 || possible_group_p(r, peak_groups)))
+        break;
+    }
+    rtx insn = peak_regs[cls] > 0 ? peak_regs_insn[cls] : peak_nongroup_insn[cls];
+    if (i == hard_register_count && asm_noperands(insn_pattern(insn)) < 0)
+      for (i = 0; i < hard_register_count; i++) {
+        int r = potential_reload_regs[i];
+        if (r >= 0 && class_contains_regno(cls, r))
+          break;
+      }
+    if (i == hard_register_count) {
+      spill_failure(insn);
+      return false;
+    }
+    pass_changed |= new_spill_reg(i, cls, peak_regs, peak_nongroup, global, dumpfile);
+  }
+  return true;
+}
+
+const char *plural(int n) {
+  return n == 1 ? "" : "s";
+}
+
+// Steps through the equivalences of the insns: REG_EQUIV notes, stores of a
+// pseudo into its own equivalent memory, and paradoxical subregs.
+void find_equivalences(rtx first) {
+  for (rtx insn = first; insn; insn = insn_next(insn)) {
+    rtx set = real_insn_p(insn) ? single_set(insn) : nullptr;
+    if (set && set_dest(set)->code == REG) {
+      rtx note = find_reg_note(insn, REG_EQUIV, nullptr);
+      int regno = reg_number(set_dest(set));
+      if (note) {
+        rtx x = xexp(note, 0);
+        if (constant_p(x) && flag_pic && pic_address_needs_scratch(x)) {
+          // No equivalence: the constant needs a scratch register.
+        } else if (regno < first_ordinary_pseudo || regno >= max_regno) {
+        } else if (x->code == MEM) {
+          reg_equiv_memory_loc[regno] = x;
+          if (rtx_equal_p(set_src(set), x))
+            reg_equiv_init[regno] = insn;
+        } else if (constant_p(x)) {
+          if (x->code == CONST_DOUBLE && !mips_const_double_ok(x, x->mode))
+            reg_equiv_memory_loc[regno] = force_const_mem(set_dest(set)->mode, x);
+          else
+            reg_equiv_constant[regno] = x;
+          reg_equiv_init[regno] = insn;
+        }
+      }
+    } else if (set && set_dest(set)->code == MEM && set_src(set)->code == REG) {
+      int regno = reg_number(set_src(set));
+      if (regno < max_regno && reg_equiv_memory_loc[regno] &&
+          rtx_equal_p(reg_equiv_memory_loc[regno], set_dest(set)))
+        reg_equiv_init[regno] = insn;
+    }
+    if (real_insn_p(insn))
+      scan_paradoxical_subregs(insn_pattern(insn));
+  }
+}
+
+template <typename T> T *cleared_table(std::vector<T> &store, int n) {
+  store.assign(static_cast<size_t>(n), T{});
+  return store.data();
+}
+
+void allocate_equiv_tables() {
+  int n = std::max(max_regno, 1);
+  reg_equiv_constant = cleared_table(equiv_constant_store, n);
+  reg_equiv_memory_loc = cleared_table(equiv_memory_loc_store, n);
+  reg_equiv_address = cleared_table(equiv_address_store, n);
+  reg_equiv_mem = cleared_table(equiv_mem_store, n);
+  reg_equiv_init = cleared_table(equiv_init_store, n);
+  reg_max_ref_width = cleared_table(max_ref_width_store, n);
+  cannot_omit_stores = cleared_table(cannot_omit_store, n);
+}
+
+// Gives up the rows whose elimination became impossible in this pass and
+// spills their from registers.  Sets pass_changed when one was lost.
+void update_eliminations(int global, FILE *dumpfile, int &pass_changed) {
+  for (auto &row : reg_eliminate)
+    if ((row.from == frame_pointer_regnum && current_function_calls_alloca) ||
+        (frame_pointer_needed &&
+         !(row.from == arg_pointer_regnum && row.to == hard_frame_pointer_regnum)))
+      row.elim_ok = 0;
+  for (auto &row : reg_eliminate) {
+    if (row.elim_ok || !row.elim_ok_last_pass)
+      continue;
+    int fallback_target = -1;
+    for (auto &other : reg_eliminate)
+      if (other.from == row.from && other.elim_ok) {
+        fallback_target = other.to;
+        break;
+      }
+    for (auto &other : reg_eliminate)
+      if (other.from == fallback_target && other.to == row.to)
+        other.elim_ok = 0;
+  }
+  frame_pointer_needed = 1;
+  for (auto &row : reg_eliminate) {
+    if (row.elim_ok && row.from == frame_pointer_regnum && row.to != frame_pointer_regnum)
+      frame_pointer_needed = 0;
+    if (!row.elim_ok && row.elim_ok_last_pass) {
+      row.elim_ok_last_pass = 0;
+      spill_hard_reg(row.from, global, dumpfile, 1);
+      pass_changed = 1;
+      num_eliminable--;
+    }
+  }
+}
+
+// Puts the spill registers of the last pass back at the front of the
+// candidates.
+void restore_spill_candidates() {
+  if (n_spills == 0)
+    return;
+  int j = hard_register_count - 1;
+  for (int i = hard_register_count - 1; i >= 0; i--)
+    if (potential_reload_regs[i] >= 0)
+      potential_reload_regs[j--] = potential_reload_regs[i];
+  for (int i = 0; i <= j; i++)
+    potential_reload_regs[i] = -1;
+  for (int i = 0; i < n_spills; i++) {
+    potential_reload_regs[i] = spill_regs[i];
+    spill_reg_order[spill_regs[i]] = -1;
+    clear_hard_reg_bit(forbidden_regs, spill_regs[i]);
+  }
+  n_spills = 0;
+}
+
+// The pseudo's final home: its register rtx becomes its memory location.
+void finish_pseudo_homes() {
+  for (int regno = first_pseudo_register; regno < max_regno; regno++) {
+    rtx addr = nullptr;
+    bool in_struct = false;
+    if (reg_equiv_mem[regno]) {
+      addr = mem_address(reg_equiv_mem[regno]);
+      in_struct = mem_in_aggregate(reg_equiv_mem[regno]);
+    }
+    if (reg_equiv_address[regno])
+      addr = reg_equiv_address[regno];
+    if (addr == nullptr)
+      continue;
+    rtx reg = regno_reg_rtx[regno];
+    if (reg_renumber[regno] < 0) {
+      if (reg == nullptr || reg->code != REG)
+        continue;
+      put_code(reg, MEM);
+      mem_address(reg) = addr;
+      set_reg_user_variable(reg, false);
+      set_mem_in_aggregate(reg, in_struct);
+    } else if (reg_equiv_mem[regno]) {
+      mem_address(reg_equiv_mem[regno]) = addr;
+    }
+  }
+}
+
+} // namespace
+
+void init_reload() {
+  machine_mode pmode = pointer_mode();
+  rtx probe =
+      gen_rtx(MEM, pmode,
+              gen_rtx(PLUS, pmode, gen_rtx(REG, pmode, first_ordinary_pseudo), gen_const_int(4)));
+  spill_indirect_levels = 0;
+  while (memory_address_p(QImode, probe)) {
+    spill_indirect_levels++;
+    probe = gen_rtx(MEM, pmode, probe);
+  }
+  // The probe symbol is made directly: its name needs no interning.
+  rtx sym = rtx_alloc(SYMBOL_REF);
+  put_mode(sym, pmode);
+  symbol_ref_name(sym) = "foo";
+  indirect_symref_ok = memory_address_p(QImode, gen_rtx(MEM, pmode, sym)) ? 1 : 0;
+  double_reg_address_ok = 0;
+  for (int i = 0; i < hard_register_count; i++) {
+    rtx sum = plus_constant_wide(
+        gen_rtx(PLUS, pmode, gen_rtx(REG, pmode, frame_pointer_regnum), gen_rtx(REG, pmode, i)), 4);
+    if (memory_address_p(QImode, sum)) {
+      double_reg_address_ok = 1;
+      break;
+    }
+  }
+  static bool obstack_made = false;
+  if (!obstack_made) {
+    zol_obstack_init(&reload_obstack);
+    obstack_made = true;
+  }
+  reload_firstobj = static_cast<char *>(obstack_alloc(&reload_obstack, 0));
+}
+
+void spill_failure(rtx insn) {
+  if (asm_noperands(insn_pattern(insn)) >= 0)
+    error_for_asm(insn, "`asm' needs too many reloads");
+  else
+    fatal_insn("Unable to find a register to spill.", insn);
+}
+
+void delete_dead_insn(rtx insn) {
+  rtx prev = prev_real_insn(insn);
+  rtx prev_dest;
+  if (prev && insn_pattern(prev)->code == SET &&
+      (prev_dest = set_dest(insn_pattern(prev)))->code == REG &&
+      reg_mentioned_p(prev_dest, insn_pattern(insn)) &&
+      find_regno_note(insn, REG_DEAD, reg_number(prev_dest)))
+    delete_dead_insn(prev);
+  put_code(insn, NOTE);
+  note_line_or_kind(insn) = NOTE_INSN_DELETED;
+  note_source_file(insn) = nullptr;
+}
+
+int reload(rtx first, int global, FILE *dumpfile) {
+  int spill_failed = 0;
+  reg_class save_address_class = NO_REGS;
+  int save_address_regs = 1;
+  machine_mode pmode = pointer_mode();
+
+  init_recog();
+  reload_first_uid = get_max_uid();
+  for (auto &needs : basic_block_needs)
+    needs = nullptr;
+  clear_secondary_mem();
+
+  std::memcpy(regs_explicitly_used, regs_ever_live, sizeof regs_explicitly_used);
+  for (int i = 0; i < hard_register_count; i++) {
+    spill_stack_slot[i] = nullptr;
+    spill_stack_slot_width[i] = 0;
+  }
+  init_save_areas();
+
+  for (int regno = first_pseudo_register; regno < max_regno; regno++)
+    mark_home_live(regno);
+
+  // The last insn is never one that needs reloads.
+  emit_note(nullptr, NOTE_INSN_DELETED);
+
+  allocate_equiv_tables();
+  find_equivalences(first);
+
+  frame_pointer_needed = (!flag_omit_frame_pointer || current_function_calls_alloca) ? 1 : 0;
+  num_eliminable = 0;
+  for (auto &row : reg_eliminate) {
+    bool ok = !frame_pointer_needed ||
+              (row.from == arg_pointer_regnum && row.to == hard_frame_pointer_regnum);
+    row.elim_ok = row.elim_ok_last_pass = ok ? 1 : 0;
+    num_eliminable += row.elim_ok;
+    row.source_reg = gen_rtx(REG, pmode, row.from);
+    row.target_reg = gen_rtx(REG, pmode, row.to);
+  }
+
+  allocate_label_offsets();
+
+  for (int regno = first_ordinary_pseudo; regno < max_regno; regno++)
+    alter_reg(regno, -1);
+
+  assign_stack_local(BLKmode, 0, 0);
+
+  for (rtx insn = first; insn && num_eliminable; insn = insn_next(insn))
+    if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN)
+      note_stores(insn_pattern(insn), mark_not_eliminable);
+
+  order_regs_for_reload();
+  n_spills = 0;
+  for (auto &order : spill_reg_order)
+    order = -1;
+  last_spill_reg = -1;
+  forbidden_regs = bad_spill_regs;
+  for (auto &row : reg_eliminate)
+    if (!row.elim_ok)
+      spill_hard_reg(row.from, global, dumpfile, 1);
+
+  if (global)
+    for (int c = 0; c < n_reg_classes; c++) {
+      block_needs_store[c].assign(static_cast<size_t>(std::max(n_basic_blocks, 1)), 0);
+      basic_block_needs[c] = block_needs_store[c].data();
+    }
+  reload_in_progress = 1;
+
+  int pass_changed = 1;
+  int any_reloads = 0, any_eliminations = 0;
+  while (pass_changed) {
+    int peak_regs[n_reg_classes] = {}, peak_groups[n_reg_classes] = {},
+        peak_nongroup[n_reg_classes] = {};
+    rtx peak_regs_insn[n_reg_classes] = {}, peak_groups_insn[n_reg_classes] = {},
+        peak_nongroup_insn[n_reg_classes] = {};
+    int needed_group_size[n_reg_classes] = {};
+    machine_mode needed_group_mode[n_reg_classes] = {};
+    pass_changed = 0;
+    int pass_start_frame_size = get_frame_size();
+    int current_block = 0;
+    int block_needs_grew = 0;
+
+    init_elim_offsets();
+    num_not_at_initial_offset = 0;
+    std::memset(offsets_known_at, 0, static_cast<size_t>(num_labels));
+    for (rtx x = forced_labels; x; x = xexp(x, 1))
+      if (xexp(x, 0))
+        set_label_offsets(xexp(x, 0), nullptr, 1);
+
+    for (int regno = first_pseudo_register; regno < max_regno; regno++) {
+      if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr ||
+          regno_reg_rtx[regno] == nullptr)
+        continue;
+      rtx x = eliminate_regs(reg_equiv_memory_loc[regno], VOIDmode, nullptr);
+      rtx addr = mem_address(x);
+      if (strict_memory_address_p(regno_reg_rtx[regno]->mode, addr)) {
+        reg_equiv_mem[regno] = x;
+        reg_equiv_address[regno] = nullptr;
+      } else if (constant_p(addr) ||
+                 (addr->code == REG && reg_number(addr) < hard_register_count) ||
+                 (addr->code == PLUS && xexp(addr, 0)->code == REG &&
+                  reg_number(xexp(addr, 0)) < hard_register_count && constant_p(xexp(addr, 1)))) {
+        reg_equiv_address[regno] = addr;
+        reg_equiv_mem[regno] = nullptr;
+      } else {
+        reg_equiv_memory_loc[regno] = nullptr;
+        reg_equiv_init[regno] = nullptr;
+        alter_reg(regno, -1);
+        pass_changed = 1;
+      }
+    }
+    if (pass_changed)
+      continue;
+
+    if (save_address_regs > 1) {
+      needed_group_mode[save_address_class] = pmode;
+      needed_group_size[save_address_class] = save_address_regs;
+    }
+
+    for (rtx insn = first; insn; insn = insn_next(insn)) {
+      if (global && current_block + 1 < n_basic_blocks &&
+          insn == basic_block_head[current_block + 1])
+        current_block++;
+      if (insn->code == CODE_LABEL || insn->code == JUMP_INSN ||
+          (real_insn_p(insn) && insn_reg_note_list(insn)))
+        set_label_offsets(insn, insn, 0);
+      if (!real_insn_p(insn))
+        continue;
+
+      rtx old_body = insn_pattern(insn);
+      int old_code = insn_recognized_code(insn);
+      rtx old_notes = insn_reg_note_list(insn);
+      int elimination_changed = num_eliminable ? eliminate_regs_in_insn(insn, 0) : 0;
+      find_reloads(insn, 0, spill_indirect_levels, global, spill_reg_order);
+      if (elimination_changed)
+        put_mode(insn, QImode);
+      else if (n_reloads)
+        put_mode(insn, HImode);
+      else if (insn->mode != DImode)
+        put_mode(insn, VOIDmode);
+      if (elimination_changed) {
+        obstack_free(&reload_obstack, reload_firstobj);
+        reload_firstobj = static_cast<char *>(obstack_alloc(&reload_obstack, 0));
+        insn_pattern(insn) = old_body;
+        insn_recognized_code(insn) = old_code;
+        insn_reg_note_list(insn) = old_notes;
+        any_eliminations = 1;
+      }
+      if (n_reloads == 0 && !(insn->code == CALL_INSN && save_address_class != NO_REGS))
+        continue;
+      any_reloads = 1;
+      insn_needs needs;
+      std::memset(&needs, 0, sizeof needs);
+      for (int i = 0; i < n_reloads; i++) {
+        if (reload_reg_rtx[i] || reload_optional[i] || !reload_needed_p(i))
+          continue;
+        int cls = reload_reg_class[i];
+        if (global && !basic_block_needs[cls][current_block]) {
+          basic_block_needs[cls][current_block] = 1;
+          block_needs_grew = 1;
+        }
+        machine_mode mode = wider_reload_mode(i);
+        int size = class_reg_count_for_mode(cls, mode);
+        int avoid_groups = 0;
+        if (size == 1)
+          for (int j = 0; j < n_reloads; j++)
+            if (class_reg_count_for_mode(reload_reg_class[j], wider_reload_mode(j)) > 1 &&
+                !reload_optional[j] && reload_needed_p(j) && reloads_conflict(i, j) &&
+                reg_classes_intersect_p(cls, reload_reg_class[j])) {
+              avoid_groups = 1;
+              break;
+            }
+        kind_needs &kind = needs_of_kind(needs, reload_when_needed[i], reload_opnum[i]);
+        if (size > 1) {
+          count_with_superclasses(kind.group_counts, cls, 1);
+          machine_mode other_group_mode, chosen_group_mode;
+          if (needed_group_size[cls] < size) {
+            other_group_mode = needed_group_mode[cls];
+            chosen_group_mode = mode;
+            needed_group_size[cls] = size;
+            needed_group_mode[cls] = mode;
+          } else {
+            other_group_mode = mode;
+            chosen_group_mode = needed_group_mode[cls];
+          }
+          if (other_group_mode != VOIDmode && other_group_mode != chosen_group_mode &&
+              !modes_equiv_for_class_p(chosen_group_mode, other_group_mode, cls))
+            fatal_insn("Two dissimilar machine modes both need groups of consecutive regs of "
+                       "the same class",
+                       insn);
+        } else if (size == 1) {
+          count_with_superclasses(kind.reg_counts[avoid_groups], cls, 1);
+        } else {
+          std::abort();
+        }
+      }
+      for (int c = 0; c < n_reg_classes; c++) {
+        for (int r = 0; r < 2; r++)
+          combine_needs(needs, [&](kind_needs &k) -> int & { return k.reg_counts[r][c]; });
+        combine_needs(needs, [&](kind_needs &k) -> int & { return k.group_counts[c]; });
+      }
+      if (insn->code == CALL_INSN && save_address_class != NO_REGS) {
+        int avoid_groups = 0;
+        for (int i = 0; i < n_reloads; i++)
+          if (class_reg_count_for_mode(reload_reg_class[i], wider_reload_mode(i)) > 1 &&
+              reg_classes_intersect_p(reload_reg_class[i], save_address_class))
+            avoid_groups = 1;
+        int *counts = save_address_regs > 1 ? needs.for_other.group_counts
+                                            : needs.for_other.reg_counts[avoid_groups];
+        if (counts[save_address_class] == 0)
+          count_with_superclasses(counts, save_address_class, 1);
+        if (global) {
+          if (!basic_block_needs[save_address_class][current_block])
+            block_needs_grew = 1;
+          basic_block_needs[save_address_class][current_block] = 1;
+        }
+      }
+      for (int c = 0; c < n_reg_classes; c++) {
+        if (needs.for_other.reg_counts[0][c] > peak_regs[c]) {
+          peak_regs[c] = needs.for_other.reg_counts[0][c];
+          peak_regs_insn[c] = insn;
+        }
+        if (needs.for_other.group_counts[c] > peak_groups[c]) {
+          peak_groups[c] = needs.for_other.group_counts[c];
+          peak_groups_insn[c] = insn;
+        }
+        if (needs.for_other.reg_counts[1][c] > peak_nongroup[c]) {
+          peak_nongroup[c] = needs.for_other.reg_counts[1][c];
+          peak_nongroup_insn[c] = insn;
+        }
+      }
+    }
+
+    if (get_frame_size() != pass_start_frame_size)
+      pass_changed = 1;
+
+    if (dumpfile)
+      for (int c = 0; c < n_reg_classes; c++) {
+        if (peak_regs[c] > 0)
+          std::fprintf(dumpfile, ";; Need %d reg%s of class %s (for insn %d).\n", peak_regs[c],
+                       plural(peak_regs[c]), reg_class_names[c], insn_uid(peak_regs_insn[c]));
+        if (peak_nongroup[c] > 0)
+          std::fprintf(dumpfile, ";; Need %d nongroup reg%s of class %s (for insn %d).\n",
+                       peak_nongroup[c], plural(peak_nongroup[c]), reg_class_names[c],
+                       insn_uid(peak_nongroup_insn[c]));
+        if (peak_groups[c] > 0)
+          std::fprintf(dumpfile, ";; Need %d group%s (%smode) of class %s (for insn %d).\n",
+                       peak_groups[c], plural(peak_groups[c]), mode_name[needed_group_mode[c]],
+                       reg_class_names[c], insn_uid(peak_groups_insn[c]));
+      }
+
+    if (caller_save_needed) {
+      int ok = setup_save_areas(&pass_changed);
+      if (!ok && save_address_class == NO_REGS) {
+        save_address_class = double_reg_address_ok ? NO_REGS : GR_REGS;
+        save_address_regs = class_reg_count_for_mode(save_address_class, pmode);
+        pass_changed = 1;
+      }
+    }
+
+    update_eliminations(global, dumpfile, pass_changed);
+
+    bool needs_left = block_needs_grew || pass_changed;
+    for (int c = 0; c < n_reg_classes; c++)
+      if (peak_regs[c] > 0 || peak_groups[c] > 0 || peak_nongroup[c] > 0)
+        needs_left = true;
+    if (!needs_left)
+      break;
+
+    restore_spill_candidates();
+    clear_hard_reg_set(counted_for_groups);
+    clear_hard_reg_set(counted_for_nongroups);
+    for (int c = 0; c < n_reg_classes && !spill_failed; c++) {
+      if (!find_group_spills(c, peak_regs, peak_groups, needed_group_size, needed_group_mode,
+                             peak_groups_insn, global, dumpfile, pass_changed) ||
+          !find_single_spills(c, peak_regs, peak_nongroup, peak_groups, peak_regs_insn,
+                              peak_nongroup_insn, global, dumpfile, pass_changed))
+        spill_failed = 1;
+    }
+    if (spill_failed)
+      break;
+  }
+
+  if (!spill_failed) {
+    if (global)
+      for (auto &row : reg_eliminate)
+        if (row.elim_ok)
+          mark_elimination(row.from, row.to);
+    if (caller_save_needed)
+      save_call_clobbered_regs(num_eliminable                  ? QImode
+                               : save_address_class != NO_REGS ? HImode
+                                                               : VOIDmode);
+    for (int regno = first_pseudo_register; regno < max_regno; regno++) {
+      rtx init = reg_equiv_init[regno];
+      if (reg_renumber[regno] >= 0 || init == nullptr || init->code == NOTE)
+        continue;
+      if (reg_set_p(regno_reg_rtx[regno], init)) {
+        delete_dead_insn(init);
+      } else {
+        put_code(init, NOTE);
+        note_line_or_kind(init) = NOTE_INSN_DELETED;
+        note_source_file(init) = nullptr;
+      }
+    }
+    if (any_reloads || any_eliminations || (caller_save_needed && num_eliminable) ||
+        save_address_class != NO_REGS)
+      reload_as_needed(first, global);
+    if (!frame_pointer_needed)
+      for (int b = 0; b < n_basic_blocks; b++)
+        if (basic_block_live_at_start && basic_block_live_at_start[b])
+          basic_block_live_at_start[b][0] &= ~(1u << frame_pointer_regnum);
+  }
+
+  reload_in_progress = 0;
+  finish_pseudo_homes();
+  reg_equiv_constant = nullptr;
+  reg_equiv_memory_loc = nullptr;
+  return spill_failed;
+}
