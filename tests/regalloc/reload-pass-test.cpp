@@ -282,3 +282,24 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReloadPass, CallerSavesMakeUnsavableRegistersCallFixed) {
+  init_caller_save();
+  // General and floating registers are stored and loaded in their natural
+  // mode at a stack address; hi, lo and the condition code are not.
+  EXPECT_EQ(call_fixed_regs[2], 0);
+  EXPECT_EQ(call_fixed_regs[8], 0);
+  EXPECT_EQ(call_fixed_regs[32], 0);
+  EXPECT_EQ(call_fixed_regs[64], 1);
+  EXPECT_EQ(call_fixed_regs[65], 1);
+  EXPECT_TRUE(test_hard_reg_bit(call_fixed_reg_set, 64));
+  // Call-saved and fixed registers are left as they were.
+  EXPECT_EQ(call_fixed_regs[16], 0);
+  EXPECT_EQ(call_fixed_regs[29], 1);
+  init_regs();
+  EXPECT_EQ(call_fixed_regs[64], 0);
+}
+
+} // namespace
