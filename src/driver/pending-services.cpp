@@ -54,8 +54,6 @@ PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int
 }
 
 // Register allocation and life analysis: what function expansion reads.
-PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
-PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
 PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
@@ -122,12 +120,6 @@ PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
 PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
 PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
 PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
-PENDING rtx store_bit_field(rtx, int, int, machine_mode, rtx, int, int) {
-  not_built("store_bit_field");
-}
-PENDING rtx extract_bit_field(rtx, int, int, int, rtx, machine_mode, machine_mode, int, int) {
-  not_built("extract_bit_field");
-}
 
 // Assembly output: the constant pool.
 

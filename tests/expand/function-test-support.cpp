@@ -30,8 +30,6 @@
 
 namespace func_test {
 tree int_type, unsigned_type, char_type, short_type, double_type, float_type, long_long_type;
-std::vector<int> uninitialized_regs;
-std::vector<int> setjmp_clobbered_regs;
 std::vector<std::string> service_calls;
 } // namespace func_test
 
@@ -70,21 +68,6 @@ WEAK void emit_call_1(rtx funexp, tree, tree, int stack_size, int, rtx, rtx, int
 }
 WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
   return const0_rtx;
-}
-
-// ---- Doubles of life analysis -----------------------------------------------------------------
-
-WEAK int regno_uninitialized(int regno) {
-  for (int r : uninitialized_regs)
-    if (r == regno)
-      return 1;
-  return 0;
-}
-WEAK int regno_clobbered_at_setjmp(int regno) {
-  for (int r : setjmp_clobbered_regs)
-    if (r == regno)
-      return 1;
-  return 0;
 }
 
 // ---- The world --------------------------------------------------------------------------
@@ -301,8 +284,6 @@ void FunctionTest::SetUp() {
   outer_function_chain = nullptr;
   current_function_decl = nullptr;
   decl_printable_name = test_printable_name;
-  uninitialized_regs.clear();
-  setjmp_clobbered_regs.clear();
   service_calls.clear();
   init_emit();
   init_recog();

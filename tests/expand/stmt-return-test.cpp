@@ -198,17 +198,22 @@ TEST_F(ReturnTest, StructureInRegistersIsJustifiedToTheLowEnd) {
   tree s = build_decl(var_decl, get_identifier("s"), st);
   as_decl(s)->mode = BLKmode;
   as_decl(s)->rtl = gen_rtx(MEM, BLKmode, gen_reg_rtx(SImode));
+  set_mem_in_aggregate(as_decl(s)->rtl, true); // an aggregate's memory, as its declaration gets
   expand_return(build(modify_expr, st, result(), s));
   EXPECT_EQ(get_mode(as_decl(result())->rtl), DImode); // the narrowest mode of 6 bytes
   std::string text = listing();
-  // Word 0 of the result: bits 0..15 of the source at 16; word 1: bits 16..31
-  // at 0 and bits 0..15 of the source's second word at 16.
+  // Word 0 of the result: bits 0..15 of the source at 16 (its low half);
+  // word 1: bits 16..31 at 0 (shifted to the high half) and bits 0..15 of
+  // the source's second word at 16.
   EXPECT_NE(
-      text.find("(clobber r75)\n(set r76 (zero_extract (mem r74) 16 0))\n"
-                "(set (zero_extract r75 16 16) r76)\n(clobber r77)\n"
-                "(set r78 (zero_extract (mem r74) 16 16))\n(set (zero_extract r77 16 0) r78)\n"
-                "(set r79 (zero_extract (mem (plus r74 4)) 16 0))\n"
-                "(set (zero_extract r77 16 16) r79)\n"),
+      text.find("(clobber r75)\n"
+                "(set r77 (zero_extend (mem r74)))\n(set r78 (and r77 65535))\n"
+                "(set r79 -65536)\n(set r75 (and r75 r79))\n(set r75 (ior r75 r78))\n"
+                "(clobber r80)\n"
+                "(set r82 (zero_extend (mem (plus r74 2))))\n(set r83 (ashift r82 16))\n"
+                "(set r80 (and r80 65535))\n(set r80 (ior r80 r83))\n"
+                "(set r85 (zero_extend (mem (plus r74 4))))\n(set r86 (and r85 65535))\n"
+                "(set r87 -65536)\n(set r80 (and r80 r87))\n(set r80 (ior r80 r86))\n"),
       std::string::npos)
       << text;
   EXPECT_NE(text.find("(use r2)\njump (set pc L1)\n"), std::string::npos) << text;

@@ -170,21 +170,6 @@ WEAK void init_pending_stack_adjust() {}
 WEAK void do_pending_stack_adjust() {}
 
 // Bit-field access as zero_extract patterns.
-WEAK rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode, rtx value, int, int) {
-  emit_insn(gen_rtx(
-      SET, VOIDmode,
-      gen_rtx(ZERO_EXTRACT, word_mode, str_rtx, gen_const_int(bitsize), gen_const_int(bitnum)),
-      value));
-  return value;
-}
-WEAK rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int, rtx, machine_mode mode,
-                           machine_mode, int, int) {
-  rtx r = gen_reg_rtx(mode);
-  emit_insn(
-      gen_rtx(SET, VOIDmode, r,
-              gen_rtx(ZERO_EXTRACT, mode, str_rtx, gen_const_int(bitsize), gen_const_int(bitnum))));
-  return r;
-}
 
 namespace stmt_test {
 

@@ -18,6 +18,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
+#include "target/target-facts.h"
 #include "tree/tree.h"
 
 namespace {
@@ -25,6 +26,11 @@ namespace {
 using namespace expr_test;
 using md_test::ci;
 using md_test::dump;
+
+// Operands numbered far above the pseudos the expanders make.
+rtx v(int n, machine_mode mode = SImode) {
+  return md_test::reg(1000 + n, mode);
+}
 
 struct chain_case {
   const char *label;
@@ -67,10 +73,10 @@ void run(const chain_case *cases, size_t n) {
 }
 
 rtx mult(host_wide_int c, machine_mode mode = SImode, rtx target = nullptr) {
-  return expand_mult(mode, r(1, mode), ci(c), target, 0);
+  return expand_mult(mode, v(1, mode), ci(c), target, 0);
 }
 rtx divmod(int rem, tree_code code, host_wide_int c, int unsignedp) {
-  return expand_divmod(rem, code, SImode, r(1), ci(c), nullptr, unsignedp);
+  return expand_divmod(rem, code, SImode, v(1), ci(c), nullptr, unsignedp);
 }
 
 const chain_case mult_cases[] = {
@@ -83,11 +89,11 @@ const chain_case mult_cases[] = {
     {"x*0 is a copy of zero", 0, [] { return mult(0); }},
     {"x*-1 is a negation", 0, [] { return mult(-1); }},
     {"x*-3 negates x*3", 0, [] { return mult(-3); }},
-    {"x*5 into a target: the last sum goes there", 0, [] { return mult(5, SImode, r(9)); }},
+    {"x*5 into a target: the last sum goes there", 0, [] { return mult(5, SImode, v(9)); }},
     {"a scattered constant is multiplied", 0, [] { return mult(0x2b9d1e3); }},
     {"a multiplier in memory is loaded once", 0,
-     [] { return expand_mult(SImode, md_test::mem(SImode, r(2)), ci(6), nullptr, 0); }},
-    {"x*y is multiplied", 0, [] { return expand_mult(SImode, r(1), r(2), nullptr, 0); }},
+     [] { return expand_mult(SImode, md_test::mem(SImode, v(2)), ci(6), nullptr, 0); }},
+    {"x*y is multiplied", 0, [] { return expand_mult(SImode, v(1), v(2), nullptr, 0); }},
     {"DImode by a negative constant is multiplied", 0, [] { return mult(-3, DImode); }},
     {"DImode by a positive constant is synthesised", 0, [] { return mult(10, DImode); }},
 };
@@ -122,29 +128,29 @@ const chain_case div_cases[] = {
      [] { return divmod(0, exact_div_expr, 12, 0); }},
     {"exact unsigned x/12", 0, [] { return divmod(0, exact_div_expr, 12, 1); }},
     {"signed x/y divides", 0,
-     [] { return expand_divmod(0, trunc_div_expr, SImode, r(1), r(2), nullptr, 0); }},
+     [] { return expand_divmod(0, trunc_div_expr, SImode, v(1), v(2), nullptr, 0); }},
     {"unsigned x%y", 0,
-     [] { return expand_divmod(1, trunc_mod_expr, SImode, r(1), r(2), nullptr, 1); }},
+     [] { return expand_divmod(1, trunc_mod_expr, SImode, v(1), v(2), nullptr, 1); }},
     {"DImode x/3 calls the routine", 0,
-     [] { return expand_divmod(0, trunc_div_expr, DImode, r(1, DImode), ci(3), nullptr, 0); }},
+     [] { return expand_divmod(0, trunc_div_expr, DImode, v(1, DImode), ci(3), nullptr, 0); }},
     {"floor x/8 is an arithmetic shift", 0, [] { return divmod(0, floor_div_expr, 8, 0); }},
     {"floor x%8 is a mask", 0, [] { return divmod(1, floor_mod_expr, 8, 0); }},
     {"floor x/3 through the complement", 0, [] { return divmod(0, floor_div_expr, 3, 0); }},
     {"floor x/-3 through the truncating divide", 0,
      [] { return divmod(0, floor_div_expr, -3, 0); }},
     {"floor x/y branches", 0,
-     [] { return expand_divmod(0, floor_div_expr, SImode, r(1), r(2), nullptr, 0); }},
+     [] { return expand_divmod(0, floor_div_expr, SImode, v(1), v(2), nullptr, 0); }},
     {"unsigned floor is truncation", 0, [] { return divmod(0, floor_div_expr, 10, 1); }},
     {"ceil unsigned x/8", 0, [] { return divmod(0, ceil_div_expr, 8, 1); }},
     {"ceil signed x/8", 0, [] { return divmod(0, ceil_div_expr, 8, 0); }},
     {"ceil unsigned x/y", 0,
-     [] { return expand_divmod(0, ceil_div_expr, SImode, r(1), r(2), nullptr, 1); }},
+     [] { return expand_divmod(0, ceil_div_expr, SImode, v(1), v(2), nullptr, 1); }},
     {"ceil signed x/y", 0,
-     [] { return expand_divmod(0, ceil_div_expr, SImode, r(1), r(2), nullptr, 0); }},
+     [] { return expand_divmod(0, ceil_div_expr, SImode, v(1), v(2), nullptr, 0); }},
     {"round unsigned x/y", 0,
-     [] { return expand_divmod(0, round_div_expr, SImode, r(1), r(2), nullptr, 1); }},
+     [] { return expand_divmod(0, round_div_expr, SImode, v(1), v(2), nullptr, 1); }},
     {"round signed x%y", 0,
-     [] { return expand_divmod(1, round_mod_expr, SImode, r(1), r(2), nullptr, 0); }},
+     [] { return expand_divmod(1, round_mod_expr, SImode, v(1), v(2), nullptr, 0); }},
 };
 
 TEST(Divmod, Sequences) {
@@ -152,25 +158,83 @@ TEST(Divmod, Sequences) {
 }
 
 rtx flag(rtx_code code, rtx a, rtx b, int normalize, int unsignedp = 0) {
-  return emit_store_flag(r(9), code, a, b, SImode, unsignedp, normalize);
+  return emit_store_flag(v(9), code, a, b, SImode, unsignedp, normalize);
 }
 
 const chain_case flag_cases[] = {
-    {"x<0 is the sign bit", 0, [] { return flag(LT, r(1), ci(0), 1); }},
-    {"x<0 as 0 or -1", 0, [] { return flag(LT, r(1), ci(0), -1); }},
-    {"x>=0 complements the sign bit", 0, [] { return flag(GE, r(1), ci(0), 1); }},
-    {"x>=1 is x>0", 0, [] { return flag(GE, r(1), ci(1), 1); }},
-    {"x<1 is x<=0", 0, [] { return flag(LT, r(1), ci(1), 1); }},
-    {"unsigned x>=1 is x!=0", 0, [] { return flag(GEU, r(1), ci(1), 1, 1); }},
-    {"5<x is x>5", 0, [] { return flag(LT, ci(5), r(1), 1); }},
-    {"x<y unsigned", 0, [] { return flag(LTU, r(1), r(2), 1, 1); }},
-    {"x==y as 0 or -1", 0, [] { return flag(EQ, r(1), r(2), -1); }},
+    {"x<0 is the sign bit", 0, [] { return flag(LT, v(1), ci(0), 1); }},
+    {"x<0 as 0 or -1", 0, [] { return flag(LT, v(1), ci(0), -1); }},
+    {"x>=0 complements the sign bit", 0, [] { return flag(GE, v(1), ci(0), 1); }},
+    {"x>=1 is x>0", 0, [] { return flag(GE, v(1), ci(1), 1); }},
+    {"x<1 is x<=0", 0, [] { return flag(LT, v(1), ci(1), 1); }},
+    {"unsigned x>=1 is x!=0", 0, [] { return flag(GEU, v(1), ci(1), 1, 1); }},
+    {"5<x is x>5", 0, [] { return flag(LT, ci(5), v(1), 1); }},
+    {"x<y unsigned", 0, [] { return flag(LTU, v(1), v(2), 1, 1); }},
+    {"x==y as 0 or -1", 0, [] { return flag(EQ, v(1), v(2), -1); }},
     {"QImode x<0 extends first", 0,
-     [] { return emit_store_flag(r(9), LT, r(1, QImode), ci(0), QImode, 0, 1); }},
+     [] { return emit_store_flag(v(9), LT, v(1, QImode), ci(0), QImode, 0, 1); }},
 };
 
 TEST(StoreFlag, Sequences) {
   run(flag_cases, std::size(flag_cases));
+}
+
+// A structure in memory at the address in (reg:SI 103), aligned as given.
+rtx aggregate(machine_mode mode = BLKmode) {
+  rtx m = md_test::mem(mode, v(3));
+  set_mem_in_aggregate(m, true);
+  return m;
+}
+rtx store_field(int bitsize, int bitnum, rtx value, int align, rtx object = nullptr) {
+  return store_bit_field(object ? object : aggregate(), bitsize, bitnum, VOIDmode, value, align,
+                         -1);
+}
+rtx extract_field(int bitsize, int bitnum, int unsignedp, int align, rtx object = nullptr) {
+  return extract_bit_field(object ? object : aggregate(), bitsize, bitnum, unsignedp, nullptr,
+                           SImode, SImode, align, -1);
+}
+
+const chain_case bitfield_cases[] = {
+    {"a 3-bit field at bit 5 of an aligned word", 0, [] { return store_field(3, 5, v(1), 4); }},
+    {"a 3-bit field at bit 5, big-endian", target_fact_bits::big_endian,
+     [] { return store_field(3, 5, v(1), 4); }},
+    {"storing 0 only clears", 0, [] { return store_field(3, 5, ci(0), 4); }},
+    {"storing all ones only sets", 0, [] { return store_field(3, 5, ci(7), 4); }},
+    {"a 32-bit field at bit 8 of a packed structure", 0,
+     [] { return store_field(32, 8, v(1), 1); }},
+    {"a 32-bit field at bit 4 of a packed structure goes in five pieces", 0,
+     [] { return store_field(32, 4, v(1), 1); }},
+    {"a 40-bit field in two pieces", 0,
+     [] { return store_bit_field(aggregate(), 40, 0, VOIDmode, v(1, DImode), 4, -1); }},
+    {"a 40-bit field in two pieces, big-endian", target_fact_bits::big_endian,
+     [] { return store_bit_field(aggregate(), 40, 0, DImode, v(1, DImode), 4, -1); }},
+    {"a byte field of a register is its low part", 0,
+     [] { return store_bit_field(v(4), 8, 0, QImode, v(1, QImode), 4, -1); }},
+    {"a field of a register", 0, [] { return store_field(5, 3, v(1), 4, v(4)); }},
+    {"extracting a signed 5-bit field at bit 3 of a register", 0,
+     [] { return extract_field(5, 3, 0, 4, v(4)); }},
+    {"extracting an unsigned field at the top of its unit only shifts", 0,
+     [] { return extract_field(4, 28, 1, 4, v(4)); }},
+    {"extracting an unsigned 3-bit field at bit 5 of memory", 0,
+     [] { return extract_field(3, 5, 1, 4); }},
+    {"extracting a 32-bit field at bit 8 of a packed structure", 0,
+     [] { return extract_field(32, 8, 1, 1); }},
+    {"extracting a signed 12-bit field across two bytes", 0,
+     [] { return extract_field(12, 6, 0, 1); }},
+    {"extracting an aligned byte is a load", 0, [] { return extract_field(8, 16, 1, 4); }},
+};
+
+TEST(BitField, Sequences) {
+  run(bitfield_cases, std::size(bitfield_cases));
+}
+
+TEST(BitField, MemoryWithoutTheAggregateFlagAborts) {
+  EXPECT_DEATH(
+      {
+        start();
+        store_bit_field(md_test::mem(BLKmode, v(3)), 3, 5, VOIDmode, v(1), 4, -1);
+      },
+      "");
 }
 
 // ---- The values the emitted insns compute ----------------------------------
@@ -179,13 +243,76 @@ TEST(StoreFlag, Sequences) {
 // registers: the arithmetic, comparison, high-part and divide patterns the
 // synthesis emits, and the branches between labels.
 struct machine {
-  std::map<int, uint32_t> regs;
+  std::map<int, uint64_t> regs;
+  std::map<uint32_t, uint8_t> memory;
   bool failed = false;
+
+  static uint64_t mode_mask(machine_mode mode) {
+    int bits = get_mode_bitsize(mode);
+    return bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+  }
+  uint32_t load(uint32_t address, int size) {
+    uint32_t v = 0;
+    for (int i = 0; i < size; i++) {
+      uint32_t byte = memory[address + static_cast<uint32_t>(i)];
+      v |= bytes_big_endian() ? byte << (8 * (size - 1 - i)) : byte << (8 * i);
+    }
+    return v;
+  }
+  void store(uint32_t address, int size, uint32_t v) {
+    for (int i = 0; i < size; i++)
+      memory[address + static_cast<uint32_t>(i)] =
+          static_cast<uint8_t>(bytes_big_endian() ? v >> (8 * (size - 1 - i)) : v >> (8 * i));
+  }
+  // The word of a double-word register a subreg names.
+  static int word_shift(rtx subreg) {
+    int word = subreg_word(subreg);
+    return 32 * (words_big_endian() ? 1 - word : word);
+  }
+  void write(rtx dest, uint32_t v) {
+    if (get_code(dest) == REG) {
+      regs[reg_number(dest)] = v & mode_mask(get_mode(dest));
+    } else if (get_code(dest) == SUBREG && get_code(subreg_reg(dest)) == REG &&
+               get_mode(subreg_reg(dest)) == DImode && get_mode(dest) == SImode) {
+      uint64_t &r = regs[reg_number(subreg_reg(dest))];
+      int sh = word_shift(dest);
+      r = (r & ~(uint64_t{0xffffffffu} << sh)) | (static_cast<uint64_t>(v) << sh);
+    } else if (get_code(dest) == MEM) {
+      store(value(xexp(dest, 0)), static_cast<int>(mode_size[get_mode(dest)]), v);
+    } else {
+      failed = true;
+      ADD_FAILURE() << "cannot store into " << dump(dest);
+    }
+  }
 
   uint32_t value(rtx x) {
     switch (get_code(x)) {
     case REG:
-      return regs[reg_number(x)];
+      return static_cast<uint32_t>(regs[reg_number(x)] & mode_mask(get_mode(x)));
+    case SUBREG: {
+      rtx inner = subreg_reg(x);
+      if (get_mode(inner) == DImode && get_code(inner) == REG && get_mode(x) == SImode)
+        return static_cast<uint32_t>(regs[reg_number(inner)] >> word_shift(x));
+      if (subreg_word(x) != 0)
+        break;
+      return static_cast<uint32_t>(value(inner) & mode_mask(get_mode(x)));
+    }
+    case MEM:
+      return load(value(xexp(x, 0)), static_cast<int>(mode_size[get_mode(x)]));
+    case UNSPEC:
+      // The unaligned word load from the byte it names.
+      if (xint(x, 1) == 0)
+        return load(value(xexp(xvecexp(x, 0, 0), 0)), 4);
+      return value(xvecexp(x, 0, 0));
+    case ZERO_EXTEND:
+      return static_cast<uint32_t>(value(xexp(x, 0)) & mode_mask(get_mode(xexp(x, 0))));
+    case SIGN_EXTEND: {
+      int bits = get_mode_bitsize(get_mode(xexp(x, 0)));
+      uint32_t v = value(xexp(x, 0));
+      return bits >= 32
+                 ? v
+                 : static_cast<uint32_t>(static_cast<int32_t>(v << (32 - bits)) >> (32 - bits));
+    }
     case CONST_INT:
       return static_cast<uint32_t>(intval(x));
     case PLUS:
@@ -286,10 +413,11 @@ struct machine {
       }
     }
     default:
-      failed = true;
-      ADD_FAILURE() << "no value for " << dump(x);
-      return 0;
+      break;
     }
+    failed = true;
+    ADD_FAILURE() << "no value for " << dump(x);
+    return 0;
   }
 
   // The insn after a jump to the label of a label_ref.
@@ -312,8 +440,11 @@ struct machine {
             if (get_code(arm) == LABEL_REF)
               next = label_of(arm);
           }
-        } else if (get_code(pat) == SET && get_code(set_dest(pat)) == REG) {
-          regs[reg_number(set_dest(pat))] = value(set_src(pat));
+        } else if (get_code(pat) == SET) {
+          if (get_code(set_dest(pat)) == MEM && get_code(set_src(pat)) == UNSPEC)
+            store(value(xexp(set_dest(pat), 0)), 4, value(set_src(pat)));
+          else
+            write(set_dest(pat), value(set_src(pat)));
         } else if (get_code(pat) != CLOBBER && get_code(pat) != USE) {
           failed = true;
           ADD_FAILURE() << "cannot run " << dump(pat);
@@ -324,11 +455,11 @@ struct machine {
   }
 };
 
-// Runs the insns emitted by make on x (reg 101) and y (reg 102).
+// Runs the insns on x (reg 1001) and y (reg 1002).
 uint32_t computed(rtx insns, rtx result, uint32_t x, uint32_t y, bool *ok) {
   machine m;
-  m.regs[101] = x;
-  m.regs[102] = y;
+  m.regs[1001] = x;
+  m.regs[1002] = y;
   m.run(insns);
   uint32_t v = m.value(result);
   *ok = !m.failed;
@@ -415,8 +546,8 @@ TEST(Divmod, ValuesAtBoundaries) {
               continue;
             tree_code code = rem ? remainders[k] : quotients[k];
             start();
-            rtx divisor = constant ? ci(d) : r(2);
-            rtx result = expand_divmod(rem, code, SImode, r(1), divisor, nullptr, unsignedp);
+            rtx divisor = constant ? ci(d) : v(2);
+            rtx result = expand_divmod(rem, code, SImode, v(1), divisor, nullptr, unsignedp);
             rtx insns = get_insns();
             for (uint32_t x : boundary_inputs) {
               if (!unsignedp && x == 0x80000000u && d == -1)
@@ -440,7 +571,7 @@ TEST(Divmod, ExactValues) {
       if (unsignedp && d < 0)
         continue;
       start();
-      rtx result = expand_divmod(0, exact_div_expr, SImode, r(1), ci(d), nullptr, unsignedp);
+      rtx result = expand_divmod(0, exact_div_expr, SImode, v(1), ci(d), nullptr, unsignedp);
       rtx insns = get_insns();
       for (int32_t q : {0, 1, -1, 5, -5, 1000, -1000, 178956970 / 1000}) {
         if (unsignedp && q < 0)
@@ -462,7 +593,7 @@ TEST(Mult, ValuesAtBoundaries) {
       0x80000000u, 0x7fffffffu, 0x10001u,    45};
   for (uint32_t c : constants) {
     start();
-    rtx result = expand_mult(SImode, r(1), ci(static_cast<host_wide_int>(c)), nullptr, 0);
+    rtx result = expand_mult(SImode, v(1), ci(static_cast<host_wide_int>(c)), nullptr, 0);
     rtx insns = get_insns();
     for (uint32_t x : boundary_inputs) {
       bool ok;
@@ -479,7 +610,7 @@ TEST(StoreFlag, ValuesAtBoundaries) {
     for (int32_t c : operands)
       for (int normalize : {1, -1}) {
         start();
-        rtx result = emit_store_flag(r(9), code, r(1), ci(c), SImode, 0, normalize);
+        rtx result = emit_store_flag(v(9), code, v(1), ci(c), SImode, 0, normalize);
         if (!result)
           continue;
         rtx insns = get_insns();
@@ -493,6 +624,111 @@ TEST(StoreFlag, ValuesAtBoundaries) {
           EXPECT_TRUE(ok);
         }
       }
+}
+
+// The bits of a field in a byte image: little-endian numbering from the
+// least significant bit of byte 0, big-endian from the most significant.
+struct field_image {
+  static constexpr uint32_t base = 0x1000;
+  uint8_t bytes[12];
+
+  int byte_bit(int n, bool big, int *bit) const {
+    *bit = big ? 7 - n % 8 : n % 8;
+    return n / 8;
+  }
+  // Field bit j (0 the least significant) sits at bit number bitnum + j, or
+  // with big-endian numbering at bitnum + size - 1 - j.
+  void put(int bitnum, int size, uint32_t v, bool big) {
+    for (int j = 0; j < size; j++) {
+      int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
+      bytes[byte] = static_cast<uint8_t>((bytes[byte] & ~(1u << bit)) | (((v >> j) & 1u) << bit));
+    }
+  }
+  uint32_t get(int bitnum, int size, bool big) const {
+    uint32_t v = 0;
+    for (int j = 0; j < size; j++) {
+      int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
+      v |= ((bytes[byte] >> bit) & 1u) << j;
+    }
+    return v;
+  }
+};
+
+uint32_t extend_field(uint32_t v, int size, int unsignedp) {
+  if (size >= 32)
+    return v;
+  v &= (1u << size) - 1;
+  if (!unsignedp && (v >> (size - 1)) & 1)
+    v |= ~0u << size;
+  return v;
+}
+
+// Every field of some widths at every position of a structure in memory (at
+// alignments 1, 2 and 4) and of a register, in both byte orders: a store
+// changes exactly the field's bits, an extract gives the field extended.
+TEST(BitField, ValuesAtEveryPosition) {
+  static const int sizes[] = {1, 3, 7, 8, 9, 15, 16, 17, 31, 32};
+  static const uint32_t stored[] = {0x9e3779b9u, 0, ~0u};
+  for (int flags : {0, static_cast<int>(target_fact_bits::big_endian)})
+    for (int align : {1, 2, 4, 0}) // 0: a register
+      for (int size : sizes)
+        for (int bitnum = 0; bitnum + size <= (align ? 48 : 32); bitnum++)
+          for (uint32_t value : stored)
+            for (bool constant : {false, true}) {
+              if (!constant && value != stored[0])
+                continue;
+              bool big = flags != 0;
+              uint32_t field = size < 32 ? value & ((1u << size) - 1) : value;
+              std::string where = std::string(big ? "big-endian " : "") +
+                                  (align ? "memory aligned " + std::to_string(align) : "register") +
+                                  ", " + std::to_string(size) + " bits at " +
+                                  std::to_string(bitnum) + (constant ? ", constant" : "");
+              machine m;
+              field_image image;
+              for (int i = 0; i < 12; i++)
+                image.bytes[i] = static_cast<uint8_t>(0xa5 ^ (i * 37));
+              if (align)
+                for (int i = 0; i < 12; i++)
+                  m.memory[field_image::base + static_cast<uint32_t>(i)] = image.bytes[i];
+              // A register holds its word in the byte order of memory.
+              auto register_word = [&](const field_image &im) {
+                uint32_t w = 0;
+                for (int i = 0; i < 4; i++)
+                  w |= big ? static_cast<uint32_t>(im.bytes[i]) << (8 * (3 - i))
+                           : static_cast<uint32_t>(im.bytes[i]) << (8 * i);
+                return w;
+              };
+              m.regs[1003] = field_image::base;
+              m.regs[1004] = register_word(image);
+              m.regs[1001] = value;
+
+              start(flags);
+              rtx object = align ? aggregate() : v(4);
+              rtx src = constant ? ci(static_cast<host_wide_int>(field)) : v(1);
+              store_bit_field(object, size, bitnum, VOIDmode, src, align ? align : 4, -1);
+              m.run(get_insns());
+              ASSERT_FALSE(m.failed) << where;
+              image.put(bitnum, size, field, big);
+              if (align) {
+                for (int i = 0; i < 12; i++)
+                  ASSERT_EQ(m.memory[field_image::base + static_cast<uint32_t>(i)], image.bytes[i])
+                      << "store, " << where << ", byte " << i;
+              } else {
+                ASSERT_EQ(static_cast<uint32_t>(m.regs[1004]), register_word(image))
+                    << "store, " << where;
+              }
+              if (constant)
+                continue;
+              for (int unsignedp = 0; unsignedp < 2; unsignedp++) {
+                start(flags);
+                rtx got = extract_bit_field(align ? aggregate() : v(4), size, bitnum, unsignedp,
+                                            nullptr, SImode, SImode, align ? align : 4, -1);
+                m.run(get_insns());
+                ASSERT_FALSE(m.failed) << where;
+                ASSERT_EQ(m.value(got), extend_field(field, size, unsignedp))
+                    << (unsignedp ? "unsigned" : "signed") << " extract, " << where;
+              }
+            }
 }
 
 } // namespace
