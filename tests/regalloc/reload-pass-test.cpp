@@ -360,3 +360,44 @@ TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
+  emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
+  rtx after = emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
+  max_regno = first_ordinary_pseudo;
+  std::vector<rtx> last_reload(static_cast<size_t>(max_regno), nullptr);
+  std::vector<char> output_reload(static_cast<size_t>(max_regno), 0);
+  reg_last_reload_reg = last_reload.data();
+  reg_has_output_reload = output_reload.data();
+  reload_n_operands = 2;
+  // Reloads 0 and 1 store their registers 2 and 3 into 20 and 21: an
+  // operand output of operand 1, then a RELOAD_OTHER; reload 2, another
+  // RELOAD_OTHER, stores 4 into 22.
+  const reload_type types[] = {RELOAD_FOR_OUTPUT, RELOAD_OTHER, RELOAD_OTHER};
+  n_reloads = 3;
+  for (int j = 0; j < n_reloads; j++) {
+    reload_in[j] = nullptr;
+    reload_out[j] = hard(20 + j);
+    reload_reg_rtx[j] = hard(2 + j);
+    reload_when_needed[j] = types[j];
+    reload_opnum[j] = 1;
+    reload_inmode[j] = VOIDmode;
+    reload_outmode[j] = SImode;
+    reload_secondary_in_reload[j] = reload_secondary_out_reload[j] = -1;
+    reload_spill_index[j] = -1;
+    reload_inherited[j] = 0;
+    reload_order[j] = static_cast<short>(j);
+  }
+  emit_reload_insns(insn);
+  std::vector<int> order;
+  for (rtx p = insn_next(insn); p != after; p = insn_next(p))
+    order.push_back(reg_number(set_dest(insn_pattern(p))));
+  EXPECT_EQ(order, (std::vector<int>{20, 22, 21}));
+  n_reloads = 0;
+  max_regno = 0;
+}
+
+} // namespace
