@@ -31,9 +31,18 @@ struct ReturnTest : StmtTest {
   }
   tree result() { return as_decl(fn)->result; }
   tree assign_result(tree value) { return build(modify_expr, int_type, result(), value); }
+  // The address of fn as a call's function operand: fn gets the type and
+  // the RTL a declaration has.
+  tree fn_address() {
+    if (!fn->type)
+      fn->type = build_function_type(int_type, nullptr);
+    if (!as_decl(fn)->rtl)
+      as_decl(fn)->rtl = gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "fn"));
+    return build1(addr_expr, build_pointer_type(fn->type), fn);
+  }
   tree self_call(tree arg1, tree arg2) {
     tree args = tree_cons(nullptr, arg1, tree_cons(nullptr, arg2, nullptr));
-    tree c = build(call_expr, int_type, build1(addr_expr, nullptr, fn), args, nullptr);
+    tree c = build(call_expr, int_type, fn_address(), args, nullptr);
     c->side_effects = 1;
     return c;
   }
@@ -56,7 +65,7 @@ TEST_F(ReturnTest, VoidFunctionExpandsTheCallThenReturns) {
   expand_return(call("g"));
   EXPECT_EQ(listing(), "note NOTE_INSN_FUNCTION_BEG\n"
                        "note NOTE_INSN_BLOCK_BEG\n"
-                       "call (call (mem g) 0)\n"
+                       "call (parallel (set r2 (call (mem g) 16)) (clobber r31))\n"
                        "(set r74 r2)\n"
                        "jump (set pc L1)\n"
                        "barrier\n");
@@ -119,12 +128,14 @@ TEST_F(ReturnTest, NoTailRecursionWhenItCannotApply) {
     start();
     frame_offset = row.frame;
     tree arg2 = row.wrong_type ? cst(3, uint_type) : cst(3);
-    tree c = row.one_argument ? build(call_expr, int_type, build1(addr_expr, nullptr, fn),
-                                      tree_cons(nullptr, a, nullptr), nullptr)
-                              : self_call(a, arg2);
+    tree c = row.one_argument
+                 ? build(call_expr, int_type, fn_address(), tree_cons(nullptr, a, nullptr), nullptr)
+                 : self_call(a, arg2);
     expand_return(assign_result(c));
     std::string text = listing();
-    EXPECT_NE(text.find("call (call (mem fn) 0)"), std::string::npos) << text;
+    EXPECT_NE(text.find("call (parallel (set r2 (call (mem fn) 16)) (clobber r31))"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(tail_recursion_label, nullptr);
     tail_recursion_label = nullptr;
   }
@@ -146,7 +157,7 @@ TEST_F(ReturnTest, ConditionalReturnWithACallIsSplitWhenOptimising) {
       EXPECT_EQ(text, "note NOTE_INSN_FUNCTION_BEG\n"
                       "note NOTE_INSN_BLOCK_BEG\n"
                       "jump (set pc (if_then_else (eq r72 0) L1 pc))\n"
-                      "call (call (mem g) 0)\n"
+                      "call (parallel (set r2 (call (mem g) 16)) (clobber r31))\n"
                       "(set r74 r2)\n"
                       "(set r2 r74)\n"
                       "(use r2)\n"
@@ -158,8 +169,11 @@ TEST_F(ReturnTest, ConditionalReturnWithACallIsSplitWhenOptimising) {
                       "jump (set pc L2)\n"
                       "barrier\n");
     } else {
-      // One return of the whole conditional.
-      EXPECT_EQ(text.find("L1:"), std::string::npos) << text;
+      // One return of the whole conditional, after both arms.
+      size_t use = text.find("(use r2)");
+      ASSERT_NE(use, std::string::npos) << text;
+      EXPECT_EQ(text.find("(use r2)", use + 1), std::string::npos) << text;
+      EXPECT_LT(text.find("L2:"), use) << text;
     }
   }
 }
@@ -198,22 +212,22 @@ TEST_F(ReturnTest, StructureInRegistersIsJustifiedToTheLowEnd) {
   tree s = build_decl(var_decl, get_identifier("s"), st);
   as_decl(s)->mode = BLKmode;
   as_decl(s)->rtl = gen_rtx(MEM, BLKmode, gen_reg_rtx(SImode));
-  set_mem_in_aggregate(as_decl(s)->rtl, true); // an aggregate's memory, as its declaration gets
+  set_mem_in_aggregate(as_decl(s)->rtl, true);
   expand_return(build(modify_expr, st, result(), s));
   EXPECT_EQ(get_mode(as_decl(result())->rtl), DImode); // the narrowest mode of 6 bytes
   std::string text = listing();
-  // Word 0 of the result: bits 0..15 of the source at 16 (its low half);
-  // word 1: bits 16..31 at 0 (shifted to the high half) and bits 0..15 of
-  // the source's second word at 16.
+  // Word 0 of the result: the source's first halfword at big-endian bit 16
+  // (the low half); word 1: its second halfword at bit 0 (the high half) and
+  // its third at bit 16.  Each halfword is one load and lands by mask and or.
   EXPECT_NE(
-      text.find("(clobber r75)\n"
-                "(set r77 (zero_extend (mem r74)))\n(set r78 (and r77 65535))\n"
+      text.find("(clobber r75)\n(set r77 (zero_extend (mem r74)))\n(set r78 (and r77 65535))\n"
                 "(set r79 -65536)\n(set r75 (and r75 r79))\n(set r75 (ior r75 r78))\n"
-                "(clobber r80)\n"
-                "(set r82 (zero_extend (mem (plus r74 2))))\n(set r83 (ashift r82 16))\n"
-                "(set r80 (and r80 65535))\n(set r80 (ior r80 r83))\n"
-                "(set r85 (zero_extend (mem (plus r74 4))))\n(set r86 (and r85 65535))\n"
-                "(set r87 -65536)\n(set r80 (and r80 r87))\n(set r80 (ior r80 r86))\n"),
+                "(clobber r80)\n(set r82 (zero_extend (mem (plus r74 2))))\n"
+                "(set r83 (ashift r82 16))\n(set r80 (and r80 65535))\n"
+                "(set r80 (ior r80 r83))\n(set r85 (zero_extend (mem (plus r74 4))))\n"
+                "(set r86 (and r85 65535))\n(set r87 -65536)\n(set r80 (and r80 r87))\n"
+                "(set r80 (ior r80 r86))\n(set (subreg r88 0) r75)\n"
+                "(set (subreg r88 1) r80)\n"),
       std::string::npos)
       << text;
   EXPECT_NE(text.find("(use r2)\njump (set pc L1)\n"), std::string::npos) << text;
