@@ -731,4 +731,54 @@ TEST(BitField, ValuesAtEveryPosition) {
             }
 }
 
+// Narrow operands are divided in SImode after extension: the results for
+// every char value and a table of divisors, both signednesses.
+TEST(Divmod, NarrowModes) {
+  for (machine_mode mode : {QImode, HImode})
+    for (int unsignedp = 0; unsignedp < 2; unsignedp++)
+      for (int rem = 0; rem < 2; rem++)
+        for (int32_t d : {3, 7, 10, -3, 16, -16, 100}) {
+          int bits = get_mode_bitsize(mode);
+          if (unsignedp && d < 0)
+            continue;
+          start();
+          rtx result = expand_divmod(rem, rem ? trunc_mod_expr : trunc_div_expr, mode, v(1, mode),
+                                     ci(d), nullptr, unsignedp);
+          rtx insns = get_insns();
+          for (int32_t x = -(1 << (bits - 1)); x < (1 << (bits - 1)); x += bits == 8 ? 1 : 97) {
+            uint32_t raw = static_cast<uint32_t>(x) & ((1u << bits) - 1);
+            int64_t a = unsignedp ? static_cast<int64_t>(raw) : x;
+            int64_t expect = rem ? a % d : a / d;
+            bool ok;
+            uint32_t got = computed(insns, result, raw, 0, &ok);
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(got & ((1u << bits) - 1), static_cast<uint32_t>(expect) & ((1u << bits) - 1))
+                << (unsignedp ? "unsigned " : "signed ") << get_mode_bitsize(mode) << "-bit " << a
+                << (rem ? " % " : " / ") << d;
+          }
+        }
+}
+
+// Comparisons of two registers, every code at boundary pairs.
+TEST(StoreFlag, RegisterPairs) {
+  static const rtx_code codes[] = {EQ, NE, LT, LE, GT, GE, LTU, LEU, GTU, GEU};
+  static const uint32_t values[] = {0, 1, 0xffffffffu, 0x80000000u, 0x7fffffffu, 5};
+  for (rtx_code code : codes) {
+    start();
+    rtx result = emit_store_flag(v(9), code, v(1), v(2), SImode, 0, 1);
+    ASSERT_NE(result, nullptr) << rtx_name[code];
+    rtx insns = get_insns();
+    for (uint32_t x : values)
+      for (uint32_t y : values) {
+        machine m;
+        uint32_t expect = m.value(gen_rtx(code, SImode, ci(static_cast<host_wide_int>(x)),
+                                          ci(static_cast<host_wide_int>(y))));
+        bool ok;
+        EXPECT_EQ(computed(insns, result, x, y, &ok), expect)
+            << rtx_name[code] << " " << x << " " << y;
+        EXPECT_TRUE(ok);
+      }
+  }
+}
+
 } // namespace
