@@ -638,17 +638,18 @@ struct field_image {
   }
   // Field bit j (0 the least significant) sits at bit number bitnum + j, or
   // with big-endian numbering at bitnum + size - 1 - j.
-  void put(int bitnum, int size, uint32_t v, bool big) {
+  void put(int bitnum, int size, uint64_t v, bool big) {
     for (int j = 0; j < size; j++) {
       int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
-      bytes[byte] = static_cast<uint8_t>((bytes[byte] & ~(1u << bit)) | (((v >> j) & 1u) << bit));
+      bytes[byte] = static_cast<uint8_t>((bytes[byte] & ~(1u << bit)) |
+                                         (static_cast<uint32_t>((v >> j) & 1u) << bit));
     }
   }
-  uint32_t get(int bitnum, int size, bool big) const {
-    uint32_t v = 0;
+  uint64_t get(int bitnum, int size, bool big) const {
+    uint64_t v = 0;
     for (int j = 0; j < size; j++) {
       int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
-      v |= ((bytes[byte] >> bit) & 1u) << j;
+      v |= static_cast<uint64_t>((bytes[byte] >> bit) & 1u) << j;
     }
     return v;
   }
@@ -779,6 +780,43 @@ TEST(StoreFlag, RegisterPairs) {
         EXPECT_TRUE(ok);
       }
   }
+}
+
+// A field wider than a word, in memory: stored from a double-word register
+// and extracted into one, in word pieces, in both byte orders.
+TEST(BitField, DoubleWordFields) {
+  const uint64_t value = 0xfedcba9876543210ull;
+  for (int flags : {0, static_cast<int>(target_fact_bits::big_endian)})
+    for (int size : {33, 40, 48, 64})
+      for (int bitnum : {0, 3, 8, 16, 24, 32}) {
+        bool big = flags != 0;
+        uint64_t field = size < 64 ? value & ((uint64_t{1} << size) - 1) : value;
+        std::string where = std::string(big ? "big-endian " : "") + std::to_string(size) +
+                            " bits at " + std::to_string(bitnum);
+        machine m;
+        field_image image;
+        for (int i = 0; i < 12; i++) {
+          image.bytes[i] = static_cast<uint8_t>(0x5a ^ (i * 29));
+          m.memory[field_image::base + static_cast<uint32_t>(i)] = image.bytes[i];
+        }
+        m.regs[1003] = field_image::base;
+        m.regs[1001] = value;
+        start(flags);
+        store_bit_field(aggregate(), size, bitnum, DImode, v(1, DImode), 4, -1);
+        m.run(get_insns());
+        ASSERT_FALSE(m.failed) << where;
+        image.put(bitnum, size, field, big);
+        for (int i = 0; i < 12; i++)
+          ASSERT_EQ(m.memory[field_image::base + static_cast<uint32_t>(i)], image.bytes[i])
+              << "store, " << where << ", byte " << i;
+
+        start(flags);
+        rtx got = extract_bit_field(aggregate(), size, bitnum, 1, nullptr, DImode, DImode, 4, -1);
+        m.run(get_insns());
+        ASSERT_FALSE(m.failed) << where;
+        ASSERT_EQ(get_code(got), REG) << where;
+        EXPECT_EQ(m.regs[reg_number(got)], field) << "extract, " << where;
+      }
 }
 
 } // namespace
