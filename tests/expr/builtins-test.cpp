@@ -111,6 +111,8 @@ struct Builtins : ::testing::Test {
     optimize = 0;
     flag_fast_math = 0;
     errorcount = 0;
+    saveregs_value = nullptr;
+    apply_args_value = nullptr;
     emit_note(nullptr, -1); // the function's first insn
   }
   void TearDown() override {
@@ -405,6 +407,50 @@ TEST_F(Builtins, ApplyBlockLayout) {
   EXPECT_EQ(apply_args_register_offset(32 + 14), 32);
   // $2 as a double word, $f0 as a double.
   EXPECT_EQ(apply_result_size(), 16);
+}
+
+TEST_F(Builtins, SaveregsAndApplyArgsExpandOncePerFunction) {
+  tree ptr = pointer_to(void_ty());
+  rtx first = expand(builtin_call("__builtin_saveregs", 23, ptr, {}));
+  rtx again = expand(builtin_call("__builtin_saveregs", 23, ptr, {}));
+  EXPECT_EQ(first, again);
+  // The call sits at the start, the value register kept around it.
+  std::string text = insns_text(insn_next(get_insns()));
+  EXPECT_EQ(text, "insn (set (reg:SI 72) (reg:SI 2 v0))\n"
+                  "call (call (mem:QI (symbol_ref:SI (\"__builtin_saveregs\"))) (const_int 0))\n"
+                  "insn (set (reg:SI 2 v0) (reg:SI 72))\n");
+
+  rtx block = expand(builtin_call("__builtin_apply_args", 31, ptr, {}));
+  EXPECT_EQ(expand(builtin_call("__builtin_apply_args", 31, ptr, {})), block);
+  text = insns_text(insn_next(get_insns()));
+  // The argument registers are stored before the saveregs sequence.
+  size_t store = text.find("(reg:SI 4 a0))");
+  EXPECT_NE(store, std::string::npos) << text;
+  EXPECT_LT(store, text.find("__builtin_saveregs")) << text;
+  saveregs_value = nullptr;
+  apply_args_value = nullptr;
+}
+
+TEST_F(Builtins, AllocaAndFfs) {
+  tree size = make_tree(int_ty(), md_test::reg(1001, SImode));
+  rtx space = expand(builtin_call("alloca", 1, pointer_to(void_ty()), {size}));
+  EXPECT_EQ(get_code(space), REG);
+  std::string text = insns_text(insn_next(get_insns()));
+  EXPECT_NE(text.find("(reg:SI 29 sp)"), std::string::npos) << text;
+
+  start();
+  emit_note(nullptr, -1);
+  optimize = 1;
+  rtx value = expand(builtin_call("ffs", 5, int_ty(), {size}));
+  text = insns_text(insn_next(get_insns()));
+  EXPECT_NE(text.find("ffs"), std::string::npos) << text;
+  EXPECT_NE(value, nullptr);
+  // Not optimizing, the plain name is a call of the library function.
+  start();
+  emit_note(nullptr, -1);
+  optimize = 0;
+  expand(builtin_call("ffs", 5, int_ty(), {size}));
+  EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"ffs\")"), std::string::npos);
 }
 
 } // namespace
