@@ -453,4 +453,19 @@ TEST_F(Builtins, AllocaAndFfs) {
   EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"ffs\")"), std::string::npos);
 }
 
+TEST_F(Builtins, MathWithoutOptimizationOrFastMathIsACall) {
+  tree real = make_node(real_type);
+  as_type(real)->mode = DFmode;
+  tree x = make_tree(real, md_test::reg(1001, DFmode));
+  optimize = 0;
+  expand(builtin_call("sqrt", 18, real, {x}));
+  EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"sqrt\")"), std::string::npos);
+  // sin and cos are expanded only under -ffast-math.
+  start();
+  emit_note(nullptr, -1);
+  optimize = 1;
+  expand(builtin_call("sin", 19, real, {x}));
+  EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"sin\")"), std::string::npos);
+}
+
 } // namespace
