@@ -20,23 +20,6 @@
 #include "tree/stor-layout.h"
 #include "tree/tree.h"
 
-#define WEAK __attribute__((weak))
-
-// The call expander is not written yet: a call shows as
-// (call (mem:QI (symbol_ref name)) (const_int 0)) with the value in a new
-// register of the call's mode.
-WEAK rtx expand_call(tree exp, rtx target, int) {
-  tree fndecl = tree_operand(tree_operand(exp, 0), 0);
-  emit_call_insn(gen_rtx(
-      CALL, VOIDmode,
-      gen_rtx(MEM, QImode, gen_rtx(SYMBOL_REF, SImode, identifier_pointer(as_decl(fndecl)->name))),
-      const0_rtx));
-  machine_mode mode = as_type(exp->type)->mode;
-  if (mode == VOIDmode)
-    return const0_rtx;
-  return target ? target : gen_reg_rtx(mode);
-}
-
 namespace {
 
 using namespace expr_test;
