@@ -57,6 +57,15 @@ void pop_declspecs(int saved_momentary) {
   resume_momentary(saved_momentary);
 }
 
+// Pops a momentary level; the lookahead's tree was made in it when the
+// lookahead is a constant or a string, and then the level is kept.
+void pop_momentary_for_lookahead() {
+  if (yychar == CONSTANT || yychar == STRING)
+    pop_momentary_nofree();
+  else
+    pop_momentary();
+}
+
 tree make_pointer_declarator(tree type_quals, tree target) {
   return build1(indirect_ref, type_quals, target);
 }
@@ -196,16 +205,43 @@ datadef:
   ;
 
 fndef:
-    typed_declspecs setspecs declarator {} xdecls {} compstmt_or_error
-      { pop_declspecs($2); }
+    typed_declspecs setspecs declarator
+      { if (!start_function($1, $3, prefix_attributes, nullptr, 0)) {
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt_or_error
+      { finish_function(0);
+        pop_declspecs($2); }
   | typed_declspecs setspecs declarator error
       { pop_declspecs($2); }
-  | declmods setspecs notype_declarator {} xdecls {} compstmt_or_error
-      { pop_declspecs($2); }
+  | declmods setspecs notype_declarator
+      { if (!start_function($1, $3, prefix_attributes, nullptr, 0)) {
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt_or_error
+      { finish_function(0);
+        pop_declspecs($2); }
   | declmods setspecs notype_declarator error
       { pop_declspecs($2); }
-  | setspecs notype_declarator {} xdecls {} compstmt_or_error
-      { pop_declspecs($1); }
+  | setspecs notype_declarator
+      { if (!start_function(nullptr, $2, prefix_attributes, nullptr, 0)) {
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt_or_error
+      { finish_function(0);
+        pop_declspecs($1); }
   | setspecs notype_declarator error
       { pop_declspecs($1); }
   ;
@@ -363,6 +399,9 @@ xdecls:
     %empty
   | datadecls
   | datadecls ELLIPSIS
+      { c_mark_varargs();
+        if (pedantic)
+          pedwarn("ANSI C does not permit use of `varargs.h'"); }
   ;
 
 lineno_datadecl:
@@ -622,11 +661,35 @@ initelt:
   ;
 
 nested_function:
-    declarator {} xdecls {} compstmt
+    declarator
+      { push_c_function_context();
+        if (!start_function(current_declspecs, $1, prefix_attributes, nullptr, 1)) {
+          pop_c_function_context();
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt
+      { finish_function(1);
+        pop_c_function_context(); }
   ;
 
 notype_nested_function:
-    notype_declarator {} xdecls {} compstmt
+    notype_declarator
+      { push_c_function_context();
+        if (!start_function(current_declspecs, $1, prefix_attributes, nullptr, 1)) {
+          pop_c_function_context();
+          yyerror("syntax error");
+          YYERROR;
+        }
+        reinit_parse_for_function(); }
+    xdecls
+      { store_parm_decls(); }
+    compstmt
+      { finish_function(1);
+        pop_c_function_context(); }
   ;
 
 declarator:
@@ -836,12 +899,16 @@ absdcl1:
 
 stmts:
     lineno_stmt_or_labels
+      { if ($1 && pedantic)
+          pedwarn("ANSI C forbids label at end of compound statement"); }
   ;
 
 lineno_stmt_or_labels:
     lineno_stmt_or_label
   | lineno_stmt_or_labels lineno_stmt_or_label
+      { $$ = $2; }
   | lineno_stmt_or_labels errstmt
+      { $$ = 0; }
   ;
 
 xstmts:
@@ -855,11 +922,14 @@ errstmt:
 
 pushlevel:
     %empty
+      { parser_start_compound(); }
   ;
 
 maybe_label_decls:
     %empty
   | label_decls
+      { if (pedantic)
+          pedwarn("ANSI C forbids label declarations"); }
   ;
 
 label_decls:
@@ -869,6 +939,7 @@ label_decls:
 
 label_decl:
     LABEL identifiers_or_typenames ';'
+      { parser_label_decls($2); }
   ;
 
 compstmt_or_error:
@@ -877,10 +948,17 @@ compstmt_or_error:
   ;
 
 compstmt:
-    '{' '}' {}
-  | '{' pushlevel maybe_label_decls decls xstmts '}' {}
-  | '{' pushlevel maybe_label_decls error '}' {}
-  | '{' pushlevel maybe_label_decls stmts '}' {}
+    '{' '}'
+      { $$ = convert(void_type_node, integer_zero_node); }
+  | '{' pushlevel maybe_label_decls decls xstmts '}'
+      { $$ = parser_end_compound(1);
+        pop_momentary_for_lookahead(); }
+  | '{' pushlevel maybe_label_decls error '}'
+      { $$ = parser_end_compound(0);
+        pop_momentary_for_lookahead(); }
+  | '{' pushlevel maybe_label_decls stmts '}'
+      { $$ = parser_end_compound(0);
+        pop_momentary_for_lookahead(); }
   ;
 
 simple_if:
@@ -889,11 +967,17 @@ simple_if:
   ;
 
 if_prefix:
-    IF '(' expr ')' {}
+    IF '(' expr ')'
+      { $$ = parser_if_prefix($<filename>-1, $<lineno>0, $3);
+        position_after_white_space(); }
   ;
 
 do_stmt_start:
-    DO {} lineno_labeled_stmt WHILE
+    DO
+      { parser_do_start($<filename>-1, $<lineno>0);
+        position_after_white_space(); }
+    lineno_labeled_stmt WHILE
+      { parser_do_body_end(); }
   ;
 
 save_filename:
@@ -910,36 +994,83 @@ lineno_labeled_stmt:
   ;
 
 lineno_stmt_or_label:
-    save_filename save_lineno stmt_or_label {}
+    save_filename save_lineno stmt_or_label
+      { $$ = $3; }
   ;
 
 stmt_or_label:
-    stmt {}
-  | label {}
+    stmt
+      { $$ = 0; }
+  | label
+      { $$ = 1; }
   ;
 
 stmt:
     compstmt
+      { parser_count_stmt(); }
   | all_iter_stmt
   | expr ';'
-  | simple_if ELSE {} lineno_labeled_stmt
+      { parser_expr_stmt($<filename>-1, $<lineno>0, $1); }
+  | simple_if ELSE
+      { $1 = parser_start_else();
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_end_if_else($1); }
   | simple_if
+      { parser_end_if($1); }
   | simple_if ELSE error
-  | WHILE {} '(' expr ')' {} lineno_labeled_stmt
+      { parser_end_cond(); }
+  | WHILE
+      { parser_while_start($<filename>-1, $<lineno>0); }
+    '(' expr ')'
+      { parser_while_cond($4);
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_while_end(); }
   | do_stmt_start '(' expr ')' ';'
+      { parser_do_end($3); }
   | do_stmt_start error
-  | FOR '(' xexpr ';' {} xexpr ';' {} xexpr ')' {} lineno_labeled_stmt
-  | SWITCH '(' expr ')' {} lineno_labeled_stmt
+      { parser_do_error(); }
+  | FOR '(' xexpr ';'
+      { parser_for_init($<filename>-1, $<lineno>0, $3); }
+    xexpr ';'
+      { $<lineno>7 = lineno;
+        $<filename>$ = input_filename; }
+    xexpr ')'
+      { parser_for_cond($<filename>8, $<lineno>7, $6);
+        $<lineno>7 = lineno;
+        $<filename>8 = input_filename;
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_for_incr($<filename>8, $<lineno>7, $9);
+        pop_momentary_for_lookahead();
+        parser_for_end(); }
+  | SWITCH '(' expr ')'
+      { $<ttype>$ = parser_switch_start($<filename>-1, $<lineno>0, $3);
+        position_after_white_space(); }
+    lineno_labeled_stmt
+      { parser_switch_end($<ttype>5);
+        pop_momentary_for_lookahead(); }
   | BREAK ';'
+      { parser_break_stmt($<filename>-1, $<lineno>0); }
   | CONTINUE ';'
+      { parser_continue_stmt($<filename>-1, $<lineno>0); }
   | RETURN ';'
+      { parser_return_stmt($<filename>-1, $<lineno>0, nullptr); }
   | RETURN expr ';'
+      { parser_return_stmt($<filename>-1, $<lineno>0, $2); }
   | ASM_KEYWORD maybe_type_qual '(' expr ')' ';'
+      { parser_asm_stmt($<filename>-1, $<lineno>0, $4); }
   | ASM_KEYWORD maybe_type_qual '(' expr ':' asm_operands ')' ';'
+      { parser_asm_operands_stmt($<filename>-1, $<lineno>0, $2, $4, $6, nullptr, nullptr); }
   | ASM_KEYWORD maybe_type_qual '(' expr ':' asm_operands ':' asm_operands ')' ';'
+      { parser_asm_operands_stmt($<filename>-1, $<lineno>0, $2, $4, $6, $8, nullptr); }
   | ASM_KEYWORD maybe_type_qual '(' expr ':' asm_operands ':' asm_operands ':' asm_clobbers ')' ';'
+      { parser_asm_operands_stmt($<filename>-1, $<lineno>0, $2, $4, $6, $8, $10); }
   | GOTO identifier ';'
+      { parser_goto_stmt($<filename>-1, $<lineno>0, $2); }
   | GOTO '*' expr ';'
+      { parser_computed_goto_stmt($<filename>-1, $<lineno>0, $3); }
   | ';'
   ;
 
@@ -948,19 +1079,32 @@ all_iter_stmt:
   ;
 
 all_iter_stmt_simple:
-    FOR '(' primary ')' {} lineno_labeled_stmt
+    FOR '(' primary ')'
+      { $<itype>$ = parser_iterator_for_start($3); }
+    lineno_labeled_stmt
+      { parser_iterator_for_end($3, $<itype>5); }
   ;
 
 label:
     CASE expr_no_commas ':'
+      { parser_case_label($2);
+        position_after_white_space(); }
   | CASE expr_no_commas ELLIPSIS expr_no_commas ':'
+      { parser_case_range($2, $4);
+        position_after_white_space(); }
   | DEFAULT ':'
+      { parser_default_label();
+        position_after_white_space(); }
   | identifier ':'
+      { parser_named_label($1);
+        position_after_white_space(); }
   ;
 
 maybe_type_qual:
-    %empty {}
+    %empty
+      { $$ = parser_asm_qualifier(nullptr); }
   | TYPE_QUAL
+      { $$ = parser_asm_qualifier($1); }
   ;
 
 xexpr:
@@ -969,22 +1113,27 @@ xexpr:
   ;
 
 asm_operands:
-    %empty {}
+    %empty
+      { $$ = nullptr; }
   | nonnull_asm_operands
   ;
 
 nonnull_asm_operands:
     asm_operand
   | nonnull_asm_operands ',' asm_operand
+      { $$ = chainon($1, $3); }
   ;
 
 asm_operand:
     STRING '(' expr ')'
+      { $$ = build_tree_list($1, $3); }
   ;
 
 asm_clobbers:
     string
+      { $$ = tree_cons(nullptr, combine_strings($1), nullptr); }
   | asm_clobbers ',' string
+      { $$ = tree_cons(nullptr, combine_strings($3), $1); }
   ;
 
 parmlist:

@@ -489,3 +489,106 @@ void pop_iterator_stack();
 
 // Format checking of a call's arguments (format attributes).
 void check_function_format(tree name, tree assembler_name, tree params);
+
+// The cleanup a declaration needs when its scope ends (none in C).
+tree maybe_build_cleanup(tree decl);
+// ---- Function definitions ---------------------------------------------------------
+
+// The parameter declarations (or old-style identifier list) and tags of the
+// definition being compiled, and where the prototype whose argument types
+// an old-style definition adopts was declared.
+extern tree current_function_parms;
+extern tree current_function_parm_tags;
+extern const char *current_function_prototype_file;
+extern int current_function_prototype_line;
+// Set when a return with, or without, a value has been compiled.
+extern int current_function_returns_value;
+extern int current_function_returns_null;
+// The function uses the old-style variable-argument convention.
+extern int c_function_varargs;
+// The label lists of the current function and the outermost body level's
+// request to keep its block when it has sub-blocks.
+extern tree named_labels;
+extern tree shadowed_labels;
+extern int keep_next_if_subblocks;
+
+// The front end's state of an enclosing function while a nested one is
+// compiled.
+struct c_function_context {
+  c_function_context *next;
+  tree named_labels;
+  tree shadowed_labels;
+  int returns_value;
+  int returns_null;
+  int warn_about_return_type;
+  int extern_inline;
+  binding_level *level; // the current binding level
+};
+extern c_function_context *c_function_chain;
+
+// 1, or 0 when the declarator is not a function declarator.
+int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree attributes,
+                   int nested);
+void c_mark_varargs();
+void store_parm_decls();
+tree combine_parm_decls(tree specparms, tree parmlist, int void_at_end);
+void finish_function(int nested);
+void push_c_function_context();
+void pop_c_function_context();
+void copy_lang_decl(tree decl);
+
+// ---- Statement support: asm, return, switch ---------------------------------------
+
+void c_expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, int vol,
+                           const char *filename, int line);
+void c_expand_return(tree retval);
+tree c_expand_start_case(tree exp);
+
+// The statement actions of the grammar (one call each; position is the
+// statement's saved file and line).
+void parser_start_compound();
+tree parser_end_compound(int with_decls);
+void parser_label_decls(tree names);
+void parser_count_stmt();
+void parser_expr_stmt(const char *file, int line, tree expr);
+void parser_break_stmt(const char *file, int line);
+void parser_continue_stmt(const char *file, int line);
+void parser_return_stmt(const char *file, int line, tree value);
+void parser_goto_stmt(const char *file, int line, tree name);
+void parser_computed_goto_stmt(const char *file, int line, tree expr);
+int parser_if_prefix(const char *file, int line, tree cond);
+int parser_start_else();
+void parser_end_if_else(int count_at_else);
+void parser_end_if(int count_at_if);
+void parser_end_cond();
+void parser_while_start(const char *file, int line);
+void parser_while_cond(tree cond);
+void parser_do_start(const char *file, int line);
+void parser_do_end(tree cond);
+void parser_do_error();
+void parser_do_body_end();
+void parser_while_end();
+void parser_for_end();
+void parser_switch_end(tree exp);
+void parser_for_init(const char *file, int line, tree init);
+void parser_for_cond(const char *cond_file, int cond_line, tree cond);
+void parser_for_incr(const char *file, int line, tree incr);
+tree parser_switch_start(const char *file, int line, tree expr);
+void parser_case_label(tree value);
+void parser_case_range(tree low_value, tree high_value);
+void parser_default_label();
+void parser_named_label(tree name);
+void parser_asm_stmt(const char *file, int line, tree expr);
+void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ,
+                              tree outputs, tree inputs, tree clobbers);
+tree parser_asm_qualifier(tree qualifier);
+int parser_iterator_for_start(tree primary);
+void parser_iterator_for_end(tree primary, int started);
+
+// ---- Iterators ------------------------------------------------------------------
+
+void iterator_expand(tree stmt);
+void iterator_for_loop_start(tree idecl);
+void iterator_for_loop_end(tree idecl);
+void push_iterator_stack();
+void pop_iterator_stack();

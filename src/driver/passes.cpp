@@ -93,7 +93,13 @@ bool run_flow(pass_state &s) {
     regclass(s.insns, register_count());
     stupid_life_analysis(s.insns, register_count(), flow_dump_file);
   } else {
-    not_implemented("life analysis (-O)");
+    flow_analysis(s.insns, register_count(), flow_dump_file);
+    if (warn_uninitialized) {
+      tree body = as_decl(s.decl)->initial;
+      if (body && body->code == tree_code::block)
+        uninitialized_vars_warning(body);
+      setjmp_args_warning();
+    }
   }
   return true;
 }

@@ -17,7 +17,6 @@
 #include "output/dwarfout.h"
 #include "output/final.h"
 #include "output/varasm.h"
-#include "regalloc/global.h"
 #include "regalloc/regclass.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload.h"
@@ -27,6 +26,8 @@
 #include "target/mips-frame.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
+#include "driver/toplev.h"
+#include "regalloc/global.h"
 #include "combine/combine.h"
 
 #define PENDING __attribute__((weak))
@@ -43,26 +44,12 @@ namespace {
 // Jump optimisation.
 
 // Register allocation and reload.
-PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
-PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 
 // Expression expansion.
-PENDING void do_pending_stack_adjust() { not_built("do_pending_stack_adjust"); }
-PENDING rtx expand_expr(tree, rtx, machine_mode, int) { not_built("expand_expr"); }
-PENDING rtx expand_call(tree, rtx, int) { not_built("expand_call"); }
-PENDING tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
-  not_built("get_inner_reference");
-}
 
 // Register allocation and life analysis: what function expansion reads.
-PENDING int regno_uninitialized(int) { not_built("regno_uninitialized"); }
-PENDING int regno_clobbered_at_setjmp(int) { not_built("regno_clobbered_at_setjmp"); }
 
 // Expression expansion: what function expansion calls.
-PENDING void init_pending_stack_adjust() { not_built("init_pending_stack_adjust"); }
-PENDING void clear_pending_stack_adjust() { not_built("clear_pending_stack_adjust"); }
-PENDING rtx force_operand(rtx, rtx) { not_built("force_operand"); }
-PENDING rtx expand_assignment(tree, tree, int) { not_built("expand_assignment"); }
 
 // Statement expansion: what function expansion calls.
 
@@ -101,17 +88,8 @@ PENDING void dwarfout_resume_previous_source_file(int) {
 }
 
 // C front end: format checking, iterators and the auxiliary-information file.
-PENDING void record_function_format(tree, tree, int, int, int) {
-  not_built("record_function_format");
-}
-PENDING void init_function_format_info() { not_built("init_function_format_info"); }
-PENDING void init_iterators() { not_built("init_iterators"); }
-PENDING void gen_aux_info_record(tree, int, int, int) { not_built("gen_aux_info_record"); }
 // C front end: iterators.
-PENDING void push_iterator_stack() { not_built("push_iterator_stack"); }
-PENDING void pop_iterator_stack() { not_built("pop_iterator_stack"); }
 // C front end: format checking.
-PENDING void check_function_format(tree, tree, tree) { not_built("check_function_format"); }
 // Expression expansion: the tree code of an rtx operation.
 
 // Function expansion: the state and the frame services statement expansion uses.
@@ -119,24 +97,10 @@ PENDING void check_function_format(tree, tree, tree) { not_built("check_function
 // Register classes.
 
 // Expression expansion used by statement expansion.
-PENDING void jumpifnot(tree, rtx) { not_built("jumpifnot"); }
-PENDING void jumpif(tree, rtx) { not_built("jumpif"); }
-PENDING void do_jump(tree, rtx, rtx) { not_built("do_jump"); }
-PENDING void do_tablejump(rtx, machine_mode, rtx, rtx, rtx) { not_built("do_tablejump"); }
 
 // Assembly output: the constant pool.
 
 // Merged from the other side.
-PENDING rtx compare_from_rtx(rtx, rtx, rtx_code, int, machine_mode, rtx, int) {
-  not_built("compare_from_rtx");
-}
-PENDING void do_jump_by_parts_greater_rtx(machine_mode, int, rtx, rtx, rtx, rtx) {
-  not_built("do_jump_by_parts_greater_rtx");
-}
-PENDING rtx prepare_call_address(rtx, tree, rtx *) { not_built("prepare_call_address"); }
-PENDING void emit_call_1(rtx, tree, tree, int, int, rtx, rtx, int, rtx, int) {
-  not_built("emit_call_1");
-}
 
 // Merged from the other side.
 
@@ -146,6 +110,8 @@ PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
 PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
 // Merged from the other side.
+PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
+PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 PENDING void jump_rewrite_table(jump_rewrite &) {}
 PENDING void jump_rewrite_to_return(jump_rewrite &) {}
 PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
@@ -160,3 +126,8 @@ PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
 PENDING void jump_cross_jump(jump_rewrite &) {}
 PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }
+
+// Merged from the other side.
+PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
+  not_built("expand_inline_function");
+}

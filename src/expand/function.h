@@ -268,3 +268,11 @@ void thread_prologue_and_epilogue_insns(rtx f);
 void reposition_prologue_and_epilogue_notes(rtx f);
 int *record_insns(rtx insns);
 int contains(rtx insn, const int *vec);
+
+// ---- Inlining, as the call expander uses it ---------------------------------
+
+// The function being integrated inline, while it is.
+extern tree inline_function_decl;
+// Integrates the saved body of fndecl at the call; (rtx)-1 when it cannot.
+rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree type,
+                           rtx structure_value_addr);

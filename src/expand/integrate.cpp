@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
 #include "expr/expr.h"
@@ -28,6 +29,12 @@
 tree inline_function_decl;
 
 namespace {
+
+void reset_inline_function_decl() {
+  inline_function_decl = nullptr;
+}
+state_reset_registration reset_integrate(state_scope::function, reset_inline_function_decl,
+                                         "integrate");
 
 // The state of one saving call.
 struct save_state {

@@ -312,3 +312,130 @@ rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode fieldmode
                     int align, int total_size);
 rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,
                       machine_mode mode, machine_mode tmode, int align, int total_size);
+
+// ---- The expression expander (expr-dispatch.cpp, expr-refs.cpp) ------------
+
+// How the caller of expand_expr will use the value.
+enum expansion_modifier : int {
+  modifier_normal = 0,      // a legitimate operand
+  modifier_sum = 1,         // an address-like sum of registers and constants will do
+  modifier_address = 2,     // the address of the object will be taken
+  modifier_initializer = 3, // as modifier_sum, for a static initializer
+};
+
+// Decomposes a chain of component, bit-field and array references into the
+// innermost object, which it returns (exp itself when exp is no reference):
+// the field's size and position in bits, the variable byte offset (null
+// when none), the mode to access it in, its signedness and volatility.
+tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, machine_mode *pmode,
+                         int *punsignedp, int *pvolatilep);
+// Whether some field on the way down exp is less aligned than exp's type.
+int get_inner_unaligned_p(tree exp);
+// Whether evaluating exp leaves x unchanged.
+int safe_from_p(rtx x, tree exp);
+// Whether exp's dynamic type is its static type.
+int fixed_type_p(tree exp);
+
+// ---- Assignments and stores (expr-store.cpp) --------------------------------
+
+// Expands to = from; the stored value when want_value, else null.
+rtx expand_assignment(tree to, tree from, int want_value);
+// Expands exp into target; the value when want_value, else null.
+rtx store_expr(tree exp, rtx target, int want_value);
+// Fills target (a mem or a register of the type) from a constructor.
+void store_constructor(tree exp, rtx target);
+// Stores exp into the field of bitsize bits at bitpos of target; const0_rtx
+// when value_mode is VOIDmode, else the stored value in value_mode.
+rtx store_field(rtx target, int bitsize, int bitpos, machine_mode mode, tree exp,
+                machine_mode value_mode, int unsignedp, int align, int total_size);
+// The parts of lhs that an assignment must not copy, saved into
+// temporaries, and the list of (initial value, part reference) pairs.
+tree save_noncopied_parts(tree lhs, tree list);
+tree init_noncopied_parts(tree lhs, tree list);
+
+// ---- Increments, call pre-expansion, pending stack adjustment (expr-incr.cpp)
+
+// The value of an increment or decrement: the old one when post.
+rtx expand_increment(tree exp, int post);
+// Expands the calls inside exp now, leaving their values in the call nodes.
+void preexpand_calls(tree exp);
+void init_pending_stack_adjust();
+// Drops the pending adjustment where the epilogue makes it unnecessary.
+void clear_pending_stack_adjust();
+// One expression running the cleanups queued since old (newest first),
+// which leave the queue; null when there are none.
+tree defer_cleanups_to(tree old);
+// Expands and drops the cleanups queued since old.
+void expand_cleanups_to(tree old);
+
+// ---- Conditional jumps on trees (dojump.cpp) -------------------------------
+
+// Emits a call of the support routine fun: nargs pairs (rtx value, int mode)
+// follow; outmode is the result mode (VOIDmode for none).
+void emit_library_call(rtx fun, int no_queue, machine_mode outmode, int nargs, ...);
+
+// ---- Services of the expression expander used by statement expansion ------
+
+// The rtx of exp's value (see the definition for the modifiers).
+rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier);
+// Expands to = from; the stored value when want_value, else null.
+rtx expand_assignment(tree to, tree from, int want_value);
+tree make_tree(tree type, rtx x);
+// Jumps to label when exp is false (jumpifnot) or true (jumpif).
+void jumpifnot(tree exp, rtx label);
+void jumpif(tree exp, rtx label);
+// Jumps to if_false_label when exp is false and to if_true_label when it is
+// true; a null label falls through.
+void do_jump(tree exp, rtx if_false_label, rtx if_true_label);
+void do_jump_by_parts_greater(tree exp, int swap, rtx if_false_label, rtx if_true_label);
+void do_jump_by_parts_equality(tree exp, rtx if_false_label, rtx if_true_label);
+// Jumps to if_nonzero when op0 is not zero and to if_zero when it is.
+void do_jump_by_parts_equality_rtx(rtx op0, rtx if_nonzero, rtx if_zero);
+// The branch of a comparison compare_from_rtx made.
+void do_jump_for_compare(rtx comparison, rtx if_false_label, rtx if_true_label);
+
+// ---- Store-flag values and table jumps (expr-flag.cpp) ---------------------
+
+// The 0/1 value of a comparison in mode, or null when declined.
+rtx do_store_flag(tree exp, rtx target, machine_mode mode, int only_cheap);
+// The bounds check and indexed jump of a switch through a table.
+void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
+
+// ---- Function calls (calls.cpp) --------------------------------------------
+
+// The value of a call_expr (const0_rtx when void or ignored).
+rtx expand_call(tree exp, rtx target, int ignore);
+// Whether exp contains a call (which 0) or a call of alloca (which 1).
+int calls_function(tree exp, int which);
+// Arguments being computed directly into their stack slots.
+extern int stack_arg_under_construction;
+
+// ---- Built-in functions (builtins) -----------------------------------------
+
+rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int ignore);
+// The bounds check and indexed jump of a switch through a table.
+void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
+void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode,
+                   int unsignedp, int align);
+void emit_indirect_jump(rtx loc);
+// x computed into a register or a general operand, emitting insns.
+rtx force_operand(rtx value, rtx target);
+// Save levels of the stack pointer: 0 block, 1 function, 2 non-local.
+void emit_stack_save(int save_level, rtx *psave, rtx after);
+void emit_stack_restore(int save_level, rtx sa, rtx after);
+rtx allocate_dynamic_stack_space(rtx size, rtx target, int known_align);
+// The mode a value of type is kept in (unchanged on this target).
+machine_mode promote_mode(tree type, machine_mode mode, int *punsignedp, int for_call);
+// An rtx usable now for x; modify is nonzero when x will be stored into.
+rtx protect_from_queue(rtx x, int modify);
+// Emits every queued increment.
+void emit_queue();
+// Drops the pending adjustment where the epilogue makes it unnecessary.
+void clear_pending_stack_adjust();
+// While non-zero, stack adjustments after calls stay pending.
+extern int inhibit_defer_pop;
+// Bit-field stores and loads.
+rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode fieldmode, rtx value,
+                    int align, int total_size);
+rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,
+                      machine_mode mode, machine_mode tmode, int align, int total_size);

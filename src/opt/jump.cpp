@@ -67,7 +67,7 @@ void chain_jump(int index, rtx jump) {
   jump_chain[index] = jump;
 }
 
-// Phase 1: fresh label counts and jump labels; REG_LABEL notes whose label
+// Fresh label counts and jump labels; REG_LABEL notes whose label
 // the pattern no longer mentions go.  Gives one more than the largest uid.
 int clear_label_marks(rtx f) {
   int max_uid = 0;
@@ -99,7 +99,7 @@ int clear_label_marks(rtx f) {
   return max_uid + 1;
 }
 
-// Phase 2: what follows a barrier up to the next label cannot be reached;
+// What follows a barrier up to the next label cannot be reached;
 // notes stay, except the function-end note.
 void delete_unreachable(rtx f) {
   rtx next;
@@ -118,7 +118,7 @@ void delete_unreachable(rtx f) {
   }
 }
 
-// Phase 4: the jump labels, label uses and REG_LABEL notes, and the jump
+// The jump labels, label uses and REG_LABEL notes, and the jump
 // chains.
 void mark_all_labels(rtx f, int cross_jump) {
   for (rtx insn = f; insn; insn = insn_next(insn)) {
@@ -135,7 +135,7 @@ void mark_all_labels(rtx f, int cross_jump) {
   }
 }
 
-// Phase 6: labels nobody uses go; gives the last element left.
+// Labels nobody uses go; gives the last element left.
 rtx delete_unused_labels(rtx f) {
   rtx last = nullptr;
   for (rtx insn = f; insn;) {
@@ -174,7 +174,7 @@ rtx end_note_before(rtx last) {
   return nullptr;
 }
 
-// Phases 8 and 13: after reload, a function without a frame ends in a
+// After reload, a function without a frame ends in a
 // return jump when control can reach its end.
 void insert_return(rtx f) {
   if (!simple_epilogue_p())
@@ -190,11 +190,11 @@ void insert_return(rtx f) {
   emit_barrier();
 }
 
-// Removes the REG_DEAD note for regno from the first insn that has one,
-// walking back from start (by prev) until a label or the start.
-void remove_earlier_death(int regno, rtx start, rtx (*prev)(rtx), bool calls_too) {
-  for (rtx trial = start; trial && trial->code != CODE_LABEL; trial = prev(trial)) {
-    if (trial->code != INSN && trial->code != JUMP_INSN && !(calls_too && trial->code == CALL_INSN))
+// Removes the REG_DEAD note for regno from the first insn or jump insn that
+// has one, walking back from insn itself until a label or the start.
+void remove_death_before(int regno, rtx insn) {
+  for (rtx trial = insn; trial && trial->code != CODE_LABEL; trial = insn_previous(trial)) {
+    if (trial->code != INSN && trial->code != JUMP_INSN)
       continue;
     if (find_regno_note(trial, REG_DEAD, regno)) {
       remove_death(regno, trial);
@@ -203,15 +203,11 @@ void remove_earlier_death(int regno, rtx start, rtx (*prev)(rtx), bool calls_too
   }
 }
 
-rtx previous_link(rtx insn) {
-  return insn_previous(insn);
-}
-
 bool volatile_mem_p(rtx x) {
   return x->code == MEM && mem_volatile(x);
 }
 
-// Phase 9: moves that change nothing.
+// Moves that change nothing.
 void delete_noop_moves(rtx f) {
   rtx next;
   for (rtx insn = f; insn; insn = next) {
@@ -243,7 +239,7 @@ void delete_noop_moves(rtx f) {
           delete_insn(insn);
       } else if (dreg >= 0 && constant_p(src) &&
                  find_equiv_reg(src, insn, NO_REGS, dreg, nullptr, 0, get_mode(dest))) {
-        remove_earlier_death(dreg, insn, previous_link, false);
+        remove_death_before(dreg, insn);
         delete_insn(insn);
       }
     } else if (body->code == PARALLEL) {
@@ -265,7 +261,7 @@ void delete_noop_moves(rtx f) {
   }
 }
 
-// Phase 10: a set of a pseudo that nothing else mentions.
+// A set of a pseudo that nothing else mentions.
 void delete_dead_sets(rtx f) {
   rtx next;
   for (rtx insn = f; insn; insn = next) {
@@ -284,7 +280,7 @@ void delete_dead_sets(rtx f) {
   }
 }
 
-// Phase 11: the rewrites, over and over until a walk changes nothing.
+// The rewrites, over and over until a walk changes nothing.
 void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
   bool first = true;
   int changed = 1;
@@ -340,7 +336,7 @@ void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
   }
 }
 
-// Phase 12: a line-number note that repeats the last one kept goes.  File
+// A line-number note that repeats the last one kept goes.  File
 // names are compared as pointers.
 void delete_repeated_line_notes(rtx f) {
   rtx last_note = nullptr;

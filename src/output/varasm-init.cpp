@@ -8,6 +8,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "output/varasm-internal.h"
+#include "expr/expr.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
 #include "tree/fold-const.h"

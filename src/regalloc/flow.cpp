@@ -2,9 +2,12 @@
 
 #include "regalloc/flow.h"
 
+#include <vector>
+
 #include <cstring>
 
 #include "driver/state-reset.h"
+#include "regalloc/flow-state.h"
 #include "regalloc/regclass.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
@@ -116,6 +119,17 @@ void dump_flow_info(FILE *file) {
   for (int i = 0; i < n_basic_blocks; i++) {
     std::fprintf(file, "\nBasic block %d: first insn %d, last %d.\n", i,
                  insn_uid(basic_block_head[i]), insn_uid(basic_block_end[i]));
+    // Where control comes from, while the flow pass has its tables.
+    if (uid_block_number) {
+      std::fputs("Reached from blocks: ", file);
+      rtx head = basic_block_head[i];
+      if (head->code == CODE_LABEL)
+        if (const std::vector<rtx> *refs = references_to_label(head))
+          for (auto it = refs->rbegin(); it != refs->rend(); ++it)
+            std::fprintf(file, " %d", block_of_insn(*it));
+      if (basic_block_drops_in[i])
+        std::fputs(" previous", file);
+    }
     std::fputs("\nRegisters live at start:", file);
     if (basic_block_live_at_start)
       for (int r = 0; r < max_regno; r++)

@@ -1,5 +1,9 @@
-// Register life: the register set type, the per-register life tables and
-// the per-block live-at-start sets, their allocation, and the flow dump.
+// Register life: the basic blocks of a function, the register set type, the
+// per-register life tables and the per-block live-at-start sets, their
+// allocation, life analysis and the propagation of life through the insns
+// of a block (with the REG_DEAD and REG_UNUSED notes, the dependence links
+// and the deletion of dead stores), the two queries of the uninitialised
+// variable warnings, and the flow dump.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +53,11 @@ extern regset regs_live_at_setjmp;
 // 1 for each hard register an insn sets or uses.
 extern char regs_ever_live[mips_hard_regs];
 
+// The largest number of scratch operands set and dying in one block.
+extern int max_scratch;
+// The largest insn uid of the function while the flow pass runs.
+extern int max_uid_for_flow;
+
 // Points element i of vector at area + i * bytes_per_elt.
 void init_regset_vector(regset *vector, uint32_t *space, int nelts, int bytes_per_elt);
 
@@ -58,3 +67,66 @@ void allocate_for_life_analysis();
 
 // Writes the register and block summary of the flow dump.
 void dump_flow_info(FILE *file);
+
+// ---- The flow pass ---------------------------------------------------------------
+
+// Finds the basic blocks of the chain from first_insn, deletes the blocks
+// control cannot reach and computes the life of every register (nregs is
+// max_reg_num()); writes the flow dump to dump_file when it is not null.
+void flow_analysis(rtx first_insn, int nregs, FILE *dump_file);
+
+// Fills the block tables for the chain from f, computes which blocks can be
+// reached (nonlocal_labels is the expr_list of the nonlocal labels) and
+// deletes the others.
+void find_basic_blocks(rtx f, rtx nonlocal_labels);
+
+// Records every label_ref inside x as a reference from insn and makes its
+// label's block reachable; with check set a second reference from the same
+// insn is not recorded.
+void mark_label_ref(rtx x, rtx insn, int check);
+
+// 1 when x contains a reg, or a mem other than one addressing the constant
+// pool.
+int uses_reg_or_mem(rtx x);
+
+// Unlinks insn from the chain; gives the insn after it.
+rtx flow_delete_insn(rtx insn);
+
+// Computes the registers live on entry to every block, then makes the final
+// pass over every block (notes, links, statistics, dead insns deleted).
+void life_analysis(rtx f, int nregs);
+
+// Turns old, the registers live at the end of block bnum (from first to
+// last), into those live at its start.  With final set, dead insns are
+// deleted and the notes, links and per-register statistics are made; else
+// the registers the block sets are added to significant when it is given.
+void propagate_block(regset old, rtx first, rtx last, int final, regset significant, int bnum);
+
+// 1 when executing pattern x has no effect anything needs, needed being the
+// registers live after it; a set from a call counts only with call_ok.
+int insn_dead_p(rtx x, regset needed, int call_ok);
+
+// 1 when the library-call block ending at insn (pattern x, REG_RETVAL note)
+// can be deleted as a whole.
+int libcall_dead_p(rtx x, regset needed, rtx note, rtx insn);
+
+// Records the stores of pattern x: each register set goes into dead (and
+// significant); with an insn, the notes, links and counts of final mode.
+void mark_set_regs(regset needed, regset dead, rtx x, rtx insn, regset significant);
+void mark_set_1(regset needed, regset dead, rtx x, rtx insn, regset significant);
+
+// Records every register x reads into live; with final set, the notes and
+// counts of final mode for insn.
+void mark_used_regs(regset needed, regset live, rtx x, int final, rtx insn);
+
+// The only mem in x whose address is reg plus plusconst (reg itself for 0);
+// (rtx) 1 when reg occurs in x in any other way; null when it does not occur.
+rtx find_use_as_address(rtx x, rtx reg, host_wide_int plusconst);
+
+// Nonzero when the register may be used before it is set (live on entry to
+// the function); 0 without blocks and for global register variables.
+int regno_uninitialized(int regno);
+
+// 1 when the register is live across a setjmp and set more than once or
+// live on entry to the function.
+int regno_clobbered_at_setjmp(int regno);

@@ -88,6 +88,8 @@ extern rtx spill_stack_slot[hard_register_count];
 extern int spill_stack_slot_width[hard_register_count];
 
 void mark_home_live(int regno);
+// The same for the hard register local allocation put in place of a scratch.
+void mark_scratch_live(rtx reg);
 void scan_paradoxical_subregs(rtx x);
 void order_regs_for_reload();
 int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination);

@@ -66,6 +66,13 @@ void mark_home_live(int regno) {
     regs_ever_live[r] = 1;
 }
 
+void mark_scratch_live(rtx reg) {
+  int regno = reg_number(reg);
+  int n = hard_reg_count_for_mode(regno, reg->mode);
+  for (int r = regno; r < regno + n && r < hard_register_count; r++)
+    regs_ever_live[r] = 1;
+}
+
 void scan_paradoxical_subregs(rtx x) {
   switch (x->code) {
   case USE:

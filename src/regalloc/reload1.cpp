@@ -357,7 +357,7 @@ void find_equivalences(rtx first) {
         rtx x = xexp(note, 0);
         if (constant_p(x) && flag_pic && pic_address_needs_scratch(x)) {
           // No equivalence: the constant needs a scratch register.
-        } else if (regno < first_ordinary_pseudo) {
+        } else if (regno < first_ordinary_pseudo || regno >= max_regno) {
         } else if (x->code == MEM) {
           reg_equiv_memory_loc[regno] = x;
           if (rtx_equal_p(set_src(set), x))
@@ -489,8 +489,11 @@ void init_reload() {
     spill_indirect_levels++;
     probe = gen_rtx(MEM, pmode, probe);
   }
-  indirect_symref_ok =
-      memory_address_p(QImode, gen_rtx(MEM, pmode, gen_rtx(SYMBOL_REF, pmode, "foo"))) ? 1 : 0;
+  // The probe symbol is made directly: its name needs no interning.
+  rtx sym = rtx_alloc(SYMBOL_REF);
+  put_mode(sym, pmode);
+  symbol_ref_name(sym) = "foo";
+  indirect_symref_ok = memory_address_p(QImode, gen_rtx(MEM, pmode, sym)) ? 1 : 0;
   double_reg_address_ok = 0;
   for (int i = 0; i < hard_register_count; i++) {
     rtx sum = plus_constant_wide(
@@ -617,7 +620,8 @@ int reload(rtx first, int global, FILE *dumpfile) {
         set_label_offsets(xexp(x, 0), nullptr, 1);
 
     for (int regno = first_pseudo_register; regno < max_regno; regno++) {
-      if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr)
+      if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr ||
+          regno_reg_rtx[regno] == nullptr)
         continue;
       rtx x = eliminate_regs(reg_equiv_memory_loc[regno], VOIDmode, nullptr);
       rtx addr = mem_address(x);

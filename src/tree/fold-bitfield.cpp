@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "driver/toplev.h"
+#include "expr/expr.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
 #include "tree/fold-internal.h"

@@ -7,6 +7,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expr/expr.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"

@@ -38,14 +38,5 @@ tree variable_size(tree size);
 tree get_pending_sizes();
 void put_pending_sizes(tree chain);
 
-// ---- Services of expression expansion used by layout and folding ---------
-//
-// Defined by the expression expander.
-
-// Expands exp into insns; with a null (or zero) target, VOIDmode and
-// modifier 0 it is evaluated for its effects.
-rtx expand_expr(tree exp, rtx target, machine_mode mode, int modifier);
-// Decomposes a chain of component, bit-field and array references into the
-// innermost object, which it returns (exp itself when exp is no reference).
-tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, machine_mode *pmode,
-                         int *punsignedp, int *pvolatilep);
+// The expression expander's expand_expr and get_inner_reference, which
+// layout and folding call, are declared in expr/expr.h.

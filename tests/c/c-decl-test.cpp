@@ -716,15 +716,28 @@ TEST_F(DeclTest, AttributesApplied) {
   EXPECT_TRUE(global("fp")->type->type->volatile_flag);
   EXPECT_TRUE(as_decl(global("ct"))->constructor_attr && global("ct")->used);
   EXPECT_FALSE(as_decl(global("al"))->external);
-  std::vector<std::string> calls;
-  for (const std::string &call : output_calls)
-    if (call.rfind("rest_of", 0) != 0)
-      calls.push_back(call);
-  EXPECT_EQ(calls, (std::vector<std::string>{"record_function_format p 0 2 3",
-                                             "record_function_format sc 1 1 2"}))
-      << diagnostics;
   EXPECT_TRUE(as_decl(global("wk"))->weak);
   EXPECT_EQ(diagnostics, "");
+  // The format attributes made p printf-like (format 2, checked from 3) and
+  // sc scanf-like (format 1, checked from 2): a call is checked as such.
+  auto args = [](std::vector<tree> values) {
+    tree list = nullptr;
+    for (tree v : values)
+      list = chainon(list, build_tree_list(nullptr, v));
+    return list;
+  };
+  auto format = [](const char *text) {
+    int len = static_cast<int>(std::strlen(text)) + 1;
+    return build1(addr_expr, build_pointer_type(char_type_node), build_string(len, text));
+  };
+  testing::internal::CaptureStderr();
+  check_function_format(get_identifier("p"), as_decl(global("p"))->assembler_name,
+                        args({integer_zero_node, format("%s"), integer_one_node}));
+  check_function_format(get_identifier("sc"), as_decl(global("sc"))->assembler_name,
+                        args({format("%d"), integer_one_node}));
+  std::string checks = testing::internal::GetCapturedStderr();
+  EXPECT_NE(checks.find("format argument is not a pointer (arg 3)"), std::string::npos) << checks;
+  EXPECT_NE(checks.find("format argument is not a pointer (arg 2)"), std::string::npos) << checks;
 }
 
 TEST_F(DeclTest, TransparentUnions) {

@@ -53,14 +53,6 @@ WEAK void dwarfout_resume_previous_source_file(int line) {
 // ---- Doubles of the entry points not written yet that the declarations
 // call: each records its call.
 
-WEAK void init_function_format_info() {}
-WEAK void init_iterators() {}
-WEAK void gen_aux_info_record(tree, int, int, int) {}
-WEAK void record_function_format(tree name, tree, int is_scan, int format_num, int first_arg_num) {
-  output_calls.push_back(std::string("record_function_format ") + identifier_pointer(name) + " " +
-                         std::to_string(is_scan) + " " + std::to_string(format_num) + " " +
-                         std::to_string(first_arg_num));
-}
 
 void FrontEndTest::SetUp() {}
 

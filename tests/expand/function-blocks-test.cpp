@@ -18,6 +18,10 @@ namespace {
 
 class WarningsTest : public FunctionTest {
 protected:
+  void TearDown() override {
+    n_basic_blocks = 0;
+    FunctionTest::TearDown();
+  }
   tree var(const char *name, tree type, rtx rtl) {
     tree v = make_node(var_decl);
     v->type = type;
@@ -26,6 +30,20 @@ protected:
     as_decl(v)->file = "input.c";
     as_decl(v)->line = 4;
     return v;
+  }
+  // Life data of one block: the registers live on entry, and those live
+  // across a setjmp with their set counts.
+  static void set_life(std::initializer_list<rtx> live_at_start,
+                       std::initializer_list<std::pair<rtx, int>> at_setjmp) {
+    n_basic_blocks = 1;
+    max_regno = max_reg_num();
+    allocate_for_life_analysis();
+    for (rtx r : live_at_start)
+      set_regno_reg_set(basic_block_live_at_start[0], reg_number(r));
+    for (auto [r, sets] : at_setjmp) {
+      set_regno_reg_set(regs_live_at_setjmp, reg_number(r));
+      reg_n_sets[reg_number(r)] = static_cast<int16_t>(sets);
+    }
   }
 };
 
@@ -40,15 +58,16 @@ TEST_F(WarningsTest, QueriesOverHandSetLifeData) {
   i->chain = s;
   as_block(top)->vars = i;
   as_block(top)->subblocks = sub;
-  uninitialized_regs = {reg_number(ri), reg_number(rs)};
-  setjmp_clobbered_regs = {reg_number(rj), reg_number(ri)};
 
   tree fn = make_function("f", void_type_node, {{"a", int_type}, {"b", int_type}});
   current_function_decl = fn;
-  rtx ra = gen_reg_rtx(SImode);
+  rtx ra = gen_reg_rtx(SImode), rb = gen_reg_rtx(SImode);
   as_decl(as_decl(fn)->arguments)->rtl = ra;
-  as_decl(as_decl(fn)->arguments->chain)->rtl = gen_reg_rtx(SImode);
-  setjmp_clobbered_regs.push_back(reg_number(ra));
+  as_decl(as_decl(fn)->arguments->chain)->rtl = rb;
+  // i and s may be used uninitialised (s is an aggregate: no warning); j
+  // is set twice and a is live on entry, both across a setjmp; b is set
+  // once there and not live on entry.
+  set_life({ri, rs, ra}, {{rj, 2}, {ri, 1}, {ra, 1}, {rb, 1}});
 
   testing::internal::CaptureStderr();
   uninitialized_vars_warning(top);

@@ -185,19 +185,19 @@ TEST_F(FixupTest, TrampolineIsMadeOnceAndInitialisedAtTheParentsEnd) {
   size_t beg = t.find("note NOTE_INSN_FUNCTION_BEG");
   size_t init = t.find("(plus:SI (reg:SI 69) (const_int 31))");
   size_t rounded = t.find("(const_int -32)");
-  size_t flush = t.find("call (call (mem:SI (symbol_ref:SI (\"cacheflush\")))");
+  size_t flush = t.find("call (parallel[ (call (mem:SI (symbol_ref:SI (\"cacheflush\")))");
   size_t body = t.find("(plus:SI (reg:SI 69) (const_int 31))", init + 1);
   EXPECT_LT(beg, init) << t;
   EXPECT_LT(init, rounded) << t;
   EXPECT_LT(rounded, flush) << t;
   EXPECT_NE(t.find("insn (set (reg:SI 6 a2) (const_int 40))\n"
-                   "call (call (mem:SI (symbol_ref:SI (\"memcpy\")))"),
+                   "call (parallel[ (call (mem:SI (symbol_ref:SI (\"memcpy\")))"),
             std::string::npos)
       << "the template's 40 bytes are copied\n"
       << t;
   EXPECT_NE(t.find("insn (set (reg:SI 5 a1) (const_int 40))\n"
                    "insn (set (reg:SI 6 a2) (const_int 1))\n"
-                   "call (call (mem:SI (symbol_ref:SI (\"cacheflush\")))"),
+                   "call (parallel[ (call (mem:SI (symbol_ref:SI (\"cacheflush\")))"),
             std::string::npos)
       << t;
   EXPECT_LT(flush, body) << "initialised before the body's uses\n" << t;

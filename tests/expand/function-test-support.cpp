@@ -30,62 +30,14 @@
 
 namespace func_test {
 tree int_type, unsigned_type, char_type, short_type, double_type, float_type, long_long_type;
-std::vector<int> uninitialized_regs;
-std::vector<int> setjmp_clobbered_regs;
 std::vector<std::string> service_calls;
 } // namespace func_test
 
 using namespace func_test;
 
-namespace {
-
-rtx new_reg_from(machine_mode mode, rtx x) {
-  rtx t = gen_reg_rtx(mode);
-  emit_insn(gen_rtx(SET, VOIDmode, t, x));
-  return t;
-}
-
-} // namespace
-
 // ---- Doubles of the parts of expression expansion not linked yet ------------------------
 
-WEAK void init_pending_stack_adjust() {}
-WEAK void clear_pending_stack_adjust() {}
-WEAK void do_pending_stack_adjust() {}
-WEAK rtx force_operand(rtx value, rtx) {
-  if (get_code(value) == PLUS || get_code(value) == MINUS || get_code(value) == MEM)
-    return new_reg_from(get_mode(value), value);
-  return value;
-}
 // Parameter conversions assign the value of a make_tree node.
-WEAK rtx expand_assignment(tree to, tree from, int) {
-  rtx src = from->code == rtl_expr ? tree_operand_rtx(from, 1) : as_decl(from)->rtl;
-  return emit_move_insn(as_decl(to)->rtl, src);
-}
-WEAK rtx prepare_call_address(rtx funexp, tree, rtx *) {
-  return funexp;
-}
-WEAK void emit_call_1(rtx funexp, tree, tree, int stack_size, int, rtx, rtx, int, rtx, int) {
-  emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, funexp), gen_const_int(stack_size)));
-}
-WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
-  return const0_rtx;
-}
-
-// ---- Doubles of life analysis -----------------------------------------------------------------
-
-WEAK int regno_uninitialized(int regno) {
-  for (int r : uninitialized_regs)
-    if (r == regno)
-      return 1;
-  return 0;
-}
-WEAK int regno_clobbered_at_setjmp(int regno) {
-  for (int r : setjmp_clobbered_regs)
-    if (r == regno)
-      return 1;
-  return 0;
-}
 
 // ---- The world --------------------------------------------------------------------------
 
@@ -301,8 +253,6 @@ void FunctionTest::SetUp() {
   outer_function_chain = nullptr;
   current_function_decl = nullptr;
   decl_printable_name = test_printable_name;
-  uninitialized_regs.clear();
-  setjmp_clobbered_regs.clear();
   service_calls.clear();
   init_emit();
   init_recog();
@@ -314,5 +264,6 @@ void FunctionTest::TearDown() {
   current_function_decl = nullptr;
   target_flags = 0;
 }
+
 
 } // namespace func_test

@@ -46,9 +46,6 @@ std::string rtx_text(rtx x);
 // Everything written to a stream so far.
 std::string stream_text(FILE *f);
 
-// The life data the warning queries read.
-extern std::vector<int> uninitialized_regs;
-extern std::vector<int> setjmp_clobbered_regs;
 // What the services doubles record.
 extern std::vector<std::string> service_calls;
 

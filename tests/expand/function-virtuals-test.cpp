@@ -71,8 +71,10 @@ TEST_F(VirtualsTest, OffsetBeyondSixteenBitsIsComputedIntoARegister) {
   current_function_outgoing_args_size = 16;
   emit_insn(gen_rtx(SET, VOIDmode, gen_reg_rtx(SImode), local(40000)));
   // Register 73 was tried for the displacement alone, which the target's
-  // addresses (no register plus register) refuse.
-  EXPECT_EQ(instantiate(), "insn (set (reg:SI 74) (plus:SI (reg:SI 30 $fp) (const_int 40016)))\n"
+  // addresses (no register plus register) refuse; the sum is then computed,
+  // the displacement (too wide for an add immediate) loaded first.
+  EXPECT_EQ(instantiate(), "insn (set (reg:SI 75) (const_int 40016))\n"
+                           "insn (set (reg:SI 74) (plus:SI (reg:SI 30 $fp) (reg:SI 75)))\n"
                            "insn (set (reg:SI 72) (mem:SI (reg:SI 74)))\n");
 }
 

@@ -34,11 +34,11 @@ TEST_F(ControlTest, IfElse) {
   expand_expr_stmt(call("g"));
   expand_end_cond();
   EXPECT_EQ(listing(), "jump (set pc (if_then_else (eq r72 0) L1 pc))\n"
-                       "call (call (mem f) 0)\n"
+                       "call (parallel (set r2 (call (mem f) 16)) (clobber r31))\n"
                        "jump (set pc L2)\n"
                        "barrier\n"
                        "L1:\n"
-                       "call (call (mem g) 0)\n"
+                       "call (parallel (set r2 (call (mem g) 16)) (clobber r31))\n"
                        "L2:\n");
 }
 
@@ -60,27 +60,31 @@ TEST_F(ControlTest, IfElseInTheRtlDump) {
   expand_expr_stmt(call("f"));
   expand_start_else();
   expand_end_cond();
-  EXPECT_EQ(rtl_dump(), R"((jump_insn 1 0 2 (set (pc)
-        (if_then_else (eq (reg:SI 72)
+  EXPECT_EQ(rtl_dump(), R"((jump_insn 2 0 4 (set (pc)
+        (if_then_else (eq:SI (reg:SI 72)
                 (const_int 0))
-            (label_ref 5)
-            (pc))) -1 (nil)
+            (label_ref 7)
+            (pc))) 221 {branch_zero} (nil)
     (nil))
 
-(call_insn 2 1 3 (call (mem:SI (symbol_ref:SI ("f")))
-        (const_int 0)) -1 (nil)
+(call_insn 4 2 5 (parallel[ 
+            (set (reg:SI 2 v0)
+                (call (mem:SI (symbol_ref:SI ("f")))
+                    (const_int 16)))
+            (clobber (reg:SI 31 ra))
+        ] ) -1 (nil)
     (nil)
     (nil))
 
-(jump_insn 3 2 4 (set (pc)
-        (label_ref 6)) -1 (nil)
+(jump_insn 5 4 6 (set (pc)
+        (label_ref 8)) -1 (nil)
     (nil))
 
-(barrier 4 3 5)
+(barrier 6 5 7)
 
-(code_label 5 4 6 1 "")
+(code_label 7 6 8 1 "")
 
-(code_label 6 5 0 2 "")
+(code_label 8 7 0 2 "")
 )");
 }
 
@@ -91,7 +95,7 @@ TEST_F(ControlTest, IfWithoutElseAndElseIf) {
   expand_expr_stmt(call("f"));
   expand_end_cond();
   EXPECT_EQ(listing(), "jump (set pc (if_then_else (eq r72 0) L1 pc))\n"
-                       "call (call (mem f) 0)\n"
+                       "call (parallel (set r2 (call (mem f) 16)) (clobber r31))\n"
                        "L1:\n");
   init_emit();
   expand_start_cond(x, 1);
@@ -101,12 +105,12 @@ TEST_F(ControlTest, IfWithoutElseAndElseIf) {
   expand_end_cond();
   // Opened with an exit label, which is also the end label.
   EXPECT_EQ(listing(), "jump (set pc (if_then_else (eq r72 0) L1 pc))\n"
-                       "call (call (mem f) 0)\n"
+                       "call (parallel (set r2 (call (mem f) 16)) (clobber r31))\n"
                        "jump (set pc L2)\n"
                        "barrier\n"
                        "L1:\n"
                        "jump (set pc (if_then_else (eq r73 0) L3 pc))\n"
-                       "call (call (mem g) 0)\n"
+                       "call (parallel (set r2 (call (mem g) 16)) (clobber r31))\n"
                        "L3:\n"
                        "L2:\n");
 }
@@ -127,7 +131,7 @@ TEST_F(ControlTest, WhileLoopAtO0StaysInPlace) {
                        "jump (set pc L3)\n"
                        "barrier\n"
                        "L2:\n"
-                       "call (call (mem f) 0)\n"
+                       "call (parallel (set r2 (call (mem f) 16)) (clobber r31))\n"
                        "jump (set pc L1)\n"
                        "barrier\n"
                        "note NOTE_INSN_LOOP_END\n"
@@ -145,7 +149,7 @@ TEST_F(ControlTest, WhileLoopWhenOptimisingMovesTheExitTestToTheBottom) {
                        "barrier\n"
                        "L2:\n"
                        "L3:\n"
-                       "call (call (mem f) 0)\n"
+                       "call (parallel (set r2 (call (mem f) 16)) (clobber r31))\n"
                        "note NOTE_INSN_LOOP_CONT\n"
                        "L1:\n"
                        "jump (set pc (if_then_else (ne r72 0) L3 pc))\n"
@@ -171,10 +175,10 @@ TEST_F(ControlTest, ForLoopWhenOptimisingKeepsItsIncrementBeforeTheTest) {
                        "barrier\n"
                        "L2:\n"
                        "L3:\n"
-                       "call (call (mem body) 0)\n"
+                       "call (parallel (set r2 (call (mem body) 16)) (clobber r31))\n"
                        "note NOTE_INSN_LOOP_CONT\n"
                        "L4:\n"
-                       "call (call (mem incr) 0)\n"
+                       "call (parallel (set r2 (call (mem incr) 16)) (clobber r31))\n"
                        "L1:\n"
                        "jump (set pc (if_then_else (ne r72 0) L3 pc))\n"
                        "jump (set pc L5)\n"
@@ -261,7 +265,7 @@ TEST_F(ControlTest, DoLoopPlacesItsContinuePoint) {
   expand_end_loop();
   EXPECT_EQ(listing(), "note NOTE_INSN_LOOP_BEG\n"
                        "L1:\n"
-                       "call (call (mem f) 0)\n"
+                       "call (parallel (set r2 (call (mem f) 16)) (clobber r31))\n"
                        "jump (set pc L2)\n"
                        "barrier\n"
                        "note NOTE_INSN_LOOP_CONT\n"

@@ -31,9 +31,18 @@ struct ReturnTest : StmtTest {
   }
   tree result() { return as_decl(fn)->result; }
   tree assign_result(tree value) { return build(modify_expr, int_type, result(), value); }
+  // The address of fn as a call's function operand: fn gets the type and
+  // the RTL a declaration has.
+  tree fn_address() {
+    if (!fn->type)
+      fn->type = build_function_type(int_type, nullptr);
+    if (!as_decl(fn)->rtl)
+      as_decl(fn)->rtl = gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "fn"));
+    return build1(addr_expr, build_pointer_type(fn->type), fn);
+  }
   tree self_call(tree arg1, tree arg2) {
     tree args = tree_cons(nullptr, arg1, tree_cons(nullptr, arg2, nullptr));
-    tree c = build(call_expr, int_type, build1(addr_expr, nullptr, fn), args, nullptr);
+    tree c = build(call_expr, int_type, fn_address(), args, nullptr);
     c->side_effects = 1;
     return c;
   }
@@ -56,7 +65,7 @@ TEST_F(ReturnTest, VoidFunctionExpandsTheCallThenReturns) {
   expand_return(call("g"));
   EXPECT_EQ(listing(), "note NOTE_INSN_FUNCTION_BEG\n"
                        "note NOTE_INSN_BLOCK_BEG\n"
-                       "call (call (mem g) 0)\n"
+                       "call (parallel (set r2 (call (mem g) 16)) (clobber r31))\n"
                        "(set r74 r2)\n"
                        "jump (set pc L1)\n"
                        "barrier\n");
@@ -119,12 +128,14 @@ TEST_F(ReturnTest, NoTailRecursionWhenItCannotApply) {
     start();
     frame_offset = row.frame;
     tree arg2 = row.wrong_type ? cst(3, uint_type) : cst(3);
-    tree c = row.one_argument ? build(call_expr, int_type, build1(addr_expr, nullptr, fn),
-                                      tree_cons(nullptr, a, nullptr), nullptr)
-                              : self_call(a, arg2);
+    tree c = row.one_argument
+                 ? build(call_expr, int_type, fn_address(), tree_cons(nullptr, a, nullptr), nullptr)
+                 : self_call(a, arg2);
     expand_return(assign_result(c));
     std::string text = listing();
-    EXPECT_NE(text.find("call (call (mem fn) 0)"), std::string::npos) << text;
+    EXPECT_NE(text.find("call (parallel (set r2 (call (mem fn) 16)) (clobber r31))"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(tail_recursion_label, nullptr);
     tail_recursion_label = nullptr;
   }
@@ -146,7 +157,7 @@ TEST_F(ReturnTest, ConditionalReturnWithACallIsSplitWhenOptimising) {
       EXPECT_EQ(text, "note NOTE_INSN_FUNCTION_BEG\n"
                       "note NOTE_INSN_BLOCK_BEG\n"
                       "jump (set pc (if_then_else (eq r72 0) L1 pc))\n"
-                      "call (call (mem g) 0)\n"
+                      "call (parallel (set r2 (call (mem g) 16)) (clobber r31))\n"
                       "(set r74 r2)\n"
                       "(set r2 r74)\n"
                       "(use r2)\n"
@@ -158,8 +169,11 @@ TEST_F(ReturnTest, ConditionalReturnWithACallIsSplitWhenOptimising) {
                       "jump (set pc L2)\n"
                       "barrier\n");
     } else {
-      // One return of the whole conditional.
-      EXPECT_EQ(text.find("L1:"), std::string::npos) << text;
+      // One return of the whole conditional, after both arms.
+      size_t use = text.find("(use r2)");
+      ASSERT_NE(use, std::string::npos) << text;
+      EXPECT_EQ(text.find("(use r2)", use + 1), std::string::npos) << text;
+      EXPECT_LT(text.find("L2:"), use) << text;
     }
   }
 }

@@ -108,18 +108,28 @@ TEST_F(SwitchTest, TenDenseCasesMakeAJumpTableBeforeTheBody) {
   EXPECT_EQ(table_entries(), 10);
   std::string text = listing();
   // The range check and the table jump come first, then the table, then the
-  // body; the default label (no default case) after the body.
-  EXPECT_EQ(text.find("(use (compare r72 9))\n"
-                      "jump (set pc (if_then_else (gtu r72 9) L1 pc))\n"
-                      "jump (parallel (set pc r72) (use L2))\n"
+  // body; the default label (no default case) after the body.  One unsigned
+  // test (x > 9 as not x < 10) sends what is out of range to the default.
+  EXPECT_EQ(text.find("(set r73 (ltu r72 10))\n"
+                      "jump (set pc (if_then_else (ne r73 0) pc L1))\n"),
+            0u)
+      << text;
+  // The table jump (its register depends on how the entry address was
+  // computed), then the table.
+  size_t jump = text.find("jump (parallel (set pc r");
+  ASSERT_NE(jump, std::string::npos) << text;
+  EXPECT_NE(text.find(") (use L2))\n"
                       "barrier\n"
                       "L2:\n"
                       "jump (addr_vec L3 L4 L5 L6 L7 L8 L9 L10 L11 L12)\n"
                       "barrier\n"
-                      "L3:\n"),
-            0u)
+                      "L3:\n",
+                      jump),
+            std::string::npos)
       << text;
-  EXPECT_NE(text.find("call (call (mem body9) 0)\nL1:\nL13:\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("call (parallel (set r2 (call (mem body9) 16)) (clobber r31))\nL1:\nL13:\n"),
+            std::string::npos)
+      << text;
 
   init_emit();
   init_stmt_for_function();
@@ -144,13 +154,17 @@ TEST_F(SwitchTest, TableHolesGoToTheDefaultAndTheIndexIsBiasedByTheMinimum) {
       range_check = body;
   }
   ASSERT_NE(range_check, nullptr);
-  rtx default_label = label_ref_label(xexp(set_src(range_check), 1));
+  // The branch to the default label (the range check may be inverted).
+  rtx arm = xexp(set_src(range_check), 1);
+  if (get_code(arm) != LABEL_REF)
+    arm = xexp(set_src(range_check), 2);
+  rtx default_label = label_ref_label(arm);
   // Entry 2 stands for the value 0, which has no case.
   EXPECT_EQ(label_ref_label(xvecexp(table, 0, 2)), default_label);
   for (int i : {0, 1, 3, 4, 5})
     EXPECT_NE(label_ref_label(xvecexp(table, 0, i)), default_label) << i;
-  // The index is x - (-2), checked against the range 5.
-  EXPECT_EQ(listing().find("(set r73 (minus r72 -2))\n(use (compare r73 5))\n"), 0u) << listing();
+  // The index is x - (-2), checked against the range 5 (as not below 6).
+  EXPECT_EQ(listing().find("(set r73 (plus r72 2))\n(set r74 (ltu r73 6))\n"), 0u) << listing();
 }
 
 TEST_F(SwitchTest, StrategyByCountAndDensity) {
@@ -205,14 +219,18 @@ TEST_F(SwitchTest, ConstantIndexJumpsStraightToItsCase) {
   std::string text = listing();
   // The jump reaches the label just before body3's code (the third case).
   EXPECT_EQ(text.find("jump (set pc L1)\nbarrier\n"), 0u) << text;
-  EXPECT_NE(text.find("L1:\ncall (call (mem body3) 0)"), std::string::npos) << text;
+  EXPECT_NE(text.find("L1:\ncall (parallel (set r2 (call (mem body3) 16)) (clobber r31))"),
+            std::string::npos)
+      << text;
 
   init_emit();
   init_stmt_for_function();
   expand_switch(cst(42), {{1, 1, 1}, {2, 2, 2}}, true);
   text = listing();
   EXPECT_EQ(text.find("jump (set pc L1)\nbarrier\n"), 0u) << text;
-  EXPECT_NE(text.find("L1:\ncall (call (mem dflt) 0)"), std::string::npos) << text;
+  EXPECT_NE(text.find("L1:\ncall (parallel (set r2 (call (mem dflt) 16)) (clobber r31))"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(SwitchTest, OnlyADefaultJumpsToIt) {
@@ -220,7 +238,7 @@ TEST_F(SwitchTest, OnlyADefaultJumpsToIt) {
   EXPECT_EQ(listing(), "jump (set pc L1)\n"
                        "barrier\n"
                        "L1:\n"
-                       "call (call (mem dflt) 0)\n"
+                       "call (parallel (set r2 (call (mem dflt) 16)) (clobber r31))\n"
                        "L2:\n");
 }
 

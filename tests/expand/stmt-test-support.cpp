@@ -20,6 +20,7 @@
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
+#include "tree/fold-const.h"
 
 #define WEAK __attribute__((weak))
 
@@ -44,130 +45,15 @@ int temp_level;
 
 } // namespace
 
-WEAK rtx expand_expr(tree exp, rtx target, machine_mode, int) {
-  switch (exp->code) {
-  case integer_cst:
-    return gen_const_int(static_cast<int32_t>(tree_int_cst_low(exp)));
-  case var_decl:
-  case parm_decl:
-  case result_decl:
-    if (!as_decl(exp)->rtl)
-      abort();
-    return as_decl(exp)->rtl;
-  case modify_expr:
-  case init_expr_code: {
-    rtx dest = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, 0);
-    rtx src = expand_expr(tree_operand(exp, 1), nullptr, VOIDmode, 0);
-    emit_insn(gen_rtx(SET, VOIDmode, dest, src));
-    return dest;
-  }
-  case call_expr: {
-    tree fn = tree_operand(exp, 0);
-    const char *name = "f";
-    if (fn->code == addr_expr && as_decl(tree_operand(fn, 0))->name)
-      name = identifier_pointer(as_decl(tree_operand(fn, 0))->name);
-    for (tree a = tree_operand(exp, 1); a; a = a->chain)
-      expand_expr(tree_value(a), nullptr, VOIDmode, 0);
-    emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, name)),
-                           const0_rtx));
-    if (target == const0_rtx || exp->type == void_type_node)
-      return const0_rtx;
-    rtx r = gen_reg_rtx(type_mode(exp->type));
-    emit_insn(gen_rtx(SET, VOIDmode, r, gen_rtx(REG, SImode, 2)));
-    return r;
-  }
-  case plus_expr:
-  case minus_expr: {
-    rtx a = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, 0);
-    rtx b = expand_expr(tree_operand(exp, 1), nullptr, VOIDmode, 0);
-    if (get_code(a) == CONST_INT && get_code(b) == CONST_INT)
-      return gen_const_int(exp->code == plus_expr ? intval(a) + intval(b) : intval(a) - intval(b));
-    rtx r = gen_reg_rtx(type_mode(exp->type));
-    emit_insn(gen_rtx(SET, VOIDmode, r,
-                      gen_rtx(exp->code == plus_expr ? PLUS : MINUS, get_mode(r), a, b)));
-    return r;
-  }
-  case nop_expr:
-  case convert_expr:
-  case non_lvalue_expr:
-    return expand_expr(tree_operand(exp, 0), target, VOIDmode, 0);
-  case rtl_expr:
-    if (tree_operand_rtx(exp, 0))
-      emit_insns(tree_operand_rtx(exp, 0));
-    tree_operand_rtx(exp, 0) = nullptr;
-    return tree_operand_rtx(exp, 1);
-  case indirect_ref: {
-    rtx addr = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, 0);
-    rtx m = gen_rtx(MEM, type_mode(exp->type), addr);
-    if (exp->volatile_flag)
-      set_mem_volatile(m, true);
-    return m;
-  }
-  default:
-    expansion_log.push_back(std::string("expand ") + tree_code_name[exp->code]);
-    return const0_rtx;
-  }
-}
 
-WEAK rtx expand_assignment(tree to, tree from, int) {
-  rtx dest = expand_expr(to, nullptr, VOIDmode, 0);
-  rtx src = expand_expr(from, nullptr, VOIDmode, 0);
-  emit_insn(gen_rtx(SET, VOIDmode, dest, src));
-  return dest;
-}
 
 // A conditional jump on the value of exp: (if_then_else (ne x 0) ...).
-WEAK void do_jump(tree exp, rtx if_false_label, rtx if_true_label) {
-  if (exp->code == integer_cst) {
-    bool nonzero = tree_int_cst_low(exp) || tree_int_cst_high(exp);
-    if (nonzero && if_true_label)
-      emit_jump(if_true_label);
-    else if (!nonzero && if_false_label)
-      emit_jump(if_false_label);
-    return;
-  }
-  rtx x = expand_expr(exp, nullptr, VOIDmode, 0);
-  machine_mode mode = get_mode(x) == VOIDmode ? SImode : get_mode(x);
-  if (if_false_label)
-    emit_jump_insn(gen_rtx(SET, VOIDmode, pc_rtx,
-                           gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(EQ, VOIDmode, x, const0_rtx),
-                                   gen_rtx(LABEL_REF, VOIDmode, if_false_label), pc_rtx)));
-  if (if_true_label) {
-    emit_jump_insn(gen_rtx(SET, VOIDmode, pc_rtx,
-                           gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(NE, VOIDmode, x, const0_rtx),
-                                   gen_rtx(LABEL_REF, VOIDmode, if_true_label), pc_rtx)));
-  }
-  (void)mode;
-}
-WEAK void jumpifnot(tree exp, rtx label) {
-  do_jump(exp, label, nullptr);
-}
-WEAK void jumpif(tree exp, rtx label) {
-  do_jump(exp, nullptr, label);
-}
 
 // The compare is only recorded; the branch expander that follows emits it.
 
-WEAK void do_tablejump(rtx index, machine_mode, rtx range, rtx table_label, rtx default_label) {
-  emit_insn(gen_rtx(USE, VOIDmode, gen_rtx(COMPARE, VOIDmode, index, range)));
-  emit_jump_insn(gen_rtx(SET, VOIDmode, pc_rtx,
-                         gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(GTU, VOIDmode, index, range),
-                                 gen_rtx(LABEL_REF, VOIDmode, default_label), pc_rtx)));
-  emit_jump_insn(
-      gen_rtx(PARALLEL, VOIDmode,
-              gen_rtvec(2, gen_rtx(SET, VOIDmode, pc_rtx, index),
-                        gen_rtx(USE, VOIDmode, gen_rtx(LABEL_REF, VOIDmode, table_label)))));
-  emit_barrier();
-}
 
-WEAK rtx force_operand(rtx value, rtx target) {
-  if (target && target != value)
-    emit_insn(gen_rtx(SET, VOIDmode, target, value));
-  return target ? target : value;
-}
-WEAK void clear_pending_stack_adjust() {}
-WEAK void init_pending_stack_adjust() {}
-WEAK void do_pending_stack_adjust() {}
+
+// Bit-field access as zero_extract patterns.
 
 namespace stmt_test {
 
@@ -367,8 +253,13 @@ tree StmtTest::cst(int32_t value, tree type) {
 }
 
 tree StmtTest::call(const char *name) {
-  tree fn = build_decl(function_decl, get_identifier(name), nullptr);
-  tree addr = build1(addr_expr, nullptr, fn);
+  // An external int function of no arguments, called through its address.
+  tree ftype = build_function_type(int_type, nullptr);
+  tree fn = build_decl(function_decl, get_identifier(name), ftype);
+  fn->public_flag = 1;
+  as_decl(fn)->external = 1;
+  make_decl_rtl(fn, nullptr, 1);
+  tree addr = build1(addr_expr, build_pointer_type(ftype), fn);
   tree c = build(call_expr, int_type, addr, nullptr, nullptr);
   c->side_effects = 1;
   return c;
@@ -527,4 +418,22 @@ std::string StmtTest::listing() {
   return out;
 }
 
+
+// Merged from the other side.
+WEAK rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode, rtx value, int, int) {
+  emit_insn(gen_rtx(
+      SET, VOIDmode,
+      gen_rtx(ZERO_EXTRACT, word_mode, str_rtx, gen_const_int(bitsize), gen_const_int(bitnum)),
+      value));
+  return value;
+}
+WEAK rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx target,
+                           machine_mode mode, machine_mode tmode, int, int) {
+  machine_mode m = tmode != VOIDmode ? tmode : mode;
+  rtx r = target && get_code(target) == REG ? target : gen_reg_rtx(m);
+  emit_insn(gen_rtx(SET, VOIDmode, r,
+                    gen_rtx(unsignedp ? ZERO_EXTRACT : SIGN_EXTRACT, m, str_rtx,
+                            gen_const_int(bitsize), gen_const_int(bitnum))));
+  return r;
+}
 } // namespace stmt_test

@@ -458,7 +458,8 @@ TEST(LibraryCalls, QueueBeforeTheCall) {
   emit_library_call(sym("__f"), 0, VOIDmode, 1, r(1), SImode);
   EXPECT_EQ(chain(), "insn (set (reg:SI 4 a0) (reg:SI 101))\n"
                      "insn (set (reg:SI 100) (plus:SI (reg:SI 100) (const_int 1)))\n"
-                     "call (call (mem:QI (symbol_ref:SI (\"__f\"))) (const_int 0))\n");
+                     "call (parallel[(call (mem:SI (symbol_ref:SI (\"__f\"))) (const_int 0)) "
+                     "(clobber (reg:SI 31 ra))])\n");
 }
 
 TEST(LibraryCalls, ValueIntoATarget) {
@@ -469,7 +470,8 @@ TEST(LibraryCalls, ValueIntoATarget) {
   EXPECT_EQ(v, target);
   EXPECT_EQ(chain(), "insn (set (reg:DF 44 $f12) (reg:DF 101))\n"
                      "insn (set (reg:DF 46 $f14) (reg:DF 102))\n"
-                     "call (call (mem:QI (symbol_ref:SI (\"__f\"))) (const_int 0))\n"
+                     "call (parallel[(set (reg:DF 32 $f0) (call (mem:SI (symbol_ref:SI "
+                     "(\"__f\"))) (const_int 0))) (clobber (reg:SI 31 ra))])\n"
                      "insn (set (reg:DF 100) (reg:DF 32 $f0))\n");
 }
 

@@ -67,6 +67,7 @@ void run(const chain_case *cases, size_t n) {
   for (size_t i = 0; i < n; i++) {
     start(cases[i].flags);
     rtx result = cases[i].run();
+    pending_stack_adjust = 0;
     std::string got = "result " + (result ? dump(result) : std::string("null")) + "\n" + chain();
     if (std::getenv("EXPR_TEST_PRINT")) {
       std::printf("== %s\n%s", cases[i].label, got.c_str());

@@ -31,6 +31,8 @@ void start(int flags) {
   mips_init_register_tables();
   pending_chain = nullptr;
   inhibit_defer_pop = 0;
+  // An adjustment left pending shows where a service flushes it.
+  pending_stack_adjust = 4;
   // The standard types the services read (made by the front end in the
   // compiler).
   if (!integer_type_node) {

@@ -6,7 +6,8 @@
 //   zol-rtl-pass [-O] [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... [-fgeneral-regs=N,...] PASS...
 //
 // Passes: regclass (class preferencing), stupid (the non-optimising
-// allocator), stupid-flow (the same with its flow dump), flow-dump (the flow dump of the life
+// allocator), stupid-flow (the same with its flow dump), flow (basic blocks and life analysis
+// with the flow dump), life (the same without the dump), flow-dump (the flow dump of the life
 // tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
 // each pseudo), reload (the reload pass), reload-dump (the same with its dump lines on standard
 // output), check (every insn is recognised and meets its constraints strictly; each one that does
@@ -329,6 +330,8 @@ int main(int argc, char **argv) {
       optimize = 1;
     } else if (std::strcmp(a, "-fpic") == 0) {
       flag_pic = 1;
+    } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
+      flag_omit_frame_pointer = 1;
     } else if (a[0] == '-') {
       std::fprintf(stderr, "zol-rtl-pass: unknown option %s\n", a);
       return 2;
@@ -366,6 +369,10 @@ int main(int argc, char **argv) {
       stupid_life_analysis(first, nregs, nullptr);
     } else if (std::strcmp(pass, "stupid-flow") == 0) {
       stupid_life_analysis(first, nregs, stdout);
+    } else if (std::strcmp(pass, "flow") == 0 || std::strcmp(pass, "life") == 0) {
+      optimize = 1;
+      flow_analysis(first, nregs, pass[0] == 'f' ? stdout : nullptr);
+      first = get_insns();
     } else if (std::strcmp(pass, "flow-dump") == 0) {
       dump_flow_info(stdout);
     } else if (std::strcmp(pass, "prefs") == 0) {

@@ -16,6 +16,7 @@
 #include "expr/optabs.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expr/expr.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
 #include "md-tree-support.h"
@@ -107,6 +108,9 @@ void start() {
   start_function();
   label_num = 1; // each case numbers its labels from 1
   start_trees();
+  // An adjustment left pending shows where an expander flushes it.
+  pending_stack_adjust = 4;
+  inhibit_defer_pop = 0;
 }
 
 // Operands: (reg:M 100+n) pseudos, given fresh each case.
@@ -120,6 +124,7 @@ void run_cases(const expand_case *cases, size_t n) {
     cases[i].options();
     init_optabs(); // the tables follow the case's options
     std::string got = text(cases[i].run()) + "\n";
+    pending_stack_adjust = 0;
     // MD_EXPAND_PRINT=1 writes the texts in the format of the expected file.
     if (std::getenv("MD_EXPAND_PRINT")) {
       std::printf("== %s\n%s", cases[i].label, got.c_str());

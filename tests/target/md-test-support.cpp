@@ -8,6 +8,7 @@
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
+#include "expand/function.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
 #include "target/mips-move.h"
@@ -26,27 +27,14 @@
 
 #define WEAK __attribute__((weak))
 
-// Stand-ins for the driver's variables and diagnostics, and for what the
-// RTL layer calls in subsystems these tests do not link.  They are weak, so
+// Stand-ins for what the RTL layer calls in subsystems not written yet (the
+// driver's variables and diagnostics are the real ones).  They are weak, so
 // that the real definitions win wherever their libraries are linked.
 
-// The expression expander: the tree layer reaches it only for variable
-// sizes and bit-field references, which these tests do not build; the shift
-// expander gives it an integer constant or an rtl_expr.
-WEAK rtx expand_expr(tree exp, rtx, machine_mode, int) {
-  if (exp->code == integer_cst)
-    return gen_const_int(static_cast<host_wide_int>(as_int_cst(exp)->low));
-  if (exp->code == rtl_expr)
-    return tree_operand_rtx(exp, 1);
-  std::abort();
-}
-WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
-  std::abort();
-}
+
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
 
-// Output state.
 // Operands match when equal, registers by number.
 // Safe unless the clobbered register appears in op.
 
@@ -75,6 +63,8 @@ void start_function() {
   optimize = 0;
   reload_completed = 0;
   reload_in_progress = 0;
+  // Calls of earlier cases raise the function's outgoing-argument block.
+  current_function_outgoing_args_size = 0;
   volatile_ok = 1;
   mips_isa = 1;
   mips_cpu = 0;

@@ -26,7 +26,6 @@ struct Types {
 };
 inline Types types;
 inline int global_level = 0;
-inline int expand_count = 0;
 
 inline tree hook_type_for_size(unsigned bits, int uns) {
   if (bits <= 8)
@@ -115,7 +114,6 @@ struct FoldTest : testing::Test {
     input_filename = "t.c";
     lineno = 1;
     global_level = 0;
-    expand_count = 0;
     dconst0 = ereal_atof("0.0", DFmode);
     dconst1 = ereal_atof("1.0", DFmode);
     dconst2 = ereal_atof("2.0", DFmode);

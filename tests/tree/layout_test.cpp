@@ -1,6 +1,9 @@
 // Layout of representative types and the choice of bit-field access modes.
 
 #include "fold_fixture.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
+#include "rtl/emit-rtl.h"
 
 namespace fold_test {
 namespace {
@@ -259,9 +262,22 @@ TEST_F(LayoutTest, VariableSizes) {
   EXPECT_EQ(tree_value(pending), as_type(vla2)->size);
   EXPECT_EQ(get_pending_sizes(), nullptr);
 
+  // Expanded at once: the size is computed into the save_expr's register in
+  // the function's insns instead of waiting in the queue.
   immediate_size_expand = 1;
-  build_array_type(types.short_t, build_index_type(build(minus_expr, sizetype, n, size_one_node)));
-  EXPECT_EQ(expand_count, 1);
+  init_emit_once(0);
+  init_optabs();
+  init_expmed();
+  init_emit();
+  as_decl(n)->rtl = gen_reg_rtx(SImode);
+  tree vla3 = build_array_type(types.short_t,
+                               build_index_type(build(minus_expr, sizetype, n, size_one_node)));
+  tree size3 = as_type(vla3)->size;
+  ASSERT_EQ(size3->code, save_expr_code);
+  rtx value = tree_operand_rtx(size3, 2);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->code, REG);
+  EXPECT_NE(get_insns(), nullptr);
   EXPECT_EQ(get_pending_sizes(), nullptr);
 }
 

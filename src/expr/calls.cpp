@@ -1,0 +1,879 @@
+// Function calls: the actual arguments evaluated in a safe order and placed
+// in argument registers or in the outgoing-argument block at the bottom of
+// the caller's frame, the call insn with the registers it uses, the value,
+// and the bytes of the block that a nested call must save for an outer one.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "driver/flags.h"
+#include "driver/state-reset.h"
+#include "driver/toplev.h"
+#include "expand/function.h"
+#include "expand/stmt.h"
+#include "expr/expmed.h"
+#include "expr/expr-internal.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
+#include "insn-emit.h"
+#include "output/varasm.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "rtl/rtx-cost.h"
+#include "target/mips-args.h"
+#include "tree/fold-const.h"
+#include "tree/lang-hooks.h"
+#include "tree/stor-layout.h"
+#include "tree/tree.h"
+
+int stack_arg_under_construction;
+
+namespace {
+
+// One actual argument of the call being expanded.
+struct call_arg_record {
+  tree expr;
+  machine_mode mode;
+  rtx value;
+  rtx unconverted_value;
+  rtx reg;
+  int32_t is_unsigned;
+  int32_t partial_words;
+  int32_t on_stack;
+  arg_extent position;
+  arg_extent slot_position;
+  arg_extent extent;
+  rtx stack_mem;
+  rtx stack_slot_mem;
+  rtx save_area;
+  std::vector<rtx> aligned_words;
+};
+
+// One byte per byte of the outgoing-argument area: nonzero where an
+// argument of a call still being set up lies.
+char *stack_usage_map;
+int highest_outgoing_arg_in_use;
+// The save_exprs the current calls_function walk has seen.
+tree calls_function_save_exprs;
+
+void reset_calls_state() {
+  stack_usage_map = nullptr;
+  highest_outgoing_arg_in_use = 0;
+  stack_arg_under_construction = 0;
+  calls_function_save_exprs = nullptr;
+}
+state_reset_registration reset_calls(state_scope::function, reset_calls_state, "calls");
+
+// The slots of a saved function's inline header read here: its flags (bit 0:
+// it calls alloca) and its outgoing-argument size.
+constexpr int inline_header_flags_slot = 13;
+constexpr int inline_header_outgoing_args_slot = 14;
+
+int register_parameter_area() {
+  return units_per_word() == 8 ? 32 : 16;
+}
+
+int calls_function_1(tree exp, int which) {
+  tree_code code = exp->code;
+  if (static_cast<int>(code) >= num_tree_codes)
+    return 1;
+  char cls = tree_code_class(code);
+  if (cls != 'e' && cls != '<' && cls != '1' && cls != '2' && cls != 'r' && cls != 'b')
+    return 0;
+  int length = tree_code_length[code];
+  switch (code) {
+  case block:
+    for (tree local = as_block(exp)->vars; local; local = local->chain)
+      if (as_decl(local)->initial && calls_function_1(as_decl(local)->initial, which))
+        return 1;
+    for (tree sub = as_block(exp)->subblocks; sub; sub = sub->chain)
+      if (calls_function_1(sub, which))
+        return 1;
+    return 0;
+  case call_expr: {
+    if (which == 0)
+      return 1;
+    tree fn = tree_operand(exp, 0);
+    if (fn->code == addr_expr && tree_operand(fn, 0)->code == function_decl) {
+      declaration_node *d = as_decl(tree_operand(fn, 0));
+      if (d->built_in && d->built_in_code == 1)
+        return 1;
+      if (d->saved_insns && (xint(d->saved_insns, inline_header_flags_slot) & 1))
+        return 1;
+    }
+    length = 2;
+    break;
+  }
+  case method_call_expr:
+    length = 3;
+    break;
+  case with_cleanup_expr:
+    length = 1;
+    break;
+  case save_expr_code:
+    if (tree_operand_rtx(exp, 2) || value_member(exp, calls_function_save_exprs))
+      return 0;
+    calls_function_save_exprs = tree_cons(nullptr, exp, calls_function_save_exprs);
+    return tree_operand(exp, 0) && calls_function_1(tree_operand(exp, 0), which);
+  case rtl_expr:
+    return 0;
+  default:
+    break;
+  }
+  for (int i = 0; i < length; i++) {
+    if (!operand_holds_tree(code, i))
+      continue;
+    tree op = tree_operand(exp, i);
+    if (op && calls_function_1(op, which))
+      return 1;
+  }
+  return 0;
+}
+
+// The name's special behaviour.
+struct special_name {
+  bool may_be_alloca = false;
+  bool returns_twice = false;
+  bool is_longjmp = false;
+};
+
+special_name special_function_name(tree fndecl) {
+  special_name r;
+  if (!fndecl || !as_decl(fndecl)->name)
+    return r;
+  const char *name = identifier_pointer(as_decl(fndecl)->name);
+  int len = identifier_length(as_decl(fndecl)->name);
+  r.may_be_alloca = (len == 6 && std::strcmp(name, "alloca") == 0) ||
+                    (len == 16 && std::strcmp(name, "__builtin_alloca") == 0);
+  if (len > 15)
+    return r;
+  const char *tname = name;
+  if (name[0] == '_')
+    tname = name[1] == '_' ? (name[2] == 'x' ? name + 3 : name + 2) : name + 1;
+  if (std::strcmp(tname, "setjmp") == 0 || std::strcmp(tname, "setjmp_syscall") == 0 ||
+      std::strcmp(tname, "sigsetjmp") == 0 || std::strcmp(tname, "savectx") == 0 ||
+      std::strcmp(tname, "qsetjmp") == 0 || std::strcmp(tname, "vfork") == 0)
+    r.returns_twice = true;
+  else if (std::strcmp(tname, "siglongjmp") == 0 || std::strcmp(tname, "longjmp") == 0)
+    r.is_longjmp = true;
+  return r;
+}
+
+// Evaluates one argument (unless already done) and stores it into the
+// argument block.
+void store_one_arg(call_arg_record *arg, rtx argblock, bool may_be_alloca, bool variable_size,
+                   int reg_parm_stack_space) {
+  tree pval = arg->expr;
+  if (pval->code == error_mark)
+    return;
+  push_temp_slots();
+  int lower_bound = 0;
+  int upper_bound = 0;
+  if (argblock && !variable_size && arg->stack_mem) {
+    rtx addr = mem_address(arg->stack_slot_mem);
+    lower_bound = addr->code == PLUS ? static_cast<int>(intval(xexp(addr, 1))) : 0;
+    upper_bound = lower_bound + arg->extent.fixed;
+    bool overlap = false;
+    for (int i = lower_bound; i < upper_bound && i < highest_outgoing_arg_in_use; i++)
+      if (stack_usage_map[i] && i > reg_parm_stack_space)
+        overlap = true;
+    if (overlap) {
+      machine_mode save_mode =
+          mode_for_size(static_cast<unsigned>(arg->extent.fixed * 8), int_class, 1);
+      rtx stack_area = gen_rtx(MEM, save_mode, memory_address(save_mode, addr));
+      if (save_mode == BLKmode) {
+        arg->save_area = temp_for_type(pval->type, BLKmode, arg->extent.fixed, 1);
+        preserve_temp_slots(arg->save_area);
+        emit_block_move(validize_mem(arg->save_area), stack_area, gen_const_int(arg->extent.fixed),
+                        units_per_word());
+      } else {
+        arg->save_area = gen_reg_rtx(save_mode);
+        emit_move_insn(arg->save_area, stack_area);
+      }
+    }
+  }
+  int partial = 0;
+  rtx reg = nullptr;
+  if (!arg->on_stack) {
+    reg = arg->reg;
+    partial = arg->partial_words;
+  }
+  if (reg && partial == 0 && arg->aligned_words.empty())
+    abort();
+  if (!arg->aligned_words.empty()) {
+    reg = nullptr;
+    partial = 0;
+  }
+  if (!arg->value) {
+    if (arg->on_stack)
+      stack_arg_under_construction++;
+    arg->value = expand_expr(
+        pval, partial == 0 && type_mode_of(pval->type) == arg->mode ? arg->stack_mem : nullptr,
+        VOIDmode, modifier_normal);
+    if (arg->mode != type_mode_of(pval->type))
+      arg->value = convert_modes(arg->mode, type_mode_of(pval->type), arg->value, arg->is_unsigned);
+    if (arg->on_stack)
+      stack_arg_under_construction--;
+  }
+  if (may_be_alloca)
+    do_pending_stack_adjust();
+  if (arg->value != arg->stack_mem) {
+    rtx args_so_far = gen_const_int(arg->position.fixed);
+    if (arg->position.variable)
+      args_so_far = expand_expr(size_binop(plus_expr, arg->position.variable,
+                                           size_int(static_cast<uint32_t>(arg->position.fixed))),
+                                nullptr, VOIDmode, modifier_normal);
+    if (arg->mode != BLKmode) {
+      int size = get_mode_size(arg->mode);
+      int used = (size + units_per_word() - 1) / units_per_word() * units_per_word();
+      emit_push_insn(arg->value, arg->mode, pval->type, nullptr, 0, partial, reg, used - size,
+                     argblock, args_so_far);
+    } else {
+      rtx size_rtx;
+      int excess;
+      if (arg->extent.variable) {
+        size_rtx = expand_expr(size_binop(plus_expr, arg->extent.variable,
+                                          size_int(static_cast<uint32_t>(arg->extent.fixed))),
+                               nullptr, VOIDmode, modifier_normal);
+        excess = 0;
+      } else {
+        size_rtx = expr_size(pval);
+        excess = arg->extent.fixed - int_size_in_bytes(pval->type) + partial * units_per_word();
+      }
+      emit_push_insn(arg->value, arg->mode, pval->type, size_rtx, as_type(pval->type)->align / 8,
+                     partial, reg, excess, argblock, args_so_far);
+    }
+  }
+  if (partial == 0)
+    arg->value = arg->stack_slot_mem;
+  inhibit_defer_pop++;
+  emit_queue();
+  preserve_temp_slots(nullptr);
+  free_temp_slots();
+  pop_temp_slots();
+  if (argblock && !variable_size && arg->stack_mem)
+    for (int i = lower_bound; i < upper_bound && i < highest_outgoing_arg_in_use; i++)
+      stack_usage_map[i] = 1;
+}
+
+// Expands an argument ahead of the others.
+void precompute_arg(call_arg_record *arg) {
+  if (arg->expr->type->addressable)
+    abort();
+  push_temp_slots();
+  arg->value = expand_expr(arg->expr, nullptr, VOIDmode, modifier_normal);
+  preserve_temp_slots(arg->value);
+  pop_temp_slots();
+  emit_queue();
+  arg->value = protect_from_queue(arg->value, 0);
+  arg->unconverted_value = arg->value;
+  machine_mode type_mode = type_mode_of(arg->expr->type);
+  if (type_mode != arg->mode)
+    arg->value = convert_modes(arg->mode, type_mode, arg->value, arg->is_unsigned);
+}
+
+// A BLKmode argument less aligned than a word, re-packed into word-mode
+// pseudos for its registers.
+void repack_for_registers(call_arg_record *arg) {
+  tree type = arg->expr->type;
+  int bytes = int_size_in_bytes(type);
+  int word_bits = bits_per_word();
+  int nwords =
+      arg->partial_words ? arg->partial_words : (bytes + units_per_word() - 1) / units_per_word();
+  int big_endian_correction = 0;
+  if (bytes_big_endian() && bytes < units_per_word())
+    big_endian_correction = word_bits - bytes * 8;
+  int align = as_type(type)->align;
+  for (int j = 0; j < nwords; j++) {
+    rtx reg = gen_reg_rtx(word_mode);
+    rtx word = operand_subword_force(arg->value, j, BLKmode);
+    emit_insn(gen_rtx(CLOBBER, VOIDmode, reg));
+    arg->aligned_words.push_back(reg);
+    for (int bitpos = 0; bitpos < word_bits && bytes > 0; bitpos += align, bytes -= align / 8) {
+      rtx piece = extract_bit_field(word, align, bitpos, 1, nullptr, word_mode, word_mode,
+                                    align / 8, units_per_word());
+      store_bit_field(reg, align, bitpos + big_endian_correction, word_mode, piece, align / 8,
+                      units_per_word());
+    }
+  }
+}
+
+// A BLKmode value returned in registers, moved piece by piece into target.
+rtx value_from_registers(tree exp, rtx target, rtx valreg) {
+  tree type = exp->type;
+  int bytes = int_size_in_bytes(type);
+  int word_bits = bits_per_word();
+  if (!target) {
+    target = temp_for_type(type, BLKmode, bytes, 0);
+    preserve_temp_slots(target);
+  }
+  if (get_mode(valreg) != BLKmode && get_mode_size(get_mode(valreg)) < units_per_word())
+    valreg = convert_to_mode(SImode, valreg, type_unsigned(type));
+  int big_endian_correction = 0;
+  if (bytes_big_endian() && bytes % units_per_word() != 0)
+    big_endian_correction = word_bits - 8 * (bytes % units_per_word());
+  int bitsize = as_type(type)->align < word_bits ? as_type(type)->align : word_bits;
+  rtx src = nullptr;
+  rtx dst = nullptr;
+  for (int bitpos = 0, xbitpos = big_endian_correction; bitpos < bytes * 8;
+       bitpos += bitsize, xbitpos += bitsize) {
+    if (xbitpos % word_bits == 0 || xbitpos == big_endian_correction)
+      src = operand_subword_force(valreg, xbitpos / word_bits, BLKmode);
+    if (bitpos % word_bits == 0)
+      dst = operand_subword(target, bitpos / word_bits, 1, BLKmode);
+    rtx piece = extract_bit_field(src, bitsize, xbitpos % word_bits, 1, nullptr, word_mode,
+                                  word_mode, bitsize / 8, units_per_word());
+    store_bit_field(dst, bitsize, bitpos % word_bits, word_mode, piece, bitsize / 8,
+                    units_per_word());
+  }
+  return target;
+}
+
+} // namespace
+
+int calls_function(tree exp, int which) {
+  calls_function_save_exprs = nullptr;
+  int val = calls_function_1(exp, which);
+  calls_function_save_exprs = nullptr;
+  return val;
+}
+
+rtx prepare_call_address(rtx funexp, tree fndecl, rtx *call_fusage) {
+  rtx static_chain_value = nullptr;
+  funexp = protect_from_queue(funexp, 0);
+  if (fndecl)
+    static_chain_value = lookup_static_chain(fndecl);
+  if (funexp->code != SYMBOL_REF)
+    funexp = memory_address(ptr_mode, funexp);
+  if (static_chain_value) {
+    emit_move_insn(static_chain_rtx, static_chain_value);
+    if (reg_p(static_chain_rtx))
+      use_reg(call_fusage, static_chain_rtx);
+  }
+  return funexp;
+}
+
+void emit_call_1(rtx funexp, tree, tree, int stack_size, int struct_value_size, rtx next_arg_reg,
+                 rtx valreg, int old_inhibit_defer_pop, rtx call_fusage, int is_const) {
+  rtx stack_size_rtx = gen_const_int(stack_size);
+  rtx struct_value_size_rtx = gen_const_int(struct_value_size);
+  if (funexp->code != SYMBOL_REF)
+    funexp = memory_address(ptr_mode, funexp);
+  rtx fun_mem = gen_rtx(MEM, ptr_mode, funexp);
+  if (valreg)
+    emit_call_insn(gen_call_value(valreg, fun_mem, stack_size_rtx, next_arg_reg));
+  else
+    emit_call_insn(gen_call(fun_mem, stack_size_rtx, next_arg_reg, struct_value_size_rtx));
+  rtx call_insn = get_last_insn();
+  while (call_insn && call_insn->code != CALL_INSN)
+    call_insn = insn_previous(call_insn);
+  if (!call_insn)
+    abort();
+  if (call_fusage) {
+    rtx *link = &insn_call_usage_list(call_insn);
+    while (*link)
+      link = &xexp(*link, 1);
+    *link = call_fusage;
+  }
+  if (is_const)
+    set_call_const(call_insn, true);
+  inhibit_defer_pop = old_inhibit_defer_pop;
+}
+
+rtx expand_call(tree exp, rtx target, int ignore) {
+  int old_highest = highest_outgoing_arg_in_use;
+  char *old_stack_usage_map = stack_usage_map;
+  int old_inhibit_defer_pop = inhibit_defer_pop;
+  tree old_cleanups = cleanups_this_call;
+  rtx old_stack_level = nullptr;
+  int old_pending_adj = 0;
+  int old_stack_arg_under_construction = 0;
+  rtx save_area = nullptr;
+  int low_to_save = -1;
+  int high_to_save = 0;
+  tree actparms = tree_operand(exp, 1);
+  int reg_parm_stack_space = register_parameter_area();
+
+  tree fndecl = nullptr;
+  bool is_integrable = false;
+  bool is_const = false;
+  bool is_volatile = false;
+  tree p = tree_operand(exp, 0);
+  if (p->code == addr_expr && tree_operand(p, 0)->code == function_decl) {
+    fndecl = tree_operand(p, 0);
+    declaration_node *d = as_decl(fndecl);
+    if (!flag_no_inline && fndecl != current_function_decl && d->inline_flag && d->saved_insns) {
+      is_integrable = true;
+    } else if (!fndecl->addressable) {
+      if (d->inline_flag && warn_inline && !flag_no_inline) {
+        warning_with_decl(fndecl, "can't inline call to `%s'");
+        warning("called from here");
+      }
+      lang_hooks.mark_addressable(fndecl);
+    }
+    if (fndecl->readonly && !fndecl->volatile_flag && expr_mode(exp) != VOIDmode)
+      is_const = true;
+    if (fndecl->volatile_flag)
+      is_volatile = true;
+  } else {
+    tree fntype = p->type->type;
+    if (fntype->readonly)
+      is_const = true;
+    if (fntype->volatile_flag)
+      is_volatile = true;
+  }
+
+  if (warn_aggregate_return && is_aggregate_type(exp->type))
+    warning("function call has aggregate value");
+
+  rtx structure_value_addr = nullptr;
+  int struct_value_size = 0;
+  if (aggregate_value_p(exp)) {
+    is_const = false;
+    struct_value_size = int_size_in_bytes(exp->type);
+    if (mem_p(target)) {
+      structure_value_addr = mem_address(target);
+    } else {
+      if (struct_value_size < 0)
+        abort();
+      structure_value_addr = mem_address(assign_stack_temp(BLKmode, struct_value_size, 1));
+      target = nullptr;
+    }
+  }
+
+  if (is_integrable) {
+    rtx before_call = get_last_insn();
+    rtx temp =
+        expand_inline_function(fndecl, actparms, target, ignore, exp->type, structure_value_addr);
+    if (temp != reinterpret_cast<rtx>(static_cast<intptr_t>(-1))) {
+      bool in_use = stack_arg_under_construction != 0;
+      for (int i = 0; i < reg_parm_stack_space && i < highest_outgoing_arg_in_use; i++)
+        if (stack_usage_map[i])
+          in_use = true;
+      if (in_use) {
+        rtx saved_insns = as_decl(fndecl)->saved_insns;
+        int adjust = xint(saved_insns, inline_header_outgoing_args_slot);
+        rtx first_call = nullptr;
+        if (adjust == 0)
+          for (rtx insn = before_call ? insn_next(before_call) : get_insns(); insn;
+               insn = insn_next(insn))
+            if (insn->code == CALL_INSN) {
+              first_call = insn;
+              break;
+            }
+        if (adjust != 0 || first_call) {
+          start_sequence();
+          emit_stack_save(save_block, &old_stack_level, nullptr);
+          allocate_dynamic_stack_space(gen_const_int(adjust + reg_parm_stack_space), nullptr, 8);
+          rtx seq = get_insns();
+          end_sequence();
+          emit_insns_after(seq, before_call);
+          emit_stack_restore(save_block, old_stack_level, nullptr);
+        }
+      }
+      if (temp != target && rtx_equal_p(temp, target))
+        return target;
+      return temp;
+    }
+    if (as_decl(fndecl)->inline_flag && warn_inline && !flag_no_inline && !fndecl->addressable) {
+      warning_with_decl(fndecl, "inlining failed in call to `%s'");
+      warning("called from here");
+    }
+    lang_hooks.mark_addressable(fndecl);
+  }
+
+  if (is_const)
+    inhibit_defer_pop++;
+  function_call_count++;
+
+  special_name special = special_function_name(fndecl);
+  if (special.may_be_alloca)
+    current_function_calls_alloca = 1;
+  if (pending_stack_adjust > 31 || (pending_stack_adjust > 0 && special.may_be_alloca))
+    do_pending_stack_adjust();
+
+  tree funtype = p->type;
+  if (funtype->code != pointer_type)
+    abort();
+  funtype = funtype->type;
+
+  push_temp_slots();
+  cumulative_args args_so_far;
+  init_cumulative_args(&args_so_far, funtype, nullptr);
+
+  if (structure_value_addr) {
+    if (!reg_p(structure_value_addr) ||
+        (stack_arg_under_construction && structure_value_addr == virtual_outgoing_args_rtx))
+      structure_value_addr = copy_addr_to_reg(structure_value_addr);
+    actparms =
+        tree_cons(error_mark_node,
+                  make_tree(build_pointer_type(funtype->type), structure_value_addr), actparms);
+  }
+
+  int num_actuals = list_length(actparms);
+  int n_named_args;
+  if (as_type(funtype)->arg_types)
+    n_named_args = list_length(as_type(funtype)->arg_types) - 1 + (structure_value_addr ? 1 : 0);
+  else
+    n_named_args = num_actuals;
+
+  std::vector<call_arg_record> args(static_cast<size_t>(num_actuals));
+  arg_extent args_size = {0, nullptr};
+  bool must_preallocate = false;
+  int i = 0;
+  for (p = actparms; p; p = p->chain, i++) {
+    call_arg_record &arg = args[static_cast<size_t>(i)];
+    tree type = tree_value(p)->type;
+    arg.expr = tree_value(p);
+    if (!type || type->code == error_mark || !as_type(type)->size) {
+      arg.expr = integer_zero_node;
+      type = integer_type_node;
+    }
+    if (type->code == union_type && as_type(type)->transparent_union)
+      type = as_type(type)->fields->type;
+
+    if ((as_type(type)->size->code != integer_cst && contains_placeholder_p(as_type(type)->size)) ||
+        type->addressable) {
+      rtx copy;
+      if (as_type(type)->size->code == integer_cst) {
+        copy = assign_stack_temp(type_mode_of(type), int_size_in_bytes(type), 1);
+      } else {
+        if (!old_stack_level) {
+          emit_stack_save(save_block, &old_stack_level, nullptr);
+          old_pending_adj = pending_stack_adjust;
+          pending_stack_adjust = 0;
+        }
+        copy = gen_rtx(
+            MEM, BLKmode,
+            allocate_dynamic_stack_space(expr_size(arg.expr), nullptr, as_type(type)->align));
+      }
+      set_mem_in_aggregate(copy, is_aggregate_type(type));
+      store_expr(arg.expr, copy, 0);
+      type = build_pointer_type(type);
+      arg.expr = build1(addr_expr, type, make_tree(arg.expr->type, copy));
+    }
+
+    machine_mode mode = type_mode_of(type);
+    arg.mode = mode;
+    arg.is_unsigned = type_unsigned(type);
+    int named = i < n_named_args;
+    arg.reg = function_arg(&args_so_far, mode, type, named);
+    if (arg.reg)
+      arg.partial_words = function_arg_partial_nregs(&args_so_far, mode, type, named);
+
+    if (as_type(type)->size->code != integer_cst || type->addressable) {
+      arg.on_stack = 1;
+    } else if (mode == BLKmode) {
+      int bytes = int_size_in_bytes(type);
+      if (bytes % units_per_word() == 0)
+        arg.on_stack = 0;
+      else
+        arg.on_stack = bytes_big_endian() && bytes >= units_per_word() ? 1 : 0;
+    }
+    if (type->addressable)
+      is_const = false;
+
+    locate_and_pad_parm(mode, type, arg.reg != nullptr, fndecl, &args_size, &arg.position,
+                        &arg.extent);
+    arg.slot_position = args_size;
+    args_size.fixed += arg.extent.fixed;
+    if (arg.extent.variable) {
+      if (arg.extent.variable->code == integer_cst)
+        args_size.fixed += static_cast<int32_t>(tree_int_cst_low(arg.extent.variable));
+      else
+        args_size.variable = args_size.variable
+                                 ? size_binop(plus_expr, args_size.variable, arg.extent.variable)
+                                 : arg.extent.variable;
+    }
+    if (arg.on_stack)
+      must_preallocate = true;
+    function_arg_advance(&args_so_far, type_mode_of(type), type, named);
+  }
+
+  if (args_size.variable) {
+    is_const = false;
+    args_size.variable =
+        size_binop(plus_expr, args_size.variable, size_int(static_cast<uint32_t>(args_size.fixed)));
+    args_size.fixed = 0;
+    args_size.variable = round_up(args_size.variable, 8);
+    args_size.variable = size_binop(max_expr, args_size.variable,
+                                    size_int(static_cast<uint32_t>(reg_parm_stack_space)));
+  } else {
+    args_size.fixed = (args_size.fixed + 7) / 8 * 8;
+    if (args_size.fixed < reg_parm_stack_space)
+      args_size.fixed = reg_parm_stack_space;
+  }
+
+  if (structure_value_addr && args_size.variable &&
+      (reg_mentioned_p(virtual_stack_dynamic_rtx, structure_value_addr) ||
+       reg_mentioned_p(virtual_outgoing_args_rtx, structure_value_addr)))
+    structure_value_addr = copy_to_reg(structure_value_addr);
+
+  for (auto &arg : args)
+    if (is_const || calls_function(arg.expr, 0))
+      precompute_arg(&arg);
+
+  if (is_const)
+    start_sequence();
+
+  std::vector<char> local_map;
+  rtx argblock;
+  if (args_size.variable) {
+    if (!old_stack_level) {
+      emit_stack_save(save_block, &old_stack_level, nullptr);
+      old_pending_adj = pending_stack_adjust;
+      pending_stack_adjust = 0;
+      old_stack_arg_under_construction = stack_arg_under_construction;
+      stack_arg_under_construction = 0;
+    }
+    argblock =
+        push_block(expand_expr(args_size.variable, nullptr, VOIDmode, modifier_normal), 0, 0);
+  } else {
+    if (args_size.fixed > current_function_outgoing_args_size)
+      current_function_outgoing_args_size = args_size.fixed;
+    highest_outgoing_arg_in_use = old_highest > args_size.fixed ? old_highest : args_size.fixed;
+    local_map.assign(static_cast<size_t>(highest_outgoing_arg_in_use), 0);
+    if (old_highest)
+      std::memcpy(local_map.data(), old_stack_usage_map, static_cast<size_t>(old_highest));
+    stack_usage_map = local_map.data();
+    argblock = virtual_outgoing_args_rtx;
+  }
+  std::vector<char> fresh_map;
+  if (stack_arg_under_construction) {
+    if (!old_stack_level) {
+      emit_stack_save(save_block, &old_stack_level, nullptr);
+      old_pending_adj = pending_stack_adjust;
+      pending_stack_adjust = 0;
+      old_stack_arg_under_construction = stack_arg_under_construction;
+      stack_arg_under_construction = 0;
+      fresh_map.assign(static_cast<size_t>(highest_outgoing_arg_in_use), 0);
+      stack_usage_map = fresh_map.data();
+      highest_outgoing_arg_in_use = 0;
+    }
+    allocate_dynamic_stack_space(gen_const_int(args_size.fixed), nullptr, 8);
+  }
+  if (must_preallocate)
+    argblock = copy_addr_to_reg(argblock);
+
+  rtx arg_base = argblock;
+  rtx arg_offset = const0_rtx;
+  if (argblock->code == PLUS) {
+    arg_base = xexp(argblock, 0);
+    arg_offset = xexp(argblock, 1);
+  }
+  for (auto &arg : args) {
+    if (!arg.on_stack && arg.reg)
+      continue;
+    rtx offset = plus_constant_wide(arg_offset, arg.position.fixed);
+    if (arg.position.variable)
+      offset = gen_rtx(PLUS, ptr_mode, offset,
+                       expand_expr(arg.position.variable, nullptr, VOIDmode, modifier_normal));
+    rtx addr = offset->code == CONST_INT ? plus_constant_wide(arg_base, intval(offset))
+                                         : gen_rtx(PLUS, ptr_mode, arg_base, offset);
+    arg.stack_mem = gen_rtx(MEM, arg.mode, addr);
+    set_mem_in_aggregate(arg.stack_mem, is_aggregate_type(arg.expr->type));
+    rtx slot = plus_constant_wide(arg_offset, arg.slot_position.fixed);
+    if (arg.slot_position.variable)
+      slot = gen_rtx(PLUS, ptr_mode, slot,
+                     expand_expr(arg.slot_position.variable, nullptr, VOIDmode, modifier_normal));
+    rtx slot_addr = slot->code == CONST_INT ? plus_constant_wide(arg_base, intval(slot))
+                                            : gen_rtx(PLUS, ptr_mode, arg_base, slot);
+    arg.stack_slot_mem = gen_rtx(MEM, arg.mode, slot_addr);
+  }
+
+  inhibit_defer_pop++;
+
+  rtx funexp;
+  if (fndecl) {
+    if (!fndecl->used) {
+      assemble_external(fndecl);
+      fndecl->used = 1;
+    }
+    funexp = mem_address(decl_rtl(fndecl));
+  } else {
+    push_temp_slots();
+    funexp = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, modifier_normal);
+    pop_temp_slots();
+    emit_queue();
+  }
+
+  rtx valreg = nullptr;
+  if (expr_mode(exp) != VOIDmode && !structure_value_addr)
+    valreg = hard_function_value(exp->type, fndecl);
+
+  bool reg_parm_seen = false;
+  for (auto &arg : args) {
+    if (!arg.reg || arg.on_stack)
+      continue;
+    reg_parm_seen = true;
+    if (!arg.value) {
+      arg.value = expand_expr(arg.expr, nullptr, VOIDmode, modifier_normal);
+      arg.unconverted_value = arg.value;
+      machine_mode type_mode = type_mode_of(arg.expr->type);
+      if (arg.mode != type_mode)
+        arg.value = convert_modes(arg.mode, type_mode, arg.value, arg.is_unsigned);
+    }
+    rtx v = arg.value;
+    if (!(v->code == REG || (v->code == SUBREG && reg_p(subreg_reg(v)))) && arg.mode != BLKmode &&
+        rtx_cost(v, SET) > 2 && preserve_subexpressions_p())
+      arg.value = copy_to_mode_reg(arg.mode, v);
+  }
+
+  if (!args_size.variable && !old_stack_level) {
+    int limit = reg_parm_stack_space < highest_outgoing_arg_in_use ? reg_parm_stack_space
+                                                                   : highest_outgoing_arg_in_use;
+    for (int j = 0; j < limit; j++)
+      if (stack_usage_map[j]) {
+        if (low_to_save < 0)
+          low_to_save = j;
+        high_to_save = j;
+      }
+    if (low_to_save >= 0) {
+      int num_to_save = high_to_save - low_to_save + 1;
+      machine_mode save_mode = mode_for_size(static_cast<unsigned>(num_to_save * 8), int_class, 1);
+      if (save_mode != BLKmode) {
+        int unit = get_mode_size(save_mode);
+        int limit_align = 64 / units_per_word();
+        if (low_to_save % (unit < limit_align ? unit : limit_align) != 0)
+          save_mode = BLKmode;
+      }
+      rtx stack_area = gen_rtx(
+          MEM, save_mode, memory_address(save_mode, plus_constant_wide(argblock, low_to_save)));
+      if (save_mode == BLKmode) {
+        save_area = assign_stack_temp(BLKmode, num_to_save, 1);
+        set_mem_in_aggregate(save_area, false);
+        emit_block_move(validize_mem(save_area), stack_area, gen_const_int(num_to_save),
+                        units_per_word());
+      } else {
+        save_area = gen_reg_rtx(save_mode);
+        emit_move_insn(save_area, stack_area);
+      }
+    }
+  }
+
+  for (auto &arg : args)
+    if (!arg.reg || arg.on_stack)
+      store_one_arg(&arg, argblock, special.may_be_alloca, args_size.variable != nullptr,
+                    reg_parm_stack_space);
+
+  for (auto &arg : args)
+    if (arg.reg && !arg.on_stack && arg.mode == BLKmode &&
+        as_type(arg.expr->type)->align < bits_per_word())
+      repack_for_registers(&arg);
+
+  if (reg_parm_seen)
+    for (auto &arg : args)
+      if (arg.partial_words && !arg.on_stack)
+        store_one_arg(&arg, argblock, special.may_be_alloca, args_size.variable != nullptr,
+                      reg_parm_stack_space);
+
+  rtx call_fusage = nullptr;
+  funexp = prepare_call_address(funexp, fndecl, &call_fusage);
+
+  for (auto &arg : args) {
+    if (!arg.reg)
+      continue;
+    int nregs = arg.partial_words;
+    if (nregs == 0 && arg.mode == BLKmode)
+      nregs = (int_size_in_bytes(arg.expr->type) + units_per_word() - 1) / units_per_word();
+    else if (nregs == 0)
+      nregs = -1;
+    if (nregs == -1) {
+      emit_move_insn(arg.reg, arg.value);
+    } else if (!arg.aligned_words.empty()) {
+      for (size_t j = 0; j < arg.aligned_words.size(); j++)
+        emit_move_insn(gen_rtx(REG, word_mode, reg_number(arg.reg) + static_cast<int>(j)),
+                       arg.aligned_words[j]);
+    } else if (arg.partial_words == 0 || arg.on_stack) {
+      move_block_to_reg(reg_number(arg.reg), validize_mem(arg.value), nregs, arg.mode);
+    }
+    if (nregs == -1)
+      use_reg(&call_fusage, arg.reg);
+    else
+      use_regs(&call_fusage, reg_number(arg.reg), nregs == 0 ? 1 : nregs);
+  }
+
+  emit_queue();
+  rtx next_arg_reg = function_arg(&args_so_far, VOIDmode, void_type_node, 1);
+  emit_call_1(funexp, fndecl, funtype, args_size.fixed, struct_value_size, next_arg_reg, valreg,
+              old_inhibit_defer_pop, call_fusage, is_const);
+
+  if (is_const) {
+    rtx insns = get_insns();
+    end_sequence();
+    if (valreg) {
+      rtx temp = gen_reg_rtx(get_mode(valreg));
+      rtx note = nullptr;
+      for (int j = num_actuals - 1; j >= 0; j--)
+        note = gen_rtx(EXPR_LIST, VOIDmode, args[static_cast<size_t>(j)].unconverted_value, note);
+      note = gen_rtx(EXPR_LIST, VOIDmode, funexp, note);
+      emit_libcall_block(insns, temp, valreg, note);
+      valreg = temp;
+    } else {
+      emit_insns(insns);
+    }
+  }
+
+  if (special.returns_twice) {
+    emit_note(identifier_pointer(as_decl(fndecl)->name), NOTE_INSN_SETJMP);
+    current_function_calls_setjmp = 1;
+  }
+  if (special.is_longjmp)
+    current_function_calls_longjmp = 1;
+  if (is_volatile || special.is_longjmp)
+    emit_barrier();
+
+  if (cleanups_this_call != old_cleanups && hard_reg_p(target))
+    target = nullptr;
+
+  machine_mode type_mode = expr_mode(exp);
+  if (type_mode == VOIDmode || ignore) {
+    target = const0_rtx;
+  } else if (structure_value_addr) {
+    if (!mem_p(target)) {
+      target = gen_rtx(MEM, type_mode, memory_address(type_mode, structure_value_addr));
+      set_mem_in_aggregate(target, is_aggregate_type(exp->type));
+    }
+  } else if (target && get_mode(target) == type_mode && get_mode(valreg) == type_mode) {
+    emit_move_insn(target, valreg);
+  } else if (type_mode == BLKmode) {
+    target = value_from_registers(exp, target, valreg);
+  } else {
+    target = copy_to_reg(valreg);
+  }
+
+  if (old_stack_level) {
+    emit_stack_restore(save_block, old_stack_level, nullptr);
+    pending_stack_adjust = old_pending_adj;
+    stack_arg_under_construction = old_stack_arg_under_construction;
+  } else {
+    if (save_area) {
+      int num_to_save = high_to_save - low_to_save + 1;
+      machine_mode save_mode = get_mode(save_area);
+      rtx stack_area = gen_rtx(
+          MEM, save_mode, memory_address(save_mode, plus_constant_wide(argblock, low_to_save)));
+      if (save_mode == BLKmode)
+        emit_block_move(stack_area, validize_mem(save_area), gen_const_int(num_to_save),
+                        units_per_word());
+      else
+        emit_move_insn(stack_area, save_area);
+    }
+    for (auto &arg : args)
+      if (arg.save_area) {
+        machine_mode save_mode = get_mode(arg.save_area);
+        rtx stack_area = gen_rtx(MEM, save_mode, mem_address(arg.stack_slot_mem));
+        if (save_mode == BLKmode)
+          emit_block_move(stack_area, validize_mem(arg.save_area), gen_const_int(arg.extent.fixed),
+                          units_per_word());
+        else
+          emit_move_insn(stack_area, arg.save_area);
+      }
+  }
+
+  highest_outgoing_arg_in_use = old_highest;
+  stack_usage_map = old_stack_usage_map;
+  if (special.may_be_alloca && nonlocal_goto_handler_slot)
+    emit_stack_save(save_nonlocal, &nonlocal_goto_stack_level, nullptr);
+  pop_temp_slots();
+  return target;
+}

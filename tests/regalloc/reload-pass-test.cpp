@@ -1,0 +1,284 @@
+// The reload pass's crisp pieces: register elimination of single rtx and of
+// whole insns, the lifetime conflicts of reloads within an insn, the
+// constraint test used when a setter is redirected, occurrence counting,
+// and the order of spill candidates.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "driver/flags.h"
+#include "regalloc/flow.h"
+#include "regalloc/reload1-internal.h"
+#include "rtl/emit-rtl.h"
+#include "target/mips-options.h"
+#include "tree/storage.h"
+
+namespace {
+
+class ReloadPass : public testing::Test {
+protected:
+  void SetUp() override {
+    static bool started = false;
+    if (!started) {
+      started = true;
+      init_obstacks();
+      init_rtl();
+      init_emit_once(0);
+      target_flags = 0;
+      override_options();
+      init_reg_sets();
+      init_regs();
+      init_reload();
+    }
+    init_emit();
+    renumber.assign(200, -1);
+    for (int r = 0; r < first_pseudo_register; r++)
+      renumber[static_cast<size_t>(r)] = static_cast<int16_t>(r);
+    reg_renumber = renumber.data();
+    reg_equiv_constant = reg_equiv_memory_loc = reg_equiv_address = reg_equiv_mem = nullptr;
+    set_rows(1, 1, 1);
+  }
+  void TearDown() override {
+    for (auto &row : reg_eliminate) {
+      row.elim_ok = row.elim_ok_last_pass = 0;
+      row.source_reg = row.target_reg = nullptr;
+    }
+    num_eliminable = num_not_at_initial_offset = 0;
+    reg_renumber = nullptr;
+  }
+  // Rows 1 to 3 with their elimination allowed or not, the argument
+  // pointer 32 bytes above the frame and stack pointers.
+  static void set_rows(int ok1, int ok2, int ok3) {
+    const int ok[3] = {ok1, ok2, ok3};
+    num_eliminable = 0;
+    for (int i = 0; i < num_elimination_rows; i++) {
+      auto &row = reg_eliminate[i];
+      row.elim_ok = row.elim_ok_last_pass = ok[i];
+      num_eliminable += ok[i];
+      row.source_reg = gen_rtx(REG, SImode, row.from);
+      row.target_reg = gen_rtx(REG, SImode, row.to);
+      row.entry_offset = row.from == arg_pointer_regnum ? 32 : 0;
+      row.running_offset = row.settled_offset = row.peak_offset = row.entry_offset;
+      row.bare_use = 0;
+    }
+    num_not_at_initial_offset = 0;
+  }
+  // A register rtx of its own (gen_rtx gives the shared pointer registers).
+  static rtx hard(int regno, machine_mode mode = SImode) {
+    rtx x = rtx_alloc(REG);
+    put_mode(x, mode);
+    reg_number(x) = regno;
+    return x;
+  }
+  static rtx plus(rtx a, host_wide_int c) { return gen_rtx(PLUS, SImode, a, gen_const_int(c)); }
+  static bool is_sum(rtx x, rtx base, host_wide_int c) {
+    return x->code == PLUS && xexp(x, 0) == base && xexp(x, 1)->code == CONST_INT &&
+           intval(xexp(x, 1)) == c;
+  }
+  std::vector<int16_t> renumber;
+};
+
+TEST_F(ReloadPass, ArgumentPointerGoesToTheFirstRowThatCanBeEliminated) {
+  rtx x = plus(arg_pointer_rtx, 8);
+  EXPECT_TRUE(is_sum(eliminate_regs(x, VOIDmode, nullptr), stack_pointer_rtx, 40));
+  set_rows(0, 1, 0);
+  EXPECT_TRUE(is_sum(eliminate_regs(x, VOIDmode, nullptr), frame_pointer_rtx, 40));
+  set_rows(0, 0, 0);
+  EXPECT_EQ(eliminate_regs(x, VOIDmode, nullptr), x);
+  // Only the shared register object is eliminated.
+  set_rows(1, 1, 1);
+  rtx other = plus(hard(arg_pointer_regnum), 8);
+  EXPECT_EQ(eliminate_regs(other, VOIDmode, nullptr), other);
+}
+
+TEST_F(ReloadPass, SumCancellingTheOffsetInsideAMemIsTheBareRegister) {
+  reg_eliminate[2].settled_offset = reg_eliminate[2].running_offset = 24;
+  rtx mem = gen_rtx(MEM, SImode, plus(frame_pointer_rtx, -24));
+  rtx n = eliminate_regs(mem, VOIDmode, nullptr);
+  ASSERT_EQ(n->code, MEM);
+  EXPECT_EQ(mem_address(n), stack_pointer_rtx);
+  EXPECT_EQ(reg_eliminate[2].bare_use, 0);
+  // Outside a mem the sum stays a sum, and the reference is a bare use.
+  rtx bare = eliminate_regs(plus(frame_pointer_rtx, -24), VOIDmode, nullptr);
+  EXPECT_TRUE(is_sum(bare, stack_pointer_rtx, 0));
+  EXPECT_EQ(reg_eliminate[2].bare_use, 1);
+}
+
+TEST_F(ReloadPass, AutoIncrementMovesTheRunningOffset) {
+  rtx mem = gen_rtx(MEM, SImode, gen_rtx(POST_INC, SImode, stack_pointer_rtx));
+  eliminate_regs(mem, VOIDmode, nullptr);
+  EXPECT_EQ(reg_eliminate[0].running_offset, 28);
+  EXPECT_EQ(reg_eliminate[2].running_offset, -4);
+  EXPECT_EQ(reg_eliminate[1].running_offset, 32);
+  rtx pre = gen_rtx(MEM, DImode, gen_rtx(PRE_DEC, SImode, stack_pointer_rtx));
+  eliminate_regs(pre, VOIDmode, nullptr);
+  EXPECT_EQ(reg_eliminate[0].running_offset, 36);
+}
+
+TEST_F(ReloadPass, SettingTheReplacementRegisterGivesTheRowUpUnlessItAddsAConstant) {
+  rtx adjust = gen_rtx(SET, VOIDmode, stack_pointer_rtx, plus(stack_pointer_rtx, -16));
+  eliminate_regs(adjust, VOIDmode, nullptr);
+  EXPECT_EQ(reg_eliminate[0].running_offset, 48);
+  EXPECT_EQ(reg_eliminate[0].elim_ok, 1);
+  rtx load = gen_rtx(SET, VOIDmode, stack_pointer_rtx, hard(4));
+  eliminate_regs(load, VOIDmode, nullptr);
+  EXPECT_EQ(reg_eliminate[0].elim_ok, 0);
+  EXPECT_EQ(reg_eliminate[2].elim_ok, 0);
+  EXPECT_EQ(reg_eliminate[1].elim_ok, 1);
+}
+
+TEST_F(ReloadPass, MarkNotEliminable) {
+  // A store of the stack pointer plus a constant keeps the rows.
+  rtx adjust = gen_rtx(SET, VOIDmode, stack_pointer_rtx, plus(stack_pointer_rtx, 8));
+  mark_not_eliminable(stack_pointer_rtx, adjust);
+  EXPECT_EQ(num_eliminable, 3);
+  rtx copy = gen_rtx(SET, VOIDmode, stack_pointer_rtx, hard(4));
+  mark_not_eliminable(stack_pointer_rtx, copy);
+  EXPECT_EQ(num_eliminable, 1);
+  EXPECT_EQ(reg_eliminate[1].elim_ok, 1);
+  EXPECT_EQ(reg_eliminate[0].elim_ok_last_pass, 0);
+}
+
+TEST_F(ReloadPass, FramePointerMinusItsOffsetBecomesTheStackPointer) {
+  reg_eliminate[2].settled_offset = reg_eliminate[2].running_offset = 16;
+  rtx insn = emit_insn(gen_rtx(SET, VOIDmode, hard(4), plus(frame_pointer_rtx, -16)));
+  insn_recognized_code(insn) = 7;
+  EXPECT_EQ(eliminate_regs_in_insn(insn, 1), 1);
+  rtx pat = insn_pattern(insn);
+  ASSERT_EQ(pat->code, SET);
+  EXPECT_EQ(set_src(pat), stack_pointer_rtx);
+  EXPECT_EQ(insn_recognized_code(insn), -1);
+}
+
+TEST_F(ReloadPass, InsnSettingAnEliminatedRegisterIsDeleted) {
+  rtx insn = emit_insn(gen_rtx(SET, VOIDmode, frame_pointer_rtx, stack_pointer_rtx));
+  EXPECT_EQ(eliminate_regs_in_insn(insn, 0), 1);
+  EXPECT_EQ(insn->code, INSN);
+  EXPECT_EQ(eliminate_regs_in_insn(insn, 1), 1);
+  EXPECT_EQ(insn->code, NOTE);
+  EXPECT_EQ(note_line_or_kind(insn), NOTE_INSN_DELETED);
+}
+
+TEST_F(ReloadPass, LabelOffsetsAreIndexedFromTheFunctionsFirstLabel) {
+  // Labels numbered far from 0, as in a later function of a file.
+  set_new_first_and_last_label_num(500, 503);
+  allocate_label_offsets();
+  EXPECT_EQ(num_labels, 3);
+  EXPECT_EQ(label_offset_index(500), 0);
+  EXPECT_EQ(label_offset_index(502), 2);
+  EXPECT_EQ(label_offset_index(503), -1);
+  EXPECT_EQ(label_offset_index(2), -1);
+  rtx label = gen_rtx(CODE_LABEL, VOIDmode, 0, nullptr, nullptr, 501, nullptr, 0);
+  reg_eliminate[2].running_offset = -8;
+  set_label_offsets(label, nullptr, 0);
+  EXPECT_EQ(offsets_known_at[1], 1);
+  EXPECT_EQ(offsets_at[1][2], -8);
+  // Reached again with another offset: the row is given up.
+  reg_eliminate[2].running_offset = 0;
+  set_label_offsets(label, nullptr, 0);
+  EXPECT_EQ(reg_eliminate[2].elim_ok, 0);
+  EXPECT_EQ(reg_eliminate[0].elim_ok, 1);
+}
+
+TEST_F(ReloadPass, ReloadLifetimesConflict) {
+  struct row {
+    reload_type t1;
+    int o1;
+    reload_type t2;
+    int o2;
+    int conflict;
+  };
+  const row rows[] = {
+      {RELOAD_FOR_INPUT, 1, RELOAD_FOR_INPUT, 2, 1},
+      {RELOAD_FOR_INPUT_ADDRESS, 2, RELOAD_FOR_INPUT, 3, 0},
+      {RELOAD_FOR_INPUT_ADDRESS, 2, RELOAD_FOR_INPUT, 1, 1},
+      {RELOAD_FOR_INPUT, 1, RELOAD_FOR_INPUT_ADDRESS, 2, 1},
+      {RELOAD_FOR_INPUT, 2, RELOAD_FOR_INPUT_ADDRESS, 1, 0},
+      {RELOAD_FOR_OUTPUT, 0, RELOAD_FOR_INPUT, 1, 0},
+      {RELOAD_FOR_OUTPUT, 1, RELOAD_FOR_OUTPUT_ADDRESS, 1, 1},
+      {RELOAD_FOR_OUTPUT, 1, RELOAD_FOR_OUTPUT_ADDRESS, 0, 0},
+      {RELOAD_FOR_INSN, 0, RELOAD_FOR_OPERAND_ADDRESS, 0, 1},
+      {RELOAD_FOR_OPADDR_ADDR, 0, RELOAD_FOR_OPERAND_ADDRESS, 0, 0},
+      {RELOAD_FOR_INPUT, 0, RELOAD_OTHER, 0, 1},
+      {RELOAD_FOR_OTHER_ADDRESS, 0, RELOAD_OTHER, 0, 0},
+      {RELOAD_OTHER, 0, RELOAD_FOR_OTHER_ADDRESS, 0, 0},
+  };
+  for (const row &r : rows) {
+    reload_when_needed[0] = r.t1;
+    reload_opnum[0] = r.o1;
+    reload_when_needed[1] = r.t2;
+    reload_opnum[1] = r.o2;
+    EXPECT_EQ(reloads_conflict(0, 1), r.conflict) << &r - rows;
+  }
+}
+
+TEST_F(ReloadPass, ConstraintAcceptsARegisterInEveryAlternative) {
+  struct row {
+    const char *constraint;
+    int regno;
+    int accepts;
+  };
+  const row rows[] = {
+      {"=d", 4, 1},  {"=f", 4, 0}, {"=d,f", 4, 0},  {"=d,r", 4, 1},
+      {"=f", 32, 1}, {"g", 31, 1}, {"=d,f", 32, 0}, {"", 4, 0},
+  };
+  for (const row &r : rows)
+    EXPECT_EQ(constraint_accepts_reg_p(r.constraint, hard(r.regno)), r.accepts) << &r - rows;
+}
+
+TEST_F(ReloadPass, CountOccurrencesSkipsTheSetDestination) {
+  rtx x = gen_rtx(REG, SImode, 80);
+  rtx y = gen_rtx(REG, SImode, 81);
+  EXPECT_EQ(count_occurrences(gen_rtx(SET, VOIDmode, x, gen_rtx(PLUS, SImode, x, y)), x), 1);
+  EXPECT_EQ(count_occurrences(gen_rtx(PLUS, SImode, x, x), x), 2);
+  // An equal register that is another object does not count.
+  EXPECT_EQ(count_occurrences(gen_rtx(PLUS, SImode, gen_rtx(REG, SImode, 80), y), x), 0);
+  EXPECT_EQ(count_occurrences(gen_rtx(MEM, SImode, x), x), 1);
+}
+
+TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
+  max_regno = first_ordinary_pseudo + 2;
+  std::vector<int> refs(static_cast<size_t>(max_regno), 0);
+  reg_n_refs = refs.data();
+  std::vector<rtx> regs(static_cast<size_t>(max_regno), nullptr);
+  rtx *saved_regs = regno_reg_rtx;
+  regno_reg_rtx = regs.data();
+  regs[first_ordinary_pseudo] = gen_rtx(REG, SImode, first_ordinary_pseudo);
+  regs[first_ordinary_pseudo + 1] = gen_rtx(REG, DImode, first_ordinary_pseudo + 1);
+  refs[first_ordinary_pseudo] = 3;
+  refs[first_ordinary_pseudo + 1] = 1;
+  renumber[first_ordinary_pseudo] = 2;     // $2 used 3 times
+  renumber[first_ordinary_pseudo + 1] = 4; // $4 and $5 used once
+  std::memset(regs_explicitly_used, 0, sizeof regs_explicitly_used);
+  regs_explicitly_used[31] = 1;
+  order_regs_for_reload();
+  std::vector<int> order(potential_reload_regs, potential_reload_regs + hard_register_count);
+  auto pos = [&](int regno) {
+    for (size_t i = 0; i < order.size(); i++)
+      if (order[i] == regno)
+        return static_cast<int>(i);
+    return -1;
+  };
+  // Unused call-clobbered registers first, in increasing number.
+  EXPECT_EQ(order[0], 3);
+  EXPECT_EQ(order[1], 6);
+  EXPECT_LT(pos(25), pos(16));
+  // Then unused call-saved ones, then by use count.
+  EXPECT_LT(pos(23), pos(4));
+  EXPECT_LT(pos(4), pos(2));
+  EXPECT_EQ(pos(5), pos(4) + 1);
+  // The frame pointer, the eliminated argument pointer and the explicitly
+  // used or fixed registers are bad and come after every other.
+  for (int bad : {0, 29, 30, 31})
+    EXPECT_TRUE(test_hard_reg_bit(bad_spill_regs, bad)) << bad;
+  EXPECT_LT(pos(2), pos(31));
+  EXPECT_LT(pos(2), pos(30));
+  EXPECT_FALSE(test_hard_reg_bit(bad_spill_regs, 2));
+  regno_reg_rtx = saved_regs;
+  reg_n_refs = nullptr;
+  max_regno = 0;
+}
+
+} // namespace
