@@ -70,6 +70,8 @@ tree builtin_call(const char *name, int code, tree rettype, std::vector<tree> ar
   tree decl = build_decl(function_decl, get_identifier(name), fntype);
   as_decl(decl)->built_in = 1;
   as_decl(decl)->built_in_code = code;
+  // The library function's address, as the declaration gets it.
+  as_decl(decl)->rtl = gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, name));
   tree list = nullptr;
   for (size_t i = args.size(); i-- > 0;)
     list = tree_cons(nullptr, args[i], list);
@@ -280,22 +282,25 @@ TEST_F(Builtins, StrlenOfAConstantString) {
   // Without optimization only the built-in name folds.
   optimize = 0;
   expand(builtin_call("strlen", 17, size_t_type, {string_address("hello")}));
-  EXPECT_NE(
-      insns_text(insn_next(get_insns())).find("call (call (mem:QI (symbol_ref:SI (\"strlen\")))"),
-      std::string::npos);
+  EXPECT_NE(insns_text(insn_next(get_insns())).find("(call (mem:SI (symbol_ref:SI (\"strlen\")))"),
+            std::string::npos);
   EXPECT_EQ(
       dump(expand(builtin_call("__builtin_strlen", 17, size_t_type, {string_address("hello")}))),
       "(const_int 5)");
 }
 
 TEST_F(Builtins, LibraryCallsAndUnsupportedCodes) {
-  tree p = make_tree(pointer_to(char_ty()), md_test::reg(1001, SImode));
+  // An rtl_expr is expanded once: each use gets its own.
+  auto p = [] { return make_tree(pointer_to(char_ty()), md_test::reg(1001, SImode)); };
   for (int code : {13, 16}) {
     start();
     emit_note(nullptr, -1);
     optimize = 1;
-    expand(builtin_call(code == 13 ? "memcmp" : "strcmp", code, int_ty(), {p, p, int_cst(4)}));
-    EXPECT_NE(insns_text(get_insns()).find("call (call"), std::string::npos) << code;
+    expand(builtin_call(code == 13 ? "memcmp" : "strcmp", code, int_ty(), {p(), p(), int_cst(4)}));
+    EXPECT_NE(insns_text(get_insns())
+                  .find(code == 13 ? "symbol_ref:SI (\"memcmp\")" : "symbol_ref:SI (\"strcmp\")"),
+              std::string::npos)
+        << code;
   }
   std::string diagnostics;
   expand(builtin_call("__builtin_getexp", 21, int_ty(), {}), &diagnostics);
@@ -309,12 +314,12 @@ TEST_F(Builtins, LibraryCallsAndUnsupportedCodes) {
 TEST_F(Builtins, MemcpyIsABlockMove) {
   tree word = make_signed_type(32);
   as_type(word)->align = 32;
-  tree dest = make_tree(pointer_to(word), md_test::reg(1001, SImode));
-  tree src = make_tree(pointer_to(word), md_test::reg(1002, SImode));
+  auto dest = [&] { return make_tree(pointer_to(word), md_test::reg(1001, SImode)); };
+  auto src = [&] { return make_tree(pointer_to(word), md_test::reg(1002, SImode)); };
   tree len = int_cst(8);
   len->type = sizetype;
   optimize = 1;
-  rtx value = expand(builtin_call("memcpy", 12, pointer_to(void_ty()), {dest, src, len}));
+  rtx value = expand(builtin_call("memcpy", 12, pointer_to(void_ty()), {dest(), src(), len}));
   std::string text = insns_text(insn_next(get_insns()));
   EXPECT_EQ(text.find("call"), std::string::npos) << text;
   // The block-move pattern, 8 bytes at the common alignment of 4.
@@ -327,13 +332,13 @@ TEST_F(Builtins, MemcpyIsABlockMove) {
   start();
   emit_note(nullptr, -1);
   optimize = 0;
-  expand(builtin_call("memcpy", 12, pointer_to(void_ty()), {dest, src, len}));
+  expand(builtin_call("memcpy", 12, pointer_to(void_ty()), {dest(), src(), len}));
   EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"memcpy\")"), std::string::npos);
   // A length that is not an integer is a call.
   start();
   emit_note(nullptr, -1);
   optimize = 1;
-  expand(builtin_call("memcpy", 12, pointer_to(void_ty()), {dest, src, dest}));
+  expand(builtin_call("memcpy", 12, pointer_to(void_ty()), {dest(), src(), dest()}));
   EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"memcpy\")"), std::string::npos);
 }
 
@@ -400,7 +405,9 @@ TEST_F(Builtins, SaveregsAndApplyArgsExpandOncePerFunction) {
   // The call sits at the start, the value register kept around it.
   std::string text = insns_text(insn_next(get_insns()));
   EXPECT_EQ(text, "insn (set (reg:SI 72) (reg:SI 2 v0))\n"
-                  "call (call (mem:QI (symbol_ref:SI (\"__builtin_saveregs\"))) (const_int 0))\n"
+                  "call (parallel[(set (reg:SI 2 v0) (call (mem:SI (symbol_ref:SI "
+                  "(\"__builtin_saveregs\"))) (const_int 16))) (clobber (reg:SI 31 ra))])\n"
+                  "insn (set (reg:SI 73) (reg:SI 2 v0))\n"
                   "insn (set (reg:SI 2 v0) (reg:SI 72))\n");
 
   rtx block = expand(builtin_call("__builtin_apply_args", 31, ptr, {}));
@@ -415,8 +422,8 @@ TEST_F(Builtins, SaveregsAndApplyArgsExpandOncePerFunction) {
 }
 
 TEST_F(Builtins, AllocaAndFfs) {
-  tree size = make_tree(int_ty(), md_test::reg(1001, SImode));
-  rtx space = expand(builtin_call("alloca", 1, pointer_to(void_ty()), {size}));
+  auto size = [] { return make_tree(int_ty(), md_test::reg(1001, SImode)); };
+  rtx space = expand(builtin_call("alloca", 1, pointer_to(void_ty()), {size()}));
   EXPECT_EQ(get_code(space), REG);
   std::string text = insns_text(insn_next(get_insns()));
   EXPECT_NE(text.find("(reg:SI 29 sp)"), std::string::npos) << text;
@@ -424,7 +431,7 @@ TEST_F(Builtins, AllocaAndFfs) {
   start();
   emit_note(nullptr, -1);
   optimize = 1;
-  rtx value = expand(builtin_call("ffs", 5, int_ty(), {size}));
+  rtx value = expand(builtin_call("ffs", 5, int_ty(), {size()}));
   text = insns_text(insn_next(get_insns()));
   EXPECT_NE(text.find("ffs"), std::string::npos) << text;
   EXPECT_NE(value, nullptr);
@@ -432,22 +439,22 @@ TEST_F(Builtins, AllocaAndFfs) {
   start();
   emit_note(nullptr, -1);
   optimize = 0;
-  expand(builtin_call("ffs", 5, int_ty(), {size}));
+  expand(builtin_call("ffs", 5, int_ty(), {size()}));
   EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"ffs\")"), std::string::npos);
 }
 
 TEST_F(Builtins, MathWithoutOptimizationOrFastMathIsACall) {
   tree real = make_node(real_type);
   as_type(real)->mode = DFmode;
-  tree x = make_tree(real, md_test::reg(1001, DFmode));
+  auto x = [&] { return make_tree(real, md_test::reg(1001, DFmode)); };
   optimize = 0;
-  expand(builtin_call("sqrt", 18, real, {x}));
+  expand(builtin_call("sqrt", 18, real, {x()}));
   EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"sqrt\")"), std::string::npos);
   // sin and cos are expanded only under -ffast-math.
   start();
   emit_note(nullptr, -1);
   optimize = 1;
-  expand(builtin_call("sin", 19, real, {x}));
+  expand(builtin_call("sin", 19, real, {x()}));
   EXPECT_NE(insns_text(get_insns()).find("symbol_ref:SI (\"sin\")"), std::string::npos);
 }
 
