@@ -23,7 +23,6 @@
 void start_back_end_for_tests();
 
 std::vector<pragma_weak_call> weak_calls;
-std::vector<dwarf_call> dwarf_calls;
 std::set<std::string> typedef_names;
 std::map<std::string, tree (*)(tree name)> name_makers;
 
@@ -40,18 +39,6 @@ void record_pragma_weak(int state, char *name, char *value) {
   weak_calls.push_back({state, name ? name : "", value ? value : ""});
 }
 } // namespace
-WEAK void dwarfout_define(int line, char *text) {
-  dwarf_calls.push_back({"define", line, text});
-}
-WEAK void dwarfout_undef(int line, char *text) {
-  dwarf_calls.push_back({"undef", line, text});
-}
-WEAK void dwarfout_start_new_source_file(char *filename) {
-  dwarf_calls.push_back({"start", 0, filename});
-}
-WEAK void dwarfout_resume_previous_source_file(int line) {
-  dwarf_calls.push_back({"resume", line, ""});
-}
 
 // ---- Doubles of the entry points not written yet that the declarations
 // call: each records its call.
@@ -97,7 +84,6 @@ void FrontEndTest::start(const std::string &text) {
   in_system_header = 0;
   weak_calls.clear();
   pragma_weak_hook = record_pragma_weak;
-  dwarf_calls.clear();
   if (options.big_endian)
     target_flags |= mask_big_endian;
   else
