@@ -19,6 +19,9 @@
 #include "tree/fold-const.h"
 #include "target/target-facts.h"
 
+// The back end's start-up, once (c-backend-support.cpp).
+void start_back_end_for_tests();
+
 std::vector<pragma_weak_call> weak_calls;
 std::set<std::string> typedef_names;
 std::map<std::string, tree (*)(tree name)> name_makers;
@@ -137,6 +140,7 @@ void FrontEndTest::start(const std::string &text) {
   asm_out_file = asm_file;
   init_lex();
   init_decl_processing();
+  start_back_end_for_tests();
   for (const std::string &name : typedef_names)
     pushdecl(build_decl(type_decl, get_identifier(name.c_str()), integer_type_node));
   for (const auto &maker : name_makers)
