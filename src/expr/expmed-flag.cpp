@@ -3,6 +3,7 @@
 // that bring the answer into the sign bit; null when neither applies.
 
 #include <cstdlib>
+#include <utility>
 
 #include "driver/flags.h"
 #include "expand/stmt.h"

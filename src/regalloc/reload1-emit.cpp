@@ -4,6 +4,7 @@
 // auto-increment addresses, redirected setters and deleted dead stores; and
 // the record of what each spill register holds afterwards.
 #include <cstdlib>
+#include <utility>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"

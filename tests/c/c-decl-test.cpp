@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "c-test-support.h"
 #include "c/c-lang.h"

@@ -1,6 +1,7 @@
 // The warning queries over life data, the block tree around unrolling and
 // the prologue threading.
 #include <cstdlib>
+#include <utility>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"

@@ -3,6 +3,7 @@
 #include "stmt-test-support.h"
 
 #include <cstring>
+#include <utility>
 
 #include "expand/stmt.h"
 #include "output/varasm.h"

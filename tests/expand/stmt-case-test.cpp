@@ -3,6 +3,7 @@
 #include "stmt-test-support.h"
 
 #include <chrono>
+#include <utility>
 
 #include "driver/flags.h"
 #include "expand/stmt-internal.h"

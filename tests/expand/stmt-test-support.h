@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "coretypes.h"
 #include "rtl/machmode.h"

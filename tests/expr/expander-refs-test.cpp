@@ -2,6 +2,8 @@
 // aggregates and strings, and the analyses under them: reference
 // decomposition, safety of a place against an expression, calls inside an
 // expression.
+#include <utility>
+
 #include "expander-support.h"
 
 #include "driver/flags.h"

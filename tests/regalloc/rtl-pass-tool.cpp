@@ -22,6 +22,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "driver/flags.h"
 #include "driver/state-reset.h"
