@@ -29,6 +29,14 @@ std::map<std::string, tree (*)(tree name)> name_makers;
 // The RTL tables (the RTL header's token names clash with the parser's).
 void init_rtl();
 void init_emit_once(int line_numbers);
+// The expansion side's start-up (their headers clash with the parser's
+// token names).
+void init_reg_sets();
+void mips_init_register_tables();
+void init_optabs();
+void init_expr_once();
+void init_expmed();
+void init_stmt();
 
 std::vector<std::string> output_calls;
 
@@ -151,6 +159,18 @@ void FrontEndTest::start(const std::string &text) {
   asm_out_file = asm_file;
   init_lex();
   init_decl_processing();
+  // Function bodies are expanded as they are parsed: the register tables,
+  // the operation tables and the expander's start-up tables.
+  static bool expansion_ready = false;
+  if (!expansion_ready) {
+    init_reg_sets();
+    mips_init_register_tables();
+    init_optabs();
+    init_expr_once();
+    init_expmed();
+    init_stmt();
+    expansion_ready = true;
+  }
   for (const std::string &name : typedef_names)
     pushdecl(build_decl(type_decl, get_identifier(name.c_str()), integer_type_node));
   for (const auto &maker : name_makers)
