@@ -313,47 +313,15 @@ inline c_identifier *as_c_identifier(tree t) {
 
 // Makes the standard type nodes and builtins and installs the front end's
 // hooks: once per compilation, before the parse.
-void init_decl_processing();
 
 // ---- Standard type nodes -------------------------------------------------
 //
 // Made once at start-up with the rest of the C standard types (declarations);
 // the type checker compares types against these identities.
-extern tree char_type_node;
-extern tree signed_char_type_node;
-extern tree unsigned_char_type_node;
-extern tree short_integer_type_node;
-extern tree short_unsigned_type_node;
-extern tree unsigned_type_node;
-extern tree long_integer_type_node;
-extern tree long_unsigned_type_node;
-extern tree long_long_integer_type_node;
-extern tree long_long_unsigned_type_node;
-extern tree intQI_type_node;
-extern tree intHI_type_node;
-extern tree intSI_type_node;
-extern tree intDI_type_node;
-extern tree unsigned_intQI_type_node;
-extern tree unsigned_intHI_type_node;
-extern tree unsigned_intSI_type_node;
-extern tree unsigned_intDI_type_node;
-extern tree float_type_node;
-extern tree double_type_node;
-extern tree long_double_type_node;
-extern tree wchar_type_node;
-extern tree signed_wchar_type_node;
-extern tree unsigned_wchar_type_node;
-extern tree ptrdiff_type_node;
-extern tree boolean_type_node;
-extern tree boolean_true_node;
-extern tree boolean_false_node;
-extern tree null_pointer_node;
-extern tree ptr_type_node;
 
 // Completes an array type without a domain from an initial value (or to one
 // element when default_p and there is none): 0 done, 1 the value gives no
 // size, 2 no value (declarations).
-int complete_array_type(tree type, tree initial_value, int do_default);
 
 // ---- Type rules and conversions --------------------------------------------
 
@@ -361,26 +329,15 @@ tree require_complete_type(tree value);
 void incomplete_type_error(tree value, tree type);
 // Compatibility: 0 incompatible, 1 compatible, 2 compatible but worth a
 // pedantic warning (a prototype met an old-style definition).
-int comptypes(tree type1, tree type2);
 int comp_target_types(tree ttl, tree ttr);
-int self_promoting_args_p(tree parms);
-tree common_type(tree t1, tree t2);
 tree qualify_type(tree type, tree like);
-tree default_conversion(tree exp);
 tree decl_constant_value(tree decl);
 tree c_sizeof(tree type);
 tree c_sizeof_nowarn(tree type);
 tree c_size_in_bytes(tree type);
 tree c_alignof(tree type);
 tree c_alignof_expr(tree expr);
-tree convert(tree type, tree expr);
-tree type_for_size(unsigned bits, int unsignedp);
-tree type_for_mode(int mode, int unsignedp);
-tree unsigned_type(tree type);
-tree signed_type(tree type);
 tree signed_or_unsigned_type(int unsignedp, tree type);
-tree c_build_type_variant(tree type, int constp, int volatilep);
-int min_precision(tree value, int unsignedp);
 // Fills the conversion and type hooks of lang_hooks with the routines above
 // (and truthvalue_conversion, mark_addressable); run before any tree is built.
 void c_install_type_hooks();
@@ -399,7 +356,6 @@ int lvalue_or_else(tree ref, const char *string);
 tree unary_complex_lvalue(tree_code code, tree arg);
 void pedantic_lvalue_warning(tree_code code);
 void readonly_warning(tree arg, const char *string);
-int mark_addressable(tree exp);
 
 tree build_modify_expr(tree lhs, tree_code modifycode, tree rhs);
 tree convert_for_assignment(tree type, tree rhs, const char *errtype, tree fundecl, tree funname,
@@ -407,17 +363,14 @@ tree convert_for_assignment(tree type, tree rhs, const char *errtype, tree funde
 void warn_for_assignment(const char *msg, const char *opname, tree function, int argnum);
 tree build_c_cast(tree type, tree expr);
 tree build_conditional_expr(tree ifexp, tree op1, tree op2);
-tree build_compound_expr(tree list);
 tree internal_build_compound_expr(tree list, int first_p);
 
 tree parser_build_binary_op(tree_code code, tree arg1, tree arg2);
-tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p);
 tree pointer_int_sum(tree_code resultcode, tree ptrop, tree intop);
 tree pointer_diff(tree op0, tree op1);
 tree shorten_compare(tree *op0_ptr, tree *op1_ptr, tree *restype_ptr, tree_code *rescode_ptr);
 void binary_op_error(tree_code code);
 
-void constant_expression_warning(tree value);
 void overflow_warning(tree value);
 void unsigned_conversion_warning(tree result, tree operand);
 tree convert_and_check(tree type, tree expr);
@@ -430,10 +383,7 @@ tree truthvalue_conversion(tree expr);
 tree digest_init(tree type, tree init, int require_constant, int constructor_constant);
 tree initializer_constant_valid_p(tree value, tree endtype);
 tree valid_compound_expr_initializer(tree value, tree endtype);
-void store_init_value(tree decl, tree init);
 
-void start_init(tree decl, tree asmspec_tree, int top_level);
-void finish_init();
 void really_start_incremental_init(tree type);
 void push_init_level(int implicit);
 tree pop_init_level(int implicit);
@@ -475,14 +425,6 @@ void parser_empty_initializer_braces();
 
 // ---- What the expressions use of the declarations ------------------------------
 
-tree implicitly_declare(tree functionid);
-tree lookup_label(tree id);
-tree groktypename(tree type_name);
-tree combine_strings(tree strings);
-void keep_next_level();
-void push_label_level();
-void pop_label_level();
-void delete_block(tree block);
 // Iterators: the stack of iterators active in a statement expression.
 void push_iterator_stack();
 void pop_iterator_stack();
@@ -491,14 +433,12 @@ void pop_iterator_stack();
 void check_function_format(tree name, tree assembler_name, tree params);
 
 // The cleanup a declaration needs when its scope ends (none in C).
-tree maybe_build_cleanup(tree decl);
 // ---- Function definitions ---------------------------------------------------------
 
 // The parameter declarations (or old-style identifier list) and tags of the
 // definition being compiled, and where the prototype whose argument types
 // an old-style definition adopts was declared.
 extern tree current_function_parms;
-extern tree current_function_parm_tags;
 extern const char *current_function_prototype_file;
 extern int current_function_prototype_line;
 // Set when a return with, or without, a value has been compiled.
@@ -590,5 +530,3 @@ void parser_iterator_for_end(tree primary, int started);
 void iterator_expand(tree stmt);
 void iterator_for_loop_start(tree idecl);
 void iterator_for_loop_end(tree idecl);
-void push_iterator_stack();
-void pop_iterator_stack();

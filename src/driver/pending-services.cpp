@@ -14,7 +14,6 @@
 #include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
-#include "output/dwarfout.h"
 #include "output/final.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
@@ -57,35 +56,9 @@ namespace {
 
 // Assembly output: what function expansion and the frame writer call.
 
-// DWARF output: the final pass's code hooks.
-PENDING void dwarfout_line(const char *, int) { not_built("dwarfout_line"); }
-PENDING void dwarfout_begin_block(int) { not_built("dwarfout_begin_block"); }
-PENDING void dwarfout_end_block(int) { not_built("dwarfout_end_block"); }
-PENDING void dwarfout_label(rtx) { not_built("dwarfout_label"); }
-PENDING void dwarfout_begin_function() { not_built("dwarfout_begin_function"); }
-PENDING void dwarfout_end_function() { not_built("dwarfout_end_function"); }
-PENDING void dwarfout_end_epilogue() { not_built("dwarfout_end_epilogue"); }
-
-
 // Register allocation: global register variables.
 
 // MIPS target support: the function's text and the assembly file.
-
-// The lexer's header needs the parser's generated header, so the lexer's
-// declarations of these are repeated here; a mismatch fails the link.
-void dwarfout_define(int line, char *text);
-void dwarfout_undef(int line, char *text);
-void dwarfout_start_new_source_file(char *filename);
-void dwarfout_resume_previous_source_file(int line);
-
-PENDING void dwarfout_define(int, char *) { not_built("dwarfout_define"); }
-PENDING void dwarfout_undef(int, char *) { not_built("dwarfout_undef"); }
-PENDING void dwarfout_start_new_source_file(char *) {
-  not_built("dwarfout_start_new_source_file");
-}
-PENDING void dwarfout_resume_previous_source_file(int) {
-  not_built("dwarfout_resume_previous_source_file");
-}
 
 // C front end: format checking, iterators and the auxiliary-information file.
 // C front end: iterators.
@@ -103,11 +76,6 @@ PENDING void dwarfout_resume_previous_source_file(int) {
 // Merged from the other side.
 
 // Merged from the other side.
-
-// What the translation-unit driver and the pass sequence call.
-PENDING void dwarfout_init(FILE *, const char *) { not_built("dwarfout_init"); }
-PENDING void dwarfout_finish() { not_built("dwarfout_finish"); }
-PENDING void dwarfout_file_scope_decl(tree, int) { not_built("dwarfout_file_scope_decl"); }
 
 // Merged from the other side.
 PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }

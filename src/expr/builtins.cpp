@@ -113,7 +113,13 @@ int word_alignment_bits() {
 // Puts the insns at the start of the function, after its first insn.
 void emit_at_function_start(rtx insns) {
   push_topmost_sequence();
-  emit_insns_before(insns, insn_next(get_insns()));
+  rtx first = get_insns();
+  if (first && insn_next(first))
+    emit_insns_before(insns, insn_next(first));
+  else if (first)
+    emit_insns_after(insns, first);
+  else
+    emit_insns(insns);
   pop_topmost_sequence();
 }
 

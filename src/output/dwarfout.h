@@ -19,3 +19,10 @@ void dwarfout_end_epilogue();
 void dwarfout_init(FILE *asm_out_file, const char *main_input_filename);
 void dwarfout_finish();
 void dwarfout_file_scope_decl(tree decl, int set_finalizing);
+
+// The directive reader's hooks at -g3: macro definitions and the entering
+// and leaving of included files.
+void dwarfout_define(int line, char *text);
+void dwarfout_undef(int line, char *text);
+void dwarfout_start_new_source_file(char *filename);
+void dwarfout_resume_previous_source_file(int line);

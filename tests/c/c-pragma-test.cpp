@@ -1,5 +1,6 @@
 // Directive lines: line markers and the include stack, #ident, #pragma pack
 // and #pragma weak, define/undef lines, and the escaping of assembler text.
+#include <cstring>
 #include <string>
 
 #include "c-test-support.h"
@@ -253,7 +254,7 @@ TEST_F(DirectiveTest, DefineAndUndefLinesAreSkippedBelowLevelThree) {
   std::vector<std::string> t = run("\n#define X 1\n#undef X\nx");
   EXPECT_EQ(t, (std::vector<std::string>{"x"}));
   EXPECT_EQ(token_lines, (std::vector<int>{4}));
-  EXPECT_TRUE(dwarf_calls.empty());
+  EXPECT_EQ(asm_output(), "");
   EXPECT_EQ(diagnostics, "");
 }
 
@@ -278,21 +279,45 @@ protected:
   }
 };
 
+// The pieces must stand in the text in this order.
+testing::AssertionResult in_order(const std::string &text,
+                                  std::initializer_list<const char *> pieces) {
+  size_t at = 0;
+  for (const char *piece : pieces) {
+    size_t found = text.find(piece, at);
+    if (found == std::string::npos)
+      return testing::AssertionFailure()
+             << "missing \"" << piece << "\" after offset " << at << " in:\n"
+             << text;
+    at = found + std::strlen(piece);
+  }
+  return testing::AssertionSuccess();
+}
+
+int count_of(const std::string &text, const std::string &piece) {
+  int n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    n++;
+  return n;
+}
+
+// Each macro record is a word whose top byte is its kind (0x64 define, 0x75
+// undefine, 0x73 start of a file, 0x72 return to the including file) and a
+// string.
 TEST_F(MacroDirectiveTest, DefinitionsGoToTheMacroRecords) {
   std::vector<std::string> t =
       run_g3("\n#define  S \"a\nb\" 'x'\n#undef S\n#define\n# 1 \"h.h\" 1\n# 2 \"input.c\" 2\ny");
   EXPECT_EQ(t, (std::vector<std::string>{"y"}));
-  ASSERT_EQ(dwarf_calls.size(), 5u);
-  EXPECT_EQ(dwarf_calls[0].kind, "define");
-  EXPECT_EQ(dwarf_calls[0].line, 2);
-  EXPECT_EQ(dwarf_calls[0].text, "S \"a\nb\" 'x'");
-  EXPECT_EQ(dwarf_calls[1].kind, "undef");
-  EXPECT_EQ(dwarf_calls[1].text, "S");
-  EXPECT_EQ(dwarf_calls[2].kind, "define");
-  EXPECT_EQ(dwarf_calls[2].text, "");
-  EXPECT_EQ(dwarf_calls[3].kind, "start");
-  EXPECT_EQ(dwarf_calls[3].text, "h.h");
-  EXPECT_EQ(dwarf_calls[4].kind, "resume");
+  std::string text = asm_output();
+  EXPECT_TRUE(
+      in_order(text, {"\t.section\t.debug_macinfo\n\t.4byte\t0x64000000+2\n"
+                      "\t.string\t\"S \\\"a\\nb\\\" 'x'\"\n\t.previous\n",
+                      "\t.4byte\t0x75000000+", "\t.string\t\"S\"\n", "\t.4byte\t0x64000000+",
+                      "\t.string\t\"\"\n", "\t.4byte\t0x73000000+.L_F",
+                      "-.L_sfnames_b\n\t.string\t\"\"\n", "\t.4byte\t0x72000000+"}));
+  EXPECT_EQ(count_of(text, "0x64000000+"), 2);
+  EXPECT_EQ(count_of(text, "0x75000000+"), 1);
+  EXPECT_EQ(count_of(text, "0x72000000+"), 1);
 }
 
 // End of input inside a define line ends the line (inside a string too).
@@ -300,9 +325,12 @@ TEST_F(MacroDirectiveTest, EndOfInputEndsADefineLine) {
   for (const char *text : {"\n#define X 1", "\n#define X \"abc", "\n#undef Y 'z"}) {
     std::vector<std::string> t = run_g3(text);
     EXPECT_TRUE(t.empty()) << text;
-    ASSERT_EQ(dwarf_calls.size(), 1u) << text;
+    std::string out = asm_output();
+    EXPECT_EQ(count_of(out, "0x64000000+") + count_of(out, "0x75000000+"), 1) << text;
+    if (text[2] == 'u') {
+      EXPECT_TRUE(in_order(out, {"\t.4byte\t0x75000000+2\n\t.string\t\"Y 'z\"\n"}));
+    }
   }
-  EXPECT_EQ(dwarf_calls[0].text, "Y 'z");
 }
 
 } // namespace

@@ -19,8 +19,10 @@
 #include "tree/fold-const.h"
 #include "target/target-facts.h"
 
+// The back end's start-up, once (c-backend-support.cpp).
+void start_back_end_for_tests();
+
 std::vector<pragma_weak_call> weak_calls;
-std::vector<dwarf_call> dwarf_calls;
 std::set<std::string> typedef_names;
 std::map<std::string, tree (*)(tree name)> name_makers;
 
@@ -29,14 +31,6 @@ std::map<std::string, tree (*)(tree name)> name_makers;
 // The RTL tables (the RTL header's token names clash with the parser's).
 void init_rtl();
 void init_emit_once(int line_numbers);
-// The expansion side's start-up (their headers clash with the parser's
-// token names).
-void init_reg_sets();
-void mips_init_register_tables();
-void init_optabs();
-void init_expr_once();
-void init_expmed();
-void init_stmt();
 
 std::vector<std::string> output_calls;
 
@@ -45,18 +39,6 @@ void record_pragma_weak(int state, char *name, char *value) {
   weak_calls.push_back({state, name ? name : "", value ? value : ""});
 }
 } // namespace
-WEAK void dwarfout_define(int line, char *text) {
-  dwarf_calls.push_back({"define", line, text});
-}
-WEAK void dwarfout_undef(int line, char *text) {
-  dwarf_calls.push_back({"undef", line, text});
-}
-WEAK void dwarfout_start_new_source_file(char *filename) {
-  dwarf_calls.push_back({"start", 0, filename});
-}
-WEAK void dwarfout_resume_previous_source_file(int line) {
-  dwarf_calls.push_back({"resume", line, ""});
-}
 
 // ---- Doubles of the entry points not written yet that the declarations
 // call: each records its call.
@@ -102,7 +84,6 @@ void FrontEndTest::start(const std::string &text) {
   in_system_header = 0;
   weak_calls.clear();
   pragma_weak_hook = record_pragma_weak;
-  dwarf_calls.clear();
   if (options.big_endian)
     target_flags |= mask_big_endian;
   else
@@ -159,18 +140,7 @@ void FrontEndTest::start(const std::string &text) {
   asm_out_file = asm_file;
   init_lex();
   init_decl_processing();
-  // Function bodies are expanded as they are parsed: the register tables,
-  // the operation tables and the expander's start-up tables.
-  static bool expansion_ready = false;
-  if (!expansion_ready) {
-    init_reg_sets();
-    mips_init_register_tables();
-    init_optabs();
-    init_expr_once();
-    init_expmed();
-    init_stmt();
-    expansion_ready = true;
-  }
+  start_back_end_for_tests();
   for (const std::string &name : typedef_names)
     pushdecl(build_decl(type_decl, get_identifier(name.c_str()), integer_type_node));
   for (const auto &maker : name_makers)

@@ -19,14 +19,7 @@ struct pragma_weak_call {
   std::string value;
 };
 
-struct dwarf_call {
-  std::string kind; // "define", "undef", "start" or "resume"
-  int line;
-  std::string text;
-};
-
 extern std::vector<pragma_weak_call> weak_calls;
-extern std::vector<dwarf_call> dwarf_calls;
 // Names bound at file scope as typedefs of int when a run starts.
 extern std::set<std::string> typedef_names;
 // Names declared at file scope when a run starts, each by its maker.

@@ -533,6 +533,19 @@ def cmd_zol(a):
     return 0
 
 
+def cmd_run(a):
+    """Assembles a ZOL output file, links it with the runtime and runs it."""
+    obj = os.path.join(a.work, "run-" + os.path.basename(a.program) + ".o")
+    exe = obj[:-2]
+    os.makedirs(a.work, exist_ok=True)
+    assemble(a.program, obj, a.endian, "-mips1")
+    link([obj], exe, a.endian, a.work)
+    out, status, err = run_program(exe, a.endian, [])
+    sys.stdout.write(out.decode("utf-8", errors="replace"))
+    sys.stderr.write(err)
+    return status
+
+
 def cmd_runtime(a):
     build_runtime(a.work)
     print("runtime built in %s" % os.path.join(a.work, "runtime"))
@@ -553,11 +566,14 @@ def main():
     z.add_argument("program")
     z.add_argument("--endian", choices=sorted(ENDIANS), required=True)
     z.add_argument("--zol", required=True, help="the zol binary")
+    r = sub.add_parser("run", help="assemble, link and run one ZOL assembly file")
+    r.add_argument("program")
+    r.add_argument("--endian", choices=sorted(ENDIANS), default="eb")
     a = p.parse_args()
     a.work = os.path.abspath(a.work)
     try:
         return {"runtime": cmd_runtime, "preprocess": cmd_preprocess,
-                "oracle": cmd_oracle, "zol": cmd_zol}[a.cmd](a)
+                "oracle": cmd_oracle, "zol": cmd_zol, "run": cmd_run}[a.cmd](a)
     except Failure as e:
         print("FAIL: %s" % e)
         return 1

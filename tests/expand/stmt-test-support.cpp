@@ -205,8 +205,13 @@ void StmtTest::SetUp() {
   integer_type_node = int_type;
   uint_type = make_int_type(32, true, SImode);
   sizetype = uint_type;
+  // Sizes are sizetype constants, as layout makes them.
+  for (tree t : {int_type, uint_type})
+    as_type(t)->size->type = sizetype;
   char_type = make_int_type(8, false, QImode);
   schar_type = make_int_type(8, false, QImode);
+  for (tree t : {char_type, schar_type})
+    as_type(t)->size->type = sizetype;
   bool_type = make_node(boolean_type);
   integer_zero_node = cst(0);
   integer_one_node = cst(1);

@@ -638,17 +638,18 @@ struct field_image {
   }
   // Field bit j (0 the least significant) sits at bit number bitnum + j, or
   // with big-endian numbering at bitnum + size - 1 - j.
-  void put(int bitnum, int size, uint32_t v, bool big) {
+  void put(int bitnum, int size, uint64_t v, bool big) {
     for (int j = 0; j < size; j++) {
       int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
-      bytes[byte] = static_cast<uint8_t>((bytes[byte] & ~(1u << bit)) | (((v >> j) & 1u) << bit));
+      bytes[byte] = static_cast<uint8_t>((bytes[byte] & ~(1u << bit)) |
+                                         (static_cast<uint32_t>((v >> j) & 1u) << bit));
     }
   }
-  uint32_t get(int bitnum, int size, bool big) const {
-    uint32_t v = 0;
+  uint64_t get(int bitnum, int size, bool big) const {
+    uint64_t v = 0;
     for (int j = 0; j < size; j++) {
       int bit, byte = byte_bit(big ? bitnum + size - 1 - j : bitnum + j, big, &bit);
-      v |= ((bytes[byte] >> bit) & 1u) << j;
+      v |= static_cast<uint64_t>((bytes[byte] >> bit) & 1u) << j;
     }
     return v;
   }
@@ -729,6 +730,93 @@ TEST(BitField, ValuesAtEveryPosition) {
                     << (unsignedp ? "unsigned" : "signed") << " extract, " << where;
               }
             }
+}
+
+// Narrow operands are divided in SImode after extension: the results for
+// every char value and a table of divisors, both signednesses.
+TEST(Divmod, NarrowModes) {
+  for (machine_mode mode : {QImode, HImode})
+    for (int unsignedp = 0; unsignedp < 2; unsignedp++)
+      for (int rem = 0; rem < 2; rem++)
+        for (int32_t d : {3, 7, 10, -3, 16, -16, 100}) {
+          int bits = get_mode_bitsize(mode);
+          if (unsignedp && d < 0)
+            continue;
+          start();
+          rtx result = expand_divmod(rem, rem ? trunc_mod_expr : trunc_div_expr, mode, v(1, mode),
+                                     ci(d), nullptr, unsignedp);
+          rtx insns = get_insns();
+          for (int32_t x = -(1 << (bits - 1)); x < (1 << (bits - 1)); x += bits == 8 ? 1 : 97) {
+            uint32_t raw = static_cast<uint32_t>(x) & ((1u << bits) - 1);
+            int64_t a = unsignedp ? static_cast<int64_t>(raw) : x;
+            int64_t expect = rem ? a % d : a / d;
+            bool ok;
+            uint32_t got = computed(insns, result, raw, 0, &ok);
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(got & ((1u << bits) - 1), static_cast<uint32_t>(expect) & ((1u << bits) - 1))
+                << (unsignedp ? "unsigned " : "signed ") << get_mode_bitsize(mode) << "-bit " << a
+                << (rem ? " % " : " / ") << d;
+          }
+        }
+}
+
+// Comparisons of two registers, every code at boundary pairs.
+TEST(StoreFlag, RegisterPairs) {
+  static const rtx_code codes[] = {EQ, NE, LT, LE, GT, GE, LTU, LEU, GTU, GEU};
+  static const uint32_t values[] = {0, 1, 0xffffffffu, 0x80000000u, 0x7fffffffu, 5};
+  for (rtx_code code : codes) {
+    start();
+    rtx result = emit_store_flag(v(9), code, v(1), v(2), SImode, 0, 1);
+    ASSERT_NE(result, nullptr) << rtx_name[code];
+    rtx insns = get_insns();
+    for (uint32_t x : values)
+      for (uint32_t y : values) {
+        machine m;
+        uint32_t expect = m.value(gen_rtx(code, SImode, ci(static_cast<host_wide_int>(x)),
+                                          ci(static_cast<host_wide_int>(y))));
+        bool ok;
+        EXPECT_EQ(computed(insns, result, x, y, &ok), expect)
+            << rtx_name[code] << " " << x << " " << y;
+        EXPECT_TRUE(ok);
+      }
+  }
+}
+
+// A field wider than a word, in memory: stored from a double-word register
+// and extracted into one, in word pieces, in both byte orders.
+TEST(BitField, DoubleWordFields) {
+  const uint64_t value = 0xfedcba9876543210ull;
+  for (int flags : {0, static_cast<int>(target_fact_bits::big_endian)})
+    for (int size : {33, 40, 48, 64})
+      for (int bitnum : {0, 3, 8, 16, 24, 32}) {
+        bool big = flags != 0;
+        uint64_t field = size < 64 ? value & ((uint64_t{1} << size) - 1) : value;
+        std::string where = std::string(big ? "big-endian " : "") + std::to_string(size) +
+                            " bits at " + std::to_string(bitnum);
+        machine m;
+        field_image image;
+        for (int i = 0; i < 12; i++) {
+          image.bytes[i] = static_cast<uint8_t>(0x5a ^ (i * 29));
+          m.memory[field_image::base + static_cast<uint32_t>(i)] = image.bytes[i];
+        }
+        m.regs[1003] = field_image::base;
+        m.regs[1001] = value;
+        start(flags);
+        store_bit_field(aggregate(), size, bitnum, DImode, v(1, DImode), 4, -1);
+        m.run(get_insns());
+        ASSERT_FALSE(m.failed) << where;
+        image.put(bitnum, size, field, big);
+        for (int i = 0; i < 12; i++)
+          ASSERT_EQ(m.memory[field_image::base + static_cast<uint32_t>(i)], image.bytes[i])
+              << "store, " << where << ", byte " << i;
+
+        start(flags);
+        rtx got = extract_bit_field(aggregate(), size, bitnum, 1, nullptr, DImode, DImode, 4, -1);
+        m.run(get_insns());
+        ASSERT_FALSE(m.failed) << where;
+        ASSERT_EQ(get_code(got), REG) << where;
+        EXPECT_EQ(m.regs[reg_number(got)], field) << "extract, " << where;
+      }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "output-fixture.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,35 +28,36 @@
 #define WEAK __attribute__((weak))
 
 namespace output_test {
-std::vector<std::string> dwarf_calls;
-} // namespace output_test
-
-using output_test::dwarf_calls;
-
-WEAK void dwarfout_line(const char *, int line) {
-  dwarf_calls.push_back("line " + std::to_string(line));
-}
-WEAK void dwarfout_begin_block(int n) {
-  dwarf_calls.push_back("begin " + std::to_string(n));
-}
-WEAK void dwarfout_end_block(int n) {
-  dwarf_calls.push_back("end " + std::to_string(n));
-}
-WEAK void dwarfout_label(rtx) {
-  dwarf_calls.push_back("label");
-}
-WEAK void dwarfout_begin_function() {
-  dwarf_calls.push_back("function");
-}
-WEAK void dwarfout_end_function() {
-  dwarf_calls.push_back("end function");
-}
-WEAK void dwarfout_end_epilogue() {
-  dwarf_calls.push_back("end epilogue");
-}
-
-namespace output_test {
 namespace {
+
+// The debugging hooks the final pass called, read back from the labels and
+// line entries they wrote: "line <n>", "begin <n>", "end <n>", "function",
+// "end function", "end epilogue" and "label".
+std::vector<std::string> debug_hook_calls(const std::string &s) {
+  std::vector<std::string> calls;
+  size_t at = 0;
+  while (at < s.size()) {
+    size_t eol = s.find('\n', at);
+    if (eol == std::string::npos)
+      eol = s.size();
+    std::string line = s.substr(at, eol - at);
+    at = eol + 1;
+    unsigned n = 0;
+    char rest[64] = "";
+    if (std::sscanf(line.c_str(), "\t.4byte\t%u\t\t\t# %63s", &n, rest) == 2)
+      calls.push_back("line " + std::to_string(n));
+    else if (line.rfind(".L_B", 0) == 0)
+      calls.push_back((line.find("_e:") != std::string::npos ? "end " : "begin ") +
+                      std::to_string(std::atoi(line.c_str() + 4)));
+    else if (line.rfind(".L_b", 0) == 0)
+      calls.push_back(line.find("_e:") != std::string::npos ? "end function" : "function");
+    else if (line.rfind(".L_f", 0) == 0 && line.find("_e:") != std::string::npos)
+      calls.push_back("end epilogue");
+    else if (line.rfind(".L_I", 0) == 0)
+      calls.push_back("label");
+  }
+  return calls;
+}
 
 struct FinalTest : OutputTest {
   void SetUp() override {
@@ -66,7 +69,6 @@ struct FinalTest : OutputTest {
     dslots_number_nops = 0;
     mips_load_reg = mips_load_reg2 = mips_load_reg3 = mips_load_reg4 = nullptr;
     dslots_jump_total = dslots_jump_filled = 0;
-    dwarf_calls.clear();
     tree f = build_decl(function_decl, get_identifier("f"), int_type);
     as_decl(f)->assembler_name = get_identifier("f");
     as_decl(f)->file = "t.c";
@@ -276,15 +278,16 @@ TEST_F(FinalTest, LineNotesMadeRedundantByTheNextAreDropped) {
   emit_note("t.c", 21);
   emit_insn(move(2, 4));
   emit_note(nullptr, NOTE_INSN_BLOCK_END);
-  run();
+  std::string s = run();
   std::vector<std::string> expected = {"line 11", "line 14", "line 16",      "line 15",
                                        "line 20", "line 21", "end function", "end epilogue"};
-  EXPECT_EQ(dwarf_calls, expected);
+  EXPECT_EQ(debug_hook_calls(s), expected) << s;
 }
 
 TEST_F(FinalTest, BlocksAreNumberedAcrossFunctionsAndTheBodyIsNotReported) {
   write_symbols = 3;
   debug_info_level = 2;
+  std::string s;
   for (int function = 0; function < 2; function++) {
     if (function) {
       init_emit();
@@ -295,11 +298,11 @@ TEST_F(FinalTest, BlocksAreNumberedAcrossFunctionsAndTheBodyIsNotReported) {
     emit_insn(move(2, 4));
     emit_note(nullptr, NOTE_INSN_BLOCK_END);
     emit_note(nullptr, NOTE_INSN_BLOCK_END);
-    run();
+    s += run();
   }
   std::vector<std::string> expected = {"begin 3", "end 3", "end function", "end epilogue",
                                        "begin 5", "end 5", "end function", "end epilogue"};
-  EXPECT_EQ(dwarf_calls, expected);
+  EXPECT_EQ(debug_hook_calls(s), expected) << s;
 }
 
 TEST_F(FinalTest, CallCountProfilingFollowsThePrologue) {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "driver/flags.h"
+#include "expr/optabs.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
 #include "target/mips-options.h"
 #include "tree/storage.h"
+#include "tree/tree.h"
 
 namespace {
 
@@ -24,12 +26,15 @@ protected:
     if (!started) {
       started = true;
       init_obstacks();
+      init_tree_codes();
+      set_identifier_size(sizeof(tree_identifier));
       init_rtl();
       init_emit_once(0);
       target_flags = 0;
       override_options();
       init_reg_sets();
       init_regs();
+      init_optabs();
       init_reload();
     }
     init_emit();
@@ -278,6 +283,120 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
   EXPECT_FALSE(test_hard_reg_bit(bad_spill_regs, 2));
   regno_reg_rtx = saved_regs;
   reg_n_refs = nullptr;
+  max_regno = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReloadPass, CallerSavesMakeUnsavableRegistersCallFixed) {
+  init_caller_save();
+  // General and floating registers are stored and loaded in their natural
+  // mode at a stack address; hi, lo and the condition code are not.
+  EXPECT_EQ(call_fixed_regs[2], 0);
+  EXPECT_EQ(call_fixed_regs[8], 0);
+  EXPECT_EQ(call_fixed_regs[32], 0);
+  EXPECT_EQ(call_fixed_regs[64], 1);
+  EXPECT_EQ(call_fixed_regs[65], 1);
+  EXPECT_TRUE(test_hard_reg_bit(call_fixed_reg_set, 64));
+  // Call-saved and fixed registers are left as they were.
+  EXPECT_EQ(call_fixed_regs[16], 0);
+  EXPECT_EQ(call_fixed_regs[29], 1);
+  init_regs();
+  EXPECT_EQ(call_fixed_regs[64], 0);
+}
+
+} // namespace
+
+namespace {
+
+// The reload insns of one insn, in the order the lifetime rules assume.
+TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
+  struct reload_row {
+    reload_type type;
+    int opnum;
+    int from_reg, to_reg; // input reloads: a copy from_reg -> to_reg
+  };
+  // Listed out of order on purpose.
+  const reload_row rows[] = {
+      {RELOAD_FOR_OPERAND_ADDRESS, 0, 10, 2}, {RELOAD_FOR_INPUT, 1, 11, 3},
+      {RELOAD_FOR_INPUT_ADDRESS, 1, 12, 4},   {RELOAD_FOR_INPUT, 0, 13, 5},
+      {RELOAD_FOR_INPUT_ADDRESS, 0, 14, 6},   {RELOAD_FOR_OTHER_ADDRESS, 0, 15, 7},
+  };
+  emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
+  emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
+  max_regno = first_ordinary_pseudo;
+  std::vector<rtx> last_reload(static_cast<size_t>(max_regno), nullptr);
+  std::vector<char> output_reload(static_cast<size_t>(max_regno), 0);
+  reg_last_reload_reg = last_reload.data();
+  reg_has_output_reload = output_reload.data();
+  n_reloads = 0;
+  reload_n_operands = 2;
+  for (const reload_row &r : rows) {
+    int j = n_reloads++;
+    reload_in[j] = hard(r.from_reg);
+    reload_out[j] = nullptr;
+    reload_reg_rtx[j] = hard(r.to_reg);
+    reload_when_needed[j] = r.type;
+    reload_opnum[j] = r.opnum;
+    reload_inmode[j] = SImode;
+    reload_outmode[j] = VOIDmode;
+    reload_secondary_in_reload[j] = reload_secondary_out_reload[j] = -1;
+    reload_spill_index[j] = -1;
+    reload_inherited[j] = 0;
+    reload_order[j] = static_cast<short>(j);
+  }
+  emit_reload_insns(insn);
+  std::vector<int> order;
+  for (rtx p = insn_next(get_insns()); p != insn; p = insn_next(p))
+    order.push_back(reg_number(set_dest(insn_pattern(p))));
+  // Other addresses; operand 0's address then operand 0; operand 1's
+  // address then operand 1; the operand address last.
+  EXPECT_EQ(order, (std::vector<int>{7, 6, 5, 4, 3, 2}));
+  n_reloads = 0;
+  max_regno = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
+  emit_insn(gen_rtx(USE, VOIDmode, const0_rtx));
+  rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
+  rtx after = emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
+  max_regno = first_ordinary_pseudo;
+  std::vector<rtx> last_reload(static_cast<size_t>(max_regno), nullptr);
+  std::vector<char> output_reload(static_cast<size_t>(max_regno), 0);
+  reg_last_reload_reg = last_reload.data();
+  reg_has_output_reload = output_reload.data();
+  reload_n_operands = 2;
+  // Reloads 0 and 1 store their registers 2 and 3 into 20 and 21: an
+  // operand output of operand 1, then a RELOAD_OTHER; reload 2, another
+  // RELOAD_OTHER, stores 4 into 22.
+  const reload_type types[] = {RELOAD_FOR_OUTPUT, RELOAD_OTHER, RELOAD_OTHER};
+  n_reloads = 3;
+  for (int j = 0; j < n_reloads; j++) {
+    reload_in[j] = nullptr;
+    reload_out[j] = hard(20 + j);
+    reload_reg_rtx[j] = hard(2 + j);
+    reload_when_needed[j] = types[j];
+    reload_opnum[j] = 1;
+    reload_inmode[j] = VOIDmode;
+    reload_outmode[j] = SImode;
+    reload_secondary_in_reload[j] = reload_secondary_out_reload[j] = -1;
+    reload_spill_index[j] = -1;
+    reload_inherited[j] = 0;
+    reload_order[j] = static_cast<short>(j);
+  }
+  emit_reload_insns(insn);
+  std::vector<int> order;
+  for (rtx p = insn_next(insn); p != after; p = insn_next(p))
+    order.push_back(reg_number(set_dest(insn_pattern(p))));
+  EXPECT_EQ(order, (std::vector<int>{20, 22, 21}));
+  n_reloads = 0;
   max_regno = 0;
 }
 

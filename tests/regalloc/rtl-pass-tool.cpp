@@ -11,12 +11,12 @@
 // tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
 // each pseudo), reload (the reload pass), reload-dump (the same with its dump lines on standard
 // output), check (every insn is recognised and meets its constraints strictly; each one that does
-// not is named), next=FILE (the following function of the run, read from FILE), print (the
-// chain), jump (the jump optimiser, no flags), jump-scan (the register
-// scan, then the jump optimiser after it), jump-noop (the jump optimiser deleting no-op moves),
-// reach (whether the jump optimiser found the end of the function reachable), labels (the use
-// count of each label and the label of each jump).  -O sets the
-// optimisation level 1.
+// not is named), assign=P:R (pseudo P in hard register R), frame=N (N bytes of locals in the
+// frame), next=FILE (the following function of the run, read from FILE), print (the chain), jump
+// (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
+// jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
+// end of the function reachable), labels (the use count of each label and the label of each jump).
+// -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -387,6 +387,25 @@ int main(int argc, char **argv) {
       run_reload(first, stdout);
     } else if (std::strcmp(pass, "check") == 0) {
       check_constraints(first);
+    } else if (std::strncmp(pass, "assign=", 7) == 0) {
+      // assign=P:R gives pseudo P hard register R, as an allocator that
+      // puts call-crossing values in call-clobbered registers would, and
+      // asks for caller saves.
+      int p = std::atoi(pass + 7);
+      const char *colon = std::strchr(pass, ':');
+      if (reg_renumber && colon && p < nregs) {
+        reg_renumber[p] = static_cast<int16_t>(std::atoi(colon + 1));
+        if (call_used_regs[reg_renumber[p]]) {
+          static bool saves_ready = false;
+          if (!saves_ready)
+            init_caller_save();
+          saves_ready = true;
+          caller_save_needed = 1;
+        }
+      }
+    } else if (std::strncmp(pass, "frame=", 6) == 0) {
+      // Locals of that many bytes before reload's own slots.
+      assign_stack_local(BLKmode, std::atoi(pass + 6), -1);
     } else if (std::strncmp(pass, "next=", 5) == 0) {
       // The next function of the same run, read from a file: the state of
       // the previous one is reset as between two functions of a file.
