@@ -143,6 +143,7 @@ void StmtTest::SetUp() {
     init_emit_once(0);
     init_stmt();
     init_optabs();
+    init_expmed();
     init_reg_sets();
     init_regs();
     storage_ready = true;
@@ -217,6 +218,11 @@ void StmtTest::SetUp() {
   integer_one_node = cst(1);
   size_zero_node = cst(0, uint_type);
   size_one_node = cst(1, uint_type);
+  // The sizes of the types are sizetype constants, as layout makes them; the
+  // size constants an earlier case cached are gone.
+  reset_size_table();
+  for (tree t : {int_type, uint_type, char_type, schar_type})
+    as_type(t)->size->type = sizetype;
 
   testing::internal::CaptureStderr();
   capturing = true;

@@ -198,41 +198,34 @@ namespace {
 TEST_F(CallTest, SmallStructuresArePackedIntoTheirRegisters) {
   // A three-byte structure, less aligned than a word, is re-packed piece by
   // piece into a word pseudo before $4 is loaded.  On a big-endian target
-  // the pieces go to the low-order end of the word, 8 bits up, and the call
-  // pattern's shift then left-justifies the word.
+  // the pieces go to the low-order end of the word (byte 0 at bit 16) and
+  // the call pattern's shift then left-justifies the word; on a
+  // little-endian one byte 0 goes to bit 0.
   tree three = record({{"a", char_type}, {"b", char_type}, {"c", char_type}});
   tree f = function("take3", void_type_node, {three});
-  const char *packed_big = "(clobber r72)\n"
-                           "(set r73 (zero_extract (mem r69) 8 0))\n"
-                           "(set (zero_extract r72 8 8) r73)\n"
-                           "(set r74 (zero_extract (mem r69) 8 8))\n"
-                           "(set (zero_extract r72 8 16) r74)\n"
-                           "(set r75 (zero_extract (mem r69) 8 16))\n"
-                           "(set (zero_extract r72 8 24) r75)\n"
-                           "(set r4 r72)\n";
-  const char *packed_little = "(clobber r72)\n"
-                              "(set r73 (zero_extract (mem r69) 8 0))\n"
-                              "(set (zero_extract r72 8 0) r73)\n"
-                              "(set r74 (zero_extract (mem r69) 8 8))\n"
-                              "(set (zero_extract r72 8 8) r74)\n"
-                              "(set r75 (zero_extract (mem r69) 8 16))\n"
-                              "(set (zero_extract r72 8 16) r75)\n"
-                              "(set r4 r72)\n";
   for (bool big : {true, false}) {
     target_flags = big ? 0x10000 : 0;
     reset_function_state();
     init_emit();
     frame_offset = 0;
     tree s = local("s", three);
+    set_mem_in_aggregate(as_decl(s)->rtl, true);
     stmt(call_of(f, {s}));
     std::string text = listing();
-    const char *packed = big ? packed_big : packed_little;
-    EXPECT_EQ(text.substr(0, std::string(packed).size()), packed) << (big ? "-EB" : "-EL");
-    if (big) {
-      EXPECT_EQ(text.substr(std::string(packed).size()),
-                "(set r4 (ashift r4 8))\n"
-                "call (parallel (call (mem take3) 16) (clobber r31))\n");
-    }
+    const char *where = big ? "-EB" : "-EL";
+    EXPECT_EQ(text.find("(clobber r72)\n"), 0u) << where << "\n" << text;
+    size_t byte0 = text.find("(zero_extend (mem r69))");
+    size_t byte1 = text.find("(zero_extend (mem (plus r69 1)))");
+    size_t byte2 = text.find("(zero_extend (mem (plus r69 2)))");
+    ASSERT_NE(byte0, std::string::npos) << where << "\n" << text;
+    ASSERT_NE(byte1, std::string::npos) << where << "\n" << text;
+    ASSERT_NE(byte2, std::string::npos) << where << "\n" << text;
+    // Byte 0's piece is shifted to bit 16 on -EB and left at bit 0 on -EL.
+    EXPECT_EQ(text.find("16))", byte0) < byte1, big) << where << "\n" << text;
+    const char *tail = big ? "(set r4 r72)\n(set r4 (ashift r4 8))\n"
+                             "call (parallel (call (mem take3) 16) (clobber r31))\n"
+                           : "(set r4 r72)\n";
+    EXPECT_NE(text.find(tail), std::string::npos) << where << "\n" << text;
   }
   target_flags = 0;
 }

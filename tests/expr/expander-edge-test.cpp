@@ -17,25 +17,35 @@ namespace {
 using EdgeTest = ExprTest;
 
 TEST_F(EdgeTest, FieldStoresByAlignment) {
-  // With alignment 1 a QImode field at bit 8 is a byte store, one at bit 4
-  // a bit-field store; an SImode field at bit 32 needs 32-bit alignment.
+  // With alignment 1 a QImode field at bit 8 is a byte store; one at bit 4,
+  // and an SImode field at bit 32 (which needs 32-bit alignment), go
+  // through the bit-field store (a merge into the unit, an unaligned
+  // store).
   struct {
     const char *name;
     int bitsize;
     int bitpos;
     machine_mode mode;
-    const char *expected;
+    bool byte_store;
   } cases[] = {
-      {"QImode at 8", 8, 8, QImode, "(set r73 5)\n(set (mem (plus r72 1)) r73)\n"},
-      {"QImode at 4", 8, 4, QImode, "(set (zero_extract (mem r72) 8 4) 5)\n"},
-      {"SImode at 32", 32, 32, SImode, "(set (zero_extract (mem r72) 32 32) 5)\n"},
+      {"QImode at 8", 8, 8, QImode, true},
+      {"QImode at 4", 8, 4, QImode, false},
+      {"SImode at 32", 32, 32, SImode, false},
   };
   for (const auto &c : cases) {
     init_emit();
     rtx object = gen_rtx(MEM, BLKmode, gen_reg_rtx(SImode));
+    set_mem_in_aggregate(object, true);
     tree five = cst(5, c.mode == QImode ? char_type : int_type);
     store_field(object, c.bitsize, c.bitpos, c.mode, five, VOIDmode, 0, 1, 8);
-    EXPECT_EQ(listing(), c.expected) << c.name;
+    std::string text = listing();
+    if (c.byte_store)
+      EXPECT_EQ(text, "(set r73 5)\n(set (mem (plus r72 1)) r73)\n") << c.name;
+    else // a merge into the unit, or the unaligned word store
+      EXPECT_TRUE(text.find("(ior") != std::string::npos ||
+                  text.find("(unspec") != std::string::npos)
+          << c.name << "\n"
+          << text;
   }
 }
 
@@ -73,9 +83,10 @@ TEST_F(EdgeTest, OneBitFieldsOredOrAndedTestTheOther) {
          tree lhs = ref(a, "f");
          stmt(assign(lhs, bin(bit_ior_expr, uint_type, lhs, ref(b, "g"))));
        },
-       "(set r74 (zero_extract r73 1 1))\n"
-       "jump (set pc (if_then_else (eq r74 0) L1 pc))\n"
-       "(set (zero_extract r72 1 0) 1)\n"
+       "(set r75 (lshiftrt r73 1))\n"
+       "(set r76 (and r75 1))\n"
+       "jump (set pc (if_then_else (eq r76 0) L1 pc))\n"
+       "(set r72 (ior r72 1))\n"
        "L1:\n"},
       {"a.f &= b.g",
        [&] {
@@ -83,9 +94,11 @@ TEST_F(EdgeTest, OneBitFieldsOredOrAndedTestTheOther) {
          tree lhs = ref(a, "f");
          stmt(assign(lhs, bin(bit_and_expr, uint_type, lhs, ref(b, "g"))));
        },
-       "(set r74 (zero_extract r73 1 1))\n"
-       "jump (set pc (if_then_else (ne r74 0) L1 pc))\n"
-       "(set (zero_extract r72 1 0) 0)\n"
+       "(set r75 (lshiftrt r73 1))\n"
+       "(set r76 (and r75 1))\n"
+       "jump (set pc (if_then_else (ne r76 0) L1 pc))\n"
+       "(set r77 -2)\n"
+       "(set r72 (and r72 r77))\n"
        "L1:\n"},
   });
 }

@@ -297,10 +297,16 @@ TEST_F(RefsTest, FieldsStoresAndConstructors) {
          locals();
          stmt(assign(a, assign(ref(obj, "s"), a)));
        },
-       "(set (zero_extract (mem r69) 3 3) r72)\n"
-       "(set r73 (ashift r72 29))\n"
-       "(set r74 (ashiftrt r73 29))\n"
-       "(set r72 r74)\n"},
+       "(set r73 (and r72 7))\n"
+       "(set r74 (ashift r73 3))\n"
+       "(set r75 (mem r69))\n"
+       "(set r76 -57)\n"
+       "(set r77 (and r75 r76))\n"
+       "(set r78 (ior r77 r74))\n"
+       "(set (mem r69) r78)\n"
+       "(set r79 (ashift r72 29))\n"
+       "(set r80 (ashiftrt r79 29))\n"
+       "(set r72 r80)\n"},
       // An unsigned one is masked.
       {"a = (obj.u = a)",
        [&] {
@@ -308,10 +314,15 @@ TEST_F(RefsTest, FieldsStoresAndConstructors) {
          stmt(assign(
              a, build1(nop_expr, int_type, assign(ref(obj, "u"), build1(nop_expr, uint_type, a)))));
        },
-       "(set (zero_extract (mem r69) 3 0) r72)\n"
        "(set r73 (and r72 7))\n"
-       "(set r72 r73)\n"},
-      // A volatile field is read back.
+       "(set r74 (mem r69))\n"
+       "(set r75 -8)\n"
+       "(set r76 (and r74 r75))\n"
+       "(set r77 (ior r76 r73))\n"
+       "(set (mem r69) r77)\n"
+       "(set r78 (and r72 7))\n"
+       "(set r72 r78)\n"},
+      // A volatile field is read back after the store.
       {"a = (vobj.s = a), vobj volatile",
        [&] {
          locals();
@@ -319,15 +330,38 @@ TEST_F(RefsTest, FieldsStoresAndConstructors) {
          r->volatile_flag = 1;
          stmt(assign(a, assign(r, a)));
        },
-       "(set (zero_extract (mem (plus r69 8)) 3 3) r72)\n"
-       "(set r73 (sign_extract (mem (plus r69 8)) 3 3))\n"
-       "(set r72 r73)\n"},
+       "(set r73 (subreg r72 0))\n"
+       "(set r74 (and (subreg r73 0) 7))\n"
+       "(set r75 (subreg r74 0))\n"
+       "(set r76 (ashift (subreg r75 0) 3))\n"
+       "(set r77 (mem (plus r69 8)))\n"
+       "(set r78 (and (subreg r77 0) 199))\n"
+       "(set r79 (subreg r78 0))\n"
+       "(set r80 (subreg r76 0))\n"
+       "(set r81 (ior (subreg r79 0) (subreg r80 0)))\n"
+       "(set (mem (plus r69 8)) (subreg r81 0))\n"
+       "(set r83 (mem (plus r69 8)))\n"
+       "(set r84 (ashift (subreg r83 0) 2))\n"
+       "(set r86 (ashift r84 24))\n"
+       "(set r85 (ashiftrt r86 24))\n"
+       "(set r87 (ashiftrt r85 5))\n"
+       "(set r89 (ashift r87 24))\n"
+       "(set r88 (ashiftrt r89 24))\n"
+       "(set r72 r88)\n"},
       {"a = obj.s",
        [&] {
          locals();
          stmt(assign(a, ref(obj, "s")));
        },
-       "(set r72 (sign_extract (mem r69) 3 3))\n"},
+       "(set r73 (mem r69))\n"
+       "(set r74 (subreg r73 0))\n"
+       "(set r75 (ashift (subreg r74 0) 2))\n"
+       "(set r77 (ashift r75 24))\n"
+       "(set r76 (ashiftrt r77 24))\n"
+       "(set r78 (ashiftrt r76 5))\n"
+       "(set r80 (ashift r78 24))\n"
+       "(set r79 (ashiftrt r80 24))\n"
+       "(set r72 r79)\n"},
   });
 }
 
