@@ -57,6 +57,9 @@ run_tests() {
   fi
   for t in "$dir"/tests/*; do
     [ -f "$t" ] && [ -x "$t" ] || continue
+    # Tools built beside the unit binaries (the pass-test driver) are not
+    # GoogleTest programs.
+    grep -q gtest_shuffle "$t" || continue
     if ! env "$@" "$t" --gtest_shuffle >"$dir/whole.log" 2>&1; then
       echo "$dir: $(basename "$t") fails when run whole and shuffled:"
       grep -E '^\[  FAILED  \]|Note: Randomizing' "$dir/whole.log" | head -20
