@@ -162,7 +162,13 @@ void dwarfout_end_function() {
 }
 
 void dwarfout_end_epilogue() {
-  dwarf_define_labelf(".L_f%u_e", current_funcdef_number);
+  // The epilogue has already switched back to the data stream under
+  // -mgpOPT; the label belongs after the epilogue's text.
+  char label[32];
+  std::snprintf(label, sizeof label, ".L_f%u_e", current_funcdef_number);
+  FILE *text = dwarf_text_stream();
+  assemble_name(text, label);
+  std::fputs(":\n", text);
 }
 
 void dwarfout_line(const char *filename, int line) {

@@ -17,6 +17,8 @@
 #include "driver/toplev.h"
 #include "output/dwarfout-internal.h"
 #include "output/varasm.h"
+#include "target/mips-asm-file.h"
+#include "target/mips-options.h"
 #include "tree/tree.h"
 
 unsigned current_dienum;
@@ -265,6 +267,10 @@ void dwarf_pop_section() {
 void dwarf_define_label(const char *label) {
   assemble_name(out(), label);
   std::fputs(":\n", out());
+}
+
+FILE *dwarf_text_stream() {
+  return (target_flags & mask_gpopt) && asm_out_text_file ? asm_out_text_file : asm_out_file;
 }
 
 void dwarf_define_labelf(const char *fmt, ...) {
@@ -581,6 +587,15 @@ void dwarfout_finish() {
   dwarf_pop_section();
 
   for (const auto &s : code_sections) {
+    FILE *text = dwarf_text_stream();
+    if (std::strcmp(s[0], ".text") == 0 && text != asm_out_file) {
+      // The function text is appended after everything written here, so
+      // its end label goes at the end of that text.
+      std::fputs("\n\t.text\n", text);
+      assemble_name(text, s[2]);
+      std::fputs(":\n", text);
+      continue;
+    }
     dwarf_push_section(s[0]);
     dwarf_define_label(s[2]);
     dwarf_pop_section();
