@@ -12,8 +12,8 @@ front end alone.
 
 An input whose whole compilation says more or less than the front end alone
 (the include chain, declarations laid out at the end of the file) has its
-expectations in "whole/<input's directory>/<input>.whole" beside this script, one diagnostic a line;
-they replace the CHECK lines.
+expectations in "whole/<input's directory>/<input>.whole" beside this
+script, one diagnostic a line; they replace the CHECK lines.
 
 usage: run-inputs.py [--no-context] ZOL WORKDIR INPUT...
 """
