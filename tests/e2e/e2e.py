@@ -11,6 +11,10 @@ Subcommands (see README.md):
   zol         build a program with ZOL for each option set it asks for, run
               it, compare with the oracle; programs not listed in
               zol-ready.txt only report how far ZOL got (exit status 77)
+  zol-runtime build the runtime's C files with ZOL, run the programs of
+              zol-ready.txt (built by clang) against it and against the
+              clang-built runtime, compare
+  run         assemble, link and run one ZOL assembly file
 """
 
 import argparse
@@ -152,13 +156,30 @@ def assemble(asm, obj, endian, isa):
              "assembling %s (%s)" % (os.path.basename(asm), isa))
 
 
-def build_runtime(work):
-    """Builds WORK/runtime/<endian>/{crt0.o,libzolrt.a} unless up to date."""
+def zol_compile_c(zol):
+    """A compile_c that builds with ZOL at -O0 instead of clang."""
+    def compile_with_zol(src, obj, endian, opt, extra=()):
+        ii = obj[:-2] + ".i"
+        asm = obj[:-2] + ".s"
+        preprocess(src, ii, endian)
+        run_step([zol, ii, "-o", asm, "-quiet", "-O0"] + ENDIANS[endian][3],
+                 "zol -O0 %s" % os.path.basename(src))
+        assemble(asm, obj, endian, "-mips1")
+    return compile_with_zol
+
+
+def build_runtime(work, zol=None):
+    """Builds WORK/runtime/<endian>/{crt0.o,libzolrt.a} unless up to date;
+    with ZOL, its C files are built by that zol into WORK/runtime-zol."""
     need_tools("clang", AS, AR)
-    root = os.path.join(work, "runtime")
+    root = os.path.join(work, "runtime-zol" if zol else "runtime")
+    compile_runtime_c = zol_compile_c(zol) if zol else compile_c
     os.makedirs(root, exist_ok=True)
     stamp_file = os.path.join(root, "STAMP")
     stamp = runtime_stamp()
+    if zol:
+        with open(zol, "rb") as fh:
+            stamp += hashlib.sha256(fh.read()).hexdigest()
     with open(os.path.join(root, ".lock"), "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         if os.path.exists(stamp_file) and open(stamp_file).read() == stamp:
@@ -171,7 +192,7 @@ def build_runtime(work):
             objs = []
             for f in RUNTIME_C:
                 obj = os.path.join(d, f[:-2] + ".o")
-                compile_c(os.path.join(RUNTIME_SRC, f), obj, endian, "-O2")
+                compile_runtime_c(os.path.join(RUNTIME_SRC, f), obj, endian, "-O2")
                 objs.append(obj)
             for f in RUNTIME_ASM + ["crt0.S"]:
                 obj = os.path.join(d, f[:-2] + ".o")
@@ -187,8 +208,8 @@ def build_runtime(work):
     return root
 
 
-def link(objs, exe, endian, work):
-    rt = os.path.join(build_runtime(work), endian)
+def link(objs, exe, endian, work, zol_runtime=None):
+    rt = os.path.join(build_runtime(work, zol_runtime), endian)
     run_step([LD, ENDIANS[endian][1], "-static", "-nostdlib", "-e", "_start", "-o", exe,
               os.path.join(rt, "crt0.o")] + objs + [os.path.join(rt, "libzolrt.a")],
              "linking %s" % os.path.basename(exe))
@@ -253,12 +274,12 @@ def compare(want, got, want_name, got_name):
     return "\n".join(problems) or None
 
 
-def oracle_build_run(prog, endian, work, opt, folder="oracle", extra=()):
+def oracle_build_run(prog, endian, work, opt, folder="oracle", extra=(), zol_runtime=None):
     d = out_dir(work, prog, endian, folder + opt)
     obj = os.path.join(d, prog.name + ".o")
     exe = os.path.join(d, prog.name)
     compile_c(prog.path, obj, endian, opt, extra)
-    link([obj], exe, endian, work)
+    link([obj], exe, endian, work, zol_runtime)
     out, status, err = run_program(exe, endian, prog.args)
     if err:
         sys.stderr.write("[%s %s stderr]\n%s" % (opt, endian, err))
@@ -546,6 +567,27 @@ def cmd_run(a):
     return status
 
 
+def cmd_zol_runtime(a):
+    """The runtime built by ZOL: every program of zol-ready.txt, built by
+    clang, behaves the same linked with it as with the clang-built one."""
+    need_tools("clang", "mcpp", AS, LD, AR, ENDIANS[a.endian][2])
+    if not os.access(a.zol, os.X_OK):
+        raise Failure("no zol binary at %s" % a.zol)
+    failures = []
+    for name in sorted(read_ready_list()):
+        prog = Program(os.path.join(HERE, "programs", name + ".c"))
+        want = oracle_build_run(prog, a.endian, a.work, "-O0", "runtime-clang")
+        got = oracle_build_run(prog, a.endian, a.work, "-O0", "runtime-zol",
+                               zol_runtime=a.zol)
+        msg = compare(want, got, "clang-built runtime", "ZOL-built runtime")
+        if msg:
+            failures.append("%s: %s" % (name, msg))
+    if failures:
+        raise Failure("\n".join(failures))
+    print("%s: the ZOL-built runtime agrees with the clang-built one" % a.endian)
+    return 0
+
+
 def cmd_runtime(a):
     build_runtime(a.work)
     print("runtime built in %s" % os.path.join(a.work, "runtime"))
@@ -566,6 +608,9 @@ def main():
     z.add_argument("program")
     z.add_argument("--endian", choices=sorted(ENDIANS), required=True)
     z.add_argument("--zol", required=True, help="the zol binary")
+    zr = sub.add_parser("zol-runtime", help="build the runtime with ZOL and compare")
+    zr.add_argument("--endian", choices=sorted(ENDIANS), required=True)
+    zr.add_argument("--zol", required=True, help="the zol binary")
     r = sub.add_parser("run", help="assemble, link and run one ZOL assembly file")
     r.add_argument("program")
     r.add_argument("--endian", choices=sorted(ENDIANS), default="eb")
@@ -573,7 +618,8 @@ def main():
     a.work = os.path.abspath(a.work)
     try:
         return {"runtime": cmd_runtime, "preprocess": cmd_preprocess,
-                "oracle": cmd_oracle, "zol": cmd_zol, "run": cmd_run}[a.cmd](a)
+                "oracle": cmd_oracle, "zol": cmd_zol, "zol-runtime": cmd_zol_runtime,
+                "run": cmd_run}[a.cmd](a)
     except Failure as e:
         print("FAIL: %s" % e)
         return 1
