@@ -217,7 +217,7 @@ def link(objs, exe, endian, work, zol_runtime=None):
 
 # ---- test programs ----
 
-DIRECTIVE = re.compile(r"^\s*(?://|#)\s*(zol-options|expect-exit|args):\s*(.*?)\s*$")
+DIRECTIVE = re.compile(r"^\s*(?://|#)\s*(zol-options|expect-exit|args|oracle):\s*(.*?)\s*$")
 
 
 class Program:
@@ -228,6 +228,7 @@ class Program:
         self.expect_exit = 0
         self.args = []
         self.expected = None     # committed standard output, when there is one
+        self.no_oracle = False   # clang cannot build it: NAME.expected is the reference
         with open(self.path, encoding="utf-8") as fh:
             for line in fh:
                 m = DIRECTIVE.match(line)
@@ -240,12 +241,18 @@ class Program:
                     # A number, or the name of the signal that ends the program.
                     self.expect_exit = (-signal.Signals[value].value if value.startswith("SIG")
                                         else int(value))
+                elif key == "oracle":
+                    if value != "none":
+                        raise Failure("%s: oracle: takes only none" % self.path)
+                    self.no_oracle = True
                 else:
                     self.args = shlex.split(value)
         exp = os.path.splitext(self.path)[0] + ".expected"
         if os.path.exists(exp):
             with open(exp, "rb") as fh:
                 self.expected = fh.read()
+        if self.no_oracle and self.expected is None:
+            raise Failure("%s has no oracle and no %s.expected" % (self.path, self.name))
 
 
 def out_dir(work, prog, endian, what):
@@ -290,6 +297,12 @@ def cmd_oracle(a):
     prog = Program(a.program)
     need_tools("clang", AS, LD, AR, ENDIANS[a.endian][2])
     results = {}
+    if prog.no_oracle:
+        # The program uses what clang does not build (nested functions):
+        # only ZOL's builds run, against the committed output.
+        print("%s %s: no oracle; the ZOL builds are checked against %s.expected"
+              % (prog.name, a.endian, prog.name))
+        return 0
     if prog.ext == ".s":
         # Hand-written assembly: MIPS I, no compiler involved.
         d = out_dir(a.work, prog, a.endian, "asm")
@@ -528,18 +541,22 @@ def cmd_zol(a):
         raise Failure("no zol binary at %s" % a.zol)
     # Its own folder: the oracle test of the same program may run at the
     # same time.
-    want = oracle_build_run(prog, a.endian, a.work, "-O0", "zol-reference")
+    if prog.no_oracle:
+        want = (prog.expected, prog.expect_exit)
+    else:
+        want = oracle_build_run(prog, a.endian, a.work, "-O0", "zol-reference")
     ii = os.path.join(out_dir(a.work, prog, a.endian, "zol"), prog.name + ".i")
     preprocess(prog.path, ii, a.endian)
     for options in prog.zol_options:
         label = "zol " + shlex.join(options)
         try:
             got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii)
-            msg = compare(want, got, "clang -O0", label)
+            reference = prog.name + ".expected" if prog.no_oracle else "the oracle"
+            msg = compare(want, got, reference, label)
             if msg:
                 failures.append("%s: %s" % (label, msg))
             else:
-                print("%s %s: %s agrees with the oracle" % (prog.name, a.endian, label))
+                print("%s %s: %s agrees with %s" % (prog.name, a.endian, label, reference))
         except Failure as e:
             failures.append(str(e))
     if ready:
@@ -576,6 +593,8 @@ def cmd_zol_runtime(a):
     failures = []
     for name in sorted(read_ready_list()):
         prog = Program(os.path.join(HERE, "programs", name + ".c"))
+        if prog.no_oracle:
+            continue
         want = oracle_build_run(prog, a.endian, a.work, "-O0", "runtime-clang")
         got = oracle_build_run(prog, a.endian, a.work, "-O0", "runtime-zol",
                                zol_runtime=a.zol)

@@ -6,6 +6,7 @@
 #define SYS_WRITE 4004
 #define SYS_GETPID 4020
 #define SYS_KILL 4037
+#define SYS_CACHEFLUSH 4147
 #define SYS_BRK 4045
 
 #define SIGABRT 6

@@ -16,6 +16,12 @@ void abort(void) {
     __rt_syscall(SYS_EXIT, 128 + SIGABRT, 0, 0);
 }
 
+/* The instruction cache flush that trampolines of nested functions call
+   after writing their code on the stack. */
+int cacheflush(void *addr, int nbytes, int cache) {
+  return __rt_syscall(SYS_CACHEFLUSH, (int)addr, nbytes, cache);
+}
+
 /* Every block, free or in use, starts with a header; the user area follows
    it, 8-byte aligned.  Free blocks form a list in address order, so that a
    freed block can merge with its neighbours. */
