@@ -1,5 +1,7 @@
 // Loops, gotos, switch statements (dense, sparse and with ranges),
 // recursion and short-circuit conditions.
+// Also built with debugging output and the text in a file of its own.
+// zol-options: -O0 | -O0 -mips2 | -O0 -g -mgpOPT
 #include <stdio.h>
 
 static int fib(int n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }

@@ -1,5 +1,7 @@
 // Structures and unions: copies, passing and returning by value, small
 // structures in registers, bit-fields, arrays of structures and pointers.
+// Also built with debugging output and the text in a file of its own.
+// zol-options: -O0 | -O0 -mips2 | -O0 -g -mgpOPT
 #include <stdio.h>
 #include <string.h>
 
