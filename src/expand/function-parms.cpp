@@ -128,14 +128,14 @@ void locate_and_pad_parm(machine_mode passed_mode, tree type, int in_regs, tree 
   tree sizetree =
       type ? size_in_bytes(type) : size_int(static_cast<uint32_t>(get_mode_size(passed_mode)));
 
+  // A scalar narrower than a word sits at the high-address end of its slot
+  // on a big-endian target.  A structure or union keeps its memory image at
+  // the start of the slot, as it does in its argument register (left-
+  // justified there), so that a variadic callee finds it at the same place
+  // wherever it was passed.
   bool downward = false;
-  if (bytes_big_endian()) {
-    if (passed_mode == BLKmode)
-      downward = type && constant_size_p(sizetree) &&
-                 static_cast<int32_t>(tree_int_cst_low(sizetree)) < units_per_word();
-    else
-      downward = get_mode_bitsize(passed_mode) < bits_per_word();
-  }
+  if (bytes_big_endian() && passed_mode != BLKmode && !(type && aggregate_type_p(type)))
+    downward = get_mode_bitsize(passed_mode) < bits_per_word();
 
   int boundary = parm_boundary();
   int type_align;
@@ -419,6 +419,11 @@ void assign_parms(tree fndecl, int second_time) {
         conversion_insns = get_insns();
         end_sequence();
         did_conversion = true;
+        // A value that arrived on the stack in the passed mode cannot be
+        // stored back into its slot in the nominal mode: it gets a home of
+        // its own.
+        if (stack_parm && get_mode(stack_parm) != get_mode(entry_parm))
+          stack_parm = nullptr;
       }
       if (entry_parm != stack_parm) {
         if (!stack_parm) {

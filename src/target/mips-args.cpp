@@ -117,7 +117,11 @@ rtx function_arg(cumulative_args *cum, machine_mode mode, tree type, int named) 
   if (cum->arg_words < arg_window_words) {
     int regno = base + cum->arg_words + bias;
     ret = gen_rtx(REG, mode, regno);
-    if (is_struct && !gp64()) {
+    if (is_struct && !gp64() && bytes_big_endian()) {
+      // A structure smaller than a word travels left-justified on a
+      // big-endian target, where its bytes then lie in the register as they
+      // lie in memory; that is what a variadic callee reads once it has
+      // homed the register.  Little-endian already has them so: no shift.
       // An empty structure has nothing to justify, and its shift count
       // would be the whole word.
       int size = int_size_in_bytes(type);

@@ -143,8 +143,8 @@ TEST(ArgumentPassing, RegisterAndStackTable) {
        {t.float_t, t.float_t},
        "r44:SF r46:SF | r6:VOID"},
       // The shift of a structure stays pending past the fourth word.
-      {"f(struct3, int, int, int)",
-       0,
+      {"-meb f(struct3, int, int, int)",
+       mask_big_endian,
        proto::prototyped,
        {t.struct3, t.int_t, t.int_t, t.int_t},
        "r4:BLK r5:SI r6:SI r7:SI | "
@@ -223,14 +223,19 @@ TEST(ArgumentPassing, SmallStructureShifts) {
   start_function();
   types t = make_types();
   cumulative_args cum;
+  target_flags = mask_big_endian;
   EXPECT_EQ(walk(fn_type({t.struct3}, proto::prototyped), {t.struct3}, &cum),
             "r4:BLK | (parallel[(set (reg:SI 4 a0) (ashift:SI (reg:SI 4 a0) (const_int 8)))])");
   EXPECT_EQ(cum.adjust_count, 1);
-  target_flags = mask_64bit;
+  target_flags = mask_big_endian | mask_64bit;
+  EXPECT_EQ(walk(fn_type({t.struct3}, proto::prototyped), {t.struct3}, &cum), "r4:BLK | r5:VOID");
+  EXPECT_EQ(cum.adjust_count, 0);
+  // Little-endian registers already hold the bytes in memory order.
+  target_flags = 0;
   EXPECT_EQ(walk(fn_type({t.struct3}, proto::prototyped), {t.struct3}, &cum), "r4:BLK | r5:VOID");
   EXPECT_EQ(cum.adjust_count, 0);
   // Asked about again and again, the record keeps at most eight shifts.
-  target_flags = 0;
+  target_flags = mask_big_endian;
   init_cumulative_args(&cum, nullptr, nullptr);
   for (int i = 0; i < 12; i++)
     function_arg(&cum, BLKmode, t.struct3, 1);

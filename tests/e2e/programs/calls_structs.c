@@ -18,6 +18,16 @@ static int sum_chars(struct two_chars c, int k) {
   return c.a * 100 + c.b + k;
 }
 
+/* Structures narrower than a word after the four argument registers, on
+   the stack: both sides must agree where in its word each one lies. */
+struct one_short {
+  short v;
+};
+static int stacked(int a, int b, int c, int d, struct two_chars e, struct one_short f,
+                   char g, struct two_chars h) {
+  return a + b + c + d + e.a * 1000 + e.b * 100 + f.v * 10000 + g + h.a * 100000 + h.b;
+}
+
 static int sum_shorts(int first, struct three_shorts s) {
   return first + s.x * 10000 + s.y * 100 + s.z;
 }
@@ -77,6 +87,11 @@ int main(void) {
 
   printf("chars %d\n", sum_chars(c, 7));
   printf("shorts %d\n", sum_shorts(9, s));
+  {
+    struct one_short o = {7};
+    struct two_chars h = {5, 6};
+    printf("stacked %d\n", stacked(1, 2, 3, 4, c, o, 9, h));
+  }
   b = make_big(10);
   printf("big %d %d %d\n", b.v[0], b.v[2], b.v[4]);
   printf("big field %d\n", make_big(20).v[3]);

@@ -8,8 +8,18 @@ struct pair {
   int a, b;
 };
 
+/* Smaller than a word: on big-endian the bytes sit at the start of the
+   argument's word, where va_arg reads them. */
+struct two_chars {
+  char a, b;
+};
+struct three_chars {
+  char a, b, c;
+};
+
 /* The first character of each letter in KINDS names the next argument:
-   i int, d double, l long long, s string, p struct pair, c char. */
+   i int, d double, l long long, s string, p struct pair, c char,
+   2 struct two_chars, 3 struct three_chars. */
 static void show(const char *kinds, ...) {
   va_list ap;
   const char *k;
@@ -31,6 +41,16 @@ static void show(const char *kinds, ...) {
     case 'c':
       printf(" c%c", va_arg(ap, int));
       break;
+    case '2': {
+      struct two_chars t = va_arg(ap, struct two_chars);
+      printf(" 2%c%c", t.a, t.b);
+      break;
+    }
+    case '3': {
+      struct three_chars t = va_arg(ap, struct three_chars);
+      printf(" 3%c%c%c", t.a, t.b, t.c);
+      break;
+    }
     case 'p': {
       struct pair p = va_arg(ap, struct pair);
       printf(" p%d,%d", p.a, p.b);
@@ -73,7 +93,12 @@ static long long mixed(int a, double b, ...) {
 
 int main(void) {
   struct pair p = {3, -4};
+  struct two_chars two = {'x', 'y'};
+  struct three_chars three = {'u', 'v', 'w'};
   show("");
+  show("2", two);
+  show("i3i", 7, three, 8);
+  show("23iiii2", two, three, 1, 2, 3, 4, two);
   show("i", 1);
   show("ii", 1, 2);
   show("iiiiiiii", 1, 2, 3, 4, 5, 6, 7, 8);

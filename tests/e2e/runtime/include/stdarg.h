@@ -25,17 +25,12 @@ typedef char *va_list;
 #define va_end(AP) ((void)0)
 #define va_copy(DEST, SRC) ((DEST) = (SRC))
 
-/* A value narrower than a word sits at the high-address end of its word on
-   a big-endian target, at the low-address end on a little-endian one. */
-#ifdef __MIPSEB__
-#define __va_offset(T) (sizeof(T) < 4 ? 4 - sizeof(T) : 0)
-#else
-#define __va_offset(T) 0
-#endif
-
+/* Every argument starts at the start of its words: scalars narrower than
+   a word never get here (they are promoted), and a structure narrower than
+   a word is passed in memory order, left-justified on big-endian. */
 #define va_arg(AP, T)                                                          \
   ((AP) = __va_aligned(AP, T) + __va_words(T),                                 \
-   *(T *)(void *)((AP) - __va_words(T) + __va_offset(T)))
+   *(T *)(void *)((AP) - __va_words(T)))
 
 #else
 
