@@ -58,7 +58,8 @@ bool promoting_integer_type_p(tree t) {
          m == short_integer_type_node || m == short_unsigned_type_node;
 }
 
-// Bit of a reserved word of the modifier range in the specifier set.
+// The bit a modifier word (unsigned, long, static, const...) takes in a
+// specifier set.
 constexpr uint32_t bit(rid r) {
   return uint32_t{1} << r;
 }

@@ -128,14 +128,7 @@ void locate_and_pad_parm(machine_mode passed_mode, tree type, int in_regs, tree 
   tree sizetree =
       type ? size_in_bytes(type) : size_int(static_cast<uint32_t>(get_mode_size(passed_mode)));
 
-  // A scalar narrower than a word sits at the high-address end of its slot
-  // on a big-endian target.  A structure or union keeps its memory image at
-  // the start of the slot, as it does in its argument register (left-
-  // justified there), so that a variadic callee finds it at the same place
-  // wherever it was passed.
-  bool downward = false;
-  if (bytes_big_endian() && passed_mode != BLKmode && !(type && aggregate_type_p(type)))
-    downward = get_mode_bitsize(passed_mode) < bits_per_word();
+  bool downward = function_arg_pads_downward(passed_mode, type);
 
   int boundary = parm_boundary();
   int type_align;

@@ -12,6 +12,7 @@
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "target/mips-args.h"
 #include "target/mips-predicates.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
@@ -92,20 +93,11 @@ void move_by_pieces_1(const insn_gen_fn &genfun, machine_mode mode, move_by_piec
   }
 }
 
-// The direction in which an argument is padded in its slot: downward only
-// for a scalar narrower than a word on a big-endian target (structures keep
-// their memory image at the start of the slot, as locate_and_pad_parm has
-// it).
+// The direction in which an argument is padded in its slot.
 enum class pad_direction { upward = 1, downward = 2 };
 
 pad_direction argument_padding(machine_mode mode, tree type) {
-  if (!bytes_big_endian() || mode == BLKmode)
-    return pad_direction::upward;
-  tree_code c = type ? type->code : error_mark;
-  if (c == record_type || c == union_type || c == qual_union_type || c == array_type ||
-      c == set_type)
-    return pad_direction::upward;
-  return get_mode_bitsize(mode) < bits_per_word() ? pad_direction::downward : pad_direction::upward;
+  return function_arg_pads_downward(mode, type) ? pad_direction::downward : pad_direction::upward;
 }
 
 // The size operand of "memcpy" and "memset": in sizetype's mode.

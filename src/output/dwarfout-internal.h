@@ -136,9 +136,6 @@ void dwarf_pop_section();
 // A label definition "<label>:\n" and a formatted label.
 void dwarf_define_label(const char *label);
 void dwarf_define_labelf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-// The stream holding the function text: the assembly file, or under
-// -mgpOPT the text file that is appended to it at the end.
-FILE *dwarf_text_stream();
 // "\t.byte\t0x%x", "\t.2byte\t0x%x", "\t.4byte\t0x%x" with an optional
 // verbose comment.
 void dwarf_byte(unsigned value, const char *comment = nullptr);

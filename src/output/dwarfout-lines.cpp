@@ -12,6 +12,7 @@
 #include "output/dwarfout.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
+#include "target/mips-asm-file.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void dwarfout_end_epilogue() {
   // -mgpOPT; the label belongs after the epilogue's text.
   char label[32];
   std::snprintf(label, sizeof label, ".L_f%u_e", current_funcdef_number);
-  FILE *text = dwarf_text_stream();
+  FILE *text = function_text_stream();
   assemble_name(text, label);
   std::fputs(":\n", text);
 }

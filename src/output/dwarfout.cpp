@@ -18,7 +18,6 @@
 #include "output/dwarfout-internal.h"
 #include "output/varasm.h"
 #include "target/mips-asm-file.h"
-#include "target/mips-options.h"
 #include "tree/tree.h"
 
 unsigned current_dienum;
@@ -267,10 +266,6 @@ void dwarf_pop_section() {
 void dwarf_define_label(const char *label) {
   assemble_name(out(), label);
   std::fputs(":\n", out());
-}
-
-FILE *dwarf_text_stream() {
-  return (target_flags & mask_gpopt) && asm_out_text_file ? asm_out_text_file : asm_out_file;
 }
 
 void dwarf_define_labelf(const char *fmt, ...) {
@@ -587,7 +582,7 @@ void dwarfout_finish() {
   dwarf_pop_section();
 
   for (const auto &s : code_sections) {
-    FILE *text = dwarf_text_stream();
+    FILE *text = function_text_stream();
     if (std::strcmp(s[0], ".text") == 0 && text != asm_out_file) {
       // The function text is appended after everything written here, so
       // its end label goes at the end of that text.

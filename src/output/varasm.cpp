@@ -133,8 +133,7 @@ void assemble_start_function(tree decl, const char *fnname) {
     if (!output_bytecode || as_decl(decl)->weak)
       write_global_or_weak(decl, fnname);
   }
-  if ((target_flags & mask_gpopt) && asm_out_text_file)
-    asm_out_file = asm_out_text_file;
+  asm_out_file = function_text_stream();
   std::fputs("\t.type\t ", asm_out_file);
   assemble_name(asm_out_file, fnname);
   std::fputs(",@function\n", asm_out_file);
@@ -149,7 +148,7 @@ void assemble_end_function(tree, const char *fnname) {
   // The end label and the size belong with the function's text, which is
   // in its own file under -mgpOPT (the epilogue has already switched
   // asm_out_file back to the data).
-  FILE *file = (target_flags & mask_gpopt) && asm_out_text_file ? asm_out_text_file : asm_out_file;
+  FILE *file = function_text_stream();
   asm_output_internal_label(file, "Lfe", n);
   std::fputs("\t.size\t ", file);
   assemble_name(file, fnname);

@@ -195,3 +195,13 @@ void function_arg_advance(cumulative_args *cum, machine_mode mode, tree type, in
     break;
   }
 }
+
+bool function_arg_pads_downward(machine_mode mode, tree type) {
+  if (!bytes_big_endian() || mode == BLKmode)
+    return false;
+  tree_code c = type ? type->code : error_mark;
+  if (c == record_type || c == union_type || c == qual_union_type || c == array_type ||
+      c == set_type)
+    return false;
+  return get_mode_bitsize(mode) < bits_per_word();
+}

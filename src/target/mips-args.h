@@ -31,3 +31,10 @@ rtx function_arg(cumulative_args *cum, machine_mode mode, tree type, int named);
 int function_arg_partial_nregs(cumulative_args *cum, machine_mode mode, tree type, int named);
 // Steps past the argument.
 void function_arg_advance(cumulative_args *cum, machine_mode mode, tree type, int named);
+
+// Whether an argument sits at the high-address end of its stack slot: a
+// scalar narrower than a word on a big-endian target.  A structure or union
+// keeps its memory image at the start of the slot, as it does in its
+// argument register (left-justified there), so that a variadic callee finds
+// it at the same place wherever it was passed.
+bool function_arg_pads_downward(machine_mode mode, tree type);

@@ -152,6 +152,10 @@ void mips_output_filename(FILE *stream, const char *name) {
   current_function_file = name;
 }
 
+FILE *function_text_stream() {
+  return gpopt() && asm_out_text_file ? asm_out_text_file : asm_out_file;
+}
+
 void mips_asm_file_start(FILE *stream) {
   mips_output_filename(stream, main_input_filename);
   if (!(target_flags & mask_zas) && optimize && flag_delayed_branch)

@@ -18,6 +18,10 @@ extern FILE *asm_out_data_file;
 extern int32_t num_source_filenames;
 extern const char *current_function_file;
 
+// The stream that takes function text: the temporary file under -mgpOPT,
+// else the assembly file.
+FILE *function_text_stream();
+
 void mips_asm_file_start(FILE *stream);
 void mips_asm_file_end(FILE *stream);
 void print_options(FILE *stream);

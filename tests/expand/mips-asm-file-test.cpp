@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(AsmFileTest, HeaderWithoutOptimisation) {
-  char prog[] = "cc1", g[] = "-G", eight[] = "8", quiet[] = "-quiet", file[] = "x.c";
+  char prog[] = "zol", g[] = "-G", eight[] = "8", quiet[] = "-quiet", file[] = "x.c";
   char *argv[] = {prog, quiet, g, eight, file, nullptr};
   save_argv = argv;
   mips_asm_file_start(out);
@@ -84,7 +84,7 @@ TEST_F(AsmFileTest, DebugDropsOnlyTheOptionsComment) {
 }
 
 TEST_F(AsmFileTest, LongArgumentListsWrapBeforeColumnEighty) {
-  std::vector<std::string> args = {"cc1"};
+  std::vector<std::string> args = {"zol"};
   for (int i = 0; i < 12; i++)
     args.push_back("-fsome-long-option-" + std::to_string(i));
   std::vector<char *> argv;
@@ -116,7 +116,7 @@ TEST_F(AsmFileTest, LongArgumentListsWrapBeforeColumnEighty) {
 }
 
 TEST_F(AsmFileTest, ArgumentsCannotStartAnAssemblerLine) {
-  char prog[] = "cc1", evil[] = "-D\n\t.globl\tmain\r", ok[] = "-O";
+  char prog[] = "zol", evil[] = "-D\n\t.globl\tmain\r", ok[] = "-O";
   char *argv[] = {prog, evil, ok, nullptr};
   save_argv = argv;
   print_options(out);
