@@ -130,6 +130,46 @@ int new_reload_row() {
   return n_reloads++;
 }
 
+// Widens secondary reload i to serve another use in cls and mode.
+void merge_secondary_reload(int i, reg_class cls, machine_mode mode, int in_p, int optional,
+                            int opnum, reload_type type) {
+  if (in_p)
+    reload_inmode[i] = mode;
+  else
+    reload_outmode[i] = mode;
+  if (reg_class_subset_p(cls, reload_reg_class[i]))
+    reload_reg_class[i] = cls;
+  reload_opnum[i] = opnum < reload_opnum[i] ? opnum : reload_opnum[i];
+  reload_optional[i] &= static_cast<char>(optional);
+  reload_secondary_p[i] = 1;
+  if (merge_to_other(type, reload_when_needed[i], opnum, reload_opnum[i]))
+    reload_when_needed[i] = RELOAD_OTHER;
+}
+
+// A new secondary reload row in cls and mode, itself going through
+// link_reload and link_icode in the direction in_p says.
+int make_secondary_reload(reg_class cls, machine_mode mode, int in_p, int optional, int opnum,
+                          reload_type type, int link_reload, int link_icode) {
+  int i = new_reload_row();
+  reload_in[i] = reload_out[i] = nullptr;
+  reload_reg_class[i] = cls;
+  reload_inmode[i] = in_p ? mode : VOIDmode;
+  reload_outmode[i] = in_p ? VOIDmode : mode;
+  reload_reg_rtx[i] = nullptr;
+  reload_optional[i] = static_cast<char>(optional);
+  reload_inc[i] = 0;
+  reload_nocombine[i] = 1;
+  reload_in_reg[i] = nullptr;
+  reload_opnum[i] = opnum;
+  reload_when_needed[i] = type;
+  reload_secondary_in_reload[i] = in_p ? link_reload : -1;
+  reload_secondary_out_reload[i] = in_p ? -1 : link_reload;
+  reload_secondary_in_icode[i] = in_p ? link_icode : no_icode;
+  reload_secondary_out_icode[i] = in_p ? no_icode : link_icode;
+  reload_secondary_p[i] = 1;
+  return i;
+}
+
 // A reload of x through an intermediate register the target asks for, for
 // loading (in_p) or storing; -1 when none is needed.
 int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class reload_class,
@@ -205,36 +245,11 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
         t_reload = i;
         break;
       }
-    if (t_reload >= 0) {
-      int i = t_reload;
-      if (in_p)
-        reload_inmode[i] = t_mode;
-      else
-        reload_outmode[i] = t_mode;
-      if (reg_class_subset_p(t_class, reload_reg_class[i]))
-        reload_reg_class[i] = t_class;
-      reload_opnum[i] = opnum < reload_opnum[i] ? opnum : reload_opnum[i];
-      reload_optional[i] &= static_cast<char>(optional);
-      reload_secondary_p[i] = 1;
-      if (merge_to_other(secondary_type, reload_when_needed[i], opnum, reload_opnum[i]))
-        reload_when_needed[i] = RELOAD_OTHER;
-    } else {
-      int i = t_reload = new_reload_row();
-      reload_in[i] = reload_out[i] = nullptr;
-      reload_reg_class[i] = t_class;
-      reload_inmode[i] = in_p ? t_mode : VOIDmode;
-      reload_outmode[i] = in_p ? VOIDmode : t_mode;
-      reload_reg_rtx[i] = nullptr;
-      reload_optional[i] = static_cast<char>(optional);
-      reload_inc[i] = 0;
-      reload_nocombine[i] = 1;
-      reload_in_reg[i] = nullptr;
-      reload_opnum[i] = opnum;
-      reload_when_needed[i] = secondary_type;
-      reload_secondary_in_reload[i] = reload_secondary_out_reload[i] = -1;
-      reload_secondary_in_icode[i] = reload_secondary_out_icode[i] = no_icode;
-      reload_secondary_p[i] = 1;
-    }
+    if (t_reload >= 0)
+      merge_secondary_reload(t_reload, t_class, t_mode, in_p, optional, opnum, secondary_type);
+    else
+      t_reload = make_secondary_reload(t_class, t_mode, in_p, optional, opnum, secondary_type, -1,
+                                       no_icode);
   }
 
   int s_reload = -1;
@@ -251,36 +266,10 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
       break;
     }
   if (s_reload >= 0) {
-    int i = s_reload;
-    if (in_p)
-      reload_inmode[i] = mode;
-    else
-      reload_outmode[i] = mode;
-    if (reg_class_subset_p(cls, reload_reg_class[i]))
-      reload_reg_class[i] = cls;
-    reload_opnum[i] = opnum < reload_opnum[i] ? opnum : reload_opnum[i];
-    reload_optional[i] &= static_cast<char>(optional);
-    reload_secondary_p[i] = 1;
-    if (merge_to_other(secondary_type, reload_when_needed[i], opnum, reload_opnum[i]))
-      reload_when_needed[i] = RELOAD_OTHER;
+    merge_secondary_reload(s_reload, cls, mode, in_p, optional, opnum, secondary_type);
   } else {
-    int i = s_reload = new_reload_row();
-    reload_in[i] = reload_out[i] = nullptr;
-    reload_reg_class[i] = cls;
-    reload_inmode[i] = in_p ? mode : VOIDmode;
-    reload_outmode[i] = in_p ? VOIDmode : mode;
-    reload_reg_rtx[i] = nullptr;
-    reload_optional[i] = static_cast<char>(optional);
-    reload_inc[i] = 0;
-    reload_nocombine[i] = 1;
-    reload_in_reg[i] = nullptr;
-    reload_opnum[i] = opnum;
-    reload_when_needed[i] = secondary_type;
-    reload_secondary_in_reload[i] = in_p ? t_reload : -1;
-    reload_secondary_out_reload[i] = in_p ? -1 : t_reload;
-    reload_secondary_in_icode[i] = in_p ? t_icode : no_icode;
-    reload_secondary_out_icode[i] = in_p ? no_icode : t_icode;
-    reload_secondary_p[i] = 1;
+    s_reload =
+        make_secondary_reload(cls, mode, in_p, optional, opnum, secondary_type, t_reload, t_icode);
     if (icode == no_icode && (in_p ? needs_memory_copy(cls, reload_class, reload_mode)
                                    : needs_memory_copy(reload_class, cls, reload_mode)))
       get_secondary_mem(x, reload_mode, opnum, type);
