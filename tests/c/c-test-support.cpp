@@ -68,6 +68,9 @@ void FrontEndTest::start(const std::string &text) {
     init_emit_once(0);
     storage_ready = true;
   }
+  // A run that stopped inside a function body leaves that function's
+  // obstacks current; this run's standard type nodes must be permanent.
+  end_temporary_allocation();
 
   output_calls.clear();
   reset_run_state();
