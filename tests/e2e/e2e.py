@@ -533,6 +533,11 @@ def zol_build_run(prog, endian, work, zol, options, ii):
 def cmd_zol(a):
     prog = Program(a.program)
     ready = prog.name in read_ready_list()
+    if a.options is not None:
+        # Option sets given on the command line replace the program's own,
+        # and every failure counts whether or not the program is listed.
+        prog.zol_options = [shlex.split(s) for s in a.options.split("|")]
+        ready = True
     failures = []
     # A missing tool, a missing zol or an oracle that cannot build the
     # program is a failure of the test itself, never a skip.
@@ -627,6 +632,8 @@ def main():
     z.add_argument("program")
     z.add_argument("--endian", choices=sorted(ENDIANS), required=True)
     z.add_argument("--zol", required=True, help="the zol binary")
+    z.add_argument("--options", help='option sets to build with instead of the program\'s own, '
+                   'separated by "|"; any failure fails')
     zr = sub.add_parser("zol-runtime", help="build the runtime with ZOL and compare")
     zr.add_argument("--endian", choices=sorted(ENDIANS), required=True)
     zr.add_argument("--zol", required=True, help="the zol binary")
