@@ -4,6 +4,8 @@
 #include "combine/combine.h"
 
 #include "driver/state-reset.h"
+#include "regalloc/flow.h"
+#include "rtl/rtl.h"
 
 namespace {
 
@@ -32,4 +34,13 @@ void dump_combine_total_stats(FILE *file) {
                "\n;; Combiner totals: %d attempts, %d substitutions (%d requiring new space),\n"
                ";; %d successes.\n",
                total_attempts, total_merges, total_extras, total_successes);
+}
+
+rtx remove_death(int regno, rtx insn) {
+  rtx note = find_regno_note(insn, REG_DEAD, regno);
+  if (note != nullptr) {
+    reg_n_deaths[regno]--;
+    remove_note(insn, note);
+  }
+  return note;
 }

@@ -93,7 +93,6 @@ PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
 PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
 PENDING void jump_cross_jump(jump_rewrite &) {}
 PENDING int duplicate_loop_exit_test(rtx) { return 0; }
-PENDING rtx remove_death(int, rtx) { not_built("remove_death"); }
 
 // Merged from the other side.
 PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
