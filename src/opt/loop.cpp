@@ -10,6 +10,7 @@
 #include "tree/storage.h"
 
 int add_cost;
+rtx regs_may_share;
 int copy_cost;
 
 namespace {

@@ -6,5 +6,13 @@
 extern int add_cost;
 extern int copy_cost;
 
+#include "coretypes.h"
+
+// Pairs of pseudos that loop motion found may share one hard register: an
+// expr_list whose element is one reg and whose next cell holds the partner
+// and the next pair.  Made for each function by the loop optimiser and read
+// by global allocation of the same function.
+extern rtx regs_may_share;
+
 // Once per compilation: the costs and the scratch obstack of the loop passes.
 void init_loop();
