@@ -16,3 +16,11 @@ extern rtx regs_may_share;
 
 // Once per compilation: the costs and the scratch obstack of the loop passes.
 void init_loop();
+
+// The condition under which conditional jump insn jump goes to its label, in
+// canonical form, or null; earliest (when not null) receives the earliest
+// insn the condition was read through.
+rtx get_condition(rtx jump, rtx *earliest);
+// get_condition with a loop-invariant operand put second; only while a loop
+// is being optimised.
+rtx get_condition_for_loop(rtx x);
