@@ -114,7 +114,8 @@ bool run_sched(pass_state &) {
   not_implemented("instruction scheduling (-fschedule-insns)");
   return true;
 }
-bool run_local_alloc(pass_state &) {
+bool run_local_alloc(pass_state &s) {
+  regclass(s.insns, register_count());
   not_implemented("local register allocation (-O)");
   int n = max_reg_num();
   reg_renumber =
