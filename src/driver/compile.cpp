@@ -140,7 +140,7 @@ void finish_file_scope_declarations() {
       if (tree_code_class(decl->code) != 'd' || decl->asm_written || as_decl(decl)->external)
         continue;
       tree asm_name = as_decl(decl)->assembler_name;
-      bool referenced = asm_name != nullptr && asm_name->used;
+      bool referenced = asm_name != nullptr && asm_name->static_flag;
       if (decl->code == var_decl && decl->static_flag) {
         if (decl->readonly && !decl->public_flag && optimize && !referenced)
           continue;
@@ -163,7 +163,7 @@ void finish_file_scope_declarations() {
     if (tree_code_class(decl->code) != 'd')
       continue;
     tree asm_name = as_decl(decl)->assembler_name;
-    bool referenced = asm_name != nullptr && asm_name->used;
+    bool referenced = asm_name != nullptr && asm_name->static_flag;
     if (decl->code == var_decl && decl->static_flag && !decl->asm_written)
       as_decl(decl)->rtl = nullptr;
     if (decl->code == function_decl && as_decl(decl)->initial == nullptr &&
@@ -179,8 +179,7 @@ void finish_file_scope_declarations() {
         !decl->used && !as_decl(decl)->regdecl &&
         !(as_decl(decl)->name != nullptr && as_decl(decl)->name->used))
       warning_with_decl(decl, "`%s' defined but not used");
-    if (write_symbols == 3 &&
-        !(decl->code == function_decl && as_decl(decl)->initial != nullptr)) {
+    if (write_symbols == 3 && !(decl->code == function_decl && as_decl(decl)->initial != nullptr)) {
       int64_t start = get_run_time();
       dwarfout_file_scope_decl(decl, 1);
       symout_time += get_run_time() - start;
@@ -210,7 +209,7 @@ void compile_file(const char *name) {
     if (aux_info_file == nullptr)
       pfatal_with_name(aux_info_file_name);
   }
-#define DUMP(dump, letter, suffix)                                                                \
+#define DUMP(dump, letter, suffix)                                                                 \
   if (dump##_dump)                                                                                 \
     dump##_dump_file = open_dump_file(dump_base_name, suffix);
 #include "driver/dumps.def"
@@ -287,7 +286,7 @@ void compile_file(const char *name) {
       std::remove(aux_info_file_name);
   }
 
-#define DUMP(dump, letter, suffix)                                                                \
+#define DUMP(dump, letter, suffix)                                                                 \
   if (dump##_dump_file) {                                                                          \
     if (&dump##_dump_file == &combine_dump_file)                                                   \
       dump_combine_total_stats(dump##_dump_file);                                                  \

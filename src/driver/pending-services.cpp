@@ -100,8 +100,3 @@ PENDING rtx get_condition(rtx, rtx *) { return nullptr; }
 PENDING rtx get_condition_for_loop(rtx) { return nullptr; }
 // Until CSE lands: no low part is had without new insns.
 PENDING rtx gen_lowpart_if_possible(machine_mode, rtx) { return nullptr; }
-
-// Merged from the other side.
-PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
-  not_built("expand_inline_function");
-}
