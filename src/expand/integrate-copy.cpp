@@ -9,6 +9,7 @@
 // The copied rtx itself is never changed, so one body can be copied any
 // number of times.
 #include <cstdlib>
+#include <cstring>
 
 #include "expand/function.h"
 #include "expand/integrate.h"
@@ -110,6 +111,8 @@ rtvec copy_vector(rtvec v, integration_map *map) {
 rtx general_copy(rtx x, integration_map *map) {
   rtx_code code = x->code;
   rtx copy = rtx_alloc(code);
+  std::memset(static_cast<void *>(copy->fld), 0,
+              sizeof(rtunion) * static_cast<size_t>(rtx_length[code]));
   put_mode(copy, get_mode(x));
   copy->s_flag = x->s_flag;
   copy->v_flag = x->v_flag;
