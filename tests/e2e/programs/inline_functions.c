@@ -113,6 +113,17 @@ found:
 }
 static inline unsigned umix(unsigned a, unsigned b) { return (a >> 3) ^ (b << 5) ^ 0x9e3779b9u; }
 
+static inline int through_address(int x, double d) {
+  int *p = &x;
+  double *q = &d;
+  *p += 1;
+  *q *= 2.0;
+  return x + (int)d;
+}
+static inline int many(int a, int b, int c, int d, int e, int f) {
+  return a - b + c * d - e * f;
+}
+
 static int apply(int (*f)(int), int x) { return f(x); }
 
 int main(void) {
@@ -158,6 +169,8 @@ int main(void) {
   for (i = 0; i < 4; i++)
     h = umix(h, (unsigned)i);
   printf("mix %u\n", h);
+  printf("address %d %d\n", through_address(4, 1.5), through_address(x, 0.25 * x));
+  printf("many %d %d\n", many(1, 2, 3, 4, 5, 6), many(x, x + 1, x + 2, 2, 1, x));
   for (i = 0, y = 0; i < 5; i++)
     y += twice(add(i, table[i]));
   printf("loop %d\n", y);
