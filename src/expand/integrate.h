@@ -1,6 +1,8 @@
 // The inliner: the decision whether a function may be kept as RTL, saving
-// its RTL, the abstract-origin links of the debugging output, and compiling
-// a saved function later.
+// its RTL, the abstract-origin links of the debugging output, compiling a
+// saved function later, and integrating a saved body at a call site.  The
+// copy through an integration map and the constant substitution also serve
+// loop unrolling.
 #pragma once
 
 #include <cstdint>
