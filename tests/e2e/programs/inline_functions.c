@@ -171,6 +171,10 @@ int main(void) {
   printf("mix %u\n", h);
   printf("address %d %d\n", through_address(4, 1.5), through_address(x, 0.25 * x));
   printf("many %d %d\n", many(1, 2, 3, 4, 5, 6), many(x, x + 1, x + 2, 2, 1, x));
+  // Integrated bodies that call, inside the arguments of a call that
+  // passes some of them on the stack.
+  printf("stack %d %d %d %d %d %d %d\n", x, x + 1, x + 2, x + 3, counter(), apply(via_pointer, x),
+         sum_ints(2, x, x));
   for (i = 0, y = 0; i < 5; i++)
     y += twice(add(i, table[i]));
   printf("loop %d\n", y);
