@@ -148,7 +148,9 @@ int main(void) {
   printf("fact %d %d\n", fact(5), fact(x + 2));
   printf("varargs %d %d\n", sum_ints(3, 1, 2, 3), sum_ints(0));
   printf("pointer %d %d\n", apply(via_pointer, 6), via_pointer(x));
-  printf("counter %d %d %d\n", counter(), counter(), counter());
+  y = counter();
+  i = counter();
+  printf("counter %d %d %d\n", y, i, counter());
   y = 10;
   bump(&y, x);
   bump(&y, 3);

@@ -28,18 +28,28 @@ int main(void) {
   printf("%d %d\n", sh(1000, 70), sh(-3, 65535));
   printf("%d\n", (int)(halve(7.0f) * 10));
   printf("%d %d\n", (int)(mul64(123456789, 1000) % 1000000007), (int)(mul64(-5, 7)));
-  printf("%d %d %d\n", setg(3), setg(4), g);
+  i = setg(3);
+  acc = setg(4);
+  printf("%d %d %d\n", i, acc, g);
+  acc = 0;
   for (i = -2; i < 3; i++)
     acc += both(i, 1) * 10 + both(1, i);
   printf("%d\n", acc);
-  printf("%d %d %d\n", sel(0), sel(5), g);
+  i = sel(0);
+  printf("%d", i);
+  i = sel(5);
+  printf(" %d %d\n", i, g);
   for (i = 0; tri(i) < 50; i++)
     ;
   printf("%d\n", i);
   for (i = 0, acc = 0; i < 9; i++)
     acc += classify(i) * (i + 1);
   printf("%d %d %d\n", acc, classify(1), classify(6));
-  printf("%d %d\n", nested3(3), nested3(8));
+  i = nested3(3);
+  printf("%d", i);
+  i = nested3(8);
+  printf(" %d\n", i);
+  i = 10;
   printf("%d\n", i > 5 ? tri(4) : tri(5));
   return 0;
 }
