@@ -124,9 +124,14 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
     std::abort();
 
   // The arguments must fit the parameters.
+  rtvec arg_vector = header_parm_vector(header);
   tree actual = parms;
-  for (tree formal = formals; formal; formal = formal->chain, actual = actual->chain) {
+  int position = 0;
+  for (tree formal = formals; formal; formal = formal->chain, actual = actual->chain, position++) {
     if (actual == nullptr)
+      return refusal;
+    // A parameter the saved body has no place for cannot be bound.
+    if (position >= rtvec_count(arg_vector) || rtvec_elem(arg_vector, position) == nullptr)
       return refusal;
     tree arg = tree_value(actual);
     machine_mode mode = type_mode(as_decl(formal)->initial);
@@ -144,7 +149,6 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
   lang_hooks.pushlevel(0);
   expand_start_bindings(0);
 
-  rtvec arg_vector = header_parm_vector(header);
   int nargs = list_length(formals);
   std::vector<tree> arg_trees(static_cast<size_t>(nargs));
   std::vector<rtx> arg_vals(static_cast<size_t>(nargs));
