@@ -317,3 +317,41 @@ TEST_F(IntegrateCopyTest, ACallKeepsNoFlagOfItsAddress) {
 }
 
 } // namespace
+
+namespace {
+
+using stmt_test::StmtTest;
+
+struct IntegrateRefusalTest : StmtTest {};
+
+TEST_F(IntegrateRefusalTest, ArgumentsThatDoNotFitAreRefusedBeforeAnythingIsEmitted) {
+  tree a = build_decl(parm_decl, get_identifier("a"), int_type);
+  tree b = build_decl(parm_decl, get_identifier("b"), int_type);
+  for (tree p : {a, b}) {
+    as_decl(p)->initial = int_type;
+    as_decl(p)->rtl = gen_reg_rtx(SImode);
+  }
+  tree fn = start_function(int_type, {a, b});
+  as_decl(fn)->saved_insns =
+      gen_inline_header_rtx(nullptr, nullptr, 1, 1, 74, 74, 0, 0, nullptr, nullptr, 0, 0,
+                            gen_rtvec(2, as_decl(a)->rtl, as_decl(b)->rtl), nullptr);
+  rtx last = emit_note(nullptr, NOTE_INSN_DELETED);
+  int regs = max_reg_num();
+  rtx refused = reinterpret_cast<rtx>(static_cast<intptr_t>(-1));
+
+  struct row {
+    const char *what;
+    tree args;
+  } rows[] = {
+      {"too few", tree_cons(nullptr, cst(1), nullptr)},
+      {"a narrower argument",
+       tree_cons(nullptr, cst(1), tree_cons(nullptr, cst(2, char_type), nullptr))},
+  };
+  for (const row &r : rows) {
+    EXPECT_EQ(expand_inline_function(fn, r.args, nullptr, 0, int_type, nullptr), refused) << r.what;
+    EXPECT_EQ(get_last_insn(), last) << r.what;
+    EXPECT_EQ(max_reg_num(), regs) << r.what;
+  }
+}
+
+} // namespace
