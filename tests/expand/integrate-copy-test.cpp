@@ -3,7 +3,8 @@
 // frame area, the call site's value register, mem flags, shared asm
 // vectors; folding, recorded sets, aged and permanent equivalences, the
 // direction of a copied jump, swapped operands, stores that forget values,
-// global register variables and addresses that a substitution would spoil.
+// global register variables and addresses that a substitution would spoil;
+// and the refusal of a call whose arguments do not fit the parameters.
 #include <string>
 
 #include <gtest/gtest.h>
