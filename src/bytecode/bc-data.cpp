@@ -92,8 +92,7 @@ void bc_assemble_integer(tree exp, int size) {
     tree var = tree_operand(addr, 0);
     if (size != 4 || var->code != var_decl)
       std::abort();
-    bc_emit_labelref(identifier_pointer(as_decl(var)->assembler_name),
-                     static_cast<int32_t>(low));
+    bc_emit_labelref(identifier_pointer(as_decl(var)->assembler_name), static_cast<int32_t>(low));
     return;
   }
   unsigned char bytes[8];

@@ -11,7 +11,7 @@
 #include "driver/toplev.h"
 
 const bc_arity arityvec[bc_opcode_count] = {
-#define DEF_BC_OPCODE(NAME, IN, OUT, NLIT, T0, T1, T2)                                          \
+#define DEF_BC_OPCODE(NAME, IN, OUT, NLIT, T0, T1, T2)                                             \
   {IN, OUT, NLIT, {bc_code_##T0, bc_code_##T1, bc_code_##T2, bc_code_none, bc_code_none}},
 #include "bytecode/bc-opcode.def"
 #undef DEF_BC_OPCODE

@@ -66,6 +66,10 @@ void reset_bytecode_file() {
   seg_free(bc_data_seg);
   bc_text_seg = nullptr;
   bc_data_seg = nullptr;
+  seg_free(bc_function.trampoline);
+  seg_free(bc_function.bytecode);
+  seg_free(bc_function.ptrconsts);
+  bc_function = {};
   section = 0;
   lp_counter = 0;
   lb_counter = 0;

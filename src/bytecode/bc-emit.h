@@ -48,7 +48,7 @@ struct bc_segment_reloc {
 struct bc_segment {
   int32_t capacity; // bytes allocated: 256, doubled as needed
   unsigned char *data;
-  int32_t size; // bytes used
+  int32_t size;             // bytes used
   bc_segment_def *defs;     // newest first
   bc_segment_reloc *relocs; // newest first
 };

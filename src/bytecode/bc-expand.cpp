@@ -12,7 +12,7 @@
 #include "bytecode/bc-optab.h"
 #include "bytecode/bc-stmt.h"
 #include "bytecode/bc-typecd.h"
-#include "c/c-tree.h"
+#include "tree/lang-hooks.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "output/varasm.h"
@@ -360,7 +360,8 @@ void bc_load_memory(tree type, tree decl) {
   if (bit_field_p(decl)) {
     if (type->code != integer_type && type->code != enumeral_type)
       std::abort();
-    bc_emit_instruction(type_unsigned(type) ? bc_op_load_bitfield_unsigned : bc_op_load_bitfield_signed);
+    bc_emit_instruction(type_unsigned(type) ? bc_op_load_bitfield_unsigned
+                                            : bc_op_load_bitfield_signed);
     return;
   }
   machine_mode mode = as_type(type)->mode;
@@ -440,12 +441,13 @@ tree bc_canonicalize_array_ref(tree exp) {
   tree index = tree_operand(exp, 1);
   tree elt_type = exp->type;
   int bits = pointer_size();
-  tree int_type = type_for_size(static_cast<unsigned>(bits), 0);
+  tree int_type = lang_hooks.type_for_size(static_cast<unsigned>(bits), 0);
   if (type_precision(index->type) != bits)
-    index = convert(int_type, index);
+    index = lang_hooks.convert(int_type, index);
   tree ptr_type = build_pointer_type(elt_type);
   tree addr = build1(addr_expr, ptr_type, array);
-  tree offset = fold(build(mult_expr, int_type, index, convert(int_type, size_in_bytes(elt_type))));
+  tree offset = fold(
+      build(mult_expr, int_type, index, lang_hooks.convert(int_type, size_in_bytes(elt_type))));
   tree sum = fold(build(plus_expr, ptr_type, addr, offset));
   return build1(indirect_ref, elt_type, sum);
 }
@@ -655,8 +657,8 @@ rtx bc_make_calldesc(tree return_type, tree arg_types) {
   for (tree e = elts; e; e = e->chain)
     tree_value(e)->type = integer_type_node;
   int n = list_length(elts);
-  tree type = build_array_type(integer_type_node, build_index_type(build_int_2(
-                                                      static_cast<uint32_t>(n - 1), 0)));
+  tree type = build_array_type(integer_type_node,
+                               build_index_type(build_int_2(static_cast<uint32_t>(n - 1), 0)));
   tree desc = build(constructor, type, nullptr, elts);
   desc->constant = 1;
   desc->static_flag = 1;

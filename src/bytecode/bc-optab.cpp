@@ -97,11 +97,11 @@ template <size_t N> constexpr int row_count(const table_id (&tables)[N], table_i
   return count;
 }
 
-#define DEF_BC_BINARY_TABLE(NAME)                                                              \
+#define DEF_BC_BINARY_TABLE(NAME)                                                                  \
   static_assert(row_count(binop_tables, table_##NAME) > 0, "rows of " #NAME);
-#define DEF_BC_UNARY_TABLE(NAME)                                                               \
+#define DEF_BC_UNARY_TABLE(NAME)                                                                   \
   static_assert(row_count(unop_tables, table_##NAME) > 0, "rows of " #NAME);
-#define DEF_BC_INCREMENT_TABLE(NAME)                                                           \
+#define DEF_BC_INCREMENT_TABLE(NAME)                                                               \
   static_assert(row_count(incop_tables, table_##NAME) > 0, "rows of " #NAME);
 #include "bytecode/bc-optab-tables.def"
 #undef DEF_BC_BINARY_TABLE
@@ -110,14 +110,14 @@ template <size_t N> constexpr int row_count(const table_id (&tables)[N], table_i
 
 } // namespace
 
-#define DEF_BC_BINARY_TABLE(NAME)                                                              \
-  const bc_binary_optab optab_##NAME = {&binop_rows[first_row(binop_tables, table_##NAME)],     \
+#define DEF_BC_BINARY_TABLE(NAME)                                                                  \
+  const bc_binary_optab optab_##NAME = {&binop_rows[first_row(binop_tables, table_##NAME)],        \
                                         row_count(binop_tables, table_##NAME)};
-#define DEF_BC_UNARY_TABLE(NAME)                                                               \
-  const bc_unary_optab optab_##NAME = {&unop_rows[first_row(unop_tables, table_##NAME)],        \
+#define DEF_BC_UNARY_TABLE(NAME)                                                                   \
+  const bc_unary_optab optab_##NAME = {&unop_rows[first_row(unop_tables, table_##NAME)],           \
                                        row_count(unop_tables, table_##NAME)};
-#define DEF_BC_INCREMENT_TABLE(NAME)                                                           \
-  const bc_increment_optab optab_##NAME = {&incop_rows[first_row(incop_tables, table_##NAME)],  \
+#define DEF_BC_INCREMENT_TABLE(NAME)                                                               \
+  const bc_increment_optab optab_##NAME = {&incop_rows[first_row(incop_tables, table_##NAME)],     \
                                            row_count(incop_tables, table_##NAME)};
 #include "bytecode/bc-optab-tables.def"
 #undef DEF_BC_BINARY_TABLE
@@ -125,12 +125,15 @@ template <size_t N> constexpr int row_count(const table_id (&tables)[N], table_i
 #undef DEF_BC_INCREMENT_TABLE
 
 const bc_binop_row &bc_choose_binary_row(const bc_binary_optab &table, bc_typecode c0,
-                                         bc_typecode c1) {
+                                         bc_typecode c1, bc_typecode r) {
   int best = -1;
   int best_cost = 0;
   for (int i = 0; i < table.count; i++) {
     const bc_binop_row &row = table.rows[i];
-    int cost = bc_conversion_cost(c0, row.arg0) + bc_conversion_cost(c1, row.arg1);
+    // The result's conversion counts too: without it int + double would tie
+    // between the SI and the DF row and be done in SI.
+    int cost = bc_conversion_cost(c0, row.arg0) + bc_conversion_cost(c1, row.arg1) +
+               bc_conversion_cost(row.result, r);
     if (best < 0 || cost < best_cost) {
       best = i;
       best_cost = cost;
@@ -141,11 +144,12 @@ const bc_binop_row &bc_choose_binary_row(const bc_binary_optab &table, bc_typeco
   return table.rows[best];
 }
 
-const bc_unop_row &bc_choose_unary_row(const bc_unary_optab &table, bc_typecode c0) {
+const bc_unop_row &bc_choose_unary_row(const bc_unary_optab &table, bc_typecode c0, bc_typecode r) {
   int best = -1;
   int best_cost = 0;
   for (int i = 0; i < table.count; i++) {
-    int cost = bc_conversion_cost(c0, table.rows[i].arg);
+    int cost =
+        bc_conversion_cost(c0, table.rows[i].arg) + bc_conversion_cost(table.rows[i].result, r);
     if (best < 0 || cost < best_cost) {
       best = i;
       best_cost = cost;
@@ -161,12 +165,12 @@ void bc_expand_binary_operation(const bc_binary_optab &table, tree type, tree op
   bc_typecode r = preferred_typecode(as_type(type)->mode, unsignedp);
   // A comparison gives a truth value whatever its operands; they keep their
   // own signedness, else an unsigned comparison would be made signed.
-  if (table.count > 0 && table.rows[0].result == bc_code_T && type_unsigned(op0->type) ==
-                                                                     type_unsigned(op1->type))
+  if (table.count > 0 && table.rows[0].result == bc_code_T &&
+      type_unsigned(op0->type) == type_unsigned(op1->type))
     unsignedp = type_unsigned(op0->type);
   bc_typecode c0 = preferred_typecode(as_type(op0->type)->mode, unsignedp);
   bc_typecode c1 = preferred_typecode(as_type(op1->type)->mode, unsignedp);
-  const bc_binop_row &row = bc_choose_binary_row(table, c0, c1);
+  const bc_binop_row &row = bc_choose_binary_row(table, c0, c1, r);
   bc_expand_expr(op1);
   emit_typecode_conversion(c1, row.arg1);
   bc_expand_expr(op0);
@@ -178,7 +182,7 @@ void bc_expand_binary_operation(const bc_binary_optab &table, tree type, tree op
 void bc_expand_unary_operation(const bc_unary_optab &table, tree type, tree op0) {
   bc_typecode r = preferred_typecode(as_type(type)->mode, type_unsigned(type));
   bc_typecode c0 = preferred_typecode(as_type(op0->type)->mode, type_unsigned(op0->type));
-  const bc_unop_row &row = bc_choose_unary_row(table, c0);
+  const bc_unop_row &row = bc_choose_unary_row(table, c0, r);
   bc_expand_expr(op0);
   emit_typecode_conversion(c0, row.arg);
   bc_emit_instruction(row.opcode);

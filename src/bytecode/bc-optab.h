@@ -37,11 +37,12 @@ using bc_increment_optab = bc_optab<bc_incop_row>;
 #undef DEF_BC_UNARY_TABLE
 #undef DEF_BC_INCREMENT_TABLE
 
-// The row of a binary table that costs least for operand codes c0 and c1
-// (the first among equals); aborts for an empty table.
+// The row of a table that costs least for operand codes c0 and c1 and the
+// result code r: the conversions of the operands to the row's codes and of
+// the row's result to r (the first among equals); aborts for an empty table.
 const bc_binop_row &bc_choose_binary_row(const bc_binary_optab &table, bc_typecode c0,
-                                         bc_typecode c1);
-const bc_unop_row &bc_choose_unary_row(const bc_unary_optab &table, bc_typecode c0);
+                                         bc_typecode c1, bc_typecode r);
+const bc_unop_row &bc_choose_unary_row(const bc_unary_optab &table, bc_typecode c0, bc_typecode r);
 
 // Expands op1 then op0 (so that op0 is on top), each converted to the row's
 // operand code, then the row's opcode and the conversion to the result.

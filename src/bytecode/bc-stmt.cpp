@@ -9,7 +9,7 @@
 
 #include "bytecode/bc-expand.h"
 #include "bytecode/bc-typecd.h"
-#include "c/c-tree.h"
+#include "tree/lang-hooks.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -378,8 +378,11 @@ int bc_pushcase(tree value, tree label) {
     return 1;
   case_info &info = cases.back();
   if (value) {
-    value = fold(convert(info.index_type, value));
-    if (value->code != integer_cst || !int_fits_type_p(value, info.index_type))
+    // The value must fit before it is converted: conversion would wrap it.
+    if (value->code == integer_cst && !int_fits_type_p(value, info.index_type))
+      return 3;
+    value = fold(lang_hooks.convert(info.index_type, value));
+    if (value->code != integer_cst)
       return 3;
     auto pos = info.ranges.begin();
     for (; pos != info.ranges.end(); ++pos) {
@@ -462,14 +465,15 @@ void bc_expand_end_case(tree expr) {
   }
 
   bc_emit_bytecode_labeldef(exit);
-  if (!info.default_label && info.index_type->code == enumeral_type &&
-      expr->code != integer_cst && warn_switch)
+  if (!info.default_label && info.index_type->code == enumeral_type && expr->code != integer_cst &&
+      warn_switch)
     bc_check_for_full_enumeration_handling(info.index_type);
   cases.pop_back();
   pop_nesting_to(c);
 }
 
-// ---- Simple statements ---------------------------------------------------------------------------
+// ---- Simple statements
+// ---------------------------------------------------------------------------
 
 void bc_expand_null_return() {
   bc_emit_instruction(bc_op_ret);

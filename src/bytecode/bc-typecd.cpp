@@ -33,7 +33,7 @@ struct mode_map_row {
 };
 
 const mode_map_row mode_map_rows[] = {
-#define DEF_BC_MODEMAP(MODE, S, U, C, L, ST)                                                   \
+#define DEF_BC_MODEMAP(MODE, S, U, C, L, ST)                                                       \
   {MODE, bc_code_##S, bc_code_##U, bc_op_##C, bc_op_##L, bc_op_##ST},
 #include "bytecode/bc-modemap.def"
 #undef DEF_BC_MODEMAP
@@ -67,7 +67,7 @@ int code_size(int c) {
 } // namespace
 
 const bc_conversion_row conversion_info[] = {
-#define DEF_BC_CONVERSION(OP, FROM, TO, COST)                                                  \
+#define DEF_BC_CONVERSION(OP, FROM, TO, COST)                                                      \
   {bc_op_##OP == bc_op_never ? -1 : bc_op_##OP, bc_code_##FROM, bc_code_##TO, COST},
 #include "bytecode/bc-conversion.def"
 #undef DEF_BC_CONVERSION
@@ -179,6 +179,10 @@ int conversion_reasonable_p(const bc_conversion_row &step, const bc_conversion_s
     return 0;
 
   int a = step.from;
+  // A truth value may start or end a chain but is never passed through: a
+  // value made a truth value has lost all but its zeroness.
+  if (a == bc_code_T && path->prev)
+    return 0;
   if (integer_code_p(a) && integer_code_p(b) && code_size(b) > code_size(a)) {
     // Codes before the step only (n - 1 of them).
     for (int k = 0; k + 2 < n; k++) {

@@ -816,7 +816,9 @@ rtx temp_for_type(tree type, machine_mode mode, int size, int keep) {
 }
 
 rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier) {
-  if (output_bytecode) {
+  // The bytecode expander leaves values on the interpreter's stack; the
+  // writers of initialisers still want the rtx of a constant.
+  if (output_bytecode && modifier != modifier_initializer) {
     bc_expand_expr(exp);
     return nullptr;
   }
