@@ -19,6 +19,7 @@
 #include "driver/toplev.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
+#include "expr/expr.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
 #include "tree/stor-layout.h"
@@ -545,6 +546,63 @@ TEST_F(BytecodeExpandTest, FunctionHasParametersInBitsAndADescriptor) {
       refs++;
   EXPECT_EQ(refs, 3);
   EXPECT_EQ(sym_lookup("*LB0")->val, sym_lookup("h")->val);
+}
+
+TEST_F(BytecodeExpandTest, StatementAndExpressionExpandersHandTheirWorkToTheTwins) {
+  tree x = local("x", int_type);
+  tree a = local("a", int_type);
+  // if (a) x = 1; else x = a;  while (a) a--;  switch (a) { case 2: ; }
+  expand_start_cond(a, 0);
+  expand_expr_stmt(assign(x, cst(1)));
+  expand_start_else();
+  expand_expr(assign(x, a), nullptr, VOIDmode, 0);
+  bc_emit_instruction(bc_op_drop);
+  expand_end_cond();
+  nesting_entry *loop = expand_start_loop(1);
+  expand_exit_loop_if_false(loop, a);
+  expand_expr_stmt(build(postdecrement_expr, int_type, a, cst(1)));
+  expand_end_loop();
+  expand_start_case(1, a, int_type, "switch statement");
+  tree two = build_decl(label_decl, get_identifier("two"), void_type_node);
+  tree dup = nullptr;
+  EXPECT_EQ(pushcase(cst(2), nullptr, two, &dup), 0);
+  expand_end_case(a);
+  expand_null_return();
+  expand_fixups(nullptr);
+
+  bytes load_a = seq({op(bc_op_local_address, {4}), op(bc_op_load_SI)});
+  bytes store_x =
+      seq({op(bc_op_duplicate), op(bc_op_local_address, {0}), op(bc_op_store_SI), op(bc_op_drop)});
+  bytes expected = seq({
+      load_a,
+      op(bc_op_conv_SI_T),
+      op(bc_op_jump_if_false, {0}), // 0
+      op(bc_op_const_SI, {1}),
+      store_x,
+      op(bc_op_jump, {0}), // 12
+      load_a,
+      store_x, // 30
+      load_a,
+      op(bc_op_conv_SI_T),
+      op(bc_op_jump_if_false, {0}), // 43: the loop
+      op(bc_op_const_SI, {1}),
+      op(bc_op_local_address, {4}),
+      op(bc_op_postdec_SI),
+      op(bc_op_drop),
+      op(bc_op_jump, {0}), // 55
+      load_a,
+      op(bc_op_jump, {0}),          // 72: the switch
+      op(bc_op_jump, {0}),          // 83: case 2
+      op(bc_op_case_SI, {0, 1, 0}), // 88: dispatch
+  });
+  bytes all = code();
+  ASSERT_GE(all.size(), expected.size());
+  EXPECT_EQ(bytes(all.begin(), all.begin() + static_cast<long>(expected.size())), expected);
+  // After the table: the final return and the stub of the loop's exit.
+  bytes tail = seq({op(bc_op_ret), op(bc_op_jump, {0})});
+  EXPECT_EQ(bytes(all.end() - static_cast<long>(tail.size()), all.end()), tail);
+  EXPECT_EQ(stack_depth, 0);
+  EXPECT_EQ(stmt_state.nesting_stack, nullptr);
 }
 
 // ---- Declarations and data
