@@ -270,6 +270,21 @@ void bc_expand_expr(tree exp) {
     }
     return;
   }
+  case real_cst: {
+    // Pushed as a double and narrowed when the constant is a float: a single
+    // float cannot follow an opcode.
+    const real_value &v = as_real_cst(exp)->value;
+    uint64_t bits = 0;
+    for (int i = 3; i >= 0; i--)
+      bits = bits << 16 | v.w[i];
+    bc_emit_instruction(bc_op_const_DF, {bc_literal(static_cast<int64_t>(bits))});
+    machine_mode mode = as_type(exp->type)->mode;
+    if (mode == SFmode)
+      bc_emit_instruction(bc_op_conv_DF_SF);
+    else if (mode != DFmode)
+      std::abort();
+    return;
+  }
   case var_decl:
     if (!as_decl(exp)->rtl)
       std::abort();

@@ -130,6 +130,14 @@ TEST_F(BytecodeExpandTest, IntPlusDoubleIsDoneInDouble) {
                  op(bc_op_load_SI), op(bc_op_conv_SI_DF), op(bc_op_plus_DF)}));
 }
 
+TEST_F(BytecodeExpandTest, FloatingConstantsArePushedAsDoubles) {
+  bc_expand_expr(real_cst_of(double_type, "1.5"));
+  bc_expand_expr(real_cst_of(float_type, "-2"));
+  EXPECT_EQ(code(), seq({bytes{bc_op_const_DF, 0, 0, 0, 0, 0, 0, 0xf8, 0x3f},
+                         bytes{bc_op_const_DF, 0, 0, 0, 0, 0, 0, 0, 0xc0}, op(bc_op_conv_DF_SF)}));
+  EXPECT_EQ(stack_depth, 2);
+}
+
 TEST_F(BytecodeExpandTest, UnsignedComparisonStaysUnsigned) {
   tree u = local("u", unsigned_type);
   tree v = local("v", unsigned_type);
