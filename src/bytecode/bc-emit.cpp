@@ -75,14 +75,13 @@ void reset_bytecode_file() {
   lb_counter = 0;
 }
 
+// The label records that no function end released (those of locals,
+// parameters and data) go with the translation unit.
 void reset_bytecode_labels() {
   for (bc_label *l : rtx_labels)
     std::free(l);
   rtx_labels.clear();
 }
-
-// The label records that are not on a function's label list (those of
-// locals, parameters and data) are freed with the translation unit.
 
 state_reset_registration reset_file(state_scope::translation_unit, reset_bytecode_file, "bc-emit");
 state_reset_registration reset_labels(state_scope::translation_unit, reset_bytecode_labels,

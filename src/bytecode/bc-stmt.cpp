@@ -2,7 +2,6 @@
 
 #include "bytecode/bc-stmt.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
