@@ -394,6 +394,48 @@ TEST_F(BytecodeExpandTest, SwitchDispatchesThroughASortedRangeTable) {
   EXPECT_EQ(stmt_state.case_stack, nullptr);
 }
 
+TEST_F(BytecodeExpandTest, DoubleWordSwitchTableHoldsWordPairsInTargetOrder) {
+  tree v = local("v", long_long_type);
+  tree l = build_decl(label_decl, get_identifier("l"), void_type_node);
+  bc_expand_start_case(v, long_long_type);
+  EXPECT_EQ(bc_pushcase(int_cst(long_long_type, 5, 1), l), 0);
+  bc_expand_end_case(v);
+  // 0: v; 6: jump; 11: jump to the exit; 16: the dispatch; the table at 32.
+  EXPECT_EQ(bc_function.bytecode->data[16], bc_op_case_DI);
+  EXPECT_EQ(code_word(21), 1);
+  // -meb: each bound is its high word, then its low word.
+  const int32_t table[] = {1, 5, 1, 5};
+  for (int k = 0; k < 4; k++)
+    EXPECT_EQ(code_word(32 + 4 * k), table[k]) << k;
+  EXPECT_EQ(bc_function.bytecode->size, 52);
+}
+
+TEST_F(BytecodeExpandTest, VariableSizedLocalGetsItsBlockAtItsDeclaration) {
+  tree n = local("n", int_type);
+  tree type = make_node(array_type);
+  type->type = int_type;
+  as_type(type)->size = build(mult_expr, sizetype, n, int_cst(sizetype, 32));
+  as_type(type)->mode = BLKmode;
+  as_type(type)->align = 32;
+  tree a = build_decl(var_decl, get_identifier("a"), int_type);
+  a->type = type;
+  bc_expand_decl(a, nullptr);
+  EXPECT_EQ(offset_of(a), 4);
+  EXPECT_EQ(local_vars_size, 8);
+  // The block's byte size is computed (n * 32 bits, by 8, unsigned), the
+  // block allocated and its address kept in the slot.
+  bc_expand_decl_init(a);
+  EXPECT_EQ(code(),
+            seq({op(bc_op_const_SI, {8}), op(bc_op_const_SI, {32}), op(bc_op_local_address, {0}),
+                 op(bc_op_load_SI), op(bc_op_mult_SU), op(bc_op_div_SU), op(bc_op_allocate_block),
+                 op(bc_op_local_address, {4}), op(bc_op_store_P)}));
+  EXPECT_EQ(stack_depth, 0);
+  // Its address is the block's, read from the slot.
+  int before = bc_function.bytecode->size;
+  bc_expand_address(a);
+  EXPECT_EQ(code(before), seq({op(bc_op_local_address, {4}), op(bc_op_load_P)}));
+}
+
 TEST_F(BytecodeExpandTest, CaseValueOutsideTheIndexTypeAndSecondDefault) {
   tree c = local("c", char_type);
   tree l = build_decl(label_decl, get_identifier("l"), void_type_node);
