@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bytecode/bc-stmt.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
@@ -454,6 +455,10 @@ void emit_jump_if_reachable(rtx label) {
 }
 
 void expand_end_case(tree orig_index) {
+  if (output_bytecode) {
+    bc_expand_end_case(orig_index);
+    return;
+  }
   nesting_entry *thiscase = S.case_stack;
   rtx table_label = gen_label_rtx();
   tree index_expr = thiscase->data.case_stmt.index;
