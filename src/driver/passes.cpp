@@ -113,7 +113,7 @@ bool run_combine(pass_state &) {
   return true;
 }
 bool run_sched(pass_state &) {
-  not_implemented("instruction scheduling (-fschedule-insns)");
+  schedule_insns(sched_dump_file);
   return true;
 }
 bool run_local_alloc(pass_state &) {
@@ -137,7 +137,7 @@ bool run_global_alloc(pass_state &s) {
   return !s.failed;
 }
 bool run_sched2(pass_state &) {
-  not_implemented("instruction scheduling after reload (-fschedule-insns2)");
+  schedule_insns(sched2_dump_file);
   return true;
 }
 bool run_jump2(pass_state &s) {
