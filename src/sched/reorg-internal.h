@@ -16,7 +16,9 @@ extern resource_record start_of_epilogue_needs;
 // when its counter changes.
 extern std::vector<int> bb_ticks;
 
-inline void clear_resource(resource_record *res) { *res = resource_record{}; }
+inline void clear_resource(resource_record *res) {
+  *res = resource_record{};
+}
 
 // Fills res with what is live at target (null: the end of the function).
 void mark_target_live_regs(rtx target, resource_record *res);

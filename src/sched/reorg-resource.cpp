@@ -353,8 +353,7 @@ void mark_set_resources(rtx x, resource_record *res, int in_dest, int include_de
 
 int resource_conflicts_p(const resource_record *a, const resource_record *b) {
   if ((a->cc && b->cc) || (a->memory && b->memory) ||
-      (a->unchanging_memory && b->unchanging_memory) || a->volatile_access ||
-      b->volatile_access)
+      (a->unchanging_memory && b->unchanging_memory) || a->volatile_access || b->volatile_access)
     return 1;
   return hard_regs_intersect_p(a->regs, b->regs) ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
 #include "expr/expr.h"
@@ -48,8 +49,12 @@ bool sequence_insn_p(rtx x) {
   return x && get_code(x) == INSN && get_code(insn_pattern(x)) == SEQUENCE;
 }
 
-rtx seq_elem(rtx seq_insn, int i) { return xvecexp(insn_pattern(seq_insn), 0, i); }
-int seq_len(rtx seq_insn) { return xveclen(insn_pattern(seq_insn), 0); }
+rtx seq_elem(rtx seq_insn, int i) {
+  return xvecexp(insn_pattern(seq_insn), 0, i);
+}
+int seq_len(rtx seq_insn) {
+  return xveclen(insn_pattern(seq_insn), 0);
+}
 
 bool use_or_clobber_p(rtx insn) {
   rtx_code c = get_code(insn_pattern(insn));
@@ -72,8 +77,7 @@ bool condjump_any_p(rtx insn) {
 
 // Whether the insn reads something in set or writes something in set or
 // needed.
-bool conflicts_p(rtx insn, const resource_record *set, const resource_record *needed,
-                 int delayed) {
+bool conflicts_p(rtx insn, const resource_record *set, const resource_record *needed, int delayed) {
   return insn_references_resource_p(insn, set, delayed) ||
          insn_sets_resource_p(insn, set, delayed) || insn_sets_resource_p(insn, needed, delayed);
 }
@@ -191,7 +195,9 @@ void delete_from_delay_slot(rtx insn) {
 
 namespace {
 
-void delete_scheduled_jump(rtx insn) { delete_insn(insn); }
+void delete_scheduled_jump(rtx insn) {
+  delete_insn(insn);
+}
 
 void note_delay_statistics(int slots_filled, int index) {
   // The conversion to returns refills slots after the two passes; those
@@ -212,8 +218,7 @@ rtx find_end_label() {
   while (insn && (get_code(insn) == NOTE || (get_code(insn) == INSN && use_or_clobber_p(insn))))
     insn = insn_previous(insn);
 
-  if (insn && get_code(insn) == BARRIER && insn_previous(insn) &&
-      return_p(insn_previous(insn))) {
+  if (insn && get_code(insn) == BARRIER && insn_previous(insn) && return_p(insn_previous(insn))) {
     rtx temp = insn_previous(insn_previous(insn));
     end_of_function_label = gen_label_rtx();
     code_label_use_count(end_of_function_label) = 0;
@@ -332,8 +337,7 @@ rtx get_branch_condition(rtx insn, rtx target) {
   if (goes_there(xexp(src, 1)) && xexp(src, 2) == pc_rtx)
     return cond;
   if (goes_there(xexp(src, 2)) && xexp(src, 1) == pc_rtx)
-    return gen_rtx(reverse_condition(get_code(cond)), get_mode(cond), xexp(cond, 0),
-                   xexp(cond, 1));
+    return gen_rtx(reverse_condition(get_code(cond)), get_mode(cond), xexp(cond, 0), xexp(cond, 1));
   return nullptr;
 }
 
@@ -396,8 +400,7 @@ int mostly_true_jump(rtx jump_insn, rtx condition) {
          insn = insn_previous(insn))
       if (note_line_or_kind(insn) == NOTE_INSN_LOOP_BEG)
         return 2;
-    for (rtx insn = insn_next(target_label); insn && get_code(insn) == NOTE;
-         insn = insn_next(insn))
+    for (rtx insn = insn_next(target_label); insn && get_code(insn) == NOTE; insn = insn_next(insn))
       if (note_line_or_kind(insn) == NOTE_INSN_LOOP_VTOP)
         return 1;
   }
@@ -745,9 +748,9 @@ rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_lis
       continue;
     int flags = get_jump_flags(insn, insn_jump_target_label(seq_jump));
     bool ok;
-    if (!must_annul && (condition == const_true_rtx ||
-                        (!insn_sets_resource_p(trial, other_needed, 0) &&
-                         !may_trap_p(insn_pattern(trial))))) {
+    if (!must_annul &&
+        (condition == const_true_rtx ||
+         (!insn_sets_resource_p(trial, other_needed, 0) && !may_trap_p(insn_pattern(trial))))) {
       ok = eligible_for_delay(insn, total_slots_filled, trial, flags);
     } else {
       must_annul = 1;
@@ -793,8 +796,8 @@ rtx steal_delay_list_from_fallthrough(rtx insn, rtx condition, rtx seq, rtx dela
       continue;
     }
     if (*pannul_p ||
-        !(condition == const_true_rtx || (!insn_sets_resource_p(trial, other_needed, 0) &&
-                                          !may_trap_p(insn_pattern(trial)))))
+        !(condition == const_true_rtx ||
+          (!insn_sets_resource_p(trial, other_needed, 0) && !may_trap_p(insn_pattern(trial)))))
       break;
     if (!eligible_for_delay(insn, *pslots_filled, trial, flags))
       break;
@@ -945,11 +948,9 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       rtx other = xexp(src, 1);
       rtx new_arith;
       if (get_code(other) == CONST_INT)
-        new_arith = gen_rtx(get_code(src), get_mode(src), dest,
-                            negate_rtx(get_mode(src), other));
+        new_arith = gen_rtx(get_code(src), get_mode(src), dest, negate_rtx(get_mode(src), other));
       else
-        new_arith =
-            gen_rtx(get_code(src) == PLUS ? MINUS : PLUS, get_mode(src), dest, other);
+        new_arith = gen_rtx(get_code(src) == PLUS ? MINUS : PLUS, get_mode(src), dest, other);
       rtx ninsn = emit_insn_after(gen_rtx(SET, VOIDmode, dest, new_arith), insn);
       if (recog_memoized(ninsn) < 0) {
         delete_insn(ninsn);
@@ -997,8 +998,7 @@ void fill_epilogue_slots() {
     return;
   int slots_filled = 0;
   resource_record set{}, needed{};
-  set_hard_reg_bit(needed.regs, frame_pointer_needed ? frame_pointer_regnum
-                                                     : stack_pointer_regnum);
+  set_hard_reg_bit(needed.regs, frame_pointer_needed ? frame_pointer_regnum : stack_pointer_regnum);
   for (rtx trial = get_last_insn(); !stop_search_p(trial, 1); trial = insn_previous(trial)) {
     if (get_code(trial) == NOTE)
       continue;
@@ -1150,8 +1150,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
 
       // The insn at the target of a following unconditional jump.
       if (slots_to_fill != slots_filled && trial && get_code(trial) == JUMP_INSN &&
-          simplejump_p(trial) &&
-          (target == nullptr || insn_jump_target_label(trial) == target)) {
+          simplejump_p(trial) && (target == nullptr || insn_jump_target_label(trial) == target)) {
         next_trial = next_active_insn(insn_jump_target_label(trial));
         if (next_trial && !sequence_insn_p(next_trial) && get_code(next_trial) != JUMP_INSN &&
             !conflicts_p(next_trial, &set, &needed, 1) &&
@@ -1213,25 +1212,24 @@ void fill_eager_delay_slots(rtx first) {
     rtx delay_list = nullptr;
     if (prediction > 0) {
       delay_list =
-          fill_slots_from_thread(insn, condition, insn_at_target, fallthrough_insn,
-                                 prediction == 2, 1, own_target, own_fallthrough, slots_to_fill,
-                                 &slots_filled);
+          fill_slots_from_thread(insn, condition, insn_at_target, fallthrough_insn, prediction == 2,
+                                 1, own_target, own_fallthrough, slots_to_fill, &slots_filled);
       if (delay_list == nullptr && own_fallthrough) {
         target_label = insn_jump_target_label(insn);
         insn_at_target = next_active_insn(target_label);
-        delay_list = fill_slots_from_thread(insn, condition, fallthrough_insn, insn_at_target, 0,
-                                            0, own_fallthrough, own_target, slots_to_fill,
-                                            &slots_filled);
+        delay_list =
+            fill_slots_from_thread(insn, condition, fallthrough_insn, insn_at_target, 0, 0,
+                                   own_fallthrough, own_target, slots_to_fill, &slots_filled);
       }
     } else {
       if (own_fallthrough)
-        delay_list = fill_slots_from_thread(insn, condition, fallthrough_insn, insn_at_target, 0,
-                                            0, own_fallthrough, own_target, slots_to_fill,
-                                            &slots_filled);
+        delay_list =
+            fill_slots_from_thread(insn, condition, fallthrough_insn, insn_at_target, 0, 0,
+                                   own_fallthrough, own_target, slots_to_fill, &slots_filled);
       if (delay_list == nullptr)
-        delay_list = fill_slots_from_thread(insn, condition, insn_at_target,
-                                            next_active_insn(insn), 0, 1, own_target,
-                                            own_fallthrough, slots_to_fill, &slots_filled);
+        delay_list =
+            fill_slots_from_thread(insn, condition, insn_at_target, next_active_insn(insn), 0, 1,
+                                   own_target, own_fallthrough, slots_to_fill, &slots_filled);
     }
 
     if (delay_list)
@@ -1271,8 +1269,7 @@ void relax_delay_slots(rtx first) {
       }
       if (target_label != insn_jump_target_label(insn))
         reorg_redirect_jump(insn, target_label);
-      if (simple_or_return_p(next) &&
-          next_active_insn(target_label) == next_active_insn(next) &&
+      if (simple_or_return_p(next) && next_active_insn(target_label) == next_active_insn(next) &&
           no_labels_between_p(insn, next)) {
         rtx label = insn_jump_target_label(next);
         ++code_label_use_count(target_label);
@@ -1293,8 +1290,7 @@ void relax_delay_slots(rtx first) {
     if (simple_or_return_p(insn)) {
       rtx other = prev_active_insn(insn);
       if (other && condjump_any_p(other) && no_labels_between_p(other, insn) &&
-          0 < mostly_true_jump(other,
-                               get_branch_condition(other, insn_jump_target_label(other)))) {
+          0 < mostly_true_jump(other, get_branch_condition(other, insn_jump_target_label(other)))) {
         rtx other_target = insn_jump_target_label(other);
         rtx target_label = insn_jump_target_label(insn);
         if (other_target)
@@ -1485,6 +1481,10 @@ void reset_reorg_state() {
   init_target_cache();
 }
 
+namespace {
+state_reset_registration reset_reorg(state_scope::function, reset_reorg_state, "reorg");
+} // namespace
+
 void dbr_schedule(rtx first, FILE *file) {
   if (n_basic_blocks == 0)
     return;
@@ -1508,8 +1508,8 @@ void dbr_schedule(rtx first, FILE *file) {
     if (get_code(insn) == JUMP_INSN)
       set_jump_annulled(insn, false);
     set_insn_from_target(insn, false);
-    if (get_code(insn) == JUMP_INSN && (get_code(insn_pattern(insn)) == ADDR_VEC ||
-                                        get_code(insn_pattern(insn)) == ADDR_DIFF_VEC))
+    if (get_code(insn) == JUMP_INSN &&
+        (get_code(insn_pattern(insn)) == ADDR_VEC || get_code(insn_pattern(insn)) == ADDR_DIFF_VEC))
       continue;
     if (num_delay_slots(insn) > 0)
       unfilled_slots.push_back(insn);
@@ -1575,8 +1575,7 @@ void dbr_schedule(rtx first, FILE *file) {
       for (int s = 0; s < num_reorg_functions; s++) {
         bool need_comma = false;
         std::fprintf(file, ";; Reorg function #%d\n", s);
-        std::fprintf(file, ";; %d insns needing delay slots\n;; ",
-                     num_insns_needing_delays[s][p]);
+        std::fprintf(file, ";; %d insns needing delay slots\n;; ", num_insns_needing_delays[s][p]);
         for (int j = 0; j < max_delay_histogram; j++)
           if (num_filled_delays[s][j][p]) {
             if (need_comma)

@@ -422,8 +422,8 @@ int sched_analyze(rtx head, rtx tail) {
       rtx next = insn_next(insn);
       if (next && get_code(next) == NOTE && note_line_or_kind(next) == NOTE_INSN_SETJMP) {
         depend_on_all_regs(insn);
-        rtx note = gen_rtx(EXPR_LIST, VOIDmode, gen_const_int(NOTE_INSN_SETJMP),
-                           insn_reg_note_list(insn));
+        rtx note =
+            gen_rtx(EXPR_LIST, VOIDmode, gen_const_int(NOTE_INSN_SETJMP), insn_reg_note_list(insn));
         put_reg_note_kind(note, REG_DEAD);
         insn_reg_note_list(insn) = note;
       } else {

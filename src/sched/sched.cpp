@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "expand/function.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
@@ -39,8 +40,12 @@ rtx unit_last_insn[n_units];
 int unit_tick[n_units];
 int unit_n_insns[n_units];
 
-int &priority_of(rtx insn) { return insn_priority[insn_uid(insn)]; }
-int &ref_count_of(rtx insn) { return insn_ref_count[insn_uid(insn)]; }
+int &priority_of(rtx insn) {
+  return insn_priority[insn_uid(insn)];
+}
+int &ref_count_of(rtx insn) {
+  return insn_ref_count[insn_uid(insn)];
+}
 
 bool real_insn_kind_p(rtx x) {
   rtx_code c = get_code(x);
@@ -69,8 +74,8 @@ unsigned blockage_range(int unit, rtx insn) {
   uint32_t blockage = insn_blockage[insn_uid(insn)];
   if (static_cast<int>(blockage >> 16) != unit + 1) {
     unsigned range = function_units[unit].blockage_range_fn(insn);
-    insn_blockage[insn_uid(insn)] = (static_cast<uint32_t>(unit + 1) << 16) |
-                                    (((range >> 16) & 0xff) << 8) | (range & 0xff);
+    insn_blockage[insn_uid(insn)] =
+        (static_cast<uint32_t>(unit + 1) << 16) | (((range >> 16) & 0xff) << 8) | (range & 0xff);
     return range;
   }
   return (((blockage >> 8) & 0xff) << 16) | (blockage & 0xff);
@@ -112,8 +117,8 @@ int actual_hazard_this_instance(int unit, int instance, rtx insn, int clock, int
       tick += function_units[unit].blockage_fn(insn, unit_last_insn[instance]) -
               function_units[unit].max_blockage;
     else
-      tick += static_cast<int>(blockage_range(unit, insn) & 0xffff) -
-              function_units[unit].max_blockage;
+      tick +=
+          static_cast<int>(blockage_range(unit, insn) & 0xffff) - function_units[unit].max_blockage;
   }
   if (tick - clock > cost)
     cost = tick - clock;
@@ -732,7 +737,9 @@ void reemit_notes(rtx insn, std::vector<rtx> &rev) {
   }
 }
 
-bool line_number_note_p(rtx x) { return get_code(x) == NOTE && note_line_or_kind(x) > 0; }
+bool line_number_note_p(rtx x) {
+  return get_code(x) == NOTE && note_line_or_kind(x) > 0;
+}
 
 void schedule_block(int b, FILE *file) {
   if (file)
@@ -1243,8 +1250,7 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
         if (real_insn_kind_p(insn) && reg_mentioned_p(reg, insn_pattern(insn))) {
           xexp(note, 1) = insn_reg_note_list(insn);
           insn_reg_note_list(insn) = note;
-          if (kind == REG_UNUSED && !reg_set_p(reg, insn) &&
-              !find_reg_note(insn, REG_DEAD, reg))
+          if (kind == REG_UNUSED && !reg_set_p(reg, insn) && !find_reg_note(insn, REG_DEAD, reg))
             put_reg_note_kind(note, REG_DEAD);
           break;
         }
@@ -1448,6 +1454,15 @@ void split_block_insns(int b) {
   }
 }
 
+void reset_sched_state() {
+  unused_insn_list = unused_expr_list = nullptr;
+  sched_before_next_call = nullptr;
+  last_scheduled_insn = nullptr;
+  dead_notes = nullptr;
+}
+
+state_reset_registration reset_sched(state_scope::function, reset_sched_state, "sched");
+
 } // namespace
 
 void schedule_insns(FILE *dump_file) {
@@ -1455,6 +1470,8 @@ void schedule_insns(FILE *dump_file) {
     return;
 
   sched_before_next_call = rtx_alloc(INSN);
+  for (int i = 0; i < get_rtx_length(INSN); i++)
+    sched_before_next_call->fld[i].rt_rtx = nullptr;
   if (!reload_completed || !flag_schedule_insns)
     unused_insn_list = unused_expr_list = nullptr;
 
