@@ -729,7 +729,8 @@ void reemit_notes(rtx insn, std::vector<rtx> &rev) {
       int kind = static_cast<int>(intval(xexp(note, 0)));
       rtx n = make_note(kind);
       if (kind == NOTE_INSN_SETJMP)
-        rev.insert(rev.end() - 1, n);
+        // Directly after the insn, even when a loop note went before it.
+        rev.insert(std::find(rev.rbegin(), rev.rend(), insn).base() - 1, n);
       else
         rev.push_back(n);
       remove_note(insn, note);
