@@ -448,8 +448,8 @@ void mark_target_live_regs(rtx target, resource_record *res) {
     for (int i = first_pseudo_register; i < max_regno; i++) {
       if (!regno_reg_set_p(i, live) || reg_renumber == nullptr || reg_renumber[i] < 0)
         continue;
-      int hard = reg_renumber[i];
-      mark_reg_range(current_live_regs, hard, get_mode(regno_reg_rtx[i]));
+      rtx reg = regno_reg_rtx ? regno_reg_rtx[i] : nullptr;
+      mark_reg_range(current_live_regs, reg_renumber[i], reg ? get_mode(reg) : word_mode);
     }
 
     rtx start = b == 0 ? get_insns() : basic_block_head[b];
