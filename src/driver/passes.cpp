@@ -31,6 +31,8 @@
 #include "regalloc/stupid.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "sched/reorg.h"
+#include "sched/sched.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
@@ -111,7 +113,7 @@ bool run_combine(pass_state &) {
   return true;
 }
 bool run_sched(pass_state &) {
-  not_implemented("instruction scheduling (-fschedule-insns)");
+  schedule_insns(sched_dump_file);
   return true;
 }
 bool run_local_alloc(pass_state &s) {
@@ -136,15 +138,15 @@ bool run_global_alloc(pass_state &s) {
   return !s.failed;
 }
 bool run_sched2(pass_state &) {
-  not_implemented("instruction scheduling after reload (-fschedule-insns2)");
+  schedule_insns(sched2_dump_file);
   return true;
 }
 bool run_jump2(pass_state &s) {
   jump_optimize(s.insns, 1, 1, 0);
   return true;
 }
-bool run_dbr(pass_state &) {
-  not_implemented("delay-slot filling (-fdelayed-branch)");
+bool run_dbr(pass_state &s) {
+  dbr_schedule(s.insns, dbr_sched_dump_file);
   return true;
 }
 
@@ -161,6 +163,7 @@ enum class dump_when {
   none,      // the pass writes no dump
   always,    // header and chain whether or not the pass ran
   when_run,  // only when the pass ran
+  after_run, // only when the pass ran, the header after what the pass wrote
 };
 
 struct pass_row {
@@ -199,7 +202,7 @@ const pass_row late_pass_table[] = {
     {"sched2", &sched2_dump_file, dump_when::when_run, with_sched2, run_sched2, &sched2_time,
      nullptr},
     {"jump2", &jump2_opt_dump_file, dump_when::always, at_optimize, run_jump2, &jump_time, nullptr},
-    {"dbr", &dbr_sched_dump_file, dump_when::when_run, with_dbr, run_dbr, &dbr_sched_time,
+    {"dbr", &dbr_sched_dump_file, dump_when::after_run, with_dbr, run_dbr, &dbr_sched_time,
      nullptr},
 };
 
@@ -208,6 +211,7 @@ template <size_t N> bool run_rows(const pass_row (&rows)[N], pass_state &s, bool
   for (const pass_row &row : rows) {
     FILE *f = row.dump ? *row.dump : nullptr;
     bool runs = row.gate();
+    bool dumps = row.when == dump_when::always || (row.when != dump_when::none && runs);
     if (row.when == dump_when::always || (row.when == dump_when::when_run && runs))
       dump_header(f, s);
     bool go_on = true;
@@ -219,7 +223,9 @@ template <size_t N> bool run_rows(const pass_row (&rows)[N], pass_state &s, bool
       if (go_on)
         verify_insn_chain(s.insns, row.name, after_unshare);
     }
-    if (row.when == dump_when::always || (row.when == dump_when::when_run && runs)) {
+    if (dumps) {
+      if (row.when == dump_when::after_run)
+        dump_header(f, s);
       if (f && row.dump_extra) {
         int64_t start = get_run_time();
         row.dump_extra(f);

@@ -15,7 +15,10 @@
 // frame), next=FILE (the following function of the run, read from FILE), print (the chain), jump
 // (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
 // jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
-// end of the function reachable), labels (the use count of each label and the label of each jump).
+// end of the function reachable), labels (the use count of each label and the label of each jump),
+// sched (the scheduler before reload, after flow, with its dump), sched2 (the scheduler after
+// reload, with its dump), dbr (delay-slot filling after reload, with its statistics), after-reload
+// (reload counts as done, for sched2 and dbr on a chain of hard registers).
 // -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,8 @@
 #include "regalloc/stupid.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "sched/reorg.h"
+#include "sched/sched.h"
 #include "target/mips-options.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
@@ -432,6 +437,20 @@ int main(int argc, char **argv) {
       jump_optimize(first, 0, 0, 1);
     } else if (std::strcmp(pass, "jump-noop") == 0) {
       jump_optimize(first, 0, 1, 0);
+    } else if (std::strcmp(pass, "sched") == 0) {
+      schedule_insns(stdout);
+      first = get_insns();
+    } else if (std::strcmp(pass, "after-reload") == 0) {
+      reload_completed = 1;
+    } else if (std::strcmp(pass, "sched2") == 0) {
+      reload_completed = 1;
+      schedule_insns(stdout);
+      first = get_insns();
+    } else if (std::strcmp(pass, "dbr") == 0) {
+      reload_completed = 1;
+      optimize = 1;
+      dbr_schedule(first, stdout);
+      first = get_insns();
     } else if (std::strcmp(pass, "labels") == 0) {
       print_labels(first);
     } else if (std::strcmp(pass, "reach") == 0) {
