@@ -74,7 +74,9 @@ void not_implemented(const char *what) {
     sorry("%s", what);
 }
 
-int register_count() { return max_reg_num(); }
+int register_count() {
+  return max_reg_num();
+}
 
 // ---- The passes ---------------------------------------------------------------------
 
@@ -114,23 +116,17 @@ bool run_sched(pass_state &) {
   not_implemented("instruction scheduling (-fschedule-insns)");
   return true;
 }
-bool run_local_alloc(pass_state &) {
-  not_implemented("local register allocation (-O)");
-  int n = max_reg_num();
-  reg_renumber =
-      reinterpret_cast<int16_t *>(oballoc(static_cast<int>(sizeof(int16_t) * (n ? n : 1))));
-  for (int i = 0; i < n; i++)
-    reg_renumber[i] = static_cast<int16_t>(i < first_pseudo_register ? i : -1);
+bool run_local_alloc(pass_state &s) {
+  regclass(s.insns, register_count());
+  local_alloc();
   return true;
 }
 bool run_global_alloc(pass_state &s) {
   int failure;
   if (obey_regdecls)
     failure = reload(s.insns, 0, global_reg_dump_file);
-  else {
-    not_implemented("global register allocation (-O)");
-    failure = reload(s.insns, 0, global_reg_dump_file);
-  }
+  else
+    failure = global_alloc(global_reg_dump_file);
   s.failed = failure != 0;
   return !s.failed;
 }
@@ -147,19 +143,33 @@ bool run_dbr(pass_state &) {
   return true;
 }
 
-bool at_optimize() { return optimize > 0; }
-bool always() { return true; }
-bool with_sched() { return optimize > 0 && flag_schedule_insns; }
-bool with_cse2() { return optimize > 0 && flag_rerun_cse_after_loop; }
-bool not_regdecls() { return !obey_regdecls; }
-bool with_sched2() { return optimize > 0 && flag_schedule_insns_after_reload; }
-bool with_dbr() { return optimize > 0 && flag_delayed_branch; }
+bool at_optimize() {
+  return optimize > 0;
+}
+bool always() {
+  return true;
+}
+bool with_sched() {
+  return optimize > 0 && flag_schedule_insns;
+}
+bool with_cse2() {
+  return optimize > 0 && flag_rerun_cse_after_loop;
+}
+bool not_regdecls() {
+  return !obey_regdecls;
+}
+bool with_sched2() {
+  return optimize > 0 && flag_schedule_insns_after_reload;
+}
+bool with_dbr() {
+  return optimize > 0 && flag_delayed_branch;
+}
 
 // When a pass's dump receives the function.
 enum class dump_when {
-  none,      // the pass writes no dump
-  always,    // header and chain whether or not the pass ran
-  when_run,  // only when the pass ran
+  none,     // the pass writes no dump
+  always,   // header and chain whether or not the pass ran
+  when_run, // only when the pass ran
 };
 
 struct pass_row {
@@ -189,8 +199,8 @@ const pass_row pass_table[] = {
     {"sched", &sched_dump_file, dump_when::always, with_sched, run_sched, &sched_time, nullptr},
     {"lreg", &local_reg_dump_file, dump_when::always, not_regdecls, run_local_alloc,
      &local_alloc_time, dump_lreg},
-    {"greg", &global_reg_dump_file, dump_when::always, always, run_global_alloc,
-     &global_alloc_time, dump_global_regs},
+    {"greg", &global_reg_dump_file, dump_when::always, always, run_global_alloc, &global_alloc_time,
+     dump_global_regs},
 };
 
 // After reload and the prologue and epilogue.
@@ -198,8 +208,7 @@ const pass_row late_pass_table[] = {
     {"sched2", &sched2_dump_file, dump_when::when_run, with_sched2, run_sched2, &sched2_time,
      nullptr},
     {"jump2", &jump2_opt_dump_file, dump_when::always, at_optimize, run_jump2, &jump_time, nullptr},
-    {"dbr", &dbr_sched_dump_file, dump_when::when_run, with_dbr, run_dbr, &dbr_sched_time,
-     nullptr},
+    {"dbr", &dbr_sched_dump_file, dump_when::when_run, with_dbr, run_dbr, &dbr_sched_time, nullptr},
 };
 
 // Runs the rows in order; false when one stopped the function.
@@ -375,10 +384,9 @@ void rest_of_compilation(tree decl) {
     dump_header(rtl_dump_file, s);
     dump_chain(rtl_dump_file, s);
 
-    if (d->defer_output ||
-        (d->inline_flag &&
-         ((!decl->public_flag && !decl->addressable && !flag_keep_inline_functions) ||
-          d->external))) {
+    if (d->defer_output || (d->inline_flag && ((!decl->public_flag && !decl->addressable &&
+                                                !flag_keep_inline_functions) ||
+                                               d->external))) {
       d->defer_output = 1;
       if (!warn_return_type) {
         dwarf_abstract_instance(decl);
@@ -492,7 +500,8 @@ void rest_of_decl_compilation(tree decl, const char *asmspec, int top_level, int
     make_decl_rtl(decl, asmspec, top_level);
     bool external_constant = decl->code == var_decl && d->external && decl->readonly &&
                              d->initial != nullptr && d->initial != error_mark_node;
-    bool tentative = top_level && !at_end && (d->initial == nullptr || d->initial == error_mark_node);
+    bool tentative =
+        top_level && !at_end && (d->initial == nullptr || d->initial == error_mark_node);
     if (!external_constant && !tentative)
       assemble_variable(decl, top_level, at_end, 0);
     if (decl == last_assemble_variable_decl && !flag_inhibit_size_directive && d->size != nullptr &&
