@@ -15,7 +15,9 @@
 // frame), next=FILE (the following function of the run, read from FILE), print (the chain), jump
 // (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
 // jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
-// end of the function reachable), labels (the use count of each label and the label of each jump).
+// end of the function reachable), labels (the use count of each label and the label of each jump),
+// local (local allocation, equivalences included), lreg-dump (its dump lines), global (global
+// allocation, which runs reload), global-dump (the same with the .greg lines on standard output).
 // -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,8 @@
 #include "expr/optabs.h"
 #include "opt/jump.h"
 #include "regalloc/flow.h"
+#include "regalloc/global.h"
+#include "regalloc/local-alloc.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "regalloc/stupid.h"
@@ -309,6 +313,8 @@ int main(int argc, char **argv) {
       register_options.push_back({a + 13, 2});
     } else if (std::strcmp(a, "-fexpensive-optimizations") == 0) {
       flag_expensive_optimizations = 1;
+    } else if (std::strcmp(a, "-fcaller-saves") == 0) {
+      flag_caller_saves = 1;
     } else if (std::strncmp(a, "-fgeneral-regs=", 15) == 0) {
       // Only the listed general registers stay allocatable; the other
       // ordinary ones are fixed, so that a small chain runs out of them.
@@ -355,6 +361,8 @@ int main(int argc, char **argv) {
   init_expmed();
   init_expr_once();
   init_reload();
+  if (flag_caller_saves)
+    init_caller_save();
   init_emit();
 
   rtx first = read_rtx_chain(stdin);
@@ -382,6 +390,16 @@ int main(int argc, char **argv) {
       print_renumber();
     } else if (std::strcmp(pass, "reloads") == 0) {
       list_reloads(first, nregs, 1);
+    } else if (std::strcmp(pass, "local") == 0) {
+      local_alloc();
+    } else if (std::strcmp(pass, "lreg-dump") == 0) {
+      dump_local_alloc(stdout);
+    } else if (std::strcmp(pass, "global") == 0 || std::strcmp(pass, "global-dump") == 0) {
+      FILE *dump = pass[6] == '-' ? stdout : nullptr;
+      if (global_alloc(dump))
+        std::printf(";; reload failed\n");
+      if (dump)
+        dump_global_regs(dump);
     } else if (std::strcmp(pass, "reload") == 0) {
       run_reload(first, nullptr);
     } else if (std::strcmp(pass, "reload-dump") == 0) {
