@@ -396,6 +396,7 @@ int main(int argc, char **argv) {
       dump_local_alloc(stdout);
     } else if (std::strcmp(pass, "global") == 0 || std::strcmp(pass, "global-dump") == 0) {
       FILE *dump = pass[6] == '-' ? stdout : nullptr;
+      virtuals_instantiated = 1;
       if (global_alloc(dump))
         std::printf(";; reload failed\n");
       if (dump)
