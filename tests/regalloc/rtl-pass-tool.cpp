@@ -17,7 +17,8 @@
 // jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
 // end of the function reachable), labels (the use count of each label and the label of each jump),
 // local (local allocation, equivalences included), lreg-dump (its dump lines), global (global
-// allocation, which runs reload), global-dump (the same with the .greg lines on standard output).
+// allocation, which runs reload), global-dump (the same with the .greg lines on standard output),
+// share=P:Q (pseudos P and Q may share a register, as the loop optimiser would say).
 // -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "opt/jump.h"
+#include "opt/loop.h"
 #include "regalloc/flow.h"
 #include "regalloc/global.h"
 #include "regalloc/local-alloc.h"
@@ -401,6 +403,14 @@ int main(int argc, char **argv) {
         std::printf(";; reload failed\n");
       if (dump)
         dump_global_regs(dump);
+    } else if (std::strncmp(pass, "share=", 6) == 0) {
+      int p = std::atoi(pass + 6);
+      const char *colon = std::strchr(pass, ':');
+      if (colon && p < nregs && std::atoi(colon + 1) < nregs) {
+        rtx q = regno_reg_rtx[std::atoi(colon + 1)];
+        regs_may_share = gen_rtx(EXPR_LIST, VOIDmode, regno_reg_rtx[p],
+                                 gen_rtx(EXPR_LIST, VOIDmode, q, regs_may_share));
+      }
     } else if (std::strcmp(pass, "reload") == 0) {
       run_reload(first, nullptr);
     } else if (std::strcmp(pass, "reload-dump") == 0) {
