@@ -118,22 +118,15 @@ bool run_sched(pass_state &) {
 }
 bool run_local_alloc(pass_state &s) {
   regclass(s.insns, register_count());
-  not_implemented("local register allocation (-O)");
-  int n = max_reg_num();
-  reg_renumber =
-      reinterpret_cast<int16_t *>(oballoc(static_cast<int>(sizeof(int16_t) * (n ? n : 1))));
-  for (int i = 0; i < n; i++)
-    reg_renumber[i] = static_cast<int16_t>(i < first_pseudo_register ? i : -1);
+  local_alloc();
   return true;
 }
 bool run_global_alloc(pass_state &s) {
   int failure;
   if (obey_regdecls)
     failure = reload(s.insns, 0, global_reg_dump_file);
-  else {
-    not_implemented("global register allocation (-O)");
-    failure = std::getenv("ZOL_ALLOW_MISSING_PASSES") ? reload(s.insns, 0, global_reg_dump_file) : 1;
-  }
+  else
+    failure = global_alloc(global_reg_dump_file);
   s.failed = failure != 0;
   return !s.failed;
 }

@@ -80,8 +80,6 @@ namespace {
 // Merged from the other side.
 
 // Merged from the other side.
-PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
-PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
 PENDING void jump_rewrite_table(jump_rewrite &) {}
 PENDING void jump_rewrite_to_return(jump_rewrite &) {}
 PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }

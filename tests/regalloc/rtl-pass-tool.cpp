@@ -18,7 +18,10 @@
 // end of the function reachable), labels (the use count of each label and the label of each jump),
 // sched (the scheduler before reload, after flow, with its dump), sched2 (the scheduler after
 // reload, with its dump), dbr (delay-slot filling after reload, with its statistics), after-reload
-// (reload counts as done, for sched2 and dbr on a chain of hard registers).
+// (reload counts as done, for sched2 and dbr on a chain of hard registers),
+// local (local allocation, equivalences included), lreg-dump (its dump lines), global (global
+// allocation, which runs reload), global-dump (the same with the .greg lines on standard output),
+// share=P:Q (pseudos P and Q may share a register, as the loop optimiser would say).
 // -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +38,10 @@
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "opt/jump.h"
+#include "opt/loop.h"
 #include "regalloc/flow.h"
+#include "regalloc/global.h"
+#include "regalloc/local-alloc.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "regalloc/stupid.h"
@@ -314,6 +320,8 @@ int main(int argc, char **argv) {
       register_options.push_back({a + 13, 2});
     } else if (std::strcmp(a, "-fexpensive-optimizations") == 0) {
       flag_expensive_optimizations = 1;
+    } else if (std::strcmp(a, "-fcaller-saves") == 0) {
+      flag_caller_saves = 1;
     } else if (std::strncmp(a, "-fgeneral-regs=", 15) == 0) {
       // Only the listed general registers stay allocatable; the other
       // ordinary ones are fixed, so that a small chain runs out of them.
@@ -360,6 +368,8 @@ int main(int argc, char **argv) {
   init_expmed();
   init_expr_once();
   init_reload();
+  if (flag_caller_saves)
+    init_caller_save();
   init_emit();
 
   rtx first = read_rtx_chain(stdin);
@@ -387,6 +397,25 @@ int main(int argc, char **argv) {
       print_renumber();
     } else if (std::strcmp(pass, "reloads") == 0) {
       list_reloads(first, nregs, 1);
+    } else if (std::strcmp(pass, "local") == 0) {
+      local_alloc();
+    } else if (std::strcmp(pass, "lreg-dump") == 0) {
+      dump_local_alloc(stdout);
+    } else if (std::strcmp(pass, "global") == 0 || std::strcmp(pass, "global-dump") == 0) {
+      FILE *dump = pass[6] == '-' ? stdout : nullptr;
+      virtuals_instantiated = 1;
+      if (global_alloc(dump))
+        std::printf(";; reload failed\n");
+      if (dump)
+        dump_global_regs(dump);
+    } else if (std::strncmp(pass, "share=", 6) == 0) {
+      int p = std::atoi(pass + 6);
+      const char *colon = std::strchr(pass, ':');
+      if (colon && p < nregs && std::atoi(colon + 1) < nregs) {
+        rtx q = regno_reg_rtx[std::atoi(colon + 1)];
+        regs_may_share = gen_rtx(EXPR_LIST, VOIDmode, regno_reg_rtx[p],
+                                 gen_rtx(EXPR_LIST, VOIDmode, q, regs_may_share));
+      }
     } else if (std::strcmp(pass, "reload") == 0) {
       run_reload(first, nullptr);
     } else if (std::strcmp(pass, "reload-dump") == 0) {
