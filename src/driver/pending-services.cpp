@@ -82,19 +82,6 @@ namespace {
 // Merged from the other side.
 PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
 PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
-PENDING void jump_rewrite_table(jump_rewrite &) {}
-PENDING void jump_rewrite_to_return(jump_rewrite &) {}
-PENDING bool jump_rewrite_to_next(jump_rewrite &) { return false; }
-PENDING void jump_rewrite_use_before_jump(jump_rewrite &) {}
-PENDING bool jump_hoist_else_assignment(jump_rewrite &) { return false; }
-PENDING bool jump_conditional_assignment(jump_rewrite &) { return false; }
-PENDING bool jump_conditional_increment(jump_rewrite &) { return false; }
-PENDING bool jump_rewrite_redundant(jump_rewrite &) { return false; }
-PENDING bool jump_rewrite_around_jump(jump_rewrite &) { return false; }
-PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
-PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
-PENDING void jump_cross_jump(jump_rewrite &) {}
-PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 // Until the loop optimiser lands: no condition is known.
 PENDING rtx get_condition(rtx, rtx *) { return nullptr; }
 PENDING rtx get_condition_for_loop(rtx) { return nullptr; }
