@@ -976,6 +976,8 @@ constexpr int max_exit_test_insns = 20;
 // The copied notes of a duplicated insn, with the registers of the exit
 // test renamed.
 rtx copy_notes(rtx notes, std::vector<rtx> &map) {
+  if (notes == nullptr)
+    return nullptr;
   rtx copy = copy_rtx(notes);
   if (!map.empty() && copy)
     copy = replace_regs(copy, map.data(), static_cast<int>(map.size()), 1);
@@ -1080,7 +1082,11 @@ int duplicate_loop_exit_test(rtx loop_start) {
       rtx notes = nullptr;
       for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1))
         if (get_reg_note_kind(link) != REG_LABEL) {
-          notes = gen_rtx(EXPR_LIST, VOIDmode, copy_rtx(xexp(link, 0)), notes);
+          // An insn_list note names an insn, which is not copied.
+          rtx datum = xexp(link, 0);
+          if (link->code == EXPR_LIST && datum)
+            datum = copy_rtx(datum);
+          notes = gen_rtx(link->code, VOIDmode, datum, notes);
           put_reg_note_kind(notes, get_reg_note_kind(link));
         }
       if (notes && !map.empty())
