@@ -82,9 +82,6 @@ namespace {
 // Merged from the other side.
 PENDING void mark_elimination(int, int) { not_built("mark_elimination"); }
 PENDING void retry_global_alloc(int, const hard_reg_set &) { not_built("retry_global_alloc"); }
-// Until the loop optimiser lands: no condition is known.
-PENDING rtx get_condition(rtx, rtx *) { return nullptr; }
-PENDING rtx get_condition_for_loop(rtx) { return nullptr; }
 // Until CSE lands: no low part is had without new insns.
 PENDING rtx gen_lowpart_if_possible(machine_mode, rtx) { return nullptr; }
 
