@@ -631,6 +631,9 @@ bool jump_rewrite_block_swap(jump_rewrite &r) {
 
 namespace {
 
+// Whether x is the const_int v.
+bool int_value_p(rtx x, int32_t v) { return x->code == CONST_INT && intval(x) == v; }
+
 bool reg_subreg_or_constant_p(rtx x) {
   return x->code == REG || x->code == SUBREG || constant_p(x);
 }
@@ -741,14 +744,14 @@ bool try_store_flag(jump_rewrite &r, const cond_assignment &c) {
   bool costly = branches_expensive();
   if (old->code != CONST_INT) {
     old = x;
-    if (!costly || b != const0_rtx)
+    if (!costly || !int_value_p(b, 0))
       return false;
   }
   bool reversed;
   bool both_int = b->code == CONST_INT && old->code == CONST_INT;
-  if (b == const0_rtx)
+  if (int_value_p(b, 0))
     reversed = false;
-  else if (old == const0_rtx && can_reverse_comparison_p(cond, r.insn))
+  else if (int_value_p(old, 0) && can_reverse_comparison_p(cond, r.insn))
     reversed = true;
   else if (costly && both_int && (intval(b) & intval(old)) == intval(b))
     reversed = false;
@@ -766,9 +769,9 @@ bool try_store_flag(jump_rewrite &r, const cond_assignment &c) {
     f = old;
   }
   int normalize;
-  if (f == const0_rtx && t == const1_rtx)
+  if (int_value_p(f, 0) && int_value_p(t, 1))
     normalize = 1;
-  else if (f == const0_rtx && t->code == CONST_INT && (intval(t) == 0 || intval(t) == 1))
+  else if (int_value_p(f, 0) && t->code == CONST_INT && (intval(t) == 0 || intval(t) == 1))
     normalize = 0;
   else
     normalize = -1;
@@ -786,7 +789,7 @@ bool try_store_flag(jump_rewrite &r, const cond_assignment &c) {
 
   start_sequence();
   rtx result;
-  if (t != const0_rtx && f != const0_rtx) {
+  if (!int_value_p(t, 0) && !int_value_p(f, 0)) {
     rtx t1 = expand_and(t, flag, nullptr);
     rtx t2;
     if (t->code == CONST_INT && f->code == CONST_INT && (intval(f) & intval(t)) == intval(f)) {
@@ -799,7 +802,7 @@ bool try_store_flag(jump_rewrite &r, const cond_assignment &c) {
                           flag_expensive_optimizations ? gen_reg_rtx(mode) : flag, 1,
                           method_allow_widen);
   } else if (normalize != 1) {
-    if (t == const0_rtx) {
+    if (int_value_p(t, 0)) {
       flag = expand_unop(mode, one_cmpl_optab, flag, nullptr, 1);
       t = f;
     }
@@ -911,7 +914,7 @@ bool jump_conditional_increment(jump_rewrite &r) {
     return false;
   rtx x = set_dest(set), src = set_src(set);
   if (get_mode_class(get_mode(x)) != int_class || src->code != PLUS ||
-      !rtx_equal_p(xexp(src, 0), x) || (xexp(src, 1) != const1_rtx && xexp(src, 1) != constm1_rtx))
+      !rtx_equal_p(xexp(src, 0), x) || (!int_value_p(xexp(src, 1), 1) && !int_value_p(xexp(src, 1), -1)))
     return false;
   if (side_effects_p(x) || may_trap_p(x) || !ends_at_label_p(r, temp))
     return false;
@@ -945,7 +948,7 @@ bool jump_conditional_increment(jump_rewrite &r) {
     rtx flag = emit_store_flag(gen_reg_rtx(mode), code, xexp(cond, 0), xexp(cond, 1), VOIDmode,
                                unsigned_comparison_p(code), 1);
     if (flag)
-      result = expand_binop(mode, xexp(src, 1) == const1_rtx ? add_optab : sub_optab, x, flag, x,
+      result = expand_binop(mode, int_value_p(xexp(src, 1), 1) ? add_optab : sub_optab, x, flag, x,
                             0, method_allow_widen);
   }
   if (result) {
