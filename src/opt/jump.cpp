@@ -438,7 +438,9 @@ rtx squeeze_notes(rtx start, rtx end) {
 
 namespace {
 
-rtx jump_label_of(rtx insn) { return insn ? insn_jump_target_label(insn) : nullptr; }
+rtx jump_label_of(rtx insn) {
+  return insn ? insn_jump_target_label(insn) : nullptr;
+}
 
 bool simplejump_to_p(rtx insn, rtx label) {
   return insn && simplejump_p(insn) && insn_jump_target_label(insn) == label;
@@ -632,7 +634,9 @@ bool jump_rewrite_block_swap(jump_rewrite &r) {
 namespace {
 
 // Whether x is the const_int v.
-bool int_value_p(rtx x, int32_t v) { return x->code == CONST_INT && intval(x) == v; }
+bool int_value_p(rtx x, int32_t v) {
+  return x->code == CONST_INT && intval(x) == v;
+}
 
 bool reg_subreg_or_constant_p(rtx x) {
   return x->code == REG || x->code == SUBREG || constant_p(x);
@@ -642,8 +646,7 @@ bool reg_subreg_or_constant_p(rtx x) {
 // before the jump's label: the label follows it, or a simple jump to the
 // same label does.
 bool ends_at_label_p(const jump_rewrite &r, rtx insn) {
-  return r.reallabelprev == insn ||
-         simplejump_to_p(next_active_insn(insn), jump_label_of(r.insn));
+  return r.reallabelprev == insn || simplejump_to_p(next_active_insn(insn), jump_label_of(r.insn));
 }
 
 bool unsigned_comparison_p(rtx_code code) {
@@ -712,7 +715,8 @@ bool try_conditional_move(jump_rewrite &r, const cond_assignment &c) {
   rtx cop0 = xexp(cond, 0), cop1 = xexp(cond, 1);
   rtx_code code = cond->code;
   rtx op0 = gen_reg_rtx(get_mode(cop0));
-  rtx op1 = cop1->code == CONST_INT || cop1->code == CONST_DOUBLE ? cop1 : gen_reg_rtx(get_mode(cop1));
+  rtx op1 =
+      cop1->code == CONST_INT || cop1->code == CONST_DOUBLE ? cop1 : gen_reg_rtx(get_mode(cop1));
   start_sequence();
   rtx target = emit_conditional_move(c.x, code, op0, op1, VOIDmode, c.old, c.b, get_mode(c.x),
                                      unsigned_comparison_p(code));
@@ -914,7 +918,8 @@ bool jump_conditional_increment(jump_rewrite &r) {
     return false;
   rtx x = set_dest(set), src = set_src(set);
   if (get_mode_class(get_mode(x)) != int_class || src->code != PLUS ||
-      !rtx_equal_p(xexp(src, 0), x) || (!int_value_p(xexp(src, 1), 1) && !int_value_p(xexp(src, 1), -1)))
+      !rtx_equal_p(xexp(src, 0), x) ||
+      (!int_value_p(xexp(src, 1), 1) && !int_value_p(xexp(src, 1), -1)))
     return false;
   if (side_effects_p(x) || may_trap_p(x) || !ends_at_label_p(r, temp))
     return false;
@@ -1185,8 +1190,7 @@ void find_cross_jump(rtx e1, rtx e2, int minimum, rtx *f1, rtx *f2) {
     if (i1->code != INSN && i1->code != JUMP_INSN && i1->code != CALL_INSN)
       break;
     rtx p1 = insn_pattern(i1), p2 = insn_pattern(i2);
-    if (i1->code == CALL_INSN &&
-        !rtx_equal_p(insn_call_usage_list(i1), insn_call_usage_list(i2)))
+    if (i1->code == CALL_INSN && !rtx_equal_p(insn_call_usage_list(i1), insn_call_usage_list(i2)))
       lose = true;
     bool match = !lose && p1->code == p2->code && rtx_renumbered_equal_p(p1, p2);
     if (!match && !lose && p1->code == p2->code)
@@ -1520,7 +1524,9 @@ rtx find_second_branch(rtx label) {
   return nullptr;
 }
 
-bool float_condition_p(rtx op) { return get_mode_class(get_mode(op)) == float_class; }
+bool float_condition_p(rtx op) {
+  return get_mode_class(get_mode(op)) == float_class;
+}
 
 } // namespace
 
@@ -1543,8 +1549,7 @@ void thread_jumps(rtx f, int max_reg, int flag_before_loop) {
 
       rtx label = jump_label_of(b1);
       rtx b2 = find_second_branch(label);
-      if (b2 == nullptr || b2 == b1 || b2->code != JUMP_INSN || !condjump_p(b2) ||
-          simplejump_p(b2))
+      if (b2 == nullptr || b2 == b1 || b2->code != JUMP_INSN || !condjump_p(b2) || simplejump_p(b2))
         continue;
       rtx op0_1, op1_1, op0_2, op1_2;
       rtx_code code1 = taken_condition(b1, &op0_1, &op1_1);
@@ -1562,8 +1567,8 @@ void thread_jumps(rtx f, int max_reg, int flag_before_loop) {
         if (t2 == label) {
           if (num_same_regs != 0)
             break;
-          rtx new_label = comparison_dominates_p(code1, code2) ? jump_label_of(b2)
-                                                               : get_label_after(b2);
+          rtx new_label =
+              comparison_dominates_p(code1, code2) ? jump_label_of(b2) : get_label_after(b2);
           if (new_label != jump_label_of(b1)) {
             rtx prev = new_label ? insn_previous(new_label) : nullptr;
             if (flag_before_loop && prev && prev->code == NOTE &&

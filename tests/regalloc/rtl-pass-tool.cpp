@@ -16,9 +16,9 @@
 // (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
 // jump-noop (the jump optimiser deleting no-op moves), jump-cross (the jump optimiser with
 // cross-jumping and no-op moves, as after reload), thread (the register scan, then jump threading
-// before loop optimisation), thread-late (the same after it), reach (whether the jump optimiser found the
-// end of the function reachable), labels (the use count of each label and the label of each jump).
-// -O sets the optimisation level 1.
+// before loop optimisation), thread-late (the same after it), reach (whether the jump optimiser
+// found the end of the function reachable), labels (the use count of each label and the label of
+// each jump). -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
