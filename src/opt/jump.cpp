@@ -718,8 +718,8 @@ bool try_conditional_move(jump_rewrite &r, const cond_assignment &c) {
   rtx op1 =
       cop1->code == CONST_INT || cop1->code == CONST_DOUBLE ? cop1 : gen_reg_rtx(get_mode(cop1));
   start_sequence();
-  rtx target = emit_conditional_move(c.x, code, op0, op1, VOIDmode, c.old, c.b, get_mode(c.x),
-                                     unsigned_comparison_p(code));
+  rtx target = emit_conditional_move(c.x, code, op0, op1, VOIDmode, copy_rtx(c.old), c.b,
+                                     get_mode(c.x), unsigned_comparison_p(code));
   if (target == nullptr) {
     end_sequence();
     return false;
@@ -729,9 +729,9 @@ bool try_conditional_move(jump_rewrite &r, const cond_assignment &c) {
   rtx seq1 = get_insns();
   end_sequence();
   start_sequence();
-  emit_move_insn(op0, cop0);
+  emit_move_insn(op0, copy_rtx(cop0));
   if (op1 != cop1)
-    emit_move_insn(op1, cop1);
+    emit_move_insn(op1, copy_rtx(cop1));
   rtx seq2 = get_insns();
   end_sequence();
   emit_insns_before(seq2, c.earliest);
@@ -782,8 +782,8 @@ bool try_store_flag(jump_rewrite &r, const cond_assignment &c) {
   int unsignedp = unsigned_comparison_p(code);
 
   start_sequence();
-  rtx flag = emit_store_flag(gen_reg_rtx(mode), code, xexp(cond, 0), xexp(cond, 1), VOIDmode,
-                             unsignedp, normalize);
+  rtx flag = emit_store_flag(gen_reg_rtx(mode), code, copy_rtx(xexp(cond, 0)),
+                             copy_rtx(xexp(cond, 1)), VOIDmode, unsignedp, normalize);
   if (flag == nullptr) {
     end_sequence();
     return false;
@@ -950,8 +950,8 @@ bool jump_conditional_increment(jump_rewrite &r) {
       placed_early_ok = false;
   if (placed_early_ok &&
       (constant_p(init) || !reg_set_between_p(init, insn_previous(earliest), jump))) {
-    rtx flag = emit_store_flag(gen_reg_rtx(mode), code, xexp(cond, 0), xexp(cond, 1), VOIDmode,
-                               unsigned_comparison_p(code), 1);
+    rtx flag = emit_store_flag(gen_reg_rtx(mode), code, copy_rtx(xexp(cond, 0)),
+                               copy_rtx(xexp(cond, 1)), VOIDmode, unsigned_comparison_p(code), 1);
     if (flag)
       result = expand_binop(mode, int_value_p(xexp(src, 1), 1) ? add_optab : sub_optab, x, flag, x,
                             0, method_allow_widen);
