@@ -638,8 +638,14 @@ bool int_value_p(rtx x, int32_t v) {
   return x->code == CONST_INT && intval(x) == v;
 }
 
+// A register, or a part of one: reading it earlier, or on a path that did
+// not read it, cannot trap (a subreg of a mem could).
+bool reg_or_subreg_p(rtx x) {
+  return x->code == REG || (x->code == SUBREG && subreg_reg(x)->code == REG);
+}
+
 bool reg_subreg_or_constant_p(rtx x) {
-  return x->code == REG || x->code == SUBREG || constant_p(x);
+  return reg_or_subreg_p(x) || constant_p(x);
 }
 
 // Whether insn, the active insn after a conditional jump, is the last thing
@@ -683,7 +689,7 @@ bool cond_assignment_shape(const jump_rewrite &r, cond_assignment &c) {
   if (pat->code != SET || set_dest(pat)->code != REG)
     return false;
   rtx b = set_src(pat);
-  if (b->code != REG && b->code != SUBREG && b->code != CONST_INT)
+  if (!reg_or_subreg_p(b) && b->code != CONST_INT)
     return false;
   if (!ends_at_label_p(r, temp))
     return false;
