@@ -169,6 +169,54 @@ static int early_exit(const int *v, int n, int key) {
   return i;
 }
 
+static int find(const int *v, int n, int key) {
+  int i = 0;
+  while (i < n && v[i] != key)
+    i++;
+  return i;
+}
+
+static int nested_loops(int n) {
+  int i, j, t = 0;
+  for (i = 0; i < n; i++) {
+    j = i;
+    while (j > 0 && (j & 3) != 0) {
+      t += j;
+      j--;
+    }
+    if (t > 1000)
+      break;
+  }
+  return t;
+}
+
+static int chain(int a, int b, int c) {
+  int r = 0;
+  if (a > 0 && b > 0)
+    r = 1;
+  if (a > 0 && b > 0 && c > 0)
+    r += 2;
+  if (a > 0 || c < 0)
+    r += 4;
+  if (!(a > 0))
+    r += 8;
+  return r;
+}
+
+static unsigned common_end(unsigned a, unsigned b) {
+  unsigned r;
+  if (a & 1) {
+    a = a * 3;
+    r = a + b;
+    r = r ^ (r >> 3);
+  } else {
+    a = a / 2;
+    r = a + b;
+    r = r ^ (r >> 3);
+  }
+  return r;
+}
+
 int main(void) {
   static const int vals[] = {-5, -1, 0, 1, 2, 3, 4, 5, 9, 10, 11, 99, 100, 12345};
   int i, j;
@@ -188,5 +236,9 @@ int main(void) {
            classify(a), same_target(a));
   }
   printf("%d %d %d\n", early_exit(vals, n, 5), early_exit(vals, n, 7), early_exit(vals, 0, 1));
+  printf("%d %d %d %d\n", find(vals, n, 9), find(vals, n, 8), find(vals, 0, 9), nested_loops(40));
+  for (i = 0; i < n; i++)
+    printf("%d %u %u\n", chain(vals[i], vals[n - 1 - i], vals[i] - 3),
+           common_end((unsigned)vals[i], 7u), common_end((unsigned)vals[i] + 1u, 9u));
   return 0;
 }
