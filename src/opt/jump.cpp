@@ -313,7 +313,9 @@ void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
         }
         continue;
       }
-      if (insn->code != JUMP_INSN)
+      // A rewrite may leave the walk on an element it deleted, whose links
+      // still lead on into the chain.
+      if (insn->code != JUMP_INSN || insn_deleted(insn))
         continue;
 
       jump_rewrite r{};
