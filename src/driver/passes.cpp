@@ -93,6 +93,16 @@ bool run_cse2(pass_state &) {
                   "(-frerun-cse-after-loop)");
   return true;
 }
+bool run_thread_before_loop(pass_state &s) {
+  thread_jumps(s.insns, register_count(), 1);
+  return true;
+}
+bool run_thread_after_loop(pass_state &s) {
+  // The threading test reads the last use of each register.
+  reg_scan(s.insns, register_count(), 0);
+  thread_jumps(s.insns, register_count(), 0);
+  return true;
+}
 bool run_flow(pass_state &s) {
   if (obey_regdecls) {
     regclass(s.insns, register_count());
@@ -146,6 +156,7 @@ bool run_dbr(pass_state &s) {
 bool at_optimize() { return optimize > 0; }
 bool always() { return true; }
 bool with_sched() { return optimize > 0 && flag_schedule_insns; }
+bool with_thread() { return optimize > 0 && flag_thread_jumps; }
 bool with_cse2() { return optimize > 0 && flag_rerun_cse_after_loop; }
 bool not_regdecls() { return !obey_regdecls; }
 bool with_sched2() { return optimize > 0 && flag_schedule_insns_after_reload; }
@@ -177,9 +188,11 @@ void dump_lreg(FILE *f) {
 // From the jump dump on, in order.  Every row's dump receives the function
 // after the row's pass as described by its dump_when.
 const pass_row pass_table[] = {
+    {"thread", nullptr, dump_when::none, with_thread, run_thread_before_loop, &jump_time, nullptr},
     {"cse", &cse_dump_file, dump_when::always, at_optimize, run_cse, &cse_time, nullptr},
     {"loop", &loop_dump_file, dump_when::always, at_optimize, run_loop, &loop_time, nullptr},
     {"cse2", &cse2_dump_file, dump_when::always, with_cse2, run_cse2, &cse2_time, nullptr},
+    {"thread2", nullptr, dump_when::none, with_thread, run_thread_after_loop, &jump_time, nullptr},
     {"flow", &flow_dump_file, dump_when::always, always, run_flow, &flow_time, nullptr},
     {"combine", &combine_dump_file, dump_when::always, at_optimize, run_combine, &combine_time,
      dump_combine_stats},

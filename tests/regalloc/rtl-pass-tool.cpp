@@ -14,8 +14,11 @@
 // not is named), assign=P:R (pseudo P in hard register R), frame=N (N bytes of locals in the
 // frame), next=FILE (the following function of the run, read from FILE), print (the chain), jump
 // (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
-// jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
-// end of the function reachable), labels (the use count of each label and the label of each jump),
+// jump-noop (the jump optimiser deleting no-op moves), jump-cross (the jump optimiser with
+// cross-jumping and no-op moves, as after reload), thread (the register scan, then jump threading
+// before loop optimisation), thread-late (the same after it), reach (whether the jump optimiser
+// found the end of the function reachable), labels (the use count of each label and the label of
+// each jump),
 // sched (the scheduler before reload, after flow, with its dump), sched2 (the scheduler after
 // reload, with its dump), dbr (delay-slot filling after reload, with its statistics), after-reload
 // (reload counts as done, for sched2 and dbr on a chain of hard registers),
@@ -308,7 +311,9 @@ int main(int argc, char **argv) {
   target_flags = 0;
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (std::strncmp(a, "-mips", 5) == 0) {
+    if (std::strncmp(a, "-mcpu=", 6) == 0) {
+      mips_cpu_string = a + 6;
+    } else if (std::strncmp(a, "-mips", 5) == 0) {
       mips_isa_string = a + 5;
     } else if (std::strncmp(a, "-m", 2) == 0) {
       set_target_switch(a + 2);
@@ -480,6 +485,11 @@ int main(int argc, char **argv) {
       optimize = 1;
       dbr_schedule(first, stdout);
       first = get_insns();
+    } else if (std::strcmp(pass, "jump-cross") == 0) {
+      jump_optimize(first, 1, 1, 0);
+    } else if (std::strcmp(pass, "thread") == 0 || std::strcmp(pass, "thread-late") == 0) {
+      reg_scan(first, nregs, 0);
+      thread_jumps(first, nregs, pass[6] == 0);
     } else if (std::strcmp(pass, "labels") == 0) {
       print_labels(first);
     } else if (std::strcmp(pass, "reach") == 0) {
