@@ -318,11 +318,15 @@ int num_sign_bit_copies(rtx x, machine_mode mode) {
   case SMIN:
   case SMAX:
   case UMIN:
-  case UMAX:
-    return std::min(num_sign_bit_copies(xexp(x, 0), mode), num_sign_bit_copies(xexp(x, 1), mode));
+  case UMAX: {
+    int r = std::min(num_sign_bit_copies(xexp(x, 0), mode), num_sign_bit_copies(xexp(x, 1), mode));
+    // A mask that clears the high bits gives copies the operands lack.
+    return code == AND ? std::max(r, general()) : r;
+  }
   case PLUS:
   case MINUS: {
-    if (code == PLUS && xexp(x, 1) == constm1_rtx && width <= 32) {
+    if (code == PLUS && get_code(xexp(x, 1)) == CONST_INT && intval(xexp(x, 1)) == -1 &&
+        width <= 32) {
       uint32_t nz = nonzero_bits(xexp(x, 0), mode);
       if (!(nz & (1u << (width - 1))))
         return (nz == 0 || nz == 1) ? width : width - floor_log2_wide(nz) - 1;
@@ -335,7 +339,7 @@ int num_sign_bit_copies(rtx x, machine_mode mode) {
     int r = num_sign_bit_copies(xexp(x, 0), mode) + num_sign_bit_copies(xexp(x, 1), mode) - width;
     if (r > 0 && width <= 32) {
       uint32_t sign = 1u << (width - 1);
-      if ((nonzero_bits(xexp(x, 0), mode) & sign) || (nonzero_bits(xexp(x, 1), mode) & sign))
+      if ((nonzero_bits(xexp(x, 0), mode) & sign) && (nonzero_bits(xexp(x, 1), mode) & sign))
         r--;
     }
     return std::max(1, r);
