@@ -43,8 +43,13 @@ rtx simplify_if_then_else(rtx x) {
   rtx cond = xexp(x, 0);
   rtx t = xexp(x, 1), f = xexp(x, 2);
   bool comparison = get_rtx_class(get_code(cond)) == '<';
-  if (!comparison)
+  if (!comparison) {
+    // A condition that simplified to a value (a store-flag result) is
+    // tested against zero again, in the form the branches are written in.
+    if (get_mode_class(get_mode(cond)) == int_class && !constant_p(cond))
+      subst_change(&xexp(x, 0), gen_rtx_combine(NE, get_mode(cond), cond, const0_rtx));
     return x;
+  }
   rtx_code code = get_code(cond);
   bool reversible = reversible_comparison_p(cond) != 0;
 
