@@ -182,6 +182,9 @@ rtx make_extraction(machine_mode mode, rtx inner, int pos, rtx pos_rtx, int len,
 
 rtx make_compound_operation(rtx x, rtx_code in_code) {
   rtx_code code = get_code(x);
+  // Constants may be shared between insns: never changed in place.
+  if (code == CONST || constant_p(x) || code == REG || code == CLOBBER)
+    return x;
   machine_mode mode = get_mode(x);
   int width = get_mode_bitsize(mode);
   rtx_code next_code;

@@ -235,8 +235,14 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
 
   rtx i2pat =
       get_code(insn_pattern(i2)) == PARALLEL ? new_set_from(i2dest, i2src) : insn_pattern(i2);
+  // The kept sets are copies: the substitutions below change the feeders'
+  // sources in place while they simplify them.
   if (added_sets_2)
     i2pat = copy_rtx(i2pat);
+  rtx i1pat = nullptr;
+  if (added_sets_1)
+    i1pat = copy_rtx(get_code(insn_pattern(i1)) == PARALLEL ? new_set_from(i1dest, i1src)
+                                                            : insn_pattern(i1));
 
   combine_merges++;
   int maxreg = max_reg_num();
@@ -251,7 +257,9 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
 
   n_occurrences = 0;
   subst_low_cuid = cuid_of(i2);
-  rtx newpat = subst(i3pat, i2dest, i2src, 0, (!i1_feeds_i3 && i1dest_in_i1src) ? 1 : 0);
+  // Every occurrence after the first gets its own copy of the value, so
+  // that simplifying one occurrence in place cannot change another.
+  rtx newpat = subst(i3pat, i2dest, i2src, 0, 1);
   previous_num_undos = static_cast<int>(undobuf.records.size());
   // Every use of the register must have been replaced.
   if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(i2dest, newpat) &&
@@ -263,7 +271,7 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
       return fail();
     n_occurrences = 0;
     subst_low_cuid = cuid_of(i1);
-    newpat = subst(newpat, i1dest, i1src, 0, 0);
+    newpat = subst(newpat, i1dest, i1src, 0, 1);
     previous_num_undos = static_cast<int>(undobuf.records.size());
     if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(i1dest, newpat) &&
         !i1dest_in_i1src)
@@ -290,15 +298,14 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
       rtx kept = i2pat;
       if (i1) {
         n_occurrences = 0;
-        kept = subst(kept, i1dest, i1src, 0, 0);
+        kept = subst(kept, i1dest, copy_rtx(i1src), 0, 1);
         if (refusal_p(kept))
           return fail();
       }
       xvecexp(newpat, 0, k++) = kept;
     }
     if (added_sets_1)
-      xvecexp(newpat, 0, k++) =
-          get_code(insn_pattern(i1)) == PARALLEL ? new_set_from(i1dest, i1src) : insn_pattern(i1);
+      xvecexp(newpat, 0, k++) = i1pat;
   }
 
   mark_used_regs_combine(newpat);
