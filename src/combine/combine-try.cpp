@@ -166,6 +166,20 @@ rtx new_set_from(rtx dest, rtx src) {
   return gen_rtx(SET, VOIDmode, dest, src);
 }
 
+// The slot of the source of the insn's set of dest, or null.
+rtx *source_location(rtx insn, rtx dest) {
+  rtx pat = insn_pattern(insn);
+  if (get_code(pat) == SET)
+    return set_dest(pat) == dest ? &set_src(pat) : nullptr;
+  if (get_code(pat) == PARALLEL)
+    for (int i = 0; i < xveclen(pat, 0); i++) {
+      rtx elt = xvecexp(pat, 0, i);
+      if (get_code(elt) == SET && set_dest(elt) == dest)
+        return &set_src(elt);
+    }
+  return nullptr;
+}
+
 } // namespace
 
 rtx try_combine(rtx i3, rtx i2, rtx i1) {
@@ -254,6 +268,25 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
     return fail();
   if (added_sets_1 && i1dest_in_i1src)
     return fail();
+
+  // With expensive optimizations the earliest feeder's value is simplified
+  // on its own first (pc_rtx stands for no register: nothing is replaced).
+  if (flag_expensive_optimizations) {
+    rtx feeder = i1 ? i1 : i2;
+    rtx *loc = source_location(feeder, i1 ? i1dest : i2dest);
+    if (loc) {
+      subst_low_cuid = cuid_of(feeder);
+      rtx simpler = subst(*loc, pc_rtx, pc_rtx, 0, 0);
+      if (refusal_p(simpler))
+        return fail();
+      subst_change(loc, simpler);
+      if (i1)
+        i1src = simpler;
+      else
+        i2src = simpler;
+      previous_num_undos = static_cast<int>(undobuf.records.size());
+    }
+  }
 
   n_occurrences = 0;
   subst_low_cuid = cuid_of(i2);
