@@ -166,6 +166,27 @@ rtx new_set_from(rtx dest, rtx src) {
   return gen_rtx(SET, VOIDmode, dest, src);
 }
 
+// The set of a pattern that is a set, or a parallel of one set and
+// clobbers; null otherwise.
+rtx single_set_pattern(rtx pat) {
+  if (get_code(pat) == SET)
+    return pat;
+  if (get_code(pat) != PARALLEL)
+    return nullptr;
+  rtx set = nullptr;
+  for (int i = 0; i < xveclen(pat, 0); i++) {
+    rtx elt = xvecexp(pat, 0, i);
+    if (get_code(elt) == SET) {
+      if (set)
+        return nullptr;
+      set = elt;
+    } else if (get_code(elt) != CLOBBER) {
+      return nullptr;
+    }
+  }
+  return set;
+}
+
 // The slot of the source of the insn's set of dest, or null.
 rtx *source_location(rtx insn, rtx dest) {
   rtx pat = insn_pattern(insn);
@@ -392,14 +413,43 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
     }
   }
 
+  // Two independent sets of three merged insns: one goes to the second
+  // insn, the other stays in the third.
+  if (i1 && insn_code_number < 0 && !newi2pat && get_code(newpat) == PARALLEL &&
+      xveclen(newpat, 0) == 2 && get_code(xvecexp(newpat, 0, 0)) == SET &&
+      get_code(xvecexp(newpat, 0, 1)) == SET && asm_noperands(newpat) < 0) {
+    rtx s0 = xvecexp(newpat, 0, 0), s1 = xvecexp(newpat, 0, 1);
+    auto plain_dest = [](rtx d) {
+      return get_code(d) != ZERO_EXTRACT && get_code(d) != STRICT_LOW_PART && get_code(d) != USE &&
+             get_code(d) == REG;
+    };
+    if (plain_dest(set_dest(s0)) && plain_dest(set_dest(s1)) &&
+        !use_crosses_set_p(set_src(s1), cuid_of(i2)) && !reg_referenced_p(set_dest(s1), s0) &&
+        !reg_referenced_p(set_dest(s0), s1) &&
+        !reg_overlap_mentioned_p(set_dest(s0), set_dest(s1)) && !side_effects_p(s1)) {
+      rtx first_half = s1, second_half = s0;
+      i2_code_number = recog_for_combine(&first_half, i2, &new_i2_notes, &i2_scratches);
+      if (i2_code_number >= 0) {
+        insn_code_number = recog_for_combine(&second_half, i3, &new_i3_notes, &i3_scratches);
+        if (insn_code_number >= 0) {
+          newi2pat = first_half;
+          newpat = second_half;
+        }
+      }
+    }
+  }
+
   if (insn_code_number < 0 && (!check_asm_operands(newpat) || added_sets_1 || added_sets_2))
     return fail();
   if (newi2pat && i2_code_number < 0)
     return fail();
   if (newi2pat) {
-    // The split's first half stores the feeder's register: it must not be
-    // read between the second insn and the third by anything else.
-    if (reg_used_between_p(i2dest, i2, i3))
+    // The second insn's new set moves no later than the third insn: its
+    // register must not be read or set in between by anything else.
+    rtx set = single_set_pattern(newi2pat);
+    if (set == nullptr || get_code(set_dest(set)) != REG ||
+        reg_used_between_p(set_dest(set), i2, i3) || reg_set_between_p(set_dest(set), i2, i3) ||
+        reg_used_between_p(i2dest, i2, i3))
       return fail();
   }
   if (max_reg_num() != maxreg || reg_rtx_no != saved_reg_rtx_no)
