@@ -251,7 +251,9 @@ rtx simplify_subreg(rtx x, machine_mode op0_mode, int in_dest) {
     subst_change(&subreg_reg(x), subreg_reg(inner));
     return x;
   }
-  if (get_code(inner) == REG && reg_number(inner) < first_pseudo_register &&
+  // General registers only: the word order of floating-point register
+  // pairs is not the memory order on every target setting.
+  if (get_code(inner) == REG && reg_number(inner) < 32 &&
       reg_number(inner) != frame_pointer_regnum && reg_number(inner) != arg_pointer_regnum &&
       reg_number(inner) != stack_pointer_regnum) {
     int r = reg_number(inner) + word;
