@@ -159,6 +159,7 @@ rtx_code simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1) {
     }
 
     bool equality = code == EQ || code == NE;
+    bool sign_test = (code == LT || code == GE) && c == 0;
     switch (get_code(op0)) {
     case NOT:
       if (equality) {
@@ -168,6 +169,30 @@ rtx_code simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1) {
           op1 = t;
           changed = true;
         }
+      } else if (sign_test) {
+        // ~X < 0 exactly when X >= 0.
+        op0 = xexp(op0, 0);
+        code = code == GE ? LT : GE;
+        changed = true;
+      }
+      break;
+    case AND:
+      // A test of the sign bit alone is a sign test.
+      if (equality && c == 0 && get_code(xexp(op0, 1)) == CONST_INT &&
+          (static_cast<uint32_t>(intval(xexp(op0, 1))) & mmask) == sign) {
+        op0 = xexp(op0, 0);
+        code = code == EQ ? GE : LT;
+        changed = true;
+      }
+      break;
+    case LSHIFTRT:
+      // The sign bit shifted down to bit 0, tested against zero.  (As a
+      // sign test the shifted value is never negative: not rewritten.)
+      if (equality && c == 0 && get_code(xexp(op0, 1)) == CONST_INT &&
+          intval(xexp(op0, 1)) == width - 1) {
+        op0 = xexp(op0, 0);
+        code = code == NE ? LT : GE;
+        changed = true;
       }
       break;
     case NEG:

@@ -262,6 +262,14 @@ TEST_F(CombineTest, ComparisonsTakeTheirCanonicalForms) {
       {EQ, "(plus:SI (reg:SI 80) (const_int 3))", 10, EQ, 7},
       {NE, "(lt:SI (reg:SI 80) (reg:SI 81))", 0, LT, -1},
       {EQ, "(lt:SI (reg:SI 80) (reg:SI 81))", 0, GE, -1},
+      {NE, "(lshiftrt:SI (reg:SI 80) (const_int 31))", 0, LT, 0},
+      {EQ, "(lshiftrt:SI (reg:SI 80) (const_int 31))", 0, GE, 0},
+      {NE, "(and:SI (reg:SI 80) (const_int -2147483648))", 0, LT, 0},
+      {EQ, "(and:SI (reg:SI 80) (const_int -2147483648))", 0, GE, 0},
+      {LT, "(not:SI (reg:SI 80))", 0, GE, 0},
+      // A shifted-down value is never negative: its sign test is not a test
+      // of the operand's sign.
+      {LT, "(lshiftrt:SI (reg:SI 80) (const_int 31))", 0, LT, 0},
   };
   for (const cmp_case &k : cases) {
     rtx op0 = read(k.op0);
