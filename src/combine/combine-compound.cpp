@@ -262,7 +262,9 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
   if (xmode != VOIDmode && code_to_optab[code] &&
       code_to_optab[code]->per_mode[mode].insn_code != insn_code_count)
     op_mode = mode;
-  if ((code == LSHIFTRT || code == ASHIFTRT) && get_mode_bitsize(mode) < get_mode_bitsize(xmode))
+  // A right shift keeps its width: done narrower it loses the bits shifted
+  // in from above, done wider it shifts in bits the value does not have.
+  if (code == LSHIFTRT || code == ASHIFTRT)
     op_mode = xmode;
   if (op_mode != VOIDmode)
     mask &= get_mode_mask(op_mode);
