@@ -241,6 +241,32 @@ TEST_F(CombineTest, ShiftPairsBecomeMasks) {
   undobuf.records.clear();
 }
 
+TEST_F(CombineTest, NarrowingToTheBitsThatMatter) {
+  rtx r = read("(reg:SI 80)");
+  rtx low = force_to_mode(r, QImode, 0xff, nullptr, 0);
+  ASSERT_EQ(get_code(low), SUBREG);
+  EXPECT_EQ(get_mode(low), QImode);
+  // An and that only clears bits nobody wants goes.
+  rtx a = read("(and:SI (reg:SI 80) (const_int 255))");
+  rtx a2 = force_to_mode(a, SImode, 0x0f, nullptr, 0);
+  ASSERT_EQ(get_code(a2), REG);
+  EXPECT_EQ(reg_number(a2), 80);
+  // A value without a wanted bit is zero, unless the caller only selects.
+  rtx hi = read("(ashift:SI (reg:SI 80) (const_int 8))");
+  EXPECT_EQ(force_to_mode(hi, SImode, 0xff, nullptr, 0), const0_rtx);
+  EXPECT_NE(force_to_mode(hi, SImode, 0xff, nullptr, 1), const0_rtx);
+  // A narrow right shift asked for in a wider mode keeps its own width: done
+  // in the wider mode it would shift in the register's upper bits.
+  rtx q = read("(lshiftrt:QI (reg:QI 81) (const_int 2))");
+  rtx w = force_to_mode(q, SImode, 0x7f, nullptr, 0);
+  rtx inner = get_code(w) == SUBREG ? subreg_reg(w) : w;
+  ASSERT_EQ(get_code(inner), LSHIFTRT);
+  EXPECT_EQ(get_mode(inner), QImode);
+  // A constant is cut to the mask and sign-extended from a narrow mode.
+  EXPECT_EQ(intval(force_to_mode(gen_const_int(0x1ff), QImode, 0xff, nullptr, 0)), -1);
+  undobuf.records.clear();
+}
+
 TEST_F(CombineTest, ComparisonsTakeTheirCanonicalForms) {
   struct cmp_case {
     rtx_code code;
