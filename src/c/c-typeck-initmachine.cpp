@@ -228,7 +228,9 @@ bool implicit_level_exhausted() {
 void check_init_type_bitfields(tree type) {
   if (type->code == record_type || type->code == union_type) {
     for (tree tail = as_type(type)->fields; tail != nullptr; tail = tail->chain) {
-      if (as_decl(tail)->built_in || as_decl(tail)->mode != as_type(tail->type)->mode) {
+      // A field whose declaration failed has no type to write it by.
+      if (tail->type == error_mark_node || tail->type->code == error_mark ||
+          as_decl(tail)->built_in || as_decl(tail)->mode != as_type(tail->type)->mode) {
         constructor_incremental = false;
         return;
       }

@@ -97,8 +97,3 @@ PENDING void jump_cross_jump(jump_rewrite &) {}
 PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 // Until CSE lands: no low part is had without new insns.
 PENDING rtx gen_lowpart_if_possible(machine_mode, rtx) { return nullptr; }
-
-// Merged from the other side.
-PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
-  not_built("expand_inline_function");
-}

@@ -505,7 +505,9 @@ void expand_end_case(tree orig_index) {
       if (!tree_int_cst_equal(n->low, n->high))
         count++;
     }
-    tree range = count ? fold(build(minus_expr, index_type, maxval, minval)) : nullptr;
+    // Folding 0 - 0 wraps the zero so that it is no null pointer constant;
+    // the span itself is the constant inside.
+    tree range = count ? strip_nops(fold(build(minus_expr, index_type, maxval, minval))) : nullptr;
 
     if (count == 0) {
       expand_expr(index_expr, const0_rtx, VOIDmode, 0);
