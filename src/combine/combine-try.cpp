@@ -207,17 +207,16 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
   if (!is_insn_like(i3) || !is_insn_like(i2) || (i1 && !is_insn_like(i1)) ||
       find_reg_note(i3, REG_LIBCALL, nullptr))
     return nullptr;
+  // Insns the pass made (uses carrying deaths) have no position.
   if (!has_cuid(i3) || !has_cuid(i2) || (i1 && !has_cuid(i1)))
-    return nullptr;
-  // Only feeders before the receiver.
-  if (cuid_of(i2) >= cuid_of(i3) || (i1 && cuid_of(i1) >= cuid_of(i3)) || i1 == i2)
-    return nullptr;
-  // Jumps and calls keep their patterns for the later passes: only plain
-  // insns are merged into.
-  if (get_code(i2) != INSN || (i1 && get_code(i1) != INSN))
     return nullptr;
 
   combine_attempts++;
+  // Only feeders before the receiver; and jumps and calls keep their
+  // patterns for the later passes: only plain insns feed.
+  if (cuid_of(i2) >= cuid_of(i3) || (i1 && cuid_of(i1) >= cuid_of(i3)) || i1 == i2 ||
+      get_code(i2) != INSN || (i1 && get_code(i1) != INSN))
+    return nullptr;
   undobuf.records.clear();
   previous_num_undos = 0;
   undobuf.extra_insn = nullptr;
