@@ -118,8 +118,8 @@ bool run_flow(pass_state &s) {
   }
   return true;
 }
-bool run_combine(pass_state &) {
-  not_implemented("instruction combination (-O)");
+bool run_combine(pass_state &s) {
+  combine_instructions(s.insns, register_count());
   return true;
 }
 bool run_sched(pass_state &) {

@@ -33,6 +33,7 @@
 #include <vector>
 #include <utility>
 
+#include "combine/combine.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -462,6 +463,9 @@ int main(int argc, char **argv) {
       share_registers(first);
       nregs = max_reg_num();
       std::printf(";; next function\n");
+    } else if (std::strcmp(pass, "combine") == 0) {
+      combine_instructions(first, nregs);
+      dump_combine_stats(stdout);
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
     } else if (std::strcmp(pass, "jump") == 0) {
