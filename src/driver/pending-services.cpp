@@ -98,8 +98,6 @@ PENDING int duplicate_loop_exit_test(rtx) { return 0; }
 // Until the loop optimiser lands: no condition is known.
 PENDING rtx get_condition(rtx, rtx *) { return nullptr; }
 PENDING rtx get_condition_for_loop(rtx) { return nullptr; }
-// Until CSE lands: no low part is had without new insns.
-PENDING rtx gen_lowpart_if_possible(machine_mode, rtx) { return nullptr; }
 
 // Merged from the other side.
 PENDING rtx expand_inline_function(tree, tree, rtx, int, tree, rtx) {
