@@ -163,7 +163,15 @@ extern entry *last_jump_equiv_class;
 void record_jump_equiv(rtx insn, int taken);
 void record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1, int reversed_nonequality);
 
-// ---- One insn (cse-insn.cpp) ---------------------------------------------------------------
+// ---- The driver (cse.cpp) ---------------------------------------------------------------
+
+// The per-function state for a chain of nregs registers: the register
+// arrays, the empty table, the cuids and the call-clobbered set.
+void begin_function(rtx first, int nregs);
+// The quantity arrays for max_qty and an empty table for a new extended block.
+void begin_block();
+
+// ---- One insn (cse.cpp) ---------------------------------------------------------------
 
 extern rtx memory_extend_rtx;
 void cse_insn(rtx insn, int in_libcall_block);

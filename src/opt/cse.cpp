@@ -474,8 +474,8 @@ void cse_insn(rtx insn, int in_libcall_block) {
       }
       if (trial == nullptr)
         continue;
-      if (n_sets == 1 && dest == pc_rtx && (trial == pc_rtx || get_code(trial) == LABEL_REF) &&
-          !condjump_p(insn)) {
+      if (n_sets == 1 && dest == pc_rtx &&
+          (trial == pc_rtx || (get_code(trial) == LABEL_REF && !condjump_p(insn)))) {
         set_src(s) = trial;
         cse_jumps_altered = 1;
         break;
@@ -532,7 +532,8 @@ void cse_insn(rtx insn, int in_libcall_block) {
         quantity &d = qty(reg_qty[reg_number(dest)]);
         rtx ci = d.const_insn;
         rtx cs = ci ? single_set(ci) : nullptr;
-        if (d.const_rtx == const0_rtx && cs && rtx_equal_p(set_dest(cs), dest)) {
+        if (d.const_rtx && get_code(d.const_rtx) == CONST_INT && intval(d.const_rtx) == 0 && cs &&
+            rtx_equal_p(set_dest(cs), dest)) {
           rtx was0 = find_reg_note(insn, REG_WAS_0, nullptr);
           if (was0)
             xexp(was0, 0) = ci;
@@ -1090,9 +1091,7 @@ void cse_around_loop(rtx loop_start) {
 }
 
 rtx cse_basic_block(rtx from, rtx to, branch_step *path, int around_loop) {
-  qty_table.assign(static_cast<size_t>(max_qty - max_reg), quantity{});
-  qty_live = true;
-  new_basic_block();
+  begin_block();
   rtx_code to_code = to ? get_code(to) : UNKNOWN;
   if (to && to_code == CODE_LABEL)
     code_label_use_count(to)++;
@@ -1215,6 +1214,41 @@ rtx cse_basic_block(rtx from, rtx to, branch_step *path, int around_loop) {
 
 } // namespace
 
+void begin_function(rtx f, int nregs) {
+  max_reg = nregs;
+  reg_qty.resize(static_cast<size_t>(nregs));
+  reg_next_eqv.assign(static_cast<size_t>(nregs), -1);
+  reg_prev_eqv.assign(static_cast<size_t>(nregs), -1);
+  reg_tick.assign(static_cast<size_t>(nregs), 0);
+  reg_in_table.assign(static_cast<size_t>(nregs), -1);
+  for (int r = 0; r < nregs; r++)
+    reg_qty[r] = r;
+  memory_extend_rtx = gen_rtx(ZERO_EXTEND, VOIDmode, nullptr);
+  reset_table();
+  max_uid = get_max_uid();
+  uid_cuid.assign(static_cast<size_t>(max_uid) + 1, 0);
+  int i = 0;
+  for (rtx insn = f; insn; insn = insn_next(insn)) {
+    if (!(get_code(insn) == NOTE && note_line_or_kind(insn) >= 0))
+      i++;
+    if (insn_uid(insn) <= max_uid)
+      uid_cuid[insn_uid(insn)] = i;
+  }
+  clear_hard_reg_set(regs_invalidated_by_call);
+  for (int r = 0; r < hard_register_count; r++)
+    if ((call_used_regs[r] && r != stack_pointer_regnum && r != frame_pointer_regnum &&
+         !(r == arg_pointer_regnum && fixed_regs[r]) &&
+         !(r == pic_offset_table_regnum && flag_pic)) ||
+        global_regs[r])
+      set_hard_reg_bit(regs_invalidated_by_call, r);
+}
+
+void begin_block() {
+  qty_table.assign(static_cast<size_t>(max_qty - max_reg), quantity{});
+  qty_live = true;
+  new_basic_block();
+}
+
 } // namespace cse
 
 using namespace cse;
@@ -1226,35 +1260,7 @@ int cse_main(rtx f, int nregs, int after_loop, FILE *file) {
   cse_block_range val{};
   init_recog();
 
-  max_reg = nregs;
-  reg_qty.resize(static_cast<size_t>(nregs));
-  reg_next_eqv.assign(static_cast<size_t>(nregs), -1);
-  reg_prev_eqv.assign(static_cast<size_t>(nregs), -1);
-  reg_tick.assign(static_cast<size_t>(nregs), 0);
-  reg_in_table.assign(static_cast<size_t>(nregs), -1);
-  for (int r = 0; r < nregs; r++)
-    reg_qty[r] = r;
-
-  memory_extend_rtx = gen_rtx(ZERO_EXTEND, VOIDmode, nullptr);
-  reset_table();
-
-  max_uid = get_max_uid();
-  uid_cuid.assign(static_cast<size_t>(max_uid) + 1, 0);
-  int i = 0;
-  for (rtx insn = f; insn; insn = insn_next(insn)) {
-    if (!(get_code(insn) == NOTE && note_line_or_kind(insn) >= 0))
-      i++;
-    if (insn_uid(insn) <= max_uid)
-      uid_cuid[insn_uid(insn)] = i;
-  }
-
-  clear_hard_reg_set(regs_invalidated_by_call);
-  for (int r = 0; r < hard_register_count; r++)
-    if ((call_used_regs[r] && r != stack_pointer_regnum && r != frame_pointer_regnum &&
-         !(r == arg_pointer_regnum && fixed_regs[r]) &&
-         !(r == pic_offset_table_regnum && flag_pic)) ||
-        global_regs[r])
-      set_hard_reg_bit(regs_invalidated_by_call, r);
+  begin_function(f, nregs);
 
   rtx insn = f;
   int repeats = 0;
