@@ -265,13 +265,12 @@ rtx minus_label_base(rtx z, rtx label) {
 
 rtx plus_label_rule(rtx folded, rtx label_ref) {
   rtx label = label_ref_label(label_ref);
-  if (rtx y = minus_label_base(folded, label))
-    return y;
-  if (rtx y = minus_label_base(lookup_as_function(folded, MINUS), label))
-    return y;
-  if (rtx y = minus_label_base(lookup_as_function(folded, CONST), label))
-    return y;
-  return nullptr;
+  rtx y = minus_label_base(folded, label);
+  if (y == nullptr)
+    y = minus_label_base(lookup_as_function(folded, MINUS), label);
+  if (y == nullptr)
+    y = minus_label_base(lookup_as_function(folded, CONST), label);
+  return y ? copy_rtx(y) : nullptr;
 }
 
 bool sign_bit_set(host_wide_int v, machine_mode m) {

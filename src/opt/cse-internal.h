@@ -89,9 +89,6 @@ extern std::vector<int> uid_cuid;
 extern int max_uid;
 extern int cse_basic_block_start;
 extern int cse_basic_block_end;
-inline int insn_cuid(rtx insn) {
-  return uid_cuid[insn_uid(insn)];
-}
 
 // ---- Memory-write summaries ------------------------------------------------------------
 

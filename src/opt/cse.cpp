@@ -454,6 +454,8 @@ void cse_insn(rtx insn, int in_libcall_block) {
         src_folded_cost = 10000;
         if (src_folded_force_flag)
           trial = force_const_mem(mode, trial);
+        else if (trial)
+          trial = copy_rtx(trial);
         break;
       case 1:
         trial = cand_src;
@@ -1296,6 +1298,10 @@ int cse_main(rtx f, int nregs, int after_loop, FILE *file) {
   }
   qty_live = false;
   qty_table.clear();
+  // Marks of followed jumps' targets that no block cleared.
+  for (rtx p = f; p; p = insn_next(p))
+    if (get_mode(p) == QImode)
+      put_mode(p, VOIDmode);
   return cse_jumps_altered || recorded_label_ref;
 }
 
