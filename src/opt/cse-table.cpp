@@ -973,8 +973,10 @@ void note_mem_written(rtx written, mem_write_summary &w) {
   if (get_mode(written) == BLKmode || ac == SCRATCH) {
     w = summary_everything;
   } else if (cse_rtx_addr_varies_p(written)) {
-    if (!((mem_in_aggregate(written) || ac == PLUS) && get_mode(written) != QImode))
-      w.all_mem = 1;
+    // A varying address may reach any memory: an indexed store through a
+    // pointer is marked as an aggregate access although the pointer may
+    // point to a scalar variable.
+    w.all_mem = 1;
     w.nonscalar_mem = 1;
   }
   w.any_mem = 1;

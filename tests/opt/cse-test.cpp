@@ -359,30 +359,36 @@ TEST_F(CseTest, AnAlignedAddressRangeGrowsDownwards) {
   EXPECT_EQ(end, 4);
 }
 
-TEST_F(CseTest, AVaryingStoreIntoAnAggregateKeepsScalars) {
+// A store through a varying address may reach a scalar variable, even when
+// it is marked as an aggregate access or its address is a sum: q[i] with q
+// pointing to a scalar.
+TEST_F(CseTest, AVaryingStoreMayReachAnyMemory) {
   start_block(chain(empty_chain), 100);
   rtx scalar = gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "s"));
-  rtx agg = gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "t"));
-  set_mem_in_aggregate(agg, true);
+  rtx fixed = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, frame_pointer_rtx, cint(8)));
+  rtx store_agg = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, reg(81), reg(82)));
+  set_mem_in_aggregate(store_agg, true);
+  rtx store_sum = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, reg(81), cint(-4)));
+  for (rtx store : {store_agg, store_sum}) {
+    enter(scalar)->arg_in_memory = 1;
+    enter(fixed)->arg_in_memory = 1;
+    mem_write_summary w = summary_init;
+    note_mem_written(store, w);
+    EXPECT_TRUE(w.all_mem) << text(store);
+    invalidate_memory(w);
+    EXPECT_EQ(find(scalar), nullptr) << text(store);
+    EXPECT_EQ(find(fixed), nullptr) << text(store);
+  }
+  // A store to a fixed address removes the entries of varying addresses.
+  rtx varying = gen_rtx(MEM, SImode, reg(83));
+  enter(varying)->arg_in_memory = 1;
   enter(scalar)->arg_in_memory = 1;
-  entry *ae = enter(agg);
-  ae->arg_in_memory = 1;
-  ae->arg_in_struct = 1;
-  rtx store = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, reg(81), reg(82)));
-  set_mem_in_aggregate(store, true);
   mem_write_summary w = summary_init;
-  note_mem_written(store, w);
+  note_mem_written(fixed, w);
   EXPECT_FALSE(w.all_mem);
   invalidate_memory(w);
+  EXPECT_EQ(find(varying), nullptr);
   EXPECT_NE(find(scalar), nullptr);
-  EXPECT_EQ(find(agg), nullptr);
-  // The same store of a byte may reach anything.
-  rtx byte = gen_rtx(MEM, QImode, gen_rtx(PLUS, SImode, reg(81), reg(82)));
-  w = summary_init;
-  note_mem_written(byte, w);
-  EXPECT_TRUE(w.all_mem);
-  invalidate_memory(w);
-  EXPECT_EQ(find(scalar), nullptr);
 }
 
 TEST_F(CseTest, ACallClobbersTheCallUsedRegistersOnly) {

@@ -72,6 +72,16 @@ static int killed_by_call(void) {
   return a * 100 + b;
 }
 
+// Stores through sums and indexed pointers that reach scalar variables.
+static int killed_by_indexed_store(int *q, int i) {
+  int x, y;
+  x = counter;
+  q[i] = 5;
+  y = counter;
+  q[-1] = y + 1;
+  return x * 100 + y * 10 + counter;
+}
+
 static int volatile_reads(volatile int *v) {
   int a, b, c;
   a = *v;
@@ -117,6 +127,14 @@ static int struct_fields(struct pair *p, struct pair *q) {
   return s + p->a + p->b;
 }
 
+// A field read through one pointer, a store through another to the same
+// field.
+static int killed_by_field_alias(struct pair *p, int *q) {
+  int x = p->b;
+  *q = 9;
+  return x + p->b;
+}
+
 int main(void) {
   volatile int v = 5;
   int arr[8] = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -130,6 +148,10 @@ int main(void) {
   printf("store %d %d\n", killed_by_store(&w, &w), killed_by_store(&w, &aliased));
   table[3] = 4;
   printf("call %d %d\n", killed_by_call(), killed_by_call());
+  counter = 1;
+  printf("indexed %d\n", killed_by_indexed_store(&counter + 1, -1));
+  pr.b = 1;
+  printf("field alias %d\n", killed_by_field_alias(&pr, &pr.b));
   printf("volatile %d %d\n", volatile_reads(&v), v);
   printf("branches %d %d %d %d\n", branch_facts(7, 9), branch_facts(3, 3),
          branch_facts(INT_MIN, 0), branch_facts(9, 2));
