@@ -760,26 +760,36 @@ void merge_equiv_classes(entry *c1, entry *c2) {
   c2 = c2->class_head;
   if (c1 == c2)
     return;
-  for (entry *e = c2; e;) {
-    entry *next = e->class_next;
-    if (entry_valid_p(e)) {
-      rtx exp = e->expression;
-      machine_mode mode = e->mode;
-      hash_arg_in_memory = 0;
-      hash_arg_in_struct = 0;
-      unsigned b = hash_bucket(exp, mode);
-      if (get_code(exp) == REG)
-        delete_reg_equiv(reg_number(exp));
-      remove_from_table(e, b);
-      if (insert_regs(exp, c1, 0)) {
-        rehash_using_reg(exp);
-        b = hash_bucket(exp, mode);
-      }
-      entry *n = insert(exp, c1, b, mode);
-      n->arg_in_memory = static_cast<char>(hash_arg_in_memory);
-      n->arg_in_struct = static_cast<char>(hash_arg_in_struct);
+  // Entering a member may purge stale entries of class 2 (and reuse them):
+  // the members are taken down first and each is checked before it moves.
+  struct member {
+    entry *e;
+    rtx expression;
+    machine_mode mode;
+  };
+  std::vector<member> members;
+  for (entry *e = c2; e; e = e->class_next)
+    members.push_back({e, e->expression, e->mode});
+  for (const member &m : members) {
+    entry *e = m.e;
+    if (e->class_head == nullptr || e->expression != m.expression || e->mode != m.mode ||
+        e->class_head == c1->class_head || !entry_valid_p(e))
+      continue;
+    rtx exp = m.expression;
+    machine_mode mode = m.mode;
+    hash_arg_in_memory = 0;
+    hash_arg_in_struct = 0;
+    unsigned b = hash_bucket(exp, mode);
+    if (get_code(exp) == REG)
+      delete_reg_equiv(reg_number(exp));
+    remove_from_table(e, b);
+    if (insert_regs(exp, c1, 0)) {
+      rehash_using_reg(exp);
+      b = hash_bucket(exp, mode);
     }
-    e = next;
+    entry *n = insert(exp, c1, b, mode);
+    n->arg_in_memory = static_cast<char>(hash_arg_in_memory);
+    n->arg_in_struct = static_cast<char>(hash_arg_in_struct);
   }
 }
 
