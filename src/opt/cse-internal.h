@@ -167,6 +167,8 @@ void record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1, int re
 void begin_function(rtx first, int nregs);
 // The quantity arrays for max_qty and an empty table for a new extended block.
 void begin_block();
+// Forgets everything the pass keeps (a new function starts).
+void reset_cse_state();
 
 // ---- One insn (cse.cpp) ---------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
 #include "opt/cse-internal.h"
@@ -1250,6 +1251,27 @@ void begin_block() {
   qty_live = true;
   new_basic_block();
 }
+
+// Nothing of the pass outlives a function: its entries point into the
+// function's RTL.
+void reset_cse_state() {
+  reset_table();
+  qty_table.clear();
+  qty_live = false;
+  reg_qty.clear();
+  reg_next_eqv.clear();
+  reg_prev_eqv.clear();
+  reg_tick.clear();
+  reg_in_table.clear();
+  uid_cuid.clear();
+  memory_extend_rtx = nullptr;
+  last_jump_equiv_class = nullptr;
+  this_insn = nullptr;
+}
+
+namespace {
+state_reset_registration reset_cse(state_scope::function, reset_cse_state, "cse");
+} // namespace
 
 } // namespace cse
 

@@ -46,7 +46,7 @@ struct CseTest : testing::Test {
   }
   void TearDown() override {
     optimize = 0;
-    qty_live = false;
+    reset_cse_state();
   }
 
   rtx chain(const char *text) {
