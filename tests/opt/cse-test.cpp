@@ -619,6 +619,55 @@ TEST_F(CseTest, AJumpThatIsAlwaysTakenBecomesUnconditional) {
   EXPECT_TRUE(barrier);
 }
 
+TEST_F(CseTest, ACopyIntoTheLongerLivedRegisterIsTurnedAround) {
+  rtx first =
+      chain("(note 9 0 1 \"\" NOTE_INSN_DELETED)\n"
+            "(insn 1 9 2 (set (reg:SI 90) (plus:SI (reg:SI 70) (const_int 1))) -1 (nil) (nil))\n"
+            "(insn 2 1 3 (set (reg:SI 80) (reg:SI 90)) -1 (nil) (nil))\n"
+            "(insn 3 2 4 (set (mem:SI (reg:SI 71)) (reg:SI 90)) -1 (nil) (nil))\n"
+            "(code_label 4 3 5 7 \"\")\n"
+            "(insn 5 4 0 (use (reg:SI 80)) -1 (nil) (nil))\n");
+  code_label_use_count(find_insn(first, 4)) = 1;
+  reg_scan(first, max_reg_num(), 1);
+  cse_main(first, max_reg_num(), 0, nullptr);
+  EXPECT_EQ(text(insn_pattern(find_insn(first, 1))),
+            "(set (reg:SI 80) (plus:SI (reg:SI 70) (const_int 1)))");
+  EXPECT_EQ(text(insn_pattern(find_insn(first, 2))), "(set (reg:SI 90) (reg:SI 80))");
+  EXPECT_EQ(text(insn_pattern(find_insn(first, 3))), "(set (mem:SI (reg:SI 71)) (reg:SI 80))");
+}
+
+TEST_F(CseTest, DestinationsInsideALibraryCallAreNotRecorded) {
+  rtx first =
+      chain("(note 9 0 1 \"\" NOTE_INSN_DELETED)\n"
+            "(insn 1 9 2 (set (reg:SI 80) (plus:SI (reg:SI 70) (const_int 1))) -1 (nil) "
+            "(insn_list:REG_LIBCALL 2 (nil)))\n"
+            "(insn 2 1 3 (set (reg:SI 81) (reg:SI 80)) -1 (nil) (insn_list:REG_RETVAL 1 (nil)))\n"
+            "(insn 3 2 4 (set (reg:SI 82) (plus:SI (reg:SI 70) (const_int 1))) -1 (nil) (nil))\n"
+            "(insn 4 3 0 (use (parallel [(reg:SI 81) (reg:SI 82)])) -1 (nil) (nil))\n");
+  reg_scan(first, max_reg_num(), 1);
+  cse_main(first, max_reg_num(), 0, nullptr);
+  EXPECT_EQ(get_code(set_src(insn_pattern(find_insn(first, 3)))), PLUS);
+}
+
+TEST_F(CseTest, FrameAddressesAreLeftAsTheyAre) {
+  rtx first = chain(
+      "(note 9 0 1 \"\" NOTE_INSN_DELETED)\n"
+      "(insn 1 9 2 (set (reg:SI 80) (plus:SI (reg:SI 30 fp) (const_int 8))) -1 (nil) (nil))\n"
+      "(insn 2 1 3 (set (reg:SI 81) (mem:SI (plus:SI (reg:SI 30 fp) (const_int 8)))) -1 (nil) "
+      "(nil))\n"
+      "(insn 3 2 0 (use (reg:SI 81)) -1 (nil) (nil))\n");
+  // The hard registers of the notation are the shared ones in the compiler.
+  for (int uid : {1, 2}) {
+    rtx src = set_src(insn_pattern(find_insn(first, uid)));
+    rtx sum = uid == 1 ? src : mem_address(src);
+    xexp(sum, 0) = frame_pointer_rtx;
+  }
+  reg_scan(first, max_reg_num(), 1);
+  cse_main(first, max_reg_num(), 0, nullptr);
+  EXPECT_EQ(text(set_src(insn_pattern(find_insn(first, 2)))),
+            "(mem:SI (plus:SI (reg:SI 30 $fp) (const_int 8)))");
+}
+
 // ---- Dead insns ------------------------------------------------------------------------------
 
 TEST_F(CseTest, DeadSetsGoInOneBackwardWalk) {
