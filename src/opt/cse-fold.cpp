@@ -151,12 +151,15 @@ rtx fold_subreg(rtx x, rtx insn) {
       auto narrow_subreg = [&](rtx op) {
         return get_code(op) == SUBREG && get_mode(subreg_reg(op)) == mode;
       };
-      if (cls == '1' && c != SIGN_EXTEND && c != ZERO_EXTEND && narrow_subreg(xexp(y, 0))) {
+      // Only operations whose low bits depend on the low bits of their
+      // operands alone: the upper bits of a paradoxical subreg are unknown.
+      bool low_bits_op = c == PLUS || c == MINUS || c == MULT || c == AND || c == IOR ||
+                         c == XOR || (c == ASHIFT && constant_p(xexp(y, 1)));
+      if ((c == NEG || c == NOT) && narrow_subreg(xexp(y, 0))) {
         if (rtx k = constant_of_operand(subreg_reg(xexp(y, 0))))
           if (rtx r = simplify_unary_operation(c, mode, k, mode))
             return r;
-      } else if ((cls == '2' || cls == 'c') && c != DIV && c != MOD && c != UDIV && c != UMOD &&
-                 c != ASHIFTRT && c != LSHIFTRT && c != ROTATE && c != ROTATERT &&
+      } else if ((cls == '2' || cls == 'c') && low_bits_op &&
                  (narrow_subreg(xexp(y, 0)) || constant_p(xexp(y, 0))) &&
                  (narrow_subreg(xexp(y, 1)) || constant_p(xexp(y, 1)))) {
         rtx op0 = gen_lowpart_common(mode, xexp(y, 0));
