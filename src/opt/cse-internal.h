@@ -141,9 +141,11 @@ void invalidate_memory(const mem_write_summary &w);
 void invalidate_for_call();
 void note_mem_written(rtx written, mem_write_summary &w);
 void invalidate_from_clobbers(const mem_write_summary &w, rtx pattern);
-void set_nonvarying_address_components(rtx addr, int size, rtx *base, host_wide_int *start,
-                                       host_wide_int *end);
-int refers_to_mem_p(rtx x, rtx base, host_wide_int start, host_wide_int end);
+// The range is [start, end) in bytes from base, in 64 bits so that no sum of
+// offsets wraps.
+void set_nonvarying_address_components(rtx addr, int64_t size, rtx *base, int64_t *start,
+                                       int64_t *end);
+int refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end);
 int cse_rtx_addr_varies_p(rtx x);
 
 // ---- Folding (cse-fold.cpp) ----------------------------------------------------------------

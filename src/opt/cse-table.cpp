@@ -906,7 +906,7 @@ void invalidate(rtx x, machine_mode full_mode) {
     std::abort();
   int size = get_mode_size(full_mode != VOIDmode ? full_mode : get_mode(x));
   rtx base;
-  host_wide_int start, end;
+  int64_t start, end;
   set_nonvarying_address_components(mem_address(x), size, &base, &start, &end);
   for (unsigned i = 0; i < table_size; i++)
     for (entry *p = table[i]; p;) {
@@ -1031,10 +1031,10 @@ rtx reg_known_const(rtx x) {
 }
 } // namespace
 
-void set_nonvarying_address_components(rtx addr, int size, rtx *pbase, host_wide_int *pstart,
-                                       host_wide_int *pend) {
+void set_nonvarying_address_components(rtx addr, int64_t size, rtx *pbase, int64_t *pstart,
+                                       int64_t *pend) {
   rtx base = addr;
-  host_wide_int start = 0;
+  int64_t start = 0;
   if (qty_live) {
     if (rtx k = reg_known_const(base))
       base = k;
@@ -1063,40 +1063,40 @@ void set_nonvarying_address_components(rtx addr, int size, rtx *pbase, host_wide
     else if (c == CONST)
       base = xexp(base, 0);
     else if (c == PLUS && get_code(xexp(base, 1)) == CONST_INT) {
-      start = hwi_add(start, intval(xexp(base, 1)));
+      start += intval(xexp(base, 1));
       base = xexp(base, 0);
     } else if (c == AND && get_code(xexp(base, 1)) == CONST_INT) {
-      host_wide_int m = intval(xexp(base, 1));
+      int64_t m = intval(xexp(base, 1));
       uint32_t neg = 0u - static_cast<uint32_t>(m);
       if (neg > 1 && (neg & (neg - 1)) == 0) {
         rtx b;
-        host_wide_int s, e;
+        int64_t s, e;
         set_nonvarying_address_components(xexp(base, 0), size, &b, &s, &e);
         base = b;
-        start = hwi_add(hwi_add(hwi_add(start, s), m), 1);
-        size = hwi_sub(hwi_sub(hwi_sub(e, s), m), 1);
+        start += s + m + 1;
+        size = e - s - m - 1;
       }
       break;
     } else
       break;
   }
   if (get_code(base) == CONST_INT) {
-    start = hwi_add(start, intval(base));
+    start += intval(base);
     base = const0_rtx;
   }
   *pbase = base;
   *pstart = start;
-  *pend = hwi_add(start, size);
+  *pend = start + size;
 }
 
-int refers_to_mem_p(rtx x, rtx base, host_wide_int start, host_wide_int end) {
+int refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
   for (;;) {
     if (x == nullptr)
       return 0;
     rtx_code code = get_code(x);
     if (code == MEM) {
       rtx b;
-      host_wide_int s, e;
+      int64_t s, e;
       set_nonvarying_address_components(mem_address(x), get_mode_size(get_mode(x)), &b, &s, &e);
       return rtx_equal_p(b, base) && e > start && s < end;
     }

@@ -351,7 +351,7 @@ TEST_F(CseTest, AMemoryStoreRemovesOnlyOverlappingFixedAddresses) {
 TEST_F(CseTest, AnAlignedAddressRangeGrowsDownwards) {
   start_block(chain(empty_chain), 100);
   rtx base;
-  host_wide_int start, end;
+  int64_t start, end;
   set_nonvarying_address_components(gen_rtx(AND, SImode, reg(80), cint(-8)), 4, &base, &start,
                                     &end);
   EXPECT_EQ(reg_number(base), 80);
