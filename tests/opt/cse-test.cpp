@@ -435,6 +435,25 @@ TEST_F(CseTest, KnownNonzeroAddressesAndSelfComparisons) {
   EXPECT_EQ(get_code(fold_rtx(gen_rtx(EQ, SImode, f, f), nullptr)), EQ);
 }
 
+TEST_F(CseTest, ALoadFromAJumpTableAtAKnownOffsetIsTheElement) {
+  rtx first = chain("(code_label 5 0 6 3 \"\")\n"
+                    "(jump_insn 6 5 7 (addr_vec:SI [(label_ref 10) (label_ref 11) (label_ref 12)]) "
+                    "-1 (nil) (nil))\n"
+                    "(code_label 10 6 11 4 \"\")\n"
+                    "(code_label 11 10 12 5 \"\")\n"
+                    "(code_label 12 11 0 6 \"\")\n");
+  start_block(first, 100);
+  rtx table_ref = gen_rtx(LABEL_REF, SImode, find_insn(first, 5));
+  rtx at8 = gen_rtx(MEM, SImode, gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, table_ref, cint(8))));
+  rtx folded = fold_rtx(at8, nullptr);
+  ASSERT_EQ(get_code(folded), LABEL_REF);
+  EXPECT_EQ(label_ref_label(folded), find_insn(first, 12));
+  // Past the end of the table nothing is known.
+  rtx at12 =
+      gen_rtx(MEM, SImode, gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, table_ref, cint(12))));
+  EXPECT_EQ(fold_rtx(at12, nullptr), at12);
+}
+
 // ---- Whole runs ------------------------------------------------------------------------------
 
 TEST_F(CseTest, ASecondComputationBecomesACopy) {
