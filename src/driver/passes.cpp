@@ -80,9 +80,9 @@ int register_count() { return max_reg_num(); }
 // ---- The passes ---------------------------------------------------------------------
 
 // The jump optimiser run from inside a CSE row, timed as jump time.
-void jump_from_cse(pass_state &s, int64_t &row_timer, int after_cse) {
+void jump_from_cse(pass_state &s, int64_t &row_timer, int after_regscan) {
   int64_t t = get_run_time();
-  jump_optimize(s.insns, 0, 0, after_cse);
+  jump_optimize(s.insns, 0, 0, after_regscan);
   int64_t d = get_run_time() - t;
   jump_time += d;
   row_timer -= d;
