@@ -153,8 +153,8 @@ rtx fold_subreg(rtx x, rtx insn) {
       };
       // Only operations whose low bits depend on the low bits of their
       // operands alone: the upper bits of a paradoxical subreg are unknown.
-      bool low_bits_op = c == PLUS || c == MINUS || c == MULT || c == AND || c == IOR ||
-                         c == XOR || (c == ASHIFT && constant_p(xexp(y, 1)));
+      bool low_bits_op = c == PLUS || c == MINUS || c == MULT || c == AND || c == IOR || c == XOR ||
+                         (c == ASHIFT && constant_p(xexp(y, 1)));
       if ((c == NEG || c == NOT) && narrow_subreg(xexp(y, 0))) {
         if (rtx k = constant_of_operand(subreg_reg(xexp(y, 0))))
           if (rtx r = simplify_unary_operation(c, mode, k, mode))
