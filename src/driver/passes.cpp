@@ -18,6 +18,7 @@
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expr/expr.h"
+#include "opt/cse.h"
 #include "opt/jump.h"
 #include "output/dwarfout.h"
 #include "output/final.h"
@@ -80,17 +81,34 @@ int register_count() { return max_reg_num(); }
 
 // ---- The passes ---------------------------------------------------------------------
 
-bool run_cse(pass_state &) {
-  not_implemented("common-subexpression elimination (-O)");
+// The jump optimiser run from inside a CSE row, timed as jump time.
+void jump_from_cse(pass_state &s, int64_t &row_timer, int after_regscan) {
+  int64_t t = get_run_time();
+  jump_optimize(s.insns, 0, 0, after_regscan);
+  int64_t d = get_run_time() - t;
+  jump_time += d;
+  row_timer -= d;
+  s.insns = get_insns();
+}
+
+bool run_cse(pass_state &s) {
+  reg_scan(s.insns, register_count(), 1);
+  int tem = cse_main(s.insns, register_count(), 0, cse_dump_file);
+  delete_dead_from_cse(s.insns, register_count());
+  if (tem || optimize > 1)
+    jump_from_cse(s, cse_time, 0);
   return true;
 }
 bool run_loop(pass_state &) {
   not_implemented("loop optimization (-O)");
   return true;
 }
-bool run_cse2(pass_state &) {
-  not_implemented("common-subexpression elimination after loop optimization "
-                  "(-frerun-cse-after-loop)");
+bool run_cse2(pass_state &s) {
+  reg_scan(s.insns, register_count(), 0);
+  jump_from_cse(s, cse2_time, 1);
+  reg_scan(s.insns, register_count(), 0);
+  if (cse_main(s.insns, register_count(), 1, cse2_dump_file))
+    jump_from_cse(s, cse2_time, 0);
   return true;
 }
 bool run_thread_before_loop(pass_state &s) {

@@ -1,0 +1,1281 @@
+// The memory of common-subexpression elimination: the hash table of
+// expressions grouped into equivalence classes, the register quantities with
+// their canonical registers, the invalidation of what a store changes, and
+// the equivalences a conditional jump establishes on each of its sides.
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "driver/flags.h"
+#include "expr/expr.h"
+#include "opt/cse-internal.h"
+#include "opt/cse.h"
+#include "rtl/rtl.h"
+#include "rtl/rtx-cost.h"
+#include "target/insn-data.h"
+#include "target/mips-regs.h"
+#include "target/recog.h"
+
+namespace cse {
+
+entry *table[table_size];
+int do_not_record;
+int hash_arg_in_memory;
+int hash_arg_in_struct;
+rtx this_insn;
+int recorded_label_ref;
+int cse_jumps_altered;
+int constant_pool_entries_cost;
+
+int max_reg;
+int next_qty;
+int max_qty;
+std::vector<int> reg_qty;
+std::vector<int> reg_next_eqv;
+std::vector<int> reg_prev_eqv;
+std::vector<int> reg_tick;
+std::vector<int> reg_in_table;
+hard_reg_set hard_regs_in_table;
+hard_reg_set regs_invalidated_by_call;
+std::vector<quantity> qty_table;
+bool qty_live;
+
+std::vector<int> uid_cuid;
+int max_uid;
+int cse_basic_block_start;
+int cse_basic_block_end;
+
+const mem_write_summary summary_init = {0, 0, 0, 0};
+const mem_write_summary summary_everything = {0, 1, 1, 1};
+
+entry *last_jump_equiv_class;
+
+namespace {
+
+// Entries live here for one function; removed ones wait on the free list.
+std::deque<entry> entry_pool;
+entry *free_element_chain;
+
+entry *get_element() {
+  entry *e = free_element_chain;
+  if (e) {
+    free_element_chain = e->hash_next;
+    return e;
+  }
+  entry_pool.emplace_back();
+  return &entry_pool.back();
+}
+
+void free_element(entry *e) {
+  e->hash_next = free_element_chain;
+  free_element_chain = e;
+}
+
+constexpr uint32_t shifted_code(rtx_code c) {
+  return static_cast<uint32_t>(c) << 7;
+}
+
+// A host address reduced to bucket-choosing bits.
+uint32_t address_bits(const void *p) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p));
+}
+
+int hard_regs_of(int regno, machine_mode mode) {
+  return regno < first_pseudo_register ? hard_reg_count_for_mode(regno, mode) : 1;
+}
+
+} // namespace
+
+// ---- Cost rules -----------------------------------------------------------------------
+
+bool fixed_regno_p(int regno) {
+  return regno < first_pseudo_register &&
+         (regno == frame_pointer_regnum || fixed_regs[regno] || global_regs[regno]);
+}
+
+bool cheap_register_p(rtx x) {
+  int r = reg_number(x);
+  if (reg_user_variable(x) && r < first_pseudo_register)
+    return true;
+  if (r == frame_pointer_regnum || r == stack_pointer_regnum || r == arg_pointer_regnum)
+    return true;
+  if (r >= first_pseudo_register && r <= last_virtual_register)
+    return true;
+  return r < first_pseudo_register && fixed_regno_p(r) && mips_regno_to_class[r] != NO_REGS;
+}
+
+int entry_cost(rtx x) {
+  if (get_code(x) == REG) {
+    if (cheap_register_p(x))
+      return 0;
+    return reg_number(x) >= first_pseudo_register ? 1 : 2;
+  }
+  return 2 * rtx_cost(x, SET);
+}
+
+bool frame_relative_p(rtx x) {
+  auto base = [](rtx y) {
+    return y == frame_pointer_rtx || y == hard_frame_pointer_rtx || y == arg_pointer_rtx ||
+           y == virtual_stack_vars_rtx || y == virtual_incoming_args_rtx;
+  };
+  if (base(x))
+    return true;
+  return get_code(x) == PLUS && get_code(xexp(x, 1)) == CONST_INT && base(xexp(x, 0));
+}
+
+// ---- Hashing --------------------------------------------------------------------------
+
+uint32_t canon_hash(rtx x, machine_mode mode) {
+  uint32_t h = 0;
+  for (;;) {
+    if (x == nullptr)
+      return h;
+    rtx_code code = get_code(x);
+    switch (code) {
+    case REG: {
+      int r = reg_number(x);
+      if (r < first_pseudo_register && global_regs[r]) {
+        do_not_record = 1;
+        return 0;
+      }
+      return h + shifted_code(REG) + static_cast<uint32_t>(reg_qty[r]);
+    }
+    case CONST_INT:
+      return h + shifted_code(CONST_INT) + static_cast<uint32_t>(mode) +
+             static_cast<uint32_t>(intval(x));
+    case CONST_DOUBLE:
+      h += static_cast<uint32_t>(code) + static_cast<uint32_t>(get_mode(x));
+      h += static_cast<uint32_t>(const_double_low(x)) + static_cast<uint32_t>(const_double_high(x));
+      return h;
+    case LABEL_REF:
+      return h + shifted_code(LABEL_REF) + address_bits(label_ref_label(x));
+    case SYMBOL_REF:
+      return h + shifted_code(SYMBOL_REF) + address_bits(symbol_ref_name(x));
+    case MEM:
+      if (mem_volatile(x)) {
+        do_not_record = 1;
+        return 0;
+      }
+      if (!mem_readonly(x)) {
+        hash_arg_in_memory = 1;
+        if (mem_in_aggregate(x))
+          hash_arg_in_struct = 1;
+      }
+      h += static_cast<uint32_t>(code);
+      x = mem_address(x);
+      continue;
+    case PRE_DEC:
+    case PRE_INC:
+    case POST_DEC:
+    case POST_INC:
+    case PC:
+    case CC0:
+    case CALL:
+    case UNSPEC_VOLATILE:
+      do_not_record = 1;
+      return 0;
+    case ASM_OPERANDS:
+      if (asm_volatile(x)) {
+        do_not_record = 1;
+        return 0;
+      }
+      break;
+    default:
+      break;
+    }
+    h += static_cast<uint32_t>(code) + static_cast<uint32_t>(get_mode(x));
+    const char *fmt = get_rtx_format(code);
+    rtx first_operand = nullptr;
+    bool continue_first = false;
+    for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+      switch (fmt[i]) {
+      case 'e':
+        if (i == 0) {
+          first_operand = xexp(x, 0);
+          continue_first = true;
+        } else
+          h += canon_hash(xexp(x, i), VOIDmode);
+        break;
+      case 'E':
+        if (xvec(x, i))
+          for (int j = 0; j < xveclen(x, i); j++)
+            h += canon_hash(xvecexp(x, i, j), VOIDmode);
+        break;
+      case 's':
+      case 'S':
+        if (const char *p = xstr(x, i))
+          for (; *p; p++)
+            h += static_cast<unsigned char>(*p);
+        break;
+      case 'i':
+      case 'n':
+        h += static_cast<uint32_t>(xint(x, i));
+        break;
+      case 'w':
+        h += static_cast<uint32_t>(xwint(x, i));
+        break;
+      case '0':
+        break;
+      default:
+        std::abort();
+      }
+    }
+    if (!continue_first)
+      return h;
+    x = first_operand;
+  }
+}
+
+uint32_t safe_hash(rtx x, machine_mode mode) {
+  int a = do_not_record, b = hash_arg_in_memory, c = hash_arg_in_struct;
+  uint32_t h = canon_hash(x, mode);
+  do_not_record = a;
+  hash_arg_in_memory = b;
+  hash_arg_in_struct = c;
+  return h;
+}
+
+unsigned hash_bucket(rtx x, machine_mode mode) {
+  if (get_code(x) == REG && reg_number(x) >= first_pseudo_register)
+    return (shifted_code(REG) + static_cast<uint32_t>(reg_qty[reg_number(x)])) % table_size;
+  return canon_hash(x, mode) % table_size;
+}
+
+// ---- The equivalence test -------------------------------------------------------------
+
+int exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
+  if (x == y && !validate)
+    return 1;
+  if (x == nullptr || y == nullptr)
+    return x == y;
+  rtx_code code = get_code(x);
+  if (code != get_code(y)) {
+    if (!equal_values)
+      return 0;
+    auto const_reg = [](rtx c, rtx r) {
+      if (!constant_p(c) || get_code(r) != REG || !reg_has_qty(reg_number(r)))
+        return false;
+      int q = reg_qty[reg_number(r)];
+      rtx k = qty_const_of(q);
+      return get_mode(r) == qty(q).mode && k && rtx_equal_p(c, k);
+    };
+    if (const_reg(x, y))
+      return !validate || reg_in_table[reg_number(y)] == reg_tick[reg_number(y)];
+    if (const_reg(y, x))
+      return 1;
+    return 0;
+  }
+  if (get_mode(x) != get_mode(y))
+    return 0;
+  switch (code) {
+  case PC:
+  case CC0:
+    return x == y;
+  case CONST_INT:
+    return intval(x) == intval(y);
+  case CONST_DOUBLE:
+    return const_double_low(x) == const_double_low(y) &&
+           const_double_high(x) == const_double_high(y);
+  case LABEL_REF:
+    return label_ref_label(x) == label_ref_label(y);
+  case SYMBOL_REF:
+    return symbol_ref_name(x) == symbol_ref_name(y);
+  case REG: {
+    int r = reg_number(y);
+    if (reg_qty[reg_number(x)] != reg_qty[r])
+      return 0;
+    if (!validate)
+      return 1;
+    int end = r + hard_regs_of(r, get_mode(y));
+    for (int i = r; i < end; i++)
+      if (reg_in_table[i] != reg_tick[i])
+        return 0;
+    return 1;
+  }
+  case PLUS:
+  case MULT:
+  case AND:
+  case IOR:
+  case XOR:
+  case NE:
+  case EQ:
+    return (exp_equiv_p(xexp(x, 0), xexp(y, 0), validate, equal_values) &&
+            exp_equiv_p(xexp(x, 1), xexp(y, 1), validate, equal_values)) ||
+           (exp_equiv_p(xexp(x, 0), xexp(y, 1), validate, equal_values) &&
+            exp_equiv_p(xexp(x, 1), xexp(y, 0), validate, equal_values));
+  default:
+    break;
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'e':
+      if (!exp_equiv_p(xexp(x, i), xexp(y, i), validate, equal_values))
+        return 0;
+      break;
+    case 'E':
+      if (xvec(x, i) == nullptr || xvec(y, i) == nullptr) {
+        if (xvec(x, i) != xvec(y, i))
+          return 0;
+        break;
+      }
+      if (xveclen(x, i) != xveclen(y, i))
+        return 0;
+      for (int j = 0; j < xveclen(x, i); j++)
+        if (!exp_equiv_p(xvecexp(x, i, j), xvecexp(y, i, j), validate, equal_values))
+          return 0;
+      break;
+    case 's':
+    case 'S': {
+      const char *a = xstr(x, i), *b = xstr(y, i);
+      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
+        return 0;
+      break;
+    }
+    case 'i':
+    case 'n':
+      if (xint(x, i) != xint(y, i))
+        return 0;
+      break;
+    case 'w':
+      if (xwint(x, i) != xwint(y, i))
+        return 0;
+      break;
+    case 'u':
+      if (xexp(x, i) != xexp(y, i))
+        return 0;
+      break;
+    case '0':
+      break;
+    default:
+      std::abort();
+    }
+  }
+  return 1;
+}
+
+bool entry_valid_p(entry *e) {
+  return get_code(e->expression) == REG || exp_equiv_p(e->expression, e->expression, 1, 0);
+}
+
+// ---- Quantities ---------------------------------------------------------------------------
+
+void make_new_qty(int reg) {
+  if (next_qty >= max_qty)
+    std::abort();
+  int q = next_qty++;
+  reg_qty[reg] = q;
+  quantity &d = qty(q);
+  d.first_reg = d.last_reg = reg;
+  d.const_rtx = nullptr;
+  d.const_insn = nullptr;
+  d.comparison_code = UNKNOWN;
+  d.comparison_const = nullptr;
+  d.comparison_qty = -1;
+  reg_next_eqv[reg] = reg_prev_eqv[reg] = -1;
+}
+
+namespace {
+int last_use_cuid(int regno) {
+  return uid_cuid[regno_last_uid[regno]];
+}
+int first_use_cuid(int regno) {
+  return uid_cuid[regno_first_uid[regno]];
+}
+bool is_hard(int regno) {
+  return regno < first_pseudo_register;
+}
+} // namespace
+
+void make_regs_eqv(int new_reg, int old_reg) {
+  if (!reg_has_qty(old_reg))
+    std::abort();
+  int q = reg_qty[old_reg];
+  reg_qty[new_reg] = q;
+  quantity &d = qty(q);
+  int first = d.first_reg;
+  int last = d.last_reg;
+  bool new_pseudo = !is_hard(new_reg);
+  bool head = false;
+  if (!(is_hard(first) && fixed_regno_p(first)) &&
+      (new_pseudo || mips_regno_to_class[new_reg] != NO_REGS)) {
+    if (is_hard(new_reg) && fixed_regno_p(new_reg))
+      head = true;
+    else if (new_pseudo && is_hard(first))
+      head = true;
+    else if (new_pseudo &&
+             (last_use_cuid(new_reg) > cse_basic_block_end ||
+              first_use_cuid(new_reg) < cse_basic_block_start) &&
+             last_use_cuid(new_reg) > last_use_cuid(first))
+      head = true;
+  }
+  if (head) {
+    reg_prev_eqv[first] = new_reg;
+    reg_next_eqv[new_reg] = first;
+    reg_prev_eqv[new_reg] = -1;
+    d.first_reg = new_reg;
+    return;
+  }
+  while (is_hard(last) && reg_prev_eqv[last] >= 0 &&
+         (mips_regno_to_class[last] == NO_REGS || !fixed_regno_p(last)) && new_pseudo)
+    last = reg_prev_eqv[last];
+  int next = reg_next_eqv[last];
+  reg_next_eqv[new_reg] = next;
+  if (next >= 0)
+    reg_prev_eqv[next] = new_reg;
+  else
+    d.last_reg = new_reg;
+  reg_next_eqv[last] = new_reg;
+  reg_prev_eqv[new_reg] = last;
+}
+
+void delete_reg_equiv(int reg) {
+  if (!reg_has_qty(reg))
+    return;
+  quantity &d = qty(reg_qty[reg]);
+  int p = reg_prev_eqv[reg], n = reg_next_eqv[reg];
+  if (n >= 0)
+    reg_prev_eqv[n] = p;
+  else
+    d.last_reg = p;
+  if (p >= 0)
+    reg_next_eqv[p] = n;
+  else
+    d.first_reg = n;
+  reg_qty[reg] = reg;
+}
+
+int mention_regs(rtx x) {
+  if (x == nullptr)
+    return 0;
+  rtx_code code = get_code(x);
+  if (code == REG) {
+    int r = reg_number(x);
+    int end = r + hard_regs_of(r, get_mode(x));
+    for (int i = r; i < end; i++) {
+      if (reg_in_table[i] >= 0 && reg_in_table[i] != reg_tick[i])
+        remove_invalid_refs(i);
+      reg_in_table[i] = reg_tick[i];
+    }
+    return 0;
+  }
+  int changed = 0;
+  if (code == COMPARE || get_rtx_class(code) == '<') {
+    for (int k = 0; k < 2; k++) {
+      rtx op = xexp(x, k);
+      if (get_code(op) == REG && !reg_has_qty(reg_number(op)) && insert_regs(op, nullptr, 0)) {
+        rehash_using_reg(op);
+        changed = 1;
+      }
+    }
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    if (fmt[i] == 'e')
+      changed |= mention_regs(xexp(x, i));
+    else if (fmt[i] == 'E' && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        changed |= mention_regs(xvecexp(x, i, j));
+  }
+  return changed;
+}
+
+int insert_regs(rtx x, entry *classp, int modified) {
+  rtx_code code = get_code(x);
+  if (code == REG) {
+    int r = reg_number(x);
+    if (reg_has_qty(r) && qty(reg_qty[r]).mode != get_mode(x))
+      return 0;
+    if (modified || !reg_has_qty(r)) {
+      if (classp)
+        for (classp = classp->class_head; classp; classp = classp->class_next)
+          if (get_code(classp->expression) == REG && get_mode(classp->expression) == get_mode(x)) {
+            make_regs_eqv(r, reg_number(classp->expression));
+            return 1;
+          }
+      make_new_qty(r);
+      qty(reg_qty[r]).mode = get_mode(x);
+      return 1;
+    }
+    return 0;
+  }
+  if (code == SUBREG && get_code(subreg_reg(x)) == REG && !reg_has_qty(reg_number(subreg_reg(x)))) {
+    insert_regs(subreg_reg(x), nullptr, 0);
+    mention_regs(subreg_reg(x));
+    return 1;
+  }
+  return mention_regs(x);
+}
+
+rtx canon_reg(rtx x, rtx insn) {
+  if (x == nullptr)
+    return nullptr;
+  rtx_code code = get_code(x);
+  switch (code) {
+  case PC:
+  case CC0:
+  case CONST:
+  case CONST_INT:
+  case CONST_DOUBLE:
+  case SYMBOL_REF:
+  case LABEL_REF:
+  case ADDR_VEC:
+  case ADDR_DIFF_VEC:
+    return x;
+  case REG: {
+    int r = reg_number(x);
+    if (is_hard(r) || !reg_has_qty(r))
+      return x;
+    const quantity &d = qty(reg_qty[r]);
+    int f = d.first_reg;
+    if (!is_hard(f))
+      return regno_reg_rtx[f];
+    if (mips_regno_to_class[f] == NO_REGS)
+      return x;
+    return gen_rtx(REG, d.mode, f);
+  }
+  default:
+    break;
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    if (fmt[i] == 'e') {
+      rtx old = xexp(x, i);
+      rtx neu = canon_reg(old, insn);
+      if (neu == old)
+        continue;
+      bool queue = false;
+      if (insn && neu && old && get_code(neu) == REG && get_code(old) == REG) {
+        bool mixed = is_hard(reg_number(neu)) != is_hard(reg_number(old));
+        int icode = recog_memoized(insn);
+        queue = mixed || (icode >= 0 && insn_n_dups[icode] > 0);
+      }
+      if (queue)
+        validate_change(insn, &xexp(x, i), neu, 1);
+      else
+        xexp(x, i) = neu;
+    } else if (fmt[i] == 'E' && xvec(x, i)) {
+      for (int j = 0; j < xveclen(x, i); j++)
+        xvecexp(x, i, j) = canon_reg(xvecexp(x, i, j), insn);
+    }
+  }
+  return x;
+}
+
+// ---- Table maintenance ------------------------------------------------------------------------
+
+void reset_table() {
+  entry_pool.clear();
+  free_element_chain = nullptr;
+  for (entry *&b : table)
+    b = nullptr;
+}
+
+void new_basic_block() {
+  next_qty = max_reg;
+  for (int r = 0; r < max_reg; r++) {
+    reg_tick[r] = 0;
+    reg_in_table[r] = -1;
+    reg_qty[r] = r;
+  }
+  clear_hard_reg_set(hard_regs_in_table);
+  for (entry *&b : table) {
+    for (entry *e = b; e;) {
+      entry *next = e->hash_next;
+      e->class_head = nullptr;
+      free_element(e);
+      e = next;
+    }
+    b = nullptr;
+  }
+  last_jump_equiv_class = nullptr;
+}
+
+void remove_from_table(entry *e, unsigned bucket) {
+  if (e == nullptr)
+    return;
+  e->class_head = nullptr;
+  entry *prev = e->class_prev, *next = e->class_next;
+  if (next)
+    next->class_prev = prev;
+  if (prev)
+    prev->class_next = next;
+  else
+    for (entry *p = next; p; p = p->class_next)
+      p->class_head = next;
+
+  entry *hprev = e->hash_prev, *hnext = e->hash_next;
+  if (hnext)
+    hnext->hash_prev = hprev;
+  if (hprev)
+    hprev->hash_next = hnext;
+  else if (table[bucket] == e)
+    table[bucket] = hnext;
+  else
+    for (entry *&b : table)
+      if (b == e)
+        b = hnext;
+
+  if (e->related) {
+    entry *p = e->related;
+    while (p->related != e)
+      p = p->related;
+    p->related = e->related;
+    if (p->related == p)
+      p->related = nullptr;
+  }
+  free_element(e);
+}
+
+entry *lookup(rtx x, unsigned bucket, machine_mode mode) {
+  bool is_reg = get_code(x) == REG;
+  for (entry *p = table[bucket]; p; p = p->hash_next)
+    if (mode == p->mode &&
+        ((x == p->expression && is_reg) || exp_equiv_p(x, p->expression, !is_reg, 0)))
+      return p;
+  return nullptr;
+}
+
+entry *lookup_for_remove(rtx x, unsigned bucket, machine_mode mode) {
+  if (get_code(x) == REG) {
+    int r = reg_number(x);
+    for (entry *p = table[bucket]; p; p = p->hash_next)
+      if (get_code(p->expression) == REG && reg_number(p->expression) == r)
+        return p;
+    return nullptr;
+  }
+  for (entry *p = table[bucket]; p; p = p->hash_next)
+    if (mode == p->mode && (x == p->expression || exp_equiv_p(x, p->expression, 0, 0)))
+      return p;
+  return nullptr;
+}
+
+rtx lookup_as_function(rtx x, rtx_code code) {
+  entry *p = lookup(x, safe_hash(x, VOIDmode) % table_size, get_mode(x));
+  if (p == nullptr)
+    return nullptr;
+  for (p = p->class_head; p; p = p->class_next)
+    if (get_code(p->expression) == code && entry_valid_p(p))
+      return p->expression;
+  return nullptr;
+}
+
+entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
+  rtx_code code = get_code(x);
+  if (code == REG && !reg_has_qty(reg_number(x)))
+    std::abort();
+  if (code == REG && is_hard(reg_number(x))) {
+    int r = reg_number(x);
+    int end = r + hard_regs_of(r, get_mode(x));
+    for (int i = r; i < end; i++)
+      set_hard_reg_bit(hard_regs_in_table, i);
+  }
+  if (code == LABEL_REF ||
+      (code == CONST && get_code(xexp(x, 0)) == PLUS && get_code(xexp(xexp(x, 0), 0)) == LABEL_REF))
+    recorded_label_ref = 1;
+
+  entry *e = get_element();
+  e->expression = x;
+  e->cost = entry_cost(x);
+  e->class_next = e->class_prev = nullptr;
+  e->related = nullptr;
+  e->arg_in_memory = 0;
+  e->arg_in_struct = 0;
+  e->mode = mode;
+  e->tried = 0;
+  e->is_constant = constant_p(x) || (code == REG && !is_hard(reg_number(x)) && reg_unchanging(x)) ||
+                   frame_relative_p(x);
+  e->hash_next = table[bucket];
+  e->hash_prev = nullptr;
+  if (table[bucket])
+    table[bucket]->hash_prev = e;
+  table[bucket] = e;
+
+  entry *old_head = nullptr;
+  if (classp) {
+    classp = classp->class_head;
+    old_head = classp;
+    if (e->cost < classp->cost) {
+      e->class_next = classp;
+      e->class_prev = nullptr;
+      classp->class_prev = e;
+      e->class_head = e;
+      for (entry *p = classp; p; p = p->class_next)
+        p->class_head = e;
+    } else {
+      entry *p = classp;
+      while (p->class_next && p->class_next->cost < e->cost)
+        p = p->class_next;
+      e->class_next = p->class_next;
+      e->class_prev = p;
+      if (p->class_next)
+        p->class_next->class_prev = e;
+      p->class_next = e;
+      e->class_head = classp;
+    }
+  } else {
+    e->class_head = e;
+  }
+
+  if (e->is_constant && classp && get_code(old_head->expression) == REG && code != REG) {
+    int r = reg_number(old_head->expression);
+    if (reg_has_qty(r)) {
+      quantity &d = qty(reg_qty[r]);
+      d.const_rtx = gen_lowpart_if_possible(d.mode, x);
+      d.const_insn = this_insn;
+    }
+  } else if (code == REG && classp && !qty(reg_qty[reg_number(x)]).const_rtx && !e->is_constant) {
+    for (entry *p = classp; p; p = p->class_next)
+      if (p->is_constant && get_code(p->expression) != REG) {
+        quantity &d = qty(reg_qty[reg_number(x)]);
+        d.const_rtx = gen_lowpart_if_possible(get_mode(x), p->expression);
+        d.const_insn = this_insn;
+        break;
+      }
+  } else if (code == REG && qty(reg_qty[reg_number(x)]).const_rtx &&
+             get_mode(x) == qty(reg_qty[reg_number(x)]).mode) {
+    qty(reg_qty[reg_number(x)]).const_insn = this_insn;
+  }
+
+  if (code == CONST) {
+    if (rtx base = get_related_value(x)) {
+      unsigned b = safe_hash(base, mode) % table_size;
+      entry *be = lookup(base, b, mode);
+      if (be == nullptr)
+        be = insert(base, nullptr, b, mode);
+      if (be->related == nullptr)
+        be->related = be;
+      entry *p = be;
+      while (p->related != be)
+        p = p->related;
+      e->related = p->related;
+      p->related = e;
+    }
+  }
+  return e;
+}
+
+void merge_equiv_classes(entry *c1, entry *c2) {
+  c1 = c1->class_head;
+  c2 = c2->class_head;
+  if (c1 == c2)
+    return;
+  // Entering a member may purge stale entries of class 2 (and reuse them):
+  // the members are taken down first and each is checked before it moves.
+  struct member {
+    entry *e;
+    rtx expression;
+    machine_mode mode;
+  };
+  std::vector<member> members;
+  for (entry *e = c2; e; e = e->class_next)
+    members.push_back({e, e->expression, e->mode});
+  for (const member &m : members) {
+    entry *e = m.e;
+    if (e->class_head == nullptr || e->expression != m.expression || e->mode != m.mode ||
+        e->class_head == c1->class_head || !entry_valid_p(e))
+      continue;
+    rtx exp = m.expression;
+    machine_mode mode = m.mode;
+    hash_arg_in_memory = 0;
+    hash_arg_in_struct = 0;
+    unsigned b = hash_bucket(exp, mode);
+    if (get_code(exp) == REG)
+      delete_reg_equiv(reg_number(exp));
+    remove_from_table(e, b);
+    if (insert_regs(exp, c1, 0)) {
+      rehash_using_reg(exp);
+      b = hash_bucket(exp, mode);
+    }
+    entry *n = insert(exp, c1, b, mode);
+    n->arg_in_memory = static_cast<char>(hash_arg_in_memory);
+    n->arg_in_struct = static_cast<char>(hash_arg_in_struct);
+  }
+}
+
+void rehash_using_reg(rtx x) {
+  if (get_code(x) == SUBREG)
+    x = subreg_reg(x);
+  if (get_code(x) != REG)
+    return;
+  int r = reg_number(x);
+  if (reg_in_table[r] < 0 || reg_in_table[r] != reg_tick[r])
+    return;
+  for (unsigned i = 0; i < table_size; i++) {
+    for (entry *p = table[i]; p;) {
+      entry *next = p->hash_next;
+      if (get_code(p->expression) != REG && reg_mentioned_p(x, p->expression) &&
+          exp_equiv_p(p->expression, p->expression, 1, 0)) {
+        unsigned h = safe_hash(p->expression, p->mode) % table_size;
+        if (h != i) {
+          if (p->hash_next)
+            p->hash_next->hash_prev = p->hash_prev;
+          if (p->hash_prev)
+            p->hash_prev->hash_next = p->hash_next;
+          else
+            table[i] = p->hash_next;
+          p->hash_next = table[h];
+          p->hash_prev = nullptr;
+          if (table[h])
+            table[h]->hash_prev = p;
+          table[h] = p;
+        }
+      }
+      p = next;
+    }
+  }
+}
+
+rtx use_related_value(rtx x, entry *e) {
+  entry *start = nullptr;
+  if (e && e->related)
+    start = e;
+  else if (e == nullptr && get_code(x) == CONST) {
+    rtx base = get_related_value(x);
+    if (base)
+      start = lookup(base, safe_hash(base, get_mode(base)) % table_size, get_mode(base));
+  }
+  if (start == nullptr)
+    return nullptr;
+  entry *p = start;
+  rtx reg = nullptr;
+  do {
+    if (!rtx_equal_p(x, p->expression)) {
+      for (entry *q = p->class_head; q; q = q->class_next)
+        if (get_code(q->expression) == REG) {
+          reg = q->expression;
+          break;
+        }
+      if (reg)
+        break;
+    }
+    p = p->related;
+  } while (p && p != start);
+  if (reg == nullptr)
+    return nullptr;
+  host_wide_int offset = hwi_sub(get_integer_term(x), get_integer_term(p->expression));
+  return plus_constant_wide(reg, offset);
+}
+
+// ---- Invalidation ------------------------------------------------------------------------------
+
+void invalidate(rtx x, machine_mode full_mode) {
+  rtx_code code = get_code(x);
+  if (code == REG) {
+    int r = reg_number(x);
+    unsigned b = hash_bucket(x, get_mode(x));
+    delete_reg_equiv(r);
+    reg_tick[r]++;
+    if (!is_hard(r)) {
+      while (entry *e = lookup_for_remove(x, b, get_mode(x)))
+        remove_from_table(e, b);
+      return;
+    }
+    int end = r + hard_reg_count_for_mode(r, get_mode(x));
+    bool in_table = test_hard_reg_bit(hard_regs_in_table, r);
+    clear_hard_reg_bit(hard_regs_in_table, r);
+    for (int i = r + 1; i < end; i++) {
+      in_table |= test_hard_reg_bit(hard_regs_in_table, i);
+      clear_hard_reg_bit(hard_regs_in_table, i);
+      delete_reg_equiv(i);
+      reg_tick[i]++;
+    }
+    if (!in_table)
+      return;
+    for (unsigned i = 0; i < table_size; i++)
+      for (entry *p = table[i]; p;) {
+        entry *next = p->hash_next;
+        rtx e = p->expression;
+        if (get_code(e) == REG && is_hard(reg_number(e))) {
+          int er = reg_number(e);
+          int eend = er + hard_reg_count_for_mode(er, get_mode(e));
+          if (er < end && eend > r)
+            remove_from_table(p, i);
+        }
+        p = next;
+      }
+    return;
+  }
+  if (code == SUBREG) {
+    if (get_code(subreg_reg(x)) != REG)
+      std::abort();
+    invalidate(subreg_reg(x), VOIDmode);
+    return;
+  }
+  if (code != MEM)
+    std::abort();
+  int size = get_mode_size(full_mode != VOIDmode ? full_mode : get_mode(x));
+  rtx base;
+  int64_t start, end;
+  set_nonvarying_address_components(mem_address(x), size, &base, &start, &end);
+  for (unsigned i = 0; i < table_size; i++)
+    for (entry *p = table[i]; p;) {
+      entry *next = p->hash_next;
+      if (refers_to_mem_p(p->expression, base, start, end))
+        remove_from_table(p, i);
+      p = next;
+    }
+}
+
+void remove_invalid_refs(int regno) {
+  for (unsigned i = 0; i < table_size; i++)
+    for (entry *p = table[i]; p;) {
+      entry *next = p->hash_next;
+      if (get_code(p->expression) != REG &&
+          refers_to_regno_p(regno, regno + 1, p->expression, nullptr))
+        remove_from_table(p, i);
+      p = next;
+    }
+}
+
+void invalidate_memory(const mem_write_summary &w) {
+  for (unsigned i = 0; i < table_size; i++)
+    for (entry *p = table[i]; p;) {
+      entry *next = p->hash_next;
+      if (p->arg_in_memory && (w.all_mem || (w.nonscalar_mem && p->arg_in_struct) ||
+                               cse_rtx_addr_varies_p(p->expression)))
+        remove_from_table(p, i);
+      p = next;
+    }
+}
+
+void invalidate_for_call() {
+  bool in_table = false;
+  for (int r = 0; r < hard_register_count; r++)
+    if (test_hard_reg_bit(regs_invalidated_by_call, r)) {
+      delete_reg_equiv(r);
+      reg_tick[r]++;
+      in_table |= test_hard_reg_bit(hard_regs_in_table, r);
+    }
+  if (!in_table)
+    return;
+  for (unsigned i = 0; i < table_size; i++)
+    for (entry *p = table[i]; p;) {
+      entry *next = p->hash_next;
+      rtx e = p->expression;
+      if (get_code(e) == REG && is_hard(reg_number(e))) {
+        int er = reg_number(e);
+        int eend = er + hard_reg_count_for_mode(er, get_mode(e));
+        for (int k = er; k < eend; k++)
+          if (test_hard_reg_bit(regs_invalidated_by_call, k)) {
+            remove_from_table(p, i);
+            break;
+          }
+      }
+      p = next;
+    }
+}
+
+void note_mem_written(rtx written, mem_write_summary &w) {
+  if (written == nullptr) {
+    w = summary_everything;
+    return;
+  }
+  if (get_code(written) != MEM)
+    return;
+  rtx addr = mem_address(written);
+  rtx_code ac = get_code(addr);
+  if ((ac == PRE_DEC || ac == PRE_INC || ac == POST_DEC || ac == POST_INC) &&
+      get_code(xexp(addr, 0)) == REG && reg_number(xexp(addr, 0)) == stack_pointer_regnum) {
+    w.stack_ptr = 1;
+    return;
+  }
+  if (get_mode(written) == BLKmode || ac == SCRATCH) {
+    w = summary_everything;
+  } else if (cse_rtx_addr_varies_p(written)) {
+    // A varying address may reach any memory: an indexed store through a
+    // pointer is marked as an aggregate access although the pointer may
+    // point to a scalar variable.
+    w.all_mem = 1;
+    w.nonscalar_mem = 1;
+  }
+  w.any_mem = 1;
+}
+
+void invalidate_from_clobbers(const mem_write_summary &w, rtx x) {
+  if (w.any_mem)
+    invalidate_memory(w);
+  if (w.stack_ptr) {
+    reg_tick[stack_pointer_regnum]++;
+    if (test_hard_reg_bit(hard_regs_in_table, stack_pointer_regnum))
+      invalidate(stack_pointer_rtx, VOIDmode);
+  }
+  auto one = [&](rtx ref) {
+    if (ref == nullptr)
+      return;
+    rtx_code c = get_code(ref);
+    if (c == REG || c == SUBREG || (c == MEM && !w.all_mem))
+      invalidate(ref, VOIDmode);
+    else if (c == STRICT_LOW_PART || c == ZERO_EXTRACT)
+      invalidate(xexp(ref, 0), get_mode(ref));
+  };
+  if (get_code(x) == CLOBBER)
+    one(xexp(x, 0));
+  else if (get_code(x) == PARALLEL)
+    for (int i = xveclen(x, 0) - 1; i >= 0; i--) {
+      rtx y = xvecexp(x, 0, i);
+      if (get_code(y) == CLOBBER)
+        one(xexp(y, 0));
+    }
+}
+
+namespace {
+// The known constant of a register used as an address part, or null.
+rtx reg_known_const(rtx x) {
+  if (get_code(x) != REG || !reg_has_qty(reg_number(x)))
+    return nullptr;
+  int q = reg_qty[reg_number(x)];
+  if (qty(q).mode != get_mode(x))
+    return nullptr;
+  return qty_const_of(q);
+}
+} // namespace
+
+void set_nonvarying_address_components(rtx addr, int64_t size, rtx *pbase, int64_t *pstart,
+                                       int64_t *pend) {
+  rtx base = addr;
+  int64_t start = 0;
+  if (qty_live) {
+    if (rtx k = reg_known_const(base))
+      base = k;
+    else if (get_code(base) == PLUS && get_code(xexp(base, 1)) == CONST_INT &&
+             reg_known_const(xexp(base, 0))) {
+      start = intval(xexp(base, 1));
+      base = reg_known_const(xexp(base, 0));
+    } else if (get_code(base) == PLUS && reg_known_const(xexp(base, 0)) &&
+               reg_known_const(xexp(base, 1))) {
+      rtx k0 = reg_known_const(xexp(base, 0));
+      rtx k1 = reg_known_const(xexp(base, 1));
+      if (get_code(k0) == CONST_INT) {
+        start = intval(k0);
+        base = k1;
+      } else if (get_code(k1) == CONST_INT) {
+        start = intval(k1);
+        base = k0;
+      } else
+        std::abort();
+    }
+  }
+  for (;;) {
+    rtx_code c = get_code(base);
+    if (c == LO_SUM)
+      base = xexp(base, 1);
+    else if (c == CONST)
+      base = xexp(base, 0);
+    else if (c == PLUS && get_code(xexp(base, 1)) == CONST_INT) {
+      start += intval(xexp(base, 1));
+      base = xexp(base, 0);
+    } else if (c == AND && get_code(xexp(base, 1)) == CONST_INT) {
+      int64_t m = intval(xexp(base, 1));
+      uint32_t neg = 0u - static_cast<uint32_t>(m);
+      if (neg > 1 && (neg & (neg - 1)) == 0) {
+        rtx b;
+        int64_t s, e;
+        set_nonvarying_address_components(xexp(base, 0), size, &b, &s, &e);
+        base = b;
+        start += s + m + 1;
+        size = e - s - m - 1;
+      }
+      break;
+    } else
+      break;
+  }
+  if (get_code(base) == CONST_INT) {
+    start += intval(base);
+    base = const0_rtx;
+  }
+  *pbase = base;
+  *pstart = start;
+  *pend = start + size;
+}
+
+int refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
+  for (;;) {
+    if (x == nullptr)
+      return 0;
+    rtx_code code = get_code(x);
+    if (code == MEM) {
+      rtx b;
+      int64_t s, e;
+      set_nonvarying_address_components(mem_address(x), get_mode_size(get_mode(x)), &b, &s, &e);
+      return rtx_equal_p(b, base) && e > start && s < end;
+    }
+    const char *fmt = get_rtx_format(code);
+    int n = get_rtx_length(code);
+    for (int i = n - 1; i > 0; i--) {
+      if (fmt[i] == 'e') {
+        if (refers_to_mem_p(xexp(x, i), base, start, end))
+          return 1;
+      } else if (fmt[i] == 'E' && xvec(x, i)) {
+        for (int j = 0; j < xveclen(x, i); j++)
+          if (refers_to_mem_p(xvecexp(x, i, j), base, start, end))
+            return 1;
+      }
+    }
+    if (n == 0)
+      return 0;
+    if (fmt[0] == 'e')
+      x = xexp(x, 0);
+    else {
+      if (fmt[0] == 'E' && xvec(x, 0))
+        for (int j = 0; j < xveclen(x, 0); j++)
+          if (refers_to_mem_p(xvecexp(x, 0, j), base, start, end))
+            return 1;
+      return 0;
+    }
+  }
+}
+
+int cse_rtx_addr_varies_p(rtx x) {
+  if (get_code(x) == MEM) {
+    rtx a = mem_address(x);
+    if (reg_known_const(a))
+      return 0;
+    if (get_code(a) == PLUS && get_code(xexp(a, 1)) == CONST_INT && reg_known_const(xexp(a, 0)))
+      return 0;
+    if (get_code(a) == PLUS && reg_known_const(xexp(a, 0)) && reg_known_const(xexp(a, 1)))
+      return 0;
+  }
+  return rtx_addr_varies_p(x);
+}
+
+// ---- Equivalences from conditional jumps -------------------------------------------------------
+
+namespace {
+bool float_mode_p(machine_mode m) {
+  return get_mode_class(m) == float_class || get_mode_class(m) == complex_float_class;
+}
+
+// Gives x a place in the table (registers, then the entry itself); its bucket
+// is updated.
+entry *enter_operand(rtx x, unsigned &bucket, machine_mode mode, int in_memory, int in_struct) {
+  if (insert_regs(x, nullptr, 0)) {
+    rehash_using_reg(x);
+    bucket = hash_bucket(x, mode);
+  }
+  entry *e = insert(x, nullptr, bucket, mode);
+  e->arg_in_memory = static_cast<char>(in_memory);
+  e->arg_in_struct = static_cast<char>(in_struct);
+  return e;
+}
+
+rtx lowpart_or_subreg(machine_mode mode, rtx x) {
+  rtx y = gen_lowpart_if_possible(mode, x);
+  return y ? y : gen_rtx(SUBREG, mode, x, 0);
+}
+} // namespace
+
+void record_jump_equiv(rtx insn, int taken) {
+  if (!condjump_p(insn) || simplejump_p(insn))
+    return;
+  rtx src = set_src(insn_pattern(insn));
+  rtx cond = xexp(src, 0);
+  bool known_true = (taken && xexp(src, 2) == pc_rtx) || (!taken && xexp(src, 1) == pc_rtx);
+  rtx op0 = fold_rtx(xexp(cond, 0), insn);
+  rtx op1 = fold_rtx(xexp(cond, 1), insn);
+  machine_mode mode0, mode1;
+  rtx_code code = find_comparison_args(get_code(cond), &op0, &op1, &mode0, &mode1);
+  int reversed_nonequality = 0;
+  if (!known_true) {
+    reversed_nonequality = code != EQ && code != NE;
+    code = reverse_condition(code);
+  }
+  machine_mode mode = mode1 != VOIDmode ? mode1 : mode0;
+  record_jump_cond(code, mode, op0, op1, reversed_nonequality);
+}
+
+void record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1,
+                      int reversed_nonequality) {
+  auto paradoxical = [](rtx x) {
+    return get_code(x) == SUBREG &&
+           get_mode_size(get_mode(x)) > get_mode_size(get_mode(subreg_reg(x)));
+  };
+  auto narrowing_low = [](rtx x) {
+    return get_code(x) == SUBREG && subreg_lowpart_p(x) &&
+           get_mode_size(get_mode(x)) < get_mode_size(get_mode(subreg_reg(x)));
+  };
+  if (code == EQ && paradoxical(op0)) {
+    machine_mode m = get_mode(subreg_reg(op0));
+    record_jump_cond(code, mode, subreg_reg(op0), lowpart_or_subreg(m, op1), reversed_nonequality);
+  }
+  if (code == EQ && paradoxical(op1)) {
+    machine_mode m = get_mode(subreg_reg(op1));
+    record_jump_cond(code, mode, subreg_reg(op1), lowpart_or_subreg(m, op0), reversed_nonequality);
+  }
+  if (code == NE && narrowing_low(op0)) {
+    machine_mode m = get_mode(subreg_reg(op0));
+    record_jump_cond(code, mode, subreg_reg(op0), lowpart_or_subreg(m, op1), reversed_nonequality);
+  }
+  if (code == NE && narrowing_low(op1)) {
+    machine_mode m = get_mode(subreg_reg(op1));
+    record_jump_cond(code, mode, subreg_reg(op1), lowpart_or_subreg(m, op0), reversed_nonequality);
+  }
+
+  do_not_record = 0;
+  hash_arg_in_memory = 0;
+  hash_arg_in_struct = 0;
+  unsigned op0_hash = hash_bucket(op0, mode);
+  int op0_in_memory = hash_arg_in_memory, op0_in_struct = hash_arg_in_struct;
+  if (do_not_record)
+    return;
+  do_not_record = 0;
+  hash_arg_in_memory = 0;
+  hash_arg_in_struct = 0;
+  unsigned op1_hash = hash_bucket(op1, mode);
+  int op1_in_memory = hash_arg_in_memory, op1_in_struct = hash_arg_in_struct;
+  if (do_not_record)
+    return;
+
+  entry *op0_elt = lookup(op0, op0_hash, mode);
+  entry *op1_elt = lookup(op1, op1_hash, mode);
+  if ((op0_elt && op1_elt && op0_elt->class_head == op1_elt->class_head) || op0 == op1 ||
+      rtx_equal_p(op0, op1))
+    return;
+
+  if (code != EQ || float_mode_p(get_mode(op0))) {
+    if (get_code(op1) != REG)
+      op1 = equiv_constant(op1);
+    if ((reversed_nonequality && float_mode_p(mode)) || get_code(op0) != REG || op1 == nullptr)
+      return;
+    if (op0_elt == nullptr) {
+      if (insert_regs(op0, nullptr, 0)) {
+        rehash_using_reg(op0);
+        op0_hash = hash_bucket(op0, mode);
+        if (!constant_p(op1))
+          op1_hash = hash_bucket(op1, mode);
+      }
+      op0_elt = insert(op0, nullptr, op0_hash, mode);
+      op0_elt->arg_in_memory = static_cast<char>(op0_in_memory);
+      op0_elt->arg_in_struct = static_cast<char>(op0_in_struct);
+    }
+    quantity &d = qty(reg_qty[reg_number(op0)]);
+    d.comparison_code = code;
+    if (get_code(op1) == REG) {
+      op1_hash = hash_bucket(op1, mode);
+      op1_elt = lookup(op1, op1_hash, mode);
+      if (op1_elt == nullptr)
+        op1_elt = enter_operand(op1, op1_hash, mode, op1_in_memory, op1_in_struct);
+      quantity &d0 = qty(reg_qty[reg_number(op0)]);
+      d0.comparison_qty = reg_qty[reg_number(op1)];
+      d0.comparison_const = nullptr;
+    } else {
+      quantity &d0 = qty(reg_qty[reg_number(op0)]);
+      d0.comparison_qty = -1;
+      d0.comparison_const = op1;
+    }
+    return;
+  }
+
+  if (op0_elt == nullptr) {
+    op0_elt = enter_operand(op0, op0_hash, mode, op0_in_memory, op0_in_struct);
+  }
+  if (op1_elt == nullptr) {
+    // Entering op0 may have moved what op1 hashes to.
+    op1_hash = hash_bucket(op1, mode);
+    op1_elt = enter_operand(op1, op1_hash, mode, op1_in_memory, op1_in_struct);
+  }
+  merge_equiv_classes(op0_elt, op1_elt);
+  last_jump_equiv_class = op0_elt;
+}
+
+} // namespace cse
