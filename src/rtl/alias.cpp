@@ -293,22 +293,15 @@ int memrefs_conflict_p(int xsize, rtx x, int ysize, rtx y, host_wide_int c) {
 
 namespace {
 
-// The sizes and the aggregate rule shared by the three conflict tests: a
-// varying reference into an aggregate (of a mode other than QImode) does not
-// alias a fixed reference to a scalar.
-bool varying_aggregate_against_fixed_scalar(rtx a, rtx b) {
-  return mem_in_aggregate(a) && rtx_addr_varies_p(a) && get_mode(a) != QImode &&
-         !mem_in_aggregate(b) && !rtx_addr_varies_p(b);
-}
-
+// The conflict test shared by the three dependence tests.  Only the
+// addresses decide: an aggregate reference through a varying address may
+// still reach a scalar (the aggregate mark is also given to every reference
+// through a pointer sum, so `q[i]' with q pointing at a scalar has it).
 int conflict_test(rtx mem, rtx x) {
-  if (!memrefs_conflict_p(get_mode_size(get_mode(mem)), mem_address(mem),
-                          get_mode_size(get_mode(x)), mem_address(x), 0))
-    return 0;
-  if (varying_aggregate_against_fixed_scalar(mem, x) ||
-      varying_aggregate_against_fixed_scalar(x, mem))
-    return 0;
-  return 1;
+  return memrefs_conflict_p(get_mode_size(get_mode(mem)), mem_address(mem),
+                            get_mode_size(get_mode(x)), mem_address(x), 0)
+             ? 1
+             : 0;
 }
 
 } // namespace

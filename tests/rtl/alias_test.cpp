@@ -245,15 +245,16 @@ TEST_F(AliasTest, DependenceTests) {
   EXPECT_EQ(anti_dependence(ro_a, store_a), 0);
   EXPECT_EQ(anti_dependence(ro_vol_a, vol_a), 0);
 
-  // A varying store into an aggregate and a fixed scalar load are
-  // independent, except in QImode.
+  // A varying store marked as an aggregate reference (as every store
+  // through a pointer sum is: q[i] may be a scalar) still conflicts with a
+  // fixed scalar load.
   rtx aggregate_store = ref(SImode, r[0], false, false);
   set_mem_in_aggregate(aggregate_store, true);
   rtx scalar_load = ref(SImode, a, false, false);
   EXPECT_EQ(memrefs_conflict_p(4, r[0], 4, a, 0), 1);
-  EXPECT_EQ(true_dependence(aggregate_store, scalar_load), 0);
-  EXPECT_EQ(anti_dependence(scalar_load, aggregate_store), 0);
-  EXPECT_EQ(output_dependence(scalar_load, aggregate_store), 0);
+  EXPECT_EQ(true_dependence(aggregate_store, scalar_load), 1);
+  EXPECT_EQ(anti_dependence(scalar_load, aggregate_store), 1);
+  EXPECT_EQ(output_dependence(scalar_load, aggregate_store), 1);
   rtx byte_store = ref(QImode, r[0], false, false);
   set_mem_in_aggregate(byte_store, true);
   EXPECT_EQ(true_dependence(byte_store, scalar_load), 1);
