@@ -519,6 +519,12 @@ def zol_build_run(prog, endian, work, zol, options, ii):
         raise Failure("zol %s wrote no assembly file" % shlex.join(options))
     if not re.search(r"^main:", open(asm, errors="replace").read(), re.M):
         raise Failure("zol %s wrote no code for main" % shlex.join(options))
+    if "-mgp64" in options:
+        # 64-bit registers: the o64 code is assembled, not run (the runtime
+        # and qemu-mips are o32).
+        run_step([AS, ENDIANS[endian][1], "-mabi=o64", "-mips3", "-G", "0", asm, "-o", obj],
+                 "assembling %s (o64)" % os.path.basename(asm))
+        return None
     assemble(asm, obj, endian, isa_option(options))
     if isa_option(options) == "-mips1":
         found = check_hazards(obj, endian)
@@ -558,6 +564,9 @@ def cmd_zol(a):
         label = "zol " + shlex.join(options)
         try:
             got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii)
+            if got is None:
+                print("%s %s: %s assembles" % (prog.name, a.endian, label))
+                continue
             reference = prog.name + ".expected" if prog.no_oracle else "the oracle"
             msg = compare(want, got, reference, label)
             if msg:
