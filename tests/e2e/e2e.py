@@ -494,7 +494,7 @@ def hazards(objdump_text):
 
 
 def check_hazards(obj, endian):
-    p = subprocess.run(["mips-linux-gnu-objdump", "-d", "-M", "gpr-names=numeric,fpr-names=numeric",
+    p = subprocess.run(["mips-linux-gnu-objdump", "-d", "-z", "-M", "gpr-names=numeric,fpr-names=numeric",
                         obj],
                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                        text=True, timeout=BUILD_TIMEOUT)
