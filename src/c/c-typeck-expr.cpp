@@ -738,9 +738,12 @@ int mark_addressable(tree exp) {
     case result_decl:
       if (as_decl(x)->regdecl && !x->addressable) {
         const char *name = as_decl(x)->name != nullptr ? identifier_pointer(as_decl(x)->name) : "";
-        // A file-scope register variable is never public, yet it has no
-        // frame to move into: it is refused like a public one.
-        bool global = x->public_flag || (x->code == var_decl && !as_decl(x)->context);
+        // A file-scope register variable (a hard register given by name) is
+        // never public, yet it has no frame to move into: it is refused like
+        // a public one.
+        rtx home = as_decl(x)->rtl;
+        bool global = x->public_flag || (x->code == var_decl && !as_decl(x)->context && home &&
+                                         get_code(home) == REG);
         if (as_decl(x)->nonlocal) {
           if (global) {
             error("global register variable `%s' used in nested function", name);
