@@ -1072,7 +1072,7 @@ stmt:
       { $<ttype>$ = parser_switch_start($<filename>-1, $<lineno>0, $3);
         position_after_white_space(); }
     lineno_labeled_stmt
-      { parser_switch_end($<ttype>5);
+      { parser_switch_end($3);
         pop_momentary_for_lookahead(); }
   | BREAK ';'
       { parser_break_stmt($<filename>-1, $<lineno>0); }

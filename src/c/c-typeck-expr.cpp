@@ -738,14 +738,20 @@ int mark_addressable(tree exp) {
     case result_decl:
       if (as_decl(x)->regdecl && !x->addressable) {
         const char *name = as_decl(x)->name != nullptr ? identifier_pointer(as_decl(x)->name) : "";
+        // A file-scope register variable (a hard register given by name) is
+        // never public, yet it has no frame to move into: it is refused like
+        // a public one.
+        rtx home = as_decl(x)->rtl;
+        bool global = x->public_flag || (x->code == var_decl && !as_decl(x)->context && home &&
+                                         get_code(home) == REG);
         if (as_decl(x)->nonlocal) {
-          if (x->public_flag) {
+          if (global) {
             error("global register variable `%s' used in nested function", name);
             return 0;
           }
           pedwarn("register variable `%s' used in nested function", name);
         } else {
-          if (x->public_flag) {
+          if (global) {
             error("address of global register variable `%s' requested", name);
             return 0;
           }

@@ -3,7 +3,10 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
@@ -40,6 +43,43 @@ void reset_diagnostic_state() {
 }
 state_reset_registration reset_diagnostics(state_scope::run, reset_diagnostic_state,
                                            "diagnostics");
+
+// The asm diagnostics given in the function being compiled, by insn:
+// reload analyses an asm statement once per pass over the chain, and says
+// each thing once.
+struct asm_report {
+  int uid;
+  int warn;
+  std::string text;
+};
+std::vector<asm_report> asm_reports;
+tree asm_reports_function;
+
+void reset_asm_reports() {
+  asm_reports.clear();
+  asm_reports_function = nullptr;
+}
+state_reset_registration reset_asm_diagnostics(state_scope::translation_unit, reset_asm_reports,
+                                               "diagnostics");
+
+// Whether this asm diagnostic is new for the insn (it is then recorded).
+bool first_asm_report(rtx insn, int warn, const char *fmt, va_list ap) {
+  va_list copy;
+  va_copy(copy, ap);
+  char buf[512];
+  std::vsnprintf(buf, sizeof buf, fmt, copy);
+  va_end(copy);
+  int uid = insn ? insn_uid(insn) : -1;
+  if (asm_reports_function != current_function_decl) {
+    asm_reports.clear();
+    asm_reports_function = current_function_decl;
+  }
+  for (const asm_report &r : asm_reports)
+    if (r.uid == uid && r.warn == warn && r.text == buf)
+      return false;
+  asm_reports.push_back({uid, warn, buf});
+  return true;
+}
 
 // The declaration's source file; null when it has none.
 const char *decl_source_file(tree decl) {
@@ -296,6 +336,8 @@ void v_pedwarn_with_decl(tree decl, const char *fmt, va_list ap) {
 }
 
 void v_error_for_asm(rtx insn, const char *fmt, va_list ap) {
+  if (!first_asm_report(insn, 0, fmt, ap))
+    return;
   const char *file;
   int line;
   asm_position(insn, &file, &line);
@@ -303,6 +345,8 @@ void v_error_for_asm(rtx insn, const char *fmt, va_list ap) {
 }
 
 void v_warning_for_asm(rtx insn, const char *fmt, va_list ap) {
+  if (!first_asm_report(insn, 1, fmt, ap))
+    return;
   const char *file;
   int line;
   asm_position(insn, &file, &line);

@@ -358,7 +358,10 @@ rtx final_scan_insn(rtx insn, FILE *file, int optimize, int prescan, int nopeeph
       dwarfout_label(insn);
     close_app(file);
     if (jump_table_p(insn_next(insn))) {
-      readonly_data_section();
+      // An embedded-PIC table is read at an offset from a text label and
+      // its entries are differences of text labels: it stays in the text.
+      if (!(target_flags & 0x4000)) // -membedded-pic
+        readonly_data_section();
       std::fprintf(file, "\t.align\t%d\n", 3);
       std::fprintf(file, "\t.align\t%d\n", 2);
     }

@@ -667,7 +667,12 @@ int reload(rtx first, int global, FILE *dumpfile) {
       int old_code = insn_recognized_code(insn);
       rtx old_notes = insn_reg_note_list(insn);
       int elimination_changed = num_eliminable ? eliminate_regs_in_insn(insn, 0) : 0;
+      rtx scanned_body = insn_pattern(insn);
       find_reloads(insn, 0, spill_indirect_levels, global, spill_reg_order);
+      // An asm that cannot be reloaded has been replaced (and reported):
+      // bringing its body back would report it again in the final scan.
+      if (insn_pattern(insn) != scanned_body)
+        elimination_changed = 0;
       if (elimination_changed)
         put_mode(insn, QImode);
       else if (n_reloads)
