@@ -109,6 +109,10 @@ void delete_after_jump(rtx jump) {
       delete_insn(p);
     p = next;
   }
+  // Deleting a jump can free a label behind a barrier, and the code after
+  // that label, this jump among it, is then unreachable and gone too.
+  if (insn_deleted(jump))
+    return;
   rtx next = insn_next(jump);
   if (next == nullptr || get_code(next) != BARRIER) {
     rtx barrier = emit_barrier_after(jump);

@@ -8,7 +8,7 @@ import subprocess
 import sys
 import tempfile
 
-OPTION_SETS = [["-fsyntax-only"], ["-O0"], ["-O0", "-g"]]
+OPTION_SETS = [["-fsyntax-only"], ["-O0"], ["-O0", "-g"], ["-O1"], ["-O2"]]
 
 
 def main():
