@@ -95,9 +95,6 @@ PENDING void jump_rewrite_jump_to_jump(jump_rewrite &) {}
 PENDING bool jump_rewrite_block_swap(jump_rewrite &) { return false; }
 PENDING void jump_cross_jump(jump_rewrite &) {}
 PENDING int duplicate_loop_exit_test(rtx) { return 0; }
-// Until the loop optimiser lands: no condition is known.
-PENDING rtx get_condition(rtx, rtx *) { return nullptr; }
-PENDING rtx get_condition_for_loop(rtx) { return nullptr; }
 // Until CSE lands: no low part is had without new insns.
 PENDING rtx gen_lowpart_if_possible(machine_mode, rtx) { return nullptr; }
 
