@@ -58,6 +58,35 @@ int invariant_p(rtx x);
 int consec_sets_invariant_p(rtx reg, int n_sets, rtx insn);
 void scan_loop(rtx loop_start, rtx end, int nregs);
 
+// An insn setting a register to a value that does not change in the loop.
+struct movable {
+  rtx insn = nullptr;
+  rtx source = nullptr;
+  rtx dest = nullptr;
+  rtx libcall_regs = nullptr;
+  int consec = 0;
+  int regno = 0;
+  int lifetime = 0;
+  int savings = 0;
+  bool cond = false;
+  bool force = false;
+  bool global = false;
+  bool done = false;
+  bool clears_high_part = false;
+  bool move_insn = false;
+  bool equiv_note = false;
+  machine_mode keep_mode{};
+  movable *match = nullptr;
+  movable *forces = nullptr;
+  movable *next = nullptr;
+};
+
+void ignore_some_movables(movable *movables);
+void force_movables(movable *movables);
+void combine_movables(movable *movables, int nregs);
+void move_movables(movable *movables, int threshold, int insn_count, rtx loop_start, rtx end,
+                   int nregs);
+
 // The number of movables of the loop (read by loop reversal).
 extern int num_movables;
 
