@@ -117,7 +117,8 @@ bool run_sched(pass_state &) {
   not_implemented("instruction scheduling (-fschedule-insns)");
   return true;
 }
-bool run_local_alloc(pass_state &) {
+bool run_local_alloc(pass_state &s) {
+  regclass(s.insns, register_count());
   not_implemented("local register allocation (-O)");
   int n = max_reg_num();
   reg_renumber =
@@ -132,7 +133,7 @@ bool run_global_alloc(pass_state &s) {
     failure = reload(s.insns, 0, global_reg_dump_file);
   else {
     not_implemented("global register allocation (-O)");
-    failure = reload(s.insns, 0, global_reg_dump_file);
+    failure = std::getenv("ZOL_ALLOW_MISSING_PASSES") ? reload(s.insns, 0, global_reg_dump_file) : 1;
   }
   s.failed = failure != 0;
   return !s.failed;

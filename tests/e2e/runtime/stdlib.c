@@ -1,4 +1,5 @@
 /* Process exit and a small first-fit allocator over the program break. */
+#include <math.h>
 #include <stdlib.h>
 #include "rt.h"
 
@@ -132,4 +133,25 @@ void *malloc(size_t size) {
 void free(void *p) {
   if (p != 0)
     insert_free((struct block *)(void *)((char *)p - HEADER_SIZE));
+}
+
+/* The absolute values clear the sign bit, so that -0.0 gives +0.0. */
+double fabs(double x) {
+  union {
+    double d;
+    unsigned long long u;
+  } v;
+  v.d = x;
+  v.u &= ~(1ULL << 63);
+  return v.d;
+}
+
+float fabsf(float x) {
+  union {
+    float f;
+    unsigned int u;
+  } v;
+  v.f = x;
+  v.u &= ~(1U << 31);
+  return v.f;
 }
