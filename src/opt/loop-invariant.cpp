@@ -16,8 +16,12 @@ namespace {
 // The movables of the loop being scanned, kept alive for its scan.
 std::deque<movable> movable_store;
 
-int first_use_luid(int regno) { return uid_luid[regno_first_uid[regno]]; }
-int last_use_luid(int regno) { return uid_luid[regno_last_uid[regno]]; }
+int first_use_luid(int regno) {
+  return uid_luid[regno_first_uid[regno]];
+}
+int last_use_luid(int regno) {
+  return uid_luid[regno_last_uid[regno]];
+}
 
 bool real_insn_p(rtx x) {
   rtx_code c = get_code(x);
@@ -383,9 +387,8 @@ void scan_loop(rtx loop_start, rtx end, int nregs) {
           // put straight into its use.
           if (loop_has_call && single_usage[regno] != nullptr &&
               single_usage[regno] != const0_rtx && regno_first_uid[regno] == insn_uid(p) &&
-              regno_last_uid[regno] == insn_uid(single_usage[regno]) &&
-              n_times_set[regno] == 1 && !side_effects_p(set_src(set)) &&
-              !find_reg_note(p, REG_RETVAL, nullptr) &&
+              regno_last_uid[regno] == insn_uid(single_usage[regno]) && n_times_set[regno] == 1 &&
+              !side_effects_p(set_src(set)) && !find_reg_note(p, REG_RETVAL, nullptr) &&
               !modified_between_p(set_src(set), p, single_usage[regno]) &&
               no_labels_between_p(p, single_usage[regno]) &&
               validate_replace_rtx(dest, set_src(set), single_usage[regno])) {

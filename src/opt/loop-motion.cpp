@@ -17,7 +17,9 @@ int num_movables;
 
 namespace {
 
-int luid_of_uid(int uid) { return uid_luid[uid]; }
+int luid_of_uid(int uid) {
+  return uid_luid[uid];
+}
 
 bool real_insn_p(rtx x) {
   rtx_code c = get_code(x);
@@ -193,14 +195,14 @@ void combine_movables(movable *movables, int nregs) {
           m1->clears_high_part)
         continue;
       machine_mode mm = get_mode(m->dest), m1m = get_mode(m1->dest);
-      bool modes_ok = mm == m1m || (get_mode_class(mm) == int_class &&
-                                    get_mode_class(m1m) == int_class &&
-                                    get_mode_bitsize(mm) >= get_mode_bitsize(m1m));
-      bool value_ok = matched_regs[m1->regno] ||
-                      (modes_ok && ((get_code(m1->source) == REG &&
-                                     reg_number(m1->source) < nregs &&
-                                     matched_regs[reg_number(m1->source)]) ||
-                                    rtx_equal_for_loop_p(m->source, m1->source, movables)));
+      bool modes_ok =
+          mm == m1m || (get_mode_class(mm) == int_class && get_mode_class(m1m) == int_class &&
+                        get_mode_bitsize(mm) >= get_mode_bitsize(m1m));
+      bool value_ok =
+          matched_regs[m1->regno] ||
+          (modes_ok && ((get_code(m1->source) == REG && reg_number(m1->source) < nregs &&
+                         matched_regs[reg_number(m1->source)]) ||
+                        rtx_equal_for_loop_p(m->source, m1->source, movables)));
       if (!value_ok)
         continue;
       if (!(m->libcall_regs == m1->libcall_regs || rtx_equal_p(m->libcall_regs, m1->libcall_regs)))
@@ -281,12 +283,13 @@ void move_movables(movable *movables, int threshold, int insn_count, rtx loop_st
     }
     num_movables++;
 
-    bool safe = !m->done &&
-                (!m->cond || (invariant_p(m->source) == 1 &&
-                              (m->libcall_regs == nullptr || invariant_p(m->libcall_regs) == 1) &&
-                              (m->consec == 0 ||
-                               consec_sets_invariant_p(m->dest, m->consec + 1, m->insn) == 1))) &&
-                (m->forces == nullptr || m->forces->done);
+    bool safe =
+        !m->done &&
+        (!m->cond ||
+         (invariant_p(m->source) == 1 &&
+          (m->libcall_regs == nullptr || invariant_p(m->libcall_regs) == 1) &&
+          (m->consec == 0 || consec_sets_invariant_p(m->dest, m->consec + 1, m->insn) == 1))) &&
+        (m->forces == nullptr || m->forces->done);
     if (!safe) {
       if (dump && m->match == nullptr)
         std::fprintf(dump, "not safe");
@@ -304,8 +307,7 @@ void move_movables(movable *movables, int threshold, int insn_count, rtx loop_st
         std::fprintf(dump, "halved since already moved ");
     }
 
-    bool desirable = already_moved[regno] ||
-                     threshold * m->savings * m->lifetime >= insn_count ||
+    bool desirable = already_moved[regno] || threshold * m->savings * m->lifetime >= insn_count ||
                      (m->forces && m->forces->done && n_times_used[m->forces->regno] == 1);
     if (!desirable) {
       if (dump)

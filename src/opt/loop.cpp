@@ -229,8 +229,7 @@ void mark_loop_jump(rtx x, int loop_num) {
         if (!loop_invalid[l]) {
           loop_invalid[l] = 1;
           if (loop_dump_stream)
-            std::fprintf(loop_dump_stream,
-                         "\nLoop at %d ignored due to multiple entry points.\n",
+            std::fprintf(loop_dump_stream, "\nLoop at %d ignored due to multiple entry points.\n",
                          insn_uid(loop_number_loop_starts[l]));
         }
       }
