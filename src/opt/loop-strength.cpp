@@ -348,7 +348,28 @@ rtx emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
   update_reg_last_use(b, insert_before);
   update_reg_last_use(m, insert_before);
   start_sequence();
-  rtx result = expand_mult_add(b, reg, m, a, get_mode(reg), 0);
+  machine_mode mode = get_mode(reg);
+  // b × m + a, with the constant parts folded.
+  rtx product;
+  if (get_code(m) == CONST_INT && intval(m) == 0)
+    product = const0_rtx;
+  else if (get_code(m) == CONST_INT && intval(m) == 1)
+    product = b;
+  else if (get_code(b) == CONST_INT && get_code(m) == CONST_INT)
+    product = gen_const_int(hwi_mul(intval(b), intval(m)));
+  else
+    product = expand_mult(mode, b, m, nullptr, 0);
+  rtx result;
+  if (get_code(a) == CONST_INT && intval(a) == 0)
+    result = product;
+  else if (get_code(product) == CONST_INT && intval(product) == 0)
+    result = a;
+  else if (get_code(product) == CONST_INT && constant_p(a))
+    result = plus_constant_wide(a, intval(product));
+  else if (get_code(a) == CONST_INT && constant_p(product))
+    result = plus_constant_wide(product, intval(a));
+  else
+    result = expand_binop(mode, add_optab, product, a, reg, 0, method_widen_or_libcall);
   if (result != reg)
     emit_move_insn(reg, result);
   rtx seq = get_insns();
@@ -597,8 +618,9 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   iv_info *u = bl->bivs;
   rtx d = u->addend;
 
-  if (((get_code(comparison) == GT && xexp(comparison, 1) == constm1_rtx) ||
-       (get_code(comparison) == NE && xexp(comparison, 1) == const0_rtx)) &&
+  auto constant_is = [](rtx x, host_wide_int v) { return get_code(x) == CONST_INT && intval(x) == v; };
+  if (((get_code(comparison) == GT && constant_is(xexp(comparison, 1), -1)) ||
+       (get_code(comparison) == NE && constant_is(xexp(comparison, 1), 0))) &&
       get_code(d) == CONST_INT && intval(d) < 0) {
     if (get_code(bl->initial_value) == CONST_INT && intval(bl->initial_value) > 0 &&
         intval(bl->initial_value) % -intval(d) == 0) {
@@ -613,7 +635,7 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
       if (before_comparison && get_code(before_comparison) == LT &&
           get_code(xexp(before_comparison, 0)) == REG &&
           reg_number(xexp(before_comparison, 0)) == bl->regno &&
-          xexp(before_comparison, 1) == const0_rtx && !reg_set_between_p(biv_reg, p, loop_start) &&
+          constant_is(xexp(before_comparison, 1), 0) && !reg_set_between_p(biv_reg, p, loop_start) &&
           intval(d) == -1) {
         make_nonneg_note(jump);
         bl->marked_nonneg = true;
@@ -667,7 +689,7 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "Can reverse loop\n");
 
-  if (!(bl->initial_value == const0_rtx && get_code(comparison) == LT &&
+  if (!(constant_is(bl->initial_value, 0) && get_code(comparison) == LT &&
         get_code(xexp(comparison, 1)) == CONST_INT && get_code(d) == CONST_INT && intval(d) != 0 &&
         intval(xexp(comparison, 1)) % intval(d) == 0))
     return 0;

@@ -15,7 +15,8 @@
 // frame), next=FILE (the following function of the run, read from FILE), print (the chain), jump
 // (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
 // jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
-// end of the function reachable), labels (the use count of each label and the label of each jump).
+// end of the function reachable), loop (the loop optimiser, its dump on standard output;
+// -fstrength-reduce adds induction variables), labels (the use count of each label and the label of each jump).
 // -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "opt/jump.h"
+#include "opt/loop.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -329,6 +331,8 @@ int main(int argc, char **argv) {
       flag_omit_frame_pointer = 1;
     } else if (std::strcmp(a, "-O") == 0) {
       optimize = 1;
+    } else if (std::strcmp(a, "-fstrength-reduce") == 0) {
+      flag_strength_reduce = 1;
     } else if (std::strcmp(a, "-fpic") == 0) {
       flag_pic = 1;
     } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
@@ -355,6 +359,7 @@ int main(int argc, char **argv) {
   init_expmed();
   init_expr_once();
   init_reload();
+  init_loop();
   init_emit();
 
   rtx first = read_rtx_chain(stdin);
@@ -432,6 +437,11 @@ int main(int argc, char **argv) {
       jump_optimize(first, 0, 0, 1);
     } else if (std::strcmp(pass, "jump-noop") == 0) {
       jump_optimize(first, 0, 1, 0);
+    } else if (std::strcmp(pass, "loop") == 0) {
+      for (rtx insn = first; insn; insn = insn_next(insn))
+        if (insn->code == JUMP_INSN)
+          mark_jump_label(insn_pattern(insn), insn, 0);
+      loop_optimize(first, stdout);
     } else if (std::strcmp(pass, "labels") == 0) {
       print_labels(first);
     } else if (std::strcmp(pass, "reach") == 0) {
