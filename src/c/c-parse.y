@@ -23,6 +23,8 @@
 }
 
 %{
+#include <vector>
+
 #include "c/c-parse.h"
 
 #include "c/c-lang.h"
@@ -37,24 +39,49 @@
 namespace {
 
 // The specifiers and the attributes that apply to every declarator of the
-// declaration being parsed, and the saved pairs of the enclosing ones.
+// declaration being parsed, and the saved pairs of the enclosing ones, each
+// with the momentary-storage state that its setspecs suspended.  The saved
+// pairs live in host memory: error recovery can discard a rule between its
+// setspecs and its pop, and a function's storage is freed before the pop of
+// its definition.
 tree current_declspecs;
 tree prefix_attributes;
-tree declspec_stack;
+struct saved_declspecs {
+  tree declspecs;
+  tree attributes;
+  int momentary;
+};
+std::vector<saved_declspecs> declspec_stack;
 
 void reset_declspec_state() {
-  current_declspecs = prefix_attributes = declspec_stack = nullptr;
+  current_declspecs = prefix_attributes = nullptr;
+  declspec_stack.clear();
 }
 state_reset_registration reset_declspecs(state_scope::translation_unit, reset_declspec_state,
                                          "c-parse specifiers");
 
+// Saves the enclosing declaration's specifiers and makes specs current;
+// gives the depth that pop_declspecs returns to.
+int push_declspecs(tree specs) {
+  int depth = static_cast<int>(declspec_stack.size());
+  declspec_stack.push_back({current_declspecs, prefix_attributes, suspend_momentary()});
+  pending_xref_error();
+  current_declspecs = specs;
+  prefix_attributes = nullptr;
+  return depth;
+}
+
 // Restores the specifiers of the enclosing declaration, and the momentary
-// storage state that setspecs suspended.
-void pop_declspecs(int saved_momentary) {
-  current_declspecs = tree_value(declspec_stack);
-  prefix_attributes = tree_purpose(declspec_stack);
-  declspec_stack = declspec_stack->chain;
-  resume_momentary(saved_momentary);
+// storage state that push_declspecs suspended; what rules abandoned by
+// error recovery left above that depth goes with it.
+void pop_declspecs(int depth) {
+  if (depth < 0 || depth >= static_cast<int>(declspec_stack.size()))
+    return;
+  saved_declspecs saved = declspec_stack[static_cast<size_t>(depth)];
+  declspec_stack.resize(static_cast<size_t>(depth));
+  current_declspecs = saved.declspecs;
+  prefix_attributes = saved.attributes;
+  resume_momentary(saved.momentary);
 }
 
 // Pops a momentary level; the lookahead's tree was made in it when the
@@ -440,11 +467,7 @@ decls:
 
 setspecs:
     %empty
-      { $$ = suspend_momentary();
-        pending_xref_error();
-        declspec_stack = tree_cons(prefix_attributes, current_declspecs, declspec_stack);
-        current_declspecs = $<ttype>0;
-        prefix_attributes = nullptr; }
+      { $$ = push_declspecs($<ttype>0); }
   ;
 
 setattrs:

@@ -222,10 +222,15 @@ bool implicit_level_exhausted() {
   return false;
 }
 
+// A bit-field cannot be written as a whole value of its type, in a union no
+// more than in a record: such an initializer is built whole and written by
+// the constructor output, which packs the field's bits.
 void check_init_type_bitfields(tree type) {
-  if (type->code == record_type) {
+  if (type->code == record_type || type->code == union_type) {
     for (tree tail = as_type(type)->fields; tail != nullptr; tail = tail->chain) {
-      if (as_decl(tail)->built_in || as_decl(tail)->mode != as_type(tail->type)->mode) {
+      // A field whose declaration failed has no type to write it by.
+      if (tail->type == error_mark_node || tail->type->code == error_mark ||
+          as_decl(tail)->built_in || as_decl(tail)->mode != as_type(tail->type)->mode) {
         constructor_incremental = false;
         return;
       }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Bounded fuzzing: runs each libFuzzer target of a ZOL_FUZZ build for the
+# given number of seconds on a fresh copy of the seed corpus (the C inputs
+# of the tests and the inputs of earlier findings).  A finding (crash, leak
+# of a signal, sanitizer report, hang) is kept in BUILD/fuzz/findings and
+# fails the run; add it to tests/fuzz/regressions/ once mended.
+#   scripts/fuzz.sh BUILD-DIR [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+seconds=${2:-60}
+findings="$build/fuzz/findings"
+mkdir -p "$findings"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+n=0
+for f in tests/c/*-inputs/*.c tests/fuzz/regressions/*.i tests/e2e/programs/*.c; do
+  n=$((n + 1))
+  cp "$f" "$corpus/$n-$(basename "$f")"
+done
+status=0
+for target in front pipeline; do
+  fuzzer="$build/fuzz/zol-fuzz-$target"
+  mkdir -p "$corpus/$target"
+  cp "$corpus"/*.* "$corpus/$target"/
+  echo "fuzzing $target for ${seconds}s"
+  if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      "$fuzzer" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+      -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus/$target" \
+      >"$build/fuzz/$target.log" 2>&1; then
+    echo "fuzz $target: a finding (see $build/fuzz/$target.log):"
+    grep -E 'ERROR|SUMMARY|Test unit written' "$build/fuzz/$target.log" | head -5
+    status=1
+  else
+    grep -E 'stat::number_of_executed_units' "$build/fuzz/$target.log" || true
+  fi
+done
+exit $status
