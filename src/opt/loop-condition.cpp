@@ -10,7 +10,9 @@
 
 namespace {
 
-bool comparison_code_p(rtx_code code) { return get_rtx_class(code) == '<'; }
+bool comparison_code_p(rtx_code code) {
+  return get_rtx_class(code) == '<';
+}
 
 // Is x the zero of mode (shared or not)?
 bool zero_of_mode_p(rtx x, machine_mode mode) {

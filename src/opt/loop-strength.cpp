@@ -618,7 +618,9 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   iv_info *u = bl->bivs;
   rtx d = u->addend;
 
-  auto constant_is = [](rtx x, host_wide_int v) { return get_code(x) == CONST_INT && intval(x) == v; };
+  auto constant_is = [](rtx x, host_wide_int v) {
+    return get_code(x) == CONST_INT && intval(x) == v;
+  };
   if (((get_code(comparison) == GT && constant_is(xexp(comparison, 1), -1)) ||
        (get_code(comparison) == NE && constant_is(xexp(comparison, 1), 0))) &&
       get_code(d) == CONST_INT && intval(d) < 0) {
@@ -635,8 +637,8 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
       if (before_comparison && get_code(before_comparison) == LT &&
           get_code(xexp(before_comparison, 0)) == REG &&
           reg_number(xexp(before_comparison, 0)) == bl->regno &&
-          constant_is(xexp(before_comparison, 1), 0) && !reg_set_between_p(biv_reg, p, loop_start) &&
-          intval(d) == -1) {
+          constant_is(xexp(before_comparison, 1), 0) &&
+          !reg_set_between_p(biv_reg, p, loop_start) && intval(d) == -1) {
         make_nonneg_note(jump);
         bl->marked_nonneg = true;
         return 1;

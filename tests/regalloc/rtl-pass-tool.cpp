@@ -16,8 +16,8 @@
 // (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
 // jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
 // end of the function reachable), loop (the loop optimiser, its dump on standard output;
-// -fstrength-reduce adds induction variables), labels (the use count of each label and the label of each jump).
-// -O sets the optimisation level 1.
+// -fstrength-reduce adds induction variables), labels (the use count of each label and the label of
+// each jump). -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
