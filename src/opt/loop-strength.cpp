@@ -397,7 +397,7 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
     end_insert_before = emit_note_after(NOTE_INSN_DELETED, end);
 
   if (!find_induction_variables(scan_start, end, loop_top, loop_start, loop_end))
-    return;
+    return; // (loop unrolling, not built, would still run here)
 
   loop_n_iterations = loop_iterations(loop_start, loop_end);
 
@@ -534,6 +534,8 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
     }
   }
 
+  // Loop unrolling would run here; it is not built, and run_loop refuses
+  // -funroll-loops.
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "\n");
 }
@@ -615,6 +617,10 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   if (bl == nullptr)
     return 0;
   rtx biv_reg = regno_reg_rtx[bl->regno];
+  // Counters of other widths would need comparisons the target makes only
+  // through library calls (or not at all).
+  if (get_mode_class(get_mode(biv_reg)) != int_class || get_mode_bitsize(get_mode(biv_reg)) != 32)
+    return 0;
   iv_info *u = bl->bivs;
   rtx d = u->addend;
 
