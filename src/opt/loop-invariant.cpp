@@ -55,8 +55,8 @@ void find_single_use_in_loop(rtx insn, rtx x, std::vector<rtx> &usage) {
 }
 
 // One set or clobber of the pattern.
-void count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set, std::vector<char> &may_not_move,
-                   int nregs) {
+void count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set, std::vector<int> &set_in_block,
+                   std::vector<char> &may_not_move, int nregs) {
   if (get_code(x) == CLOBBER && get_code(xexp(x, 0)) == REG) {
     int regno = reg_number(xexp(x, 0));
     if (regno < nregs)
@@ -79,12 +79,15 @@ void count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set, std::vector<char
     may_not_move[regno] = 1;
   if (n_times_set[regno] < 127)
     n_times_set[regno]++;
+  if (last_set[regno] == nullptr)
+    set_in_block.push_back(regno);
   last_set[regno] = insn;
 }
 
 void count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
                          std::vector<rtx> *single_usage, int *count_ptr, int nregs) {
   std::vector<rtx> last_set(nregs, nullptr);
+  std::vector<int> set_in_block;
   int count = 0;
   for (rtx insn = from; insn != to && insn; insn = insn_next(insn)) {
     if (real_insn_p(insn)) {
@@ -97,12 +100,15 @@ void count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
       rtx pat = insn_pattern(insn);
       if (get_code(pat) == PARALLEL) {
         for (int i = 0; i < xveclen(pat, 0); i++)
-          count_one_set(insn, xvecexp(pat, 0, i), last_set, may_not_move, nregs);
+          count_one_set(insn, xvecexp(pat, 0, i), last_set, set_in_block, may_not_move, nregs);
       } else
-        count_one_set(insn, pat, last_set, may_not_move, nregs);
+        count_one_set(insn, pat, last_set, set_in_block, may_not_move, nregs);
     }
-    if (get_code(insn) == CODE_LABEL || get_code(insn) == JUMP_INSN)
-      std::fill(last_set.begin(), last_set.end(), nullptr);
+    if (get_code(insn) == CODE_LABEL || get_code(insn) == JUMP_INSN) {
+      for (int regno : set_in_block)
+        last_set[regno] = nullptr;
+      set_in_block.clear();
+    }
   }
   *count_ptr = count;
 }
