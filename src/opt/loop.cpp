@@ -326,11 +326,15 @@ rtx move_exit_block(rtx insn, int this_loop_num) {
         loop_number_exit_count[l]--;
     }
     mark_loop_jump(insn_pattern(p), this_loop_num);
-    if (target && next_real_insn(target) == next_real_insn(insn))
+    // A jump that now goes where it would fall through goes, unless it is
+    // the last use of a label the user named: such labels stay in the
+    // chain for the debugging information.
+    if (target && next_real_insn(target) == next_real_insn(insn) &&
+        !(code_label_user_name(target) && code_label_use_count(target) <= 1))
       delete_insn(insn);
   }
   rtx resume = insn_next(cond_label);
-  if (--code_label_use_count(cond_label) == 0)
+  if (--code_label_use_count(cond_label) == 0 && code_label_user_name(cond_label) == nullptr)
     delete_insn(cond_label);
   return resume;
 }

@@ -1,7 +1,7 @@
 // Loops of every shape through the loop optimiser: invariant expressions,
 // array walks with induction variables, every kind of exit, counters that
 // count down, wrap around or stop near zero, pointer walks and calls.
-// zol-options: -O2 | -O2 -fno-strength-reduce | -O1
+// zol-options: -O2 | -O2 -g | -O2 -fno-strength-reduce | -O1
 #include <stdio.h>
 
 static int table[64];
