@@ -8,6 +8,7 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
+#include "rtl/rtl.h"
 
 // ---- Loop tables (one call of loop_optimize) --------------------------------
 
@@ -29,9 +30,11 @@ extern std::vector<char> moved_once;
 // The luid of an insn; insns made by the pass above max_uid_for_loop have
 // none (an internal error to ask).
 int insn_luid(rtx insn);
-// Does the insn carry a luid of its own (made before the pass or below the
-// table's end)?
-inline bool has_luid(rtx insn);
+// Does the insn have an entry in the luid table (made before the pass, or
+// since within the table's headroom)?
+inline bool has_luid(rtx insn) {
+  return insn_uid(insn) < max_uid_for_loop;
+}
 
 // ---- Facts of the loop being optimised (prescan_loop) --------------------------
 
@@ -151,6 +154,18 @@ extern std::vector<iv_type> reg_iv_type;
 extern std::vector<iv_info *> reg_iv_info;
 extern std::vector<biv_class *> reg_biv_class;
 extern biv_class *loop_iv_list;
+// The destination of every address giv of the loop.
+extern rtx addr_placeholder;
+
+// Discovery: the biv scan and check, the initial values and the giv scan;
+// false when no biv remains.
+bool find_induction_variables(rtx scan_start, rtx end, rtx loop_top, rtx loop_start, rtx loop_end);
+// Makes a giv replaceable when its value after the loop is known.
+void check_final_value(iv_info *v, rtx loop_start, rtx loop_end);
+// Forgets the records of the previous loop.
+void clear_iv_records();
+// Memory reads of x whose address varies in the loop.
+int count_nonfixed_reads(rtx x);
 extern unsigned loop_n_iterations;
 
 void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx loop_start,
@@ -179,11 +194,3 @@ rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add, machine_mode mode);
 int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end);
 rtx final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end);
 rtx final_giv_value(iv_info *v, rtx loop_start, rtx loop_end);
-
-// ---- Inline helpers ---------------------------------------------------------------------
-
-#include "rtl/rtl.h"
-
-inline bool has_luid(rtx insn) {
-  return insn_uid(insn) < max_uid_for_loop;
-}

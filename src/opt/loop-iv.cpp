@@ -43,12 +43,12 @@ void print_value(const char *label, rtx x) {
   }
 }
 
-} // namespace
-
 iv_info *new_iv_info() {
   iv_store.emplace_back();
   return &iv_store.back();
 }
+
+} // namespace
 
 void clear_iv_records() {
   iv_store.clear();
