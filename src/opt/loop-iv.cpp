@@ -109,7 +109,12 @@ int basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_
       return 1;
     }
     return 0;
+  case SIGN_EXTEND:
+    return basic_induction_var(xexp(x, 0), get_mode(xexp(x, 0)), dest_reg, p, inc_val, mult_val);
   default:
+    // A sign extension written as a left shift and an arithmetic right
+    // shift is not taken for an addition: the narrow value wraps where the
+    // register's would not.
     return 0;
   }
 }

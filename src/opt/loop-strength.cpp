@@ -158,10 +158,14 @@ bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code) {
   if (lo > hi)
     std::swap(lo, hi);
   int64_t vlo = lo * m + a, vhi = hi * m + a;
+  int bits = get_mode_bitsize(v->mode);
+  if (bits > 32)
+    return false;
+  int64_t smax = (int64_t{1} << (bits - 1)) - 1, umax = (int64_t{1} << bits) - 1;
   bool unsigned_code = code == LTU || code == LEU || code == GTU || code == GEU;
   if (unsigned_code)
-    return lo >= 0 && vlo >= 0 && vhi <= static_cast<int64_t>(UINT32_MAX);
-  return vlo >= INT32_MIN && vhi <= INT32_MAX;
+    return lo >= 0 && vlo >= 0 && vhi <= umax;
+  return vlo >= -smax - 1 && vhi <= smax;
 }
 
 int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where) {
