@@ -118,6 +118,9 @@ struct iv_info {
   bool never_replaceable = false;
   bool ignored = false;
   bool every_iteration = false;
+  // The insn runs on every iteration (every_iteration is forced on for
+  // address givs; this is the walk's own answer).
+  bool runs_every_iteration = false;
   bool maybe_repeated = false;
   bool cannot_derive = false;
   bool has_combined = false;

@@ -423,6 +423,7 @@ void record_giv(iv_info *v, rtx insn, rtx src_reg, rtx dest_reg, rtx mult_val, r
   v->final_value = nullptr;
   v->same_insn_giv = nullptr;
   v->every_iteration = type == address_giv ? true : !not_every_iteration;
+  v->runs_every_iteration = !not_every_iteration;
 
   int regno = reg_number(dest_reg);
   if (type == address_giv) {

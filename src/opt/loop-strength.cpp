@@ -3,6 +3,7 @@
 // its biv is advanced; a biv whose givs all went is rewritten out of the
 // loop's tests.  Also loop reversal and the non-negative counter note.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "driver/flags.h"
@@ -29,6 +30,10 @@ namespace {
 
 int loop_number_of(rtx loop_start) {
   return uid_loop_num[insn_uid(loop_start)];
+}
+
+bool exits_other_than_end(rtx loop_start) {
+  return loop_number_exit_count[loop_number_of(loop_start)] != 0;
 }
 
 void update_reg_last_use(rtx x, rtx insn) {
@@ -144,19 +149,39 @@ void combine_givs(biv_class *bl) {
 // Besides the usual tests, the comparison must stay the same comparison:
 // an address walks memory without wrapping around; for a register giv the
 // whole range of values is checked when it is known.
-bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code) {
+// The loop's closing test (the jump before the end note and the insn its
+// condition was read through), set by maybe_eliminate_biv, and whether the
+// loop has no other exit.
+rtx closing_jump, closing_test;
+bool only_exit_at_end;
+
+bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn) {
   if (get_code(v->multiplier) != CONST_INT || intval(v->multiplier) <= 0 || v->ignored ||
       v->likely_dead || !v->every_iteration || v->mode != get_mode(regno_reg_rtx[bl->regno]))
     return false;
+  // An address giv: the loop's own test, in a loop left only there, where
+  // the address is used on every iteration: the addresses up to the bound
+  // are those of the object walked, and the bound's is just past it.
   if (v->giv_kind == address_giv)
-    return true;
+    return only_exit_at_end && v->runs_every_iteration && insn != nullptr &&
+           (insn == closing_jump || insn == closing_test);
   if (get_code(arg) != CONST_INT || get_code(v->addend) != CONST_INT ||
       get_code(bl->initial_value) != CONST_INT)
     return false;
+  // The values the biv takes: from its initial value by a known number of
+  // constant steps; with the compared constant, the range the giv must map
+  // without wrapping.
+  iv_info *u = bl->bivs;
+  if (loop_n_iterations == 0 || bl->n_updates != 1 || u->multiplier != const1_rtx ||
+      get_code(u->addend) != CONST_INT)
+    return false;
   int64_t m = intval(v->multiplier), a = intval(v->addend);
-  int64_t lo = intval(bl->initial_value), hi = intval(arg);
-  if (lo > hi)
-    std::swap(lo, hi);
+  int64_t init = intval(bl->initial_value);
+  int64_t last = init + static_cast<int64_t>(loop_n_iterations) * intval(u->addend);
+  int64_t lo = std::min({init, last, static_cast<int64_t>(intval(arg))});
+  int64_t hi = std::max({init, last, static_cast<int64_t>(intval(arg))});
+  if (lo < INT32_MIN || hi > INT32_MAX)
+    return false;
   int64_t vlo = lo * m + a, vhi = hi * m + a;
   int bits = get_mode_bitsize(v->mode);
   if (bits > 32)
@@ -215,7 +240,7 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
     int biv_operand = 1 - arg_operand;
     if (constant_p(arg)) {
       for (iv_info *v = bl->givs; v; v = v->next) {
-        if (!usable_for_comparison(v, bl, arg, code) || !constant_p(v->addend))
+        if (!usable_for_comparison(v, bl, arg, code, insn) || !constant_p(v->addend))
           continue;
         if (!eliminate_p)
           return 1;
@@ -236,7 +261,7 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
           return 1;
       }
       for (iv_info *v = bl->givs; v; v = v->next) {
-        if (!usable_for_comparison(v, bl, arg, code))
+        if (!usable_for_comparison(v, bl, arg, code, insn))
           continue;
         if (!eliminate_p)
           return 1;
@@ -251,7 +276,7 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
     }
     if ((get_code(arg) == REG || get_code(arg) == MEM) && invariant_p(arg) == 1) {
       for (iv_info *v = bl->givs; v; v = v->next) {
-        if (!usable_for_comparison(v, bl, arg, code))
+        if (!usable_for_comparison(v, bl, arg, code, insn))
           continue;
         if (!eliminate_p)
           return 1;
@@ -289,6 +314,13 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
 int maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p, int threshold,
                         int insn_count) {
   rtx reg = regno_reg_rtx[bl->regno];
+  closing_jump = prev_nonnote_insn(end);
+  closing_test = nullptr;
+  if (closing_jump && get_code(closing_jump) == JUMP_INSN)
+    get_condition(closing_jump, &closing_test);
+  else
+    closing_jump = nullptr;
+  only_exit_at_end = !exits_other_than_end(loop_start);
   for (rtx p = loop_start; p != end; p = insn_next(p)) {
     rtx_code code = get_code(p);
     if ((code == INSN || code == JUMP_INSN || code == CALL_INSN) &&
@@ -337,10 +369,6 @@ rtx replace_givs(rtx x, const std::vector<rtx> &map) {
         xvecexp(x, i, j) = replace_givs(xvecexp(x, i, j), map);
   }
   return x;
-}
-
-bool exits_other_than_end(rtx loop_start) {
-  return loop_number_exit_count[loop_number_of(loop_start)] != 0;
 }
 
 } // namespace
