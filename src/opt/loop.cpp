@@ -313,9 +313,17 @@ rtx move_exit_block(rtx insn, int this_loop_num) {
         break;
     }
     if (target) {
+      // The jump's own label_ref when it is on the chain, else the first
+      // one naming the same label.
+      rtx own = get_code(insn_pattern(insn)) == SET ? set_src(insn_pattern(insn)) : nullptr;
       rtx *link = &loop_number_exit_labels[this_loop_num];
-      while (*link && label_ref_label(*link) != target)
+      while (*link && *link != own)
         link = &xexp(*link, 1);
+      if (*link == nullptr) {
+        link = &loop_number_exit_labels[this_loop_num];
+        while (*link && label_ref_label(*link) != target)
+          link = &xexp(*link, 1);
+      }
       if (*link == nullptr)
         abort();
       rtx ref = *link;
