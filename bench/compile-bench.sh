@@ -5,15 +5,30 @@
 # allocation and output).  Prints the cost per line, which should stay flat
 # as the input grows, and the ratios to clang.  Not a test.
 #
-# usage: bench/compile-bench.sh [zol binary]   (default build-rel/zol)
+# usage: bench/compile-bench.sh [zol binary [levels...]]
+#        (default build-rel/zol, levels -O0 -O2)
+# The corpus rows compile the execution-test programs, preprocessed by a
+# test run into build-rel/tests/e2e/out (run the e2e tests there first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 zol=${1:-build-rel/zol}
+shift || true
+levels=("$@")
+[ ${#levels[@]} -gt 0 ] || levels=(-O0 -O2)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 gen_decls() { # n: n file-scope declarations of distinct names
   awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) printf "int ident_%d;\n", i }'
+}
+gen_nesting() { # n: blocks, conditionals and parentheses nested n deep
+  awk -v n="$1" 'BEGIN {
+    print "int f(int a) {"
+    for (i = 0; i < n; i++) printf "  if (a > %d) {\n", i
+    printf "  a = "; for (i = 0; i < n; i++) printf "("; printf "a"
+    for (i = 0; i < n; i++) printf " + %d)", i; print ";"
+    for (i = 0; i < n; i++) print "  }"
+    print "  return a;"; print "}" }'
 }
 gen_function() { # n: one function of n statements
   awk -v n="$1" 'BEGIN {
@@ -29,16 +44,32 @@ measure() {
   awk '{ printf "%.3f %d", $1 + $2, $3 }' "$work/time"
 }
 
-run() { # kind n
-  local kind=$1 n=$2 src="$work/$1-$2.i"
-  "gen_$kind" "$n" > "$src"
+# row KIND LEVEL SOURCE: compiles SOURCE with both at LEVEL and prints a row
+row() {
+  local kind=$1 level=$2 src=$3
   local lines; lines=$(wc -l < "$src")
-  read -r zt zm <<<"$(measure "$zol" -quiet -O0 "$src" -o "$work/out.s")" || return 0
-  read -r ct cm <<<"$(measure clang --target=mips-linux-gnu -O0 -S -x c "$src" -o "$work/clang.s")"
-  awk -v k="$kind" -v n="$n" -v l="$lines" -v zt="$zt" -v zm="$zm" -v ct="$ct" -v cm="$cm" 'BEGIN {
-    printf "%-9s %8d lines  zol %7.3fs %7.2fus/line %8dKB   clang %7.3fs %8dKB   time x%.2f  rss x%.2f\n",
-      k, l, zt, zt * 1e6 / l, zm, ct, cm, (ct > 0 ? zt / ct : 0), (cm > 0 ? zm / cm : 0) }'
+  local z c
+  z=$(measure "$zol" -quiet "$level" "$src" -o "$work/out.s" 2>/dev/null) || {
+    printf "%-22s %3s %8d lines  zol failed\n" "$kind" "$level" "$lines"; return 0; }
+  c=$(measure clang --target=mips-linux-gnu "$level" -w -S -x c "$src" -o "$work/clang.s" 2>/dev/null) || {
+    printf "%-22s %3s %8d lines  clang cannot build it\n" "$kind" "$level" "$lines"; return 0; }
+  read -r zt zm <<<"$z"
+  read -r ct cm <<<"$c"
+  awk -v k="$kind" -v o="$level" -v l="$lines" -v zt="$zt" -v zm="$zm" -v ct="$ct" -v cm="$cm" 'BEGIN {
+    printf "%-22s %3s %8d lines  zol %7.3fs %7.2fus/line %8dKB   clang %7.3fs %8dKB   time x%.2f  rss x%.2f\n",
+      k, o, l, zt, zt * 1e6 / l, zm, ct, cm, (ct > 0 ? zt / ct : 0), (cm > 0 ? zm / cm : 0) }'
+}
+
+run() { # kind n
+  local src="$work/$1-$2.i"
+  "gen_$1" "$2" > "$src"
+  for level in "${levels[@]}"; do row "$1 $2" "$level" "$src"; done
 }
 
 for n in 1000 10000 100000; do run decls "$n"; done
-for n in 100 1000 5000; do run function "$n"; done
+for n in 100 1000 10000; do run function "$n"; done
+for n in 10 50 200; do run nesting "$n"; done
+for ii in build-rel/tests/e2e/out/*-eb/zol/*.i; do
+  [ -f "$ii" ] || continue
+  for level in "${levels[@]}"; do row "$(basename "$ii" .i)" "$level" "$ii"; done
+done

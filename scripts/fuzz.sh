@@ -4,11 +4,17 @@
 # of the tests and the inputs of earlier findings).  A finding (crash, leak
 # of a signal, sanitizer report, hang) is kept in BUILD/fuzz/findings and
 # fails the run; add it to tests/fuzz/regressions/ once mended.
-#   scripts/fuzz.sh BUILD-DIR [SECONDS]
+#   scripts/fuzz.sh BUILD-DIR [SECONDS]      fresh random runs for that long
+#   scripts/fuzz.sh BUILD-DIR --runs N       N inputs from a fixed seed (CI)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
-seconds=${2:-60}
+bound=(-max_total_time="${2:-60}")
+what="${2:-60}s"
+if [ "${2:-}" = "--runs" ]; then
+  bound=(-runs="$3" -seed=1)
+  what="$3 inputs"
+fi
 findings="$build/fuzz/findings"
 mkdir -p "$findings"
 corpus=$(mktemp -d)
@@ -23,9 +29,9 @@ for target in front pipeline; do
   fuzzer="$build/fuzz/zol-fuzz-$target"
   mkdir -p "$corpus/$target"
   cp "$corpus"/*.* "$corpus/$target"/
-  echo "fuzzing $target for ${seconds}s"
+  echo "fuzzing $target: $what"
   if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      "$fuzzer" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+      "$fuzzer" "${bound[@]}" -timeout=30 -rss_limit_mb=4096 \
       -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus/$target" \
       >"$build/fuzz/$target.log" 2>&1; then
     echo "fuzz $target: a finding (see $build/fuzz/$target.log):"

@@ -83,8 +83,16 @@ failed=0
 configure build -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON
 run_tests build || failed=1
 
-# The same sources with clang++, built only: warnings-clean with both compilers.
-CXX=clang++ configure build-clang -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON
+# The same sources with clang++: warnings-clean with both compilers.  This
+# build is instrumented for the fuzz targets, which run a fixed number of
+# inputs each.
+CXX=clang++ configure build-clang -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON -DZOL_FUZZ=ON
+if scripts/fuzz.sh build-clang --runs 1000; then
+  total_pass=$((total_pass + 1))
+else
+  total_fail=$((total_fail + 1))
+  failed=1
+fi
 
 # Sanitizer build: every test, with zol itself under the sanitizers.
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DZOL_SANITIZE=ON

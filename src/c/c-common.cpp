@@ -47,10 +47,13 @@ tree convert_and_check(tree type, tree expr) {
       set_tree_overflow(t, false);
       set_tree_constant_overflow(t, tree_constant_overflow(expr));
       // No warning for an unsigned value of the same width made signed, nor
-      // (unless pedantic) for a signed type the value fits unsigned.
-      if (!(type_unsigned(expr->type) && !type_unsigned(type) &&
+      // (unless pedantic) for a signed type the value fits unsigned.  A
+      // floating value out of range always warns.
+      bool int_value = expr->code == integer_cst;
+      if (!(int_value && type_unsigned(expr->type) && !type_unsigned(type) &&
             as_type(type)->precision == as_type(expr->type)->precision) &&
-          !(!pedantic && !type_unsigned(type) && int_fits_type_p(expr, unsigned_type(type))))
+          !(int_value && !pedantic && !type_unsigned(type) &&
+            int_fits_type_p(expr, unsigned_type(type))))
         warning("overflow in implicit constant conversion");
     } else {
       unsigned_conversion_warning(t, expr);

@@ -422,9 +422,19 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
       tree arg_types =
           grokparms(tree_operand(declarator, 1),
                     funcdef_flag && tree_operand(declarator, 0)->code == identifier_node);
-      // Qualifiers written before a function declarator stay with the
-      // function: a volatile function does not return, a const one has no
-      // side effects (or they qualify the pointer-to-function type below).
+      // Qualifiers written before a function declarator qualify what it
+      // returns: `const int f()' is an ordinary function returning const
+      // int, never one without side effects, and `volatile int g()' one
+      // that returns (a qualified function typedef or an attribute says
+      // those things).  The one exception is `volatile void', which means
+      // nothing as a return type: it stays the mark of a function that
+      // does not return.
+      bool noreturn_mark = volatilep && main_variant(type) == void_type_node;
+      if (constp || (volatilep && !noreturn_mark))
+        type = c_build_type_variant(type, constp, noreturn_mark ? 0 : volatilep);
+      constp = 0;
+      if (!noreturn_mark)
+        volatilep = 0;
       type = build_function_type(type, arg_types);
       declarator = tree_operand(declarator, 0);
 

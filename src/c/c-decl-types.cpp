@@ -148,6 +148,7 @@ void init_decl_processing() {
 
   error_mark_node = make_node(error_mark);
   error_mark_node->type = error_mark_node;
+  as_type(error_mark_node)->main_variant = error_mark_node;
 
   short_integer_type_node = make_signed_type(short_type_size);
   push_type_name("short int", short_integer_type_node);

@@ -1,16 +1,115 @@
-// Instruction combining: the statistics of the combiner's dump.  The
-// counts stay 0 while no combination is attempted.
+// Instruction combining: the driver that walks the chain and tries pairs
+// and triples of linked insns, the numbering of insns by position, the undo
+// buffer through which every tentative change is made, and the statistics
+// of the combiner's dump.
 
 #include "combine/combine.h"
 
+#include <cstdlib>
+
+#include "combine/combine-internal.h"
 #include "driver/state-reset.h"
 #include "regalloc/flow.h"
 #include "rtl/rtl.h"
+#include "target/recog.h"
+#include "tree/obstack.h"
+#include "tree/storage.h"
+
+namespace combine_detail {
+
+int combine_max_regno;
+std::vector<int> uid_cuid;
+int max_uid_cuid;
+rtx subst_insn;
+int subst_low_cuid;
+rtx subst_prev_insn;
+int previous_num_undos;
+int this_basic_block;
+rtx added_links_insn;
+int nonzero_sign_valid;
+machine_mode nonzero_bits_mode = SImode;
+int n_occurrences;
+int combine_attempts, combine_merges, combine_extras, combine_successes;
+undo_buffer undobuf;
+
+int cuid_of(rtx insn) {
+  int uid = insn_uid(insn);
+  if (uid > max_uid_cuid || uid < 0)
+    std::abort();
+  return uid_cuid[uid];
+}
+
+void subst_change(rtx *location, rtx new_value) {
+  rtx old = *location;
+  if (old == new_value)
+    return;
+  undo_record r{};
+  r.int_slot = false;
+  r.old_rtx = old;
+  r.rtx_location = location;
+  undobuf.records.push_back(r);
+  *location = new_value;
+}
+
+void subst_change_int(int *location, int new_value) {
+  int old = *location;
+  if (old == new_value)
+    return;
+  undo_record r{};
+  r.int_slot = true;
+  r.old_int = old;
+  r.int_location = location;
+  undobuf.records.push_back(r);
+  *location = new_value;
+}
+
+void undo_all() {
+  for (size_t i = undobuf.records.size(); i-- > 0;) {
+    const undo_record &r = undobuf.records[i];
+    if (r.int_slot)
+      *r.int_location = r.old_int;
+    else
+      *r.rtx_location = r.old_rtx;
+  }
+  if (undobuf.storage_mark != nullptr)
+    obstack_free(rtl_obstack, undobuf.storage_mark);
+  undobuf.storage_mark = nullptr;
+  undobuf.records.clear();
+  subst_prev_insn = nullptr;
+}
+
+void set_nonzero_bits_and_sign_copies(rtx x, rtx set) {
+  if (get_code(x) != REG || reg_number(x) < first_pseudo_register)
+    return;
+  int r = reg_number(x);
+  if (r >= combine_max_regno || reg_n_sets[r] <= 1 || reg_basic_block[r] >= 0 ||
+      regno_reg_set_p(r, basic_block_live_at_start[0]) || mode_width(get_mode(x)) > 32)
+    return;
+  if (get_code(set) == CLOBBER) {
+    reg_nonzero_bits[r] = get_mode_mask(get_mode(x));
+    reg_sign_bit_copies[r] = 1;
+    return;
+  }
+  set = expand_field_assignment(set);
+  rtx dest = set_dest(set);
+  if (dest == x || (get_code(dest) == SUBREG && subreg_reg(dest) == x &&
+                    get_mode_size(get_mode(dest)) > get_mode_size(get_mode(x)))) {
+    reg_nonzero_bits[r] |= nonzero_bits(set_src(set), nonzero_bits_mode);
+    int n = num_sign_bit_copies(set_src(set), get_mode(x));
+    if (reg_sign_bit_copies[r] == 0 || reg_sign_bit_copies[r] > n)
+      reg_sign_bit_copies[r] = static_cast<unsigned char>(n);
+  } else {
+    reg_nonzero_bits[r] = get_mode_mask(get_mode(x));
+    reg_sign_bit_copies[r] = 1;
+  }
+}
+
+} // namespace combine_detail
+
+using namespace combine_detail;
 
 namespace {
 
-// This function's counts and the file's totals.
-int combine_attempts, combine_merges, combine_extras, combine_successes;
 int total_attempts, total_merges, total_extras, total_successes;
 
 void reset_combine_counts() {
@@ -20,7 +119,112 @@ void reset_combine_counts() {
 state_reset_registration reset_combine(state_scope::translation_unit, reset_combine_counts,
                                        "combiner statistics");
 
+// The tries of one insn in the order pairs, chains of two links, pairs of
+// feeders; the first success gives the insn to continue with.
+rtx try_insn(rtx insn) {
+  for (rtx links = insn_dependence_links(insn); links; links = xexp(links, 1)) {
+    rtx next = try_combine(insn, xexp(links, 0), nullptr);
+    if (next)
+      return next;
+  }
+  for (rtx links = insn_dependence_links(insn); links; links = xexp(links, 1)) {
+    rtx link = xexp(links, 0);
+    if (!insn_kind_p(get_code(link)) || get_code(link) == NOTE)
+      continue;
+    for (rtx nextlinks = insn_dependence_links(link); nextlinks; nextlinks = xexp(nextlinks, 1)) {
+      rtx next = try_combine(insn, link, xexp(nextlinks, 0));
+      if (next)
+        return next;
+    }
+  }
+  for (rtx links = insn_dependence_links(insn); links; links = xexp(links, 1))
+    for (rtx nextlinks = xexp(links, 1); nextlinks; nextlinks = xexp(nextlinks, 1)) {
+      rtx next = try_combine(insn, xexp(links, 0), xexp(nextlinks, 0));
+      if (next)
+        return next;
+    }
+  return nullptr;
+}
+
 } // namespace
+
+void combine_instructions(rtx f, int nregs) {
+  combine_attempts = combine_merges = combine_extras = combine_successes = 0;
+  undobuf.records.clear();
+  undobuf.storage_mark = nullptr;
+  undobuf.extra_insn = nullptr;
+  previous_num_undos = 0;
+  combine_max_regno = nregs;
+
+  allocate_history(nregs);
+  init_reg_last_arrays();
+  init_recog_no_volatile();
+
+  int max_uid = 0;
+  for (rtx insn = f; insn; insn = insn_next(insn))
+    if (insn_uid(insn) > max_uid)
+      max_uid = insn_uid(insn);
+  uid_cuid.assign(static_cast<size_t>(max_uid) + 1, 0);
+  max_uid_cuid = max_uid;
+
+  nonzero_bits_mode = SImode;
+  nonzero_sign_valid = 0;
+  label_tick = 1;
+  subst_prev_insn = nullptr;
+
+  // First walk: number the insns and gather what every set of a
+  // multiply-set pseudo can store.
+  int i = 0;
+  for (rtx insn = f; insn; insn = insn_next(insn)) {
+    uid_cuid[static_cast<size_t>(insn_uid(insn))] = ++i;
+    subst_low_cuid = i;
+    subst_insn = insn;
+    if (is_insn_like(insn)) {
+      note_stores(insn_pattern(insn), set_nonzero_bits_and_sign_copies);
+      record_dead_and_set_regs(insn);
+    } else if (get_code(insn) == CODE_LABEL) {
+      label_tick++;
+    }
+  }
+
+  nonzero_sign_valid = 1;
+  this_basic_block = -1;
+  label_tick = 1;
+  last_call_cuid = 0;
+  mem_last_set = 0;
+  init_reg_last_arrays();
+
+  // Second walk: the tries.
+  for (rtx insn = f; insn;) {
+    rtx next = nullptr;
+    if (this_basic_block + 1 < n_basic_blocks && basic_block_head[this_basic_block + 1] == insn)
+      this_basic_block++;
+    if (get_code(insn) == CODE_LABEL) {
+      label_tick++;
+    } else if (is_insn_like(insn)) {
+      next = try_insn(insn);
+      if (!next)
+        record_dead_and_set_regs(insn);
+    }
+    insn = next ? next : insn_next(insn);
+  }
+
+  total_attempts += combine_attempts;
+  total_merges += combine_merges;
+  total_extras += combine_extras;
+  total_successes += combine_successes;
+  nonzero_sign_valid = 0;
+  undobuf.records.clear();
+  undobuf.storage_mark = nullptr;
+  undobuf.extra_insn = nullptr;
+  subst_insn = nullptr;
+  subst_prev_insn = nullptr;
+  added_links_insn = nullptr;
+  uid_cuid.clear();
+  uid_cuid.shrink_to_fit();
+  max_uid_cuid = 0;
+  release_history();
+}
 
 void dump_combine_stats(FILE *file) {
   std::fprintf(file,
@@ -34,13 +238,4 @@ void dump_combine_total_stats(FILE *file) {
                "\n;; Combiner totals: %d attempts, %d substitutions (%d requiring new space),\n"
                ";; %d successes.\n",
                total_attempts, total_merges, total_extras, total_successes);
-}
-
-rtx remove_death(int regno, rtx insn) {
-  rtx note = find_regno_note(insn, REG_DEAD, regno);
-  if (note != nullptr) {
-    reg_n_deaths[regno]--;
-    remove_note(insn, note);
-  }
-  return note;
 }

@@ -6,6 +6,10 @@
 
 #include "coretypes.h"
 
+// Merges insns of one basic block with the insns that feed them where the
+// machine recognises the result; nregs is max_reg_num().  Runs after life
+// analysis, whose notes and links it reads and repairs.
+void combine_instructions(rtx first_insn, int nregs);
 // The statistics lines of the combiner's dump: the current function's, and
 // the whole file's at its end.
 void dump_combine_stats(FILE *file);

@@ -140,7 +140,7 @@ void finish_file_scope_declarations() {
       if (tree_code_class(decl->code) != 'd' || decl->asm_written || as_decl(decl)->external)
         continue;
       tree asm_name = as_decl(decl)->assembler_name;
-      bool referenced = asm_name != nullptr && asm_name->used;
+      bool referenced = asm_name != nullptr && asm_name->static_flag;
       if (decl->code == var_decl && decl->static_flag) {
         if (decl->readonly && !decl->public_flag && optimize && !referenced)
           continue;
@@ -163,7 +163,7 @@ void finish_file_scope_declarations() {
     if (tree_code_class(decl->code) != 'd')
       continue;
     tree asm_name = as_decl(decl)->assembler_name;
-    bool referenced = asm_name != nullptr && asm_name->used;
+    bool referenced = asm_name != nullptr && asm_name->static_flag;
     if (decl->code == var_decl && decl->static_flag && !decl->asm_written)
       as_decl(decl)->rtl = nullptr;
     if (decl->code == function_decl && as_decl(decl)->initial == nullptr &&

@@ -32,6 +32,8 @@
 #include "regalloc/stupid.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "sched/reorg.h"
+#include "sched/sched.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
@@ -94,6 +96,16 @@ bool run_cse2(pass_state &) {
                   "(-frerun-cse-after-loop)");
   return true;
 }
+bool run_thread_before_loop(pass_state &s) {
+  thread_jumps(s.insns, register_count(), 1);
+  return true;
+}
+bool run_thread_after_loop(pass_state &s) {
+  // The threading test reads the last use of each register.
+  reg_scan(s.insns, register_count(), 0);
+  thread_jumps(s.insns, register_count(), 0);
+  return true;
+}
 bool run_flow(pass_state &s) {
   if (obey_regdecls) {
     regclass(s.insns, register_count());
@@ -109,51 +121,45 @@ bool run_flow(pass_state &s) {
   }
   return true;
 }
-bool run_combine(pass_state &) {
-  not_implemented("instruction combination (-O)");
+bool run_combine(pass_state &s) {
+  combine_instructions(s.insns, register_count());
   return true;
 }
 bool run_sched(pass_state &) {
-  not_implemented("instruction scheduling (-fschedule-insns)");
+  schedule_insns(sched_dump_file);
   return true;
 }
 bool run_local_alloc(pass_state &s) {
   regclass(s.insns, register_count());
-  not_implemented("local register allocation (-O)");
-  int n = max_reg_num();
-  reg_renumber =
-      reinterpret_cast<int16_t *>(oballoc(static_cast<int>(sizeof(int16_t) * (n ? n : 1))));
-  for (int i = 0; i < n; i++)
-    reg_renumber[i] = static_cast<int16_t>(i < first_pseudo_register ? i : -1);
+  local_alloc();
   return true;
 }
 bool run_global_alloc(pass_state &s) {
   int failure;
   if (obey_regdecls)
     failure = reload(s.insns, 0, global_reg_dump_file);
-  else {
-    not_implemented("global register allocation (-O)");
-    failure = std::getenv("ZOL_ALLOW_MISSING_PASSES") ? reload(s.insns, 0, global_reg_dump_file) : 1;
-  }
+  else
+    failure = global_alloc(global_reg_dump_file);
   s.failed = failure != 0;
   return !s.failed;
 }
 bool run_sched2(pass_state &) {
-  not_implemented("instruction scheduling after reload (-fschedule-insns2)");
+  schedule_insns(sched2_dump_file);
   return true;
 }
 bool run_jump2(pass_state &s) {
   jump_optimize(s.insns, 1, 1, 0);
   return true;
 }
-bool run_dbr(pass_state &) {
-  not_implemented("delay-slot filling (-fdelayed-branch)");
+bool run_dbr(pass_state &s) {
+  dbr_schedule(s.insns, dbr_sched_dump_file);
   return true;
 }
 
 bool at_optimize() { return optimize > 0; }
 bool always() { return true; }
 bool with_sched() { return optimize > 0 && flag_schedule_insns; }
+bool with_thread() { return optimize > 0 && flag_thread_jumps; }
 bool with_cse2() { return optimize > 0 && flag_rerun_cse_after_loop; }
 bool not_regdecls() { return !obey_regdecls; }
 bool with_sched2() { return optimize > 0 && flag_schedule_insns_after_reload; }
@@ -164,6 +170,7 @@ enum class dump_when {
   none,      // the pass writes no dump
   always,    // header and chain whether or not the pass ran
   when_run,  // only when the pass ran
+  after_run, // only when the pass ran, the header after what the pass wrote
 };
 
 struct pass_row {
@@ -184,9 +191,11 @@ void dump_lreg(FILE *f) {
 // From the jump dump on, in order.  Every row's dump receives the function
 // after the row's pass as described by its dump_when.
 const pass_row pass_table[] = {
+    {"thread", nullptr, dump_when::none, with_thread, run_thread_before_loop, &jump_time, nullptr},
     {"cse", &cse_dump_file, dump_when::always, at_optimize, run_cse, &cse_time, nullptr},
     {"loop", &loop_dump_file, dump_when::always, at_optimize, run_loop, &loop_time, nullptr},
     {"cse2", &cse2_dump_file, dump_when::always, with_cse2, run_cse2, &cse2_time, nullptr},
+    {"thread2", nullptr, dump_when::none, with_thread, run_thread_after_loop, &jump_time, nullptr},
     {"flow", &flow_dump_file, dump_when::always, always, run_flow, &flow_time, nullptr},
     {"combine", &combine_dump_file, dump_when::always, at_optimize, run_combine, &combine_time,
      dump_combine_stats},
@@ -202,7 +211,7 @@ const pass_row late_pass_table[] = {
     {"sched2", &sched2_dump_file, dump_when::when_run, with_sched2, run_sched2, &sched2_time,
      nullptr},
     {"jump2", &jump2_opt_dump_file, dump_when::always, at_optimize, run_jump2, &jump_time, nullptr},
-    {"dbr", &dbr_sched_dump_file, dump_when::when_run, with_dbr, run_dbr, &dbr_sched_time,
+    {"dbr", &dbr_sched_dump_file, dump_when::after_run, with_dbr, run_dbr, &dbr_sched_time,
      nullptr},
 };
 
@@ -211,6 +220,7 @@ template <size_t N> bool run_rows(const pass_row (&rows)[N], pass_state &s, bool
   for (const pass_row &row : rows) {
     FILE *f = row.dump ? *row.dump : nullptr;
     bool runs = row.gate();
+    bool dumps = row.when == dump_when::always || (row.when != dump_when::none && runs);
     if (row.when == dump_when::always || (row.when == dump_when::when_run && runs))
       dump_header(f, s);
     bool go_on = true;
@@ -222,7 +232,9 @@ template <size_t N> bool run_rows(const pass_row (&rows)[N], pass_state &s, bool
       if (go_on)
         verify_insn_chain(s.insns, row.name, after_unshare);
     }
-    if (row.when == dump_when::always || (row.when == dump_when::when_run && runs)) {
+    if (dumps) {
+      if (row.when == dump_when::after_run)
+        dump_header(f, s);
       if (f && row.dump_extra) {
         int64_t start = get_run_time();
         row.dump_extra(f);

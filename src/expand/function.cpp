@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bytecode/bc-stmt.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -387,6 +388,10 @@ void mark_varargs() {
 void expand_main_function() {}
 
 void expand_function_start(tree subr, int parms_have_cleanups) {
+  if (output_bytecode) {
+    bc_expand_function_start(subr, parms_have_cleanups);
+    return;
+  }
   (void)parms_have_cleanups;
   init_recog_no_volatile();
 
@@ -510,6 +515,10 @@ rtx nonlocal_label_rtx_list() {
 }
 
 void expand_function_end(const char *filename, int line, int end_bindings) {
+  if (output_bytecode) {
+    bc_expand_function_end();
+    return;
+  }
   (void)end_bindings;
 
   if (arg_pointer_save_area) {

@@ -395,6 +395,15 @@ void make_return_label() {
   }
 }
 
+// A new insn of code with every field cleared: links, jump label and notes
+// start empty.
+rtx new_insn_rtx(rtx_code code) {
+  rtx x = rtx_alloc(code);
+  std::memset(static_cast<void *>(x->fld), 0,
+              sizeof(rtunion) * static_cast<size_t>(rtx_length[code]));
+  return x;
+}
+
 // The copy of one insn of the saved chain (null for a deleted note).
 rtx copy_one_insn(rtx insn) {
   rtx copy = nullptr;
@@ -402,7 +411,7 @@ rtx copy_one_insn(rtx insn) {
   case NOTE:
     if (note_line_or_kind(insn) == NOTE_INSN_DELETED)
       return nullptr;
-    copy = rtx_alloc(NOTE);
+    copy = new_insn_rtx(NOTE);
     note_line_or_kind(copy) = note_line_or_kind(insn);
     if (note_line_or_kind(insn) == NOTE_INSN_BLOCK_END) {
       note_source_file(copy) = nullptr;
@@ -414,7 +423,7 @@ rtx copy_one_insn(rtx insn) {
   case INSN:
   case JUMP_INSN:
   case CALL_INSN:
-    copy = rtx_alloc(insn->code);
+    copy = new_insn_rtx(insn->code);
     if (insn->code == CALL_INSN)
       insn_call_usage_list(copy) = copy_for_inline(insn_call_usage_list(insn));
     insn_pattern(copy) = copy_for_inline(insn_pattern(insn));
@@ -434,7 +443,7 @@ rtx copy_one_insn(rtx insn) {
     break;
   }
   case BARRIER:
-    copy = rtx_alloc(BARRIER);
+    copy = new_insn_rtx(BARRIER);
     break;
   default:
     std::abort();
@@ -535,7 +544,7 @@ void save_for_inline_copying(tree fndecl) {
   rtx first = get_insns();
   if (first == nullptr || first->code != NOTE)
     std::abort();
-  rtx first_copy = rtx_alloc(NOTE);
+  rtx first_copy = new_insn_rtx(NOTE);
   note_source_file(first_copy) = note_source_file(first);
   note_line_or_kind(first_copy) = note_line_or_kind(first);
   insn_uid(first_copy) = insn_uid(first);

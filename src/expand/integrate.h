@@ -1,7 +1,12 @@
 // The inliner: the decision whether a function may be kept as RTL, saving
-// its RTL, the abstract-origin links of the debugging output, and compiling
-// a saved function later.
+// its RTL, the abstract-origin links of the debugging output, compiling a
+// saved function later, and integrating a saved body at a call site.  The
+// copy through an integration map and the constant substitution also serve
+// loop unrolling.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "coretypes.h"
 #include "rtl/rtl.h"
@@ -89,3 +94,92 @@ inline rtvec &header_parm_vector(rtx h) {
 inline tree header_block_tree(rtx h) {
   return reinterpret_cast<tree>(xexp(h, 15));
 }
+
+// ---- Replicating a body into the current function ------------------------------------
+
+// The number of constant-valued sets of one insn that try_constants keeps.
+constexpr int integration_max_sets = 10;
+
+// What one replication of a body needs: an inline function's saved body at a
+// call site, or a loop body repeated by unrolling.  The copier renames the
+// body's pseudos and labels through the tables; the constant substitution
+// keeps the values registers are known to hold.
+struct integration_map {
+  // 1 when integrating a function, 0 when unrolling (copied mems then keep
+  // their readonly mark).
+  int inlining = 0;
+  // The function being integrated: its frame size and saved header.
+  tree callee_decl = nullptr;
+  // The frame-area set-up insns go right after this one.
+  rtx insn_before_copy = nullptr;
+  // By register number of the body: what stands for it in the copy.
+  std::vector<rtx> reg_table;
+  // By label number minus label_table_base: the label of the copy.
+  std::vector<rtx> label_table;
+  int label_table_base = 0;
+  // By insn uid of the body: its copy, or null.
+  std::vector<rtx> insn_table;
+  int lowest_uid = 0;
+  int highest_uid = 0;
+  // By register number of the current function: the constant (or constant
+  // address) it holds, and the age at which that was recorded.  An entry is
+  // valid while its age is not below current_age; all ones is permanent.
+  std::vector<rtx> const_equiv_map;
+  std::vector<uint32_t> age_map;
+  int const_equiv_map_size = 0;
+  uint32_t current_age = 0;
+  // The register that receives the callee's value in place of the hard
+  // return register, or null.
+  rtx result_target = nullptr;
+  // Every asm_operands of one insn shares the input vector copied first.
+  rtvec orig_asm_operands_vector = nullptr;
+  rtvec copy_asm_operands_vector = nullptr;
+  rtvec copy_asm_constraints_vector = nullptr;
+  // The constant-valued sets of the insn last substituted.
+  int set_count = 0;
+  struct recorded_set {
+    rtx dest;
+    rtx value;
+  } sets[integration_max_sets] = {};
+  // What that insn stores into the program counter, or null.
+  rtx pc_set_value = nullptr;
+
+  // Sizes const_equiv_map and age_map to size cleared entries.
+  void reset_equivalences(int size) {
+    const_equiv_map.assign(static_cast<size_t>(size), nullptr);
+    age_map.assign(static_cast<size_t>(size), 0);
+    const_equiv_map_size = size;
+  }
+  // Records value as register regno's equivalence for the rest of the copy.
+  void set_permanent_equivalence(int regno, rtx value) {
+    if (regno >= 0 && regno < const_equiv_map_size) {
+      const_equiv_map[static_cast<size_t>(regno)] = value;
+      age_map[static_cast<size_t>(regno)] = UINT32_MAX;
+    }
+  }
+};
+
+// The equivalence table of the copy in progress and its size, for the
+// note_stores callback that cannot see the map.  Whoever starts a copy
+// points them at its map.
+extern rtx *global_const_equiv_map;
+extern int global_const_equiv_map_size;
+
+// The copy of x for the current function, renamed through map (null for
+// null).  Never changes x.
+rtx copy_rtx_and_substitute(rtx x, integration_map *map);
+// Puts known constants into a copied insn where it stays recognised, folds,
+// records the constants it stores and forgets the registers it changes
+// otherwise; sets map->pc_set_value for a jump whose direction is known.
+void try_constants(rtx insn, integration_map *map);
+// Substitutes and folds inside *loc through the change group; with a null
+// insn the caller's apply_change_group keeps every change.
+void subst_constants(rtx *loc, rtx insn, integration_map *map);
+// A note_stores callback: the register stored into loses its equivalence
+// in global_const_equiv_map.
+void mark_stores(rtx dest, rtx setter);
+
+// Integration at a call site (the result -1 is expand_inline_function's
+// refusal, see expand/function.h).
+void integrate_parm_decls(tree args, integration_map *map, rtvec arg_vector);
+void integrate_decl_tree(tree block, int level, integration_map *map);

@@ -3,6 +3,7 @@
 // checks of -Wswitch.
 #include <cstdlib>
 
+#include "bytecode/bc-stmt.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/stmt-internal.h"
@@ -77,6 +78,10 @@ void warn_not_in_enum(tree value, tree type) {
 } // namespace
 
 void expand_start_case(int exit_flag, tree expr, tree type, const char *printname) {
+  if (output_bytecode) {
+    bc_expand_start_case(expr, type);
+    return;
+  }
   nesting_entry *cs = push_nesting_entry(nesting_kind::case_stmt, &S.case_stack);
   cs->exit_label = exit_flag ? gen_label_rtx() : nullptr;
   cs->data.case_stmt.cases = nullptr;
@@ -110,6 +115,8 @@ tree case_index_expr_type() {
 }
 
 int pushcase(tree value, case_value_converter converter, tree label, tree *duplicate) {
+  if (output_bytecode)
+    return bc_pushcase(value, label);
   nesting_entry *cs = S.case_stack;
   int early = check_case_context(cs);
   if (early >= 0)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bytecode/bc-stmt.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
@@ -454,6 +455,10 @@ void emit_jump_if_reachable(rtx label) {
 }
 
 void expand_end_case(tree orig_index) {
+  if (output_bytecode) {
+    bc_expand_end_case(orig_index);
+    return;
+  }
   nesting_entry *thiscase = S.case_stack;
   rtx table_label = gen_label_rtx();
   tree index_expr = thiscase->data.case_stmt.index;
@@ -505,7 +510,9 @@ void expand_end_case(tree orig_index) {
       if (!tree_int_cst_equal(n->low, n->high))
         count++;
     }
-    tree range = count ? fold(build(minus_expr, index_type, maxval, minval)) : nullptr;
+    // Folding 0 - 0 wraps the zero so that it is no null pointer constant;
+    // the span itself is the constant inside.
+    tree range = count ? strip_nops(fold(build(minus_expr, index_type, maxval, minval))) : nullptr;
 
     if (count == 0) {
       expand_expr(index_expr, const0_rtx, VOIDmode, 0);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bytecode/bc-stmt.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -180,6 +181,10 @@ int preserve_subexpressions_p() {
 // ---- Conditionals -----------------------------------------------------------------
 
 void expand_start_cond(tree cond, int exitflag) {
+  if (output_bytecode) {
+    bc_expand_start_cond(cond, exitflag);
+    return;
+  }
   nesting_entry *c = push_nesting_entry(nesting_kind::cond, &S.cond_stack);
   c->data.cond.else_label = gen_label_rtx();
   c->data.cond.end_label = exitflag ? gen_label_rtx() : nullptr;
@@ -198,6 +203,10 @@ void expand_start_elseif(tree cond) {
 }
 
 void expand_start_else() {
+  if (output_bytecode) {
+    bc_expand_start_else();
+    return;
+  }
   nesting_entry *c = S.cond_stack;
   if (!c->data.cond.end_label)
     c->data.cond.end_label = gen_label_rtx();
@@ -213,6 +222,10 @@ void expand_elseif(tree cond) {
 }
 
 void expand_end_cond() {
+  if (output_bytecode) {
+    bc_expand_end_cond();
+    return;
+  }
   nesting_entry *c = S.cond_stack;
   do_pending_stack_adjust();
   if (c->data.cond.else_label)
@@ -226,6 +239,8 @@ void expand_end_cond() {
 // ---- Loops ---------------------------------------------------------------------------
 
 nesting_entry *expand_start_loop(int exitflag) {
+  if (output_bytecode)
+    return bc_expand_start_loop(exitflag);
   nesting_entry *l = push_nesting_entry(nesting_kind::loop, &S.loop_stack);
   l->data.loop.top_label = gen_label_rtx();
   l->data.loop.bottom_label = gen_label_rtx();
@@ -246,6 +261,10 @@ nesting_entry *expand_start_loop_continue_elsewhere(int exitflag) {
 }
 
 void expand_loop_continue_here() {
+  if (output_bytecode) {
+    bc_expand_loop_continue_here();
+    return;
+  }
   do_pending_stack_adjust();
   emit_note(nullptr, NOTE_INSN_LOOP_CONT);
   emit_label(S.loop_stack->data.loop.continue_label);
@@ -303,6 +322,10 @@ rtx rotate_loop_exit_test(nesting_entry *loop, rtx start) {
 } // namespace
 
 void expand_end_loop() {
+  if (output_bytecode) {
+    bc_expand_end_loop();
+    return;
+  }
   nesting_entry *loop = S.loop_stack;
   rtx start = loop->data.loop.top_label;
   if (start == loop->data.loop.continue_label)
@@ -338,6 +361,8 @@ int expand_exit_loop(nesting_entry *whichloop) {
 }
 
 int expand_exit_loop_if_false(nesting_entry *whichloop, tree cond) {
+  if (output_bytecode)
+    return bc_expand_exit_loop_if_false(whichloop, cond);
   S.last_expr_type = nullptr;
   if (!whichloop)
     whichloop = S.loop_stack;
@@ -402,6 +427,10 @@ void emit_jump(rtx label) {
 }
 
 void expand_computed_goto(tree exp) {
+  if (output_bytecode) {
+    bc_expand_computed_goto(exp);
+    return;
+  }
   rtx x = expand_expr(exp, nullptr, VOIDmode, 0);
   emit_queue();
   do_pending_stack_adjust();
@@ -409,6 +438,10 @@ void expand_computed_goto(tree exp) {
 }
 
 void expand_label(tree label) {
+  if (output_bytecode) {
+    bc_expand_label(label);
+    return;
+  }
   do_pending_stack_adjust();
   rtx code_label = label_rtx(label);
   emit_label(code_label);
@@ -433,6 +466,10 @@ void declare_nonlocal_label(tree label) {
 }
 
 void expand_goto(tree label) {
+  if (output_bytecode) {
+    bc_expand_goto(label);
+    return;
+  }
   tree context = decl_function_context(label);
   if (context && context != current_function_decl) {
     expand_nonlocal_goto(label, context);
@@ -588,12 +625,20 @@ void fixup_gotos(nesting_entry *thisblock, rtx stack_level, tree cleanup_list, r
 }
 
 void expand_fixups(rtx first_insn) {
+  if (output_bytecode) {
+    bc_fixup_gotos();
+    return;
+  }
   fixup_gotos(nullptr, nullptr, nullptr, first_insn, 0);
 }
 
 // ---- Binding contours ------------------------------------------------------------------
 
 void expand_start_bindings(int exit_flag) {
+  if (output_bytecode) {
+    bc_expand_start_bindings(exit_flag);
+    return;
+  }
   nesting_entry *enclosing = S.block_stack;
   rtx note = emit_note(nullptr, NOTE_INSN_BLOCK_BEG);
   nesting_entry *b = push_nesting_entry(nesting_kind::block, &S.block_stack);
@@ -667,6 +712,10 @@ void expand_nonlocal_goto_receiver(nesting_entry *thisblock) {
 } // namespace
 
 void expand_end_bindings(tree vars, int mark_ends, int dont_jump_in) {
+  if (output_bytecode) {
+    bc_expand_end_bindings(vars, mark_ends, dont_jump_in);
+    return;
+  }
   nesting_entry *thisblock = S.block_stack;
 
   if (warn_unused)
@@ -730,6 +779,10 @@ void expand_end_bindings(tree vars, int mark_ends, int dont_jump_in) {
 }
 
 void expand_decl(tree decl) {
+  if (output_bytecode) {
+    bc_expand_decl(decl, nullptr);
+    return;
+  }
   nesting_entry *thisblock = S.block_stack;
   if (decl->code != var_decl || decl->static_flag || as_decl(decl)->external)
     return;
@@ -799,6 +852,10 @@ void expand_decl(tree decl) {
 }
 
 void expand_decl_init(tree decl) {
+  if (output_bytecode) {
+    bc_expand_decl_init(decl);
+    return;
+  }
   declaration_node *d = as_decl(decl);
   if (decl->code == const_decl) {
     if (d->initial && d->initial->constant)
@@ -957,6 +1014,10 @@ void expand_null_return_1(rtx last_insn, int use_goto) {
 }
 
 void expand_null_return() {
+  if (output_bytecode) {
+    bc_expand_null_return();
+    return;
+  }
   expand_null_return_1(nullptr, contour_has_cleanups());
 }
 
@@ -1048,6 +1109,10 @@ void return_aggregate_in_registers(tree retval_rhs) {
 } // namespace
 
 void expand_return(tree retval) {
+  if (output_bytecode) {
+    bc_expand_return(retval);
+    return;
+  }
   tree result = decl_result_of_function();
   if (result->type == void_type_node) {
     expand_expr(retval, nullptr, VOIDmode, 0);
@@ -1180,6 +1245,10 @@ int tail_recursion_args(tree actuals, tree formals) {
 // ---- Expression statements and statement expressions -------------------------------------------
 
 void expand_expr_stmt(tree exp) {
+  if (output_bytecode) {
+    bc_expand_expr_stmt(exp);
+    return;
+  }
   if (S.expr_stmts_for_value == 0 && exp != error_mark_node) {
     if (!exp->side_effects && (extra_warnings || warn_unused) &&
         !(exp->code == convert_expr && exp->type == void_type_node))

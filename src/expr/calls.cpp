@@ -10,6 +10,7 @@
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expand/integrate.h"
 #include "expand/stmt.h"
 #include "expr/expmed.h"
 #include "expr/expr-internal.h"
@@ -64,11 +65,6 @@ void reset_calls_state() {
 }
 state_reset_registration reset_calls(state_scope::function, reset_calls_state, "calls");
 
-// The slots of a saved function's inline header read here: its flags (bit 0:
-// it calls alloca) and its outgoing-argument size.
-constexpr int inline_header_flags_slot = 13;
-constexpr int inline_header_outgoing_args_slot = 14;
-
 int register_parameter_area() {
   return units_per_word() == 8 ? 32 : 16;
 }
@@ -98,7 +94,7 @@ int calls_function_1(tree exp, int which) {
       declaration_node *d = as_decl(tree_operand(fn, 0));
       if (d->built_in && d->built_in_code == 1)
         return 1;
-      if (d->saved_insns && (xint(d->saved_insns, inline_header_flags_slot) & 1))
+      if (d->saved_insns && (header_flags(d->saved_insns) & inline_calls_alloca))
         return 1;
     }
     length = 2;
@@ -452,7 +448,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
           in_use = true;
       if (in_use) {
         rtx saved_insns = as_decl(fndecl)->saved_insns;
-        int adjust = xint(saved_insns, inline_header_outgoing_args_slot);
+        int adjust = header_outgoing_args_size(saved_insns);
         rtx first_call = nullptr;
         if (adjust == 0)
           for (rtx insn = before_call ? insn_next(before_call) : get_insns(); insn;

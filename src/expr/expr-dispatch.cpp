@@ -5,6 +5,7 @@
 // are in expr-refs.cpp.
 #include <cstdlib>
 
+#include "bytecode/bc-expand.h"
 #include "c/c-tree.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
@@ -815,6 +816,12 @@ rtx temp_for_type(tree type, machine_mode mode, int size, int keep) {
 }
 
 rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier) {
+  // The bytecode expander leaves values on the interpreter's stack; the
+  // writers of initialisers still want the rtx of a constant.
+  if (output_bytecode && modifier != modifier_initializer) {
+    bc_expand_expr(exp);
+    return nullptr;
+  }
   expand_state s;
   s.exp = exp;
   s.type = exp->type;

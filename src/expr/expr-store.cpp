@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bytecode/bc-expand.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
@@ -173,6 +174,10 @@ void store_set_constructor(tree exp, rtx target) {
 } // namespace
 
 rtx expand_assignment(tree to, tree from, int want_value) {
+  if (output_bytecode) {
+    bc_expand_assignment(to, from, want_value);
+    return nullptr;
+  }
   if (to->code == error_mark) {
     rtx result = expand_expr(from, nullptr, VOIDmode, modifier_normal);
     return want_value ? result : nullptr;

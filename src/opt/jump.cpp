@@ -9,17 +9,27 @@
 // recomputed; jump_chain null again.
 #include "opt/jump.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "combine/combine.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
+#include "expand/stmt.h"
 #include "expr/expr.h"
+#include "expr/optabs.h"
 #include "insn-emit.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "opt/loop.h"
+#include "regalloc/regclass.h"
 #include "target/mips-frame.h"
+#include "target/mips-regs.h"
+#include "target/recog.h"
+#include "target/target-facts.h"
 
 rtx *jump_chain;
 int max_jump_chain;
@@ -29,10 +39,13 @@ namespace {
 
 // The storage behind jump_chain for one call.
 std::vector<rtx> jump_chain_storage;
+// One more than the largest uid in the chain when the pass started.
+int start_max_uid;
 
 void reset_jump_state() {
   jump_chain = nullptr;
   max_jump_chain = 0;
+  start_max_uid = 0;
   jump_chain_storage.clear();
   can_reach_end = 0;
 }
@@ -300,7 +313,9 @@ void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
         }
         continue;
       }
-      if (insn->code != JUMP_INSN)
+      // A rewrite may leave the walk on an element it deleted, whose links
+      // still lead on into the chain.
+      if (insn->code != JUMP_INSN || insn_deleted(insn))
         continue;
 
       jump_rewrite r{};
@@ -357,6 +372,7 @@ void delete_repeated_line_notes(rtx f) {
 
 void jump_optimize(rtx f, int cross_jump, int noop_moves, int after_regscan) {
   int max_uid = clear_label_marks(f);
+  start_max_uid = max_uid;
   delete_unreachable(f);
 
   max_jump_chain = max_uid * 14 / 10;
@@ -418,4 +434,1169 @@ rtx squeeze_notes(rtx start, rtx end) {
     add_insn_before(insn, start);
   }
   return start;
+}
+
+// ---- Rewrites of single jumps ----------------------------------------------------------
+
+namespace {
+
+rtx jump_label_of(rtx insn) {
+  return insn ? insn_jump_target_label(insn) : nullptr;
+}
+
+bool simplejump_to_p(rtx insn, rtx label) {
+  return insn && simplejump_p(insn) && insn_jump_target_label(insn) == label;
+}
+
+// Unlinks insn from the chain (it stays a live element, to be linked again).
+void unlink_insn(rtx insn) {
+  rtx prev = insn_previous(insn), next = insn_next(insn);
+  if (prev)
+    insn_next(prev) = next;
+  if (next)
+    insn_previous(next) = prev;
+  else
+    set_last_insn(prev);
+}
+
+} // namespace
+
+void jump_rewrite_table(jump_rewrite &r) {
+  rtx body = insn_pattern(r.insn);
+  if (body->code != ADDR_VEC && body->code != ADDR_DIFF_VEC)
+    return;
+  int idx = body->code == ADDR_DIFF_VEC ? 1 : 0;
+  r.changed |= tension_vector_labels(body, idx);
+  int len = xveclen(body, idx);
+  if (len == 0)
+    return;
+  rtx common = xexp(xvecexp(body, idx, 0), 0);
+  for (int i = 1; i < len; i++)
+    if (xexp(xvecexp(body, idx, i), 0) != common)
+      return;
+  rtx dispatch = prev_real_insn(r.insn);
+  if (dispatch == nullptr || dispatch->code != JUMP_INSN || jump_label_of(dispatch) == nullptr)
+    return;
+  rtx dpat = insn_pattern(dispatch);
+  if (dpat->code == SET && set_src(dpat)->code == IF_THEN_ELSE)
+    return;
+  if (next_real_insn(jump_label_of(dispatch)) != r.insn)
+    return;
+  redirect_tablejump(dispatch, common);
+  r.changed = 1;
+}
+
+void jump_rewrite_to_return(jump_rewrite &r) {
+  rtx label = jump_label_of(r.insn);
+  if (label == nullptr)
+    return;
+  rtx after = next_active_insn(label);
+  if (after == nullptr || insn_pattern(after)->code == RETURN)
+    r.changed |= redirect_jump(r.insn, nullptr);
+}
+
+bool jump_rewrite_to_next(jump_rewrite &r) {
+  rtx label = jump_label_of(r.insn);
+  if (label == nullptr || r.reallabelprev != r.insn || !r.condjump)
+    return false;
+  r.next = next_real_insn(label);
+  delete_jump(r.insn);
+  r.changed = 1;
+  return true;
+}
+
+void jump_rewrite_use_before_jump(jump_rewrite &r) {
+  rtx label = jump_label_of(r.insn);
+  if (!r.simplejump || label == nullptr || !simplejump_p(r.insn))
+    return;
+  rtx use = prev_nonnote_insn(r.insn);
+  if (use == nullptr || use->code != INSN || insn_pattern(use)->code != USE)
+    return;
+  rtx temp = prev_nonnote_insn(label);
+  if (temp == nullptr)
+    return;
+  if (temp->code == BARRIER)
+    temp = emit_insn_after(insn_pattern(use), temp);
+  else if (temp->code != INSN || !rtx_equal_p(insn_pattern(temp), insn_pattern(use)))
+    return;
+  delete_insn(use);
+  redirect_jump(r.insn, get_label_before(temp));
+  r.reallabelprev = prev_real_insn(temp);
+  r.changed = 1;
+}
+
+bool jump_rewrite_redundant(jump_rewrite &r) {
+  rtx label = jump_label_of(r.insn);
+  if (!r.condjump || label == nullptr)
+    return false;
+  rtx after = next_active_insn(r.insn);
+  if (after == nullptr || !simplejump_p(after))
+    return false;
+  if (next_active_insn(label) != next_active_insn(jump_label_of(after)))
+    return false;
+  delete_jump(r.insn);
+  r.changed = 1;
+  return true;
+}
+
+bool jump_rewrite_around_jump(jump_rewrite &r) {
+  rtx around = r.reallabelprev;
+  if (!(r.condjump || r.condjump_in_parallel) || r.simplejump || around == nullptr ||
+      around->code != JUMP_INSN || prev_active_insn(around) != r.insn ||
+      !no_labels_between_p(r.insn, around) || !simplejump_p(around))
+    return false;
+  rtx prev_uses = prev_nonnote_insn(around);
+  rtx label = jump_label_of(r.insn);
+  // The inversion moves the jump away from its label: the label must stay
+  // until the rewrite knows whether anything else uses it.
+  if (label)
+    ++code_label_use_count(label);
+  if (invert_jump(r.insn, jump_label_of(around))) {
+    while (prev_uses && prev_uses->code == INSN && insn_pattern(prev_uses)->code == USE) {
+      rtx before = prev_nonnote_insn(prev_uses);
+      delete_insn(prev_uses);
+      prev_uses = before;
+    }
+    delete_insn(around);
+    r.next = r.insn;
+    r.changed = 1;
+  }
+  if (label && --code_label_use_count(label) == 0)
+    delete_insn(label);
+  return true;
+}
+
+void jump_rewrite_jump_to_jump(jump_rewrite &r) {
+  rtx label = jump_label_of(r.insn);
+  if (label == nullptr)
+    return;
+  rtx nlabel = follow_jumps(label);
+  if (nlabel != label && redirect_jump(r.insn, nlabel)) {
+    r.changed = 1;
+    r.next = r.insn;
+  }
+}
+
+bool jump_rewrite_block_swap(jump_rewrite &r) {
+  if (r.first_walk || (reload_completed && flag_delayed_branch) || !r.condjump)
+    return false;
+  rtx label1 = next_label(r.insn);
+  rtx range1end = label1 ? prev_active_insn(label1) : nullptr;
+  if (label1 == nullptr || label1 != jump_label_of(r.insn) || code_label_use_count(label1) != 1 ||
+      range1end == nullptr || !simplejump_p(range1end))
+    return false;
+  rtx label2 = next_label(label1);
+  rtx range2end = label2 ? prev_active_insn(label2) : nullptr;
+  if (range2end == nullptr || range1end == range2end || jump_label_of(range1end) != label2 ||
+      range2end->code != JUMP_INSN || insn_next(range2end) == nullptr ||
+      insn_next(range2end)->code != BARRIER)
+    return false;
+  if (!invert_jump(r.insn, label1))
+    return false;
+
+  rtx range1beg = next_active_insn(r.insn);
+  rtx range2beg = next_active_insn(label1);
+  while (insn_previous(range1beg)->code == NOTE)
+    range1beg = insn_previous(range1beg);
+  while (insn_previous(range2beg)->code == NOTE)
+    range2beg = insn_previous(range2beg);
+  range1beg = squeeze_notes(range1beg, range1end);
+  range2beg = squeeze_notes(range2beg, range2end);
+
+  rtx range1before = insn_previous(range1beg), range1after = insn_next(range1end);
+  rtx range2before = insn_previous(range2beg), range2after = insn_next(range2end);
+  insn_next(range1before) = range2beg;
+  insn_previous(range2beg) = range1before;
+  insn_next(range2end) = range1after;
+  insn_previous(range1after) = range2end;
+  insn_next(range2before) = range1beg;
+  insn_previous(range1beg) = range2before;
+  insn_next(range1end) = range2after;
+  insn_previous(range2after) = range1end;
+
+  // Loop-end notes that ended up after the moved range belong before it.
+  rtx next;
+  for (rtx x = range2after; x && x != label2; x = next) {
+    next = insn_next(x);
+    if (x->code != NOTE)
+      continue;
+    if (note_line_or_kind(x) == NOTE_INSN_LOOP_BEG)
+      break;
+    if (note_line_or_kind(x) == NOTE_INSN_LOOP_END) {
+      unlink_insn(x);
+      add_insn_before(x, range1beg);
+    }
+  }
+  r.changed = 1;
+  return true;
+}
+
+// ---- Conditional assignments made branch-free ---------------------------------------
+
+namespace {
+
+// Whether x is the const_int v.
+bool int_value_p(rtx x, int32_t v) {
+  return x->code == CONST_INT && intval(x) == v;
+}
+
+// A register, or a part of one: reading it earlier, or on a path that did
+// not read it, cannot trap (a subreg of a mem could).
+bool reg_or_subreg_p(rtx x) {
+  return x->code == REG || (x->code == SUBREG && subreg_reg(x)->code == REG);
+}
+
+bool reg_subreg_or_constant_p(rtx x) {
+  return reg_or_subreg_p(x) || constant_p(x);
+}
+
+// Whether insn, the active insn after a conditional jump, is the last thing
+// before the jump's label: the label follows it, or a simple jump to the
+// same label does.
+bool ends_at_label_p(const jump_rewrite &r, rtx insn) {
+  return r.reallabelprev == insn || simplejump_to_p(next_active_insn(insn), jump_label_of(r.insn));
+}
+
+bool unsigned_comparison_p(rtx_code code) {
+  return code == LTU || code == LEU || code == GTU || code == GEU;
+}
+
+// Whether some insn from earliest up to (not including) jump mentions x:
+// code put before earliest then sees x as it was there.
+bool mentioned_from_p(rtx x, rtx earliest, rtx jump) {
+  for (rtx p = earliest; p && p != jump; p = insn_next(p))
+    if ((p->code == INSN || p->code == JUMP_INSN || p->code == CALL_INSN) &&
+        reg_overlap_mentioned_p(x, insn_pattern(p)))
+      return true;
+  return false;
+}
+
+// What the conditional-move and store-flag rewrites share: a conditional
+// jump around x := b.
+struct cond_assignment {
+  rtx temp;     // the assignment
+  rtx x, b;     // its destination and source
+  rtx old;      // x's value when the jump is taken
+  rtx cond;     // the condition under which the jump is taken
+  rtx earliest; // where the condition's operands hold their values
+};
+
+bool cond_assignment_shape(const jump_rewrite &r, cond_assignment &c) {
+  if (reload_completed || !r.condjump || r.simplejump)
+    return false;
+  rtx temp = next_nonnote_insn(r.insn);
+  if (temp == nullptr || temp->code != INSN)
+    return false;
+  rtx pat = insn_pattern(temp);
+  if (pat->code != SET || set_dest(pat)->code != REG)
+    return false;
+  rtx b = set_src(pat);
+  if (!reg_or_subreg_p(b) && b->code != CONST_INT)
+    return false;
+  if (!ends_at_label_p(r, temp))
+    return false;
+  c.temp = temp;
+  c.x = set_dest(pat);
+  c.b = b;
+  c.old = reg_set_last(c.x, r.insn);
+  if (c.old == nullptr)
+    c.old = c.x;
+  c.earliest = nullptr;
+  c.cond = get_condition(r.insn, &c.earliest);
+  if (c.cond == nullptr || c.earliest == nullptr || get_mode(xexp(c.cond, 0)) == BLKmode)
+    return false;
+  // The new code reads x before the jump; nothing between the condition's
+  // earliest insn and the jump may look at x.
+  return !mentioned_from_p(c.x, c.earliest, r.insn);
+}
+
+// Ends the rewrite of a jump around c.temp that the new code replaces.
+void finish_cond_assignment(jump_rewrite &r, const cond_assignment &c) {
+  delete_insn(c.temp);
+  r.next = insn_next(r.insn);
+  delete_jump(r.insn);
+  r.changed = 1;
+}
+
+bool try_conditional_move(jump_rewrite &r, const cond_assignment &c) {
+  rtx cond = c.cond;
+  rtx cop0 = xexp(cond, 0), cop1 = xexp(cond, 1);
+  rtx_code code = cond->code;
+  rtx op0 = gen_reg_rtx(get_mode(cop0));
+  rtx op1 =
+      cop1->code == CONST_INT || cop1->code == CONST_DOUBLE ? cop1 : gen_reg_rtx(get_mode(cop1));
+  start_sequence();
+  rtx target = emit_conditional_move(c.x, code, op0, op1, VOIDmode, copy_rtx(c.old), c.b,
+                                     get_mode(c.x), unsigned_comparison_p(code));
+  if (target == nullptr) {
+    end_sequence();
+    return false;
+  }
+  if (target != c.x)
+    emit_move_insn(c.x, target);
+  rtx seq1 = get_insns();
+  end_sequence();
+  start_sequence();
+  emit_move_insn(op0, copy_rtx(cop0));
+  if (op1 != cop1)
+    emit_move_insn(op1, copy_rtx(cop1));
+  rtx seq2 = get_insns();
+  end_sequence();
+  emit_insns_before(seq2, c.earliest);
+  emit_insns_before(seq1, r.insn);
+  finish_cond_assignment(r, c);
+  return true;
+}
+
+bool try_store_flag(jump_rewrite &r, const cond_assignment &c) {
+  rtx x = c.x, b = c.b, old = c.old, cond = c.cond;
+  machine_mode mode = get_mode(x);
+  if (get_mode_class(mode) != int_class)
+    return false;
+  bool costly = branches_expensive();
+  if (old->code != CONST_INT) {
+    old = x;
+    if (!costly || !int_value_p(b, 0))
+      return false;
+  }
+  bool reversed;
+  bool both_int = b->code == CONST_INT && old->code == CONST_INT;
+  if (int_value_p(b, 0))
+    reversed = false;
+  else if (int_value_p(old, 0) && can_reverse_comparison_p(cond, r.insn))
+    reversed = true;
+  else if (costly && both_int && (intval(b) & intval(old)) == intval(b))
+    reversed = false;
+  else if (costly && both_int && (intval(b) & intval(old)) == intval(old) &&
+           can_reverse_comparison_p(cond, r.insn))
+    reversed = true;
+  else
+    return false;
+
+  rtx_code code = cond->code;
+  rtx t = old, f = b;
+  if (reversed) {
+    code = reverse_condition(code);
+    t = b;
+    f = old;
+  }
+  int normalize;
+  if (int_value_p(f, 0) && int_value_p(t, 1))
+    normalize = 1;
+  else if (int_value_p(f, 0) && t->code == CONST_INT && (intval(t) == 0 || intval(t) == 1))
+    normalize = 0;
+  else
+    normalize = -1;
+  int unsignedp = unsigned_comparison_p(code);
+
+  start_sequence();
+  rtx flag = emit_store_flag(gen_reg_rtx(mode), code, copy_rtx(xexp(cond, 0)),
+                             copy_rtx(xexp(cond, 1)), VOIDmode, unsignedp, normalize);
+  if (flag == nullptr) {
+    end_sequence();
+    return false;
+  }
+  rtx seq = get_insns();
+  end_sequence();
+
+  start_sequence();
+  rtx result;
+  if (!int_value_p(t, 0) && !int_value_p(f, 0)) {
+    rtx t1 = expand_and(t, flag, nullptr);
+    rtx t2;
+    if (t->code == CONST_INT && f->code == CONST_INT && (intval(f) & intval(t)) == intval(f)) {
+      t2 = f;
+    } else {
+      rtx comp = expand_unop(mode, one_cmpl_optab, flag, nullptr, 1);
+      t2 = expand_and(f, comp, comp->code == REG ? comp : nullptr);
+    }
+    result = expand_binop(mode, ior_optab, t1, t2,
+                          flag_expensive_optimizations ? gen_reg_rtx(mode) : flag, 1,
+                          method_allow_widen);
+  } else if (normalize != 1) {
+    if (int_value_p(t, 0)) {
+      flag = expand_unop(mode, one_cmpl_optab, flag, nullptr, 1);
+      t = f;
+    }
+    rtx into = flag->code == REG && !preserve_subexpressions_p() ? flag : gen_reg_rtx(mode);
+    result = expand_and(t, flag, into);
+  } else {
+    result = flag;
+  }
+  if (result == nullptr) {
+    end_sequence();
+    return false;
+  }
+  emit_move_insn(x, result);
+  rtx seq2 = get_insns();
+  end_sequence();
+  emit_insns_before(seq, c.earliest);
+  emit_insns_before(seq2, r.insn);
+  finish_cond_assignment(r, c);
+  return true;
+}
+
+} // namespace
+
+bool jump_hoist_else_assignment(jump_rewrite &r) {
+  rtx jump = r.insn;
+  if (!r.simplejump || !simplejump_p(jump))
+    return false;
+  rtx temp = prev_active_insn(jump);
+  if (temp == nullptr || temp->code != INSN)
+    return false;
+  rtx tset = single_set(temp);
+  if (tset == nullptr || set_dest(tset)->code != REG)
+    return false;
+  rtx x = set_dest(tset);
+  rtx temp3 = next_active_insn(jump);
+  if (temp3 == nullptr || temp3->code != INSN)
+    return false;
+  rtx set3 = single_set(temp3);
+  if (set3 == nullptr || !rtx_equal_p(set_dest(set3), x))
+    return false;
+  rtx b = set_src(set3);
+  if (!reg_subreg_or_constant_p(b))
+    return false;
+  rtx notes = insn_reg_note_list(temp3);
+  if (notes != nullptr &&
+      (xexp(notes, 1) != nullptr ||
+       (get_reg_note_kind(notes) != REG_EQUAL && get_reg_note_kind(notes) != REG_EQUIV) ||
+       !rtx_equal_p(xexp(notes, 0), b)))
+    return false;
+  rtx c = prev_active_insn(temp);
+  if (c == nullptr || c->code != JUMP_INSN || !condjump_p(c) || simplejump_p(c))
+    return false;
+  rtx t_label = jump_label_of(c);
+  if (t_label == nullptr || prev_real_insn(t_label) != jump ||
+      !no_labels_between_p(jump, t_label) || !no_labels_between_p(t_label, temp3))
+    return false;
+  if (r.reallabelprev != temp3 && !simplejump_to_p(next_active_insn(temp3), jump_label_of(jump)))
+    return false;
+
+  // The tests that lead to the label, walking back from the last one.
+  int nuses = code_label_use_count(t_label);
+  rtx p = c;
+  for (; p && nuses > 0; p = prev_nonnote_insn(p)) {
+    if (p->code == JUMP_INSN) {
+      if (!condjump_p(p) || simplejump_p(p) || jump_label_of(p) != t_label)
+        break;
+      if (--nuses == 0)
+        break;
+    } else if (p->code == CALL_INSN) {
+      break;
+    }
+  }
+  if (p)
+    p = insn_previous(p);
+  if (nuses != 0 || p == nullptr || !no_labels_between_p(p, jump) ||
+      reg_referenced_between_p(x, p, insn_next(temp)) || reg_set_between_p(x, p, temp) ||
+      (b->code != CONST_INT && reg_set_between_p(b, p, temp3)))
+    return false;
+
+  emit_insn_after_with_line_notes(insn_pattern(temp3), p, temp3);
+  delete_insn(temp3);
+  r.next = next_active_insn(jump);
+  delete_insn(jump);
+  for (rtx q = insn_next(p); q && q != r.next; q = insn_next(q))
+    if (q->code == JUMP_INSN)
+      redirect_jump(q, t_label);
+  r.changed = 1;
+  return true;
+}
+
+bool jump_conditional_assignment(jump_rewrite &r) {
+  cond_assignment c{};
+  if (!cond_assignment_shape(r, c))
+    return false;
+  if (try_conditional_move(r, c))
+    return true;
+  return try_store_flag(r, c);
+}
+
+bool jump_conditional_increment(jump_rewrite &r) {
+  if (!branches_expensive() || reload_completed || !r.condjump || r.simplejump)
+    return false;
+  rtx jump = r.insn;
+  rtx temp = next_nonnote_insn(jump);
+  if (temp == nullptr || temp->code != INSN)
+    return false;
+  rtx set = single_set(temp);
+  if (set == nullptr)
+    return false;
+  rtx x = set_dest(set), src = set_src(set);
+  if (get_mode_class(get_mode(x)) != int_class || src->code != PLUS ||
+      !rtx_equal_p(xexp(src, 0), x) ||
+      (!int_value_p(xexp(src, 1), 1) && !int_value_p(xexp(src, 1), -1)))
+    return false;
+  if (side_effects_p(x) || may_trap_p(x) || !ends_at_label_p(r, temp))
+    return false;
+  rtx earliest = nullptr;
+  rtx cond = get_condition(jump, &earliest);
+  if (cond == nullptr || earliest == nullptr || get_mode(xexp(cond, 0)) == BLKmode ||
+      !can_reverse_comparison_p(cond, jump))
+    return false;
+
+  rtx_code code = reverse_condition(cond->code);
+  machine_mode mode = get_mode(x);
+  start_sequence();
+  rtx init_insn = nullptr, init = x;
+  rtx p = prev_active_insn(jump);
+  rtx pset = p && p->code == INSN ? single_set(p) : nullptr;
+  if (pset && rtx_equal_p(set_dest(pset), x) && reg_subreg_or_constant_p(set_src(pset))) {
+    emit_insn(insn_pattern(p));
+    init_insn = p;
+    init = set_src(pset);
+  }
+  rtx result = nullptr;
+  // The new code goes before the condition's earliest insn: what lies from
+  // there to the jump must neither look at x nor be the initialisation.
+  bool placed_early_ok = true;
+  for (rtx q = earliest; q && q != jump; q = insn_next(q))
+    if ((q->code == INSN || q->code == JUMP_INSN || q->code == CALL_INSN) &&
+        (q == init_insn || reg_overlap_mentioned_p(x, insn_pattern(q))))
+      placed_early_ok = false;
+  if (placed_early_ok &&
+      (constant_p(init) || !reg_set_between_p(init, insn_previous(earliest), jump))) {
+    rtx flag = emit_store_flag(gen_reg_rtx(mode), code, copy_rtx(xexp(cond, 0)),
+                               copy_rtx(xexp(cond, 1)), VOIDmode, unsigned_comparison_p(code), 1);
+    if (flag)
+      result = expand_binop(mode, int_value_p(xexp(src, 1), 1) ? add_optab : sub_optab, x, flag, x,
+                            0, method_allow_widen);
+  }
+  if (result) {
+    if (result != x)
+      emit_move_insn(x, result);
+    rtx seq = get_insns();
+    end_sequence();
+    emit_insns_before(seq, earliest);
+    delete_insn(temp);
+    if (init_insn)
+      delete_insn(init_insn);
+    r.next = insn_next(jump);
+    delete_insn(jump);
+    r.changed = 1;
+  } else {
+    end_sequence();
+  }
+  return true;
+}
+
+// ---- Loop exit-test duplication --------------------------------------------------------
+
+namespace {
+
+// The most insns and jumps an exit test may have to be copied.
+constexpr int max_exit_test_insns = 20;
+
+// The copied notes of a duplicated insn, with the registers of the exit
+// test renamed.
+rtx copy_notes(rtx notes, std::vector<rtx> &map) {
+  if (notes == nullptr)
+    return nullptr;
+  rtx copy = copy_rtx(notes);
+  if (!map.empty() && copy)
+    copy = replace_regs(copy, map.data(), static_cast<int>(map.size()), 1);
+  return copy;
+}
+
+rtx copy_pattern(rtx pattern, std::vector<rtx> &map) {
+  rtx copy = copy_rtx(pattern);
+  if (!map.empty())
+    copy = replace_regs(copy, map.data(), static_cast<int>(map.size()), 1);
+  return copy;
+}
+
+} // namespace
+
+int duplicate_loop_exit_test(rtx loop_start) {
+  rtx entry = next_nonnote_insn(loop_start);
+  rtx entry_label = jump_label_of(entry);
+  if (entry_label == nullptr)
+    return 0;
+  rtx exitcode = insn_next(entry_label);
+  rtx lastexit = nullptr;
+  int count = 0;
+  for (rtx insn = exitcode; insn; insn = insn_next(insn)) {
+    switch (insn->code) {
+    case CODE_LABEL:
+    case CALL_INSN:
+      return 0;
+    case NOTE:
+      switch (note_line_or_kind(insn)) {
+      case NOTE_INSN_LOOP_END:
+        lastexit = insn;
+        break;
+      case NOTE_INSN_LOOP_BEG:
+      case NOTE_INSN_BLOCK_BEG:
+      case NOTE_INSN_BLOCK_END:
+      case NOTE_INSN_LOOP_CONT:
+        return 0;
+      default:
+        break;
+      }
+      break;
+    case INSN:
+    case JUMP_INSN:
+      if (++count > max_exit_test_insns || find_reg_note(insn, REG_RETVAL, nullptr) ||
+          find_reg_note(insn, REG_LIBCALL, nullptr))
+        return 0;
+      break;
+    default:
+      break;
+    }
+    if (lastexit)
+      break;
+  }
+  if (lastexit == nullptr)
+    return 0;
+
+  // Pseudos that live only inside the exit test get new ones in the copy.
+  std::vector<rtx> map;
+  int nregs = max_reg_num();
+  for (rtx insn = exitcode; insn != lastexit; insn = insn_next(insn)) {
+    if (insn->code != INSN)
+      continue;
+    rtx set = single_set(insn);
+    if (set == nullptr)
+      continue;
+    rtx reg = set_dest(set);
+    if (reg->code == SUBREG)
+      reg = subreg_reg(reg);
+    if (reg->code != REG)
+      continue;
+    int regno = reg_number(reg);
+    if (regno < first_pseudo_register || regno >= highest_regno_in_uid_map ||
+        regno_first_uid[regno] != insn_uid(insn))
+      continue;
+    rtx p = insn_next(insn);
+    while (p != lastexit && insn_uid(p) != regno_last_uid[regno])
+      p = insn_next(p);
+    if (p == lastexit)
+      continue;
+    set_reg_loop_exit_test(reg, true);
+    if (map.empty())
+      map.assign(static_cast<size_t>(nregs), nullptr);
+    map[static_cast<size_t>(regno)] = gen_reg_rtx(get_mode(reg));
+  }
+
+  rtx copy = nullptr;
+  for (rtx insn = exitcode; insn != lastexit; insn = insn_next(insn)) {
+    switch (insn->code) {
+    case BARRIER:
+      copy = emit_barrier_before(loop_start);
+      break;
+    case NOTE:
+      if (note_line_or_kind(insn) >= 0) {
+        copy = emit_note_before(note_line_or_kind(insn), loop_start);
+        note_source_file(copy) = note_source_file(insn);
+      }
+      break;
+    case INSN: {
+      copy = emit_insn_before(copy_pattern(insn_pattern(insn), map), loop_start);
+      mark_jump_label(insn_pattern(copy), copy, 0);
+      rtx notes = nullptr;
+      for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1))
+        if (get_reg_note_kind(link) != REG_LABEL) {
+          // An insn_list note names an insn, which is not copied.
+          rtx datum = xexp(link, 0);
+          if (link->code == EXPR_LIST && datum)
+            datum = copy_rtx(datum);
+          notes = gen_rtx(link->code, VOIDmode, datum, notes);
+          put_reg_note_kind(notes, get_reg_note_kind(link));
+        }
+      if (notes && !map.empty())
+        notes = replace_regs(notes, map.data(), static_cast<int>(map.size()), 1);
+      // mark_jump_label may have made REG_LABEL notes of its own.
+      if (notes) {
+        rtx tail = notes;
+        while (xexp(tail, 1))
+          tail = xexp(tail, 1);
+        xexp(tail, 1) = insn_reg_note_list(copy);
+        insn_reg_note_list(copy) = notes;
+      }
+      break;
+    }
+    case JUMP_INSN: {
+      copy = emit_jump_insn_before(copy_pattern(insn_pattern(insn), map), loop_start);
+      mark_jump_label(insn_pattern(copy), copy, 0);
+      insn_reg_note_list(copy) = copy_notes(insn_reg_note_list(insn), map);
+      rtx label = jump_label_of(copy);
+      if (label && simplejump_p(copy))
+        chain_jump(insn_uid(label), copy);
+      break;
+    }
+    default:
+      break;
+    }
+  }
+
+  if (copy == nullptr || copy->code != BARRIER) {
+    rtx label = get_label_after(lastexit);
+    rtx jump = emit_jump_insn_before(gen_jump(label), loop_start);
+    mark_jump_label(insn_pattern(jump), jump, 0);
+    chain_jump(insn_uid(label), jump);
+    emit_barrier_before(loop_start);
+  }
+  emit_note_before(NOTE_INSN_LOOP_VTOP, exitcode);
+  delete_insn(next_nonnote_insn(loop_start));
+  return 1;
+}
+
+// ---- Cross-jumping ------------------------------------------------------------------------
+
+namespace {
+
+rtx equal_or_equiv_note(rtx insn) {
+  rtx note = find_reg_note(insn, REG_EQUAL, nullptr);
+  return note ? note : find_reg_note(insn, REG_EQUIV, nullptr);
+}
+
+// Whether i1 and i2, whose patterns differ, set the same destination to
+// sources that their notes say hold the same constant: then both sources
+// become that constant, when the machine description accepts it.
+bool match_through_constant_notes(rtx i1, rtx i2) {
+  rtx n1 = equal_or_equiv_note(i1), n2 = equal_or_equiv_note(i2);
+  if (n1 == nullptr || n2 == nullptr)
+    return false;
+  rtx d1 = xexp(n1, 0), d2 = xexp(n2, 0);
+  if (!constant_p(d1) || !rtx_equal_p(d1, d2))
+    return false;
+  rtx s1 = single_set(i1), s2 = single_set(i2);
+  if (s1 == nullptr || s2 == nullptr || !rtx_renumbered_equal_p(set_dest(s1), set_dest(s2)))
+    return false;
+  validate_change(i1, &set_src(s1), copy_rtx(d1), 1);
+  validate_change(i2, &set_src(s2), copy_rtx(d2), 1);
+  if (!rtx_renumbered_equal_p(insn_pattern(i1), insn_pattern(i2))) {
+    cancel_changes(0);
+    return false;
+  }
+  return apply_change_group() != 0;
+}
+
+// The longest run of equal insns ending before e1 and before e2, when it
+// counts at least minimum insns other than uses and clobbers: f1 and f2 get
+// its first insn on each side, else null.
+void find_cross_jump(rtx e1, rtx e2, int minimum, rtx *f1, rtx *f2) {
+  *f1 = *f2 = nullptr;
+  rtx last1 = nullptr, last2 = nullptr;
+  rtx i1 = e1, i2 = e2;
+  bool lose = false;
+  for (;;) {
+    i1 = prev_nonnote_insn(i1);
+    i2 = prev_nonnote_insn(i2);
+    while (i2 && i2->code == CODE_LABEL)
+      i2 = prev_nonnote_insn(i2);
+    if (i1 == nullptr || i2 == e1 || i1 == e2)
+      break;
+    if (i1->code == CODE_LABEL) {
+      --minimum;
+      break;
+    }
+    if (i2 == nullptr || i1->code != i2->code)
+      break;
+    if (i1->code != INSN && i1->code != JUMP_INSN && i1->code != CALL_INSN)
+      break;
+    rtx p1 = insn_pattern(i1), p2 = insn_pattern(i2);
+    if (i1->code == CALL_INSN && !rtx_equal_p(insn_call_usage_list(i1), insn_call_usage_list(i2)))
+      lose = true;
+    bool match = !lose && p1->code == p2->code && rtx_renumbered_equal_p(p1, p2);
+    if (!match && !lose && p1->code == p2->code)
+      match = match_through_constant_notes(i1, i2);
+    if (!match) {
+      rtx label = i1->code == JUMP_INSN ? jump_label_of(i1) : nullptr;
+      if (label && prev_real_insn(label) == e1)
+        --minimum;
+      break;
+    }
+    if (p1->code != USE && p1->code != CLOBBER) {
+      last1 = i1;
+      last2 = i2;
+      --minimum;
+    }
+  }
+  if (minimum <= 0 && last1 != nullptr && last1 != e1) {
+    *f1 = last1;
+    *f2 = last2;
+  }
+}
+
+bool datum_of_equal_note_p(rtx insn, rtx datum) {
+  for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1))
+    if ((get_reg_note_kind(link) == REG_EQUAL || get_reg_note_kind(link) == REG_EQUIV) &&
+        rtx_equal_p(xexp(link, 0), datum))
+      return true;
+  return false;
+}
+
+// Sends jump to a label before newlpos and deletes the copy from newjpos
+// up to the jump.
+void do_cross_jump(rtx jump, rtx newjpos, rtx newlpos) {
+  rtx label = get_label_before(newlpos);
+  if (insn_pattern(jump)->code == RETURN) {
+    delete_from_jump_chain(jump);
+    insn_pattern(jump) = gen_jump(label);
+    insn_recognized_code(jump) = -1;
+    insn_jump_target_label(jump) = label;
+    ++code_label_use_count(label);
+    chain_jump(insn_uid(label), jump);
+  } else {
+    redirect_jump(jump, label);
+  }
+  while (newjpos != jump) {
+    // Notes that the deleted copy does not back up do not hold for both.
+    rtx next_link;
+    for (rtx link = insn_reg_note_list(newlpos); link; link = next_link) {
+      next_link = xexp(link, 1);
+      if ((get_reg_note_kind(link) == REG_EQUAL || get_reg_note_kind(link) == REG_EQUIV) &&
+          !datum_of_equal_note_p(newjpos, xexp(link, 0)))
+        remove_note(newlpos, link);
+    }
+    rtx next = next_real_insn(newjpos);
+    delete_insn(newjpos);
+    newjpos = next;
+    newlpos = next_real_insn(newlpos);
+  }
+}
+
+} // namespace
+
+void jump_cross_jump(jump_rewrite &r) {
+  if (!r.cross_jump)
+    return;
+  rtx jump = r.insn;
+  rtx label = jump_label_of(jump);
+  rtx f1 = nullptr, f2 = nullptr;
+
+  if (r.condjump && label) {
+    rtx partner = prev_real_insn(label);
+    if (partner && jump_back_p(partner, jump)) {
+      find_cross_jump(jump, partner, 2, &f1, &f2);
+      if (f1) {
+        do_cross_jump(jump, f1, f2);
+        rtx nlabel = jump_label_of(jump);
+        set_src(insn_pattern(jump)) = gen_rtx(LABEL_REF, VOIDmode, nlabel);
+        insn_recognized_code(jump) = -1;
+        emit_barrier_after(jump);
+        chain_jump(insn_uid(nlabel), jump);
+        r.changed = 1;
+        r.next = jump;
+        return;
+      }
+    }
+  }
+
+  if (simplejump_p(jump) && label) {
+    find_cross_jump(jump, label, 1, &f1, &f2);
+    if (f1 == nullptr && insn_uid(label) < start_max_uid && insn_uid(label) < max_jump_chain) {
+      for (rtx other = jump_chain[insn_uid(label)]; other; other = jump_chain[insn_uid(other)]) {
+        if (other == jump || jump_label_of(other) != label || insn_deleted(other))
+          continue;
+        find_cross_jump(jump, other, 2, &f1, &f2);
+        if (f1)
+          break;
+      }
+    }
+    if (f1) {
+      do_cross_jump(jump, f1, f2);
+      r.changed = 1;
+      r.next = jump;
+    }
+    return;
+  }
+
+  if (insn_pattern(jump)->code == RETURN) {
+    for (rtx other = jump_chain[0]; other; other = jump_chain[insn_uid(other)]) {
+      if (other == jump || insn_deleted(other) || insn_pattern(other)->code != RETURN)
+        continue;
+      find_cross_jump(jump, other, 2, &f1, &f2);
+      if (f1)
+        break;
+    }
+    if (f1) {
+      do_cross_jump(jump, f1, f2);
+      r.changed = 1;
+      r.next = jump;
+    }
+  }
+}
+
+// ---- Jump threading --------------------------------------------------------------------
+
+namespace {
+
+// Per call of thread_jumps.
+std::vector<char> modified_regs;
+int modified_mem;
+std::vector<int> same_regs;
+int num_same_regs;
+
+void reset_thread_state() {
+  modified_regs.clear();
+  same_regs.clear();
+  modified_mem = 0;
+  num_same_regs = 0;
+}
+state_reset_registration reset_thread(state_scope::translation_unit, reset_thread_state,
+                                      "jump threading");
+
+void mark_register(int regno) {
+  if (regno >= 0 && regno < static_cast<int>(modified_regs.size()))
+    modified_regs[static_cast<size_t>(regno)] = 1;
+}
+
+void mark_modified_reg(rtx dest, rtx) {
+  if (dest->code == SUBREG)
+    dest = subreg_reg(dest);
+  if (dest->code == MEM)
+    modified_mem = 1;
+  if (dest->code != REG)
+    return;
+  int regno = reg_number(dest);
+  if (regno >= first_pseudo_register) {
+    mark_register(regno);
+    return;
+  }
+  int count = hard_reg_count_for_mode(regno, get_mode(dest));
+  for (int i = 0; i < count; i++)
+    mark_register(regno + i);
+}
+
+bool reg_modified_p(int regno) {
+  return regno >= static_cast<int>(modified_regs.size()) ||
+         modified_regs[static_cast<size_t>(regno)] != 0;
+}
+
+// Whether x, on the side of the first branch, and y, on the side of the
+// second (in yinsn), can be taken to hold the same value.
+bool rtx_equal_for_thread_p(rtx x, rtx y, rtx yinsn) {
+  if (x->code != y->code || get_mode(x) != get_mode(y))
+    return false;
+  rtx_code code = x->code;
+  char cls = rtx_class[code];
+
+  if (code == EQ || code == NE || cls == 'c')
+    return (rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 0), yinsn) &&
+            rtx_equal_for_thread_p(xexp(x, 1), xexp(y, 1), yinsn)) ||
+           (rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 1), yinsn) &&
+            rtx_equal_for_thread_p(xexp(x, 1), xexp(y, 0), yinsn));
+  if (cls == '<' || cls == '2')
+    return rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 0), yinsn) &&
+           rtx_equal_for_thread_p(xexp(x, 1), xexp(y, 1), yinsn);
+  if (cls == '1')
+    return rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 0), yinsn);
+
+  switch (code) {
+  case REG: {
+    int xr = reg_number(x), yr = reg_number(y);
+    if (xr == yr && !reg_modified_p(xr))
+      return true;
+    if (reg_user_variable(x) || reg_user_variable(y) || xr < first_pseudo_register ||
+        yr < first_pseudo_register)
+      return false;
+    if (xr >= static_cast<int>(same_regs.size()))
+      return false;
+    int &pair = same_regs[static_cast<size_t>(xr)];
+    if (pair == -1) {
+      pair = yr;
+      num_same_regs++;
+      // The pairing holds only when y's value is not wanted past yinsn.
+      return yr < highest_regno_in_uid_map && regno_last_uid[yr] == insn_uid(yinsn);
+    }
+    return pair == yr;
+  }
+  case MEM:
+    if (modified_mem || mem_volatile(x) || mem_volatile(y))
+      return false;
+    return rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 0), yinsn);
+  case ASM_INPUT:
+    if (x->v_flag || y->v_flag)
+      return false;
+    break;
+  case SET: {
+    rtx xd = set_dest(x), yd = set_dest(y);
+    if (xd->code == REG && yd->code == REG) {
+      int xr = reg_number(xd), yr = reg_number(yd);
+      if (xr < static_cast<int>(same_regs.size()) && same_regs[static_cast<size_t>(xr)] == yr) {
+        same_regs[static_cast<size_t>(xr)] = -1;
+        num_same_regs--;
+      } else if (xr != yr) {
+        return false;
+      }
+    } else if (!rtx_equal_for_thread_p(xd, yd, yinsn)) {
+      return false;
+    }
+    return rtx_equal_for_thread_p(set_src(x), set_src(y), yinsn);
+  }
+  case LABEL_REF:
+    return label_ref_label(x) == label_ref_label(y);
+  case SYMBOL_REF:
+    return symbol_ref_name(x) == symbol_ref_name(y);
+  default:
+    break;
+  }
+
+  if (x == y)
+    return true;
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'w':
+      if (x->fld[i].rt_wint != y->fld[i].rt_wint)
+        return false;
+      break;
+    case 'i':
+      if (x->fld[i].rt_int != y->fld[i].rt_int)
+        return false;
+      break;
+    case 'E':
+      if (xvec(x, i) == nullptr || xvec(y, i) == nullptr) {
+        if (xvec(x, i) != xvec(y, i))
+          return false;
+        break;
+      }
+      if (xveclen(x, i) != xveclen(y, i))
+        return false;
+      for (int j = xveclen(x, i) - 1; j >= 0; j--)
+        if (!rtx_equal_for_thread_p(xvecexp(x, i, j), xvecexp(y, i, j), yinsn))
+          return false;
+      break;
+    case 'e':
+      if (xexp(x, i) == nullptr || xexp(y, i) == nullptr) {
+        if (xexp(x, i) != xexp(y, i))
+          return false;
+        break;
+      }
+      if (!rtx_equal_for_thread_p(xexp(x, i), xexp(y, i), yinsn))
+        return false;
+      break;
+    case 's':
+    case 'S': {
+      const char *a = x->fld[i].rt_str, *b = y->fld[i].rt_str;
+      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
+        return false;
+      break;
+    }
+    case 'u':
+    case '0':
+      break;
+    default:
+      abort();
+    }
+  }
+  return true;
+}
+
+// The condition under which a conditional jump's pattern jumps; its
+// operands through op0 and op1.
+rtx_code taken_condition(rtx jump, rtx *op0, rtx *op1) {
+  rtx src = set_src(insn_pattern(jump));
+  rtx cond = xexp(src, 0);
+  *op0 = xexp(cond, 0);
+  *op1 = xexp(cond, 1);
+  return xexp(src, 1) == pc_rtx ? reverse_condition(cond->code) : cond->code;
+}
+
+// The second branch that B1's target leads to, marking what the way there
+// may change; null when there is none.
+rtx find_second_branch(rtx label) {
+  std::vector<rtx> followed;
+  rtx b2 = insn_next(label);
+  while (b2) {
+    rtx_code c = b2->code;
+    if (c == CODE_LABEL)
+      return b2;
+    if (c == JUMP_INSN) {
+      rtx target = jump_label_of(b2);
+      if (!simplejump_p(b2) || target == nullptr || code_label_use_count(target) != 1)
+        return b2;
+      // A cycle of jumps to labels of one use each is an endless loop.
+      for (rtx seen : followed)
+        if (seen == target)
+          return nullptr;
+      followed.push_back(target);
+      b2 = insn_next(target);
+      continue;
+    }
+    if (c == CALL_INSN) {
+      modified_mem = 1;
+      for (int i = 0; i < mips_hard_regs; i++)
+        if (call_used_regs[i] && !fixed_regs[i] && i != stack_pointer_regnum &&
+            i != frame_pointer_regnum && i != arg_pointer_regnum)
+          mark_register(i);
+    }
+    if (c == INSN || c == CALL_INSN)
+      note_stores(insn_pattern(b2), mark_modified_reg);
+    b2 = insn_next(b2);
+  }
+  return nullptr;
+}
+
+bool float_condition_p(rtx op) {
+  return get_mode_class(get_mode(op)) == float_class;
+}
+
+} // namespace
+
+void thread_jumps(rtx f, int max_reg, int flag_before_loop) {
+  size_t n = static_cast<size_t>(max_reg > 0 ? max_reg : 1);
+  modified_regs.assign(n, 0);
+  same_regs.assign(n, -1);
+  const std::vector<int> all_unpaired(n, -1);
+  int changed = 1;
+  while (changed) {
+    changed = 0;
+    for (rtx b1 = f; b1; b1 = insn_next(b1)) {
+      if (b1->code != JUMP_INSN || !condjump_p(b1) || simplejump_p(b1) ||
+          jump_label_of(b1) == nullptr)
+        continue;
+      std::fill(modified_regs.begin(), modified_regs.end(), 0);
+      modified_mem = 0;
+      same_regs = all_unpaired;
+      num_same_regs = 0;
+
+      rtx label = jump_label_of(b1);
+      rtx b2 = find_second_branch(label);
+      if (b2 == nullptr || b2 == b1 || b2->code != JUMP_INSN || !condjump_p(b2) || simplejump_p(b2))
+        continue;
+      rtx op0_1, op1_1, op0_2, op1_2;
+      rtx_code code1 = taken_condition(b1, &op0_1, &op1_1);
+      rtx_code code2 = taken_condition(b2, &op0_2, &op1_2);
+      // Reversing a floating comparison does not give its negation.
+      if (float_condition_p(op0_1) || float_condition_p(op0_2))
+        continue;
+      if (!rtx_equal_for_thread_p(op0_1, op0_2, b2) || !rtx_equal_for_thread_p(op1_1, op1_2, b2) ||
+          !(comparison_dominates_p(code1, code2) ||
+            comparison_dominates_p(code1, reverse_condition(code2))))
+        continue;
+
+      rtx t1 = prev_nonnote_insn(b1), t2 = prev_nonnote_insn(b2);
+      while (t1 && t2) {
+        if (t2 == label) {
+          if (num_same_regs != 0)
+            break;
+          rtx new_label =
+              comparison_dominates_p(code1, code2) ? jump_label_of(b2) : get_label_after(b2);
+          if (new_label != jump_label_of(b1)) {
+            rtx prev = new_label ? insn_previous(new_label) : nullptr;
+            if (flag_before_loop && prev && prev->code == NOTE &&
+                note_line_or_kind(prev) == NOTE_INSN_LOOP_BEG && insn_previous(prev)) {
+              // Into a loop only through its start.
+              new_label = gen_label_rtx();
+              emit_label_after(new_label, insn_previous(prev));
+            }
+            changed |= redirect_jump(b1, new_label);
+          }
+          break;
+        }
+        if (t1->code != INSN || t2->code != INSN || recog_memoized(t1) != recog_memoized(t2) ||
+            !rtx_equal_for_thread_p(insn_pattern(t1), insn_pattern(t2), t2))
+          break;
+        t1 = prev_nonnote_insn(t1);
+        t2 = prev_nonnote_insn(t2);
+      }
+    }
+  }
+  modified_regs.clear();
+  same_regs.clear();
 }

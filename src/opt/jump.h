@@ -77,3 +77,9 @@ void jump_cross_jump(jump_rewrite &r);
 // The exit test of the loop whose start note is given is copied before the
 // loop; nonzero on success.
 int duplicate_loop_exit_test(rtx loop_start);
+
+// Jump threading: a conditional jump whose target leads, through code that
+// cannot change the outcome, to a second conditional jump on the same
+// values goes straight to where the second one goes.  max_reg is the
+// register count; before_loop is set while the loop optimiser has not run.
+void thread_jumps(rtx f, int max_reg, int before_loop);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bytecode/bc-data.h"
+#include "bytecode/bc-emit.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -108,7 +110,8 @@ void make_function_rtl(tree decl) {
   declaration_node *d = as_decl(decl);
   const char *name = identifier_pointer(d->assembler_name);
   if (output_bytecode) {
-    // The bytecode back end is refused on this target.
+    if (!d->rtl)
+      d->rtl = bc_gen_rtx(name, 0, nullptr);
     function_defined = 1;
     return;
   }
@@ -122,8 +125,10 @@ void make_function_rtl(tree decl) {
 }
 
 void make_decl_rtl(tree decl, const char *asmspec, int top_level) {
-  if (output_bytecode)
+  if (output_bytecode) {
+    bc_make_decl_rtl(decl, asmspec, top_level);
     return;
+  }
   declaration_node *d = as_decl(decl);
   int reg = decode_reg_name(asmspec);
   const char *name = d->assembler_name ? identifier_pointer(d->assembler_name) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bytecode/bc-emit.h"
 #include "driver/flags.h"
 #include "output/varasm.h"
 #include "tree/tree.h"
@@ -13,8 +14,11 @@ void assemble_name(FILE *file, const char *name) {
   tree id = get_identifier(real);
   warn_id_clash = saved;
   id->static_flag = 1;
-  if (output_bytecode)
+  if (output_bytecode) {
+    if (name[0] == '*')
+      bc_emit_labelref(name, 0);
     return;
+  }
   std::fputs(real, file);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bytecode/bc-emit.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -23,6 +24,10 @@ void switch_to(section_kind kind, const char *line) {
     return;
   if (!output_bytecode)
     std::fprintf(asm_out_file, "%s\n", line);
+  else if (kind == section_text)
+    bc_text();
+  else if (kind == section_data)
+    bc_data();
   in_section = kind;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "bytecode/bc-emit.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -296,14 +297,20 @@ void assemble_variable(tree decl, int top_level, int, int dont_output_data) {
 }
 
 void assemble_zeros(int size) {
-  if (output_bytecode || size <= 0)
+  if (output_bytecode) {
+    bc_emit_const_skip(size);
+    return;
+  }
+  if (size <= 0)
     return;
   std::fprintf(asm_out_file, "\t.zero\t%u\n", static_cast<unsigned>(size));
 }
 
 void assemble_string(const char *bytes, int size) {
-  if (output_bytecode)
+  if (output_bytecode) {
+    bc_emit(bytes, size);
     return;
+  }
   const auto *p = reinterpret_cast<const unsigned char *>(bytes);
   for (int pos = 0; pos < size; pos += 2000) {
     int n = size - pos < 2000 ? size - pos : 2000;
@@ -358,15 +365,15 @@ rtx assemble_static_space(int size) {
   asm_generate_internal_label(label, "LF", const_labelno);
   const_labelno++;
   const char *name = save_string_on_saveable(label);
+  if (output_bytecode)
+    return bc_gen_rtx(name, 0, nullptr);
   rtx x = gen_rtx(SYMBOL_REF, pointer_mode(), name);
-  if (!output_bytecode) {
-    std::fputs("\t.local\t", asm_out_file);
-    assemble_name(asm_out_file, name);
-    std::fputc('\n', asm_out_file);
-    std::fputs("\t.comm\t", asm_out_file);
-    assemble_name(asm_out_file, name);
-    std::fprintf(asm_out_file, ",%u,%u\n", static_cast<unsigned>(size), 8u);
-  }
+  std::fputs("\t.local\t", asm_out_file);
+  assemble_name(asm_out_file, name);
+  std::fputc('\n', asm_out_file);
+  std::fputs("\t.comm\t", asm_out_file);
+  assemble_name(asm_out_file, name);
+  std::fprintf(asm_out_file, ",%u,%u\n", static_cast<unsigned>(size), 8u);
   return x;
 }
 

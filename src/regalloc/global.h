@@ -3,6 +3,11 @@
 
 #include <cstdio>
 
+// Gives hard registers to the pseudos local allocation left without one,
+// then reloads the function; nonzero when reloading failed.  file is the
+// ".greg" dump or null.
+int global_alloc(FILE *file);
+
 // The ".greg" dump lines: each pseudo's hard register and the hard
 // registers used.
 void dump_global_regs(FILE *file);

@@ -527,7 +527,9 @@ int eliminate_regs_in_insn(rtx insn, int permanent) {
       reg_number(set_dest(old_set)) < hard_register_count) {
     rtx dest = set_dest(old_set);
     for (auto &row : reg_eliminate)
-      if (row.elim_ok && reg_number(row.source_reg) == reg_number(dest)) {
+      // The eliminated register itself (the shared rtx), not a pseudo
+      // that was given the same hard register.
+      if (row.elim_ok && row.source_reg == dest) {
         if (permanent)
           delete_dead_insn(insn);
         changed = 1;

@@ -15,6 +15,7 @@
 #include "output/varasm.h"
 #include "regalloc/flow.h"
 #include "regalloc/global.h"
+#include "regalloc/local-alloc.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
 #include "target/mips-frame.h"
@@ -552,6 +553,9 @@ int reload(rtx first, int global, FILE *dumpfile) {
 
   for (int regno = first_pseudo_register; regno < max_regno; regno++)
     mark_home_live(regno);
+  for (int i = 0; i < scratch_list_length && scratch_list; i++)
+    if (scratch_list[i])
+      mark_scratch_live(scratch_list[i]);
 
   // The last insn is never one that needs reloads.
   emit_note(nullptr, NOTE_INSN_DELETED);
@@ -847,5 +851,6 @@ int reload(rtx first, int global, FILE *dumpfile) {
   finish_pseudo_homes();
   reg_equiv_constant = nullptr;
   reg_equiv_memory_loc = nullptr;
+  free_scratch_list();
   return spill_failed;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "expr/expr.h"
 #include "output/final-output.h"
 #include "rtl/rtl.h"
 #include "target/mips-move.h"
@@ -35,6 +36,10 @@ rtx offset_address(rtx base, int offset) {
     return gen_rtx(PLUS, get_mode(base), xexp(base, 0),
                    gen_const_int(static_cast<host_wide_int>(sum)));
   }
+  // A register plus a symbol: the offset goes on the symbol.
+  if (get_code(base) == PLUS && constant_p(xexp(base, 1)))
+    return gen_rtx(PLUS, get_mode(base), xexp(base, 0),
+                   plus_constant_for_output_wide(xexp(base, 1), offset));
   if (get_code(base) == CONST_INT)
     return gen_const_int(static_cast<host_wide_int>(static_cast<uint32_t>(intval(base)) +
                                                     static_cast<uint32_t>(offset)));

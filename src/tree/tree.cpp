@@ -2,6 +2,7 @@
 
 #include "tree/tree.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -147,6 +148,10 @@ size_t tree_node_size(tree_code code) {
       return sizeof(tree_list_node);
     case tree_vec:
       return vec_size(1);
+    case error_mark:
+      // Code that meets an erroneous type or declaration reads its fields
+      // as it would a real one's: the node has room for either, all empty.
+      return std::max(sizeof(type_node), sizeof(declaration_node));
     default:
       return sizeof(tree_header) + static_cast<size_t>(code_length(code)) * sizeof(tree);
     }

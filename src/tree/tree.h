@@ -326,12 +326,14 @@ inline expression_node *as_expr(tree t) {
   ZOL_TREE_CHECK(tree_code_expression_p(t->code));
   return static_cast<expression_node *>(static_cast<tree_header *>(t));
 }
+// An erroneous node may stand in for a declaration or a type: it has the
+// room of both, with every field empty (its main variant is itself).
 inline declaration_node *as_decl(tree t) {
-  ZOL_TREE_CHECK(tree_code_class(t->code) == 'd');
+  ZOL_TREE_CHECK(tree_code_class(t->code) == 'd' || t->code == error_mark);
   return static_cast<declaration_node *>(static_cast<tree_header *>(t));
 }
 inline type_node *as_type(tree t) {
-  ZOL_TREE_CHECK(tree_code_class(t->code) == 't');
+  ZOL_TREE_CHECK(tree_code_class(t->code) == 't' || t->code == error_mark);
   return static_cast<type_node *>(static_cast<tree_header *>(t));
 }
 

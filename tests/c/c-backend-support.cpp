@@ -8,12 +8,17 @@
 #include "opt/loop.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
+#include "target/mips-options.h"
 
 void start_back_end_for_tests() {
   static bool started = false;
   if (started)
     return;
   started = true;
+  // The target's register, constraint and operand-printing tables, which
+  // the allocators and the final pass read.
+  init_reg_sets();
+  override_options();
   init_regs();
   init_optabs();
   init_stmt();

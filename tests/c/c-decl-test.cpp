@@ -496,10 +496,21 @@ TEST_F(DeclTest, DeclaratorTypesAndFlags) {
 }
 
 TEST_F(DeclTest, VolatileFunctionsDoNotReturn) {
-  parse("volatile void fatal(); const int pure(int); volatile void (*pv)();");
+  // A qualified function type (through a typedef) makes a function that
+  // does not return or has no side effects, and so does `volatile void';
+  // other qualifiers written before a function declarator qualify only
+  // what it returns.
+  parse("typedef int int_fn(int);"
+        "volatile void fatal(); const int_fn pure; volatile int_fn stops;"
+        "const int plain(int); volatile int plain_v(void); volatile void (*pv)();");
   EXPECT_TRUE(global("fatal")->volatile_flag);
   EXPECT_EQ(global("fatal")->type->type, void_type_node);
   EXPECT_TRUE(global("pure")->readonly);
+  EXPECT_TRUE(global("stops")->volatile_flag);
+  EXPECT_FALSE(global("plain")->readonly);
+  EXPECT_TRUE(global("plain")->type->type->readonly);
+  EXPECT_FALSE(global("plain_v")->volatile_flag);
+  EXPECT_TRUE(global("plain_v")->type->type->volatile_flag);
   EXPECT_TRUE(global("pv")->type->type->volatile_flag);
 }
 

@@ -494,8 +494,10 @@ def hazards(objdump_text):
 
 
 def check_hazards(obj, endian):
-    p = subprocess.run(["mips-linux-gnu-objdump", "-d", "-M", "gpr-names=numeric,fpr-names=numeric",
-                        obj],
+    # -z: objdump would otherwise fold a run of nops into "...", hiding the
+    # very distance the check measures.
+    p = subprocess.run(["mips-linux-gnu-objdump", "-d", "-z",
+                        "-M", "gpr-names=numeric,fpr-names=numeric", obj],
                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                        text=True, timeout=BUILD_TIMEOUT)
     if p.returncode != 0:

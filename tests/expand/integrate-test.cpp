@@ -263,6 +263,15 @@ TEST_F(InlineTest, CopyingGivesTheCompiledCopyNewRegsAndLabels) {
   }
   EXPECT_EQ(new_insn, nullptr);
   EXPECT_GT(copied, 5);
+  // The copy is a chain of its own: backward links match, and no copied
+  // jump carries a target label before jump optimisation sets one.
+  EXPECT_EQ(insn_previous(copy), nullptr);
+  for (rtx walk = copy; insn_next(walk) != nullptr; walk = insn_next(walk)) {
+    EXPECT_EQ(insn_previous(insn_next(walk)), walk);
+    if (walk->code == JUMP_INSN) {
+      EXPECT_EQ(insn_jump_target_label(walk), nullptr);
+    }
+  }
 
   // The body's set of b works on a new reg object with the same number.
   rtx body_copy = insn_next(insn_next(insn_next(copy)));

@@ -1,6 +1,6 @@
 // libFuzzer targets: each input is one translation unit given to zol in
 // process.  The front-end target stops after parsing (-fsyntax-only); the
-// pipeline target compiles at -O2 into a scratch file.  zol ends a run that
+// pipeline target compiles each input at -O0 and at -O2 into a scratch file.  zol ends a run that
 // hits a fatal error through exit(); the link wraps exit so that such a run
 // returns to the fuzzer as a finished input instead of ending the process.
 // Any signal, abort or sanitizer report is a finding.
@@ -60,23 +60,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::abort();
   std::fclose(f);
 
-  static std::string args[] = {"zol", input, "-o", output, "-quiet", "-w",
 #ifdef ZOL_FUZZ_FRONT_END
-                        "-fsyntax-only"
+  static const char *const levels[] = {"-fsyntax-only"};
 #else
-                        "-O2"
+  static const char *const levels[] = {"-O0", "-O2"};
 #endif
-  };
-  static char *argv[sizeof args / sizeof args[0] + 1];
-  int argc = 0;
-  for (std::string &a : args)
-    argv[argc++] = a.data();
-  argv[argc] = nullptr;
-
-  in_run = true;
-  if (setjmp(run_end) == 0)
-    toplev_main(argc, argv);
-  in_run = false;
+  // One argument vector for each level, kept for the whole process.
+  constexpr size_t n_levels = sizeof levels / sizeof levels[0];
+  static std::string args[n_levels][7];
+  static char *argv[n_levels][8];
+  for (size_t l = 0; l < n_levels; l++) {
+    if (args[l][0].empty()) {
+      std::string init[] = {"zol", input, "-o", output, "-quiet", "-w", levels[l]};
+      for (size_t i = 0; i < 7; i++) {
+        args[l][i] = init[i];
+        argv[l][i] = args[l][i].data();
+      }
+      argv[l][7] = nullptr;
+    }
+    int argc = 7;
+    in_run = true;
+    if (setjmp(run_end) == 0)
+      toplev_main(argc, argv[l]);
+    in_run = false;
+  }
   std::fflush(nullptr);
   return 0;
 }

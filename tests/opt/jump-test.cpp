@@ -157,4 +157,51 @@ TEST_F(JumpTest, TheJumpChainsLiveForOneCallOnly) {
   EXPECT_EQ(jump_chain, nullptr);
 }
 
+// Two arms that end in the same call and join: the call before the jump
+// goes when the calls' register-usage lists are equal, and stays when they
+// differ.  (The function names are made one string, as the compiler's
+// identifiers are.)
+const char *const call_arms =
+    "(note 1 0 2 \"\" NOTE_INSN_DELETED)\n"
+    "(jump_insn 2 1 3 (set (pc) (if_then_else (eq:SI (reg:SI 4) (const_int 0))"
+    " (label_ref 8) (pc))) -1 (nil) (nil))\n"
+    "(insn 3 2 4 (set (reg:SI 2) (minus:SI (reg:SI 5) (reg:SI 6))) -1 (nil) (nil))\n"
+    "(call_insn 4 3 5 (parallel [(call (mem:SI (symbol_ref:SI (\"f\"))) (const_int 0))"
+    " (clobber (reg:SI 31))]) -1 (nil) (nil) (expr_list (use (reg:SI 4)) (nil)))\n"
+    "(jump_insn 5 4 6 (set (pc) (label_ref 11)) -1 (nil) (nil))\n"
+    "(barrier 6 5 8)\n"
+    "(code_label 8 6 9 2 \"\")\n"
+    "(insn 9 8 20 (set (reg:SI 2) (plus:SI (reg:SI 5) (reg:SI 6))) -1 (nil) (nil))\n"
+    "(call_insn 20 9 11 (parallel [(call (mem:SI (symbol_ref:SI (\"f\"))) (const_int 0))"
+    " (clobber (reg:SI 31))]) -1 (nil) (nil) (expr_list (use (reg:SI REGNO)) (nil)))\n"
+    "(code_label 11 20 12 3 \"\")\n"
+    "(insn 12 11 0 (use (reg:SI 2)) -1 (nil) (nil))\n";
+
+rtx call_symbol(rtx call) {
+  rtx x = xvecexp(insn_pattern(call), 0, 0); // (call (mem (symbol_ref)) ...)
+  return xexp(xexp(x, 0), 0);
+}
+
+TEST_F(JumpTest, CallsCrossJumpOnlyWithEqualUsageLists) {
+  for (int regno : {4, 5}) {
+    std::string text = call_arms;
+    text.replace(text.find("REGNO"), 5, std::to_string(regno));
+    init_emit();
+    rtx first = chain(text.c_str());
+    rtx c4 = find(first, 4), c20 = find(first, 20);
+    symbol_ref_name(call_symbol(c20)) = symbol_ref_name(call_symbol(c4));
+    jump_optimize(first, 1, 1, 0);
+    if (regno == 4) {
+      EXPECT_FALSE(linked(first, c4));
+      EXPECT_TRUE(linked(first, c20));
+      rtx target = insn_jump_target_label(find(first, 5));
+      ASSERT_NE(target, nullptr);
+      EXPECT_EQ(next_real_insn(target), c20);
+    } else {
+      EXPECT_TRUE(linked(first, c4));
+      EXPECT_EQ(insn_jump_target_label(find(first, 5)), find(first, 11));
+    }
+  }
+}
+
 } // namespace

@@ -14,10 +14,20 @@
 // not is named), assign=P:R (pseudo P in hard register R), frame=N (N bytes of locals in the
 // frame), next=FILE (the following function of the run, read from FILE), print (the chain), jump
 // (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
-// jump-noop (the jump optimiser deleting no-op moves), reach (whether the jump optimiser found the
-// end of the function reachable), loop (the loop optimiser, its dump on standard output;
-// -fstrength-reduce adds induction variables), labels (the use count of each label and the label of
-// each jump). -O sets the optimisation level 1.
+// jump-noop (the jump optimiser deleting no-op moves), jump-cross (the jump optimiser with
+// cross-jumping and no-op moves, as after reload), thread (the register scan, then jump threading
+// before loop optimisation), thread-late (the same after it), reach (whether the jump optimiser
+// found the end of the function reachable), labels (the use count of each label and the label of
+// each jump),
+// sched (the scheduler before reload, after flow, with its dump), sched2 (the scheduler after
+// reload, with its dump), dbr (delay-slot filling after reload, with its statistics), after-reload
+// (reload counts as done, for sched2 and dbr on a chain of hard registers),
+// local (local allocation, equivalences included), lreg-dump (its dump lines), global (global
+// allocation, which runs reload), global-dump (the same with the .greg lines on standard output),
+// share=P:Q (pseudos P and Q may share a register, as the loop optimiser would say),
+// loop (the loop optimiser, its dump on standard output; -fstrength-reduce adds induction
+// variables).
+// -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +35,7 @@
 #include <vector>
 #include <utility>
 
+#include "combine/combine.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -35,11 +46,15 @@
 #include "opt/jump.h"
 #include "opt/loop.h"
 #include "regalloc/flow.h"
+#include "regalloc/global.h"
+#include "regalloc/local-alloc.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "regalloc/stupid.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "sched/reorg.h"
+#include "sched/sched.h"
 #include "target/mips-options.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
@@ -299,7 +314,9 @@ int main(int argc, char **argv) {
   target_flags = 0;
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (std::strncmp(a, "-mips", 5) == 0) {
+    if (std::strncmp(a, "-mcpu=", 6) == 0) {
+      mips_cpu_string = a + 6;
+    } else if (std::strncmp(a, "-mips", 5) == 0) {
       mips_isa_string = a + 5;
     } else if (std::strncmp(a, "-m", 2) == 0) {
       set_target_switch(a + 2);
@@ -311,6 +328,8 @@ int main(int argc, char **argv) {
       register_options.push_back({a + 13, 2});
     } else if (std::strcmp(a, "-fexpensive-optimizations") == 0) {
       flag_expensive_optimizations = 1;
+    } else if (std::strcmp(a, "-fcaller-saves") == 0) {
+      flag_caller_saves = 1;
     } else if (std::strncmp(a, "-fgeneral-regs=", 15) == 0) {
       // Only the listed general registers stay allocatable; the other
       // ordinary ones are fixed, so that a small chain runs out of them.
@@ -359,6 +378,8 @@ int main(int argc, char **argv) {
   init_expmed();
   init_expr_once();
   init_reload();
+  if (flag_caller_saves)
+    init_caller_save();
   init_loop();
   init_emit();
 
@@ -387,6 +408,25 @@ int main(int argc, char **argv) {
       print_renumber();
     } else if (std::strcmp(pass, "reloads") == 0) {
       list_reloads(first, nregs, 1);
+    } else if (std::strcmp(pass, "local") == 0) {
+      local_alloc();
+    } else if (std::strcmp(pass, "lreg-dump") == 0) {
+      dump_local_alloc(stdout);
+    } else if (std::strcmp(pass, "global") == 0 || std::strcmp(pass, "global-dump") == 0) {
+      FILE *dump = pass[6] == '-' ? stdout : nullptr;
+      virtuals_instantiated = 1;
+      if (global_alloc(dump))
+        std::printf(";; reload failed\n");
+      if (dump)
+        dump_global_regs(dump);
+    } else if (std::strncmp(pass, "share=", 6) == 0) {
+      int p = std::atoi(pass + 6);
+      const char *colon = std::strchr(pass, ':');
+      if (colon && p < nregs && std::atoi(colon + 1) < nregs) {
+        rtx q = regno_reg_rtx[std::atoi(colon + 1)];
+        regs_may_share = gen_rtx(EXPR_LIST, VOIDmode, regno_reg_rtx[p],
+                                 gen_rtx(EXPR_LIST, VOIDmode, q, regs_may_share));
+      }
     } else if (std::strcmp(pass, "reload") == 0) {
       run_reload(first, nullptr);
     } else if (std::strcmp(pass, "reload-dump") == 0) {
@@ -428,6 +468,9 @@ int main(int argc, char **argv) {
       share_registers(first);
       nregs = max_reg_num();
       std::printf(";; next function\n");
+    } else if (std::strcmp(pass, "combine") == 0) {
+      combine_instructions(first, nregs);
+      dump_combine_stats(stdout);
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
     } else if (std::strcmp(pass, "jump") == 0) {
@@ -437,6 +480,25 @@ int main(int argc, char **argv) {
       jump_optimize(first, 0, 0, 1);
     } else if (std::strcmp(pass, "jump-noop") == 0) {
       jump_optimize(first, 0, 1, 0);
+    } else if (std::strcmp(pass, "sched") == 0) {
+      schedule_insns(stdout);
+      first = get_insns();
+    } else if (std::strcmp(pass, "after-reload") == 0) {
+      reload_completed = 1;
+    } else if (std::strcmp(pass, "sched2") == 0) {
+      reload_completed = 1;
+      schedule_insns(stdout);
+      first = get_insns();
+    } else if (std::strcmp(pass, "dbr") == 0) {
+      reload_completed = 1;
+      optimize = 1;
+      dbr_schedule(first, stdout);
+      first = get_insns();
+    } else if (std::strcmp(pass, "jump-cross") == 0) {
+      jump_optimize(first, 1, 1, 0);
+    } else if (std::strcmp(pass, "thread") == 0 || std::strcmp(pass, "thread-late") == 0) {
+      reg_scan(first, nregs, 0);
+      thread_jumps(first, nregs, pass[6] == 0);
     } else if (std::strcmp(pass, "loop") == 0) {
       for (rtx insn = first; insn; insn = insn_next(insn))
         if (insn->code == JUMP_INSN)

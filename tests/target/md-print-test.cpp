@@ -322,6 +322,9 @@ TEST_F(PrintTest, BlockMoves) {
   EXPECT_EQ(block(12, 4, 0, nullptr, sym("src")),
             "\tla\t$11,src\n\tlw\t$8,0($11)\n\tlw\t$9,4($11)\n\tlw\t$10,8($11)\n"
             "\tsw\t$8,0($4)\n\tsw\t$9,4($4)\n\tsw\t$10,8($4)\n");
+  // A register plus a symbol takes the offsets on the symbol.
+  EXPECT_EQ(block(8, 4, 0, nullptr, gen_rtx(PLUS, SImode, reg(6), sym("src"))),
+            "\tlw\t$8,src($6)\n\tlw\t$9,src+4($6)\n\tsw\t$8,0($4)\n\tsw\t$9,4($4)\n");
   // A scratch register used by an address is left out.
   EXPECT_EQ(block(4, 4, 0, nullptr, reg(8)), "\tlw\t$9,0($8)\n\tsw\t$9,0($4)\n");
 }

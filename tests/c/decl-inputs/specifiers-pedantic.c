@@ -6,7 +6,7 @@ T unsigned ut;
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: long, short, signed or unsigned used invalidly for `ut'
 int a0[0];
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C forbids zero-size array `a0'
-volatile int (*vf)();
+typedef int int_fn(); volatile int_fn *vf;
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C forbids const or volatile function types
 ;
 // CHECK: specifiers-pedantic.c:[[@LINE-1]]: warning: ANSI C does not allow extra `;' outside of a function

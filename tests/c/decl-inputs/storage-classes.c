@@ -16,7 +16,7 @@ inline int iv;
 // CHECK: storage-classes.c:[[@LINE-1]]: warning: variable `iv' declared `inline'
 inline int ie(int, ...);
 // CHECK: storage-classes.c:[[@LINE-1]]: warning: inline declaration ignored for function with `...'
-volatile int vf();
+typedef int int_fn(); volatile int_fn vf;
 // CHECK: storage-classes.c:[[@LINE-1]]: warning: `noreturn' function returns non-void value
 volatile void fatal();
 x = 1;

@@ -1,0 +1,614 @@
+// One combination attempt: the legality tests of the feeding and receiving
+// insns, the substitution of the feeders' values, recognition (with a split
+// in two when three insns give an unrecognised pattern), and on success the
+// rewrite of the insns with their notes, links and register counts.
+
+#include <utility>
+
+#include "combine/combine-internal.h"
+#include "driver/flags.h"
+#include "driver/toplev.h"
+#include "regalloc/flow.h"
+#include "regalloc/regclass.h"
+#include "rtl/emit-rtl.h"
+#include "target/mips-regs.h"
+#include "target/recog.h"
+#include "tree/obstack.h"
+#include "tree/storage.h"
+
+namespace combine_detail {
+
+namespace {
+
+bool hard_reg_mode_bad(rtx reg) {
+  int r = reg_number(reg);
+  return r < first_pseudo_register &&
+         (r >= mips_hard_regs || !mips_hard_regno_mode_ok[get_mode(reg)][r]);
+}
+
+int can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
+  bool all_adjacent = succ ? (next_active_insn(insn) == succ && next_active_insn(succ) == i3)
+                           : next_active_insn(insn) == i3;
+  rtx set = nullptr;
+  rtx pat = insn_pattern(insn);
+  if (get_code(pat) == SET) {
+    set = pat;
+  } else if (get_code(pat) == PARALLEL && get_code(xvecexp(pat, 0, 0)) == SET) {
+    for (int i = 0; i < xveclen(pat, 0); i++) {
+      rtx elt = xvecexp(pat, 0, i);
+      if (get_code(elt) == CLOBBER)
+        continue;
+      if (get_code(elt) != SET)
+        return 0;
+      if (find_reg_note(insn, REG_UNUSED, set_dest(elt)) && !side_effects_p(elt))
+        continue;
+      if (set)
+        return 0;
+      set = elt;
+    }
+    if (set == nullptr)
+      return 0;
+  } else {
+    return 0;
+  }
+  if (get_code(set_src(set)) == ASM_OPERANDS)
+    return 0;
+
+  set = expand_field_assignment(set);
+  rtx dest = set_dest(set), src = set_src(set);
+
+  if (dest == stack_pointer_rtx ||
+      (get_code(dest) == REG && reg_number(dest) == stack_pointer_regnum))
+    return 0;
+  if (get_code(dest) == ZERO_EXTRACT || get_code(dest) == STRICT_LOW_PART ||
+      get_code(dest) == SUBREG)
+    return 0;
+  if (rtx_equal_p(src, dest) && find_reg_note(insn, REG_EQUAL, nullptr))
+    return 0;
+  if (get_code(src) == CALL)
+    return 0;
+  if (get_code(i3) == CALL_INSN &&
+      (find_reg_fusage(i3, USE, dest) ||
+       (get_code(dest) == REG && reg_number(dest) < first_pseudo_register &&
+        reg_number(dest) < mips_hard_regs && global_regs[reg_number(dest)])))
+    return 0;
+  if (find_reg_note(insn, REG_RETVAL, nullptr))
+    return 0;
+  if (succ && !all_adjacent && reg_used_between_p(dest, succ, i3))
+    return 0;
+  if (!all_adjacent &&
+      ((!(get_code(src) == MEM && find_reg_note(insn, REG_EQUIV, src)) &&
+        use_crosses_set_p(src, cuid_of(insn))) ||
+       (get_code(src) == ASM_OPERANDS && asm_volatile(src)) || get_code(src) == UNSPEC_VOLATILE))
+    return 0;
+  // A value that can change between the insns (memory, a volatile
+  // reference) is moved only over insns that do not store.
+  if ((find_reg_note(i3, REG_NO_CONFLICT, dest) ||
+       (succ && find_reg_note(succ, REG_NO_CONFLICT, dest))))
+    return 0;
+  if (cuid_of(insn) < last_call_cuid && !constant_p(src))
+    return 0;
+
+  if (get_code(dest) == REG) {
+    if (get_code(src) == REG && (hard_reg_mode_bad(dest) || hard_reg_mode_bad(src)))
+      return 0;
+    // A hard register feeding another insn is tied to its use by the
+    // machine's conventions (arguments, return values): leave it.
+    if (reg_number(dest) < first_pseudo_register)
+      return 0;
+  } else {
+    return 0;
+  }
+
+  rtx i3pat = insn_pattern(i3);
+  if (get_code(i3pat) == PARALLEL)
+    for (int i = xveclen(i3pat, 0) - 1; i >= 0; i--) {
+      rtx elt = xvecexp(i3pat, 0, i);
+      if (get_code(elt) == CLOBBER &&
+          (reg_overlap_mentioned_p(xexp(elt, 0), src) || rtx_equal_p(xexp(elt, 0), dest)))
+        return 0;
+    }
+
+  if (get_code(src) == ASM_OPERANDS || volatile_refs_p(src)) {
+    for (rtx p = insn_next(insn); p && p != i3; p = insn_next(p))
+      if (p != succ && is_insn_like(p) && volatile_refs_p(insn_pattern(p)))
+        return 0;
+  }
+  for (rtx p = insn_next(insn); p && p != i3; p = insn_next(p))
+    if (p != succ && is_insn_like(p) && volatile_insn_p(insn_pattern(p)))
+      return 0;
+  // A call between the insns may change anything the source reads.
+  for (rtx p = insn_next(insn); p && p != i3; p = insn_next(p))
+    if (get_code(p) == CALL_INSN && !constant_p(src))
+      return 0;
+
+  *pdest = dest;
+  *psrc = src;
+  return 1;
+}
+
+int combinable_i3pat(rtx i3, rtx *loc, rtx i2dest, rtx i1dest, int i1_not_in_src,
+                     rtx *pi3dest_killed) {
+  rtx x = *loc;
+  if (get_code(x) == SET) {
+    rtx set = expand_field_assignment(x);
+    subst_change(loc, set);
+    rtx dest = set_dest(set), src = set_src(set);
+    rtx inner = dest;
+    while (get_code(inner) == STRICT_LOW_PART || get_code(inner) == SUBREG ||
+           get_code(inner) == ZERO_EXTRACT)
+      inner = xexp(inner, 0);
+    if (inner != dest && (reg_overlap_mentioned_p(i2dest, inner) ||
+                          (i1dest && reg_overlap_mentioned_p(i1dest, inner))))
+      return 0;
+    if (get_code(inner) == REG && hard_reg_mode_bad(inner))
+      return 0;
+    if (i1_not_in_src && reg_overlap_mentioned_p(i1dest, src))
+      return 0;
+    if (pi3dest_killed && get_code(dest) == REG && reg_referenced_p(dest, insn_pattern(i3)) &&
+        reg_number(dest) != frame_pointer_regnum && reg_number(dest) != stack_pointer_regnum &&
+        !(reg_number(dest) == arg_pointer_regnum && fixed_regs[arg_pointer_regnum])) {
+      if (*pi3dest_killed)
+        return 0;
+      *pi3dest_killed = dest;
+    }
+    return 1;
+  }
+  if (get_code(x) == PARALLEL) {
+    for (int i = 0; i < xveclen(x, 0); i++)
+      if (!combinable_i3pat(i3, &xvecexp(x, 0, i), i2dest, i1dest, i1_not_in_src, pi3dest_killed))
+        return 0;
+  }
+  return 1;
+}
+
+rtx new_set_from(rtx dest, rtx src) {
+  return gen_rtx(SET, VOIDmode, dest, src);
+}
+
+// The set of a pattern that is a set, or a parallel of one set and
+// clobbers; null otherwise.
+rtx single_set_pattern(rtx pat) {
+  if (get_code(pat) == SET)
+    return pat;
+  if (get_code(pat) != PARALLEL)
+    return nullptr;
+  rtx set = nullptr;
+  for (int i = 0; i < xveclen(pat, 0); i++) {
+    rtx elt = xvecexp(pat, 0, i);
+    if (get_code(elt) == SET) {
+      if (set)
+        return nullptr;
+      set = elt;
+    } else if (get_code(elt) != CLOBBER) {
+      return nullptr;
+    }
+  }
+  return set;
+}
+
+// The slot of the source of the insn's set of dest, or null.
+rtx *source_location(rtx insn, rtx dest) {
+  rtx pat = insn_pattern(insn);
+  if (get_code(pat) == SET)
+    return set_dest(pat) == dest ? &set_src(pat) : nullptr;
+  if (get_code(pat) == PARALLEL)
+    for (int i = 0; i < xveclen(pat, 0); i++) {
+      rtx elt = xvecexp(pat, 0, i);
+      if (get_code(elt) == SET && set_dest(elt) == dest)
+        return &set_src(elt);
+    }
+  return nullptr;
+}
+
+} // namespace
+
+rtx try_combine(rtx i3, rtx i2, rtx i1) {
+  if (!is_insn_like(i3) || !is_insn_like(i2) || (i1 && !is_insn_like(i1)) ||
+      find_reg_note(i3, REG_LIBCALL, nullptr))
+    return nullptr;
+  // Insns the pass made (uses carrying deaths) have no position.
+  if (!has_cuid(i3) || !has_cuid(i2) || (i1 && !has_cuid(i1)))
+    return nullptr;
+
+  combine_attempts++;
+  // Only feeders before the receiver; and jumps and calls keep their
+  // patterns for the later passes: only plain insns feed.
+  if (cuid_of(i2) >= cuid_of(i3) || (i1 && cuid_of(i1) >= cuid_of(i3)) || i1 == i2 ||
+      get_code(i2) != INSN || (i1 && get_code(i1) != INSN))
+    return nullptr;
+  undobuf.records.clear();
+  previous_num_undos = 0;
+  undobuf.extra_insn = nullptr;
+  undobuf.storage_mark = obstack_alloc(rtl_obstack, 0);
+  clear_newpat_used_regs();
+  int saved_reg_rtx_no = reg_rtx_no;
+
+  if (i1 && cuid_of(i1) > cuid_of(i2))
+    std::swap(i1, i2);
+  added_links_insn = nullptr;
+
+  auto fail = [&]() -> rtx {
+    undo_all();
+    reg_rtx_no = saved_reg_rtx_no;
+    subst_prev_insn = nullptr;
+    return nullptr;
+  };
+
+  rtx i2dest = nullptr, i2src = nullptr, i1dest = nullptr, i1src = nullptr;
+  if (!can_combine_p(i2, i3, nullptr, &i2dest, &i2src))
+    return fail();
+  if (i1 && !can_combine_p(i1, i3, i2, &i1dest, &i1src))
+    return fail();
+
+  bool i2dest_in_i2src = reg_overlap_mentioned_p(i2dest, i2src);
+  bool i1dest_in_i1src = i1 && reg_overlap_mentioned_p(i1dest, i1src);
+  bool i2dest_in_i1src = i1 && reg_overlap_mentioned_p(i2dest, i1src);
+  bool i1_feeds_i3 = i1 && !reg_overlap_mentioned_p(i1dest, i2src);
+
+  // The receiver must read the feeders' results.
+  if (!reg_overlap_mentioned_p(i2dest, insn_pattern(i3)))
+    return fail();
+  if (i1 && !reg_overlap_mentioned_p(i1dest, insn_pattern(i3)) &&
+      !reg_overlap_mentioned_p(i1dest, i2src))
+    return fail();
+
+  rtx i3dest_killed = nullptr;
+  if (!combinable_i3pat(i3, &insn_pattern(i3), i2dest, i1dest, i1 && i2dest_in_i1src && i1_feeds_i3,
+                        &i3dest_killed))
+    return fail();
+
+  rtx i3pat = insn_pattern(i3);
+  bool have_mult = get_code(i2src) == MULT || (i1 && get_code(i1src) == MULT) ||
+                   (get_code(i3pat) == SET && get_code(set_src(i3pat)) == MULT);
+
+  bool added_sets_2 = !dead_or_set_p(i3, i2dest);
+  bool added_sets_1 =
+      i1 && !(i1_feeds_i3 ? dead_or_set_p(i3, i1dest)
+                          : (dead_or_set_p(i3, i1dest) || dead_or_set_p(i2, i1dest)));
+
+  rtx i2pat =
+      get_code(insn_pattern(i2)) == PARALLEL ? new_set_from(i2dest, i2src) : insn_pattern(i2);
+  // The kept sets are copies: the substitutions below change the feeders'
+  // sources in place while they simplify them.
+  if (added_sets_2)
+    i2pat = copy_rtx(i2pat);
+  rtx i1pat = nullptr;
+  if (added_sets_1)
+    i1pat = copy_rtx(get_code(insn_pattern(i1)) == PARALLEL ? new_set_from(i1dest, i1src)
+                                                            : insn_pattern(i1));
+
+  combine_merges++;
+  int maxreg = max_reg_num();
+  subst_insn = i3;
+
+  // A kept feeder's set must not change: its value is stored beside the
+  // merged pattern.
+  if (added_sets_2 && i2dest_in_i2src)
+    return fail();
+  if (added_sets_1 && i1dest_in_i1src)
+    return fail();
+
+  // With expensive optimizations the earliest feeder's value is simplified
+  // on its own first (pc_rtx stands for no register: nothing is replaced).
+  if (flag_expensive_optimizations) {
+    rtx feeder = i1 ? i1 : i2;
+    rtx *loc = source_location(feeder, i1 ? i1dest : i2dest);
+    if (loc) {
+      subst_low_cuid = cuid_of(feeder);
+      rtx simpler = subst(*loc, pc_rtx, pc_rtx, 0, 0);
+      if (refusal_p(simpler))
+        return fail();
+      subst_change(loc, simpler);
+      if (i1)
+        i1src = simpler;
+      else
+        i2src = simpler;
+      previous_num_undos = static_cast<int>(undobuf.records.size());
+    }
+  }
+
+  n_occurrences = 0;
+  subst_low_cuid = cuid_of(i2);
+  // Every occurrence after the first gets its own copy of the value, so
+  // that simplifying one occurrence in place cannot change another.
+  rtx newpat = subst(i3pat, i2dest, i2src, 0, 1);
+  previous_num_undos = static_cast<int>(undobuf.records.size());
+  // Every use of the register must have been replaced.
+  if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(i2dest, newpat) &&
+      !i2dest_in_i2src && !(i1 && i2dest_in_i1src))
+    return fail();
+
+  if (i1 && !refusal_p(newpat) && get_code(newpat) != CLOBBER) {
+    if (!combinable_i3pat(nullptr, &newpat, i1dest, nullptr, 0, nullptr))
+      return fail();
+    n_occurrences = 0;
+    subst_low_cuid = cuid_of(i1);
+    newpat = subst(newpat, i1dest, i1src, 0, 1);
+    previous_num_undos = static_cast<int>(undobuf.records.size());
+    if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(i1dest, newpat) &&
+        !i1dest_in_i1src)
+      return fail();
+  }
+
+  if (max_reg_num() != maxreg || get_code(newpat) == CLOBBER ||
+      (get_code(newpat) == SET && get_code(set_src(newpat)) == MULT && !have_mult))
+    return fail();
+
+  if (added_sets_1 || added_sets_2) {
+    combine_extras++;
+    int base = get_code(newpat) == PARALLEL ? xveclen(newpat, 0) : 1;
+    int total = base + (added_sets_2 ? 1 : 0) + (added_sets_1 ? 1 : 0);
+    rtx old = newpat;
+    newpat = gen_rtx(PARALLEL, VOIDmode, rtvec_alloc(total));
+    if (get_code(old) == PARALLEL)
+      for (int i = 0; i < base; i++)
+        xvecexp(newpat, 0, i) = xvecexp(old, 0, i);
+    else
+      xvecexp(newpat, 0, 0) = old;
+    int k = base;
+    if (added_sets_2) {
+      rtx kept = i2pat;
+      if (i1) {
+        n_occurrences = 0;
+        kept = subst(kept, i1dest, copy_rtx(i1src), 0, 1);
+        if (refusal_p(kept))
+          return fail();
+      }
+      xvecexp(newpat, 0, k++) = kept;
+    }
+    if (added_sets_1)
+      xvecexp(newpat, 0, k++) = i1pat;
+  }
+
+  mark_used_regs_combine(newpat);
+  rtx new_i3_notes = nullptr, new_i2_notes = nullptr;
+  int i3_scratches = 0, i2_scratches = 0;
+  int insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
+
+  // A receiver with a result nobody uses: drop that set.
+  if (insn_code_number < 0 && get_code(newpat) == PARALLEL && xveclen(newpat, 0) == 2 &&
+      get_code(xvecexp(newpat, 0, 0)) == SET && get_code(xvecexp(newpat, 0, 1)) == SET &&
+      asm_noperands(newpat) < 0) {
+    rtx s0 = xvecexp(newpat, 0, 0), s1 = xvecexp(newpat, 0, 1);
+    if (get_code(set_dest(s1)) == REG && find_reg_note(i3, REG_UNUSED, set_dest(s1)) &&
+        !side_effects_p(set_src(s1))) {
+      newpat = s0;
+      insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
+    } else if (get_code(set_dest(s0)) == REG && find_reg_note(i3, REG_UNUSED, set_dest(s0)) &&
+               !side_effects_p(set_src(s0))) {
+      newpat = s1;
+      insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
+    }
+  }
+
+  rtx newi2pat = nullptr;
+  int i2_code_number = -1;
+  if (i1 && insn_code_number < 0 && get_code(newpat) == SET && asm_noperands(newpat) < 0) {
+    rtx *split = find_split_point(&newpat, i3);
+    if (split && split != &newpat && get_code(i2dest) == REG &&
+        (get_mode(*split) == get_mode(i2dest) || get_mode(*split) == VOIDmode) && !added_sets_2 &&
+        (next_real_insn(i2) == i3 || !use_crosses_set_p(*split, cuid_of(i2))) &&
+        !reg_referenced_p(i2dest, newpat) && !side_effects_p(*split)) {
+      rtx newdest = i2dest;
+      rtx_code split_code = get_code(*split);
+      if (split_code == MULT && get_code(xexp(*split, 1)) == CONST_INT) {
+        int k = exact_log2(static_cast<uint32_t>(intval(xexp(*split, 1))));
+        if (k >= 0) {
+          subst_change(
+              split, gen_rtx_combine(ASHIFT, get_mode(*split), xexp(*split, 0), gen_const_int(k)));
+          split_code = ASHIFT;
+        }
+      }
+      if (get_code(*split) == SUBREG && get_code(subreg_reg(*split)) == MEM)
+        subst_change(split, gen_rtx_combine(ZERO_EXTEND, get_mode(*split), subreg_reg(*split)));
+      newi2pat = gen_rtx_combine(SET, VOIDmode, newdest, *split);
+      subst_change(split, newdest);
+      i2_code_number = recog_for_combine(&newi2pat, i2, &new_i2_notes, &i2_scratches);
+      if (i2_code_number >= 0 && !(split_code == MULT && !have_mult))
+        insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
+      if (i2_code_number < 0)
+        newi2pat = nullptr;
+    }
+  }
+
+  // Two independent sets of three merged insns: one goes to the second
+  // insn, the other stays in the third.
+  if (i1 && insn_code_number < 0 && !newi2pat && get_code(newpat) == PARALLEL &&
+      xveclen(newpat, 0) == 2 && get_code(xvecexp(newpat, 0, 0)) == SET &&
+      get_code(xvecexp(newpat, 0, 1)) == SET && asm_noperands(newpat) < 0) {
+    rtx s0 = xvecexp(newpat, 0, 0), s1 = xvecexp(newpat, 0, 1);
+    auto plain_dest = [](rtx d) {
+      return get_code(d) != ZERO_EXTRACT && get_code(d) != STRICT_LOW_PART && get_code(d) != USE &&
+             get_code(d) == REG;
+    };
+    if (plain_dest(set_dest(s0)) && plain_dest(set_dest(s1)) &&
+        !use_crosses_set_p(set_src(s1), cuid_of(i2)) && !reg_referenced_p(set_dest(s1), s0) &&
+        !reg_referenced_p(set_dest(s0), s1) &&
+        !reg_overlap_mentioned_p(set_dest(s0), set_dest(s1)) && !side_effects_p(s1)) {
+      rtx first_half = s1, second_half = s0;
+      i2_code_number = recog_for_combine(&first_half, i2, &new_i2_notes, &i2_scratches);
+      if (i2_code_number >= 0) {
+        insn_code_number = recog_for_combine(&second_half, i3, &new_i3_notes, &i3_scratches);
+        if (insn_code_number >= 0) {
+          newi2pat = first_half;
+          newpat = second_half;
+        }
+      }
+    }
+  }
+
+  if (insn_code_number < 0 && (!check_asm_operands(newpat) || added_sets_1 || added_sets_2))
+    return fail();
+  if (newi2pat && i2_code_number < 0)
+    return fail();
+  if (newi2pat) {
+    // The second insn's new set moves no later than the third insn: its
+    // register must not be read or set in between by anything else.
+    rtx set = single_set_pattern(newi2pat);
+    if (set == nullptr || get_code(set_dest(set)) != REG ||
+        reg_used_between_p(set_dest(set), i2, i3) || reg_set_between_p(set_dest(set), i2, i3) ||
+        reg_used_between_p(i2dest, i2, i3))
+      return fail();
+  }
+  if (max_reg_num() != maxreg || reg_rtx_no != saved_reg_rtx_no)
+    return fail();
+
+  // ---- Commit ---------------------------------------------------------------------
+  {
+    rtx i3notes = insn_reg_note_list(i3), i3links = insn_dependence_links(i3);
+    rtx i2notes = insn_reg_note_list(i2), i2links = insn_dependence_links(i2);
+    rtx i1notes = i1 ? insn_reg_note_list(i1) : nullptr;
+    rtx i1links = i1 ? insn_dependence_links(i1) : nullptr;
+    rtx midnotes = nullptr;
+    rtx elim_i2 = (newi2pat || i2dest_in_i2src || i2dest_in_i1src) ? nullptr : i2dest;
+    rtx elim_i1 = (i1 == nullptr || i1dest_in_i1src) ? nullptr : i1dest;
+
+    reset_used_flags(i3notes);
+    reset_used_flags(i2notes);
+    reset_used_flags(i1notes);
+    reset_used_flags(newpat);
+    reset_used_flags(newi2pat);
+    i3notes = copy_rtx_if_shared(i3notes);
+    i2notes = copy_rtx_if_shared(i2notes);
+    i1notes = copy_rtx_if_shared(i1notes);
+    newpat = copy_rtx_if_shared(newpat);
+    newi2pat = copy_rtx_if_shared(newi2pat);
+
+    insn_recognized_code(i3) = insn_code_number;
+    insn_pattern(i3) = newpat;
+
+    insn_dependence_links(i3) = nullptr;
+    insn_reg_note_list(i3) = nullptr;
+    insn_dependence_links(i2) = nullptr;
+    insn_reg_note_list(i2) = nullptr;
+    if (newi2pat) {
+      insn_recognized_code(i2) = i2_code_number;
+      insn_pattern(i2) = newi2pat;
+    } else {
+      put_code(i2, NOTE);
+      note_source_file(i2) = nullptr;
+      note_line_or_kind(i2) = NOTE_INSN_DELETED;
+    }
+    if (i1) {
+      insn_dependence_links(i1) = nullptr;
+      insn_reg_note_list(i1) = nullptr;
+      put_code(i1, NOTE);
+      note_source_file(i1) = nullptr;
+      note_line_or_kind(i1) = NOTE_INSN_DELETED;
+    }
+
+    move_deaths(newpat,
+                i1 ? uid_cuid[static_cast<size_t>(insn_uid(i1))]
+                   : uid_cuid[static_cast<size_t>(insn_uid(i2))],
+                i3, &midnotes);
+    if (newi2pat)
+      move_deaths(newi2pat,
+                  i1 ? uid_cuid[static_cast<size_t>(insn_uid(i1))]
+                     : uid_cuid[static_cast<size_t>(insn_uid(i2))],
+                  i2, &midnotes);
+
+    rtx i2_alt = newi2pat ? i2 : nullptr;
+    if (i3notes)
+      distribute_notes(i3notes, i3, i3, i2_alt, elim_i2, elim_i1);
+    if (i2notes)
+      distribute_notes(i2notes, i2, i3, i2_alt, elim_i2, elim_i1);
+    if (i1notes)
+      distribute_notes(i1notes, i1, i3, i2_alt, elim_i2, elim_i1);
+    if (midnotes)
+      distribute_notes(midnotes, nullptr, i3, i2_alt, elim_i2, elim_i1);
+
+    if (newi2pat && new_i2_notes) {
+      for (rtx n = new_i2_notes; n; n = xexp(n, 1))
+        if (get_code(xexp(n, 0)) == REG && reg_number(xexp(n, 0)) < max_regno)
+          reg_n_deaths[reg_number(xexp(n, 0))]++;
+      distribute_notes(new_i2_notes, i2, i2, nullptr, nullptr, nullptr);
+    }
+    if (new_i3_notes) {
+      for (rtx n = new_i3_notes; n; n = xexp(n, 1))
+        if (get_code(xexp(n, 0)) == REG && reg_number(xexp(n, 0)) < max_regno)
+          reg_n_deaths[reg_number(xexp(n, 0))]++;
+      distribute_notes(new_i3_notes, i3, i3, nullptr, nullptr, nullptr);
+    }
+
+    auto add_death = [&](rtx reg, bool to_i2) {
+      if (get_code(reg) == REG && reg_number(reg) < max_regno)
+        reg_n_deaths[reg_number(reg)]++;
+      rtx note = gen_rtx(EXPR_LIST, VOIDmode, reg, nullptr);
+      put_reg_note_kind(note, REG_DEAD);
+      if (to_i2)
+        distribute_notes(note, nullptr, i2, nullptr, nullptr, nullptr);
+      else
+        distribute_notes(note, nullptr, i3, i2_alt, nullptr, nullptr);
+    };
+    if (i3dest_killed)
+      add_death(i3dest_killed, false);
+    if (i2dest_in_i2src)
+      add_death(i2dest, newi2pat && reg_set_p(i2dest, newi2pat));
+    if (i1dest_in_i1src)
+      add_death(i1dest, newi2pat && reg_set_p(i1dest, newi2pat));
+
+    distribute_links(i3links);
+    distribute_links(i2links);
+    distribute_links(i1links);
+
+    if (get_code(i2dest) == REG) {
+      rtx i2_insn = nullptr, i2_val = nullptr;
+      for (rtx link = insn_dependence_links(i3); link; link = xexp(link, 1)) {
+        rtx set = is_insn_like(xexp(link, 0)) ? single_set(xexp(link, 0)) : nullptr;
+        if (set && rtx_equal_p(i2dest, set_dest(set))) {
+          i2_insn = xexp(link, 0);
+          i2_val = set_src(set);
+        }
+      }
+      record_value_for_reg(i2dest, i2_insn, i2_val);
+      int r = reg_number(i2dest);
+      if (!added_sets_2 && !newi2pat && !i2dest_in_i2src && r < max_regno) {
+        reg_n_sets[r]--;
+        if (reg_n_sets[r] == 0 && !regno_reg_set_p(r, basic_block_live_at_start[0]))
+          reg_n_refs[r] = 0;
+      }
+    }
+    if (i1 && get_code(i1dest) == REG) {
+      rtx i1_insn = nullptr, i1_val = nullptr;
+      for (rtx link = insn_dependence_links(i3); link; link = xexp(link, 1)) {
+        rtx set = is_insn_like(xexp(link, 0)) ? single_set(xexp(link, 0)) : nullptr;
+        if (set && rtx_equal_p(i1dest, set_dest(set))) {
+          i1_insn = xexp(link, 0);
+          i1_val = set_src(set);
+        }
+      }
+      record_value_for_reg(i1dest, i1_insn, i1_val);
+      int r = reg_number(i1dest);
+      if (!added_sets_1 && !i1dest_in_i1src && r < max_regno) {
+        reg_n_sets[r]--;
+        if (reg_n_sets[r] == 0 && !regno_reg_set_p(r, basic_block_live_at_start[0]))
+          reg_n_refs[r] = 0;
+      }
+    }
+
+    note_stores(newpat, set_nonzero_bits_and_sign_copies);
+    if (newi2pat)
+      note_stores(newi2pat, set_nonzero_bits_and_sign_copies);
+
+    max_scratch += i3_scratches + i2_scratches;
+
+    if (get_code(newpat) == RETURN || simplejump_p(i3)) {
+      rtx next = next_nonnote_insn(i3);
+      if (next == nullptr || get_code(next) != BARRIER)
+        emit_barrier_after(i3);
+    }
+  }
+
+  combine_successes++;
+  subst_prev_insn = nullptr;
+  undobuf.records.clear();
+  undobuf.storage_mark = nullptr;
+
+  if (added_links_insn && cuid_of(added_links_insn) < cuid_of(i3) &&
+      (!newi2pat || cuid_of(added_links_insn) < cuid_of(i2)))
+    return added_links_insn;
+  return newi2pat ? i2 : i3;
+}
+
+} // namespace combine_detail

@@ -1,0 +1,34 @@
+// What the pieces of the delay-slot pass share: the live-register cache at
+// branch targets, the block ticks and the resources needed at the function's
+// end.
+#pragma once
+
+#include <vector>
+
+#include "sched/reorg.h"
+
+namespace reorg {
+
+// Resources needed at the end of the function and at its epilogue note.
+extern resource_record end_of_function_needs;
+extern resource_record start_of_epilogue_needs;
+// One counter per basic block; cached answers taken from a block go stale
+// when its counter changes.
+extern std::vector<int> bb_ticks;
+
+inline void clear_resource(resource_record *res) {
+  *res = resource_record{};
+}
+
+// Fills res with what is live at target (null: the end of the function).
+void mark_target_live_regs(rtx target, resource_record *res);
+// The basic block of insn: 0 at the start of the function, -1 when unknown.
+int find_basic_block(rtx insn);
+// Records that insn moved away from where.
+void update_block(rtx insn, rtx where);
+// An insn moved into a delay list may now belong to another block.
+void forget_target_block(rtx insn);
+// Empties the cache for a new function.
+void init_target_cache();
+
+} // namespace reorg

@@ -1,0 +1,570 @@
+// Resources of insns for the delay-slot pass: what an rtx reads and writes
+// in hard registers, memory and the condition code, and which hard
+// registers are live at a branch target (cached per target, invalidated per
+// basic block).
+
+#include <cstdlib>
+#include <deque>
+
+#include "driver/flags.h"
+#include "expand/function.h"
+#include "regalloc/flow.h"
+#include "regalloc/regclass.h"
+#include "regalloc/reload.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "sched/reorg-internal.h"
+#include "target/recog.h"
+
+namespace reorg {
+
+resource_record end_of_function_needs;
+resource_record start_of_epilogue_needs;
+std::vector<int> bb_ticks;
+
+} // namespace reorg
+
+using namespace reorg;
+
+namespace {
+
+constexpr int target_hash_size = 257;
+
+// The live registers computed for one target insn.
+struct target_live_entry {
+  int uid;
+  target_live_entry *next;
+  hard_reg_set live_regs;
+  int block;
+  int bb_tick;
+};
+
+std::vector<target_live_entry *> target_hash_table;
+std::deque<target_live_entry> target_entries;
+
+hard_reg_set current_live_regs;
+hard_reg_set pending_dead_regs;
+
+bool hard_regs_intersect_p(const hard_reg_set &a, const hard_reg_set &b) {
+  for (int i = 0; i < 3; i++)
+    if (a.bits[i] & b.bits[i])
+      return true;
+  return false;
+}
+
+void set_all_hard_regs(hard_reg_set &set) {
+  clear_hard_reg_set(set);
+  for (int i = 0; i < hard_register_count; i++)
+    set_hard_reg_bit(set, i);
+}
+
+void mark_reg_range(hard_reg_set &set, int regno, machine_mode mode) {
+  int n = hard_reg_count_for_mode(regno, mode);
+  for (int i = regno; i < regno + n && i < hard_register_count; i++)
+    set_hard_reg_bit(set, i);
+}
+
+// The delay-slot sequence insn holding x as its element 0, or null.
+rtx holding_sequence(rtx x) {
+  rtx prev = insn_previous(x);
+  if (prev == nullptr || insn_next(prev) == x)
+    return nullptr;
+  rtx seq = insn_next(prev);
+  if (get_code(seq) != INSN || get_code(insn_pattern(seq)) != SEQUENCE)
+    std::abort();
+  return seq;
+}
+
+// The element after a call, past its delay-slot sequence when it sits in one.
+rtx element_after_call(rtx call) {
+  rtx seq = holding_sequence(call);
+  return seq ? insn_next(seq) : insn_next(call);
+}
+
+bool setjmp_note_p(rtx x) {
+  return x && get_code(x) == NOTE && note_line_or_kind(x) == NOTE_INSN_SETJMP;
+}
+
+void update_live_status(rtx dest, rtx x) {
+  if (get_code(dest) != REG && (get_code(dest) != SUBREG || get_code(subreg_reg(dest)) != REG))
+    return;
+  int first = get_code(dest) == SUBREG ? reg_number(subreg_reg(dest)) + subreg_word(dest)
+                                       : reg_number(dest);
+  if (first >= hard_register_count)
+    return;
+  int last = first + hard_reg_count_for_mode(first, get_mode(dest));
+  for (int i = first; i < last && i < hard_register_count; i++) {
+    if (get_code(x) == CLOBBER) {
+      clear_hard_reg_bit(current_live_regs, i);
+    } else {
+      set_hard_reg_bit(current_live_regs, i);
+      clear_hard_reg_bit(pending_dead_regs, i);
+    }
+  }
+}
+
+// The hard registers of the register notes of a kind on insn.
+void note_regs(rtx insn, int kind, hard_reg_set &into, bool add) {
+  for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1)) {
+    rtx r = xexp(link, 0);
+    if (get_reg_note_kind(link) != kind || r == nullptr || get_code(r) != REG ||
+        reg_number(r) >= hard_register_count)
+      continue;
+    int first = reg_number(r);
+    int last = first + hard_reg_count_for_mode(first, get_mode(r));
+    for (int i = first; i < last && i < hard_register_count; i++) {
+      if (add)
+        set_hard_reg_bit(into, i);
+      else
+        clear_hard_reg_bit(into, i);
+    }
+  }
+}
+
+target_live_entry *find_target_entry(int uid) {
+  for (target_live_entry *e = target_hash_table[uid % target_hash_size]; e; e = e->next)
+    if (e->uid == uid)
+      return e;
+  return nullptr;
+}
+
+} // namespace
+
+void mark_referenced_resources(rtx x, resource_record *res, int include_delayed_effects) {
+  if (x == nullptr)
+    return;
+  rtx_code code = get_code(x);
+  switch (code) {
+  case CONST:
+  case CONST_INT:
+  case CONST_DOUBLE:
+  case PC:
+  case SYMBOL_REF:
+  case LABEL_REF:
+  case CLOBBER:
+    return;
+  case SUBREG:
+    if (get_code(subreg_reg(x)) != REG) {
+      mark_referenced_resources(subreg_reg(x), res, 0);
+    } else {
+      int regno = reg_number(subreg_reg(x)) + subreg_word(x);
+      if (regno < hard_register_count)
+        mark_reg_range(res->regs, regno, get_mode(x));
+    }
+    return;
+  case REG:
+    if (reg_number(x) < hard_register_count)
+      mark_reg_range(res->regs, reg_number(x), get_mode(x));
+    return;
+  case MEM:
+    if (mem_readonly(x))
+      res->unchanging_memory = 1;
+    else
+      res->memory = 1;
+    if (mem_volatile(x))
+      res->volatile_access = 1;
+    mark_referenced_resources(mem_address(x), res, 0);
+    return;
+  case CC0:
+    res->cc = 1;
+    return;
+  case UNSPEC_VOLATILE:
+  case ASM_INPUT:
+    res->volatile_access = 1;
+    return;
+  case TRAP_IF:
+    res->volatile_access = 1;
+    break;
+  case ASM_OPERANDS:
+    if (asm_volatile(x))
+      res->volatile_access = 1;
+    for (int i = 0; i < rtvec_count(asm_operands_input_vec(x)); i++)
+      mark_referenced_resources(rtvec_elem(asm_operands_input_vec(x), i), res,
+                                include_delayed_effects);
+    return;
+  case CALL:
+    mark_referenced_resources(xexp(xexp(x, 0), 0), res, 0);
+    mark_referenced_resources(xexp(x, 1), res, include_delayed_effects);
+    return;
+  case SET:
+    mark_referenced_resources(set_src(x), res, 0);
+    x = set_dest(x);
+    if (get_code(x) == SIGN_EXTRACT || get_code(x) == ZERO_EXTRACT)
+      mark_referenced_resources(x, res, 0);
+    else if (get_code(x) == SUBREG)
+      x = subreg_reg(x);
+    if (get_code(x) == MEM)
+      mark_referenced_resources(mem_address(x), res, 0);
+    return;
+  case CALL_INSN:
+    if (include_delayed_effects) {
+      rtx seq = holding_sequence(x);
+      res->memory = 1;
+      set_hard_reg_bit(res->regs, stack_pointer_regnum);
+      if (frame_pointer_needed)
+        set_hard_reg_bit(res->regs, frame_pointer_regnum);
+      for (int i = 0; i < hard_register_count; i++)
+        if (global_regs[i])
+          set_hard_reg_bit(res->regs, i);
+      if (setjmp_note_p(element_after_call(x)))
+        set_all_hard_regs(res->regs);
+      for (rtx link = insn_call_usage_list(x); link; link = xexp(link, 1)) {
+        rtx use = xexp(link, 0);
+        if (get_code(use) != USE)
+          continue;
+        bool set_in_slot = false;
+        if (seq) {
+          rtx pat = insn_pattern(seq);
+          for (int i = 1; i < xveclen(pat, 0); i++) {
+            rtx slot = insn_pattern(xvecexp(pat, 0, i));
+            if (get_code(slot) == SET && rtx_equal_p(set_dest(slot), xexp(use, 0)))
+              set_in_slot = true;
+          }
+        }
+        if (!set_in_slot)
+          mark_referenced_resources(xexp(use, 0), res, 0);
+      }
+    }
+    mark_referenced_resources(insn_pattern(x), res, include_delayed_effects);
+    return;
+  case INSN:
+  case JUMP_INSN:
+    mark_referenced_resources(insn_pattern(x), res, include_delayed_effects);
+    return;
+  default:
+    break;
+  }
+
+  const char *fmt = get_rtx_format(code);
+  for (int i = 0; i < get_rtx_length(code); i++) {
+    if (fmt[i] == 'e')
+      mark_referenced_resources(xexp(x, i), res, include_delayed_effects);
+    else if (fmt[i] == 'E' && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        mark_referenced_resources(xvecexp(x, i, j), res, include_delayed_effects);
+  }
+}
+
+void mark_set_resources(rtx x, resource_record *res, int in_dest, int include_delayed_effects) {
+  if (x == nullptr)
+    return;
+  rtx_code code = get_code(x);
+  switch (code) {
+  case NOTE:
+  case BARRIER:
+  case CODE_LABEL:
+  case USE:
+  case CONST_INT:
+  case CONST_DOUBLE:
+  case LABEL_REF:
+  case SYMBOL_REF:
+  case CONST:
+  case PC:
+    return;
+  case CC0:
+    if (in_dest)
+      res->cc = 1;
+    return;
+  case CALL_INSN:
+    if (include_delayed_effects) {
+      res->cc = res->memory = 1;
+      for (int i = 0; i < hard_register_count; i++)
+        if (call_used_regs[i] || global_regs[i])
+          set_hard_reg_bit(res->regs, i);
+      for (rtx link = insn_call_usage_list(x); link; link = xexp(link, 1))
+        if (get_code(xexp(link, 0)) == CLOBBER)
+          mark_set_resources(xexp(xexp(link, 0), 0), res, 1, 0);
+      if (setjmp_note_p(element_after_call(x)))
+        set_all_hard_regs(res->regs);
+    }
+    [[fallthrough]];
+  case JUMP_INSN:
+  case INSN: {
+    rtx pat = insn_pattern(x);
+    if (get_code(pat) != USE && get_code(pat) != CLOBBER)
+      mark_set_resources(pat, res, 0, include_delayed_effects);
+    return;
+  }
+  case SET:
+    if (!(get_code(set_src(x)) == CALL && !include_delayed_effects))
+      mark_set_resources(set_dest(x), res, 1, 0);
+    mark_set_resources(set_src(x), res, 0, 0);
+    return;
+  case CLOBBER:
+  case PRE_DEC:
+  case PRE_INC:
+  case POST_DEC:
+  case POST_INC:
+    mark_set_resources(xexp(x, 0), res, 1, 0);
+    return;
+  case SEQUENCE: {
+    rtx first = xvecexp(x, 0, 0);
+    bool annul = get_code(first) == JUMP_INSN && jump_annulled(first);
+    for (int i = 0; i < xveclen(x, 0); i++) {
+      rtx elem = xvecexp(x, 0, i);
+      if (!(annul && i > 0 && insn_from_target(elem)))
+        mark_set_resources(elem, res, 0, include_delayed_effects);
+    }
+    return;
+  }
+  case ZERO_EXTRACT:
+    mark_set_resources(xexp(x, 0), res, in_dest, 0);
+    mark_set_resources(xexp(x, 1), res, 0, 0);
+    mark_set_resources(xexp(x, 2), res, 0, 0);
+    return;
+  case MEM:
+    if (in_dest) {
+      res->memory = 1;
+      if (mem_readonly(x))
+        res->unchanging_memory = 1;
+      if (mem_volatile(x))
+        res->volatile_access = 1;
+    }
+    mark_set_resources(mem_address(x), res, 0, 0);
+    return;
+  case SUBREG:
+    if (in_dest) {
+      if (get_code(subreg_reg(x)) != REG) {
+        mark_set_resources(subreg_reg(x), res, in_dest, include_delayed_effects);
+      } else {
+        int regno = reg_number(subreg_reg(x)) + subreg_word(x);
+        if (regno < hard_register_count)
+          mark_reg_range(res->regs, regno, get_mode(x));
+      }
+    }
+    return;
+  case REG:
+    if (in_dest && reg_number(x) < hard_register_count)
+      mark_reg_range(res->regs, reg_number(x), get_mode(x));
+    return;
+  default:
+    break;
+  }
+
+  const char *fmt = get_rtx_format(code);
+  for (int i = 0; i < get_rtx_length(code); i++) {
+    if (fmt[i] == 'e')
+      mark_set_resources(xexp(x, i), res, in_dest, include_delayed_effects);
+    else if (fmt[i] == 'E' && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        mark_set_resources(xvecexp(x, i, j), res, in_dest, include_delayed_effects);
+  }
+}
+
+int resource_conflicts_p(const resource_record *a, const resource_record *b) {
+  if ((a->cc && b->cc) || (a->memory && b->memory) ||
+      (a->unchanging_memory && b->unchanging_memory) || a->volatile_access || b->volatile_access)
+    return 1;
+  return hard_regs_intersect_p(a->regs, b->regs) ? 1 : 0;
+}
+
+int insn_references_resource_p(rtx insn, const resource_record *res, int include_delayed_effects) {
+  resource_record insn_res{};
+  mark_referenced_resources(insn, &insn_res, include_delayed_effects);
+  return resource_conflicts_p(&insn_res, res);
+}
+
+int insn_sets_resource_p(rtx insn, const resource_record *res, int include_delayed_effects) {
+  resource_record insn_sets{};
+  mark_set_resources(insn, &insn_sets, 0, include_delayed_effects);
+  return resource_conflicts_p(&insn_sets, res);
+}
+
+namespace reorg {
+
+void init_target_cache() {
+  target_hash_table.assign(target_hash_size, nullptr);
+  target_entries.clear();
+}
+
+void forget_target_block(rtx insn) {
+  if (target_hash_table.empty())
+    return;
+  if (target_live_entry *e = find_target_entry(insn_uid(insn)))
+    e->block = -1;
+}
+
+int find_basic_block(rtx insn) {
+  for (insn = prev_nonnote_insn(insn); insn && get_code(insn) != BARRIER;
+       insn = prev_nonnote_insn(insn))
+    ;
+  if (insn == nullptr)
+    return 0;
+  for (insn = next_nonnote_insn(insn); insn && get_code(insn) == CODE_LABEL;
+       insn = next_nonnote_insn(insn)) {
+    for (int i = 0; i < n_basic_blocks; i++)
+      if (insn == basic_block_head[i])
+        return i;
+  }
+  return -1;
+}
+
+void update_block(rtx insn, rtx where) {
+  if (insn_from_target(insn))
+    return;
+  emit_insn_before(gen_rtx(USE, VOIDmode, insn), where);
+  int b = find_basic_block(insn);
+  if (b != -1 && b < static_cast<int>(bb_ticks.size()))
+    bb_ticks[b]++;
+}
+
+void mark_target_live_regs(rtx target, resource_record *res) {
+  if (target == nullptr) {
+    *res = end_of_function_needs;
+    return;
+  }
+  res->memory = 1;
+  res->volatile_access = res->unchanging_memory = res->cc = 0;
+
+  target_live_entry *tinfo = find_target_entry(insn_uid(target));
+  int b = -1;
+  if (tinfo && tinfo->block != -1 && tinfo->block < n_basic_blocks &&
+      !insn_deleted(basic_block_head[tinfo->block]))
+    b = tinfo->block;
+  if (b == -1)
+    b = find_basic_block(target);
+  if (tinfo) {
+    if (b != -1 && b == tinfo->block && tinfo->bb_tick == bb_ticks[b]) {
+      res->regs = tinfo->live_regs;
+      return;
+    }
+  } else {
+    target_entries.push_back(target_live_entry{});
+    tinfo = &target_entries.back();
+    tinfo->uid = insn_uid(target);
+    tinfo->next = target_hash_table[tinfo->uid % target_hash_size];
+    tinfo->block = b;
+    target_hash_table[tinfo->uid % target_hash_size] = tinfo;
+  }
+
+  clear_hard_reg_set(pending_dead_regs);
+
+  if (b != -1) {
+    regset live = basic_block_live_at_start[b];
+    clear_hard_reg_set(current_live_regs);
+    for (int i = 0; i < hard_register_count; i++)
+      if (regno_reg_set_p(i, live))
+        set_hard_reg_bit(current_live_regs, i);
+    for (int i = first_pseudo_register; i < max_regno; i++) {
+      if (!regno_reg_set_p(i, live) || reg_renumber == nullptr || reg_renumber[i] < 0)
+        continue;
+      rtx reg = regno_reg_rtx ? regno_reg_rtx[i] : nullptr;
+      mark_reg_range(current_live_regs, reg_renumber[i], reg ? get_mode(reg) : word_mode);
+    }
+
+    rtx start = b == 0 ? get_insns() : basic_block_head[b];
+    rtx stop = target;
+    if (get_code(stop) == INSN && get_code(insn_pattern(stop)) == SEQUENCE)
+      stop = xvecexp(insn_pattern(stop), 0, 0);
+    if (get_code(start) == INSN && get_code(insn_pattern(start)) == SEQUENCE)
+      start = xvecexp(insn_pattern(start), 0, 0);
+
+    for (rtx insn = start; insn != stop && insn; insn = next_insn_no_annul(insn)) {
+      rtx real = insn;
+      if (get_code(insn) == INSN && get_code(insn_pattern(insn)) == USE &&
+          insn_kind_p(get_code(xexp(insn_pattern(insn), 0))))
+        real = xexp(insn_pattern(insn), 0);
+      if (insn_from_target(real))
+        continue;
+      rtx_code c = get_code(real);
+      if (c == CALL_INSN) {
+        for (int i = 0; i < hard_register_count; i++) {
+          if (call_used_regs[i] && i != stack_pointer_regnum && i != frame_pointer_regnum &&
+              i != arg_pointer_regnum && !(flag_pic && i == pic_offset_table_regnum))
+            clear_hard_reg_bit(current_live_regs, i);
+          if (global_regs[i])
+            set_hard_reg_bit(current_live_regs, i);
+        }
+      }
+      if ((c == INSN && get_code(insn_pattern(real)) != USE &&
+           get_code(insn_pattern(real)) != CLOBBER) ||
+          c == JUMP_INSN || c == CALL_INSN) {
+        note_regs(real, REG_DEAD, pending_dead_regs, true);
+        note_stores(insn_pattern(real), update_live_status);
+        note_regs(real, REG_UNUSED, current_live_regs, false);
+      } else if (c == CODE_LABEL) {
+        for (int i = 0; i < 3; i++)
+          current_live_regs.bits[i] &= ~pending_dead_regs.bits[i];
+        clear_hard_reg_set(pending_dead_regs);
+      } else if (c == NOTE && note_line_or_kind(real) == NOTE_INSN_EPILOGUE_BEG) {
+        ior_hard_reg_set(current_live_regs, start_of_epilogue_needs.regs);
+      }
+    }
+    res->regs = current_live_regs;
+    tinfo->block = b;
+    tinfo->bb_tick = bb_ticks[b];
+  } else {
+    set_all_hard_regs(res->regs);
+  }
+
+  // Registers written before they are read after the target are dead there.
+  resource_record set{}, needed{};
+  rtx jump_insn = nullptr, jump_target = nullptr;
+  int jump_count = 0;
+  rtx next = nullptr;
+  for (rtx insn = target; insn; insn = next) {
+    rtx this_jump = insn;
+    next = insn_next(insn);
+    rtx_code c = get_code(insn);
+    if (c == CODE_LABEL) {
+      for (int i = 0; i < 3; i++)
+        res->regs.bits[i] &= ~(pending_dead_regs.bits[i] & ~needed.regs.bits[i]);
+      clear_hard_reg_set(pending_dead_regs);
+      continue;
+    }
+    if (c == BARRIER || c == NOTE)
+      continue;
+    if (c == INSN && get_code(insn_pattern(insn)) == USE) {
+      rtx inner = xexp(insn_pattern(insn), 0);
+      if (insn_kind_p(get_code(inner)))
+        mark_set_resources(inner, res, 0, 1);
+      continue;
+    }
+    if (c == INSN && get_code(insn_pattern(insn)) == CLOBBER)
+      continue;
+    if (c == INSN && get_code(insn_pattern(insn)) == SEQUENCE) {
+      rtx pat = insn_pattern(insn);
+      for (int i = 0; i < xveclen(pat, 0); i++) {
+        this_jump = xvecexp(pat, 0, i);
+        if (get_code(this_jump) == JUMP_INSN)
+          break;
+      }
+    }
+    if (get_code(this_jump) == JUMP_INSN) {
+      if (jump_count++ < 10 &&
+          (simplejump_p(this_jump) || get_code(insn_pattern(this_jump)) == RETURN)) {
+        next = next_active_insn(insn_jump_target_label(this_jump));
+        if (jump_insn == nullptr) {
+          jump_insn = insn;
+          jump_target = insn_jump_target_label(this_jump);
+        }
+      } else {
+        break;
+      }
+    }
+    mark_referenced_resources(insn, &needed, 1);
+    mark_set_resources(insn, &set, 0, 1);
+    for (int i = 0; i < 3; i++)
+      res->regs.bits[i] &= ~(set.regs.bits[i] & ~needed.regs.bits[i]);
+  }
+
+  // Past an unconditional jump, what is live at its target is a second
+  // answer; only registers live in both are kept.
+  if (jump_insn && jump_count < 10) {
+    resource_record at_jump{};
+    rtx stop = next_active_insn(jump_insn);
+    mark_target_live_regs(next_active_insn(jump_target), &at_jump);
+    resource_record set2{}, needed2{};
+    for (rtx insn = target; insn != stop && insn; insn = next_active_insn(insn)) {
+      mark_referenced_resources(insn, &needed2, 1);
+      for (int i = 0; i < 3; i++)
+        at_jump.regs.bits[i] |= needed2.regs.bits[i] & ~set2.regs.bits[i];
+      mark_set_resources(insn, &set2, 0, 1);
+    }
+    for (int i = 0; i < 3; i++)
+      res->regs.bits[i] &= at_jump.regs.bits[i];
+  }
+  tinfo->live_regs = res->regs;
+}
+
+} // namespace reorg

@@ -1,0 +1,38 @@
+// What the pieces of the scheduler share: the per-block dependence
+// bookkeeping and the per-uid tables of one pass.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "coretypes.h"
+#include "sched/sched.h"
+
+namespace sched {
+
+// Per-block bookkeeping of the dependence analysis.
+extern std::vector<rtx> reg_last_uses;
+extern std::vector<rtx> reg_last_sets;
+extern std::vector<uint32_t> reg_pending_sets;
+extern int reg_pending_sets_all;
+extern rtx pending_read_insns, pending_read_mems, pending_write_insns, pending_write_mems;
+extern int pending_lists_length;
+extern rtx last_pending_memory_flush;
+extern rtx last_function_call;
+extern rtx sched_before_next_call;
+extern rtx unused_insn_list, unused_expr_list;
+// Position of each element within its block, by uid.
+extern std::vector<int> insn_luid;
+
+rtx find_insn_list(rtx insn, rtx list);
+void add_dependence(rtx insn, rtx elem, int dep_type);
+void remove_dependence(rtx insn, rtx elem);
+void add_insn_mem_dependence(rtx *insn_list, rtx *mem_list, rtx insn, rtx mem);
+void flush_pending_lists(rtx insn);
+void free_pending_lists();
+void sched_analyze_1(rtx x, rtx insn);
+void sched_analyze_2(rtx x, rtx insn);
+void sched_analyze_insn(rtx x, rtx insn, rtx loop_notes);
+int sched_analyze(rtx head, rtx tail);
+
+} // namespace sched

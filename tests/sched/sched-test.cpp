@@ -1,0 +1,97 @@
+// The dependence links of the scheduler on small chains.
+#include "sched/sched-internal.h"
+#include "sched-fixture.h"
+
+namespace {
+
+struct DepsTest : ChainTest {
+  void analyze(rtx head, rtx tail) {
+    int n = max_reg_num();
+    sched::reg_last_uses.assign(n, nullptr);
+    sched::reg_last_sets.assign(n, nullptr);
+    sched::reg_pending_sets.assign((n + 31) / 32, 0);
+    sched::reg_pending_sets_all = 0;
+    sched::insn_luid.assign(4 * (get_max_uid() + 1), 0);
+    sched::sched_before_next_call = rtx_alloc(INSN);
+    insn_dependence_links(sched::sched_before_next_call) = nullptr;
+    sched::pending_read_insns = sched::pending_read_mems = nullptr;
+    sched::pending_write_insns = sched::pending_write_mems = nullptr;
+    sched::pending_lists_length = 0;
+    sched::last_pending_memory_flush = nullptr;
+    sched::last_function_call = nullptr;
+    sched::sched_analyze(head, tail);
+  }
+  // The kind of insn's link to elem, or -1 without one.
+  static int link_kind(rtx insn, rtx elem) {
+    rtx link = sched::find_insn_list(elem, insn_dependence_links(insn));
+    return link ? get_reg_note_kind(link) : -1;
+  }
+};
+
+TEST_F(DepsTest, OneLinkPerPairWithTheStrongestKind) {
+  rtx first = chain("(insn 1 0 2 (set (reg:SI 2 v0) (const_int 1)) -1 (nil) (nil))\n"
+                    "(insn 2 1 0 (set (reg:SI 3 v1) (const_int 2)) -1 (nil) (nil))\n");
+  rtx a = first, b = insn_next(first);
+  sched::add_dependence(b, a, REG_DEP_OUTPUT);
+  sched::add_dependence(b, a, REG_DEP_ANTI);
+  EXPECT_EQ(link_kind(b, a), REG_DEP_ANTI);
+  sched::add_dependence(b, a, REG_DEP_OUTPUT);
+  EXPECT_EQ(link_kind(b, a), REG_DEP_ANTI);
+  sched::add_dependence(b, a, 0);
+  EXPECT_EQ(link_kind(b, a), 0);
+  EXPECT_EQ(xexp(insn_dependence_links(b), 1), nullptr);
+  sched::add_dependence(a, a, 0);
+  EXPECT_EQ(insn_dependence_links(a), nullptr);
+}
+
+TEST_F(DepsTest, ADependenceOnAGroupGoesToItsLastInsn) {
+  rtx first = chain("(insn 1 0 2 (set (reg:SI 2 v0) (const_int 1)) -1 (nil) (nil))\n"
+                    "(insn 2 1 3 (use (reg:SI 2 v0)) -1 (nil) (nil))\n"
+                    "(insn 3 2 4 (use (reg:SI 4 a0)) -1 (nil) (nil))\n"
+                    "(insn 4 3 0 (set (reg:SI 3 v1) (const_int 2)) -1 (nil) (nil))\n");
+  rtx i1 = first, i2 = find(first, 2), i3 = find(first, 3), i4 = find(first, 4);
+  set_insn_sched_group(i2, true);
+  set_insn_sched_group(i3, true);
+  sched::add_dependence(i4, i1, 0);
+  EXPECT_EQ(link_kind(i4, i1), -1);
+  EXPECT_EQ(link_kind(i4, i3), 0);
+  // The group's own last member records nothing on itself.
+  sched::add_dependence(i3, i1, 0);
+  EXPECT_EQ(insn_dependence_links(i3), nullptr);
+}
+
+TEST_F(DepsTest, ReadAndWriteOfOneRegisterDependsOnThePreviousSetter) {
+  rtx first = chain("(insn 1 0 2 (set (reg:SI 72) (const_int 1)) -1 (nil) (nil))\n"
+                    "(insn 2 1 3 (set (reg:SI 72) (plus:SI (reg:SI 72) (const_int 1))) -1 (nil) "
+                    "(nil))\n"
+                    "(insn 3 2 4 (set (reg:SI 73) (reg:SI 72)) -1 (nil) (nil))\n"
+                    "(insn 4 3 0 (set (reg:SI 72) (const_int 5)) -1 (nil) (nil))\n");
+  rtx i1 = first, i2 = find(first, 2), i3 = find(first, 3), i4 = find(first, 4);
+  analyze(i1, i4);
+  EXPECT_EQ(link_kind(i2, i1), 0);
+  EXPECT_EQ(link_kind(i2, i2), -1);
+  EXPECT_EQ(link_kind(i3, i2), 0);
+  EXPECT_EQ(link_kind(i3, i1), -1);
+  // The next setter waits for the readers (anti, which also covers the
+  // output dependence on insn 2) and for nothing before the last setter.
+  EXPECT_EQ(link_kind(i4, i3), REG_DEP_ANTI);
+  EXPECT_EQ(link_kind(i4, i2), REG_DEP_ANTI);
+  EXPECT_EQ(link_kind(i4, i1), -1);
+}
+
+TEST_F(DepsTest, TheUsesBeforeACallAreScheduledWithIt) {
+  rtx first =
+      chain("(insn 1 0 2 (set (reg:SI 4 a0) (const_int 1)) -1 (nil) (nil))\n"
+            "(insn 2 1 3 (use (reg:SI 4 a0)) -1 (nil) (nil))\n"
+            "(call_insn 3 2 0 (call (mem:SI (symbol_ref:SI (\"f\"))) (const_int 0)) -1 (nil) (nil) "
+            "(nil))\n");
+  rtx i1 = first, i2 = find(first, 2), i3 = find(first, 3);
+  analyze(i1, i3);
+  EXPECT_TRUE(insn_sched_group(i3));
+  EXPECT_FALSE(insn_sched_group(i2));
+  // The use's link to the argument setter is copied onto the call.
+  EXPECT_EQ(link_kind(i2, i1), 0);
+  EXPECT_EQ(link_kind(i3, i1), 0);
+}
+
+} // namespace
