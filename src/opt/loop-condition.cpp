@@ -14,14 +14,6 @@ bool comparison_code_p(rtx_code code) {
   return get_rtx_class(code) == '<';
 }
 
-// Is x the zero of mode (shared or not)?
-bool zero_of_mode_p(rtx x, machine_mode mode) {
-  if (x == const_tiny_rtx[0][mode])
-    return true;
-  return get_code(x) == CONST_INT && intval(x) == 0 &&
-         (mode == VOIDmode || get_mode_class(mode) == int_class);
-}
-
 // The value of constant c seen as a signed number of mode's width.
 int64_t signed_in_mode(host_wide_int c, int bits) {
   if (bits >= 32)
@@ -73,7 +65,7 @@ rtx get_condition(rtx jump, rtx *earliest) {
 
   // Trace the value compared with zero back to the comparison that made it.
   rtx prev = jump;
-  while (comparison_code_p(code) && zero_of_mode_p(op1, get_mode(op0))) {
+  while (comparison_code_p(code) && op1 == const_tiny_rtx[0][get_mode(op0)]) {
     if (get_code(op0) == COMPARE) {
       op1 = xexp(op0, 1);
       op0 = xexp(op0, 0);

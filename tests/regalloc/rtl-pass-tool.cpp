@@ -86,6 +86,24 @@ void note_registers(rtx x, std::vector<rtx> &seen) {
   }
 }
 
+// The small const_ints of x replaced by the shared ones that gen_rtx hands
+// out (the reader makes a fresh object each time).
+rtx share_small_constants(rtx x) {
+  if (x == nullptr)
+    return x;
+  if (x->code == CONST_INT)
+    return intval(x) >= -64 && intval(x) <= 64 ? gen_const_int(intval(x)) : x;
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++) {
+    if (fmt[i] == 'e')
+      xexp(x, i) = share_small_constants(xexp(x, i));
+    else if ((fmt[i] == 'E' || fmt[i] == 'V') && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        xvecexp(x, i, j) = share_small_constants(xvecexp(x, i, j));
+  }
+  return x;
+}
+
 void install_registers(rtx first) {
   std::vector<rtx> seen;
   int max_uid = 0;
@@ -500,9 +518,17 @@ int main(int argc, char **argv) {
       reg_scan(first, nregs, 0);
       thread_jumps(first, nregs, pass[6] == 0);
     } else if (std::strcmp(pass, "loop") == 0) {
+      // The small constants are the shared objects, as in a compiled chain,
+      // and the labels count the jumps to them.
       for (rtx insn = first; insn; insn = insn_next(insn))
-        if (insn->code == JUMP_INSN)
-          mark_jump_label(insn_pattern(insn), insn, 0);
+        if (insn->code == CODE_LABEL)
+          code_label_use_count(insn) = 0;
+      for (rtx insn = first; insn; insn = insn_next(insn))
+        if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+          insn_pattern(insn) = share_small_constants(insn_pattern(insn));
+          if (insn->code == JUMP_INSN)
+            mark_jump_label(insn_pattern(insn), insn, 0);
+        }
       loop_optimize(first, stdout);
     } else if (std::strcmp(pass, "labels") == 0) {
       print_labels(first);
