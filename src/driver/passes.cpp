@@ -20,6 +20,7 @@
 #include "expr/expr.h"
 #include "opt/cse.h"
 #include "opt/jump.h"
+#include "opt/loop.h"
 #include "output/dwarfout.h"
 #include "output/final.h"
 #include "output/varasm.h"
@@ -99,8 +100,10 @@ bool run_cse(pass_state &s) {
     jump_from_cse(s, cse_time, 0);
   return true;
 }
-bool run_loop(pass_state &) {
-  not_implemented("loop optimization (-O)");
+bool run_loop(pass_state &s) {
+  if (flag_unroll_loops)
+    not_implemented("loop unrolling (-funroll-loops)");
+  loop_optimize(s.insns, loop_dump_file);
   return true;
 }
 bool run_cse2(pass_state &s) {

@@ -8,6 +8,7 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
+#include "rtl/rtl.h"
 
 // ---- Loop tables (one call of loop_optimize) --------------------------------
 
@@ -29,9 +30,11 @@ extern std::vector<char> moved_once;
 // The luid of an insn; insns made by the pass above max_uid_for_loop have
 // none (an internal error to ask).
 int insn_luid(rtx insn);
-// Does the insn carry a luid of its own (made before the pass or below the
-// table's end)?
-inline bool has_luid(rtx insn);
+// Does the insn have an entry in the luid table (made before the pass, or
+// since within the table's headroom)?
+inline bool has_luid(rtx insn) {
+  return insn_uid(insn) < max_uid_for_loop;
+}
 
 // ---- Facts of the loop being optimised (prescan_loop) --------------------------
 
@@ -57,6 +60,35 @@ extern std::vector<char> may_not_optimize;
 int invariant_p(rtx x);
 int consec_sets_invariant_p(rtx reg, int n_sets, rtx insn);
 void scan_loop(rtx loop_start, rtx end, int nregs);
+
+// An insn setting a register to a value that does not change in the loop.
+struct movable {
+  rtx insn = nullptr;
+  rtx source = nullptr;
+  rtx dest = nullptr;
+  rtx libcall_regs = nullptr;
+  int consec = 0;
+  int regno = 0;
+  int lifetime = 0;
+  int savings = 0;
+  bool cond = false;
+  bool force = false;
+  bool global = false;
+  bool done = false;
+  bool clears_high_part = false;
+  bool move_insn = false;
+  bool equiv_note = false;
+  machine_mode keep_mode{};
+  movable *match = nullptr;
+  movable *forces = nullptr;
+  movable *next = nullptr;
+};
+
+void ignore_some_movables(movable *movables);
+void force_movables(movable *movables);
+void combine_movables(movable *movables, int nregs);
+void move_movables(movable *movables, int threshold, int insn_count, rtx loop_start, rtx end,
+                   int nregs);
 
 // The number of movables of the loop (read by loop reversal).
 extern int num_movables;
@@ -86,6 +118,9 @@ struct iv_info {
   bool never_replaceable = false;
   bool ignored = false;
   bool every_iteration = false;
+  // The insn runs on every iteration (every_iteration is forced on for
+  // address givs; this is the walk's own answer).
+  bool runs_every_iteration = false;
   bool maybe_repeated = false;
   bool cannot_derive = false;
   bool has_combined = false;
@@ -122,6 +157,18 @@ extern std::vector<iv_type> reg_iv_type;
 extern std::vector<iv_info *> reg_iv_info;
 extern std::vector<biv_class *> reg_biv_class;
 extern biv_class *loop_iv_list;
+// The destination of every address giv of the loop.
+extern rtx addr_placeholder;
+
+// Discovery: the biv scan and check, the initial values and the giv scan;
+// false when no biv remains.
+bool find_induction_variables(rtx scan_start, rtx end, rtx loop_top, rtx loop_start, rtx loop_end);
+// Makes a giv replaceable when its value after the loop is known.
+void check_final_value(iv_info *v, rtx loop_start, rtx loop_end);
+// Forgets the records of the previous loop.
+void clear_iv_records();
+// Memory reads of x whose address varies in the loop.
+int count_nonfixed_reads(rtx x);
 extern unsigned loop_n_iterations;
 
 void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx loop_start,
@@ -150,11 +197,3 @@ rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add, machine_mode mode);
 int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end);
 rtx final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end);
 rtx final_giv_value(iv_info *v, rtx loop_start, rtx loop_end);
-
-// ---- Inline helpers ---------------------------------------------------------------------
-
-#include "rtl/rtl.h"
-
-inline bool has_luid(rtx insn) {
-  return insn_uid(insn) < max_uid_for_loop;
-}

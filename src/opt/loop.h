@@ -6,6 +6,8 @@
 extern int add_cost;
 extern int copy_cost;
 
+#include <cstdio>
+
 #include "coretypes.h"
 
 // Pairs of pseudos that loop motion found may share one hard register: an
@@ -16,6 +18,10 @@ extern rtx regs_may_share;
 
 // Once per compilation: the costs and the scratch obstack of the loop passes.
 void init_loop();
+
+// The loop optimiser over the function whose first insn is f; dumpfile is
+// the .loop dump or null.
+void loop_optimize(rtx f, FILE *dumpfile);
 
 // The condition under which conditional jump insn jump goes to its label, in
 // canonical form, or null; earliest (when not null) receives the earliest

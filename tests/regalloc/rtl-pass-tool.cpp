@@ -24,7 +24,9 @@
 // (reload counts as done, for sched2 and dbr on a chain of hard registers),
 // local (local allocation, equivalences included), lreg-dump (its dump lines), global (global
 // allocation, which runs reload), global-dump (the same with the .greg lines on standard output),
-// share=P:Q (pseudos P and Q may share a register, as the loop optimiser would say).
+// share=P:Q (pseudos P and Q may share a register, as the loop optimiser would say),
+// loop (the loop optimiser, its dump on standard output; -fstrength-reduce adds induction
+// variables).
 // -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +84,24 @@ void note_registers(rtx x, std::vector<rtx> &seen) {
       for (int j = 0; j < xveclen(x, i); j++)
         note_registers(xvecexp(x, i, j), seen);
   }
+}
+
+// The small const_ints of x replaced by the shared ones that gen_rtx hands
+// out (the reader makes a fresh object each time).
+rtx share_small_constants(rtx x) {
+  if (x == nullptr)
+    return x;
+  if (x->code == CONST_INT)
+    return intval(x) >= -64 && intval(x) <= 64 ? gen_const_int(intval(x)) : x;
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; i < rtx_length[x->code]; i++) {
+    if (fmt[i] == 'e')
+      xexp(x, i) = share_small_constants(xexp(x, i));
+    else if ((fmt[i] == 'E' || fmt[i] == 'V') && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        xvecexp(x, i, j) = share_small_constants(xvecexp(x, i, j));
+  }
+  return x;
 }
 
 void install_registers(rtx first) {
@@ -348,6 +368,8 @@ int main(int argc, char **argv) {
       flag_omit_frame_pointer = 1;
     } else if (std::strcmp(a, "-O") == 0) {
       optimize = 1;
+    } else if (std::strcmp(a, "-fstrength-reduce") == 0) {
+      flag_strength_reduce = 1;
     } else if (std::strcmp(a, "-fpic") == 0) {
       flag_pic = 1;
     } else if (std::strcmp(a, "-fomit-frame-pointer") == 0) {
@@ -376,6 +398,7 @@ int main(int argc, char **argv) {
   init_reload();
   if (flag_caller_saves)
     init_caller_save();
+  init_loop();
   init_emit();
 
   rtx first = read_rtx_chain(stdin);
@@ -494,6 +517,19 @@ int main(int argc, char **argv) {
     } else if (std::strcmp(pass, "thread") == 0 || std::strcmp(pass, "thread-late") == 0) {
       reg_scan(first, nregs, 0);
       thread_jumps(first, nregs, pass[6] == 0);
+    } else if (std::strcmp(pass, "loop") == 0) {
+      // The small constants are the shared objects, as in a compiled chain,
+      // and the labels count the jumps to them.
+      for (rtx insn = first; insn; insn = insn_next(insn))
+        if (insn->code == CODE_LABEL)
+          code_label_use_count(insn) = 0;
+      for (rtx insn = first; insn; insn = insn_next(insn))
+        if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+          insn_pattern(insn) = share_small_constants(insn_pattern(insn));
+          if (insn->code == JUMP_INSN)
+            mark_jump_label(insn_pattern(insn), insn, 0);
+        }
+      loop_optimize(first, stdout);
     } else if (std::strcmp(pass, "labels") == 0) {
       print_labels(first);
     } else if (std::strcmp(pass, "reach") == 0) {
