@@ -71,8 +71,6 @@ void dump_chain(FILE *f, const pass_state &s) {
 // A pass asked for by the options that is not in this compiler yet: said
 // once per run.
 void not_implemented(const char *what) {
-  if (std::getenv("ZOL_ALLOW_MISSING_PASSES"))
-    return;
   static std::set<std::string> reported;
   if (reported.insert(what).second)
     sorry("%s", what);
