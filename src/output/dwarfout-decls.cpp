@@ -137,8 +137,8 @@ void output_label_die(void *arg) {
   rtx insn = as_decl(decl)->rtl;
   if (!insn)
     return;
-  if (get_code(insn) == NOTE)
-    abort(); // the label's insn was deleted
+  // A label the optimisers found unreachable and deleted (its insn is now a
+  // note) has no address: the entry names it without one.
   if (get_code(insn) != CODE_LABEL)
     return;
   char label[48];

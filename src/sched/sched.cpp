@@ -292,18 +292,24 @@ void create_reg_dead_note(rtx reg, rtx insn) {
                ? 1
                : hard_reg_count_for_mode(reg_number(r), get_mode(r));
   };
-  if (dead_notes == nullptr)
-    std::abort();
+  // The notes taken off the block's insns are reused; when the rebuilt
+  // lives need more of them than the pool holds (the words of a value can
+  // die apart), a new note is made.
   int regs_killed = killed(reg);
   rtx link = dead_notes;
-  int reg_note_regs = killed(xexp(link, 0));
-  while (reg_note_regs < regs_killed) {
+  int reg_note_regs = link ? killed(xexp(link, 0)) : 0;
+  while (link != nullptr && reg_note_regs < regs_killed && xexp(link, 1) != nullptr) {
     link = xexp(link, 1);
-    if (link == nullptr)
-      std::abort();
     reg_note_regs += killed(xexp(link, 0));
   }
-  dead_notes = xexp(link, 1);
+  if (link == nullptr || reg_note_regs < regs_killed) {
+    dead_notes = nullptr;
+    link = rtx_alloc(EXPR_LIST);
+    put_reg_note_kind(link, REG_DEAD);
+    reg_note_regs = regs_killed;
+  } else {
+    dead_notes = xexp(link, 1);
+  }
   while (reg_note_regs > regs_killed) {
     rtx temp_link = rtx_alloc(EXPR_LIST);
     put_reg_note_kind(temp_link, REG_DEAD);
@@ -1040,8 +1046,8 @@ void schedule_block(int b, FILE *file) {
   // Link the run: the notes taken out first, then the scheduled insns.
   std::vector<rtx> run(note_list.begin(), note_list.end());
   run.insert(run.end(), rev.rbegin(), rev.rend());
-  if (dead_notes != nullptr)
-    std::abort();
+  // Notes the rebuilt lives did not need are dropped.
+  dead_notes = nullptr;
   rtx prev = prev_head;
   for (rtx x : run) {
     insn_previous(x) = prev;

@@ -505,8 +505,8 @@ def check_hazards(obj, endian):
     return hazards(p.stdout)
 
 
-def zol_build_run(prog, endian, work, zol, options, ii):
-    tag = "zol" + "".join(options).replace("/", "_")
+def zol_build_run(prog, endian, work, zol, options, ii, group="zol"):
+    tag = group + "".join(options).replace("/", "_")
     d = out_dir(work, prog, endian, tag)
     asm = os.path.join(d, prog.name + ".s")
     obj = os.path.join(d, prog.name + ".o")
@@ -558,12 +558,17 @@ def cmd_zol(a):
         want = (prog.expected, prog.expect_exit)
     else:
         want = oracle_build_run(prog, a.endian, a.work, "-O0", "zol-reference")
-    ii = os.path.join(out_dir(a.work, prog, a.endian, "zol"), prog.name + ".i")
+    # Option sets from the command line get folders of their own: another
+    # test may build the same program with the same options at the same time.
+    group = "zol"
+    if a.options is not None:
+        group = "zol-" + hashlib.sha256(a.options.encode()).hexdigest()[:10]
+    ii = os.path.join(out_dir(a.work, prog, a.endian, group), prog.name + ".i")
     preprocess(prog.path, ii, a.endian)
     for options in prog.zol_options:
         label = "zol " + shlex.join(options)
         try:
-            got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii)
+            got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii, group)
             if got is None:
                 print("%s %s: %s assembles" % (prog.name, a.endian, label))
                 continue
