@@ -1,0 +1,2 @@
+static int depth(int n) {
+static int depth(int n) {
