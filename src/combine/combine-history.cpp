@@ -178,6 +178,36 @@ void record_dead_and_set_regs(rtx insn) {
   note_stores(insn_pattern(insn), record_dead_and_set_regs_1);
 }
 
+namespace {
+
+// Whether x has more than budget rtx nodes (budget is used up as it counts).
+bool rtx_exceeds(rtx x, int &budget) {
+  if (x == nullptr)
+    return false;
+  if (--budget < 0)
+    return true;
+  const char *fmt = get_rtx_format(get_code(x));
+  for (int i = get_rtx_length(get_code(x)) - 1; i >= 0; i--) {
+    if (fmt[i] == 'e') {
+      if (rtx_exceeds(xexp(x, i), budget))
+        return true;
+    } else if (fmt[i] == 'E' && xvec(x, i) != nullptr) {
+      for (int j = 0; j < xveclen(x, i); j++)
+        if (rtx_exceeds(xvecexp(x, i, j), budget))
+          return true;
+    }
+  }
+  return false;
+}
+
+// A value that grew past this many nodes by standing in for the register's
+// previous value is not kept: a chain of updates of one register would
+// otherwise record ever longer expressions, whose walks make the pass
+// quadratic in the length of a block.
+constexpr int recorded_value_limit = 64;
+
+} // namespace
+
 void record_value_for_reg(rtx reg, rtx insn, rtx value) {
   int regno = reg_number(reg);
   if (regno >= combine_max_regno)
@@ -185,8 +215,12 @@ void record_value_for_reg(rtx reg, rtx insn, rtx value) {
   if (value && insn && reg_overlap_mentioned_p(reg, value)) {
     subst_low_cuid = cuid_of(insn);
     rtx tem = get_last_value(reg);
-    if (tem)
+    if (tem) {
       value = replace_rtx(copy_rtx(value), reg, tem);
+      int budget = recorded_value_limit;
+      if (rtx_exceeds(value, budget))
+        value = nullptr;
+    }
   }
   int end = end_regno(reg);
   for (int r = regno; r < end; r++) {
