@@ -554,15 +554,16 @@ def cmd_zol(a):
         raise Failure("no zol binary at %s" % a.zol)
     # Its own folder: the oracle test of the same program may run at the
     # same time.
-    if prog.no_oracle:
-        want = (prog.expected, prog.expect_exit)
-    else:
-        want = oracle_build_run(prog, a.endian, a.work, "-O0", "zol-reference")
-    # Option sets from the command line get folders of their own: another
-    # test may build the same program with the same options at the same time.
+    # Option sets from the command line get folders of their own (their
+    # reference build too): another test may build the same program at the
+    # same time.
     group = "zol"
     if a.options is not None:
         group = "zol-" + hashlib.sha256(a.options.encode()).hexdigest()[:10]
+    if prog.no_oracle:
+        want = (prog.expected, prog.expect_exit)
+    else:
+        want = oracle_build_run(prog, a.endian, a.work, "-O0", group + "-reference")
     ii = os.path.join(out_dir(a.work, prog, a.endian, group), prog.name + ".i")
     preprocess(prog.path, ii, a.endian)
     for options in prog.zol_options:
