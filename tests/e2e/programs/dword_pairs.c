@@ -10,7 +10,13 @@ int __cmpdi2(long long, long long);
 int __ucmpdi2(unsigned long long, unsigned long long);
 
 static const long long values[] = {
-    1, -7, 65536, 0x80000000LL, 0x100000001LL, 0x123456789abcdefLL, -0x7fffffffffffffffLL - 1,
+    1,
+    -7,
+    65536,
+    0x80000000LL,
+    0x100000001LL,
+    0x123456789abcdefLL,
+    -0x7fffffffffffffffLL - 1,
     999999999999LL,
 };
 
@@ -21,8 +27,12 @@ static void check(unsigned long long got, unsigned long long want) {
     failures++;
 }
 
-static int order(long long a, long long b) { return a < b ? 0 : a == b ? 1 : 2; }
-static int uorder(unsigned long long a, unsigned long long b) { return a < b ? 0 : a == b ? 1 : 2; }
+static int order(long long a, long long b) {
+  return a < b ? 0 : a == b ? 1 : 2;
+}
+static int uorder(unsigned long long a, unsigned long long b) {
+  return a < b ? 0 : a == b ? 1 : 2;
+}
 
 int main(void) {
   unsigned i, j;
