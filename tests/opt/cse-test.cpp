@@ -644,19 +644,19 @@ TEST_F(CseTest, AJumpThatIsAlwaysTakenBecomesUnconditional) {
 // last use, and since a barrier comes before it the whole loop goes, the new
 // jump with it.  No barrier may then be put after that deleted jump.
 TEST_F(CseTest, AJumpDeletedWithTheCodeItMadeUnreachableGetsNoBarrier) {
-  rtx first = chain(
-      "(insn 1 0 2 (set (reg:SI 80) (const_int 1)) -1 (nil) (nil))\n"
-      "(jump_insn 2 1 3 (set (pc) (label_ref 9)) -1 (nil) (nil))\n"
-      "(barrier 3 2 4)\n"
-      "(code_label 4 3 5 7 \"\")\n"
-      "(insn 5 4 6 (set (reg:SI 81) (const_int 0)) -1 (nil) (nil))\n"
-      "(jump_insn 6 5 8 (set (pc) (if_then_else (eq (reg:SI 81) (const_int 0)) (label_ref 9) "
-      "(pc))) -1 (nil) (nil))\n"
-      "(insn 8 6 7 (set (mem:SI (reg:SI 90)) (reg:SI 81)) -1 (nil) (nil))\n"
-      "(jump_insn 7 8 10 (set (pc) (label_ref 4)) -1 (nil) (nil))\n"
-      "(barrier 10 7 9)\n"
-      "(code_label 9 10 11 8 \"\")\n"
-      "(insn 11 9 0 (use (reg:SI 80)) -1 (nil) (nil))\n");
+  rtx first =
+      chain("(insn 1 0 2 (set (reg:SI 80) (const_int 1)) -1 (nil) (nil))\n"
+            "(jump_insn 2 1 3 (set (pc) (label_ref 9)) -1 (nil) (nil))\n"
+            "(barrier 3 2 4)\n"
+            "(code_label 4 3 5 7 \"\")\n"
+            "(insn 5 4 6 (set (reg:SI 81) (const_int 0)) -1 (nil) (nil))\n"
+            "(jump_insn 6 5 8 (set (pc) (if_then_else (eq (reg:SI 81) (const_int 0)) (label_ref 9) "
+            "(pc))) -1 (nil) (nil))\n"
+            "(insn 8 6 7 (set (mem:SI (reg:SI 90)) (reg:SI 81)) -1 (nil) (nil))\n"
+            "(jump_insn 7 8 10 (set (pc) (label_ref 4)) -1 (nil) (nil))\n"
+            "(barrier 10 7 9)\n"
+            "(code_label 9 10 11 8 \"\")\n"
+            "(insn 11 9 0 (use (reg:SI 80)) -1 (nil) (nil))\n");
   rtx loop = find_insn(first, 4), out = find_insn(first, 9);
   insn_jump_target_label(find_insn(first, 2)) = out;
   insn_jump_target_label(find_insn(first, 6)) = out;
