@@ -142,15 +142,15 @@ tree poplevel(int keep, int reverse, int functionbody) {
 
   // Inline functions whose address was taken are written now.
   for (tree d = decls; d; d = d->chain) {
-    // Only a function kept as RTL for inlining can be written from it (a
-    // definition cut short by errors never was).
     if (d->code != function_decl || d->asm_written || as_decl(d)->initial == nullptr ||
-        !d->addressable || as_decl(d)->saved_insns == nullptr)
+        !d->addressable)
       continue;
     tree origin = as_decl(d)->abstract_origin;
     if (origin && origin != d) {
       origin->addressable = 1;
-    } else {
+    } else if (as_decl(d)->saved_insns != nullptr) {
+      // Only a function kept as RTL for inlining is written from it (a
+      // definition cut short by errors never was).
       push_function_context();
       output_inline_function(d);
       pop_function_context();

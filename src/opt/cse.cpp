@@ -102,6 +102,9 @@ void invalidate_dest(rtx dest, const mem_write_summary &w) {
 
 // The insns after an unconditional jump, up to the next barrier or label,
 // cannot be reached: they go (notes stay) and a barrier follows the jump.
+// Deleting a jump among them may delete the last use of a label before the
+// jump that follows a barrier, and with it the jump itself (it was
+// unreachable too): then there is nothing left to put a barrier after.
 void delete_after_jump(rtx jump) {
   for (rtx p = insn_next(jump); p && get_code(p) != BARRIER && get_code(p) != CODE_LABEL;) {
     rtx next = insn_next(p);

@@ -734,7 +734,10 @@ void combine_reloads() {
       continue;
     if (!mips_hard_regno_mode_ok[omode][r] || !class_contains_regno(reload_reg_class[o], r))
       continue;
-    if (hard_reg_count_for_mode(r, omode) < hard_reg_count_for_mode(r, dead->mode))
+    // Every register the output occupies must be one that dies here: a
+    // multi-word output in a dying single register would overwrite the
+    // registers after it, which may still hold live values.
+    if (hard_reg_count_for_mode(r, omode) > hard_reg_count_for_mode(r, dead->mode))
       continue;
     if (sec >= 0 && class_contains_regno(reload_reg_class[sec], r))
       continue;

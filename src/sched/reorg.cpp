@@ -945,16 +945,17 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
     rtx dest = set_dest(pat), src = set_src(pat);
     if ((get_code(src) == PLUS || get_code(src) == MINUS) && rtx_equal_p(xexp(src, 0), dest) &&
         !reg_overlap_mentioned_p(dest, xexp(src, 1))) {
-      // The compensating insn has its own copies: a subreg destination may
-      // not appear twice.
-      rtx other = copy_rtx(xexp(src, 1));
+      // The undoing insn gets copies: its destination appears twice in it,
+      // and a destination or operand under a subreg may not be shared with
+      // the insn that goes into the slot.
+      rtx other = xexp(src, 1);
       rtx new_arith;
       if (get_code(other) == CONST_INT)
-        new_arith = gen_rtx(get_code(src), get_mode(src), copy_rtx(dest),
-                            negate_rtx(get_mode(src), other));
-      else
         new_arith =
-            gen_rtx(get_code(src) == PLUS ? MINUS : PLUS, get_mode(src), copy_rtx(dest), other);
+            gen_rtx(get_code(src), get_mode(src), copy_rtx(dest), negate_rtx(get_mode(src), other));
+      else
+        new_arith = gen_rtx(get_code(src) == PLUS ? MINUS : PLUS, get_mode(src), copy_rtx(dest),
+                            copy_rtx(other));
       rtx ninsn = emit_insn_after(gen_rtx(SET, VOIDmode, copy_rtx(dest), new_arith), insn);
       if (recog_memoized(ninsn) < 0) {
         delete_insn(ninsn);

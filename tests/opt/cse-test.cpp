@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -636,6 +637,44 @@ TEST_F(CseTest, AJumpThatIsAlwaysTakenBecomesUnconditional) {
   for (rtx p = insn_next(jump); p && get_code(p) != CODE_LABEL; p = insn_next(p))
     barrier |= get_code(p) == BARRIER;
   EXPECT_TRUE(barrier);
+}
+
+// The loop from label 4 is entered only by its own back jump 7.  Insn 6
+// becomes unconditional, so jump 7 goes as unreachable; label 4 loses its
+// last use, and since a barrier comes before it the whole loop goes, the new
+// jump with it.  No barrier may then be put after that deleted jump.
+TEST_F(CseTest, AJumpDeletedWithTheCodeItMadeUnreachableGetsNoBarrier) {
+  rtx first =
+      chain("(insn 1 0 2 (set (reg:SI 80) (const_int 1)) -1 (nil) (nil))\n"
+            "(jump_insn 2 1 3 (set (pc) (label_ref 9)) -1 (nil) (nil))\n"
+            "(barrier 3 2 4)\n"
+            "(code_label 4 3 5 7 \"\")\n"
+            "(insn 5 4 6 (set (reg:SI 81) (const_int 0)) -1 (nil) (nil))\n"
+            "(jump_insn 6 5 8 (set (pc) (if_then_else (eq (reg:SI 81) (const_int 0)) (label_ref 9) "
+            "(pc))) -1 (nil) (nil))\n"
+            "(insn 8 6 7 (set (mem:SI (reg:SI 90)) (reg:SI 81)) -1 (nil) (nil))\n"
+            "(jump_insn 7 8 10 (set (pc) (label_ref 4)) -1 (nil) (nil))\n"
+            "(barrier 10 7 9)\n"
+            "(code_label 9 10 11 8 \"\")\n"
+            "(insn 11 9 0 (use (reg:SI 80)) -1 (nil) (nil))\n");
+  rtx loop = find_insn(first, 4), out = find_insn(first, 9);
+  insn_jump_target_label(find_insn(first, 2)) = out;
+  insn_jump_target_label(find_insn(first, 6)) = out;
+  insn_jump_target_label(find_insn(first, 7)) = loop;
+  code_label_use_count(loop) = 1;
+  code_label_use_count(out) = 2;
+  reg_scan(first, max_reg_num(), 1);
+  EXPECT_NE(cse_main(first, max_reg_num(), 0, nullptr), 0);
+  for (int uid : {4, 5, 6, 7, 8})
+    EXPECT_FALSE(linked(first, uid)) << uid;
+  std::vector<rtx_code> codes;
+  for (rtx p = first; p; p = insn_next(p)) {
+    EXPECT_FALSE(insn_deleted(p)) << insn_uid(p);
+    if (get_code(p) != NOTE)
+      codes.push_back(get_code(p));
+  }
+  EXPECT_EQ(codes, (std::vector<rtx_code>{INSN, JUMP_INSN, BARRIER, CODE_LABEL, INSN}));
+  EXPECT_EQ(code_label_use_count(out), 1);
 }
 
 TEST_F(CseTest, ACopyIntoTheLongerLivedRegisterIsTurnedAround) {

@@ -26,11 +26,14 @@
 // allocation, which runs reload), global-dump (the same with the .greg lines on standard output),
 // share=P:Q (pseudos P and Q may share a register, as the loop optimiser would say),
 // loop (the loop optimiser, its dump on standard output; -fstrength-reduce adds induction
-// variables).
+// variables),
+// unshared (names each insn holding a part, other than a register, constant, label or memory
+// reference, that another place holds too).
 // -O sets the optimisation level 1.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 #include <utility>
@@ -324,6 +327,49 @@ void print_labels(rtx first) {
   }
 }
 
+// Whether x or a part of it, other than the registers, constants, labels
+// and memory references that may be shared, was met before in the chain.
+bool shared_part(rtx x, std::set<rtx> &seen) {
+  if (x == nullptr)
+    return false;
+  switch (x->code) {
+  case REG:
+  case SCRATCH:
+  case CONST_INT:
+  case CONST_DOUBLE:
+  case CONST:
+  case SYMBOL_REF:
+  case LABEL_REF:
+  case CODE_LABEL:
+  case PC:
+  case CC0:
+  case MEM:
+    return false;
+  default:
+    break;
+  }
+  if (!seen.insert(x).second)
+    return true;
+  const char *fmt = rtx_format[x->code];
+  for (int i = 0; fmt[i]; i++) {
+    if (fmt[i] == 'e' && shared_part(xexp(x, i), seen))
+      return true;
+    if (fmt[i] == 'E' && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        if (shared_part(xvecexp(x, i, j), seen))
+          return true;
+  }
+  return false;
+}
+
+void check_unshared(rtx first) {
+  std::set<rtx> seen;
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if ((insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) &&
+        shared_part(insn_pattern(insn), seen))
+      std::printf(";; insn %d shares an rtx\n", insn_uid(insn));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -451,6 +497,8 @@ int main(int argc, char **argv) {
       run_reload(first, stdout);
     } else if (std::strcmp(pass, "check") == 0) {
       check_constraints(first);
+    } else if (std::strcmp(pass, "unshared") == 0) {
+      check_unshared(first);
     } else if (std::strncmp(pass, "assign=", 7) == 0) {
       // assign=P:R gives pseudo P hard register R, as an allocator that
       // puts call-crossing values in call-clobbered registers would, and
