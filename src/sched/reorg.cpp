@@ -167,9 +167,19 @@ void delete_from_delay_slot(rtx insn) {
   while (insn_next(trial) && insn_previous(insn_next(trial)) == trial)
     trial = insn_next(trial);
   rtx seq_insn = insn_next(trial) ? insn_previous(insn_next(trial)) : get_last_insn();
+  if (seq_insn == nullptr || !sequence_insn_p(seq_insn)) {
+    // The link from the slot out of its sequence can be stale once the insn
+    // after the sequence has moved: look for the sequence in the chain.
+    seq_insn = nullptr;
+    for (rtx x = get_insns(); x && seq_insn == nullptr; x = insn_next(x))
+      if (sequence_insn_p(x))
+        for (int i = 1; i < xveclen(insn_pattern(x), 0); i++)
+          if (xvecexp(insn_pattern(x), 0, i) == insn)
+            seq_insn = x;
+    if (seq_insn == nullptr)
+      std::abort();
+  }
   rtx seq = insn_pattern(seq_insn);
-  if (!sequence_insn_p(seq_insn))
-    std::abort();
 
   rtx delay_list = nullptr;
   if (xveclen(seq, 0) > 2)
@@ -1262,6 +1272,9 @@ void relax_delay_slots(rtx first) {
   rtx next;
   for (rtx insn = first; insn; insn = next) {
     next = next_active_insn(insn);
+    // An earlier step may have deleted the insn the walk came to.
+    if (insn_deleted(insn))
+      continue;
 
     if (condjump_any_p(insn) && insn_jump_target_label(insn)) {
       rtx target_label = follow_jumps(insn_jump_target_label(insn));
