@@ -68,14 +68,6 @@ void dump_chain(FILE *f, const pass_state &s) {
   dump_time += get_run_time() - start;
 }
 
-// A pass asked for by the options that is not in this compiler yet: said
-// once per run.
-void not_implemented(const char *what) {
-  static std::set<std::string> reported;
-  if (reported.insert(what).second)
-    sorry("%s", what);
-}
-
 int register_count() { return max_reg_num(); }
 
 // ---- The passes ---------------------------------------------------------------------
@@ -99,8 +91,6 @@ bool run_cse(pass_state &s) {
   return true;
 }
 bool run_loop(pass_state &s) {
-  if (flag_unroll_loops)
-    not_implemented("loop unrolling (-funroll-loops)");
   loop_optimize(s.insns, loop_dump_file);
   return true;
 }

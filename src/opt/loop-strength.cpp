@@ -11,6 +11,7 @@
 #include "expr/optabs.h"
 #include "opt/loop-internal.h"
 #include "opt/loop.h"
+#include "opt/unroll.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -428,8 +429,11 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
   if (end_insert_before == nullptr)
     end_insert_before = emit_note_after(NOTE_INSN_DELETED, end);
 
-  if (!find_induction_variables(scan_start, end, loop_top, loop_start, loop_end))
-    return; // (loop unrolling, not built, would still run here)
+  if (!find_induction_variables(scan_start, end, loop_top, loop_start, loop_end)) {
+    if (flag_unroll_loops)
+      unroll_loop(loop_end, insn_count, loop_start, end_insert_before, 0);
+    return;
+  }
 
   loop_n_iterations = loop_iterations(loop_start, loop_end);
 
@@ -566,8 +570,8 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
     }
   }
 
-  // Loop unrolling would run here; it is not built, and run_loop refuses
-  // -funroll-loops.
+  if (flag_unroll_loops)
+    unroll_loop(loop_end, insn_count, loop_start, end_insert_before, 1);
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "\n");
 }
