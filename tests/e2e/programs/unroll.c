@@ -223,7 +223,7 @@ static int with_continue(int n) {
 
 // Nested loops.
 static int nested(int n, int m) {
-  int i, j, s = 0;
+  int i, j = -1, s = 0;
   for (i = 0; i < n; i++)
     for (j = 0; j < m; j++)
       s = s * 3 + ints[(i * 8 + j) & 63];
