@@ -22,12 +22,12 @@ static int called(int x) {
 }
 
 // Known counts 0..17, counting up by 1.
-#define UP_CONST(N)                                                            \
-  static int up_const_##N(void) {                                              \
-    int i, s = 0;                                                              \
-    for (i = 0; i < N; i++)                                                    \
-      s = s * 3 + ints[i];                                                     \
-    return s + i * 1000;                                                       \
+#define UP_CONST(N)                                                                                \
+  static int up_const_##N(void) {                                                                  \
+    int i, s = 0;                                                                                  \
+    for (i = 0; i < N; i++)                                                                        \
+      s = s * 3 + ints[i];                                                                         \
+    return s + i * 1000;                                                                           \
   }
 UP_CONST(0)
 UP_CONST(1)
@@ -323,6 +323,150 @@ static int strlen_like(const char *p) {
   return n;
 }
 
+// Bodies with a jump table, floating values, inner blocks, a loop made of
+// a goto, loops left from the middle, three nested known counts, and
+// 64-bit values.
+static double doubles[16];
+
+static int switch_body(int n) {
+  int i, s = 0;
+  for (i = 0; i < n; i++) {
+    switch (ints[i & 63] & 7) {
+    case 0:
+      s += 1;
+      break;
+    case 1:
+      s += 3;
+      break;
+    case 2:
+      s ^= 5;
+      break;
+    case 3:
+      s -= 2;
+      break;
+    case 4:
+      s *= 3;
+      break;
+    case 5:
+      s += 9;
+      break;
+    default:
+      s--;
+    }
+  }
+  return s;
+}
+
+static int switch_body_const(void) {
+  int i, s = 0;
+  for (i = 0; i < 6; i++) {
+    switch (ints[i + 3] & 7) {
+    case 0:
+      s += 1;
+      break;
+    case 1:
+      s += 3;
+      break;
+    case 2:
+      s ^= 5;
+      break;
+    case 3:
+      s -= 2;
+      break;
+    case 4:
+      s *= 3;
+      break;
+    case 5:
+      s += 9;
+      break;
+    default:
+      s--;
+    }
+  }
+  return s;
+}
+
+static double float_sum(int n) {
+  int i;
+  double s = 0;
+  for (i = 0; i < n; i++)
+    s = s * 0.5 + doubles[i & 15] * 1.5;
+  return s;
+}
+
+static double float_sum_const(void) {
+  int i;
+  double s = 0;
+  for (i = 0; i < 8; i++)
+    s = s * 0.5 + doubles[i] * 1.5;
+  return s;
+}
+
+static int inner_blocks(int n) {
+  int i, s = 0;
+  for (i = 0; i < n; i++) {
+    int t = ints[i & 63] * 2;
+    {
+      int u = t + 1;
+      s = s * 3 + u;
+    }
+  }
+  return s;
+}
+
+static int goto_loop(int n) {
+  int i = 0, s = 0;
+again:
+  s = s * 3 + ints[i & 63];
+  if (++i < n)
+    goto again;
+  return s + i;
+}
+
+static int middle_exit(int n) {
+  int s = 0;
+  while (1) {
+    s = s * 3 + ints[n & 63];
+    if (--n < 0)
+      break;
+    s ^= n;
+  }
+  return s;
+}
+
+static int do_while_down(int n) {
+  int s = 0;
+  do {
+    s = s * 3 + ints[n & 63];
+    n -= 2;
+  } while (n > 0);
+  return s + n;
+}
+
+static int nested3(void) {
+  int i, j, k, s = 0;
+  for (i = 0; i < 3; i++)
+    for (j = 0; j < 2; j++)
+      for (k = 0; k < 4; k++)
+        s = s * 3 + ints[i * 8 + j * 4 + k];
+  return s + i + j + k;
+}
+
+static long long long_sum(int n) {
+  int i;
+  long long s = 0;
+  for (i = 0; i < n; i++)
+    s = s * 3 + ((long long)ints[i & 63] << 20);
+  return s;
+}
+
+static long long long_counter(void) {
+  long long i, s = 0;
+  for (i = 0; i < 6; i++)
+    s = s * 5 + ints[i] * i;
+  return s + i;
+}
+
 static volatile int sink;
 
 int main(void) {
@@ -368,5 +512,13 @@ int main(void) {
     sink = n;
     printf("[%s] %d\n", buf, strlen_like(buf));
   }
+  for (i = 0; i < 16; i++)
+    doubles[i] = i * 0.25 - 1.0;
+  printf("sw %d fl %.6f blk %d %d nest3 %d ll %lld\n", switch_body_const(), float_sum_const(),
+         inner_blocks(0), inner_blocks(1), nested3(), long_counter());
+  for (n = 0; n <= 17; n++)
+    printf("%d: sw %d fl %.6f blk %d goto %d mid %d dw %d ll %lld\n", n, switch_body(n),
+           float_sum(n), inner_blocks(n), goto_loop(n), middle_exit(n), do_while_down(n),
+           long_sum(n));
   return 0;
 }
