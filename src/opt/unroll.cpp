@@ -5,10 +5,15 @@
 // or 2 copies of its body each ending in its own exit test (naive
 // unrolling).
 //
-// Not done yet: splitting induction variables across the copies, renaming
-// the registers local to one copy, and preconditioning loops whose count is
-// only known at run time.  Each copy therefore computes exactly what one
-// pass of the original body computed, in the same registers.
+// A loop whose count is known only at run time, counted by a signed
+// comparison, is preconditioned: tests in front of the loop run the
+// remainder iterations (count modulo the factor) through copies placed
+// before it, and the loop itself is then unrolled modulo the factor.
+//
+// Not done yet: splitting induction variables across the copies and
+// renaming the registers local to one copy.  Each copy therefore computes
+// exactly what one pass of the original body computed, in the same
+// registers.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,9 +22,13 @@
 #include <vector>
 
 #include "driver/flags.h"
+#include "driver/toplev.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
 #include "expand/integrate.h"
 #include "insn-emit.h"
 #include "opt/loop-internal.h"
+#include "opt/loop.h"
 #include "opt/unroll.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -243,6 +252,90 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
   emit_insn_before(seq, insert_before);
 }
 
+// Whether the loop can run its remainder iterations in front of an
+// unrolled body: the count is known, or the counter, its increment (a power
+// of 2) and its bound are.  Only a counter compared as a signed value,
+// moving towards its bound, is taken: then the number of passes follows
+// from the difference of the bound and the start.
+bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, rtx loop_start,
+                         rtx loop_end) {
+  if (loop_n_iterations > 0) {
+    *initial_value = const0_rtx;
+    *increment = const1_rtx;
+    *final_value = gen_const_int(static_cast<int32_t>(loop_n_iterations));
+    say_int("Preconditioning: Success, number of iterations known, %d.\n",
+            static_cast<int>(loop_n_iterations));
+    return true;
+  }
+  if (loop_initial_value == nullptr) {
+    say("Preconditioning: Could not find initial value.\n");
+    return false;
+  }
+  if (loop_increment == nullptr) {
+    say("Preconditioning: Could not find increment value.\n");
+    return false;
+  }
+  if (get_code(loop_increment) != CONST_INT) {
+    say("Preconditioning: Increment not a constant.\n");
+    return false;
+  }
+  int32_t inc = intval(loop_increment);
+  uint32_t abs_inc = inc < 0 ? 0u - static_cast<uint32_t>(inc) : static_cast<uint32_t>(inc);
+  if (exact_log2_wide(abs_inc) < 0) {
+    say("Preconditioning: Increment not a constant power of 2.\n");
+    return false;
+  }
+  if (loop_final_value == nullptr) {
+    say("Preconditioning: EQ comparison loop.\n");
+    return false;
+  }
+  rtx final = loop_final_value;
+  if ((get_code(final) == REG && reg_number(final) >= max_reg_before_loop) ||
+      (get_code(final) == PLUS && get_code(xexp(final, 0)) == REG &&
+       reg_number(xexp(final, 0)) >= max_reg_before_loop) ||
+      !invariant_p(final)) {
+    say("Preconditioning: Final value not invariant.\n");
+    return false;
+  }
+  if (get_mode_class(get_mode(final)) == float_class ||
+      get_mode_class(get_mode(loop_initial_value)) == float_class) {
+    say("Preconditioning: Floating point final or initial value.\n");
+    return false;
+  }
+  int var_regno = reg_number(loop_iteration_var);
+  if (regno_first_uid[var_regno] == 0 || regno_first_uid[var_regno] >= max_uid_for_loop ||
+      uid_luid[regno_first_uid[var_regno]] > insn_luid(loop_start)) {
+    say("Preconditioning: Iteration var not live before loop start.\n");
+    return false;
+  }
+  // The run-time tests compare signed word values: a counter of another
+  // mode, an unsigned or inequality test, or a counter moving away from its
+  // bound is left alone.
+  rtx last = insn_previous(loop_end);
+  rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
+  rtx_code code = comparison ? get_code(comparison) : UNKNOWN;
+  bool upward = code == LT || code == LE;
+  bool downward = code == GT || code == GE;
+  if (get_mode(loop_iteration_var) != word_mode ||
+      (get_mode(final) != VOIDmode && get_mode(final) != word_mode) || xexp(comparison, 0) !=
+      loop_iteration_var || !((upward && inc > 0) || (downward && inc < 0))) {
+    say("Preconditioning: Not a signed counted loop.\n");
+    return false;
+  }
+  *initial_value = loop_iteration_var;
+  *increment = loop_increment;
+  *final_value = final;
+  say("Preconditioning: Successful.\n");
+  return true;
+}
+
+// A conditional branch to label after the comparison just emitted.
+void emit_branch_to(rtx_code code, rtx label) {
+  rtx jump = emit_jump_insn(bcc_gen_fctn[code](label));
+  insn_jump_target_label(jump) = label;
+  code_label_use_count(label)++;
+}
+
 } // namespace
 
 void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
@@ -383,13 +476,6 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
     copy_end = last_loop_insn;
   }
 
-  // Run-time preconditioning of naive loops is not built: such a loop is
-  // unrolled only under -funroll-all-loops.
-  if (kind == unroll_naive && !flag_unroll_all_loops) {
-    say("Unrolling failure: Naive unrolling not being done.\n");
-    return;
-  }
-
   integration_map map;
   map.inlining = 0;
   map.result_target = nullptr;
@@ -414,6 +500,97 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
     }
   }
   map.insn_table.assign(static_cast<size_t>(get_max_uid()), nullptr);
+
+  rtx initial_value = nullptr;
+  rtx final_value = nullptr;
+  rtx increment = nullptr;
+  if (kind == unroll_naive && copy_start == loop_start && strength_reduce_p &&
+      precondition_loop_p(&initial_value, &final_value, &increment, loop_start, loop_end)) {
+    if (unroll_number > 4)
+      unroll_number = 4;
+    int32_t inc = intval(increment);
+    bool neg_inc = inc < 0;
+    int32_t abs_inc = neg_inc ? -inc : inc;
+    std::vector<rtx> labels(static_cast<size_t>(unroll_number));
+    for (rtx &label : labels)
+      label = gen_label_rtx();
+
+    start_sequence();
+    if (loop_n_iterations > 0) {
+      // The remainder is known: go straight to the copy that starts it.
+      rtx target = labels[loop_n_iterations % static_cast<uint32_t>(unroll_number)];
+      rtx jump = emit_jump_insn(gen_jump(target));
+      insn_jump_target_label(jump) = target;
+      code_label_use_count(target)++;
+      emit_barrier();
+    } else {
+      machine_mode mode = word_mode;
+      rtx initial = initial_value;
+      rtx final = force_operand(copy_rtx(final_value), nullptr);
+      rtx diff = expand_binop(mode, sub_optab, final, copy_rtx(initial), nullptr, 0,
+                              method_widen_or_libcall);
+      diff = expand_binop(mode, and_optab, diff, gen_const_int(unroll_number * abs_inc - 1),
+                          nullptr, 0, method_widen_or_libcall);
+      diff = force_reg(mode, diff);
+      emit_cmp_insn(initial, final, neg_inc ? LE : GE, nullptr, mode, 0, 0);
+      emit_branch_to(neg_inc ? LE : GE, labels[1]);
+      for (int i = 0; i < unroll_number - 1; i++) {
+        int32_t c;
+        rtx_code cmp;
+        if (i == 0) {
+          c = 0;
+          cmp = EQ;
+        } else if (neg_inc) {
+          c = unroll_number - i;
+          cmp = GE;
+        } else {
+          c = i;
+          cmp = LE;
+        }
+        emit_cmp_insn(diff, gen_const_int(abs_inc * c), cmp, nullptr, mode, 0, 0);
+        emit_branch_to(cmp, labels[static_cast<size_t>(i)]);
+      }
+      if (abs_inc != 1) {
+        if (neg_inc)
+          emit_cmp_insn(diff, gen_const_int(abs_inc - 1), LE, nullptr, mode, 0, 0);
+        else
+          emit_cmp_insn(diff, gen_const_int(abs_inc * (unroll_number - 1) + 1), GE, nullptr, mode,
+                        0, 0);
+        emit_branch_to(neg_inc ? LE : GE, labels[0]);
+      }
+    }
+    rtx seq = gen_sequence();
+    end_sequence();
+    emit_insn_before(seq, loop_start);
+
+    int nregs = max_reg_num();
+    init_reg_map(&map, nregs);
+    map.reset_equivalences(nregs);
+    global_const_equiv_map = map.const_equiv_map.data();
+    global_const_equiv_map_size = map.const_equiv_map_size;
+
+    if (last_code != JUMP_INSN)
+      std::abort();
+    for (int i = 1; i < unroll_number; i++) {
+      emit_label_after(labels[static_cast<size_t>(unroll_number - i)], insn_previous(loop_start));
+      clear_copy_tables(&map);
+      for (int l = 0; l < max_labelno; l++)
+        if (local_label[static_cast<size_t>(l)])
+          map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
+      rtx end = i == unroll_number - 1 ? last_loop_insn : insn_previous(last_loop_insn);
+      copy_loop_body(copy_start, end, &map, exit_label, false, unroll_naive, start_label,
+                     loop_end, loop_start, end);
+    }
+    emit_label_after(labels[0], insn_previous(loop_start));
+    insert_before = last_loop_insn;
+    copy_end = insn_previous(last_loop_insn);
+    kind = unroll_modulo;
+  }
+
+  if (kind == unroll_naive && !flag_unroll_all_loops) {
+    say("Unrolling failure: Naive unrolling not being done.\n");
+    return;
+  }
 
   int nregs = max_reg_num();
   init_reg_map(&map, nregs);
