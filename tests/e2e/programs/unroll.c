@@ -467,6 +467,62 @@ static long long long_counter(void) {
   return s + i;
 }
 
+// Run-time counts through the remainder copies: steps 4 and -2, bounds at
+// either end of the int range, a start already past the bound.
+static int up4(int lo, int hi) {
+  int i, s = 0;
+  for (i = lo; i < hi; i += 4)
+    s = s * 3 + ints[i & 63];
+  return s + i;
+}
+
+static int down2_ge(int hi, int lo) {
+  int i, s = 0;
+  for (i = hi; i >= lo; i -= 2)
+    s = s * 3 + ints[i & 63];
+  return s + i;
+}
+
+static int near_int_max(int lo) {
+  int i, s = 0;
+  for (i = lo; i < INT_MAX; i++)
+    s = s * 3 + ints[i & 63];
+  return s + (i == INT_MAX);
+}
+
+static int near_int_min(int hi) {
+  int i, s = 0;
+  for (i = hi; i > INT_MIN; i--)
+    s = s * 3 + ints[i & 63];
+  return s + (i == INT_MIN);
+}
+
+static int le_near_max(int lo) {
+  int i, s = 0;
+  for (i = lo; i <= INT_MAX - 1; i++)
+    s = s * 3 + ints[i & 63];
+  return s + (i == INT_MAX);
+}
+
+static int big_body(int n) {
+  int i, s = 0;
+  for (i = 0; i < n; i++) {
+    s += ints[i & 63] * 3;
+    s ^= ints[(i + 1) & 63] << 2;
+    s -= ints[(i + 2) & 63] / 5;
+    s += ints[(i + 3) & 63] % 7;
+    s = s * 3 + i;
+  }
+  return s;
+}
+
+static int neg_bounds(int lo, int hi) {
+  int i, s = 0;
+  for (i = lo; i <= hi; i += 2)
+    s = s * 3 + ints[i & 63];
+  return s + i;
+}
+
 static volatile int sink;
 
 int main(void) {
@@ -520,5 +576,9 @@ int main(void) {
     printf("%d: sw %d fl %.6f blk %d goto %d mid %d dw %d ll %lld\n", n, switch_body(n),
            float_sum(n), inner_blocks(n), goto_loop(n), middle_exit(n), do_while_down(n),
            long_sum(n));
+  for (n = 0; n <= 17; n++)
+    printf("%d: up4 %d %d dge %d %d max %d %d min %d big %d neg %d %d\n", n, up4(0, n), up4(n, 5),
+           down2_ge(n, 0), down2_ge(n, -n), near_int_max(INT_MAX - n), le_near_max(INT_MAX - n),
+           near_int_min(INT_MIN + n), big_body(n), neg_bounds(-n, 3), neg_bounds(-3, -n));
   return 0;
 }
