@@ -138,6 +138,9 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
   }
 
   start_sequence();
+  // An anchor in front of the copy, so that a copied branch that turns out
+  // never taken can be deleted even when it comes first.
+  emit_note(nullptr, NOTE_INSN_DELETED);
   rtx insn = copy_start;
   do {
     insn = insn_next(insn);
