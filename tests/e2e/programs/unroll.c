@@ -523,6 +523,31 @@ static int neg_bounds(int lo, int hi) {
   return s + i;
 }
 
+// Loops whose exit test is not duplicated in front of them: entered by a
+// jump to the test at their end.
+static int next_index(int i) {
+  return i * 2 - (i & 1);
+}
+
+static int test_with_call(int n) {
+  int i = 0, s = 0;
+  while (next_index(i) < n) {
+    s = s * 3 + ints[i & 63];
+    i++;
+  }
+  return s + i;
+}
+
+static int long_test(int n) {
+  int i = 0, s = 0;
+  while (i < n && ints[i & 63] != 7 && ints[(i + 1) & 63] != 9 && ints[(i + 2) & 63] != 3 &&
+         ints[(i + 3) & 63] != 5) {
+    s = s * 3 + ints[i & 63];
+    i++;
+  }
+  return s + i;
+}
+
 static volatile int sink;
 
 int main(void) {
@@ -580,5 +605,7 @@ int main(void) {
     printf("%d: up4 %d %d dge %d %d max %d %d min %d big %d neg %d %d\n", n, up4(0, n), up4(n, 5),
            down2_ge(n, 0), down2_ge(n, -n), near_int_max(INT_MAX - n), le_near_max(INT_MAX - n),
            near_int_min(INT_MIN + n), big_body(n), neg_bounds(-n, 3), neg_bounds(-3, -n));
+  for (n = 0; n <= 17; n++)
+    printf("%d: entry %d %d\n", n, test_with_call(n), long_test(n));
   return 0;
 }
