@@ -4,6 +4,7 @@
 // and tail recursion, expression statements and statement expressions.
 // asm statements are in stmt-asm.cpp, switch statements in stmt-case.cpp
 // and stmt-switch.cpp.
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -978,6 +979,8 @@ void find_loop_tree_blocks() {
 void unroll_block_trees() {
   tree block = as_decl(current_function_decl)->initial;
   reorder_blocks(block_vector, block, get_insns());
+  std::free(block_vector);
+  block_vector = nullptr;
 }
 
 // ---- Returns and tail recursion -------------------------------------------------------------

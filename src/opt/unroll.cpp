@@ -123,6 +123,18 @@ size_t label_index(rtx label) {
   return static_cast<size_t>(code_label_number(label));
 }
 
+// Emits a copy of a note; a kind note keeps its data field whole (a block
+// note may hold a block number there).
+rtx copy_note(rtx note) {
+  int kind_or_line = note_line_or_kind(note);
+  if (kind_or_line > 0)
+    return emit_note(note_source_file(note), kind_or_line);
+  rtx copy = emit_note(nullptr, kind_or_line);
+  if (copy)
+    copy->fld[3] = note->fld[3];
+  return copy;
+}
+
 // Emits one copy of the elements after copy_start through copy_end before
 // insert_before.  In every copy but the last the closing branch back to
 // start_label is reversed so that it leaves the loop through exit_label.
@@ -222,7 +234,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
       int kind_or_line = note_line_or_kind(insn);
       if (kind_or_line != NOTE_INSN_DELETED &&
           (kind_or_line != NOTE_INSN_LOOP_VTOP || (last_iteration && kind != unroll_completely)))
-        copy = emit_note(note_source_file(insn), kind_or_line);
+        copy = copy_note(insn);
       break;
     }
     default:
@@ -245,7 +257,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
   if (!last_iteration)
     for (rtx p = notes_from; p && p != loop_end; p = insn_next(p))
       if (get_code(p) == NOTE && note_line_or_kind(p) != NOTE_INSN_DELETED)
-        emit_note(note_source_file(p), note_line_or_kind(p));
+        copy_note(p);
 
   if (final_label && code_label_use_count(final_label) > 0)
     emit_label(final_label);
