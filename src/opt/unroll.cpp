@@ -395,7 +395,9 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   int unroll_number = 1;
   unroll_kind kind = unroll_naive;
   uint32_t count = loop_n_iterations;
-  if (count > 0 && count * static_cast<uint32_t>(insn_count) < max_unrolled_insns) {
+  // The product in 64 bits: a count near 2^32 must not wrap to a small size.
+  if (count > 0 && static_cast<uint64_t>(count) * static_cast<uint64_t>(insn_count) <
+                       static_cast<uint64_t>(max_unrolled_insns)) {
     unroll_number = static_cast<int>(count);
     kind = unroll_completely;
   } else if (count > 0) {
