@@ -331,9 +331,10 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, r
   rtx_code code = comparison ? get_code(comparison) : UNKNOWN;
   bool upward = code == LT || code == LE;
   bool downward = code == GT || code == GE;
-  if (get_mode(loop_iteration_var) != word_mode ||
-      (get_mode(final) != VOIDmode && get_mode(final) != word_mode) || xexp(comparison, 0) !=
-      loop_iteration_var || !((upward && inc > 0) || (downward && inc < 0))) {
+  if (comparison == nullptr || xexp(comparison, 0) != loop_iteration_var ||
+      get_mode(loop_iteration_var) != word_mode ||
+      (get_mode(final) != VOIDmode && get_mode(final) != word_mode) ||
+      !((upward && inc > 0) || (downward && inc < 0))) {
     say("Preconditioning: Not a signed counted loop.\n");
     return false;
   }
@@ -487,6 +488,14 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
     return;
   }
 
+  // A closing branch to a label further into the body repeats only part of
+  // it: its copies, falling through into the next copy when the branch is
+  // not taken, would run the rest of a pass the loop never makes.
+  if (last_code == JUMP_INSN && insn_jump_target_label(last_loop_insn) != start_label) {
+    say("Unrolling failure: loop does not branch back to its start label.\n");
+    return;
+  }
+
   if (kind == unroll_naive && last_code == BARRIER &&
       insn_jump_target_label(insn_previous(last_loop_insn)) != start_label) {
     insert_before = insn_next(last_loop_insn);
@@ -595,8 +604,8 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
         if (local_label[static_cast<size_t>(l)])
           map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
       rtx end = i == unroll_number - 1 ? last_loop_insn : insn_previous(last_loop_insn);
-      copy_loop_body(copy_start, end, &map, exit_label, false, unroll_naive, start_label,
-                     loop_end, loop_start, end);
+      copy_loop_body(copy_start, end, &map, exit_label, false, unroll_naive, start_label, loop_end,
+                     loop_start, end);
     }
     emit_label_after(labels[0], insn_previous(loop_start));
     insert_before = last_loop_insn;
