@@ -325,14 +325,19 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, r
   }
   // The run-time tests compare signed word values: a counter of another
   // mode, an unsigned or inequality test, or a counter moving away from its
-  // bound is left alone.
+  // bound is left alone.  So is a loop whose closing test strength
+  // reduction rewrote after the count was taken (reversed to count down to
+  // zero, or moved to another counter): its start and bound are stale.
   rtx last = insn_previous(loop_end);
   rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
   rtx_code code = comparison ? get_code(comparison) : UNKNOWN;
   bool upward = code == LT || code == LE;
   bool downward = code == GT || code == GE;
-  if (comparison == nullptr || xexp(comparison, 0) != loop_iteration_var ||
-      get_mode(loop_iteration_var) != word_mode ||
+  biv_class *bl = var_regno < max_reg_before_loop && reg_iv_type[var_regno] == iv_basic
+                      ? reg_biv_class[var_regno]
+                      : nullptr;
+  if (bl == nullptr || bl->reversed || comparison == nullptr ||
+      xexp(comparison, 0) != loop_iteration_var || get_mode(loop_iteration_var) != word_mode ||
       (get_mode(final) != VOIDmode && get_mode(final) != word_mode) ||
       !((upward && inc > 0) || (downward && inc < 0))) {
     say("Preconditioning: Not a signed counted loop.\n");
