@@ -89,8 +89,9 @@ FILE *open_assembly_output(const char *name, FILE *input) {
   return f;
 }
 
-// The name of the dump file of a suffix, for its error message.
-const char *dump_name(const char *suffix) {
+// The name of the dump file of a suffix, for its error message (the caller
+// frees it).
+char *dump_name(const char *suffix) {
   size_t a = std::strlen(dump_base_name), b = std::strlen(suffix);
   char *name = static_cast<char *>(xmalloc(a + b + 1));
   std::memcpy(name, dump_base_name, a);
@@ -291,7 +292,9 @@ void compile_file(const char *name) {
   if (dump##_dump_file) {                                                                          \
     if (&dump##_dump_file == &combine_dump_file)                                                   \
       dump_combine_total_stats(dump##_dump_file);                                                  \
-    close_written(dump##_dump_file, dump_name(suffix));                                            \
+    char *name = dump_name(suffix);                                                                \
+    close_written(dump##_dump_file, name);                                                         \
+    std::free(name);                                                                               \
     dump##_dump_file = nullptr;                                                                    \
   }
 #include "driver/dumps.def"
