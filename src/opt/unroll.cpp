@@ -10,10 +10,11 @@
 // remainder iterations (count modulo the factor) through copies placed
 // before it, and the loop itself is then unrolled modulo the factor.
 //
-// Not done yet: splitting induction variables across the copies and
-// renaming the registers local to one copy.  Each copy therefore computes
-// exactly what one pass of the original body computed, in the same
-// registers.
+// A register set first thing in every pass and not used outside the loop
+// gets a new pseudo in every copy.
+//
+// Not done yet: splitting induction variables across the copies.  Each copy
+// therefore computes exactly what one pass of the original body computed.
 
 #include <algorithm>
 #include <cstdint>
@@ -357,6 +358,47 @@ void emit_branch_to(rtx_code code, rtx label) {
   code_label_use_count(label)++;
 }
 
+// The registers that can take a new pseudo in every copy: pseudos of the
+// loop entered at its top whose every mention lies in the copied range and
+// whose first mention is a plain set in the straight run of insns from the
+// start label (no label or jump before it), not reading the register
+// itself.  Each pass then sets such a register before anything can read it,
+// so no value flows from one pass to the next through it.
+std::vector<char> find_local_regs(rtx copy_start, rtx copy_end, rtx start_label) {
+  std::vector<char> local(static_cast<size_t>(max_reg_before_loop), 0);
+  if (!has_luid(copy_start) || !has_luid(copy_end))
+    return local;
+  int from = insn_luid(copy_start) + 1;
+  int to = insn_luid(copy_end) - (get_code(copy_end) == JUMP_INSN ? 1 : 0);
+  for (rtx p = insn_next(start_label); p && get_code(p) != CODE_LABEL && get_code(p) != JUMP_INSN;
+       p = insn_next(p)) {
+    if (get_code(p) != INSN || !has_luid(p))
+      continue;
+    rtx set = single_set(p);
+    if (set == nullptr || get_code(set_dest(set)) != REG)
+      continue;
+    int r = reg_number(set_dest(set));
+    if (r <= last_virtual_register || r >= max_reg_before_loop)
+      continue;
+    int first = regno_first_uid[r], last = regno_last_uid[r];
+    if (first != insn_uid(p) || last == 0 || last >= max_uid_for_loop)
+      continue;
+    if (uid_luid[first] < from || uid_luid[last] > to || uid_luid[last] < from)
+      continue;
+    if (reg_mentioned_p(set_dest(set), set_src(set)))
+      continue;
+    local[static_cast<size_t>(r)] = 1;
+  }
+  return local;
+}
+
+// Gives every local register a new pseudo in the next copy.
+void rename_local_regs(integration_map *map, const std::vector<char> &local) {
+  for (size_t r = 0; r < local.size() && r < map->reg_table.size(); r++)
+    if (local[r])
+      map->reg_table[r] = nullptr;
+}
+
 } // namespace
 
 void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
@@ -532,6 +574,10 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   }
   map.insn_table.assign(static_cast<size_t>(get_max_uid()), nullptr);
 
+  std::vector<char> local_regno(static_cast<size_t>(max_reg_before_loop), 0);
+  if (copy_start == loop_start)
+    local_regno = find_local_regs(copy_start, copy_end, start_label);
+
   rtx initial_value = nullptr;
   rtx final_value = nullptr;
   rtx increment = nullptr;
@@ -608,6 +654,7 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       for (int l = 0; l < max_labelno; l++)
         if (local_label[static_cast<size_t>(l)])
           map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
+      rename_local_regs(&map, local_regno);
       rtx end = i == unroll_number - 1 ? last_loop_insn : insn_previous(last_loop_insn);
       copy_loop_body(copy_start, end, &map, exit_label, false, unroll_naive, start_label, loop_end,
                      loop_start, end);
@@ -634,6 +681,7 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
     for (int l = 0; l < max_labelno; l++)
       if (local_label[static_cast<size_t>(l)])
         map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
+    rename_local_regs(&map, local_regno);
     if (i == 0 && copy_start != loop_start) {
       rtx entry = insn_previous(copy_start);
       rtx old_label = insn_jump_target_label(entry);
