@@ -423,6 +423,10 @@ void mark_target_live_regs(rtx target, resource_record *res) {
     b = tinfo->block;
   if (b == -1)
     b = find_basic_block(target);
+  // Life analysis saw the block as it was: once this pass has taken insns
+  // out of it or moved some in, its start set no longer tells what is live.
+  if (b != -1 && b < static_cast<int>(bb_ticks.size()) && bb_ticks[b] != 0)
+    b = -1;
   if (tinfo) {
     if (b != -1 && b == tinfo->block && tinfo->bb_tick == bb_ticks[b]) {
       res->regs = tinfo->live_regs;
