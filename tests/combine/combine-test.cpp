@@ -16,6 +16,7 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "tree/storage.h"
+#include "support/rtl-environment.h"
 
 using namespace combine_detail;
 
@@ -30,15 +31,7 @@ struct CombineTest : testing::Test {
   regset live_block0 = nullptr;
 
   void SetUp() override {
-    static bool ready = false;
-    if (!ready) {
-      init_obstacks();
-      init_rtl();
-      init_reg_sets();
-      override_options();
-      init_emit_once(0);
-      ready = true;
-    }
+    init_rtl_environment_once();
     init_emit();
     sets.assign(200, 0);
     deaths.assign(200, 0);

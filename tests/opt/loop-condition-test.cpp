@@ -14,20 +14,13 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "tree/storage.h"
+#include "support/rtl-environment.h"
 
 namespace {
 
 struct LoopConditionTest : testing::Test {
   void SetUp() override {
-    static bool ready = false;
-    if (!ready) {
-      init_obstacks();
-      init_rtl();
-      init_reg_sets();
-      override_options();
-      init_emit_once(0);
-      ready = true;
-    }
+    init_rtl_environment_once();
     init_emit();
     flag_fast_math = 0;
   }

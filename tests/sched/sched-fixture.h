@@ -15,18 +15,11 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "tree/storage.h"
+#include "support/rtl-environment.h"
 
 struct ChainTest : testing::Test {
   void SetUp() override {
-    static bool ready = false;
-    if (!ready) {
-      init_obstacks();
-      init_rtl();
-      init_reg_sets();
-      override_options();
-      init_emit_once(0);
-      ready = true;
-    }
+    init_rtl_environment_once();
     reset_function_state();
     init_emit();
     optimize = 1;
