@@ -180,8 +180,7 @@ void finish_file_scope_declarations() {
         !decl->used && !as_decl(decl)->regdecl &&
         !(as_decl(decl)->name != nullptr && as_decl(decl)->name->used))
       warning_with_decl(decl, "`%s' defined but not used");
-    if (write_symbols == 3 &&
-        !(decl->code == function_decl && as_decl(decl)->initial != nullptr)) {
+    if (write_symbols == 3 && !(decl->code == function_decl && as_decl(decl)->initial != nullptr)) {
       int64_t start = get_run_time();
       dwarfout_file_scope_decl(decl, 1);
       symout_time += get_run_time() - start;
@@ -211,7 +210,7 @@ void compile_file(const char *name) {
     if (aux_info_file == nullptr)
       pfatal_with_name(aux_info_file_name);
   }
-#define DUMP(dump, letter, suffix)                                                                \
+#define DUMP(dump, letter, suffix)                                                                 \
   if (dump##_dump)                                                                                 \
     dump##_dump_file = open_dump_file(dump_base_name, suffix);
 #include "driver/dumps.def"
@@ -288,7 +287,7 @@ void compile_file(const char *name) {
       std::remove(aux_info_file_name);
   }
 
-#define DUMP(dump, letter, suffix)                                                                \
+#define DUMP(dump, letter, suffix)                                                                 \
   if (dump##_dump_file) {                                                                          \
     if (&dump##_dump_file == &combine_dump_file)                                                   \
       dump_combine_total_stats(dump##_dump_file);                                                  \

@@ -41,8 +41,7 @@ void reset_diagnostic_state() {
   last_error_function = nullptr;
   last_error_tick = 0;
 }
-state_reset_registration reset_diagnostics(state_scope::run, reset_diagnostic_state,
-                                           "diagnostics");
+state_reset_registration reset_diagnostics(state_scope::run, reset_diagnostic_state, "diagnostics");
 
 // The asm diagnostics given in the function being compiled, by insn:
 // reload analyses an asm statement once per pass over the chain, and says
@@ -419,7 +418,9 @@ void fatal_insn(const char *message, rtx insn) {
   error("%s", message);
   if (ir_access.debug_rtx)
     ir_access.debug_rtx(insn);
-  FILE *const files[] = {asm_out_file, aux_info_file,
+  FILE *const files[] = {
+      asm_out_file,
+      aux_info_file,
 #define DUMP(name, letter, suffix) name##_dump_file,
 #include "driver/dumps.def"
 #undef DUMP

@@ -68,7 +68,9 @@ void dump_chain(FILE *f, const pass_state &s) {
   dump_time += get_run_time() - start;
 }
 
-int register_count() { return max_reg_num(); }
+int register_count() {
+  return max_reg_num();
+}
 
 // ---- The passes ---------------------------------------------------------------------
 
@@ -162,14 +164,30 @@ bool run_dbr(pass_state &s) {
   return true;
 }
 
-bool at_optimize() { return optimize > 0; }
-bool always() { return true; }
-bool with_sched() { return optimize > 0 && flag_schedule_insns; }
-bool with_thread() { return optimize > 0 && flag_thread_jumps; }
-bool with_cse2() { return optimize > 0 && flag_rerun_cse_after_loop; }
-bool not_regdecls() { return !obey_regdecls; }
-bool with_sched2() { return optimize > 0 && flag_schedule_insns_after_reload; }
-bool with_dbr() { return optimize > 0 && flag_delayed_branch; }
+bool at_optimize() {
+  return optimize > 0;
+}
+bool always() {
+  return true;
+}
+bool with_sched() {
+  return optimize > 0 && flag_schedule_insns;
+}
+bool with_thread() {
+  return optimize > 0 && flag_thread_jumps;
+}
+bool with_cse2() {
+  return optimize > 0 && flag_rerun_cse_after_loop;
+}
+bool not_regdecls() {
+  return !obey_regdecls;
+}
+bool with_sched2() {
+  return optimize > 0 && flag_schedule_insns_after_reload;
+}
+bool with_dbr() {
+  return optimize > 0 && flag_delayed_branch;
+}
 
 // When a pass's dump receives the function.
 enum class dump_when {
@@ -208,8 +226,8 @@ const pass_row pass_table[] = {
     {"sched", &sched_dump_file, dump_when::always, with_sched, run_sched, &sched_time, nullptr},
     {"lreg", &local_reg_dump_file, dump_when::always, not_regdecls, run_local_alloc,
      &local_alloc_time, dump_lreg},
-    {"greg", &global_reg_dump_file, dump_when::always, always, run_global_alloc,
-     &global_alloc_time, dump_global_regs},
+    {"greg", &global_reg_dump_file, dump_when::always, always, run_global_alloc, &global_alloc_time,
+     dump_global_regs},
 };
 
 // After reload and the prologue and epilogue.
@@ -397,10 +415,9 @@ void rest_of_compilation(tree decl) {
     dump_header(rtl_dump_file, s);
     dump_chain(rtl_dump_file, s);
 
-    if (d->defer_output ||
-        (d->inline_flag &&
-         ((!decl->public_flag && !decl->addressable && !flag_keep_inline_functions) ||
-          d->external))) {
+    if (d->defer_output || (d->inline_flag && ((!decl->public_flag && !decl->addressable &&
+                                                !flag_keep_inline_functions) ||
+                                               d->external))) {
       d->defer_output = 1;
       if (!warn_return_type) {
         dwarf_abstract_instance(decl);
@@ -514,7 +531,8 @@ void rest_of_decl_compilation(tree decl, const char *asmspec, int top_level, int
     make_decl_rtl(decl, asmspec, top_level);
     bool external_constant = decl->code == var_decl && d->external && decl->readonly &&
                              d->initial != nullptr && d->initial != error_mark_node;
-    bool tentative = top_level && !at_end && (d->initial == nullptr || d->initial == error_mark_node);
+    bool tentative =
+        top_level && !at_end && (d->initial == nullptr || d->initial == error_mark_node);
     if (!external_constant && !tentative)
       assemble_variable(decl, top_level, at_end, 0);
     if (decl == last_assemble_variable_decl && !flag_inhibit_size_directive && d->size != nullptr &&

@@ -331,8 +331,12 @@ uint32_t identifier_hash(const char *text, int length) {
   return h;
 }
 
-size_t identifier_count() { return id_count; }
-size_t identifier_bucket_count() { return id_buckets.size(); }
+size_t identifier_count() {
+  return id_count;
+}
+size_t identifier_bucket_count() {
+  return id_buckets.size();
+}
 
 tree get_identifier(const char *text) {
   int len = static_cast<int>(strlen(text));
