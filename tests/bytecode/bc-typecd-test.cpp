@@ -17,7 +17,9 @@ struct BytecodeTypeCodeTest : testing::Test {
     reset_run_state();
     bc_initialize();
   }
-  void TearDown() override { reset_translation_unit_state(); }
+  // The conversion recipes found here live for the run: the next test must
+  // not find them.
+  void TearDown() override { reset_run_state(); }
 };
 
 TEST_F(BytecodeTypeCodeTest, ModesMapToCodesAndOpcodes) {
