@@ -50,8 +50,13 @@ class Seed:
 def generate(seed, d):
     src = os.path.join(d, "csmith-%d.c" % seed)
     if not os.path.exists(src):
-        e2e.run_step(["csmith", "--seed", str(seed), "-o", src] + CSMITH_FLAGS,
-                     "csmith --seed %d" % seed)
+        # csmith leaves a platform.info in its working folder: the seed's own.
+        p = subprocess.run(["csmith", "--seed", str(seed), "-o", src] + CSMITH_FLAGS, cwd=d,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, timeout=e2e.BUILD_TIMEOUT)
+        if p.returncode != 0:
+            raise e2e.Failure("csmith --seed %d failed:\n%s"
+                              % (seed, p.stdout.decode(errors="replace")))
     return src
 
 
