@@ -24,10 +24,6 @@ bool recorded_usable(rtx x, machine_mode mode) {
   return setter != nullptr && has_cuid(setter) && cuid_of(setter) < subst_low_cuid;
 }
 
-uint32_t lowmask(int bits) {
-  return bits >= 32 ? 0xffffffffu : (1u << bits) - 1;
-}
-
 } // namespace
 
 uint32_t nonzero_bits(rtx x, machine_mode mode) {

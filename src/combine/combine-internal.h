@@ -108,23 +108,32 @@ rtx refusal(machine_mode mode);
 inline bool refusal_p(rtx x) {
   return get_code(x) == CLOBBER && xexp(x, 0) == const0_rtx;
 }
+
+// ---- Split points (combine-split.cpp) ----------------------------------------------
+
 rtx *find_split_point(rtx *loc, rtx insn);
 
 // ---- Substitution and simplification (combine-simplify.cpp) ----------------------
 
 rtx subst(rtx x, rtx from, rtx to, int in_dest, int unique_copy);
 
-// ---- Compound operations and narrowing (combine-compound.cpp) --------------------
+// ---- Compound operations (combine-compound.cpp) ------------------------------------
 
 rtx expand_compound_operation(rtx x);
 rtx expand_field_assignment(rtx x);
 rtx make_extraction(machine_mode mode, rtx inner, int pos, rtx pos_rtx, int len, int unsignedp,
                     int in_dest, int in_compare);
 rtx make_compound_operation(rtx x, rtx_code in_code);
+
+// ---- Narrowing and distributive laws (combine-narrow.cpp) ---------------------------
+
 rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_select);
 rtx simplify_and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t constop);
-rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx varop, int count);
 rtx apply_distributive_law(rtx x);
+
+// ---- Shifts (combine-shift.cpp) -----------------------------------------------------
+
+rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx varop, int count);
 
 // ---- Comparisons (combine-compare.cpp) ---------------------------------------------
 
@@ -143,6 +152,10 @@ rtx try_combine(rtx i3, rtx i2, rtx i1);
 
 // ---- Small helpers -----------------------------------------------------------------------
 
+// The mask of the low BITS bits (all 32 when BITS is 32 or more).
+inline uint32_t lowmask(int bits) {
+  return bits >= 32 ? 0xffffffffu : (1u << bits) - 1;
+}
 inline int mode_width(machine_mode m) {
   return get_mode_bitsize(m);
 }
