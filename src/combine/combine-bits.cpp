@@ -216,8 +216,9 @@ uint32_t nonzero_bits(rtx x, machine_mode mode) {
       if (c > 0 && (inner & (1u << (iw - 1 - c))))
         inner |= lowmask(c) << (iw - c);
     } else if (code == ASHIFT) {
-      // Bits shifted past the inner mode stay in a wider register.
-      inner <<= c;
+      // In a wider register the whole value moves, and the bits shifted
+      // past the inner mode stay.
+      inner = op << c;
     } else {
       int cc = c % iw;
       inner = cc == 0 ? inner : (((inner << cc) | (inner >> (iw - cc))) & im);

@@ -138,13 +138,14 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
     // cleared bits cannot carry into the wanted ones when the other operand
     // has none of them, so they may go.
     uint32_t s = static_cast<uint32_t>(sign_extend_from(mask, mode));
+    uint32_t live = get_mode_mask(op_mode);
     rtx c = xexp(x, 1);
     if (get_code(c) == CONST_INT && exact_log2_wide(0u - s) >= 0 &&
         (nonzero_bits(xexp(x, 0), mode) & ~mask) == 0 &&
-        (static_cast<uint32_t>(intval(c)) & ~mask) != 0)
+        (static_cast<uint32_t>(intval(c)) & ~mask & live) != 0)
       return force_to_mode(
           plus_constant_wide(xexp(x, 0),
-                             static_cast<host_wide_int>(static_cast<uint32_t>(intval(c)) & mask)),
+                             sign_extend_from(static_cast<uint32_t>(intval(c)) & mask, xmode)),
           mode, mask, reg, next_select);
     binary(fuller);
     break;
@@ -217,6 +218,8 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
   }
   case ASHIFTRT: {
     int w = xwidth;
+    if (w == 0)
+      break;
     if (mask == (1u << (w - 1)))
       return force_to_mode(xexp(x, 0), mode, mask, reg, next_select);
     rtx count = xexp(x, 1);

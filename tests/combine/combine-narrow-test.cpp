@@ -112,6 +112,8 @@ TEST_F(CombineNarrowTest, ForceToModeRulesPerCode) {
       // of a multiple of 4.
       {"(plus:SI (ashift:SI (reg:SI 80) (const_int 2)) (const_int 13))", SImode, 0xfffffffc, 0,
        "(plus:SI (ashift:SI (reg:SI 80) (const_int 2)) (const_int 12))"},
+      {"(plus:QI (ashift:QI (reg:QI 80) (const_int 2)) (const_int -3))", QImode, 0xfc, 0,
+       "(plus:QI (ashift:QI (reg:QI 80) (const_int 2)) (const_int -4))"},
       {"(plus:SI (reg:SI 80) (const_int 13))", SImode, 0xfffffffc, 0,
        "(plus:SI (reg:SI 80) (const_int 13))"},
       // Arithmetic right shifts: the sign alone, bits that are no sign
