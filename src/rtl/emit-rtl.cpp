@@ -196,13 +196,28 @@ rtx gen_reg_rtx(machine_mode mode) {
   return val;
 }
 
-void mark_reg_pointer(rtx reg) { regno_pointer_flag[reg_number(reg)] = 1; }
+void mark_reg_pointer(rtx reg) {
+  regno_pointer_flag[reg_number(reg)] = 1;
+}
 
-int max_reg_num() { return reg_rtx_no; }
+int max_reg_num() {
+  return reg_rtx_no;
+}
 
 // ---- Labels ------------------------------------------------------------------------
 
+namespace {
+label_maker installed_label_maker;
+} // namespace
+
+void set_label_maker(label_maker maker) {
+  installed_label_maker = maker;
+}
+
 rtx gen_label_rtx() {
+  if (installed_label_maker)
+    if (rtx other = installed_label_maker())
+      return other;
   rtx label = rtx_alloc(CODE_LABEL);
   insn_uid(label) = 0;
   insn_previous(label) = nullptr;
@@ -220,7 +235,9 @@ int max_label_num() {
   return label_num;
 }
 
-int get_first_label_num() { return first_label_num; }
+int get_first_label_num() {
+  return first_label_num;
+}
 
 void set_new_first_and_last_label_num(int first, int last) {
   base_label_num = label_num;
