@@ -196,13 +196,9 @@ rtx gen_reg_rtx(machine_mode mode) {
   return val;
 }
 
-void mark_reg_pointer(rtx reg) {
-  regno_pointer_flag[reg_number(reg)] = 1;
-}
+void mark_reg_pointer(rtx reg) { regno_pointer_flag[reg_number(reg)] = 1; }
 
-int max_reg_num() {
-  return reg_rtx_no;
-}
+int max_reg_num() { return reg_rtx_no; }
 
 // ---- Labels ------------------------------------------------------------------------
 
@@ -235,9 +231,7 @@ int max_label_num() {
   return label_num;
 }
 
-int get_first_label_num() {
-  return first_label_num;
-}
+int get_first_label_num() { return first_label_num; }
 
 void set_new_first_and_last_label_num(int first, int last) {
   base_label_num = label_num;
