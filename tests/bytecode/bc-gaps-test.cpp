@@ -372,6 +372,25 @@ TEST_F(BytecodeGapsTest, ConstantConstructorExpandedInCodeLandsInTheTextSegment)
   EXPECT_EQ(text(), "");
 }
 
+TEST_F(BytecodeGapsTest, ConstantConstructorHoldingAStringPlacesTheStringFirst) {
+  tree ptr = build_pointer_type(char_type);
+  tree str = string_of("ok", 3);
+  tree init = constructor_of(array_of(ptr, 2),
+                             {{nullptr, build1(addr_expr, ptr, str)}, {nullptr, int_cst(ptr, 0)}});
+  bc_expand_expr(init);
+  ASSERT_NE(as_string(str)->rtl, nullptr);
+  bc_symbol *string_sym = pooled(as_string(str)->rtl);
+  bc_symbol *table = sym_lookup("*LR0");
+  EXPECT_EQ(segment_bytes(bc_text_seg, string_sym->val, 3), (bytes{'o', 'k', 0}));
+  EXPECT_GT(table->val, string_sym->val);
+  const bc_segment_reloc *r = reloc_at(bc_text_seg, table->val);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->sym, string_sym);
+  EXPECT_EQ(word_at(bc_text_seg, table->val + 4), 0);
+  EXPECT_EQ(bc_text_seg->size, table->val + 8);
+  EXPECT_EQ(text(), "");
+}
+
 // ---- Addresses of constants
 // -----------------------------------------------------------------------
 
