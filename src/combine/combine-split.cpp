@@ -101,10 +101,15 @@ bool rewrite_single_bit_test(rtx x, rtx insn) {
   if (k < 7)
     return false;
   rtx *use = find_single_use(dest, insn, nullptr);
-  if (use == nullptr || (get_code(*use) != EQ && get_code(*use) != NE) || xexp(*use, 0) != dest ||
-      xexp(*use, 1) != const0_rtx)
+  if (use == nullptr || (get_code(*use) != EQ && get_code(*use) != NE) ||
+      !rtx_equal_p(xexp(*use, 0), dest) || xexp(*use, 1) != const0_rtx)
     return false;
   rtx extraction = make_extraction(get_mode(dest), xexp(src, 0), k, nullptr, 1, 1, 0, 0);
+  // Without a narrower reference for the bit, the general extraction of a
+  // register is the extraction itself.
+  if (extraction == nullptr)
+    extraction =
+        gen_rtx_combine(ZERO_EXTRACT, get_mode(dest), xexp(src, 0), const1_rtx, gen_const_int(k));
   // Only a form that takes this road again no more is taken: anything else
   // would start the search over on the same and.
   if (extraction == nullptr || get_code(extraction) == CLOBBER ||
