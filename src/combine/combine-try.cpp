@@ -237,6 +237,36 @@ rtx *dying_result_copy(rtx i3, rtx i2) {
   return nullptr;
 }
 
+// A feeder that compares a value with zero and copies it: the copy is
+// taken apart into a temporary first insn (with the feeder's uid, hence its
+// position), and the comparison reads the copy's register.  The temporary
+// insn is not in the chain.
+rtx compare_and_copy_split(rtx i2) {
+  rtx pat = insn_pattern(i2);
+  if (get_code(pat) != PARALLEL || xveclen(pat, 0) < 2)
+    return nullptr;
+  rtx cmp = xvecexp(pat, 0, 0), copy = xvecexp(pat, 0, 1);
+  if (get_code(cmp) != SET || get_mode_class(get_mode(set_dest(cmp))) != cc_class ||
+      get_code(set_src(cmp)) != COMPARE || xexp(set_src(cmp), 1) != const0_rtx ||
+      get_code(copy) != SET || get_code(set_dest(copy)) != REG ||
+      !rtx_equal_p(set_src(copy), xexp(set_src(cmp), 0)))
+    return nullptr;
+  for (int i = 2; i < xveclen(pat, 0); i++)
+    if (get_code(xvecexp(pat, 0, i)) != CLOBBER)
+      return nullptr;
+  rtx temp = rtx_alloc(INSN);
+  insn_uid(temp) = insn_uid(i2);
+  insn_previous(temp) = nullptr;
+  insn_next(temp) = i2;
+  insn_pattern(temp) = copy;
+  insn_recognized_code(temp) = -1;
+  insn_dependence_links(temp) = nullptr;
+  insn_reg_note_list(temp) = nullptr;
+  subst_change(&insn_pattern(i2), cmp);
+  subst_change(&xexp(set_src(cmp), 0), set_dest(copy));
+  return temp;
+}
+
 // Whether a register set by a load kept in two widths may hold the narrow
 // value: a register whose recorded nonzero bits are narrower than a word
 // would be wrong about the upper bits.
@@ -302,6 +332,10 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
     newpat = insn_pattern(i2);
     i3_subst_into_i2 = true;
   } else {
+    if (i1 == nullptr) {
+      i1 = compare_and_copy_split(i2);
+      subst_prev_insn = i1;
+    }
     if (!can_combine_p(i2, i3, nullptr, &i2dest, &i2src))
       return fail();
     if (i1 && !can_combine_p(i1, i3, i2, &i1dest, &i1src))
