@@ -202,4 +202,45 @@ TEST_F(CombineSplitTest, SingleBitTestsBecomeExtractions) {
   EXPECT_TRUE(undobuf.records.empty());
 }
 
+TEST_F(CombineSplitTest, RecognitionAddsAndDropsClobbers) {
+  // A sum with a clobber its insn does not have: recognised without it,
+  // the vector's moves and length recorded for the attempt's undoing.
+  rtx pattern = read("(parallel [(clobber (reg:SI 82)) (set (reg:SI 90) (plus:SI (reg:SI 80) "
+                     "(reg:SI 81)))])");
+  rtx original = pattern;
+  std::string before = text(pattern);
+  rtx notes = nullptr;
+  int scratches = -1;
+  int code = recog_for_combine(&pattern, nullptr, &notes, &scratches);
+  EXPECT_GE(code, 0);
+  EXPECT_EQ(scratches, 0);
+  EXPECT_EQ(notes, nullptr);
+  EXPECT_EQ(text(pattern), "(set (reg:SI 90) (plus:SI (reg:SI 80) (reg:SI 81)))");
+  undo_all();
+  EXPECT_EQ(text(original), before);
+
+  // A product needs the clobbers of its scratch registers: each one comes
+  // with a note that it is unused, and counts as a padded scratch.
+  pattern = read("(set (reg:SI 90) (mult:SI (reg:SI 80) (reg:SI 81)))");
+  code = recog_for_combine(&pattern, nullptr, &notes, &scratches);
+  ASSERT_GE(code, 0);
+  ASSERT_EQ(get_code(pattern), PARALLEL);
+  int clobbers = xveclen(pattern, 0) - 1;
+  EXPECT_GE(clobbers, 2);
+  EXPECT_EQ(scratches, clobbers);
+  int unused = 0;
+  for (rtx n = notes; n; n = xexp(n, 1)) {
+    EXPECT_EQ(get_reg_note_kind(n), REG_UNUSED);
+    EXPECT_EQ(get_code(xexp(n, 0)), SCRATCH);
+    unused++;
+  }
+  EXPECT_EQ(unused, clobbers);
+
+  // The refusal marker anywhere in a parallel is never an insn.
+  pattern = read("(parallel [(set (reg:SI 90) (reg:SI 80)) (clobber (const_int 0))])");
+  xexp(xvecexp(pattern, 0, 1), 0) = const0_rtx;
+  EXPECT_EQ(recog_for_combine(&pattern, nullptr, &notes, &scratches), -1);
+  EXPECT_EQ(scratches, 0);
+}
+
 } // namespace
