@@ -224,7 +224,8 @@ rtx *dying_result_copy(rtx i3, rtx i2) {
   for (int i = 0; i < xveclen(i2pat, 0); i++) {
     rtx elt = xvecexp(i2pat, 0, i);
     if ((get_code(elt) == SET || get_code(elt) == CLOBBER) &&
-        reg_overlap_mentioned_p(xexp(elt, 0), dest))
+        (reg_overlap_mentioned_p(xexp(elt, 0), dest) ||
+         reg_overlap_mentioned_p(dest, xexp(elt, 0))))
       return nullptr;
   }
   if (reg_referenced_p(src, i2pat))
