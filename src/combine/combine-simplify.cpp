@@ -135,8 +135,8 @@ rtx conditional_arithmetic(rtx x) {
       if (op == SIGN_EXTEND)
         fits = analysable_mode(mode) && num_sign_bit_copies(f, mode) > outside;
       else
-        fits = analysable_mode(mode) &&
-               (nonzero_bits(f, mode) & ~get_mode_mask(get_mode(sub))) == 0;
+        fits =
+            analysable_mode(mode) && (nonzero_bits(f, mode) & ~get_mode_mask(get_mode(sub))) == 0;
     }
     if (!fits)
       return nullptr;
@@ -432,10 +432,9 @@ rtx simplify_logical(rtx x, int last) {
                              get_code(op0) == ASHIFT ? xexp(op0, 1) : xexp(op1, 1));
     // Bits ored into an arithmetic right shift of a sum where the sum has
     // them clear: ored into the addend instead.
-    if (get_code(op1) == CONST_INT && get_code(op0) == ASHIFTRT &&
-        get_code(xexp(op0, 0)) == PLUS && get_code(xexp(xexp(op0, 0), 1)) == CONST_INT &&
-        get_code(xexp(op0, 1)) == CONST_INT && intval(xexp(op0, 1)) >= 0 &&
-        intval(xexp(op0, 1)) < 32 && analysable_mode(mode)) {
+    if (get_code(op1) == CONST_INT && get_code(op0) == ASHIFTRT && get_code(xexp(op0, 0)) == PLUS &&
+        get_code(xexp(xexp(op0, 0), 1)) == CONST_INT && get_code(xexp(op0, 1)) == CONST_INT &&
+        intval(xexp(op0, 1)) >= 0 && intval(xexp(op0, 1)) < 32 && analysable_mode(mode)) {
       rtx sum = xexp(op0, 0);
       int count = static_cast<int>(intval(xexp(op0, 1)));
       uint32_t k = static_cast<uint32_t>(intval(op1));
@@ -610,8 +609,8 @@ rtx simplify_not(rtx x) {
   // of two plain values is kept, the target has an insn for it.
   if (get_code(op) == IOR || get_code(op) == AND) {
     rtx a = xexp(op, 0), b = xexp(op, 1);
-    bool plain_nor = get_code(op) == IOR && get_code(a) != NOT && get_code(b) != NOT &&
-                     get_code(b) != CONST_INT;
+    bool plain_nor =
+        get_code(op) == IOR && get_code(a) != NOT && get_code(b) != NOT && get_code(b) != CONST_INT;
     if (!plain_nor) {
       rtx na = get_code(a) == NOT ? xexp(a, 0) : gen_unary(NOT, mode, mode, a);
       rtx nb;
@@ -741,11 +740,11 @@ rtx simplify_plus(rtx x) {
   if (op1 == constm1_rtx && get_code(op0) != REG &&
       !(get_code(op0) == SUBREG && get_code(subreg_reg(op0)) == REG) &&
       nonzero_bits(op0, mode) == 1)
-    return simplify_shift_const(
-        nullptr, ASHIFTRT, mode,
-        simplify_shift_const(nullptr, ASHIFT, mode, gen_rtx_combine(XOR, mode, op0, const1_rtx),
-                             width - 1),
-        width - 1);
+    return simplify_shift_const(nullptr, ASHIFTRT, mode,
+                                simplify_shift_const(nullptr, ASHIFT, mode,
+                                                     gen_rtx_combine(XOR, mode, op0, const1_rtx),
+                                                     width - 1),
+                                width - 1);
   if (int_class_mode(mode) && (nonzero_bits(op0, mode) & nonzero_bits(op1, mode)) == 0)
     return gen_binary(IOR, mode, op0, op1);
   return x;
@@ -952,8 +951,8 @@ rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest) {
     return simplify_neg(x);
   case TRUNCATE:
     if (analysable_mode(mode) && get_mode(xexp(x, 0)) != VOIDmode)
-      subst_change(&xexp(x, 0), force_to_mode(xexp(x, 0), get_mode(xexp(x, 0)),
-                                              get_mode_mask(mode), nullptr, 0));
+      subst_change(&xexp(x, 0), force_to_mode(xexp(x, 0), get_mode(xexp(x, 0)), get_mode_mask(mode),
+                                              nullptr, 0));
     break;
   case FLOAT_TRUNCATE:
     return simplify_float_truncate(x);
@@ -984,10 +983,10 @@ rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest) {
       return simplify_shift_const(x, code, mode, xexp(x, 0), intval(count));
     // Only the low bits of a computed count matter (the shift insns take
     // the count modulo the width of a word).
-    if (get_code(count) != REG && get_mode_bitsize(mode) == 32 &&
-        analysable_mode(get_mode(count)))
-      subst_change(&xexp(x, 1), force_to_mode(count, get_mode(count),
-                                              static_cast<uint32_t>(get_mode_bitsize(mode) - 1), nullptr, 0));
+    if (get_code(count) != REG && get_mode_bitsize(mode) == 32 && analysable_mode(get_mode(count)))
+      subst_change(&xexp(x, 1),
+                   force_to_mode(count, get_mode(count),
+                                 static_cast<uint32_t>(get_mode_bitsize(mode) - 1), nullptr, 0));
     break;
   }
   case PLUS:
@@ -1008,8 +1007,8 @@ rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest) {
     if (get_code(xexp(x, 1)) == CONST_INT && analysable_mode(mode)) {
       int i = exact_log2_wide(static_cast<uint32_t>(intval(xexp(x, 1))) & get_mode_mask(mode));
       rtx_code inner = get_code(xexp(x, 0));
-      if (i > 0 && (inner == ASHIFT || inner == LSHIFTRT || inner == ASHIFTRT ||
-                    inner == ROTATE || inner == ROTATERT))
+      if (i > 0 && (inner == ASHIFT || inner == LSHIFTRT || inner == ASHIFTRT || inner == ROTATE ||
+                    inner == ROTATERT))
         return simplify_shift_const(nullptr, LSHIFTRT, mode, xexp(x, 0), i);
     }
     break;
