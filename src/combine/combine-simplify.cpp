@@ -977,18 +977,13 @@ rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest) {
   case LSHIFTRT:
   case ASHIFTRT:
   case ROTATE:
-  case ROTATERT: {
-    rtx count = xexp(x, 1);
-    if (get_code(count) == CONST_INT)
-      return simplify_shift_const(x, code, mode, xexp(x, 0), intval(count));
-    // Only the low bits of a computed count matter (the shift insns take
-    // the count modulo the width of a word).
-    if (get_code(count) != REG && get_mode_bitsize(mode) == 32 && analysable_mode(get_mode(count)))
-      subst_change(&xexp(x, 1),
-                   force_to_mode(count, get_mode(count),
-                                 static_cast<uint32_t>(get_mode_bitsize(mode) - 1), nullptr, 0));
+  case ROTATERT:
+    // A computed count is left as it is: with its mask removed, a constant
+    // count found later would be folded as a count past the width, where
+    // the insn takes it modulo the width.
+    if (get_code(xexp(x, 1)) == CONST_INT)
+      return simplify_shift_const(x, code, mode, xexp(x, 0), intval(xexp(x, 1)));
     break;
-  }
   case PLUS:
     return simplify_plus(x);
   case MINUS:

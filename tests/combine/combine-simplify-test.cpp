@@ -193,10 +193,9 @@ TEST_F(SimplifyTest, UnaryRulesOfOneStep) {
       {"(float_truncate:SF (neg:DF (float_extend:DF (reg:SF 80))))", "(neg:SF (reg:SF 80))"},
       {"(float:DF (sign_extend:SI (reg:HI 80)))", "(float:DF (reg:HI 80))"},
       {"(ffs:SI (zero_extend:SI (reg:HI 80)))", "(ffs:SI (reg:HI 80))"},
-      // Only the low five bits of a computed shift count matter.
-      {"(ashift:SI (reg:SI 80) (and:SI (reg:SI 81) (const_int 255)))",
-       "(ashift:SI (reg:SI 80) (reg:SI 81))"},
-      {"(lshiftrt:SI (reg:SI 80) (and:SI (reg:SI 81) (const_int 15)))", nullptr},
+      // A computed shift count keeps its mask: a constant found for it
+      // later must not be folded as a count past the width.
+      {"(ashift:SI (reg:SI 80) (and:SI (reg:SI 81) (const_int 31)))", nullptr},
   };
   check_step(cases, std::size(cases));
 }
