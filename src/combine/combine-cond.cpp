@@ -210,10 +210,14 @@ rtx known_cond(rtx x, rtx_code cond, rtx reg, rtx val) {
     }
   }
 
+  // A constant has no mode: in place of the operand of a low part, an
+  // extension or a conversion it would lose the mode the operation reads.
+  bool keep_reg = get_mode(val) == VOIDmode && get_mode(reg) != VOIDmode &&
+                  (code == SUBREG || cls == 'b' || (cls == '1' && get_mode(x) != get_mode(reg)));
   const char *fmt = get_rtx_format(code);
   for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
     if (fmt[i] == 'e') {
-      if (xexp(x, i))
+      if (xexp(x, i) && !(keep_reg && rtx_equal_p(xexp(x, i), reg)))
         subst_change(&xexp(x, i), known_cond(xexp(x, i), cond, reg, val));
     } else if (fmt[i] == 'E' && xvec(x, i)) {
       for (int j = xveclen(x, i) - 1; j >= 0; j--)

@@ -395,6 +395,17 @@ TEST_F(SimplifyTest, RewritingUnderAKnownComparison) {
     rtx got = known_cond(read(k.in), k.code, r80, r81);
     EXPECT_TRUE(rtx_equal_p(got, read(k.want))) << k.in << " got " << show(got);
   }
+  // A constant in place of the operand of an extension or a low part would
+  // lose the operand's mode: those keep the register.
+  rtx q80 = read("(reg:QI 80)");
+  const char *wrapped[] = {"(plus:SI (zero_extend:SI (reg:QI 80)) (reg:SI 81))",
+                           "(plus:QI (subreg:QI (reg:SI 80) 0) (reg:QI 81))"};
+  rtx w0 = known_cond(read(wrapped[0]), EQ, q80, const0_rtx);
+  EXPECT_TRUE(rtx_equal_p(w0, read(wrapped[0]))) << show(w0);
+  rtx w1 = known_cond(read(wrapped[1]), EQ, r80, const0_rtx);
+  EXPECT_TRUE(rtx_equal_p(w1, read(wrapped[1]))) << show(w1);
+  rtx w2 = known_cond(read("(zero_extend:SI (reg:QI 80))"), EQ, q80, read("(reg:QI 82)"));
+  EXPECT_TRUE(rtx_equal_p(w2, read("(zero_extend:SI (reg:QI 82))"))) << show(w2);
   // The absolute value of a register known against zero.
   rtx a = read("(abs:SI (reg:SI 80))");
   EXPECT_TRUE(rtx_equal_p(known_cond(a, GE, r80, const0_rtx), r80));
