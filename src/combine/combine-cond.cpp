@@ -2,6 +2,8 @@
 // depending on a condition, and how an expression reads once a comparison
 // between a register and a value is known to hold.
 
+#include <utility>
+
 #include "combine/combine-internal.h"
 #include "driver/toplev.h"
 
