@@ -321,6 +321,28 @@ TEST_F(SimplifyTest, AssignmentRules) {
   movcc_gen_code[SImode] = saved;
 }
 
+TEST_F(SimplifyTest, WholeExpressionsBottomUp) {
+  const rewrite_case cases[] = {
+      // No bit is set in both: an ior, then the common operand factored.
+      {"(plus:SI (and:SI (reg:SI 80) (const_int 1)) (and:SI (reg:SI 80) (const_int 2)))",
+       "(and:SI (reg:SI 80) (const_int 3))"},
+      // A word of a wider memory reference is a narrower reference.
+      {"(subreg:SI (mem:DI (reg:SI 80)) 1)", "(mem:SI (plus:SI (reg:SI 80) (const_int 4)))"},
+      {"(subreg:SI (mem/v:DI (reg:SI 80)) 1)", "(clobber:SI (const_int 0))"},
+      // A 0-or-1 value minus one, reached from its negated complement: the
+      // low bit spread and complemented.
+      {"(neg:SI (xor:SI (and:SI (reg:SI 80) (const_int 1)) (const_int 1)))",
+       "(not:SI (ashiftrt:SI (ashift:SI (reg:SI 80) (const_int 31)) (const_int 31)))"},
+      {"(neg:DF (minus:DF (reg:DF 80) (reg:DF 82)))", nullptr},
+  };
+  check_subst(cases, std::size(cases));
+  flag_fast_math = 1;
+  const rewrite_case fast[] = {
+      {"(neg:DF (minus:DF (reg:DF 80) (reg:DF 82)))", "(minus:DF (reg:DF 82) (reg:DF 80))"},
+  };
+  check_subst(fast, std::size(fast));
+}
+
 TEST_F(SimplifyTest, ConditionOfAValue) {
   struct cond_case {
     const char *in;
