@@ -369,12 +369,16 @@ rtx simplify_logical(rtx x, int last) {
     }
     if (get_code(op1) == CONST_INT && get_mode_bitsize(mode) <= 32) {
       x = simplify_and_const_int(x, mode, op0, static_cast<uint32_t>(intval(op1)));
-      if (last && get_code(x) == IOR && get_code(op0) == AND &&
-          get_code(xexp(op0, 1)) == CONST_INT && get_code(op1) == CONST_INT)
-        return gen_binary(
-            IOR, mode,
-            gen_binary(AND, mode, xexp(op0, 0), gen_const_int(intval(xexp(op0, 1)) & ~intval(op1))),
-            op1);
+      // (ior (and X C1) C2) on the last round: C1 loses the bits of C2,
+      // which are set anyway.  The operands are those of the new x.
+      if (last && get_code(x) == IOR && get_code(xexp(x, 0)) == AND &&
+          get_code(xexp(xexp(x, 0), 1)) == CONST_INT && get_code(xexp(x, 1)) == CONST_INT) {
+        rtx inner = xexp(x, 0), c2 = xexp(x, 1);
+        return gen_binary(IOR, mode,
+                          gen_binary(AND, mode, xexp(inner, 0),
+                                     gen_const_int(intval(xexp(inner, 1)) & ~intval(c2))),
+                          c2);
+      }
       if (get_code(x) != AND)
         return x;
       op0 = xexp(x, 0);

@@ -246,6 +246,14 @@ TEST_F(SimplifyTest, LogicalRules) {
   check_step(cases, std::size(cases));
 }
 
+// On the last round, (ior (and X C1) C2) drops the bits of C2 from C1.
+TEST_F(SimplifyTest, LastRoundNarrowsTheMaskUnderAnIor) {
+  rtx x = read("(and:SI (ior:SI (reg:SI 80) (const_int 15)) (const_int 255))");
+  rtx got = simplify_rtx(x, VOIDmode, 1, 0);
+  rtx want = read("(ior:SI (and:SI (reg:SI 80) (const_int 240)) (const_int 15))");
+  EXPECT_TRUE(rtx_equal_p(got, want)) << show(got);
+}
+
 TEST_F(SimplifyTest, ConditionalValues) {
   const rewrite_case cases[] = {
       {"(if_then_else:SI (lt (reg:SI 80) (reg:SI 81)) (const_int 1) (const_int 0))",
