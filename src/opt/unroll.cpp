@@ -282,6 +282,16 @@ int record_reg_updates(rtx reg, rtx loop_start, rtx loop_end) {
   return count;
 }
 
+int count_reg_sets(rtx reg, rtx loop_start, rtx loop_end) {
+  int count = 0;
+  for (rtx p = insn_next(loop_start); p && p != loop_end; p = insn_next(p)) {
+    rtx_code code = get_code(p);
+    if ((code == INSN || code == JUMP_INSN || code == CALL_INSN) && reg_set_p(reg, p))
+      count++;
+  }
+  return count;
+}
+
 // Whether the address of v stays valid with v's register and with that
 // plus inc times (factor - 1).
 bool verify_addresses(iv_info *v, rtx inc, int factor) {
@@ -498,16 +508,23 @@ int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end
       }
     }
 
+    // Every update adds the constant of its record (a register holding
+    // it may have been moved out of the loop), and nothing else in the
+    // loop sets the biv.
     if (splittable)
       for (iv_info *u = bl->bivs; u; u = u->next) {
         rtx set = single_set(u->insn);
-        if (set == nullptr || set_dest(set) != biv_reg || get_code(set_src(set)) != PLUS) {
+        if (set == nullptr || set_dest(set) != biv_reg || get_code(set_src(set)) != PLUS ||
+            get_code(u->addend) != CONST_INT) {
           splittable = false;
           break;
         }
       }
-    if (splittable && record_reg_updates(biv_reg, loop_start, loop_end) != bl->n_updates)
+    if (splittable && count_reg_sets(biv_reg, loop_start, loop_end) != bl->n_updates)
       splittable = false;
+    if (splittable)
+      for (iv_info *u = bl->bivs; u; u = u->next)
+        update_amounts[insn_uid(u->insn)] = intval(u->addend);
 
     if (splittable) {
       rtx start = const0_rtx;
