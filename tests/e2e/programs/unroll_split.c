@@ -163,6 +163,74 @@ static int nested(int n) {
   return s + i + j;
 }
 
+// A counter stepped twice in a pass by a power of 2 in all, read between
+// the steps and after the loop.
+static int two_steps_pow2(int n) {
+  int i = 0, s = 0;
+  while (i < n) {
+    s += ints[i] * 3;
+    i++;
+    s ^= ints[i + 2] - i;
+    i += 3;
+  }
+  return s + i * 100;
+}
+
+static int known_two_steps(void) {
+  int i = 0, s = 0;
+  while (i < 12) {
+    s += ints[i];
+    i++;
+    s = s * 3 - ints[i];
+    i++;
+  }
+  return s + i;
+}
+
+// A pointer walk of known length from an argument: the pointer is read
+// after the loop.
+static int known_walk(int *p) {
+  int *base = p, i;
+  for (i = 0; i < 6; i++)
+    *p++ += i * 5;
+  return (int)(p - base) * 100 + base[5];
+}
+
+// Left early with the counter and a scaled index live after the loop.
+static int break_after(int n, int stop) {
+  int i, s = 0;
+  for (i = 0; i < n; i++) {
+    if (ints[2 * i] == stop)
+      break;
+    s += ints[i + 1];
+  }
+  return i * 1000 + s;
+}
+
+// The counter stepped before the early exit: it splits although the loop
+// has another exit.  Once read after the loop, once dead there.
+static int step_then_break(int n, int stop) {
+  int i = 0, s = 0;
+  while (i < n) {
+    s += ints[i] + ints[2 * i + 1];
+    i += 2;
+    if (ints[i] == stop)
+      break;
+  }
+  return i * 1000 + s;
+}
+
+static int step_then_break_dead(int n, int stop) {
+  int i = 0, s = 0;
+  while (i < n) {
+    s += ints[i] + ints[2 * i + 1];
+    i += 2;
+    if (ints[i] == stop)
+      break;
+  }
+  return s;
+}
+
 int main(void) {
   int i, n;
   for (i = 0; i < 80; i++) {
@@ -186,7 +254,16 @@ int main(void) {
     mix((unsigned)early_exit(rt(n + 20), 1000));
     mix((unsigned)down_by_three(rt(n)));
     mix((unsigned)nested(rt(n)));
+    mix((unsigned)two_steps_pow2(rt(n)));
+    mix((unsigned)step_then_break(rt(n), n * 7 - 30 - 7));
+    mix((unsigned)step_then_break(rt(n + 20), 1000));
+    mix((unsigned)step_then_break_dead(rt(n), n * 7 - 30 - 7));
+    mix((unsigned)step_then_break_dead(rt(n + 20), 1000));
+    mix((unsigned)break_after(rt(n), n * 14 - 30 - 28));
+    mix((unsigned)break_after(rt(n + 15), 1000));
   }
+  mix((unsigned)known_two_steps());
+  mix((unsigned)known_walk(ints + 3));
   stores(rt(17));
   for (i = 0; i < 80; i++) {
     mix((unsigned)ints[i]);
