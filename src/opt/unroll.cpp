@@ -13,8 +13,17 @@
 // A register set first thing in every pass and not used outside the loop
 // gets a new pseudo in every copy.
 //
-// Not done yet: splitting induction variables across the copies.  Each copy
-// therefore computes exactly what one pass of the original body computed.
+// Induction variables are split across the copies: a biv or reduced giv
+// whose every update adds a constant of 32 bits is computed in each copy
+// from its value at the start of the pass plus the offset of that copy, in
+// a register of the copy's own, so the copies do not wait on each other;
+// the last update of the last copy writes the register itself.  Address
+// givs get a register set up before the loop, and their addresses take the
+// offsets as constants.  Complete unrolling starts from the known start
+// values, so the copies compute constants or constant offsets.  A biv whose
+// value after the loop the copies would leave wrong (the loop has other
+// exits, or naive copies leave it) is split only when it is dead there or
+// its final value can be computed and set after the loop.
 
 #include <algorithm>
 #include <cstdint>
