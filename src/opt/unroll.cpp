@@ -356,7 +356,8 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
     if (v->giv_kind == register_giv &&
         (!v->every_iteration || back_branch_in_range_p(v->insn, loop_start, loop_end)))
       continue;
-    if (!word_integer_mode_p(v->mode))
+    if (!word_integer_mode_p(v->mode) || get_code(v->multiplier) != CONST_INT ||
+        (v->combined_into && get_code(v->combined_into->multiplier) != CONST_INT))
       continue;
     rtx inc = fold_rtx_mult_add(v->multiplier, increment, const0_rtx, v->mode);
     if (get_code(inc) != CONST_INT)
@@ -523,8 +524,8 @@ int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end
     if (splittable)
       for (iv_info *u = bl->bivs; u; u = u->next) {
         rtx set = single_set(u->insn);
-        if (set == nullptr || set_dest(set) != biv_reg || get_code(set_src(set)) != PLUS ||
-            get_code(u->addend) != CONST_INT) {
+        if (set == nullptr || set != insn_pattern(u->insn) || set_dest(set) != biv_reg ||
+            get_code(set_src(set)) != PLUS || get_code(u->addend) != CONST_INT) {
           splittable = false;
           break;
         }
