@@ -5,10 +5,10 @@
 // or 2 copies of its body each ending in its own exit test (naive
 // unrolling).
 //
-// A loop whose count is known only at run time, counted by a signed
-// comparison, is preconditioned: tests in front of the loop run the
-// remainder iterations (count modulo the factor) through copies placed
-// before it, and the loop itself is then unrolled modulo the factor.
+// A loop whose count is known only at run time, counted by a signed or
+// unsigned comparison with a power of 2 as the step, is preconditioned: tests in front of the loop
+// run the remainder iterations (count modulo the factor) through copies placed before it, and the
+// loop itself is then unrolled modulo the factor.
 //
 // A register set first thing in every pass and not used outside the loop
 // gets a new pseudo in every copy.
@@ -860,8 +860,9 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
 // of 2) and its bound are.  Only a counter compared as a signed value,
 // moving towards its bound, is taken: then the number of passes follows
 // from the difference of the bound and the start.
-bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, rtx loop_start,
-                         rtx loop_end) {
+bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, bool *unsigned_p,
+                         rtx loop_start, rtx loop_end) {
+  *unsigned_p = false;
   if (loop_n_iterations > 0) {
     *initial_value = const0_rtx;
     *increment = const1_rtx;
@@ -911,16 +912,21 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, r
     say("Preconditioning: Iteration var not live before loop start.\n");
     return false;
   }
-  // The run-time tests compare signed word values: a counter of another
-  // mode, an unsigned or inequality test, or a counter moving away from its
-  // bound is left alone.  So is a loop whose closing test strength
-  // reduction rewrote after the count was taken (reversed to count down to
-  // zero, or moved to another counter): its start and bound are stale.
+  // The run-time tests compare word values, signed or unsigned as the
+  // closing test does: a counter of another mode, an inequality test, or a
+  // counter moving away from its bound is left alone.  So is a loop whose
+  // closing test strength reduction rewrote after the count was taken
+  // (reversed to count down to zero, or moved to another counter): its
+  // start and bound are stale.  With a power of 2 as the step, a counter
+  // that moves towards its bound either reaches it without wrapping (and
+  // the count follows from the difference) or the loop never ends, in
+  // which case the unrolled loop does not end either.
   rtx last = insn_previous(loop_end);
   rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
   rtx_code code = comparison ? get_code(comparison) : UNKNOWN;
-  bool upward = code == LT || code == LE;
-  bool downward = code == GT || code == GE;
+  bool upward = code == LT || code == LE || code == LTU || code == LEU;
+  bool downward = code == GT || code == GE || code == GTU || code == GEU;
+  *unsigned_p = code == LTU || code == LEU || code == GTU || code == GEU;
   biv_class *bl = var_regno < max_reg_before_loop && reg_iv_type[var_regno] == iv_basic
                       ? reg_biv_class[var_regno]
                       : nullptr;
@@ -928,7 +934,7 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, r
       xexp(comparison, 0) != loop_iteration_var || get_mode(loop_iteration_var) != word_mode ||
       (get_mode(final) != VOIDmode && get_mode(final) != word_mode) ||
       !((upward && inc > 0) || (downward && inc < 0))) {
-    say("Preconditioning: Not a signed counted loop.\n");
+    say("Preconditioning: Not a counted loop.\n");
     return false;
   }
   *initial_value = loop_iteration_var;
@@ -1171,8 +1177,10 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   rtx initial_value = nullptr;
   rtx final_value = nullptr;
   rtx increment = nullptr;
+  bool unsigned_count = false;
   if (kind == unroll_naive && copy_start == loop_start && strength_reduce_p &&
-      precondition_loop_p(&initial_value, &final_value, &increment, loop_start, loop_end)) {
+      precondition_loop_p(&initial_value, &final_value, &increment, &unsigned_count, loop_start,
+                          loop_end)) {
     if (unroll_number > 4)
       unroll_number = 4;
     int32_t inc = intval(increment);
@@ -1199,8 +1207,11 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       diff = expand_binop(mode, and_optab, diff, gen_const_int(unroll_number * abs_inc - 1),
                           nullptr, 0, method_widen_or_libcall);
       diff = force_reg(mode, diff);
-      emit_cmp_insn(initial, final, neg_inc ? LE : GE, nullptr, mode, 0, 0);
-      emit_branch_to(neg_inc ? LE : GE, labels[1]);
+      // A start already at or past the bound: one pass, through the last
+      // copy, whose own test then leaves the loop.
+      rtx_code past = unsigned_count ? (neg_inc ? LEU : GEU) : (neg_inc ? LE : GE);
+      emit_cmp_insn(initial, final, past, nullptr, mode, unsigned_count ? 1 : 0, 0);
+      emit_branch_to(past, labels[1]);
       for (int i = 0; i < unroll_number - 1; i++) {
         int32_t c;
         rtx_code cmp;

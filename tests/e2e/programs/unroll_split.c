@@ -231,6 +231,44 @@ static int step_then_break_dead(int n, int stop) {
   return s;
 }
 
+// Unsigned counters with run-time bounds, stepping by powers of 2 up and
+// down, ending at or near 2^32 and 0 and crossing 2^31; the counter is
+// read after the loop.
+static unsigned up_lt_4(unsigned from, unsigned to) {
+  unsigned u, s = 0;
+  for (u = from; u < to; u += 4)
+    s = s * 3 + (u & 0xfff) + ints[u & 63];
+  return s ^ u;
+}
+
+static unsigned up_le_2(unsigned from, unsigned to) {
+  unsigned u, s = 0;
+  for (u = from; u <= to; u += 2)
+    s = s * 5 + (u >> 20);
+  return s ^ u;
+}
+
+static unsigned up_lt_1(unsigned from, unsigned to) {
+  unsigned u, s = 0;
+  for (u = from; u < to; u++)
+    s = s * 7 + (u >> 24) + (u & 3);
+  return s ^ u;
+}
+
+static unsigned down_gt_2(unsigned from, unsigned to) {
+  unsigned u, s = 0;
+  for (u = from; u > to; u -= 2)
+    s = s * 3 + u;
+  return s ^ u;
+}
+
+static unsigned down_ge_4(unsigned from, unsigned to) {
+  unsigned u, s = 0;
+  for (u = from; u >= to; u -= 4)
+    s = s * 11 + (u >> 28) + u;
+  return s ^ u;
+}
+
 int main(void) {
   int i, n;
   for (i = 0; i < 80; i++) {
@@ -255,6 +293,20 @@ int main(void) {
     mix((unsigned)down_by_three(rt(n)));
     mix((unsigned)nested(rt(n)));
     mix((unsigned)two_steps_pow2(rt(n)));
+    {
+      unsigned k = (unsigned)rt(n), j;
+      for (j = 0; j < 4; j++) {
+        mix(up_lt_4(0xfffffffcu - 4 * k - j, 0xfffffffcu));
+        mix(up_lt_4(0x7ffffff8u - 4 * k - j, 0x80000008u));
+        mix(up_le_2(0xfffffffdu - 2 * k - j, 0xfffffffdu));
+        mix(up_lt_1(0xffffffffu - k - j, 0xffffffffu));
+        mix(up_lt_1(0x7ffffffeu - k, 0x80000001u + j));
+        mix(down_gt_2(1 + 2 * k + j, 1));
+        mix(down_gt_2(0x80000004u + 2 * k + j, 0x7ffffffcu));
+        mix(down_ge_4(4 + 4 * k + j, 4));
+        mix(down_ge_4(0xfffffff0u - j, 0xfffffff0u - 4 * k));
+      }
+    }
     mix((unsigned)step_then_break(rt(n), n * 7 - 30 - 7));
     mix((unsigned)step_then_break(rt(n + 20), 1000));
     mix((unsigned)step_then_break_dead(rt(n), n * 7 - 30 - 7));
