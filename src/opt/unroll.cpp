@@ -636,7 +636,8 @@ void advance_address_givs(iv_info *combined, host_wide_int inc, bool last_iterat
     host_wide_int amount = inc;
     if (!rtx_equal_p(t->multiplier, combined->multiplier)) {
       host_wide_int from = intval(combined->multiplier);
-      amount = from == 0 ? 0 : hwi_mul(inc / from, intval(t->multiplier));
+      host_wide_int step = from == 0 ? 0 : from == -1 ? hwi_neg(inc) : inc / from;
+      amount = hwi_mul(step, intval(t->multiplier));
     }
     t->iv_reg = plus_constant_wide(t->iv_reg, amount);
     *t->address_loc = t->iv_reg;
