@@ -6,9 +6,10 @@
 // unrolling).
 //
 // A loop whose count is known only at run time, counted by a signed or
-// unsigned comparison with a power of 2 as the step, is preconditioned: tests in front of the loop
-// run the remainder iterations (count modulo the factor) through copies placed before it, and the
-// loop itself is then unrolled modulo the factor.
+// unsigned comparison with a power of 2 as the step, is preconditioned:
+// tests in front of the loop run the remainder iterations (count modulo
+// the factor) through copies placed before it, and the loop itself is then
+// unrolled modulo the factor.
 //
 // A register set first thing in every pass and not used outside the loop
 // gets a new pseudo in every copy.
