@@ -344,6 +344,8 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
                          rtx increment, int factor) {
   int result = 0;
   bool other_exits = loop_exit_count(loop_start) != 0;
+  // The biv's value on entry, for complete unrolling (made once).
+  rtx start = nullptr;
 
   for (iv_info *v = bl->givs; v; v = v->next)
     for (iv_info *w = v->next; w; w = w->next)
@@ -386,14 +388,14 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
       continue;
     if (get_code(moved_by) != REG || record_reg_updates(moved_by, loop_start, loop_end) < 0)
       continue;
-    int own_updates = -1;
     if (get_code(v->reduced_reg) == REG &&
-        (own_updates = record_reg_updates(v->reduced_reg, loop_start, loop_end)) < 0)
+        record_reg_updates(v->reduced_reg, loop_start, loop_end) < 0)
       continue;
 
     rtx value = const0_rtx;
     if (kind == unroll_completely) {
-      rtx start = table_entry(splittable_regs, bl->regno);
+      if (start == nullptr)
+        start = table_entry(splittable_regs, bl->regno);
       if (start == nullptr)
         start = stable_start_value(bl, bl->initial_value, loop_start);
       value = fold_rtx_mult_add(v->multiplier, start, v->addend, v->mode);
@@ -475,7 +477,6 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
       int updates = record_reg_updates(v->reduced_reg, loop_start, loop_end);
       splittable_regs_updates[static_cast<size_t>(reg_number(v->reduced_reg))] = updates;
     }
-    (void)own_updates;
     result++;
     if (loop_dump_stream) {
       int regno = -1;
@@ -587,7 +588,8 @@ rtx remap_split_bivs(rtx x) {
     return x;
   case REG: {
     int regno = reg_number(x);
-    if (regno < max_reg_before_loop && reg_iv_type[static_cast<size_t>(regno)] == iv_basic)
+    if (regno < max_reg_before_loop && reg_iv_type[static_cast<size_t>(regno)] == iv_basic &&
+        reg_biv_class[static_cast<size_t>(regno)] != nullptr)
       return reg_biv_class[static_cast<size_t>(regno)]->bivs->src_reg;
     return x;
   }
