@@ -1,10 +1,11 @@
 // Induction variables split across unrolled copies: pointer walks over
 // char, short and int arrays, array indexing with scaled and offset
 // indices, counters read after the loop, counters stepped several times in
-// one pass, increments too big for an immediate, loops left early, trip
-// counts 0 to 17 known at compile time and at run time, and unsigned
-// counters that end near 2^32.
-// zol-options: -O2 -funroll-loops | -O2 -funroll-all-loops | -O1 -funroll-loops | -O3 -funroll-all-loops
+// one pass, increments too big for an immediate, loops left early (with
+// the counter live, dead, or dead though named after the loop), calls in
+// the body, trip counts 0 to 17 known at compile time and at run time, and
+// unsigned counters that end near 2^32 and 0 or cross 2^31.
+// zol-options: -O2 -funroll-loops | -O2 -funroll-all-loops | -O1 -funroll-loops | -O3 -funroll-all-loops | -O2 -funroll-all-loops -g
 #include <stdio.h>
 
 static int ints[80];
@@ -17,6 +18,11 @@ static void mix(unsigned v) {
 }
 
 static volatile int run_time_zero;
+
+static int called_with(int a, int b) {
+  mix((unsigned)(a - b));
+  return a * 2 - b;
+}
 
 // A count only known at run time, equal to n.
 static int rt(int n) {
@@ -269,6 +275,30 @@ static unsigned down_ge_4(unsigned from, unsigned to) {
   return s ^ u;
 }
 
+// Left early, the counter dead after the loop though named there: the
+// copies step a register of their own.
+static int step_then_break_reused(int n, int stop) {
+  int i = 0, s = 0;
+  while (i < n) {
+    s += ints[i];
+    i += 2;
+    if (ints[i] == stop)
+      break;
+  }
+  i = s * 2;
+  return i + s;
+}
+
+// A call in a completely unrolled body and in a preconditioned one.
+static int with_call(int n) {
+  int i, s = 0;
+  for (i = 0; i < 7; i++)
+    s += called_with(i * 3, ints[i + 1]);
+  for (i = 0; i < n; i++)
+    s -= called_with(ints[2 * i], i);
+  return s + i;
+}
+
 int main(void) {
   int i, n;
   for (i = 0; i < 80; i++) {
@@ -293,6 +323,9 @@ int main(void) {
     mix((unsigned)down_by_three(rt(n)));
     mix((unsigned)nested(rt(n)));
     mix((unsigned)two_steps_pow2(rt(n)));
+    mix((unsigned)step_then_break_reused(rt(n), n * 7 - 30 - 14));
+    mix((unsigned)step_then_break_reused(rt(n + 30), 1000));
+    mix((unsigned)with_call(rt(n)));
     {
       unsigned k = (unsigned)rt(n), j;
       for (j = 0; j < 4; j++) {
