@@ -205,8 +205,8 @@ TEST_F(SetccTest, CompareSimplifiedForItsUser) {
 
 TEST_F(SetccTest, SingleBitTestKeepsTheUsersSense) {
   // The user would be no insn with the other sense: it keeps its own and
-  // the bit is flipped in the compared value instead.  A clobber the trial
-  // recognition dropped is back in the user.
+  // the bit is flipped in the compared value instead.  What the trial
+  // recognition dropped from the user is back in it.
   const setcc_case cases[] = {
       {"(reg:SI 100)", "(compare:SI (eq:SI (reg:SI 90) (const_int 0)) (const_int 0))",
        "(set (reg:SI 95) (plus:SI (eq:SI (reg:SI 100) (const_int 0)) (reg:SI 96)))",
@@ -219,6 +219,14 @@ TEST_F(SetccTest, SingleBitTestKeepsTheUsersSense) {
        "(parallel[ (set (reg:SI 95) (plus:SI (ne:SI (reg:SI 100) (const_int 0)) (reg:SI 96))) "
        "(clobber (reg:SI 97)) ])",
        false},
+      // Recognised with the new sense once the clobber is dropped: the new
+      // sense is kept, and so is the clobber, for the recognition of the
+      // whole attempt.
+      {"(reg:SI 100)", "(compare:SI (xor:SI (reg:SI 90) (const_int 1)) (const_int 0))",
+       "(parallel [(set (reg:SI 95) (eq:SI (reg:SI 100) (const_int 0))) (clobber (reg:SI 97))])",
+       "(set (reg:SI 100) (compare:SI (reg:SI 90) (const_int 0)))",
+       "(parallel[ (set (reg:SI 95) (ne:SI (reg:SI 100) (const_int 0))) (clobber (reg:SI 97)) ])",
+       true},
   };
   run_cases(*this, cases, std::size(cases));
 }
