@@ -320,7 +320,7 @@ bool simplify_set_compare(rtx x, rtx src) {
     uint32_t bit = 0;
     if (((old_code == EQ && new_code == NE) || (old_code == NE && new_code == EQ)) &&
         !other_changed && undobuf.extra_insn == nullptr && b == const0_rtx &&
-        get_mode_bitsize(get_mode(a)) <= 32) {
+        analysable_mode(get_mode(a))) {
       bit = nonzero_bits(a, get_mode(a));
       if (exact_log2_wide(bit) < 0)
         bit = 0;
