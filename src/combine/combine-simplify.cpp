@@ -262,6 +262,98 @@ rtx simplify_if_then_else(rtx x) {
 
 // ---- Assignments ---------------------------------------------------------------------
 
+// Puts back every change recorded after the first MARK records.
+void undo_to(size_t mark) {
+  while (undobuf.records.size() > mark) {
+    const undo_record &r = undobuf.records.back();
+    if (r.int_slot)
+      *r.int_location = r.old_int;
+    else
+      *r.rtx_location = r.old_rtx;
+    undobuf.records.pop_back();
+  }
+}
+
+// A condition value (set D (compare A B)) whose one user tests D: the
+// comparison is simplified for the user's code, the user is rewritten to
+// the code found, and D gets the comparison's mode.  SRC is the set's
+// source; false when there is no such user and nothing was changed.
+bool simplify_set_compare(rtx x, rtx src) {
+  rtx dest = set_dest(x);
+  rtx user = nullptr;
+  rtx *use = find_single_use(dest, subst_insn, &user);
+  if (use == nullptr || (undobuf.extra_insn != nullptr && undobuf.extra_insn != user) ||
+      !comparison_p(*use) || !rtx_equal_p(xexp(*use, 0), dest))
+    return false;
+
+  rtx a = xexp(src, 0), b = xexp(src, 1);
+  rtx_code old_code = get_code(*use);
+  rtx_code new_code = simplify_comparison(old_code, &a, &b);
+
+  machine_mode compare_mode = SImode;
+  if (get_mode_class(get_mode(a)) == float_class)
+    compare_mode = new_code == NE ? CC_REV_FPmode : CC_FPmode;
+
+  bool other_changed = false;
+  bool dropped = false;
+  if (compare_mode != get_mode(dest) && get_code(dest) == REG) {
+    int regno = reg_number(dest);
+    bool pseudo = regno >= first_pseudo_register;
+    if (!pseudo || (reg_n_sets[regno] == 1 && !reg_user_variable(dest))) {
+      rtx new_dest = gen_rtx(REG, compare_mode, regno);
+      if (pseudo)
+        subst_change(&regno_reg_rtx[regno], new_dest);
+      subst_change(&set_dest(x), new_dest);
+      subst_change(&xexp(*use, 0), new_dest);
+      other_changed = true;
+      dest = new_dest;
+    }
+  }
+
+  if (new_code != old_code) {
+    size_t before_use = undobuf.records.size();
+    subst_change(use, gen_rtx_combine(new_code, get_mode(*use), dest, const0_rtx));
+    // Only the sense of a one-bit test changed: when the user is not an
+    // insn with the new sense, it keeps its own and tests the other value
+    // of the bit instead.  A user already changed by this attempt is kept,
+    // so that it is recognised again with the rest.
+    uint32_t bit = 0;
+    if (((old_code == EQ && new_code == NE) || (old_code == NE && new_code == EQ)) &&
+        !other_changed && undobuf.extra_insn == nullptr && b == const0_rtx &&
+        analysable_mode(get_mode(a))) {
+      bit = nonzero_bits(a, get_mode(a));
+      if (exact_log2_wide(bit) < 0)
+        bit = 0;
+    }
+    if (bit != 0) {
+      size_t before_recog = undobuf.records.size();
+      rtx pattern = insn_pattern(user);
+      rtx notes = nullptr;
+      int scratches = 0;
+      int code = recog_for_combine(&pattern, user, &notes, &scratches);
+      // Recognition only answers the question: what it dropped stays.
+      undo_to(before_recog);
+      if (code < 0 && !check_asm_operands(insn_pattern(user))) {
+        undo_to(before_use);
+        dropped = true;
+        a = gen_binary(XOR, get_mode(a), a, gen_const_int(canonical_for_mode(bit, get_mode(a))));
+      }
+    }
+    other_changed = true;
+  }
+
+  if (other_changed)
+    undobuf.extra_insn = dropped ? nullptr : user;
+
+  if (get_mode(src) != compare_mode) {
+    subst_change(&set_src(x), gen_rtx_combine(COMPARE, compare_mode, a, b));
+  } else {
+    subst_change(&xexp(src, 0), a);
+    subst_change(&xexp(src, 1), b);
+  }
+  return true;
+}
+
 rtx simplify_set(rtx x) {
   rtx src = set_src(x);
   rtx dest = set_dest(x);
@@ -275,7 +367,10 @@ rtx simplify_set(rtx x) {
     subst_change(&set_src(x), src);
   }
 
-  if (get_code(src) != COMPARE) {
+  if (get_code(src) == COMPARE && simplify_set_compare(x, src)) {
+    src = set_src(x);
+    dest = set_dest(x);
+  } else {
     src = make_compound_operation(src, SET);
     subst_change(&set_src(x), src);
   }
