@@ -87,6 +87,10 @@ bool merge_outer_ops(rtx_code &outer, int32_t &outer_const, rtx_code op, int32_t
   return true;
 }
 
+bool minus_one_p(rtx x) {
+  return get_code(x) == CONST_INT && intval(x) == -1;
+}
+
 bool right_shift_p(rtx_code c) {
   return c == LSHIFTRT || c == ASHIFTRT;
 }
@@ -319,7 +323,7 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
       rtx_code vcode = get_code(varop);
       rtx op0 = xexp(varop, 0), op1 = xexp(varop, 1);
       // (ior (plus X -1) X) has its sign bit set exactly when X <= 0.
-      if (vcode == IOR && get_code(op0) == PLUS && xexp(op0, 1) == constm1_rtx &&
+      if (vcode == IOR && get_code(op0) == PLUS && minus_one_p(xexp(op0, 1)) &&
           rtx_equal_p(xexp(op0, 0), op1) && right_shift_p(code) && whole &&
           count == mode_width(vmode) - 1) {
         varop = gen_rtx_combine(LE, vmode, op1, const0_rtx);
@@ -369,7 +373,7 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
       if (vmode == VOIDmode)
         break;
       rtx op0 = xexp(varop, 0), op1 = xexp(varop, 1);
-      if (code == LSHIFTRT && count == rwidth - 1 && op1 == constm1_rtx &&
+      if (code == LSHIFTRT && count == rwidth - 1 && minus_one_p(op1) &&
           nonzero_bits(op0, result_mode) == 1 &&
           merge_outer_ops(outer, outer_const, XOR, 1, result_mode, complement)) {
         // (A - 1) >> 31 is A ^ 1 for A in {0, 1}.
