@@ -51,6 +51,10 @@ bool comparison_code_p(rtx_code c) {
   }
 }
 
+bool zero_p(rtx x) {
+  return get_code(x) == CONST_INT && intval(x) == 0;
+}
+
 bool minus_one_p(rtx x) {
   return get_code(x) == CONST_INT && intval(x) == -1;
 }
@@ -327,10 +331,9 @@ bool simplify_against_constant(comparison &k) {
   default:
     break;
   }
-  bool changed = false;
   if (code != old_code || c != old_c) {
     op1 = gen_const_int(c);
-    changed = true;
+    return true;
   }
 
   bool equality = code == EQ || code == NE;
@@ -696,7 +699,7 @@ bool simplify_against_constant(comparison &k) {
   default:
     break;
   }
-  return changed;
+  return false;
 }
 
 // The comparison as the machine compares it: compound forms, low parts
@@ -705,7 +708,7 @@ void finish_comparison(comparison &k) {
   rtx_code &code = k.code;
   rtx &op0 = k.op0;
   rtx &op1 = k.op1;
-  op0 = make_compound_operation(op0, op1 == const0_rtx ? COMPARE : SET);
+  op0 = make_compound_operation(op0, zero_p(op1) ? COMPARE : SET);
   op1 = make_compound_operation(op1, SET);
 
   machine_mode mode = get_mode(op0);
@@ -754,7 +757,7 @@ void finish_comparison(comparison &k) {
       }
       return;
     }
-    if (op1 == const0_rtx && (code == LT || code == GE)) {
+    if (zero_p(op1) && (code == LT || code == GE)) {
       rtx n0 = gen_lowpart_for_combine(t, op0);
       if (get_code(n0) == CLOBBER)
         return;

@@ -167,6 +167,17 @@ TEST_F(ShiftCompareTest, ShiftsOfSimpleValues) {
       // A left shift of a narrow low part works in the register's mode.
       {ASHIFT, QImode, "(subreg:QI (ashift:SI (reg:SI 80) (const_int 3)) 0)", 2,
        "(subreg:QI (ashift:SI (reg:SI 80) (const_int 5)) 0)"},
+      // Narrow modes: a cleared sign bit makes the arithmetic shift logical,
+      // a constant whose shifted bits all fall off disappears, a logical
+      // shift of a low part keeps its width.
+      {ASHIFTRT, QImode, "(and:QI (reg:QI 80) (const_int 127))", 3,
+       "(and:QI (lshiftrt:QI (reg:QI 80) (const_int 3)) (const_int 15))"},
+      {ASHIFT, HImode, "(plus:HI (reg:HI 80) (const_int -32768))", 1,
+       "(ashift:HI (reg:HI 80) (const_int 1))"},
+      {LSHIFTRT, QImode, "(subreg:QI (reg:SI 80) 0)", 2,
+       "(lshiftrt:QI (subreg:QI (reg:SI 80) 0) (const_int 2))"},
+      {LSHIFTRT, QImode, "(subreg:QI (ashift:SI (reg:SI 80) (const_int 3)) 0)", 2,
+       "(and:QI (subreg:QI (ashift:SI (reg:SI 80) (const_int 1)) 0) (const_int 62))"},
       // Left alone: a count above the width, a wide mode, a comparison.
       {ASHIFTRT, SImode, "(reg:SI 80)", 40, "(ashiftrt:SI (reg:SI 80) (const_int 40))"},
       {LSHIFTRT, DImode, "(lshiftrt:DI (reg:DI 80) (const_int 3))", 3,
@@ -179,6 +190,43 @@ TEST_F(ShiftCompareTest, ShiftsOfSimpleValues) {
     EXPECT_EQ(text(got), text(k.want)) << k.varop << " by " << k.count;
     undobuf.records.clear();
   }
+}
+
+TEST_F(ShiftCompareTest, RightShiftsOfMemoryReadFewerBytes) {
+  struct mem_case {
+    rtx_code code;
+    const char *varop;
+    int count;
+    bool big;
+    const char *want;
+  };
+  const mem_case cases[] = {
+      {LSHIFTRT, "(mem:SI (reg:SI 80))", 24, false,
+       "(zero_extend:SI (mem:QI (plus:SI (reg:SI 80) (const_int 3))))"},
+      {LSHIFTRT, "(mem:SI (reg:SI 80))", 24, true, "(zero_extend:SI (mem:QI (reg:SI 80)))"},
+      {ASHIFTRT, "(mem:SI (reg:SI 80))", 16, false,
+       "(sign_extend:SI (mem:HI (plus:SI (reg:SI 80) (const_int 2))))"},
+      {ASHIFTRT, "(mem:SI (reg:SI 80))", 16, true, "(sign_extend:SI (mem:HI (reg:SI 80)))"},
+      // No narrower mode holds 28 bits; a left shift reads every byte.
+      {LSHIFTRT, "(mem:SI (reg:SI 80))", 4, false,
+       "(lshiftrt:SI (mem:SI (reg:SI 80)) (const_int 4))"},
+      {ASHIFT, "(mem:SI (reg:SI 80))", 24, false,
+       "(ashift:SI (mem:SI (reg:SI 80)) (const_int 24))"},
+  };
+  for (const mem_case &k : cases) {
+    if (k.big)
+      target_flags |= target_fact_bits::big_endian;
+    else
+      target_flags &= ~target_fact_bits::big_endian;
+    rtx got = simplify_shift_const(nullptr, k.code, SImode, read(k.varop), k.count);
+    EXPECT_EQ(text(got), text(k.want)) << k.varop << " by " << k.count << (k.big ? " eb" : " el");
+  }
+  // A volatile reference is read whole.
+  rtx v = read("(mem:SI (reg:SI 80))");
+  set_mem_volatile(v, 1);
+  rtx got = simplify_shift_const(nullptr, LSHIFTRT, SImode, v, 24);
+  ASSERT_EQ(get_code(got), LSHIFTRT);
+  EXPECT_EQ(xexp(got, 0), v);
 }
 
 struct cmp_case {
@@ -250,6 +298,29 @@ TEST_F(ShiftCompareTest, ComparisonsOfSimpleValues) {
       {LTU, "(subreg:QI (plus:SI (and:SI (reg:SI 80) (const_int 255)) (const_int -5)) 0)",
        "(const_int 10)", LEU, "(plus:SI (zero_extend:SI (subreg:QI (reg:SI 80) 0)) (const_int -5))",
        "(const_int 9)"},
+      // Rewrites that would change the outcome are not made: the sign bit
+      // is no single-bit value for a signed test, an unsigned test of a
+      // negation does not swap, a logical right shift does not keep a
+      // signed ordering, a constant outside the narrow range stays wide.
+      {GE, "(and:SI (reg:SI 80) (const_int -2147483648))", "(const_int -2147483648)", GE,
+       "(and:SI (reg:SI 80) (const_int -2147483648))", "(const_int -2147483648)"},
+      {GEU, "(neg:SI (reg:SI 80))", "(const_int 0)", GEU, "(neg:SI (reg:SI 80))", "(const_int 0)"},
+      {GT, "(lshiftrt:SI (and:SI (reg:SI 80) (const_int -16)) (const_int 4))", "(const_int 5)", GT,
+       "(lshiftrt:SI (and:SI (reg:SI 80) (const_int -16)) (const_int 4))", "(const_int 5)"},
+      {GT, "(ashiftrt:SI (ashift:SI (reg:SI 80) (const_int 24)) (const_int 24))", "(const_int 200)",
+       GT, "(sign_extend:SI (subreg:QI (reg:SI 80) 0))", "(const_int 200)"},
+      {EQ, "(zero_extend:SI (reg:QI 81))", "(const_int 256)", EQ, "(zero_extend:SI (reg:QI 81))",
+       "(const_int 256)"},
+      // Narrow values: the machine compares words only, so a narrowing that
+      // cannot be widened again is not kept, and a narrow sign test reads
+      // the narrow sign bit of the word.
+      {LT, "(sign_extend:SI (reg:QI 81))", "(const_int 5)", LE, "(sign_extend:SI (reg:QI 81))",
+       "(const_int 4)"},
+      {LTU, "(zero_extend:SI (reg:QI 81))", "(const_int 200)", LEU, "(zero_extend:SI (reg:QI 81))",
+       "(const_int 199)"},
+      {LT, "(reg:QI 80)", "(const_int 0)", NE, "(and:SI (subreg:SI (reg:QI 80) 0) (const_int 128))",
+       "(const_int 0)"},
+      {LT, "(reg:DI 80)", "(const_int 5)", LT, "(reg:DI 80)", "(const_int 5)"},
   };
   for (const cmp_case &k : cases) {
     rtx op0 = read(k.op0);
