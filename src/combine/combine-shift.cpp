@@ -106,14 +106,22 @@ int words_of(machine_mode m) {
   return (get_mode_size(m) + upw - 1) / upw;
 }
 
+// The integer mode of exactly BITS bits, or VOIDmode.
+machine_mode int_mode_of_bits(int bits) {
+  if (bits <= 0)
+    return VOIDmode;
+  machine_mode t = mode_for_size(static_cast<unsigned>(bits), int_class, 0);
+  return t == BLKmode ? VOIDmode : t;
+}
+
 // (CODE (mem) COUNT) with a right shift: the narrower memory reference of
 // the bits that stay, extended; null when there is none.
 rtx narrower_mem_for_shift(rtx_code code, machine_mode mode, rtx mem, int count) {
   if (!right_shift_p(code) || get_mode(mem) != mode || mem_volatile(mem) ||
       mode_dependent_address_p(mem_address(mem)))
     return nullptr;
-  machine_mode t = mode_for_size(static_cast<unsigned>(mode_width(mode) - count), int_class, 0);
-  if (t == BLKmode || t == VOIDmode)
+  machine_mode t = int_mode_of_bits(mode_width(mode) - count);
+  if (t == VOIDmode)
     return nullptr;
   rtx addr =
       bytes_big_endian() ? mem_address(mem) : plus_constant_wide(mem_address(mem), count / 8);
@@ -188,8 +196,23 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
     // A value narrower than the shift (seen through a paradoxical subreg)
     // is only expanded: its upper bits are not known.
     if (vmode != VOIDmode && get_mode_size(vmode) < get_mode_size(mode) && vcode0 != SIGN_EXTEND &&
-        vcode0 != ZERO_EXTEND && vcode0 != SIGN_EXTRACT && vcode0 != ZERO_EXTRACT)
+        vcode0 != ZERO_EXTEND && vcode0 != SIGN_EXTRACT && vcode0 != ZERO_EXTRACT) {
+      // A narrower arithmetic shift moved to the top of the result is the
+      // same shift done at the top, of the value without its low bits: the
+      // narrow value's upper bits are shifted out.
+      if (code == ASHIFT && vcode0 == ASHIFTRT && count == rwidth - mode_width(vmode) &&
+          mode == result_mode && get_code(xexp(varop, 1)) == CONST_INT &&
+          intval(xexp(varop, 1)) >= 0 && intval(xexp(varop, 1)) < mode_width(vmode)) {
+        int f = intval(xexp(varop, 1));
+        rtx masked = simplify_and_const_int(nullptr, result_mode, xexp(varop, 0),
+                                            get_mode_mask(mode) & ~lowmask(f));
+        varop = simplify_shift_const(nullptr, ASHIFT, result_mode, masked, count);
+        code = ASHIFTRT;
+        count = f;
+        continue;
+      }
       break;
+    }
     switch (vcode0) {
     case SIGN_EXTEND:
     case ZERO_EXTEND:
@@ -212,6 +235,23 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
         }
       }
       break;
+    case USE: {
+      // The wide-object marker: a reference of MODE at the address of a
+      // narrower mem, its bits counted from the lowest byte up.
+      rtx mem = xexp(varop, 0);
+      if (whole && right_shift_p(code) && get_code(mem) == MEM && !mem_volatile(mem) &&
+          !mode_dependent_address_p(mem_address(mem)) &&
+          int_mode_of_bits(mode_width(mode) - count) == get_mode(mem)) {
+        rtx m = gen_rtx(MEM, get_mode(mem), plus_constant_wide(mem_address(mem), count / 8));
+        set_mem_readonly(m, mem_readonly(mem));
+        set_mem_volatile(m, mem_volatile(mem));
+        set_mem_in_aggregate(m, mem_in_aggregate(mem));
+        varop = gen_rtx_combine(code == ASHIFTRT ? SIGN_EXTEND : ZERO_EXTEND, mode, m);
+        count = 0;
+        again = true;
+      }
+      break;
+    }
     case SUBREG: {
       rtx reg = subreg_reg(varop);
       machine_mode rmode = get_mode(reg);

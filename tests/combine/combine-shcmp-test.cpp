@@ -178,6 +178,11 @@ TEST_F(ShiftCompareTest, ShiftsOfSimpleValues) {
        "(lshiftrt:QI (subreg:QI (reg:SI 80) 0) (const_int 2))"},
       {LSHIFTRT, QImode, "(subreg:QI (ashift:SI (reg:SI 80) (const_int 3)) 0)", 2,
        "(and:QI (subreg:QI (ashift:SI (reg:SI 80) (const_int 1)) 0) (const_int 62))"},
+      // A narrow arithmetic shift moved to the top of the word: the shift
+      // is done there, the low bits of the narrow value cleared.
+      {ASHIFT, SImode, "(ashiftrt:QI (reg:QI 81) (const_int 3))", 24,
+       "(and:SI (ashiftrt:SI (ashift:SI (subreg:SI (reg:QI 81) 0) (const_int 24)) (const_int 3)) "
+       "(const_int -16777216))"},
       // Left alone: a count above the width, a wide mode, a comparison.
       {ASHIFTRT, SImode, "(reg:SI 80)", 40, "(ashiftrt:SI (reg:SI 80) (const_int 40))"},
       {LSHIFTRT, DImode, "(lshiftrt:DI (reg:DI 80) (const_int 3))", 3,
@@ -190,6 +195,13 @@ TEST_F(ShiftCompareTest, ShiftsOfSimpleValues) {
     EXPECT_EQ(text(got), text(k.want)) << k.varop << " by " << k.count;
     undobuf.records.clear();
   }
+  // The sign extension of that narrow shift, as the expanded extension
+  // builds it, is one field extraction.
+  rtx up = simplify_shift_const(nullptr, ASHIFT, SImode,
+                                read("(ashiftrt:QI (reg:QI 81) (const_int 3))"), 24);
+  EXPECT_EQ(text(simplify_shift_const(nullptr, ASHIFTRT, SImode, up, 24)),
+            text("(ashiftrt:SI (ashift:SI (subreg:SI (reg:QI 81) 0) (const_int 24)) "
+                 "(const_int 27))"));
 }
 
 TEST_F(ShiftCompareTest, RightShiftsOfMemoryReadFewerBytes) {
@@ -220,6 +232,18 @@ TEST_F(ShiftCompareTest, RightShiftsOfMemoryReadFewerBytes) {
       target_flags &= ~target_fact_bits::big_endian;
     rtx got = simplify_shift_const(nullptr, k.code, SImode, read(k.varop), k.count);
     EXPECT_EQ(text(got), text(k.want)) << k.varop << " by " << k.count << (k.big ? " eb" : " el");
+  }
+  // A field reaching past its byte, in the marker for a word at the byte's
+  // address: its bytes count up from the address in either byte order.
+  for (bool big : {false, true}) {
+    if (big)
+      target_flags |= target_fact_bits::big_endian;
+    else
+      target_flags &= ~target_fact_bits::big_endian;
+    rtx got =
+        simplify_shift_const(nullptr, LSHIFTRT, SImode, read("(use:SI (mem:QI (reg:SI 80)))"), 24);
+    EXPECT_EQ(text(got), text("(zero_extend:SI (mem:QI (plus:SI (reg:SI 80) (const_int 3))))"))
+        << (big ? "eb" : "el");
   }
   // A volatile reference is read whole.
   rtx v = read("(mem:SI (reg:SI 80))");
