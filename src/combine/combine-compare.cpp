@@ -797,6 +797,8 @@ rtx_code simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1) {
   if (!comparable_mode_p(k.op0) && comparable_mode_p(saved.op0)) {
     k = saved;
     finish_comparison(k);
+    if (!comparable_mode_p(k.op0))
+      k = saved;
   }
   *pop0 = k.op0;
   *pop1 = k.op1;

@@ -344,6 +344,13 @@ TEST_F(ShiftCompareTest, ComparisonsOfSimpleValues) {
        "(const_int 199)"},
       {LT, "(reg:QI 80)", "(const_int 0)", NE, "(and:SI (subreg:SI (reg:QI 80) 0) (const_int 128))",
        "(const_int 0)"},
+      {LTU, "(reg:QI 80)", "(const_int -128)", EQ,
+       "(and:SI (subreg:SI (reg:QI 80) 0) (const_int 128))", "(const_int 0)"},
+      {GTU, "(reg:HI 80)", "(const_int 32767)", NE,
+       "(and:SI (subreg:SI (reg:HI 80) 0) (const_int 32768))", "(const_int 0)"},
+      {LT, "(reg:QI 80)", "(const_int -128)", LT, "(reg:QI 80)", "(const_int -128)"},
+      {EQ, "(subreg:SI (reg:QI 81) 0)", "(reg:SI 82)", EQ, "(subreg:SI (reg:QI 81) 0)",
+       "(reg:SI 82)"},
       {LT, "(reg:DI 80)", "(const_int 5)", LT, "(reg:DI 80)", "(const_int 5)"},
   };
   for (const cmp_case &k : cases) {
