@@ -427,7 +427,7 @@ bool simplify_against_constant(comparison &k) {
       }
       if (sign_test && r >= 0 && r < width) {
         // The sign bit of the rotated value is bit W - 1 - r.
-        op0 = simplify_and_const_int(nullptr, mode, xexp(op0, 0), 1u << (width - 1 - r));
+        op0 = and_const_int(nullptr, mode, xexp(op0, 0), 1u << (width - 1 - r));
         code = code == LT ? NE : EQ;
         return true;
       }
@@ -554,8 +554,7 @@ bool simplify_against_constant(comparison &k) {
     if (equality && c == 0 && get_code(a) == ASHIFT && get_code(xexp(a, 0)) == CONST_INT &&
         intval(xexp(a, 0)) == 1) {
       // (1 << N) & Y is zero exactly when bit N of Y is.
-      op0 =
-          simplify_and_const_int(nullptr, mode, gen_rtx_combine(LSHIFTRT, mode, b, xexp(a, 1)), 1);
+      op0 = and_const_int(nullptr, mode, gen_rtx_combine(LSHIFTRT, mode, b, xexp(a, 1)), 1);
       return true;
     }
     if (get_code(b) != CONST_INT)
@@ -603,12 +602,12 @@ bool simplify_against_constant(comparison &k) {
         return true;
       }
       if (sign_test && s >= 0 && s < width) {
-        op0 = simplify_and_const_int(nullptr, mode, x, 1u << (width - 1 - s));
+        op0 = and_const_int(nullptr, mode, x, 1u << (width - 1 - s));
         code = code == LT ? NE : EQ;
         return true;
       }
       if (equality && c == 0 && s == width - 1) {
-        op0 = simplify_and_const_int(nullptr, mode, x, 1);
+        op0 = and_const_int(nullptr, mode, x, 1);
         return true;
       }
     }

@@ -134,6 +134,19 @@ rtx narrower_mem_for_shift(rtx_code code, machine_mode mode, rtx mem, int count)
 
 } // namespace
 
+// (and:MODE VAROP C) in its simplest form.  A constant that the narrowing
+// leaves is masked here: it only has the bits of C right.
+rtx and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t c) {
+  rtx r = simplify_and_const_int(x, mode, varop, c);
+  if (get_code(r) != CONST_INT)
+    return r;
+  uint32_t v = static_cast<uint32_t>(intval(r)) & c & get_mode_mask(mode);
+  int w = mode_width(mode);
+  if (w < 32 && (v & (1u << (w - 1))))
+    v |= ~lowmask(w);
+  return gen_const_int(static_cast<host_wide_int>(v));
+}
+
 rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx varop, int count) {
   int rwidth = mode_width(result_mode);
   // Wide modes keep the shift as asked: the bit knowledge and the constants
@@ -204,8 +217,8 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
           mode == result_mode && get_code(xexp(varop, 1)) == CONST_INT &&
           intval(xexp(varop, 1)) >= 0 && intval(xexp(varop, 1)) < mode_width(vmode)) {
         int f = intval(xexp(varop, 1));
-        rtx masked = simplify_and_const_int(nullptr, result_mode, xexp(varop, 0),
-                                            get_mode_mask(mode) & ~lowmask(f));
+        rtx masked =
+            and_const_int(nullptr, result_mode, xexp(varop, 0), get_mode_mask(mode) & ~lowmask(f));
         varop = simplify_shift_const(nullptr, ASHIFT, result_mode, masked, count);
         code = ASHIFTRT;
         count = f;
@@ -330,7 +343,7 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
       // The bits the inner shift leaves, moved by the outer shift, mask the
       // result of one shift by the difference of the counts.
       rtx m = simplify_binary_operation(
-          code, result_mode, gen_const_int(static_cast<host_wide_int>(nonzero_bits(varop, vmode))),
+          code, shift_mode, gen_const_int(static_cast<host_wide_int>(nonzero_bits(varop, vmode))),
           gen_const_int(count));
       if (m == nullptr || get_code(m) != CONST_INT ||
           !merge_outer_ops(outer, outer_const, AND, intval(m), result_mode, complement))
@@ -374,7 +387,9 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
         break;
       }
       if (get_code(op1) == CONST_INT && vmode != VOIDmode) {
-        rtx s = simplify_binary_operation(code, result_mode, op1, gen_const_int(count));
+        // The constant moves in the mode the shift is done in: a left shift
+        // in a wider mode may move it past the result's width.
+        rtx s = simplify_binary_operation(code, shift_mode, op1, gen_const_int(count));
         if (s && get_code(s) == CONST_INT &&
             merge_outer_ops(outer, outer_const, vcode, intval(s), result_mode, complement)) {
           varop = op0;
@@ -441,7 +456,7 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
         }
       }
       if (code == ASHIFT && get_code(op1) == CONST_INT) {
-        rtx s = simplify_binary_operation(ASHIFT, result_mode, op1, gen_const_int(count));
+        rtx s = simplify_binary_operation(ASHIFT, shift_mode, op1, gen_const_int(count));
         if (s && get_code(s) == CONST_INT &&
             merge_outer_ops(outer, outer_const, PLUS, intval(s), result_mode, complement)) {
           varop = op0;
@@ -472,6 +487,18 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
   }
 
   shift_mode = shift_mode_for(code, result_mode, mode);
+  // A count the last rule moved to or past the width when the loop could
+  // not take another round (a complement stops it) is brought in range.
+  if (count >= mode_width(shift_mode)) {
+    if (code == ASHIFTRT) {
+      count = mode_width(shift_mode) - 1;
+    } else if (code == ROTATE) {
+      count %= mode_width(shift_mode);
+    } else {
+      varop = const0_rtx;
+      count = 0;
+    }
+  }
   rtx count_rtx = (x && get_rtx_class(get_code(x)) == '2' && get_code(xexp(x, 1)) == CONST_INT &&
                    intval(xexp(x, 1)) == count)
                       ? xexp(x, 1)
@@ -505,8 +532,8 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
 
   // The bits the narrower logical shift would have cleared.
   if (first_code == LSHIFTRT && shift_mode != result_mode)
-    x = simplify_and_const_int(nullptr, shift_mode, x,
-                               first_count >= 32 ? 0u : get_mode_mask(result_mode) >> first_count);
+    x = and_const_int(nullptr, shift_mode, x,
+                      first_count >= 32 ? 0u : get_mode_mask(result_mode) >> first_count);
 
   x = gen_lowpart_for_combine(result_mode, x);
   if (complement)
@@ -515,7 +542,7 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
     if (rwidth < 32)
       outer_const &= static_cast<int32_t>(get_mode_mask(result_mode));
     if (outer == AND)
-      x = simplify_and_const_int(nullptr, result_mode, x, static_cast<uint32_t>(outer_const));
+      x = and_const_int(nullptr, result_mode, x, static_cast<uint32_t>(outer_const));
     else if (outer == SET)
       x = gen_const_int(outer_const);
     else if (outer == NEG)

@@ -365,3 +365,375 @@ TEST_F(ShiftCompareTest, ComparisonsOfSimpleValues) {
 }
 
 } // namespace
+
+namespace {
+
+// An evaluator of the expressions the random tests build: registers hold
+// whole words (a narrow register reads its low bits, a paradoxical subreg
+// of a register its whole word), every other value is its mode's bits.
+// ok turns false on a form it does not know.
+struct evaluator {
+  uint32_t regs[4];
+  bool ok = true;
+
+  uint32_t eval(rtx x, machine_mode mode) {
+    machine_mode m = get_mode(x) == VOIDmode ? mode : get_mode(x);
+    int w = get_mode_bitsize(m);
+    if (w == 0 || w > 32) {
+      ok = false;
+      return 0;
+    }
+    uint32_t mask = lowmask(w);
+    uint32_t sign = 1u << (w - 1);
+    auto sx = [&](uint32_t v) {
+      return static_cast<int32_t>((v & mask) ^ sign) - static_cast<int32_t>(sign);
+    };
+    switch (get_code(x)) {
+    case REG:
+      if (reg_number(x) < 80 || reg_number(x) > 83) {
+        ok = false;
+        return 0;
+      }
+      return regs[reg_number(x) - 80] & mask;
+    case CONST_INT:
+      return static_cast<uint32_t>(intval(x)) & mask;
+    case SUBREG: {
+      rtx r = subreg_reg(x);
+      if (subreg_word(x) != 0) {
+        ok = false;
+        return 0;
+      }
+      if (get_mode_size(get_mode(r)) < get_mode_size(m)) {
+        return whole(r, m);
+      }
+      return eval(r, get_mode(r)) & mask;
+    }
+    case PLUS:
+      return (eval(xexp(x, 0), m) + eval(xexp(x, 1), m)) & mask;
+    case MINUS:
+      return (eval(xexp(x, 0), m) - eval(xexp(x, 1), m)) & mask;
+    case MULT:
+      return (eval(xexp(x, 0), m) * eval(xexp(x, 1), m)) & mask;
+    case AND:
+      return eval(xexp(x, 0), m) & eval(xexp(x, 1), m);
+    case IOR:
+      return eval(xexp(x, 0), m) | eval(xexp(x, 1), m);
+    case XOR:
+      return eval(xexp(x, 0), m) ^ eval(xexp(x, 1), m);
+    case NOT:
+      return ~eval(xexp(x, 0), m) & mask;
+    case NEG:
+      return (0u - eval(xexp(x, 0), m)) & mask;
+    case ABS: {
+      int32_t v = sx(eval(xexp(x, 0), m));
+      return (v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v)) & mask;
+    }
+    case SIGN_EXTEND:
+    case ZERO_EXTEND: {
+      machine_mode im = get_mode(xexp(x, 0));
+      int iw = get_mode_bitsize(im);
+      uint32_t v = eval(xexp(x, 0), im);
+      if (get_code(x) == SIGN_EXTEND && iw < 32 && (v & (1u << (iw - 1))))
+        v |= ~lowmask(iw);
+      return v & mask;
+    }
+    case ASHIFT:
+    case LSHIFTRT:
+    case ASHIFTRT:
+    case ROTATE:
+    case ROTATERT: {
+      uint32_t v = eval(xexp(x, 0), m);
+      uint32_t n = eval(xexp(x, 1), SImode);
+      if (n >= static_cast<uint32_t>(w)) {
+        ok = false;
+        return 0;
+      }
+      switch (get_code(x)) {
+      case ASHIFT:
+        return (v << n) & mask;
+      case LSHIFTRT:
+        return v >> n;
+      case ASHIFTRT:
+        return static_cast<uint32_t>(sx(v) >> n) & mask;
+      case ROTATE:
+        return n == 0 ? v : ((v << n) | (v >> (w - n))) & mask;
+      default:
+        return n == 0 ? v : ((v >> n) | (v << (w - n))) & mask;
+      }
+    }
+    case ZERO_EXTRACT:
+    case SIGN_EXTRACT: {
+      machine_mode im = get_mode(xexp(x, 0)) == VOIDmode ? m : get_mode(xexp(x, 0));
+      uint32_t v = eval(xexp(x, 0), im);
+      uint32_t len = eval(xexp(x, 1), SImode), pos = eval(xexp(x, 2), SImode);
+      if (len == 0 || len > 32 || pos >= 32 || pos + len > 32) {
+        ok = false;
+        return 0;
+      }
+      uint32_t f = (v >> pos) & lowmask(static_cast<int>(len));
+      if (get_code(x) == SIGN_EXTRACT && len < 32 && (f & (1u << (len - 1))))
+        f |= ~lowmask(static_cast<int>(len));
+      return f & mask;
+    }
+    case EQ:
+    case NE:
+    case LT:
+    case LE:
+    case GT:
+    case GE:
+    case LTU:
+    case LEU:
+    case GTU:
+    case GEU: {
+      machine_mode om =
+          get_mode(xexp(x, 0)) != VOIDmode ? get_mode(xexp(x, 0)) : get_mode(xexp(x, 1));
+      return compare(get_code(x), xexp(x, 0), xexp(x, 1), om) & mask;
+    }
+    default:
+      ok = false;
+      return 0;
+    }
+  }
+
+  // A narrow value computed in a whole register: word operations of the
+  // operands' whole registers.
+  uint32_t whole(rtx x, machine_mode m) {
+    uint32_t mask = lowmask(get_mode_bitsize(m));
+    switch (get_code(x)) {
+    case REG:
+      return eval(gen_rtx(REG, m, reg_number(x)), m);
+    case CONST_INT:
+      return static_cast<uint32_t>(intval(x)) & mask;
+    case PLUS:
+      return (whole(xexp(x, 0), m) + whole(xexp(x, 1), m)) & mask;
+    case MINUS:
+      return (whole(xexp(x, 0), m) - whole(xexp(x, 1), m)) & mask;
+    case AND:
+      return whole(xexp(x, 0), m) & whole(xexp(x, 1), m);
+    case IOR:
+      return whole(xexp(x, 0), m) | whole(xexp(x, 1), m);
+    case XOR:
+      return whole(xexp(x, 0), m) ^ whole(xexp(x, 1), m);
+    case NOT:
+      return ~whole(xexp(x, 0), m) & mask;
+    case NEG:
+      return (0u - whole(xexp(x, 0), m)) & mask;
+    case SIGN_EXTEND:
+    case ZERO_EXTEND:
+      return eval(gen_rtx(get_code(x), m, xexp(x, 0)), m);
+    case SUBREG:
+      if (subreg_word(x) != 0 || get_mode_size(get_mode(subreg_reg(x))) > get_mode_size(m)) {
+        ok = false;
+        return 0;
+      }
+      return whole(subreg_reg(x), m);
+    default:
+      ok = false;
+      return 0;
+    }
+  }
+
+  uint32_t compare(rtx_code code, rtx a, rtx b, machine_mode om) {
+    int w = get_mode_bitsize(om);
+    if (w == 0 || w > 32) {
+      ok = false;
+      return 0;
+    }
+    uint32_t ua = eval(a, om), ub = eval(b, om);
+    uint32_t sign = 1u << (w - 1);
+    int32_t sa = static_cast<int32_t>(ua ^ sign) - static_cast<int32_t>(sign);
+    int32_t sb = static_cast<int32_t>(ub ^ sign) - static_cast<int32_t>(sign);
+    switch (code) {
+    case EQ:
+      return ua == ub;
+    case NE:
+      return ua != ub;
+    case LT:
+      return sa < sb;
+    case LE:
+      return sa <= sb;
+    case GT:
+      return sa > sb;
+    case GE:
+      return sa >= sb;
+    case LTU:
+      return ua < ub;
+    case LEU:
+      return ua <= ub;
+    case GTU:
+      return ua > ub;
+    default:
+      return ua >= ub;
+    }
+  }
+};
+
+// Small expressions of the shapes the rules look for, with constants at
+// the edges of the modes.
+struct expr_maker {
+  uint32_t seed;
+  uint32_t next() {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  }
+  int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
+
+  rtx constant(machine_mode m) {
+    static const uint32_t edges[] = {
+        0,      1,          2,           3,           5,           7,          8,
+        15,     16,         0x7f,        0x80,        0xff,        0x7fff,     0x8000,
+        0xffff, 0x7fffffff, 0x80000000u, 0xffffffffu, 0xfffffff0u, 0xfffffffeu};
+    uint32_t v =
+        below(4) == 0 ? next() : edges[below(static_cast<int>(sizeof edges / sizeof edges[0]))];
+    if (below(3) == 0)
+      v = 0u - v;
+    int w = get_mode_bitsize(m);
+    v &= lowmask(w);
+    if (w < 32 && (v & (1u << (w - 1))))
+      v |= ~lowmask(w);
+    return gen_const_int(static_cast<host_wide_int>(v));
+  }
+  rtx leaf(machine_mode m) {
+    int regno = 80 + below(4);
+    switch (below(4)) {
+    case 0:
+      if (m != SImode)
+        return gen_rtx(SUBREG, m, gen_rtx(REG, SImode, regno), 0);
+      return gen_rtx(REG, m, regno);
+    case 1:
+      if (m == SImode)
+        return gen_rtx(below(2) ? SIGN_EXTEND : ZERO_EXTEND, m,
+                       gen_rtx(REG, below(2) ? QImode : HImode, regno));
+      if (m == HImode)
+        return gen_rtx(below(2) ? SIGN_EXTEND : ZERO_EXTEND, m, gen_rtx(REG, QImode, regno));
+      return gen_rtx(REG, m, regno);
+    default:
+      return gen_rtx(REG, m, regno);
+    }
+  }
+  rtx make(machine_mode m, int depth) {
+    int w = get_mode_bitsize(m);
+    if (depth == 0)
+      return leaf(m);
+    static const rtx_code binary[] = {PLUS, MINUS, AND, IOR, XOR, AND, IOR, XOR, PLUS};
+    static const rtx_code shifts[] = {ASHIFT, LSHIFTRT, ASHIFTRT, ROTATE};
+    switch (below(9)) {
+    case 0:
+    case 1:
+      return gen_rtx(binary[below(9)], m, make(m, depth - 1), constant(m));
+    case 2:
+      return gen_rtx(binary[below(9)], m, make(m, depth - 1), make(m, depth - 1));
+    case 3:
+    case 4:
+      return gen_rtx(shifts[below(4)], m, make(m, depth - 1), gen_const_int(below(w)));
+    case 5:
+      return gen_rtx(below(2) ? NOT : NEG, m, make(m, depth - 1));
+    case 6:
+      if (m != SImode)
+        return gen_rtx(SUBREG, m, make(SImode, depth - 1), 0);
+      return gen_rtx(MULT, m, make(m, depth - 1), gen_const_int(1 << below(5)));
+    case 7: {
+      // The shapes of the sign and comparison rules.
+      rtx y = leaf(m);
+      switch (below(4)) {
+      case 0:
+        return gen_rtx(IOR, m, gen_rtx(PLUS, m, y, constm1_rtx), y);
+      case 1:
+        return gen_rtx(MINUS, m, gen_rtx(ASHIFTRT, m, y, gen_const_int(w - 1)), y);
+      case 2:
+        return gen_rtx(PLUS, m, gen_rtx(AND, m, y, const1_rtx), constm1_rtx);
+      default:
+        return gen_rtx(NEG, m, gen_rtx(AND, m, y, const1_rtx));
+      }
+    }
+    default:
+      return leaf(m);
+    }
+  }
+};
+
+uint32_t random_word(expr_maker &g) {
+  static const uint32_t edges[] = {0,           1,           0x7f,       0x80,   0xff,
+                                   0x100,       0x7fff,      0x8000,     0xffff, 0x7fffffff,
+                                   0x80000000u, 0xffffffffu, 0xfffffffeu};
+  return g.below(3) == 0 ? edges[g.below(static_cast<int>(sizeof edges / sizeof edges[0]))]
+                         : g.next() ^ (g.next() << 16);
+}
+
+TEST_F(ShiftCompareTest, RandomShiftsKeepTheirValues) {
+  expr_maker g{12345};
+  const machine_mode modes[] = {SImode, HImode, QImode};
+  const rtx_code codes[] = {ASHIFT, LSHIFTRT, ASHIFTRT, ROTATE, ROTATERT};
+  int checked = 0;
+  for (int i = 0; i < 3000; i++) {
+    machine_mode m = modes[g.below(3)];
+    rtx_code code = codes[g.below(5)];
+    int w = get_mode_bitsize(m);
+    int count = 1 + g.below(w - 1);
+    rtx varop = g.make(m, 1 + g.below(3));
+    std::string before = text(gen_rtx(code, m, varop, gen_const_int(count)));
+    rtx got = simplify_shift_const(nullptr, code, m, varop, count);
+    undobuf.records.clear();
+    rtx orig = read(before.c_str());
+    for (int k = 0; k < 8; k++) {
+      evaluator e;
+      for (uint32_t &r : e.regs)
+        r = random_word(g);
+      uint32_t want = e.eval(orig, m);
+      if (!e.ok)
+        break;
+      uint32_t have = e.eval(got, m);
+      ASSERT_TRUE(e.ok) << before << " -> " << text(got);
+      ASSERT_EQ(have, want) << before << " -> " << text(got) << " regs " << e.regs[0] << " "
+                            << e.regs[1] << " " << e.regs[2] << " " << e.regs[3];
+      checked++;
+    }
+  }
+  EXPECT_GT(checked, 10000);
+}
+
+TEST_F(ShiftCompareTest, RandomComparisonsKeepTheirOutcomes) {
+  expr_maker g{777};
+  const machine_mode modes[] = {SImode, HImode, QImode};
+  const rtx_code codes[] = {EQ, NE, LT, LE, GT, GE, LTU, LEU, GTU, GEU};
+  int checked = 0;
+  for (int i = 0; i < 4000; i++) {
+    machine_mode m = modes[g.below(3)];
+    rtx_code code = codes[g.below(10)];
+    rtx op0 = g.make(m, g.below(3));
+    rtx op1 = g.below(3) == 0 ? g.make(m, g.below(2)) : g.constant(m);
+    if (g.below(8) == 0)
+      std::swap(op0, op1);
+    if (get_code(op0) == CONST_INT && get_code(op1) == CONST_INT)
+      continue;
+    machine_mode om = get_mode(op0) != VOIDmode ? get_mode(op0) : get_mode(op1);
+    std::string before0 = text(op0), before1 = text(op1);
+    rtx a = op0, b = op1;
+    rtx_code got = simplify_comparison(code, &a, &b);
+    undobuf.records.clear();
+    rtx o0 = read(before0.c_str()), o1 = read(before1.c_str());
+    machine_mode nm = get_mode(a) != VOIDmode ? get_mode(a) : get_mode(b);
+    // A comparison of two constants is decided in the original mode.
+    if (nm == VOIDmode)
+      nm = om;
+    for (int k = 0; k < 8; k++) {
+      evaluator e;
+      for (uint32_t &r : e.regs)
+        r = random_word(g);
+      uint32_t want = e.compare(code, o0, o1, om);
+      if (!e.ok)
+        break;
+      uint32_t have = e.compare(got, a, b, nm);
+      // A narrow shift or rotation seen in a whole register has no single
+      // value here: such results are not checked.
+      if (!e.ok)
+        break;
+      ASSERT_EQ(have, want) << get_rtx_name(code) << " " << before0 << " " << before1 << " -> "
+                            << get_rtx_name(got) << " " << text(a) << " " << text(b);
+      checked++;
+    }
+  }
+  EXPECT_GT(checked, 10000);
+}
+
+} // namespace
