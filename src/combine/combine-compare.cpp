@@ -598,7 +598,9 @@ bool simplify_against_constant(comparison &k) {
           (nonzero_bits(x, mode) & ~(mmask >> (s + extra))) == 0) {
         // No bit of X reaches the sign bit or falls off: both sides by 2^s.
         op0 = x;
-        op1 = gen_const_int(canonical_const(static_cast<uint32_t>(c >> s), width));
+        // A signed test divides the signed constant, the others its bits.
+        uint32_t shifted = (equality || unsigned_or_geu) ? uc >> s : static_cast<uint32_t>(c >> s);
+        op1 = gen_const_int(canonical_const(shifted, width));
         return true;
       }
       if (sign_test && s >= 0 && s < width) {

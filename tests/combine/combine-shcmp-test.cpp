@@ -335,6 +335,10 @@ TEST_F(ShiftCompareTest, ComparisonsOfSimpleValues) {
        GT, "(sign_extend:SI (subreg:QI (reg:SI 80) 0))", "(const_int 200)"},
       {EQ, "(zero_extend:SI (reg:QI 81))", "(const_int 256)", EQ, "(zero_extend:SI (reg:QI 81))",
        "(const_int 256)"},
+      // A left shift of a small value tested for equality with a negative
+      // constant compares with the constant's shifted-down bits.
+      {EQ, "(ashift:SI (zero_extend:SI (reg:HI 80)) (const_int 8))", "(const_int -256)", EQ,
+       "(zero_extend:SI (reg:HI 80))", "(const_int 16777215)"},
       // Narrow values: the machine compares words only, so a narrowing that
       // cannot be widened again is not kept, and a narrow sign test reads
       // the narrow sign bit of the word.
@@ -635,7 +639,32 @@ struct expr_maker {
     case 7: {
       // The shapes of the sign and comparison rules.
       rtx y = leaf(m);
-      switch (below(4)) {
+      rtx small = gen_rtx(AND, SImode, gen_rtx(REG, SImode, 80 + below(4)), gen_const_int(w - 1));
+      switch (below(11)) {
+      case 4:
+        return gen_rtx(ASHIFTRT, m, gen_rtx(ASHIFT, m, y, gen_const_int(w / 2)),
+                       gen_const_int(w / 2));
+      case 5:
+        return gen_rtx(below(2) ? LSHIFTRT : ASHIFTRT, m, y, gen_const_int(w - 1));
+      case 6:
+        return gen_rtx(ABS, m, y);
+      case 7:
+        return m == SImode
+                   ? gen_rtx(ZERO_EXTRACT, m, gen_const_int(1 << below(31)), const1_rtx, small)
+                   : y;
+      case 8:
+        return gen_rtx(AND, m, gen_rtx(ASHIFT, m, const1_rtx, small), y);
+      case 9:
+        return m == SImode
+                   ? y
+                   : gen_rtx(SUBREG, m,
+                             gen_rtx(PLUS, SImode,
+                                     gen_rtx(AND, SImode, gen_rtx(REG, SImode, 81),
+                                             gen_const_int(static_cast<host_wide_int>(lowmask(w)))),
+                                     gen_const_int(-1 - below(20))),
+                             0);
+      case 10:
+        return gen_rtx(AND, m, y, gen_const_int(m == SImode ? 255 : 15));
       case 0:
         return gen_rtx(IOR, m, gen_rtx(PLUS, m, y, constm1_rtx), y);
       case 1:
