@@ -94,6 +94,10 @@ void clear_newpat_used_regs();
 
 uint32_t nonzero_bits(rtx x, machine_mode mode);
 int num_sign_bit_copies(rtx x, machine_mode mode);
+// How many high-order bits of x in mode are already extended: sign copies
+// beyond the sign bit, or known zeros when unsignedp (0 before the
+// function-wide facts are valid).
+int extended_count(rtx x, machine_mode mode, int unsignedp);
 
 // ---- Builders and recognition (combine-recog.cpp) -------------------------------
 
