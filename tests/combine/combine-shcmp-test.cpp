@@ -721,6 +721,44 @@ TEST_F(ShiftCompareTest, RandomShiftsKeepTheirValues) {
   EXPECT_GT(checked, 10000);
 }
 
+// A field of a value of any width taken out as the expanded extraction
+// builds it: a left shift to the top of the word, then a right shift.
+TEST_F(ShiftCompareTest, RandomFieldsKeepTheirValues) {
+  expr_maker g{4321};
+  const machine_mode modes[] = {SImode, HImode, QImode};
+  int checked = 0;
+  for (int i = 0; i < 3000; i++) {
+    machine_mode vm = modes[g.below(3)];
+    int vw = get_mode_bitsize(vm);
+    int len = 1 + g.below(vw);
+    int pos = g.below(vw - len + 1);
+    bool unsignedp = g.below(2) != 0;
+    rtx y = g.make(vm, g.below(3));
+    std::string before = text(y);
+    rtx up = simplify_shift_const(nullptr, ASHIFT, SImode, y, 32 - pos - len);
+    rtx got = simplify_shift_const(nullptr, unsignedp ? LSHIFTRT : ASHIFTRT, SImode, up, 32 - len);
+    undobuf.records.clear();
+    rtx orig = read(before.c_str());
+    for (int k = 0; k < 8; k++) {
+      evaluator e;
+      for (uint32_t &r : e.regs)
+        r = random_word(g);
+      uint32_t field = (e.eval(orig, vm) >> pos) & lowmask(len);
+      if (!unsignedp && len < 32 && (field & (1u << (len - 1))))
+        field |= ~lowmask(len);
+      if (!e.ok)
+        break;
+      uint32_t have = e.eval(got, SImode);
+      if (!e.ok)
+        break;
+      ASSERT_EQ(have, field) << (unsignedp ? "zero" : "sign") << " field " << len << " at " << pos
+                             << " of " << before << " -> " << text(got);
+      checked++;
+    }
+  }
+  EXPECT_GT(checked, 5000);
+}
+
 TEST_F(ShiftCompareTest, RandomComparisonsKeepTheirOutcomes) {
   expr_maker g{777};
   const machine_mode modes[] = {SImode, HImode, QImode};
