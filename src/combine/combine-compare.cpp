@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "combine/combine-internal.h"
-#include "expr/optabs.h"
-#include "tree/stor-layout.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expr/optabs.h"
 #include "rtl/simplify-rtx.h"
+#include "tree/stor-layout.h"
 
 namespace combine_detail {
 
@@ -774,8 +774,8 @@ void finish_comparison(comparison &k) {
 rtx_code simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1) {
   comparison k{code, *pop0, *pop1};
   // The last form whose mode the machine compares: narrowing rules that
-  // leave a mode it cannot compare (and phase 4 cannot widen again) give
-  // way to it.
+  // leave a mode it cannot compare (and finish_comparison cannot widen
+  // again) give way to it.
   comparison saved = k;
 
   k.code = strip_common_operations(k.code, k.op0, k.op1);

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "combine/combine-internal.h"
+#include "driver/toplev.h"
 #include "expr/expr.h"
+#include "rtl/simplify-rtx.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/stor-layout.h"
-#include "driver/toplev.h"
-#include "rtl/simplify-rtx.h"
 
 namespace combine_detail {
 
