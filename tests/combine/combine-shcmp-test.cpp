@@ -771,6 +771,33 @@ TEST_F(ShiftCompareTest, RandomComparisonsKeepTheirOutcomes) {
     rtx op1 = g.below(3) == 0 ? g.make(m, g.below(2)) : g.constant(m);
     if (g.below(8) == 0)
       std::swap(op0, op1);
+    if (g.below(6) == 0) {
+      // The same operation on both sides.
+      int w = get_mode_bitsize(m);
+      rtx a = g.make(m, g.below(2)), b = g.make(m, g.below(2));
+      switch (g.below(4)) {
+      case 0: {
+        static const rtx_code shifts[] = {ASHIFT, LSHIFTRT, ASHIFTRT, ROTATE};
+        rtx_code sc = shifts[g.below(4)];
+        rtx n = gen_const_int(g.below(w));
+        op0 = gen_rtx(sc, m, a, n);
+        op1 = gen_rtx(sc, m, b, n);
+        break;
+      }
+      case 1: {
+        rtx k = g.below(2)
+                    ? gen_const_int(static_cast<host_wide_int>(lowmask(8 * (1 + g.below(2)))))
+                    : g.constant(m);
+        op0 = gen_rtx(AND, m, a, k);
+        op1 = gen_rtx(AND, m, b, k);
+        break;
+      }
+      default:
+        op0 = gen_rtx(g.below(2) ? NOT : NEG, m, a);
+        op1 = gen_rtx(get_code(op0), m, b);
+        break;
+      }
+    }
     if (get_code(op0) == CONST_INT && get_code(op1) == CONST_INT)
       continue;
     machine_mode om = get_mode(op0) != VOIDmode ? get_mode(op0) : get_mode(op1);
