@@ -389,9 +389,7 @@ struct evaluator {
     }
     uint32_t mask = lowmask(w);
     uint32_t sign = 1u << (w - 1);
-    auto sx = [&](uint32_t v) {
-      return static_cast<int32_t>((v & mask) ^ sign) - static_cast<int32_t>(sign);
-    };
+    auto sx = [&](uint32_t v) { return static_cast<int32_t>(((v & mask) ^ sign) - sign); };
     switch (get_code(x)) {
     case REG:
       if (reg_number(x) < 80 || reg_number(x) > 83) {
@@ -545,8 +543,8 @@ struct evaluator {
     }
     uint32_t ua = eval(a, om), ub = eval(b, om);
     uint32_t sign = 1u << (w - 1);
-    int32_t sa = static_cast<int32_t>(ua ^ sign) - static_cast<int32_t>(sign);
-    int32_t sb = static_cast<int32_t>(ub ^ sign) - static_cast<int32_t>(sign);
+    int32_t sa = static_cast<int32_t>((ua ^ sign) - sign);
+    int32_t sb = static_cast<int32_t>((ub ^ sign) - sign);
     switch (code) {
     case EQ:
       return ua == ub;
