@@ -523,6 +523,11 @@ struct evaluator {
     case SIGN_EXTEND:
     case ZERO_EXTEND:
       return eval(gen_rtx(get_code(x), m, xexp(x, 0)), m);
+    case ASHIFT:
+      if (get_code(xexp(x, 1)) == CONST_INT && intval(xexp(x, 1)) >= 0 && intval(xexp(x, 1)) < 32)
+        return (whole(xexp(x, 0), m) << intval(xexp(x, 1))) & mask;
+      ok = false;
+      return 0;
     case SUBREG:
       if (subreg_word(x) != 0 || get_mode_size(get_mode(subreg_reg(x))) > get_mode_size(m)) {
         ok = false;
@@ -816,8 +821,8 @@ TEST_F(ShiftCompareTest, RandomComparisonsKeepTheirOutcomes) {
       if (!e.ok)
         break;
       uint32_t have = e.compare(got, a, b, nm);
-      // A narrow shift or rotation seen in a whole register has no single
-      // value here: such results are not checked.
+      // A narrow right shift or rotation seen in a whole register has no
+      // single value here: such results are not checked.
       if (!e.ok)
         break;
       ASSERT_EQ(have, want) << get_rtx_name(code) << " " << before0 << " " << before1 << " -> "
