@@ -148,6 +148,8 @@ rtx apply_distributive_law(rtx x);
 // ---- Shifts (combine-shift.cpp) -----------------------------------------------------
 
 rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx varop, int count);
+// simplify_and_const_int with a constant result masked by C as well.
+rtx and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t c);
 
 // ---- Comparisons (combine-compare.cpp) ---------------------------------------------
 
