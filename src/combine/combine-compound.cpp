@@ -516,6 +516,7 @@ rtx make_compound_operation(rtx x, rtx_code in_code) {
 }
 
 rtx make_field_assignment(rtx x) {
+  debug_rtx(x);
   rtx dest = set_dest(x);
   rtx src = set_src(x);
   machine_mode mode = get_mode(dest);
@@ -554,18 +555,38 @@ rtx make_field_assignment(rtx x) {
   }
 
   // A constant field: the object with the field's bits cleared, or'ed with
-  // the new field value.
-  if (src_code != IOR)
+  // the new field value.  A store into a narrower object takes the low
+  // part of the operation done in a wider mode; only the object's bits
+  // matter then.
+  rtx ior = src;
+  if (src_code == SUBREG && subreg_lowpart_p(src) && get_code(subreg_reg(src)) == IOR &&
+      get_mode_class(get_mode(subreg_reg(src))) == int_class &&
+      get_mode_bitsize(get_mode(subreg_reg(src))) <= 32 &&
+      get_mode_size(get_mode(src)) < get_mode_size(get_mode(subreg_reg(src))) &&
+      get_mode(src) == mode)
+    ior = subreg_reg(src);
+  if (get_code(ior) != IOR)
     return x;
+  // The object an operand of the wide operation stands for.
+  auto object_of = [&](rtx z) -> rtx {
+    if (ior == src)
+      return z;
+    if (get_code(z) == SUBREG && subreg_lowpart_p(z) && get_mode(subreg_reg(z)) == mode)
+      return subreg_reg(z);
+    return nullptr;
+  };
+  auto field_of = [&](rtx op) {
+    rtx z = get_code(op) == AND && get_code(xexp(op, 1)) == CONST_INT ? object_of(xexp(op, 0))
+                                                                      : nullptr;
+    return z && same_field_object_p(dest, z);
+  };
   rtx masked, other;
-  if (get_code(xexp(src, 0)) == AND && get_code(xexp(xexp(src, 0), 1)) == CONST_INT &&
-      same_field_object_p(dest, xexp(xexp(src, 0), 0))) {
-    masked = xexp(src, 0);
-    other = xexp(src, 1);
-  } else if (get_code(xexp(src, 1)) == AND && get_code(xexp(xexp(src, 1), 1)) == CONST_INT &&
-             same_field_object_p(dest, xexp(xexp(src, 1), 0))) {
-    masked = xexp(src, 1);
-    other = xexp(src, 0);
+  if (field_of(xexp(ior, 0))) {
+    masked = xexp(ior, 0);
+    other = xexp(ior, 1);
+  } else if (field_of(xexp(ior, 1))) {
+    masked = xexp(ior, 1);
+    other = xexp(ior, 0);
   } else {
     return x;
   }
@@ -582,7 +603,7 @@ rtx make_field_assignment(rtx x) {
   machine_mode m =
       get_code(assign) == STRICT_LOW_PART ? get_mode(xexp(assign, 0)) : get_mode(assign);
   uint32_t mask = get_mode_bitsize(m) >= 32 ? 0xffffffffu : lowmask(len);
-  rtx field = force_to_mode(simplify_shift_const(nullptr, LSHIFTRT, get_mode(src), other, pos), m,
+  rtx field = force_to_mode(simplify_shift_const(nullptr, LSHIFTRT, get_mode(ior), other, pos), m,
                             mask, dest, 0);
   return gen_rtx_combine(SET, VOIDmode, assign, field);
 }
