@@ -516,7 +516,6 @@ rtx make_compound_operation(rtx x, rtx_code in_code) {
 }
 
 rtx make_field_assignment(rtx x) {
-  debug_rtx(x);
   rtx dest = set_dest(x);
   rtx src = set_src(x);
   machine_mode mode = get_mode(dest);
