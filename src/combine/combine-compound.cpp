@@ -95,7 +95,37 @@ bool same_field_object_p(rtx dest, rtx y) {
   return v && rtx_equal_p(v, y);
 }
 
+// Whether some insn of the machine takes a field extraction as its source
+// (or, for IN_DEST, a field as its destination), of a register or of
+// memory.  Without one, a general extraction only stops recognition.
+bool field_insn_exists(int in_dest) {
+  if (field_insns_answer != field_insns::ask)
+    return field_insns_answer == field_insns::yes;
+  rtx reg = gen_rtx(REG, SImode, first_pseudo_register);
+  rtx objects[] = {gen_rtx(REG, SImode, first_pseudo_register + 1),
+                   gen_rtx(MEM, QImode, gen_rtx(REG, SImode, first_pseudo_register + 1))};
+  for (rtx object : objects)
+    for (rtx_code code : {ZERO_EXTRACT, SIGN_EXTRACT}) {
+      if (in_dest && code == SIGN_EXTRACT)
+        continue;
+      rtx field = gen_rtx(code, SImode, object, gen_const_int(3), gen_const_int(2));
+      rtx pat = in_dest ? gen_rtx(SET, VOIDmode, field, reg) : gen_rtx(SET, VOIDmode, reg, field);
+      int clobbers = 0;
+      if (recog(pat, nullptr, &clobbers) >= 0)
+        return true;
+    }
+  return false;
+}
+
+bool general_extraction_p(rtx x) {
+  if (get_code(x) == SUBREG)
+    x = subreg_reg(x);
+  return get_code(x) == ZERO_EXTRACT || get_code(x) == SIGN_EXTRACT;
+}
+
 } // namespace
+
+field_insns field_insns_answer = field_insns::ask;
 
 rtx expand_compound_operation(rtx x) {
   int unsignedp = 0, len, pos;
@@ -428,7 +458,7 @@ rtx make_compound_operation(rtx x, rtx_code in_code) {
       rtx shift = subreg_reg(op0);
       new_rtx = make_extraction(get_mode(shift), make_compound_operation(xexp(shift, 0), next_code),
                                 0, xexp(shift, 1), i, 1, 0, in_compare);
-    } else if (i > 0 && (op0_code == XOR || op0_code == IOR) &&
+    } else if (i > 0 && (op0_code == XOR || op0_code == IOR) && field_insn_exists(0) &&
                get_code(xexp(op0, 0)) == LSHIFTRT && get_code(xexp(op0, 1)) == LSHIFTRT) {
       // Each shift masked on its own may become an extraction.
       new_rtx = make_compound_operation(
@@ -502,6 +532,10 @@ rtx make_compound_operation(rtx x, rtx_code in_code) {
     break;
   }
 
+  // A general extraction no insn takes would only keep the combination
+  // from being recognised: the shifts and masks stay.
+  if (new_rtx && general_extraction_p(new_rtx) && !field_insn_exists(0))
+    new_rtx = nullptr;
   if (new_rtx) {
     x = gen_lowpart_for_combine(mode, new_rtx);
     code = get_code(x);
@@ -548,7 +582,7 @@ rtx make_field_assignment(rtx x) {
     value = const1_rtx;
   }
   if (value) {
-    if (!assign || refusal_p(assign))
+    if (!assign || refusal_p(assign) || (general_extraction_p(assign) && !field_insn_exists(1)))
       return x;
     return gen_rtx_combine(SET, VOIDmode, assign, value);
   }
@@ -597,7 +631,7 @@ rtx make_field_assignment(rtx x) {
       (kept & nonzero_bits(other, get_mode(other))) != 0)
     return x;
   assign = make_extraction(VOIDmode, dest, pos, nullptr, len, 1, 1, 0);
-  if (!assign || refusal_p(assign))
+  if (!assign || refusal_p(assign) || (general_extraction_p(assign) && !field_insn_exists(1)))
     return x;
   machine_mode m =
       get_code(assign) == STRICT_LOW_PART ? get_mode(xexp(assign, 0)) : get_mode(assign);

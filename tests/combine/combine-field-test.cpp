@@ -45,6 +45,7 @@ struct CombineFieldTest : testing::Test {
     undobuf.records.clear();
   }
   void TearDown() override {
+    field_insns_answer = field_insns::ask;
     undobuf.records.clear();
     target_flags = saved_flags;
     reg_n_sets = saved_sets;
@@ -258,6 +259,8 @@ TEST_F(CombineFieldTest, Extractions) {
 }
 
 TEST_F(CombineFieldTest, CompoundForms) {
+  // The rules as on a machine with insns for general extractions.
+  field_insns_answer = field_insns::yes;
   struct compound_case {
     const char *rtl;
     rtx_code context;
@@ -304,6 +307,7 @@ TEST_F(CombineFieldTest, CompoundForms) {
 }
 
 TEST_F(CombineFieldTest, FieldAssignments) {
+  field_insns_answer = field_insns::yes;
   // Register 81 holds at most the low byte, 82 may have bit 9 set.
   reg_nonzero_bits[81] = 0xff;
   reg_nonzero_bits[82] = 0x3ff;
@@ -357,6 +361,43 @@ TEST_F(CombineFieldTest, FieldAssignments) {
                "-256)) (reg:SI 81)))");
   rtx got = make_field_assignment(v);
   EXPECT_NE(get_code(set_dest(got)), MEM);
+}
+
+TEST_F(CombineFieldTest, NoGeneralFieldsWithoutTheirInsns) {
+  // This machine has no insn that takes a general extraction or stores into
+  // a field: shifts and masks stay; extensions and narrower references are
+  // still made.
+  struct keep_case {
+    const char *rtl;
+    const char *want; // null: unchanged
+  };
+  const keep_case compounds[] = {
+      {"(and:SI (lshiftrt:SI (reg:SI 80) (const_int 3)) (const_int 7))", nullptr},
+      {"(and:SI (xor:SI (lshiftrt:SI (reg:SI 80) (const_int 8)) (lshiftrt:SI (reg:SI 81) "
+       "(const_int 4))) (const_int 15))",
+       nullptr},
+      {"(and:SI (lshiftrt:SI (reg:SI 80) (const_int 8)) (const_int 255))", nullptr},
+      {"(and:SI (lshiftrt:SI (mem:SI (reg:SI 80)) (const_int 8)) (const_int 255))",
+       "(zero_extend:SI (mem:QI (plus:SI (reg:SI 80) (const_int 2))))"},
+      {"(ashiftrt:SI (ashift:SI (reg:SI 80) (const_int 16)) (const_int 16))",
+       "(sign_extend:SI (subreg:HI (reg:SI 80) 0))"},
+  };
+  set_big_endian(true);
+  for (const keep_case &c : compounds) {
+    rtx x = read(c.rtl);
+    std::string before = text(x);
+    EXPECT_EQ(text(make_compound_operation(x, SET)), c.want ? c.want : before) << c.rtl;
+    undobuf.records.clear();
+  }
+  reg_nonzero_bits[81] = 0xff;
+  rtx r = read("(set (reg:SI 80) (ior:SI (and:SI (reg:SI 80) (const_int -256)) (reg:SI 81)))");
+  EXPECT_EQ(make_field_assignment(r), r);
+  rtx b = read("(set (reg:SI 80) (ior:SI (ashift:SI (const_int 1) (reg:SI 84)) (reg:SI 80)))");
+  EXPECT_EQ(make_field_assignment(b), b);
+  rtx m = read("(set (mem:SI (reg:SI 85)) (ior:SI (and:SI (mem:SI (reg:SI 85)) (const_int -256)) "
+               "(reg:SI 81)))");
+  EXPECT_EQ(text(make_field_assignment(m)),
+            "(set (mem:QI (plus:SI (reg:SI 85) (const_int 3))) (subreg:QI (reg:SI 81) 0))");
 }
 
 } // namespace
