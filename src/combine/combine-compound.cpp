@@ -56,29 +56,31 @@ field_modes bit_field_modes(int in_dest, int unsignedp) {
   return {insn_operand_mode[code][1], insn_operand_mode[code][3], insn_operand_mode[code][0]};
 }
 
-bool contains_mem_p(rtx x) {
-  if (get_code(x) == MEM)
-    return true;
+bool mentions_hard_reg_p(rtx x) {
+  if (get_code(x) == REG)
+    return reg_number(x) < first_pseudo_register;
   const char *fmt = get_rtx_format(get_code(x));
   for (int i = 0; i < get_rtx_length(get_code(x)); i++)
-    if (fmt[i] == 'e' && xexp(x, i) && contains_mem_p(xexp(x, i)))
+    if (fmt[i] == 'e' && xexp(x, i) && mentions_hard_reg_p(xexp(x, i)))
       return true;
   return false;
 }
 
 // The value a register was last given, when it still holds at the insn
-// being combined.  A value read from memory only holds when nothing has
-// stored into memory since the register was set.
+// being combined: nothing it reads (registers, memory, call-clobbered
+// registers) may have changed since the register was set.
 rtx current_last_value(rtx x) {
   rtx v = get_last_value(x);
-  if (!v || !contains_mem_p(v))
-    return v;
+  if (!v)
+    return nullptr;
   rtx reg = get_code(x) == SUBREG ? subreg_reg(x) : x;
   if (get_code(reg) != REG || reg_number(reg) >= combine_max_regno)
     return nullptr;
   rtx setter = reg_last_set[static_cast<size_t>(reg_number(reg))];
-  if (!setter || !has_cuid(setter) || cuid_of(setter) >= subst_low_cuid ||
-      mem_last_set > cuid_of(setter))
+  if (!setter || !has_cuid(setter) || cuid_of(setter) >= subst_low_cuid)
+    return nullptr;
+  int set_cuid = cuid_of(setter);
+  if (use_crosses_set_p(v, set_cuid) || (mentions_hard_reg_p(v) && last_call_cuid > set_cuid))
     return nullptr;
   return v;
 }
