@@ -204,7 +204,8 @@ rtx expand_field_assignment(rtx x) {
       inner = xexp(dest, 0);
       len = intval(xexp(dest, 1));
       pos = xexp(dest, 2);
-      if (intval(pos) < 0 || len <= 0 || intval(pos) + len > get_mode_bitsize(get_mode(inner)))
+      if (intval(pos) < 0 || len <= 0 ||
+          int64_t{intval(pos)} + len > get_mode_bitsize(get_mode(inner)))
         return x;
     } else if (get_code(dest) == SUBREG &&
                (get_mode_size(get_mode(dest)) + units_per_word() - 1) / units_per_word() ==
