@@ -332,6 +332,11 @@ TEST_F(CombineFieldTest, FieldAssignments) {
        "(set (zero_extract:SI (reg:SI 80) (const_int 1) (reg:SI 84)) (const_int 1))", nullptr},
       {"(set (reg:SI 80) (and:SI (rotate:SI (const_int -2) (reg:SI 84)) (reg:SI 80)))",
        "(set (zero_extract:SI (reg:SI 80) (const_int 1) (reg:SI 84)) (const_int 0))", nullptr},
+      // The complement of the bit taken in a narrower mode.
+      {"(set (reg:QI 80) (and:QI (subreg:QI (rotate:SI (const_int -2) (reg:SI 84)) 0) (reg:QI "
+       "80)))",
+       "(set (zero_extract:SI (subreg:SI (reg:QI 80) 0) (const_int 1) (reg:SI 84)) (const_int 0))",
+       nullptr},
       // A byte of a word in memory: a byte store at the order's offset.
       {"(set (mem:SI (reg:SI 85)) (ior:SI (and:SI (mem:SI (reg:SI 85)) (const_int -65281)) "
        "(ashift:SI (reg:SI 81) (const_int 8))))",
