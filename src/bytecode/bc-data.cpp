@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bytecode/bc-emit.h"
+#include "bytecode/bc-expand.h"
 #include "driver/toplev.h"
 #include "output/varasm.h"
 #include "target/target-facts.h"
@@ -60,6 +61,24 @@ void bc_output_data_constructor(tree constructor) {
   data_section();
 }
 
+void bc_emit_real(real_value value, machine_mode mode) {
+  uint32_t image[2];
+  int words;
+  if (mode == SFmode) {
+    image[0] = etarsingle(value);
+    words = 1;
+  } else if (mode == DFmode) {
+    etardouble(value, image);
+    words = 2;
+  } else {
+    std::abort();
+  }
+  unsigned char bytes[8];
+  for (int i = 0; i < words; i++)
+    bc_store_word_le(bytes + 4 * i, image[i]);
+  bc_emit(bytes, 4 * words);
+}
+
 void bc_assemble_integer(tree exp, int size) {
   exp = fold(exp);
   while (exp->code == nop_expr || exp->code == convert_expr || exp->code == non_lvalue_expr)
@@ -89,10 +108,22 @@ void bc_assemble_integer(tree exp, int size) {
   auto high = constant ? static_cast<uint32_t>(tree_int_cst_high(constant)) : 0u;
 
   if (addr) {
-    tree var = tree_operand(addr, 0);
-    if (size != 4 || var->code != var_decl)
+    if (size != 4)
       std::abort();
-    bc_emit_labelref(identifier_pointer(as_decl(var)->assembler_name), static_cast<int32_t>(low));
+    tree object = tree_operand(addr, 0);
+    if (object->code == var_decl && !as_decl(object)->rtl) {
+      bc_emit_labelref(identifier_pointer(as_decl(object)->assembler_name),
+                       static_cast<int32_t>(low));
+      return;
+    }
+    // Functions, fields and elements of variables and pooled constants are
+    // relocated against the symbol of the object that holds them.
+    address_constant value;
+    decode_addr_const(addr, &value);
+    const char *name = bc_rtx_name(value.base);
+    if (!name)
+      std::abort();
+    bc_emit_labelref(name, static_cast<int32_t>(low + static_cast<uint32_t>(value.offset)));
     return;
   }
   unsigned char bytes[8];

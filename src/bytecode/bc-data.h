@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "coretypes.h"
+#include "real/real.h"
+#include "rtl/machmode.h"
 
 void bc_make_decl_rtl(tree decl, const char *asmspec, int top_level);
 void bc_output_ascii(FILE *file, const char *bytes, int size);
@@ -13,3 +15,6 @@ void bc_output_data_constructor(tree constructor);
 // An integer constant, or the address of a variable plus a constant, as
 // size bytes of the current segment.
 void bc_assemble_integer(tree exp, int size);
+// The target image of an SFmode or DFmode value in the current segment, its
+// words in the target's order.
+void bc_emit_real(real_value value, machine_mode mode);

@@ -469,6 +469,12 @@ bc_label *bytecode_bc_label(rtx x) {
   return rtx_labels[static_cast<size_t>(i)];
 }
 
+int32_t bytecode_label_index(rtx x) {
+  if (!bc_label_rtx_p(x))
+    std::abort();
+  return xint(x, 3);
+}
+
 int32_t bytecode_label_offset(rtx x) {
   return bytecode_bc_label(x)->offset;
 }

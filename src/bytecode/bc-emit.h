@@ -158,6 +158,9 @@ bool bc_label_rtx_p(rtx x);
 const char *bytecode_label_name(rtx x);
 bc_label *bytecode_bc_label(rtx x);
 int32_t bytecode_label_offset(rtx x);
+// The number of the label record behind the rtx, also once the record is
+// freed: it tells labels apart without reaching the record.
+int32_t bytecode_label_index(rtx x);
 void bc_print_rtl(FILE *file, rtx x);
 
 // ---- Opcodes --------------------------------------------------------------------------

@@ -543,6 +543,9 @@ void bc_expand_constructor(tree exp) {
   int32_t size = int_size_in_bytes(type);
   const char *label = bc_gen_constr_label();
   if (exp->constant) {
+    // The constants whose addresses it holds are placed first, so that
+    // they have their labels and do not land inside it.
+    output_addressed_constants(exp);
     bc_align_const(2);
     bc_emit_const_labeldef(label);
     bc_output_constructor(exp, size);

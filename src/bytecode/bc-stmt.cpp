@@ -14,6 +14,7 @@
 #include "driver/toplev.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
+#include "output/varasm.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/tree.h"
@@ -122,6 +123,19 @@ rtx decl_label(tree label) {
 
 } // namespace
 
+namespace {
+
+// The labels that the statement and expression expanders make while
+// bytecode is written are bytecode labels of the function being written.
+rtx bytecode_label_maker() {
+  return output_bytecode ? new_label_rtx() : nullptr;
+}
+struct label_maker_installation {
+  label_maker_installation() { set_label_maker(bytecode_label_maker); }
+} install_label_maker;
+
+} // namespace
+
 bc_label *bc_label_of(rtx label) {
   return bytecode_bc_label(label);
 }
@@ -165,7 +179,7 @@ void bc_expand_function_end() {
   bc_expand_null_return();
   bc_fixup_gotos();
   const char *ptrconsts = bc_end_function();
-  bc_text();
+  text_section();
   bc_align_const(2);
   bc_emit_const_labeldef(bytecode_label_name(this_function_callinfo));
   unsigned char word[4];
@@ -234,11 +248,30 @@ void bc_expand_start_cond(tree cond, int exitflag) {
   emit_jump_to(bc_op_jump_if_false, bc_label_of(c->data.cond.else_label));
 }
 
+void bc_expand_start_elseif(tree cond) {
+  nesting_entry *c = stmt_state.cond_stack;
+  if (!c->data.cond.end_label)
+    c->data.cond.end_label = new_label_rtx();
+  emit_jump_to(bc_op_jump, bc_label_of(c->data.cond.end_label));
+  define(c->data.cond.else_label);
+  bc_expand_elseif(cond);
+}
+
+void bc_expand_elseif(tree cond) {
+  nesting_entry *c = stmt_state.cond_stack;
+  c->data.cond.else_label = new_label_rtx();
+  bc_expand_expr(cond);
+  bc_expand_truth_conversion(cond->type);
+  emit_jump_to(bc_op_jump_if_false, bc_label_of(c->data.cond.else_label));
+}
+
 void bc_expand_start_else() {
   nesting_entry *c = stmt_state.cond_stack;
   rtx aside = c->data.cond.else_label;
   c->data.cond.else_label = nullptr;
-  c->data.cond.end_label = new_label_rtx();
+  // After an elseif the end label exists already and has jumps to it.
+  if (!c->data.cond.end_label)
+    c->data.cond.end_label = new_label_rtx();
   emit_jump_to(bc_op_jump, bc_label_of(c->data.cond.end_label));
   define(aside);
 }
@@ -275,6 +308,34 @@ int bc_expand_exit_loop_if_false(nesting_entry *whichloop, tree cond) {
   bc_expand_truth_conversion(cond->type);
   bc_expand_goto_internal(bc_op_jump_if_false, l->data.loop.bottom_label, nullptr);
   return 1;
+}
+
+int bc_expand_continue_loop(nesting_entry *whichloop) {
+  stmt_state.last_expr_type = nullptr;
+  nesting_entry *l = whichloop ? whichloop : stmt_state.loop_stack;
+  if (!l)
+    return 0;
+  bc_expand_goto_internal(bc_op_jump, l->data.loop.continue_label, nullptr);
+  return 1;
+}
+
+int bc_expand_exit_loop(nesting_entry *whichloop) {
+  stmt_state.last_expr_type = nullptr;
+  nesting_entry *l = whichloop ? whichloop : stmt_state.loop_stack;
+  if (!l)
+    return 0;
+  bc_expand_goto_internal(bc_op_jump, l->data.loop.bottom_label, nullptr);
+  return 1;
+}
+
+int bc_expand_exit_something() {
+  stmt_state.last_expr_type = nullptr;
+  for (nesting_entry *n = stmt_state.nesting_stack; n; n = n->enclosing)
+    if (n->exit_label) {
+      bc_expand_goto_internal(bc_op_jump, n->exit_label, nullptr);
+      return 1;
+    }
+  return 0;
 }
 
 void bc_expand_end_loop() {
@@ -500,4 +561,9 @@ void bc_expand_label(tree label) {
 
 void bc_expand_goto(tree label) {
   bc_expand_goto_internal(bc_op_jump, decl_label(label), label);
+}
+
+void bc_expand_asm() {
+  error("asm statements not allowed in interpreter");
+  stmt_state.last_expr_type = nullptr;
 }

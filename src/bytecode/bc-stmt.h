@@ -30,11 +30,19 @@ void bc_expand_fixup(int opcode, rtx label, int32_t stack_level);
 void bc_fixup_gotos();
 
 void bc_expand_start_cond(tree cond, int exitflag);
+void bc_expand_start_elseif(tree cond);
+void bc_expand_elseif(tree cond);
 void bc_expand_start_else();
 void bc_expand_end_cond();
 nesting_entry *bc_expand_start_loop(int exitflag);
 void bc_expand_loop_continue_here();
 int bc_expand_exit_loop_if_false(nesting_entry *whichloop, tree cond);
+// Jumps to the continue point or the end of a loop (the innermost one when
+// whichloop is null), or out of the innermost construct with an exit
+// label; 0 when there is none.
+int bc_expand_continue_loop(nesting_entry *whichloop);
+int bc_expand_exit_loop(nesting_entry *whichloop);
+int bc_expand_exit_something();
 void bc_expand_end_loop();
 void bc_expand_start_bindings(int exit_flag);
 void bc_expand_end_bindings(tree vars, int mark_ends, int dont_jump_in);
@@ -55,3 +63,6 @@ void bc_expand_computed_goto(tree exp);
 void bc_expand_expr_stmt(tree exp);
 void bc_expand_label(tree label);
 void bc_expand_goto(tree label);
+// An asm statement of either form: refused, the interpreter has no
+// assembler.
+void bc_expand_asm();

@@ -24,6 +24,12 @@ bool recorded_usable(rtx x, machine_mode mode) {
   return setter != nullptr && has_cuid(setter) && cuid_of(setter) < subst_low_cuid;
 }
 
+// A subreg that marks a variable promoted to a wider register, kept
+// extended there the way UNSIGNEDP says ("/s" set, "/u" for unsigned).
+bool promoted_subreg_p(rtx x, bool unsignedp) {
+  return x->s_flag && static_cast<bool>(x->u_flag) == unsignedp;
+}
+
 } // namespace
 
 uint32_t nonzero_bits(rtx x, machine_mode mode) {
@@ -172,6 +178,9 @@ uint32_t nonzero_bits(rtx x, machine_mode mode) {
   case SUBREG: {
     rtx reg = subreg_reg(x);
     machine_mode rm = get_mode(reg);
+    // A promoted variable kept zero-extended in its wider register.
+    if (promoted_subreg_p(x, true))
+      nonzero = get_mode_mask(xmode) & nonzero_bits(reg, xmode);
     if (get_mode_size(rm) <= units_per_word() && get_mode_bitsize(rm) <= 32 &&
         get_mode_class(rm) == int_class && get_mode_class(xmode) == int_class) {
       // A low part keeps the register's known bits; a paradoxical one
@@ -207,7 +216,9 @@ uint32_t nonzero_bits(rtx x, machine_mode mode) {
       if (c > 0 && (inner & (1u << (iw - 1 - c))))
         inner |= lowmask(c) << (iw - c);
     } else if (code == ASHIFT) {
-      inner = (inner << c) & im;
+      // In a wider register the whole value moves, and the bits shifted
+      // past the inner mode stay.
+      inner = op << c;
     } else {
       int cc = c % iw;
       inner = cc == 0 ? inner : (((inner << cc) | (inner >> (iw - cc))) & im);
@@ -246,6 +257,9 @@ int num_sign_bit_copies(rtx x, machine_mode mode) {
       return 1;
     return nz == 0 ? width : width - floor_log2_wide(nz) - 1;
   };
+  // A promoted variable kept sign-extended in its wider register.
+  if (code == SUBREG && promoted_subreg_p(x, false))
+    return std::max(width - get_mode_bitsize(xmode) + 1, num_sign_bit_copies(subreg_reg(x), mode));
   if (wider && code != CONST_INT)
     return general();
 
@@ -374,6 +388,17 @@ int num_sign_bit_copies(rtx x, machine_mode mode) {
   default:
     return general();
   }
+}
+
+int extended_count(rtx x, machine_mode mode, int unsignedp) {
+  if (!nonzero_sign_valid)
+    return 0;
+  if (!unsignedp)
+    return num_sign_bit_copies(x, mode) - 1;
+  int width = get_mode_bitsize(mode);
+  if (width == 0 || width > 32)
+    return 0;
+  return width - 1 - floor_log2_wide(nonzero_bits(x, mode));
 }
 
 } // namespace combine_detail

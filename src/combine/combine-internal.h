@@ -94,6 +94,10 @@ void clear_newpat_used_regs();
 
 uint32_t nonzero_bits(rtx x, machine_mode mode);
 int num_sign_bit_copies(rtx x, machine_mode mode);
+// How many high-order bits of x in mode are already extended: sign copies
+// beyond the sign bit, or known zeros when unsignedp (0 before the
+// function-wide facts are valid).
+int extended_count(rtx x, machine_mode mode, int unsignedp);
 
 // ---- Builders and recognition (combine-recog.cpp) -------------------------------
 
@@ -116,6 +120,16 @@ rtx *find_split_point(rtx *loc, rtx insn);
 // ---- Substitution and simplification (combine-simplify.cpp) ----------------------
 
 rtx subst(rtx x, rtx from, rtx to, int in_dest, int unique_copy);
+// The rewrite of one expression whose operands are already simplified.
+rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest);
+
+// ---- Conditional values (combine-cond.cpp) ------------------------------------------
+
+// The condition under which X is *PTRUE (else *PFALSE), or null with both
+// set to X.
+rtx if_then_else_cond(rtx x, rtx *ptrue, rtx *pfalse);
+// X rewritten in place (recorded) under the fact (COND REG VAL).
+rtx known_cond(rtx x, rtx_code cond, rtx reg, rtx val);
 
 // ---- Compound operations (combine-compound.cpp) ------------------------------------
 

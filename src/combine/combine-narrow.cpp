@@ -7,11 +7,28 @@
 #include "driver/toplev.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
+#include "rtl/rtx-cost.h"
 #include "rtl/simplify-rtx.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"
 
 namespace combine_detail {
+
+namespace {
+
+// V cut to the width of MODE and sign-extended from it: the canonical
+// const_int of that mode.
+host_wide_int sign_extend_from(uint32_t v, machine_mode mode) {
+  int w = get_mode_bitsize(mode);
+  if (w > 0 && w < 32) {
+    v &= lowmask(w);
+    if (v & (1u << (w - 1)))
+      v |= ~lowmask(w);
+  }
+  return static_cast<host_wide_int>(v);
+}
+
+} // namespace
 
 rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_select) {
   rtx_code code = get_code(x);
@@ -41,18 +58,14 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
   uint32_t nonzero = nonzero_bits(x, mode);
   if (!just_select && (nonzero & mask) == 0)
     return const0_rtx;
-  if (code == CONST_INT) {
-    uint32_t v = static_cast<uint32_t>(intval(x)) & mask;
-    int w = get_mode_bitsize(mode);
-    if (w > 0 && w < 32 && (v & (1u << (w - 1))))
-      v |= ~lowmask(w);
-    return gen_const_int(static_cast<host_wide_int>(v));
-  }
+  if (code == CONST_INT)
+    return gen_const_int(sign_extend_from(static_cast<uint32_t>(intval(x)) & mask, mode));
   if (get_mode_size(xmode) < get_mode_size(mode) && (get_mode_mask(xmode) & ~mask) == 0)
     return gen_lowpart_for_combine(mode, x);
   if (xmode == mode && code != SUBREG && (nonzero & ~mask) == 0)
     return x;
 
+  int xwidth = get_mode_bitsize(xmode);
   auto binary = [&](uint32_t m) {
     rtx op0 =
         gen_lowpart_for_combine(op_mode, force_to_mode(xexp(x, 0), mode, m, reg, next_select));
@@ -74,6 +87,11 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
   switch (code) {
   case CLOBBER:
     return x;
+  case USE:
+    // The marker of a wide object: only its operand's bits can be wanted.
+    if (get_mode(xexp(x, 0)) != VOIDmode && (mask & ~get_mode_mask(get_mode(xexp(x, 0)))) == 0)
+      return force_to_mode(xexp(x, 0), mode, mask, reg, next_select);
+    break;
   case SIGN_EXTEND:
   case ZERO_EXTEND:
   case ZERO_EXTRACT:
@@ -83,6 +101,10 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
       return force_to_mode(tem, mode, mask, reg, next_select);
     break;
   }
+  case REG:
+    if (reg && (rtx_equal_p(get_last_value(reg), x) || rtx_equal_p(reg, get_last_value(x))))
+      x = reg;
+    break;
   case SUBREG:
     if (subreg_lowpart_p(x) && get_mode_class(get_mode(subreg_reg(x))) == int_class &&
         get_mode_bitsize(get_mode(subreg_reg(x))) <= 32 &&
@@ -97,24 +119,71 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
       if (get_code(x) == AND && get_code(xexp(x, 1)) == CONST_INT &&
           static_cast<uint32_t>(intval(xexp(x, 1))) == mask)
         x = xexp(x, 0);
+      // The bits outside the mask may be kept instead of cleared when a
+      // constant with more one bits is cheaper.
+      if (get_code(x) == AND && get_code(xexp(x, 1)) == CONST_INT && get_mode(x) != VOIDmode &&
+          get_mode_mask(get_mode(x)) != mask && get_mode_bitsize(get_mode(x)) <= 32) {
+        machine_mode m = get_mode(x);
+        uint32_t k = static_cast<uint32_t>(intval(xexp(x, 1))) | (get_mode_mask(m) & ~mask);
+        rtx y = gen_binary(AND, m, xexp(x, 0), gen_const_int(sign_extend_from(k, m)));
+        if (rtx_cost(y, SET) < rtx_cost(x, SET))
+          x = y;
+      }
     } else {
       binary(mask);
     }
     break;
-  case PLUS:
+  case PLUS: {
+    // A mask that only clears low bits (an alignment): the constant's
+    // cleared bits cannot carry into the wanted ones when the other operand
+    // has none of them, so they may go.
+    uint32_t s = static_cast<uint32_t>(sign_extend_from(mask, mode));
+    uint32_t live = get_mode_mask(op_mode);
+    rtx c = xexp(x, 1);
+    if (get_code(c) == CONST_INT && exact_log2_wide(0u - s) >= 0 &&
+        (nonzero_bits(xexp(x, 0), mode) & ~mask) == 0 &&
+        (static_cast<uint32_t>(intval(c)) & ~mask & live) != 0)
+      return force_to_mode(
+          plus_constant_wide(xexp(x, 0),
+                             sign_extend_from(static_cast<uint32_t>(intval(c)) & mask, xmode)),
+          mode, mask, reg, next_select);
+    binary(fuller);
+    break;
+  }
   case MINUS:
   case MULT:
     binary(fuller);
     break;
   case IOR:
-  case XOR:
+  case XOR: {
+    // (op (lshiftrt F s) C) is (lshiftrt (op F C<<s) s) when C << s stays
+    // inside the mode.
+    rtx op0 = xexp(x, 0), c = xexp(x, 1);
+    if (get_code(op0) == LSHIFTRT && get_code(xexp(op0, 1)) == CONST_INT &&
+        intval(xexp(op0, 1)) >= 0 && intval(xexp(op0, 1)) < 32 && get_code(c) == CONST_INT) {
+      int s = intval(xexp(op0, 1));
+      uint32_t cv = static_cast<uint32_t>(intval(c));
+      if (s + floor_log2_wide(cv) < xwidth && (cv & ~nonzero_bits(op0, xmode)) == 0) {
+        rtx inner = gen_binary(code, xmode, xexp(op0, 0),
+                               gen_const_int(sign_extend_from((cv & mask) << s, xmode)));
+        return force_to_mode(gen_binary(LSHIFTRT, xmode, inner, xexp(op0, 1)), mode, mask, reg,
+                             next_select);
+      }
+    }
     binary(mask);
     break;
+  }
   case ASHIFT: {
     rtx count = xexp(x, 1);
-    if (get_code(count) == CONST_INT && intval(count) >= 0 &&
-        intval(count) < get_mode_bitsize(op_mode)) {
-      uint32_t m = mask >> intval(count);
+    int width = get_mode_bitsize(mode);
+    bool const_count = get_code(count) == CONST_INT;
+    if (const_count ? intval(count) >= 0 && intval(count) < width
+                    : get_mode(count) != VOIDmode &&
+                          nonzero_bits(count, get_mode(count)) < static_cast<uint32_t>(width)) {
+      uint32_t m = fuller;
+      if (const_count && intval(count) < get_mode_bitsize(op_mode) &&
+          get_mode_bitsize(op_mode) <= 32)
+        m = mask >> intval(count);
       rtx op0 =
           gen_lowpart_for_combine(op_mode, force_to_mode(xexp(x, 0), op_mode, m, reg, next_select));
       if (op_mode != xmode || op0 != xexp(x, 0))
@@ -133,20 +202,65 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
       if (op_mode != xmode || inner != xexp(x, 0))
         x = gen_binary(LSHIFTRT, op_mode, inner, count);
     }
+    // Only sign copies wanted: one shift that brings them down suffices.
+    // The wanted bits must all be copies in the original too: above the
+    // shifted-down copies it has zeros.
+    if (get_code(x) == LSHIFTRT && get_code(xexp(x, 1)) == CONST_INT && intval(xexp(x, 1)) >= 0) {
+      rtx y = xexp(x, 0);
+      int c = intval(xexp(x, 1));
+      int w = get_mode_bitsize(get_mode(x));
+      int copies = num_sign_bit_copies(y, get_mode(y));
+      int k = exact_log2_wide(mask + 1);
+      if (c + copies >= w && k >= 0 && copies >= k && k <= w - c && w - k != c)
+        x = gen_binary(LSHIFTRT, get_mode(x), y, gen_const_int(w - k));
+    }
     break;
   }
   case ASHIFTRT: {
-    int w = get_mode_bitsize(xmode);
+    int w = xwidth;
+    if (w == 0)
+      break;
     if (mask == (1u << (w - 1)))
       return force_to_mode(xexp(x, 0), mode, mask, reg, next_select);
     rtx count = xexp(x, 1);
-    if (get_code(count) == CONST_INT && intval(count) >= 0 && intval(count) < w) {
-      uint32_t n = get_mode_mask(xmode) >> intval(count);
-      if ((mask & ~n) == 0) {
-        x = simplify_shift_const(nullptr, LSHIFTRT, xmode, xexp(x, 0), intval(count));
+    if (get_code(count) == CONST_INT && intval(count) >= 0 && intval(count) < 32) {
+      int c = intval(count);
+      // The bits that are not copies of the sign bit.
+      uint32_t n = get_mode_mask(xmode) >> c;
+      int i = -1;
+      if ((mask & ~n) == 0 || (i = exact_log2_wide(mask)) >= 0) {
+        x = simplify_shift_const(x, LSHIFTRT, xmode, xexp(x, 0), i < 0 ? c : w - 1 - i);
         if (get_code(x) != ASHIFTRT)
           return force_to_mode(x, mode, mask, reg, next_select);
       }
+    }
+    if (mask == 1)
+      x = gen_binary(LSHIFTRT, xmode, xexp(x, 0), xexp(x, 1));
+    // The shift pair sign-extends bits nobody wants.
+    if ((get_code(x) == LSHIFTRT || get_code(x) == ASHIFTRT) && get_code(xexp(x, 1)) == CONST_INT &&
+        intval(xexp(x, 1)) >= 0 &&
+        intval(xexp(x, 1)) <= get_mode_bitsize(get_mode(x)) - (floor_log2_wide(mask) + 1) &&
+        get_code(xexp(x, 0)) == ASHIFT && get_code(xexp(xexp(x, 0), 1)) == CONST_INT &&
+        intval(xexp(xexp(x, 0), 1)) == intval(xexp(x, 1)))
+      return force_to_mode(xexp(xexp(x, 0), 0), mode, mask, reg, next_select);
+    break;
+  }
+  case ROTATE:
+  case ROTATERT: {
+    // The operand's wanted bits are the mask rotated the other way.  The
+    // rotation is rebuilt, not changed in place: x may be shared.
+    rtx count = xexp(x, 1);
+    if (get_code(count) == CONST_INT && intval(count) >= 0 && intval(count) < xwidth) {
+      int c = intval(count);
+      uint32_t m = mask & get_mode_mask(xmode);
+      uint32_t t = m;
+      if (c != 0)
+        t = code == ROTATE ? (m >> c) | (m << (xwidth - c)) : (m << c) | (m >> (xwidth - c));
+      t &= get_mode_mask(xmode);
+      rtx op0 =
+          gen_lowpart_for_combine(xmode, force_to_mode(xexp(x, 0), xmode, t, reg, next_select));
+      if (op0 != xexp(x, 0))
+        x = gen_rtx_combine(code, xmode, op0, count);
     }
     break;
   }
@@ -155,14 +269,38 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
       return force_to_mode(xexp(x, 0), mode, 1, reg, just_select);
     unary(fuller);
     break;
-  case NOT:
+  case NOT: {
+    // (not (lshiftrt F c)) is (lshiftrt (xor F mask<<c) c) on the wanted bits.
+    rtx op0 = xexp(x, 0);
+    if (get_code(op0) == LSHIFTRT && get_code(xexp(op0, 1)) == CONST_INT &&
+        intval(xexp(op0, 1)) >= 0 && intval(xexp(op0, 1)) < 32 &&
+        intval(xexp(op0, 1)) + floor_log2_wide(mask) < xwidth) {
+      int c = intval(xexp(op0, 1));
+      rtx inner =
+          gen_binary(XOR, xmode, xexp(op0, 0), gen_const_int(sign_extend_from(mask << c, xmode)));
+      return force_to_mode(gen_binary(LSHIFTRT, xmode, inner, xexp(op0, 1)), mode, mask, reg,
+                           next_select);
+    }
     unary(mask);
     break;
+  }
   case NE:
     if ((mask & ~1u) == 0 && xexp(x, 1) == const0_rtx &&
         (nonzero_bits(xexp(x, 0), mode) & ~mask) == 0 &&
         get_mode_class(get_mode(xexp(x, 0))) == int_class)
       return force_to_mode(xexp(x, 0), mode, mask, reg, next_select);
+    break;
+  case IF_THEN_ELSE:
+    // Both arms narrowed; the choice keeps its mode (rebuilt: x may be
+    // shared).
+    if (xmode != VOIDmode) {
+      rtx arm[2];
+      for (int i = 0; i < 2; i++)
+        arm[i] = gen_lowpart_for_combine(
+            xmode, force_to_mode(xexp(x, i + 1), mode, mask, reg, next_select));
+      if (arm[0] != xexp(x, 1) || arm[1] != xexp(x, 2))
+        x = gen_rtx_combine(IF_THEN_ELSE, xmode, xexp(x, 0), arm[0], arm[1]);
+    }
     break;
   default:
     break;
@@ -178,6 +316,19 @@ rtx simplify_and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t constop
   constop &= nonzero;
   if (constop == 0)
     return const0_rtx;
+  // (and (neg Y) 2^i) with Y 0 or 1 is Y shifted into place.
+  int bit = exact_log2_wide(constop);
+  if (get_code(varop) == NEG && get_mode(varop) == mode && bit >= 0 &&
+      nonzero_bits(xexp(varop, 0), mode) == 1)
+    return simplify_shift_const(nullptr, ASHIFT, mode, xexp(varop, 0), bit);
+  // An inclusive or exclusive or: each operand gets the mask, and a mask
+  // left on both is factored out again.
+  if ((get_code(varop) == IOR || get_code(varop) == XOR) && get_mode(varop) == mode)
+    return gen_lowpart_for_combine(
+        mode,
+        apply_distributive_law(gen_binary(
+            get_code(varop), mode, simplify_and_const_int(nullptr, mode, xexp(varop, 0), constop),
+            simplify_and_const_int(nullptr, mode, xexp(varop, 1), constop))));
   if (x && get_code(xexp(x, 0)) == SUBREG && get_mode(xexp(x, 0)) == mode &&
       subreg_reg(xexp(x, 0)) == varop)
     varop = xexp(x, 0);
@@ -231,6 +382,17 @@ rtx apply_distributive_law(rtx x) {
     break;
   case ASHIFT:
     break;
+  case SUBREG: {
+    // Low parts of two registers of one mode: the operation on the whole
+    // registers, then its low part (carries only go upwards).
+    rtx lreg = subreg_reg(lhs), rreg = subreg_reg(rhs);
+    machine_mode rm = get_mode(lreg);
+    if (rm != get_mode(rreg) || subreg_word(lhs) != subreg_word(rhs) || !subreg_lowpart_p(lhs) ||
+        get_mode_class(get_mode(lhs)) != get_mode_class(rm) ||
+        get_mode_size(get_mode(lhs)) > get_mode_size(rm) || get_mode_size(rm) > units_per_word())
+      return x;
+    return gen_lowpart_for_combine(get_mode(x), gen_binary(code, rm, lreg, rreg));
+  }
   default:
     return x;
   }

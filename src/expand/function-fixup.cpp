@@ -331,8 +331,11 @@ void fixup_var_refs_1(rtx var, machine_mode promoted_mode, rtx *loc, rtx insn,
     }
 
     rtx single = single_set(insn);
+    // A paradoxical subreg of var cannot become a subreg of memory: it is
+    // left to the operand scan, which gives it a register loaded from var.
     auto is_var_or_subreg = [&](rtx y) {
-      return y == var || (get_code(y) == SUBREG && subreg_reg(y) == var);
+      return y == var || (get_code(y) == SUBREG && subreg_reg(y) == var &&
+                          get_mode_size(get_mode(y)) <= get_mode_size(get_mode(var)));
     };
     auto is_reg_or_subreg = [](rtx y) {
       return get_code(y) == REG || (get_code(y) == SUBREG && get_code(subreg_reg(y)) == REG);

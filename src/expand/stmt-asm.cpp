@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bytecode/bc-stmt.h"
+#include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
@@ -50,6 +52,10 @@ bool input_letter_ignored(char c) {
 } // namespace
 
 void expand_asm(tree body) {
+  if (output_bytecode) {
+    bc_expand_asm();
+    return;
+  }
   if (body->code == addr_expr)
     body = tree_operand(body, 0);
   emit_insn(gen_rtx(ASM_INPUT, VOIDmode, string_text(body)));
@@ -58,6 +64,10 @@ void expand_asm(tree body) {
 
 void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, int vol,
                          const char *filename, int line) {
+  if (output_bytecode) {
+    bc_expand_asm();
+    return;
+  }
   int noutputs = list_length(outputs);
   int ninputs = list_length(inputs);
   int nclobbers = 0;

@@ -194,6 +194,10 @@ void expand_start_cond(tree cond, int exitflag) {
 }
 
 void expand_start_elseif(tree cond) {
+  if (output_bytecode) {
+    bc_expand_start_elseif(cond);
+    return;
+  }
   nesting_entry *c = S.cond_stack;
   if (!c->data.cond.end_label)
     c->data.cond.end_label = gen_label_rtx();
@@ -217,6 +221,10 @@ void expand_start_else() {
 }
 
 void expand_elseif(tree cond) {
+  if (output_bytecode) {
+    bc_expand_elseif(cond);
+    return;
+  }
   nesting_entry *c = S.cond_stack;
   c->data.cond.else_label = gen_label_rtx();
   do_jump(cond, c->data.cond.else_label, nullptr);
@@ -342,6 +350,8 @@ void expand_end_loop() {
 }
 
 int expand_continue_loop(nesting_entry *whichloop) {
+  if (output_bytecode)
+    return bc_expand_continue_loop(whichloop);
   S.last_expr_type = nullptr;
   if (!whichloop)
     whichloop = S.loop_stack;
@@ -352,6 +362,8 @@ int expand_continue_loop(nesting_entry *whichloop) {
 }
 
 int expand_exit_loop(nesting_entry *whichloop) {
+  if (output_bytecode)
+    return bc_expand_exit_loop(whichloop);
   S.last_expr_type = nullptr;
   if (!whichloop)
     whichloop = S.loop_stack;
@@ -380,6 +392,8 @@ int expand_exit_loop_if_false(nesting_entry *whichloop, tree cond) {
 }
 
 int expand_exit_something() {
+  if (output_bytecode)
+    return bc_expand_exit_something();
   S.last_expr_type = nullptr;
   for (nesting_entry *n = S.nesting_stack; n; n = n->enclosing)
     if (n->exit_label) {

@@ -5,21 +5,33 @@
 // or 2 copies of its body each ending in its own exit test (naive
 // unrolling).
 //
-// A loop whose count is known only at run time, counted by a signed
-// comparison, is preconditioned: tests in front of the loop run the
-// remainder iterations (count modulo the factor) through copies placed
-// before it, and the loop itself is then unrolled modulo the factor.
+// A loop whose count is known only at run time, counted by a signed or
+// unsigned comparison with a power of 2 as the step, is preconditioned:
+// tests in front of the loop run the remainder iterations (count modulo
+// the factor) through copies placed before it, and the loop itself is then
+// unrolled modulo the factor.
 //
 // A register set first thing in every pass and not used outside the loop
 // gets a new pseudo in every copy.
 //
-// Not done yet: splitting induction variables across the copies.  Each copy
-// therefore computes exactly what one pass of the original body computed.
+// Induction variables are split across the copies: a biv or reduced giv
+// whose every update adds a constant of 32 bits is computed in each copy
+// from its value at the start of the pass plus the offset of that copy, in
+// a register of the copy's own, so the copies do not wait on each other;
+// the last update of the last copy writes the register itself.  Address
+// givs get a register set up before the loop, and their addresses take the
+// offsets as constants.  Complete unrolling starts from the known start
+// values, so the copies compute constants or constant offsets.  A biv whose
+// value after the loop the copies would leave wrong (the loop has other
+// exits, or naive copies leave it) is split only when it is dead there or
+// its final value can be computed and set after the loop.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "driver/flags.h"
@@ -33,6 +45,7 @@
 #include "opt/unroll.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "target/recog.h"
 
 namespace {
 
@@ -136,6 +149,586 @@ rtx copy_note(rtx note) {
   return copy;
 }
 
+// ---- Splitting induction variables across the copies ---------------------------
+//
+// A biv or giv whose every update adds a constant can be computed in each
+// copy from its value at the start of the pass: copy k adds k times the
+// increment to that value.  The tables below tell copy_loop_body which
+// registers are split and how.
+
+// For a split register, the value it has at the start of the next copy:
+// with complete unrolling the actual value (a constant, a register or a
+// register plus a constant), else the offset from its value at the start
+// of the pass.  Null: not split.
+std::vector<rtx> splittable_regs;
+// For a split register, the number of insns that update it; the last copy
+// counts them down so that the last update writes the register itself.
+std::vector<int> splittable_regs_updates;
+// For the reduced register of a giv with address givs combined into it
+// (or a split address giv combined with nothing), that giv: the addresses
+// advance with every update of the register.
+std::vector<iv_info *> addr_combined_regs;
+// The constant each update of a split register adds, by the update's uid.
+std::unordered_map<int, host_wide_int> update_amounts;
+// The address givs whose addresses were given registers of their own.
+std::vector<iv_info *> split_address_givs;
+
+void clear_split_tables() {
+  splittable_regs.clear();
+  splittable_regs_updates.clear();
+  addr_combined_regs.clear();
+  update_amounts.clear();
+  split_address_givs.clear();
+}
+
+bool split_address_giv_p(const iv_info *v) {
+  return std::find(split_address_givs.begin(), split_address_givs.end(), v) !=
+         split_address_givs.end();
+}
+
+template <typename T> T table_entry(const std::vector<T> &table, int regno) {
+  return regno >= 0 && static_cast<size_t>(regno) < table.size() ? table[static_cast<size_t>(regno)]
+                                                                 : T{};
+}
+
+// Values of 32 bits in an integer mode are the only ones split: the
+// offsets are kept as host words.
+bool word_integer_mode_p(machine_mode mode) {
+  return get_mode_class(mode) == int_class && get_mode_bitsize(mode) == 32;
+}
+
+// The constant reg holds just before insn, when the straight run of insns
+// in front of insn sets it to one (through a constant load, possibly built
+// up by ior, plus or a shift).
+bool constant_value_before(rtx reg, rtx insn, int depth, host_wide_int *value) {
+  if (get_code(reg) == CONST_INT) {
+    *value = intval(reg);
+    return true;
+  }
+  if (get_code(reg) != REG || depth > 4)
+    return false;
+  for (rtx p = insn_previous(insn); p; p = insn_previous(p)) {
+    rtx_code code = get_code(p);
+    if (code == CODE_LABEL || code == JUMP_INSN || code == CALL_INSN || code == BARRIER)
+      return false;
+    if (code != INSN || !reg_set_p(reg, p))
+      continue;
+    rtx set = single_set(p);
+    if (set == nullptr || !rtx_equal_p(set_dest(set), reg))
+      return false;
+    rtx note = find_reg_note(p, REG_EQUAL, nullptr);
+    if (note && get_code(xexp(note, 0)) == CONST_INT) {
+      *value = intval(xexp(note, 0));
+      return true;
+    }
+    rtx src = set_src(set);
+    if (get_code(src) == CONST_INT) {
+      *value = intval(src);
+      return true;
+    }
+    rtx_code op = get_code(src);
+    if ((op == IOR || op == PLUS || op == ASHIFT) && get_code(xexp(src, 1)) == CONST_INT) {
+      host_wide_int base;
+      if (!constant_value_before(xexp(src, 0), p, depth + 1, &base))
+        return false;
+      host_wide_int c = intval(xexp(src, 1));
+      if (op == IOR)
+        *value = base | c;
+      else if (op == PLUS)
+        *value = hwi_add(base, c);
+      else if (c >= 0 && c < 32)
+        *value = static_cast<host_wide_int>(static_cast<uint32_t>(base) << c);
+      else
+        return false;
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// The constant an update of register regno adds, when insn is one: a set
+// of the register to itself plus a constant or plus a register holding a
+// constant.
+bool constant_update(rtx insn, int regno, host_wide_int *amount) {
+  if (get_code(insn) != INSN)
+    return false;
+  rtx set = single_set(insn);
+  if (set == nullptr || set != insn_pattern(insn) || get_code(set_dest(set)) != REG ||
+      reg_number(set_dest(set)) != regno || get_code(set_src(set)) != PLUS)
+    return false;
+  rtx src = set_src(set);
+  rtx other;
+  if (get_code(xexp(src, 0)) == REG && reg_number(xexp(src, 0)) == regno)
+    other = xexp(src, 1);
+  else if (get_code(xexp(src, 1)) == REG && reg_number(xexp(src, 1)) == regno)
+    other = xexp(src, 0);
+  else
+    return false;
+  return constant_value_before(other, insn, 0, amount);
+}
+
+// Records the amounts of all updates of reg between loop_start and
+// loop_end; the number of updates, or -1 when one of the insns setting
+// reg is not such an update.
+int record_reg_updates(rtx reg, rtx loop_start, rtx loop_end) {
+  int regno = reg_number(reg);
+  int count = 0;
+  std::vector<std::pair<int, host_wide_int>> found;
+  for (rtx p = insn_next(loop_start); p && p != loop_end; p = insn_next(p)) {
+    rtx_code code = get_code(p);
+    if (code != INSN && code != JUMP_INSN && code != CALL_INSN)
+      continue;
+    if (!reg_set_p(reg, p))
+      continue;
+    host_wide_int amount;
+    if (!constant_update(p, regno, &amount))
+      return -1;
+    found.emplace_back(insn_uid(p), amount);
+    count++;
+  }
+  for (const auto &[uid, amount] : found)
+    update_amounts[uid] = amount;
+  return count;
+}
+
+int count_reg_sets(rtx reg, rtx loop_start, rtx loop_end) {
+  int count = 0;
+  for (rtx p = insn_next(loop_start); p && p != loop_end; p = insn_next(p)) {
+    rtx_code code = get_code(p);
+    if ((code == INSN || code == JUMP_INSN || code == CALL_INSN) && reg_set_p(reg, p))
+      count++;
+  }
+  return count;
+}
+
+// Whether the address of v stays valid with v's register and with that
+// plus inc times (factor - 1).
+bool verify_addresses(iv_info *v, rtx inc, int factor) {
+  rtx original = *v->address_loc;
+  int64_t span = static_cast<int64_t>(intval(inc)) * static_cast<int64_t>(factor - 1);
+  bool ok = false;
+  if (span >= INT32_MIN && span <= INT32_MAX &&
+      validate_change(v->insn, v->address_loc, v->iv_reg, 0))
+    ok = validate_change(v->insn, v->address_loc,
+                         plus_constant_wide(v->iv_reg, static_cast<host_wide_int>(span)), 0) != 0;
+  validate_change(v->insn, v->address_loc, original, 0);
+  return ok;
+}
+
+int loop_exit_count(rtx loop_start) {
+  return loop_number_exit_count[static_cast<size_t>(uid_loop_num[insn_uid(loop_start)])];
+}
+
+int uid_position(int uid) {
+  return uid > 0 && uid < max_uid_for_loop ? uid_luid[static_cast<size_t>(uid)] : -1;
+}
+
+// A register value the copies of a completely unrolled loop can start
+// from: a constant, or a pseudo that does not change in the loop.  Anything
+// else is copied into a new pseudo before the loop from the biv register,
+// which holds it there.
+rtx stable_start_value(biv_class *bl, rtx value, rtx loop_start) {
+  rtx biv_reg = regno_reg_rtx[bl->regno];
+  if (get_code(value) == CONST_INT)
+    return value;
+  if (get_code(value) == REG && value != biv_reg && reg_number(value) >= first_pseudo_register &&
+      invariant_p(value) == 1)
+    return value;
+  rtx tem = gen_reg_rtx(bl->bivs->mode);
+  emit_insn_before(gen_move_insn(tem, bl->bivs->src_reg), loop_start);
+  return tem;
+}
+
+int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx loop_end,
+                         rtx increment, int factor) {
+  int result = 0;
+  bool other_exits = loop_exit_count(loop_start) != 0;
+  // The biv's value on entry, for complete unrolling (made once).
+  rtx start = nullptr;
+
+  for (iv_info *v = bl->givs; v; v = v->next)
+    for (iv_info *w = v->next; w; w = w->next)
+      if (v->insn == w->insn && v->reduced_reg && w->reduced_reg &&
+          rtx_equal_p(v->reduced_reg, w->reduced_reg) && w->same_insn_giv == nullptr)
+        w->same_insn_giv = v;
+
+  for (iv_info *v = bl->givs; v; v = v->next) {
+    if (kind != unroll_completely && v->ignored)
+      continue;
+    if (v->giv_kind == register_giv &&
+        (!v->every_iteration || back_branch_in_range_p(v->insn, loop_start, loop_end)))
+      continue;
+    if (!word_integer_mode_p(v->mode) || get_code(v->multiplier) != CONST_INT ||
+        (v->combined_into && get_code(v->combined_into->multiplier) != CONST_INT))
+      continue;
+    rtx inc = fold_rtx_mult_add(v->multiplier, increment, const0_rtx, v->mode);
+    if (get_code(inc) != CONST_INT)
+      continue;
+    if (kind != unroll_completely && (other_exits || kind == unroll_naive) &&
+        v->giv_kind == register_giv) {
+      int regno = reg_number(v->iv_reg);
+      rtx retval = find_reg_note(v->insn, REG_RETVAL, nullptr);
+      bool first = regno_first_uid[regno] == insn_uid(v->insn) ||
+                   (retval && insn_uid(xexp(retval, 0)) == regno_first_uid[regno]);
+      int last = uid_position(regno_last_uid[regno]);
+      bool local = first && last >= 0 && last < insn_luid(loop_end);
+      if (!local && v->final_value == nullptr)
+        continue;
+    }
+    if (v->reduced_reg == nullptr)
+      continue;
+    if (v->combined_into && v->combined_into->reduced_reg == nullptr) {
+      say("giv combined with unreduced giv not split.\n");
+      continue;
+    }
+    // The register whose updates move this giv must add constants only.
+    rtx moved_by = v->combined_into ? v->combined_into->reduced_reg : v->reduced_reg;
+    if (v->giv_kind == register_giv && get_code(v->reduced_reg) != REG)
+      continue;
+    if (get_code(moved_by) != REG || record_reg_updates(moved_by, loop_start, loop_end) < 0)
+      continue;
+    if (get_code(v->reduced_reg) == REG &&
+        record_reg_updates(v->reduced_reg, loop_start, loop_end) < 0)
+      continue;
+
+    rtx value = const0_rtx;
+    if (kind == unroll_completely) {
+      if (start == nullptr)
+        start = table_entry(splittable_regs, bl->regno);
+      if (start == nullptr)
+        start = stable_start_value(bl, bl->initial_value, loop_start);
+      value = fold_rtx_mult_add(v->multiplier, start, v->addend, v->mode);
+    }
+
+    if (v->giv_kind == register_giv) {
+      if (kind == unroll_completely && get_code(value) != CONST_INT && get_code(value) != REG &&
+          !(get_code(value) == PLUS && get_code(xexp(value, 0)) == REG &&
+            get_code(xexp(value, 1)) == CONST_INT)) {
+        rtx tem = gen_reg_rtx(v->mode);
+        emit_iv_add_mult(bl->initial_value, v->multiplier, v->addend, tem, loop_start);
+        value = tem;
+      }
+      splittable_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = value;
+    } else {
+      v->split_offset = 0;
+      iv_info *shared = v->same_insn_giv;
+      if (shared && split_address_giv_p(shared)) {
+        v->iv_reg = shared->iv_reg;
+        v->split_offset = shared->split_offset;
+        say_int("Sharing address givs in insn %d\n", insn_uid(v->insn));
+      } else if (kind != unroll_completely) {
+        rtx tem = gen_reg_rtx(v->mode);
+        rtx reduced = v->reduced_reg;
+        if (get_code(reduced) == PLUS && get_code(xexp(reduced, 1)) == CONST_INT) {
+          v->iv_reg = gen_rtx(PLUS, v->mode, tem, xexp(reduced, 1));
+          if (verify_addresses(v, inc, factor)) {
+            v->split_offset = hwi_neg(intval(xexp(reduced, 1)));
+            v->reduced_reg = xexp(reduced, 0);
+            say_int("Eliminating constant from giv %d\n", reg_number(tem));
+          } else {
+            v->iv_reg = tem;
+          }
+        } else {
+          v->iv_reg = tem;
+        }
+        if (v->iv_reg == tem && !verify_addresses(v, inc, factor)) {
+          v->reduced_reg = reduced;
+          say_int("Invalid address for giv at insn %d\n", insn_uid(v->insn));
+          continue;
+        }
+        rtx init = emit_insn_before(gen_move_insn(tem, copy_rtx(v->reduced_reg)), loop_start);
+        if (recog_memoized(init) < 0) {
+          delete_insn(init);
+          start_sequence();
+          rtx result = force_operand(copy_rtx(v->reduced_reg), tem);
+          if (result != tem)
+            emit_move_insn(tem, result);
+          rtx seq = gen_sequence();
+          end_sequence();
+          emit_insn_before(seq, loop_start);
+          say("Invalid init insn, rewritten.\n");
+        }
+      } else {
+        v->iv_reg = value;
+        if (!verify_addresses(v, inc, factor)) {
+          say_int("Invalid address for giv at insn %d\n", insn_uid(v->insn));
+          continue;
+        }
+      }
+      *v->address_loc = v->iv_reg;
+      split_address_givs.push_back(v);
+      // The addresses advance at the updates of the register they are
+      // computed from.
+      if (v->combined_into && get_code(v->combined_into->reduced_reg) == REG)
+        addr_combined_regs[static_cast<size_t>(reg_number(v->combined_into->reduced_reg))] =
+            v->combined_into;
+      if (get_code(v->reduced_reg) == REG) {
+        splittable_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = value;
+        if (v->combined_into == nullptr) {
+          v->combined_into = v;
+          addr_combined_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = v;
+        }
+      }
+      say("DEST_ADDR giv being split.\n");
+    }
+
+    if (get_code(v->reduced_reg) == REG) {
+      int updates = record_reg_updates(v->reduced_reg, loop_start, loop_end);
+      splittable_regs_updates[static_cast<size_t>(reg_number(v->reduced_reg))] = updates;
+    }
+    result++;
+    if (loop_dump_stream) {
+      int regno = -1;
+      if (get_code(v->iv_reg) == REG)
+        regno = reg_number(v->iv_reg);
+      else if (get_code(v->iv_reg) == PLUS && get_code(xexp(v->iv_reg, 0)) == REG)
+        regno = reg_number(xexp(v->iv_reg, 0));
+      std::fprintf(loop_dump_stream, "Giv %d at insn %d safe to split.\n", regno,
+                   insn_uid(v->insn));
+    }
+  }
+  return result;
+}
+
+int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end_insert_before,
+                         int factor) {
+  int result = 0;
+  bool other_exits = loop_exit_count(loop_start) != 0;
+  for (biv_class *bl = loop_iv_list; bl; bl = bl->next) {
+    rtx increment = biv_total_increment(bl, loop_start, loop_end);
+    if (increment == nullptr || get_code(increment) != CONST_INT)
+      continue;
+    rtx biv_reg = regno_reg_rtx[bl->regno];
+
+    bool splittable = word_integer_mode_p(get_mode(biv_reg));
+    rtx final = nullptr;
+    if (splittable && kind != unroll_completely && (other_exits || kind == unroll_naive)) {
+      int last = uid_position(regno_last_uid[bl->regno]);
+      int first = uid_position(regno_first_uid[bl->regno]);
+      if (last < 0 || last >= insn_luid(loop_end) || bl->init_insn == nullptr ||
+          !has_luid(bl->init_insn) || first < 0 || first < insn_luid(bl->init_insn) ||
+          bl->init_set == nullptr || reg_mentioned_p(biv_reg, set_src(bl->init_set))) {
+        // A reversed biv's value after the loop is set by its own code at
+        // the fall-through exit only.
+        if (bl->reversed && other_exits)
+          splittable = false;
+        else {
+          final = final_biv_value(bl, loop_start, loop_end);
+          splittable = final != nullptr;
+        }
+      }
+    }
+
+    // Every update adds the constant of its record (a register holding
+    // it may have been moved out of the loop), and nothing else in the
+    // loop sets the biv.
+    if (splittable)
+      for (iv_info *u = bl->bivs; u; u = u->next) {
+        rtx set = single_set(u->insn);
+        if (set == nullptr || set != insn_pattern(u->insn) || set_dest(set) != biv_reg ||
+            get_code(set_src(set)) != PLUS || get_code(u->addend) != CONST_INT) {
+          splittable = false;
+          break;
+        }
+      }
+    if (splittable && count_reg_sets(biv_reg, loop_start, loop_end) != bl->n_updates)
+      splittable = false;
+    if (splittable)
+      for (iv_info *u = bl->bivs; u; u = u->next)
+        update_amounts[insn_uid(u->insn)] = intval(u->addend);
+
+    if (splittable) {
+      rtx start = const0_rtx;
+      if (kind == unroll_completely) {
+        start = stable_start_value(bl, bl->initial_value, loop_start);
+        if (start != bl->initial_value && loop_dump_stream)
+          std::fprintf(loop_dump_stream, "Biv %d initial value remapped to %d.\n", bl->regno,
+                       reg_number(start));
+      }
+      splittable_regs[static_cast<size_t>(bl->regno)] = start;
+      splittable_regs_updates[static_cast<size_t>(bl->regno)] = bl->n_updates;
+      result += bl->n_updates;
+      say_int("Biv %d safe to split.\n", bl->regno);
+    }
+
+    result += find_splittable_givs(bl, kind, loop_start, loop_end, increment, factor);
+
+    if (splittable && final != nullptr) {
+      if (other_exits) {
+        rtx tem = gen_reg_rtx(get_mode(biv_reg));
+        emit_insn_before(gen_move_insn(tem, bl->bivs->src_reg), loop_start);
+        if (final != const0_rtx)
+          emit_insn_before(gen_move_insn(biv_reg, final), loop_start);
+        if (loop_dump_stream)
+          std::fprintf(loop_dump_stream, "Biv %d mapped to %d for split.\n", bl->regno,
+                       reg_number(tem));
+        bl->bivs->src_reg = tem;
+      } else if (final != const0_rtx) {
+        emit_insn_before(gen_move_insn(biv_reg, final), end_insert_before);
+      }
+    }
+  }
+  return result;
+}
+
+// Rewrites every biv in x to the register its copies work on.
+rtx remap_split_bivs(rtx x) {
+  if (x == nullptr)
+    return x;
+  switch (get_code(x)) {
+  case CONST_INT:
+  case CONST_DOUBLE:
+  case CONST:
+  case PC:
+  case SCRATCH:
+  case LABEL_REF:
+  case SYMBOL_REF:
+  case CC0:
+    return x;
+  case REG: {
+    int regno = reg_number(x);
+    if (regno < max_reg_before_loop && reg_iv_type[static_cast<size_t>(regno)] == iv_basic &&
+        reg_biv_class[static_cast<size_t>(regno)] != nullptr)
+      return reg_biv_class[static_cast<size_t>(regno)]->bivs->src_reg;
+    return x;
+  }
+  default:
+    break;
+  }
+  const char *format = get_rtx_format(get_code(x));
+  for (int i = get_rtx_length(get_code(x)) - 1; i >= 0; i--) {
+    if (format[i] == 'e')
+      xexp(x, i) = remap_split_bivs(xexp(x, i));
+    else if (format[i] == 'E')
+      for (int j = 0; j < xveclen(x, i); j++)
+        xvecexp(x, i, j) = remap_split_bivs(xvecexp(x, i, j));
+  }
+  return x;
+}
+
+// Emits dest := src + inc.
+void emit_unrolled_add(rtx dest, rtx src, rtx inc) {
+  if (inc == const0_rtx) {
+    emit_move_insn(dest, src);
+    return;
+  }
+  rtx result = expand_binop(get_mode(dest), add_optab, src, inc, dest, 0, method_widen_or_libcall);
+  if (result != dest)
+    emit_move_insn(dest, result);
+}
+
+// The amount an update of a split register adds (recorded when the
+// register was chosen).
+host_wide_int update_amount(rtx insn) {
+  auto found = update_amounts.find(insn_uid(insn));
+  if (found == update_amounts.end())
+    std::abort();
+  return found->second;
+}
+
+// Moves the address givs computed from the giv combined (advancing the
+// register set by insn) on by that update; in the last copy of a loop
+// that repeats, the registers of the addresses take their new values.
+void advance_address_givs(iv_info *combined, host_wide_int inc, bool last_iteration,
+                          unroll_kind kind) {
+  biv_class *bl = reg_biv_class[static_cast<size_t>(reg_number(combined->src_reg))];
+  for (iv_info *t = bl->givs; t; t = t->next) {
+    if (t->giv_kind != address_giv || t->combined_into != combined || !split_address_giv_p(t))
+      continue;
+    host_wide_int amount = inc;
+    if (!rtx_equal_p(t->multiplier, combined->multiplier)) {
+      host_wide_int from = intval(combined->multiplier);
+      host_wide_int step = from == 0 ? 0 : from == -1 ? hwi_neg(inc) : inc / from;
+      amount = hwi_mul(step, intval(t->multiplier));
+    }
+    t->iv_reg = plus_constant_wide(t->iv_reg, amount);
+    *t->address_loc = t->iv_reg;
+    if (last_iteration && kind != unroll_completely) {
+      rtx base = get_code(t->iv_reg) == REG ? t->iv_reg : xexp(t->iv_reg, 0);
+      bool shares = t->same_insn_giv && split_address_giv_p(t->same_insn_giv);
+      if (!shares) {
+        rtx value = plus_constant_wide(t->iv_reg, t->split_offset);
+        if (get_code(value) == PLUS)
+          emit_unrolled_add(base, xexp(value, 0), xexp(value, 1));
+      }
+      t->iv_reg = plus_constant_wide(base, hwi_neg(t->split_offset));
+      *t->address_loc = t->iv_reg;
+    }
+  }
+}
+
+// Emits the copy of one insn.  An update of a split register becomes an
+// add of the accumulated offset: to the value at the start of the pass,
+// into a new register (the last update of the last copy writes the
+// register itself); with complete unrolling, into the register from its
+// known start value.
+rtx copy_body_insn(rtx insn, integration_map *map, bool last_iteration, unroll_kind kind) {
+  rtx pattern = insn_pattern(insn);
+  bool split_dest = false;
+  bool have_inc = false;
+  host_wide_int inc = 0;
+  rtx copy;
+  if (get_code(pattern) == SET && get_code(set_dest(pattern)) == REG) {
+    int regno = reg_number(set_dest(pattern));
+    if (iv_info *combined = table_entry(addr_combined_regs, regno)) {
+      inc = update_amount(insn);
+      have_inc = true;
+      advance_address_givs(combined, inc, last_iteration, kind);
+    }
+    if (table_entry(splittable_regs, regno) != nullptr) {
+      rtx &entry = splittable_regs[static_cast<size_t>(regno)];
+      split_dest = true;
+      if (!have_inc)
+        inc = update_amount(insn);
+      rtx dest = set_dest(pattern);
+      rtx src = dest;
+      rtx amount;
+      if (kind == unroll_completely) {
+        entry = plus_constant_wide(entry, inc);
+        if (get_code(entry) == PLUS) {
+          src = xexp(entry, 0);
+          amount = xexp(entry, 1);
+        } else {
+          src = entry;
+          amount = const0_rtx;
+        }
+      } else {
+        if (regno < max_reg_before_loop && reg_iv_type[static_cast<size_t>(regno)] == iv_basic) {
+          src = reg_biv_class[static_cast<size_t>(regno)]->bivs->src_reg;
+          dest = src;
+        }
+        entry = gen_const_int(hwi_add(inc, intval(entry)));
+        amount = entry;
+        if (last_iteration && splittable_regs_updates[static_cast<size_t>(regno)]-- == 1) {
+          map->reg_table[static_cast<size_t>(regno)] = src;
+        } else {
+          dest = gen_reg_rtx(get_mode(src));
+          map->reg_table[static_cast<size_t>(regno)] = dest;
+        }
+      }
+      emit_unrolled_add(dest, src, amount);
+      copy = get_last_insn();
+    }
+  }
+  if (!split_dest) {
+    copy = emit_insn(copy_rtx_and_substitute(pattern, map));
+    insn_reg_note_list(copy) = initial_reg_note_copy(insn_reg_note_list(insn), map);
+  }
+  // (The notes of a split update described the old sum; they are dropped.)
+  try_constants(copy, map);
+  if (split_dest) {
+    rtx set = single_set(copy);
+    if (set && get_code(set_dest(set)) == REG) {
+      int regno = reg_number(set_dest(set));
+      if (regno < map->const_equiv_map_size &&
+          map->age_map[static_cast<size_t>(regno)] == map->current_age)
+        map->age_map[static_cast<size_t>(regno)] = UINT32_MAX;
+    }
+  }
+  return copy;
+}
+
 // Emits one copy of the elements after copy_start through copy_end before
 // insert_before.  In every copy but the last the closing branch back to
 // start_label is reversed so that it leaves the loop through exit_label.
@@ -161,9 +754,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
     rtx copy = nullptr;
     switch (get_code(insn)) {
     case INSN:
-      copy = emit_insn(copy_rtx_and_substitute(insn_pattern(insn), map));
-      insn_reg_note_list(copy) = initial_reg_note_copy(insn_reg_note_list(insn), map);
-      try_constants(copy, map);
+      copy = copy_body_insn(insn, map, last_iteration, kind);
       break;
     case JUMP_INSN: {
       copy = emit_jump_insn(copy_rtx_and_substitute(insn_pattern(insn), map));
@@ -273,8 +864,9 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
 // of 2) and its bound are.  Only a counter compared as a signed value,
 // moving towards its bound, is taken: then the number of passes follows
 // from the difference of the bound and the start.
-bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, rtx loop_start,
-                         rtx loop_end) {
+bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, bool *unsigned_p,
+                         rtx loop_start, rtx loop_end) {
+  *unsigned_p = false;
   if (loop_n_iterations > 0) {
     *initial_value = const0_rtx;
     *increment = const1_rtx;
@@ -324,16 +916,21 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, r
     say("Preconditioning: Iteration var not live before loop start.\n");
     return false;
   }
-  // The run-time tests compare signed word values: a counter of another
-  // mode, an unsigned or inequality test, or a counter moving away from its
-  // bound is left alone.  So is a loop whose closing test strength
-  // reduction rewrote after the count was taken (reversed to count down to
-  // zero, or moved to another counter): its start and bound are stale.
+  // The run-time tests compare word values, signed or unsigned as the
+  // closing test does: a counter of another mode, an inequality test, or a
+  // counter moving away from its bound is left alone.  So is a loop whose
+  // closing test strength reduction rewrote after the count was taken
+  // (reversed to count down to zero, or moved to another counter): its
+  // start and bound are stale.  With a power of 2 as the step, a counter
+  // that moves towards its bound either reaches it without wrapping (and
+  // the count follows from the difference) or the loop never ends, in
+  // which case the unrolled loop does not end either.
   rtx last = insn_previous(loop_end);
   rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
   rtx_code code = comparison ? get_code(comparison) : UNKNOWN;
-  bool upward = code == LT || code == LE;
-  bool downward = code == GT || code == GE;
+  bool upward = code == LT || code == LE || code == LTU || code == LEU;
+  bool downward = code == GT || code == GE || code == GTU || code == GEU;
+  *unsigned_p = code == LTU || code == LEU || code == GTU || code == GEU;
   biv_class *bl = var_regno < max_reg_before_loop && reg_iv_type[var_regno] == iv_basic
                       ? reg_biv_class[var_regno]
                       : nullptr;
@@ -341,7 +938,7 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, r
       xexp(comparison, 0) != loop_iteration_var || get_mode(loop_iteration_var) != word_mode ||
       (get_mode(final) != VOIDmode && get_mode(final) != word_mode) ||
       !((upward && inc > 0) || (downward && inc < 0))) {
-    say("Preconditioning: Not a signed counted loop.\n");
+    say("Preconditioning: Not a counted loop.\n");
     return false;
   }
   *initial_value = loop_iteration_var;
@@ -403,7 +1000,6 @@ void rename_local_regs(integration_map *map, const std::vector<char> &local) {
 
 void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
                  int strength_reduce_p) {
-  (void)end_insert_before;
   if (insn_count > max_unrolled_insns / 2) {
     say("Unrolling failure: Loop too big.\n");
     return;
@@ -573,6 +1169,10 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
     }
   }
   map.insn_table.assign(static_cast<size_t>(get_max_uid()), nullptr);
+  clear_split_tables();
+  splittable_regs.assign(static_cast<size_t>(max_reg_num()), nullptr);
+  splittable_regs_updates.assign(static_cast<size_t>(max_reg_num()), 0);
+  addr_combined_regs.assign(static_cast<size_t>(max_reg_num()), nullptr);
 
   std::vector<char> local_regno(static_cast<size_t>(max_reg_before_loop), 0);
   if (copy_start == loop_start)
@@ -581,8 +1181,10 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   rtx initial_value = nullptr;
   rtx final_value = nullptr;
   rtx increment = nullptr;
+  bool unsigned_count = false;
   if (kind == unroll_naive && copy_start == loop_start && strength_reduce_p &&
-      precondition_loop_p(&initial_value, &final_value, &increment, loop_start, loop_end)) {
+      precondition_loop_p(&initial_value, &final_value, &increment, &unsigned_count, loop_start,
+                          loop_end)) {
     if (unroll_number > 4)
       unroll_number = 4;
     int32_t inc = intval(increment);
@@ -609,8 +1211,11 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       diff = expand_binop(mode, and_optab, diff, gen_const_int(unroll_number * abs_inc - 1),
                           nullptr, 0, method_widen_or_libcall);
       diff = force_reg(mode, diff);
-      emit_cmp_insn(initial, final, neg_inc ? LE : GE, nullptr, mode, 0, 0);
-      emit_branch_to(neg_inc ? LE : GE, labels[1]);
+      // A start already at or past the bound: one pass, through the last
+      // copy, whose own test then leaves the loop.
+      rtx_code past = unsigned_count ? (neg_inc ? LEU : GEU) : (neg_inc ? LE : GE);
+      emit_cmp_insn(initial, final, past, nullptr, mode, unsigned_count ? 1 : 0, 0);
+      emit_branch_to(past, labels[1]);
       for (int i = 0; i < unroll_number - 1; i++) {
         int32_t c;
         rtx_code cmp;
@@ -667,14 +1272,30 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
 
   if (kind == unroll_naive && !flag_unroll_all_loops) {
     say("Unrolling failure: Naive unrolling not being done.\n");
+    clear_split_tables();
     return;
   }
 
+  int split = 0;
+  if (copy_start == loop_start && strength_reduce_p)
+    split = find_splittable_regs(kind, loop_start, loop_end, end_insert_before, unroll_number);
+
   int nregs = max_reg_num();
   init_reg_map(&map, nregs);
-  map.reset_equivalences(nregs);
+  map.reset_equivalences(nregs + split * unroll_number * 2);
   global_const_equiv_map = map.const_equiv_map.data();
   global_const_equiv_map_size = map.const_equiv_map_size;
+
+  // A biv whose copies work on a register of their own reads it in the
+  // copies, and in the closing test that is not copied.
+  if (strength_reduce_p) {
+    for (biv_class *bl = loop_iv_list; bl; bl = bl->next)
+      if (bl->bivs->src_reg != regno_reg_rtx[bl->regno])
+        map.reg_table[static_cast<size_t>(bl->regno)] = bl->bivs->src_reg;
+    rtx test = insn_next(copy_end);
+    if (kind == unroll_modulo && (get_code(test) == INSN || get_code(test) == JUMP_INSN))
+      insn_pattern(test) = remap_split_bivs(copy_rtx(insn_pattern(test)));
+  }
 
   for (int i = 0; i < unroll_number; i++) {
     clear_copy_tables(&map);
@@ -713,4 +1334,5 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
 
   global_const_equiv_map = nullptr;
   global_const_equiv_map_size = 0;
+  clear_split_tables();
 }

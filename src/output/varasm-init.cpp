@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "bytecode/bc-data.h"
+#include "bytecode/bc-emit.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "output/varasm-internal.h"
@@ -27,6 +29,11 @@ tree strip_all_conversions(tree exp) {
 }
 
 void write_pending_byte(unsigned byte) {
+  if (output_bytecode) {
+    unsigned char b = static_cast<unsigned char>(byte);
+    bc_emit(&b, 1);
+    return;
+  }
   std::fprintf(asm_out_file, "\t.byte\t0x%x\n", byte);
 }
 
@@ -88,6 +95,11 @@ void output_constant(tree exp, int size) {
   case pointer_type:
   case reference_type: {
     exp = strip_all_conversions(exp);
+    if (output_bytecode) {
+      bc_assemble_integer(exp, size);
+      size = 0;
+      break;
+    }
     rtx x = expand_expr(exp, nullptr, VOIDmode, expand_for_initializer);
     if (!assemble_integer(x, size, 0))
       error("initializer for integer value is too complicated");

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bytecode/bc-data.h"
+#include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
@@ -164,7 +166,9 @@ void assemble_real(real_value d, machine_mode mode) {
     value = dconst0;
   }
   set_float_handler(output_constant_handler);
-  if (value_mode == SFmode)
+  if (output_bytecode)
+    bc_emit_real(value, value_mode);
+  else if (value_mode == SFmode)
     mips_output_float(asm_out_file, value);
   else if (value_mode == DFmode)
     mips_output_double(asm_out_file, value);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "bytecode/bc-emit.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
@@ -53,12 +54,6 @@ void reset_tree_pool() {
 state_reset_registration reset_pool(state_scope::translation_unit, reset_tree_pool,
                                     "varasm tree pool");
 
-// An address as a base rtx and a byte offset.
-struct address_constant {
-  rtx base;
-  int32_t offset;
-};
-
 rtx &constant_rtl(tree exp) {
   switch (exp->code) {
   case real_cst:
@@ -73,6 +68,8 @@ rtx &constant_rtl(tree exp) {
     std::abort();
   }
 }
+
+} // namespace
 
 void decode_addr_const(tree exp, address_constant *value) {
   tree target = tree_operand(exp, 0);
@@ -103,7 +100,9 @@ void decode_addr_const(tree exp, address_constant *value) {
     x = as_decl(target)->rtl;
     break;
   case label_decl:
-    x = gen_rtx(MEM, pointer_mode(), gen_rtx(LABEL_REF, VOIDmode, label_rtx(target)));
+    x = output_bytecode
+            ? label_rtx(target)
+            : gen_rtx(MEM, pointer_mode(), gen_rtx(LABEL_REF, VOIDmode, label_rtx(target)));
     break;
   case real_cst:
   case string_cst:
@@ -114,10 +113,33 @@ void decode_addr_const(tree exp, address_constant *value) {
   default:
     std::abort();
   }
+  value->offset = offset;
+  if (output_bytecode && bc_label_rtx_p(x)) {
+    value->base = x;
+    return;
+  }
   if (!x || get_code(x) != MEM)
     std::abort();
   value->base = mem_address(x);
-  value->offset = offset;
+}
+
+namespace {
+
+// The name a base is known by in the bytecode segments; null for an
+// anonymous bytecode label (the address of a code label).
+const char *base_symbol_name(rtx base) {
+  if (get_code(base) == SYMBOL_REF)
+    return symbol_ref_name(base);
+  if (bc_label_rtx_p(base))
+    return bytecode_label_name(base);
+  return nullptr;
+}
+
+// What stands for a base without a name: the number of its label.
+uint32_t base_label_number(rtx base) {
+  if (bc_label_rtx_p(base))
+    return static_cast<uint32_t>(bytecode_label_index(base));
+  return static_cast<uint32_t>(code_label_number(label_ref_label(base)));
 }
 
 void put_bytes(std::string &r, const void *p, size_t n) {
@@ -185,11 +207,10 @@ bool record_bytes(tree exp, std::string &r) {
     address_constant value;
     decode_addr_const(exp, &value);
     put_u32(r, static_cast<uint32_t>(value.offset));
-    if (get_code(value.base) == SYMBOL_REF) {
-      const char *name = symbol_ref_name(value.base);
+    if (const char *name = base_symbol_name(value.base))
       put_bytes(r, name, std::strlen(name) + 1);
-    } else
-      put_u32(r, static_cast<uint32_t>(code_label_number(label_ref_label(value.base))));
+    else
+      put_u32(r, base_label_number(value.base));
     return true;
   }
   case plus_expr:
@@ -256,15 +277,14 @@ int const_hash(tree exp) {
     address_constant value;
     decode_addr_const(exp, &value);
     int32_t h;
-    if (get_code(value.base) == SYMBOL_REF) {
+    if (const char *name = base_symbol_name(value.base)) {
       h = value.offset;
-      for (const char *p = symbol_ref_name(value.base); *p; p++)
+      for (const char *p = name; *p; p++)
         h = static_cast<int32_t>(static_cast<uint32_t>(h) * 613u +
                                  static_cast<uint32_t>(static_cast<signed char>(*p)));
     } else
-      h = static_cast<int32_t>(
-          static_cast<uint32_t>(value.offset) +
-          static_cast<uint32_t>(code_label_number(label_ref_label(value.base))) * 13u);
+      h = static_cast<int32_t>(static_cast<uint32_t>(value.offset) +
+                               base_label_number(value.base) * 13u);
     return fold_hash(h);
   }
   case plus_expr:
@@ -322,15 +342,27 @@ tree copy_constant(tree exp) {
 }
 
 void output_constant_def_contents(tree exp, int, int labelno) {
-  if (exp->code == string_cst && flag_writable_strings)
+  bool writable = exp->code == string_cst && flag_writable_strings;
+  if (writable)
     data_section();
+  else if (output_bytecode)
+    text_section();
   else
     readonly_data_section();
   int align = as_type(exp->type)->align;
   if ((exp->code == string_cst || exp->code == constructor) && align < bits_per_word())
     align = bits_per_word();
-  write_align_bits(align);
-  asm_output_internal_label(asm_out_file, "LC", labelno);
+  if (output_bytecode) {
+    // The constant goes to the text segment (a writable string to the
+    // data segment) under the name its uses are relocated against.
+    char buf[internal_label_buffer_size];
+    asm_generate_internal_label(buf, "LC", labelno);
+    bc_align(align > 8 ? floor_log2(align / 8) : 0);
+    bc_emit_labeldef(buf);
+  } else {
+    write_align_bits(align);
+    asm_output_internal_label(asm_out_file, "LC", labelno);
+  }
   output_constant(exp,
                   exp->code == string_cst ? as_string(exp)->length : int_size_in_bytes(exp->type));
 }

@@ -5,6 +5,7 @@
 // constructor and destructor lists.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "coretypes.h"
@@ -118,6 +119,14 @@ extern int const_labelno;
 
 // The read-only mem of a constant (not an integer_cst), placed once per file.
 rtx output_constant_def(tree exp);
+// The address an addr_expr of a constant initialiser stands for: a base
+// (a symbol_ref or label_ref; in bytecode mode a bytecode label rtx or the
+// symbol_ref of a pooled constant) and a byte offset.
+struct address_constant {
+  rtx base;
+  int32_t offset;
+};
+void decode_addr_const(tree exp, address_constant *value);
 void defer_addressed_constants();
 void output_deferred_addressed_constants();
 

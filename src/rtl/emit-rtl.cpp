@@ -202,7 +202,18 @@ int max_reg_num() { return reg_rtx_no; }
 
 // ---- Labels ------------------------------------------------------------------------
 
+namespace {
+label_maker installed_label_maker;
+} // namespace
+
+void set_label_maker(label_maker maker) {
+  installed_label_maker = maker;
+}
+
 rtx gen_label_rtx() {
+  if (installed_label_maker)
+    if (rtx other = installed_label_maker())
+      return other;
   rtx label = rtx_alloc(CODE_LABEL);
   insn_uid(label) = 0;
   insn_previous(label) = nullptr;

@@ -305,7 +305,12 @@ rtx gen_const_int(host_wide_int value);
 rtx gen_reg_rtx(machine_mode mode);
 void mark_reg_pointer(rtx reg);
 int max_reg_num();
+// A new code label; while a label maker is installed and gives a label,
+// that label instead (the bytecode back end installs one that answers in
+// bytecode mode, so that this layer does not depend on it).
 rtx gen_label_rtx();
+using label_maker = rtx (*)();
+void set_label_maker(label_maker maker);
 int max_label_num();
 int get_first_label_num();
 void set_new_first_and_last_label_num(int first, int last);

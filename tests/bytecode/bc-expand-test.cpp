@@ -168,12 +168,18 @@ TEST_F(BytecodeExpandTest, CallPushesArgumentsLastFirstAndDropsThemAfterwards) {
   EXPECT_STREQ(r->sym->name, "g");
   ASSERT_NE(r->next, nullptr);
   EXPECT_EQ(r->next->sym->name[0], '*');
-  // The descriptor: 2 arguments, the return type's code and size, then each
-  // argument's.
-  std::string desc = text();
-  int code = (32 << 8) | SImode;
-  std::string words = "\t.word\t2\n\t.word\t" + std::to_string(code) + "\n\t.word\t4\n";
-  EXPECT_NE(desc.find(words), std::string::npos) << desc;
+  // The descriptor, in the text segment under the label the pointer table
+  // refers to: 2 arguments, the return type's code and size, then each
+  // argument's.  Nothing goes to the assembly text.
+  bc_symbol *desc = r->next->sym;
+  ASSERT_TRUE(desc->defined);
+  EXPECT_EQ(desc->val % 4, 0);
+  int32_t code = (32 << 8) | SImode;
+  const int32_t expected[] = {2, code, 4, code, 4, code, 4};
+  ASSERT_GE(bc_text_seg->size, desc->val + 28);
+  for (int i = 0; i < 7; i++)
+    EXPECT_EQ(word_at(bc_text_seg, desc->val + 4 * i), expected[i]) << i;
+  EXPECT_EQ(text(), "");
 }
 
 TEST_F(BytecodeExpandTest, StackAdjustmentDropsOrAdjustsByTheCount) {
