@@ -138,6 +138,19 @@ rtx expand_field_assignment(rtx x);
 rtx make_extraction(machine_mode mode, rtx inner, int pos, rtx pos_rtx, int len, int unsignedp,
                     int in_dest, int in_compare);
 rtx make_compound_operation(rtx x, rtx_code in_code);
+// An expression Y with (ashift Y COUNT) equal to X in the bits a right
+// shift by COUNT keeps, or null.
+rtx extract_left_shift(rtx x, int count);
+// The position of the one contiguous run of ones in M (its length in
+// *PLEN), or -1.
+int get_pos_from_mask(uint32_t m, int *plen);
+// Whether the machine has insns for general field extractions and field
+// stores: asked of the machine description, unless a test decides.
+enum class field_insns { ask, yes, no };
+extern field_insns field_insns_answer;
+// A store that changes only one field of its object, as a store into the
+// field; X itself otherwise.
+rtx make_field_assignment(rtx x);
 
 // ---- Narrowing and distributive laws (combine-narrow.cpp) ---------------------------
 

@@ -427,7 +427,7 @@ rtx simplify_set(rtx x) {
     subst_change(&set_src(x), src);
   }
 
-  return x;
+  return refusal_p(set_src(x)) || refusal_p(set_dest(x)) ? x : make_field_assignment(x);
 }
 
 // ---- Logical operations -----------------------------------------------------------------
