@@ -310,7 +310,18 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
 
 rtx simplify_and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t constop) {
   varop = force_to_mode(varop, mode, constop, nullptr, 0);
-  if (get_code(varop) == CLOBBER || get_code(varop) == CONST_INT)
+  if (get_code(varop) == CLOBBER)
+    return varop;
+  // force_to_mode answers for the masked bits only: a constant still needs
+  // the mask (the canonical constant of a narrow mode is sign-extended).
+  if (get_code(varop) == CONST_INT && get_mode_bitsize(mode) <= 32) {
+    uint32_t v = static_cast<uint32_t>(intval(varop)) & constop & get_mode_mask(mode);
+    int w = get_mode_bitsize(mode);
+    if (w < 32 && (v & (1u << (w - 1))))
+      v |= ~lowmask(w);
+    return gen_const_int(static_cast<host_wide_int>(static_cast<int32_t>(v)));
+  }
+  if (get_code(varop) == CONST_INT)
     return varop;
   uint32_t nonzero = nonzero_bits(varop, mode) & get_mode_mask(mode);
   constop &= nonzero;

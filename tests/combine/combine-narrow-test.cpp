@@ -244,6 +244,12 @@ TEST_F(CombineNarrowTest, SimplestAndWithAConstant) {
     expect_rtx(simplify_and_const_int(nullptr, SImode, x, c.c), x, c.want, c.rtl);
     undobuf.records.clear();
   }
+  // A value that narrows to a constant still takes the mask.
+  rtx n = read("(not:QI (and:QI (reg:QI 80) (const_int -61)))");
+  rtx got = simplify_and_const_int(nullptr, QImode, n, 4);
+  EXPECT_EQ(get_code(got), CONST_INT);
+  EXPECT_EQ(intval(got), 4);
+  undobuf.records.clear();
   // A narrow mode's constant is sign-extended.
   rtx q = read("(reg:QI 80)");
   expect_rtx(simplify_and_const_int(nullptr, QImode, q, 0xf0), q,
