@@ -71,7 +71,10 @@ rtx expand_indirect_ref(const expand_state &s) {
       (exp1->code == addr_expr && is_aggregate_type(tree_operand(exp1, 0)->type)))
     set_mem_in_aggregate(temp, true);
   set_mem_volatile(temp, exp->volatile_flag || flag_volatile);
-  set_mem_readonly(temp, exp->readonly || exp->static_flag);
+  // A pointer to a const object may point to a variable that other code
+  // changes: only the reference itself being static makes the memory
+  // unchanging, not the const of what the pointer points to.
+  set_mem_readonly(temp, exp->static_flag);
   return temp;
 }
 
