@@ -33,28 +33,26 @@ struct rewrite_case {
   const char *want; // nullptr: the input itself, unchanged
 };
 
-// One step of the simplifier on each case.
-void check_step(const rewrite_case *cases, size_t n) {
+// Each case rewritten by REWRITE, against its expected form.
+void check_rewrites(const rewrite_case *cases, size_t n, rtx (*rewrite)(rtx)) {
   for (size_t i = 0; i < n; i++) {
     rtx x = SimplifyTest::read(cases[i].in);
     rtx copy = copy_rtx(x);
-    rtx got = simplify_rtx(x, VOIDmode, 0, 0);
+    rtx got = rewrite(x);
     rtx want = cases[i].want ? SimplifyTest::read(cases[i].want) : copy;
     EXPECT_TRUE(rtx_equal_p(got, want)) << cases[i].in << "\n  got  " << SimplifyTest::show(got)
                                         << "\n  want " << SimplifyTest::show(want);
   }
 }
 
+// One step of the simplifier on each case.
+void check_step(const rewrite_case *cases, size_t n) {
+  check_rewrites(cases, n, [](rtx x) { return simplify_rtx(x, VOIDmode, 0, 0); });
+}
+
 // The whole bottom-up simplification.
 void check_subst(const rewrite_case *cases, size_t n) {
-  for (size_t i = 0; i < n; i++) {
-    rtx x = SimplifyTest::read(cases[i].in);
-    rtx copy = copy_rtx(x);
-    rtx got = subst(x, pc_rtx, pc_rtx, 0, 0);
-    rtx want = cases[i].want ? SimplifyTest::read(cases[i].want) : copy;
-    EXPECT_TRUE(rtx_equal_p(got, want)) << cases[i].in << "\n  got  " << SimplifyTest::show(got)
-                                        << "\n  want " << SimplifyTest::show(want);
-  }
+  check_rewrites(cases, n, [](rtx x) { return subst(x, pc_rtx, pc_rtx, 0, 0); });
 }
 
 TEST_F(SimplifyTest, ArithmeticRulesOfOneStep) {
