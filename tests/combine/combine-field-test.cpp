@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "combine-fixture.h"
-#include "target/target-facts.h"
 
 using namespace combine_detail;
 
@@ -19,13 +18,6 @@ struct CombineFieldTest : combine_test::CombineFixture {
   void SetUp() override {
     CombineFixture::SetUp();
     use_history(table_size);
-  }
-
-  static void set_big_endian(bool big) {
-    if (big)
-      target_flags |= target_fact_bits::big_endian;
-    else
-      target_flags &= ~target_fact_bits::big_endian;
   }
 };
 

@@ -20,6 +20,7 @@
 #include "rtl/rtl.h"
 #include "support/rtl-environment.h"
 #include "target/mips-options.h"
+#include "target/target-facts.h"
 
 namespace combine_test {
 
@@ -140,6 +141,14 @@ struct CombineFixture : testing::Test {
   static void know_register(int regno, uint32_t nonzero, int sign_copies) {
     reg_nonzero_bits[static_cast<size_t>(regno)] = nonzero;
     reg_sign_bit_copies[static_cast<size_t>(regno)] = sign_copies;
+  }
+
+  // The target's byte order, put back by TearDown.
+  static void set_big_endian(bool big) {
+    if (big)
+      target_flags |= target_fact_bits::big_endian;
+    else
+      target_flags &= ~target_fact_bits::big_endian;
   }
 
   static rtx read(const char *text) { return read_rtl(text); }

@@ -8,7 +8,6 @@
 
 #include "combine-fixture.h"
 #include "expr/optabs.h"
-#include "target/target-facts.h"
 #include "tree/tree.h"
 
 using namespace combine_detail;
@@ -162,20 +161,14 @@ TEST_F(ShiftCompareTest, RightShiftsOfMemoryReadFewerBytes) {
        "(ashift:SI (mem:SI (reg:SI 80)) (const_int 24))"},
   };
   for (const mem_case &k : cases) {
-    if (k.big)
-      target_flags |= target_fact_bits::big_endian;
-    else
-      target_flags &= ~target_fact_bits::big_endian;
+    set_big_endian(k.big);
     rtx got = simplify_shift_const(nullptr, k.code, SImode, read(k.varop), k.count);
     EXPECT_EQ(text(got), text(k.want)) << k.varop << " by " << k.count << (k.big ? " eb" : " el");
   }
   // A field reaching past its byte, in the marker for a word at the byte's
   // address: its bytes count up from the address in either byte order.
   for (bool big : {false, true}) {
-    if (big)
-      target_flags |= target_fact_bits::big_endian;
-    else
-      target_flags &= ~target_fact_bits::big_endian;
+    set_big_endian(big);
     rtx got =
         simplify_shift_const(nullptr, LSHIFTRT, SImode, read("(use:SI (mem:QI (reg:SI 80)))"), 24);
     EXPECT_EQ(text(got), text("(zero_extend:SI (mem:QI (plus:SI (reg:SI 80) (const_int 3))))"))
