@@ -15,20 +15,6 @@ bool comparison_p(rtx x) {
   return get_rtx_class(get_code(x)) == '<';
 }
 
-bool constant_or_label_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case CONST_DOUBLE:
-  case CONST:
-  case HIGH:
-    return true;
-  default:
-    return false;
-  }
-}
-
 // The bit analyses answer for integer modes of at most a word.
 bool analysable_mode(machine_mode m) {
   return get_mode_class(m) == int_class && get_mode_bitsize(m) > 0 && get_mode_bitsize(m) <= 32;
@@ -123,10 +109,10 @@ rtx if_then_else_cond(rtx x, rtx *ptrue, rtx *pfalse) {
   }
 
   *ptrue = *pfalse = x;
-  if (constant_or_label_p(x))
+  if (constant_p(x))
     return nullptr;
   rtx last = get_code(x) == REG ? get_last_value(x) : nullptr;
-  if (last && constant_or_label_p(last))
+  if (last && constant_p(last))
     return nullptr;
   if (!analysable_mode(mode))
     return nullptr;
@@ -153,7 +139,7 @@ rtx known_cond(rtx x, rtx_code cond, rtx reg, rtx val) {
   rtx_code code = get_code(x);
   // Constants have nothing to rewrite; a shared (const ...) must not be
   // changed.
-  if (constant_or_label_p(x))
+  if (constant_p(x))
     return x;
 
   bool done = false;

@@ -21,20 +21,6 @@ using optabs_detail::operand_accepts;
 
 namespace {
 
-bool constant_operand_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case CONST_DOUBLE:
-  case CONST:
-  case HIGH:
-    return true;
-  default:
-    return false;
-  }
-}
-
 rtx shift_right(machine_mode mode, rtx x, int count, rtx target, int unsignedp) {
   return expand_shift(arshift_expr, mode, x, build_int_2_wide(static_cast<uint32_t>(count), 0),
                       target, unsignedp);
@@ -47,7 +33,7 @@ rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mo
   machine_mode target_mode = get_mode(target);
   rtx last = get_last_insn();
 
-  if ((constant_operand_p(op0) && !constant_operand_p(op1)) ||
+  if ((constant_p(op0) && !constant_p(op1)) ||
       (get_code(op0) == CONST_INT && get_code(op1) != CONST_INT)) {
     std::swap(op0, op1);
     code = swap_condition(code);

@@ -4,95 +4,20 @@
 // extractions, multiplications in addresses), and stores that change one
 // field of an object rewritten as stores into the field, in both byte
 // orders.
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "combine/combine-internal.h"
-#include "regalloc/flow.h"
-#include "rtl/emit-rtl.h"
-#include "rtl/rtl.h"
-#include "target/mips-options.h"
-#include "target/target-facts.h"
-#include "support/rtl-environment.h"
+#include "combine-fixture.h"
 
 using namespace combine_detail;
 
 namespace {
 
-struct CombineFieldTest : testing::Test {
-  std::vector<int16_t> sets;
-  int16_t *saved_sets = nullptr;
-  int saved_flags = 0;
-
+struct CombineFieldTest : combine_test::CombineFixture {
   void SetUp() override {
-    init_rtl_environment_once();
-    init_emit();
-    saved_flags = target_flags;
-    sets.assign(200, 0);
-    saved_sets = reg_n_sets;
-    reg_n_sets = sets.data();
-    release_history();
-    allocate_history(200);
-    combine_max_regno = 200;
-    nonzero_sign_valid = 1;
-    subst_low_cuid = 0;
-    subst_insn = nullptr;
-    mem_last_set = 0;
-    undobuf.records.clear();
-  }
-  void TearDown() override {
-    field_insns_answer = field_insns::ask;
-    undobuf.records.clear();
-    target_flags = saved_flags;
-    reg_n_sets = saved_sets;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    release_history();
-  }
-
-  static void set_big_endian(bool big) {
-    if (big)
-      target_flags |= target_fact_bits::big_endian;
-    else
-      target_flags &= ~target_fact_bits::big_endian;
-  }
-
-  static rtx read(const char *text) {
-    FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    rtx x = read_rtx(f);
-    std::fclose(f);
-    return x;
-  }
-
-  // The dump notation of X on one line, single spaces between the parts.
-  static std::string text(rtx x) {
-    if (!x)
-      return "null";
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    print_rtl(f, x);
-    std::fclose(f);
-    std::string out;
-    for (const char *p = buf; *p; p++) {
-      bool space = *p == ' ' || *p == '\n' || *p == '\t';
-      if (space) {
-        if (!out.empty() && out.back() != ' ' && out.back() != '(')
-          out += ' ';
-      } else {
-        if (*p == ')' && !out.empty() && out.back() == ' ')
-          out.pop_back();
-        out += *p;
-      }
-    }
-    std::free(buf);
-    while (!out.empty() && out.back() == ' ')
-      out.pop_back();
-    return out;
+    CombineFixture::SetUp();
+    use_history(table_size);
   }
 };
 

@@ -1,80 +1,18 @@
 // Narrowing expressions to the bits that matter, the simplest (and X C),
 // the inverse distributive law and the bit knowledge they lean on, on
 // small expressions read in the dump notation.
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "combine/combine-internal.h"
-#include "regalloc/flow.h"
-#include "rtl/emit-rtl.h"
-#include "rtl/rtl.h"
-#include "support/rtl-environment.h"
+#include "combine-fixture.h"
 
 using namespace combine_detail;
 
 namespace {
 
-struct CombineNarrowTest : testing::Test {
-  std::vector<int16_t> sets;
-  int16_t *saved_sets = nullptr;
-
-  void SetUp() override {
-    init_rtl_environment_once();
-    init_emit();
-    sets.assign(200, 0);
-    saved_sets = reg_n_sets;
-    reg_n_sets = sets.data();
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    subst_low_cuid = 0;
-    subst_insn = nullptr;
-    subst_prev_insn = nullptr;
-    release_history();
-    undobuf.records.clear();
-  }
-  void TearDown() override {
-    undobuf.records.clear();
-    reg_n_sets = saved_sets;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    subst_low_cuid = 0;
-    max_uid_cuid = 0;
-    uid_cuid.clear();
-    label_tick = 0;
-    release_history();
-  }
-
-  // The reader makes a fresh const_int each time; the compiler shares
-  // them, and rules test for the shared zero by identity.
-  static rtx share_constants(rtx x) {
-    if (get_code(x) == CONST_INT)
-      return gen_const_int(intval(x));
-    const char *fmt = get_rtx_format(get_code(x));
-    for (int i = 0; i < get_rtx_length(get_code(x)); i++)
-      if (fmt[i] == 'e' && xexp(x, i))
-        xexp(x, i) = share_constants(xexp(x, i));
-    return x;
-  }
-  static rtx read(const char *text) {
-    FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    rtx x = read_rtx(f);
-    std::fclose(f);
-    return share_constants(x);
-  }
-  static std::string show(rtx x) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    print_rtl(f, x);
-    std::fclose(f);
-    std::string s(buf, len);
-    std::free(buf);
-    return s;
-  }
+struct CombineNarrowTest : combine_test::CombineFixture {
+  static rtx read(const char *text) { return share_constants(CombineFixture::read(text)); }
   // The result read back from its expected text, or the same rtx when the
   // expected text is null.
   static void expect_rtx(rtx got, rtx input, const char *want, const char *what) {
@@ -193,10 +131,7 @@ TEST_F(CombineNarrowTest, ForceToModeUsesTheRegisterArgument) {
   // r81 becomes r80 when r80 is offered.
   combine_max_regno = 100;
   allocate_history(100);
-  static char chain[] = "(insn 5 0 0 (set (reg:SI 81) (reg:SI 80)) -1 (nil) (nil))\n";
-  FILE *f = fmemopen(chain, std::strlen(chain), "r");
-  rtx setter = read_rtx_chain(f);
-  std::fclose(f);
+  rtx setter = read_chain("(insn 5 0 0 (set (reg:SI 81) (reg:SI 80)) -1 (nil) (nil))\n");
   ASSERT_NE(setter, nullptr);
   max_uid_cuid = 10;
   uid_cuid.assign(11, 0);

@@ -3,102 +3,26 @@
 // is rewritten to the code found (or keeps its own, with the other value of
 // a single bit tested, when it would not be an insn), and D takes the
 // comparison's mode.  Every change is undone with the attempt.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "combine/combine-internal.h"
-#include "rtl/emit-rtl.h"
-#include "rtl/rtl.h"
-#include "support/rtl-environment.h"
+#include "combine-fixture.h"
 
 using namespace combine_detail;
 
 namespace {
 
-constexpr int table_size = 200;
-
-struct SetccTest : testing::Test {
-  std::vector<int16_t> sets;
-  int16_t *saved_sets = nullptr;
-
+struct SetccTest : combine_test::CombineFixture {
   void SetUp() override {
-    init_rtl_environment_once();
-    init_emit();
+    CombineFixture::SetUp();
     while (max_reg_num() < 130)
       gen_reg_rtx(SImode);
-    sets.assign(table_size, 0);
-    saved_sets = reg_n_sets;
-    reg_n_sets = sets.data();
-    undobuf.records.clear();
-    undobuf.storage_mark = nullptr;
-    undobuf.extra_insn = nullptr;
-    previous_num_undos = 0;
-    subst_low_cuid = 0;
-    subst_insn = nullptr;
-    combine_max_regno = table_size;
-    allocate_history(table_size);
+    use_history(table_size);
     // Register 90 is 0 or 1; register 91 is 0 or 8.
-    reg_nonzero_bits[90] = 1;
-    reg_sign_bit_copies[90] = 31;
-    reg_nonzero_bits[91] = 8;
-    reg_sign_bit_copies[91] = 28;
-    nonzero_sign_valid = 1;
-  }
-  void TearDown() override {
-    undobuf.records.clear();
-    undobuf.storage_mark = nullptr;
-    undobuf.extra_insn = nullptr;
-    previous_num_undos = 0;
-    subst_insn = nullptr;
-    reg_n_sets = saved_sets;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    release_history();
-  }
-
-  // Small constants are the shared ones, as the compiler makes them.
-  static rtx share_constants(rtx x) {
-    if (get_code(x) == CONST_INT)
-      return gen_const_int(intval(x));
-    if (get_code(x) == PC)
-      return pc_rtx;
-    const char *fmt = get_rtx_format(get_code(x));
-    for (int i = 0; i < get_rtx_length(get_code(x)); i++) {
-      if (fmt[i] == 'e' && xexp(x, i))
-        xexp(x, i) = share_constants(xexp(x, i));
-      else if (fmt[i] == 'E' && xvec(x, i))
-        for (int j = 0; j < xveclen(x, i); j++)
-          xvecexp(x, i, j) = share_constants(xvecexp(x, i, j));
-    }
-    return x;
-  }
-
-  // The dump text of an expression on one line, spaces collapsed.
-  static std::string text(rtx x) {
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    print_rtl(f, x);
-    std::fclose(f);
-    std::string out;
-    for (const char *p = buf; *p; p++) {
-      char c = *p == '\n' ? ' ' : *p;
-      if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == '('))
-        continue;
-      if (c == ')' && !out.empty() && out.back() == ' ')
-        out.pop_back();
-      out += c;
-    }
-    std::free(buf);
-    while (!out.empty() && out.back() == ' ')
-      out.pop_back();
-    return out;
+    know_register(90, 1, 31);
+    know_register(91, 8, 28);
   }
 
   // Insn 5 sets the condition value D from the source; insn 6, linked to
@@ -114,9 +38,7 @@ struct SetccTest : testing::Test {
                     "(insn 6 5 0 " + user_pattern + " -1 (insn_list 5 (nil)) " +
                     (dies ? std::string("(expr_list:REG_DEAD ") + dest + " (nil))" : "(nil)") +
                     ")\n";
-    FILE *f = fmemopen(const_cast<char *>(t.c_str()), t.size(), "r");
-    rtx first = read_rtx_chain(f);
-    std::fclose(f);
+    rtx first = read_chain(t.c_str());
     chain c{first, first ? insn_next(first) : nullptr};
     if (first == nullptr || c.user == nullptr)
       return c;

@@ -2,34 +2,19 @@
 // simplify_shift_const and simplify_comparison make of small inputs read in
 // the dump notation, and the forms they must leave alone because a rewrite
 // would change the value.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "combine/combine-internal.h"
-#include "driver/flags.h"
+#include "combine-fixture.h"
 #include "expr/optabs.h"
-#include "regalloc/flow.h"
-#include "rtl/emit-rtl.h"
-#include "rtl/rtl.h"
-#include "support/rtl-environment.h"
-#include "target/mips-options.h"
-#include "target/target-facts.h"
 #include "tree/tree.h"
 
 using namespace combine_detail;
 
 namespace {
 
-struct ShiftCompareTest : testing::Test {
-  std::vector<int16_t> sets, deaths;
-  int16_t *saved_sets = nullptr, *saved_deaths = nullptr;
-  int saved_flags = 0;
-
+struct ShiftCompareTest : combine_test::CombineFixture {
   void SetUp() override {
     init_rtl_environment_once();
     static bool tables = false;
@@ -40,60 +25,10 @@ struct ShiftCompareTest : testing::Test {
       init_optabs();
       tables = true;
     }
-    init_emit();
-    sets.assign(200, 0);
-    deaths.assign(200, 0);
-    saved_sets = reg_n_sets;
-    saved_deaths = reg_n_deaths;
-    reg_n_sets = sets.data();
-    reg_n_deaths = deaths.data();
-    saved_flags = target_flags;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    subst_low_cuid = 0;
-    subst_insn = nullptr;
-    previous_num_undos = 0;
-    release_history();
-  }
-  void TearDown() override {
-    undobuf.records.clear();
-    reg_n_sets = saved_sets;
-    reg_n_deaths = saved_deaths;
-    target_flags = saved_flags;
-    flag_fast_math = 0;
-    combine_max_regno = 0;
-    release_history();
+    CombineFixture::SetUp();
   }
 
-  static rtx read(const char *text) {
-    FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    rtx x = read_rtx(f);
-    std::fclose(f);
-    return x;
-  }
-  // The printed form with its line breaks and indentation folded.
-  static std::string text(rtx x) {
-    char *buf = nullptr;
-    size_t n = 0;
-    FILE *f = open_memstream(&buf, &n);
-    print_rtl(f, x);
-    std::fclose(f);
-    std::string out;
-    bool space = false;
-    for (size_t i = 0; i < n; i++) {
-      char ch = buf[i];
-      if (ch == '\n' || ch == ' ' || ch == '\t') {
-        space = !out.empty();
-        continue;
-      }
-      if (space && ch != ')')
-        out += ' ';
-      space = false;
-      out += ch;
-    }
-    std::free(buf);
-    return out;
-  }
+  using CombineFixture::text;
   static std::string text(const char *rtl) { return text(read(rtl)); }
 };
 
@@ -226,20 +161,14 @@ TEST_F(ShiftCompareTest, RightShiftsOfMemoryReadFewerBytes) {
        "(ashift:SI (mem:SI (reg:SI 80)) (const_int 24))"},
   };
   for (const mem_case &k : cases) {
-    if (k.big)
-      target_flags |= target_fact_bits::big_endian;
-    else
-      target_flags &= ~target_fact_bits::big_endian;
+    set_big_endian(k.big);
     rtx got = simplify_shift_const(nullptr, k.code, SImode, read(k.varop), k.count);
     EXPECT_EQ(text(got), text(k.want)) << k.varop << " by " << k.count << (k.big ? " eb" : " el");
   }
   // A field reaching past its byte, in the marker for a word at the byte's
   // address: its bytes count up from the address in either byte order.
   for (bool big : {false, true}) {
-    if (big)
-      target_flags |= target_fact_bits::big_endian;
-    else
-      target_flags &= ~target_fact_bits::big_endian;
+    set_big_endian(big);
     rtx got =
         simplify_shift_const(nullptr, LSHIFTRT, SImode, read("(use:SI (mem:QI (reg:SI 80)))"), 24);
     EXPECT_EQ(text(got), text("(zero_extend:SI (mem:QI (plus:SI (reg:SI 80) (const_int 3))))"))

@@ -3,96 +3,29 @@
 // of subst, conditional values (if_then_else_cond) and rewriting under a
 // known comparison (known_cond).  Registers 90 to 92 have known values:
 // 90 is 0 or 1, 91 is 0 or 8, 92 is 0 or -1.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "combine/combine-internal.h"
 #include "combine/combine.h"
-#include "driver/flags.h"
+#include "combine-fixture.h"
 #include "expr/optabs.h"
-#include "regalloc/flow.h"
-#include "rtl/emit-rtl.h"
-#include "rtl/rtl.h"
-#include "support/rtl-environment.h"
 
 using namespace combine_detail;
 
 namespace {
 
-struct SimplifyTest : testing::Test {
-  std::vector<int16_t> sets;
-  int16_t *saved_sets = nullptr;
-
+struct SimplifyTest : combine_test::CombineFixture {
   void SetUp() override {
-    init_rtl_environment_once();
-    init_emit();
-    sets.assign(200, 0);
-    saved_sets = reg_n_sets;
-    reg_n_sets = sets.data();
-    subst_low_cuid = 0;
-    subst_insn = nullptr;
-    undobuf.records.clear();
-    undobuf.extra_insn = nullptr;
-    combine_max_regno = 100;
-    allocate_history(100);
-    reg_nonzero_bits[90] = 1;
-    reg_sign_bit_copies[90] = 31;
-    reg_nonzero_bits[91] = 8;
-    reg_sign_bit_copies[91] = 28;
-    reg_nonzero_bits[92] = 0xffffffffu;
-    reg_sign_bit_copies[92] = 32;
-    nonzero_sign_valid = 1;
-    n_occurrences = 0;
-  }
-  void TearDown() override {
-    undobuf.records.clear();
-    undobuf.extra_insn = nullptr;
-    reg_n_sets = saved_sets;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    n_occurrences = 0;
-    flag_fast_math = 0;
-    release_history();
+    CombineFixture::SetUp();
+    use_history(100);
+    know_register(90, 1, 31);
+    know_register(91, 8, 28);
+    know_register(92, 0xffffffffu, 32);
   }
 
-  // Small constants are the shared ones, as the compiler makes them.
-  static rtx share_constants(rtx x) {
-    if (get_code(x) == CONST_INT)
-      return gen_const_int(intval(x));
-    if (get_code(x) == PC)
-      return pc_rtx;
-    const char *fmt = get_rtx_format(get_code(x));
-    for (int i = 0; i < get_rtx_length(get_code(x)); i++) {
-      if (fmt[i] == 'e' && xexp(x, i))
-        xexp(x, i) = share_constants(xexp(x, i));
-      else if (fmt[i] == 'E' && xvec(x, i))
-        for (int j = 0; j < xveclen(x, i); j++)
-          xvecexp(x, i, j) = share_constants(xvecexp(x, i, j));
-    }
-    return x;
-  }
-  static rtx read(const char *text) {
-    FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    rtx x = read_rtx(f);
-    std::fclose(f);
-    return share_constants(x);
-  }
-  static std::string show(rtx x) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    print_rtl(f, x);
-    std::fclose(f);
-    std::string s(buf, len);
-    std::free(buf);
-    return s;
-  }
+  static rtx read(const char *text) { return share_constants(CombineFixture::read(text)); }
 };
 
 struct rewrite_case {
@@ -100,28 +33,26 @@ struct rewrite_case {
   const char *want; // nullptr: the input itself, unchanged
 };
 
-// One step of the simplifier on each case.
-void check_step(const rewrite_case *cases, size_t n) {
+// Each case rewritten by REWRITE, against its expected form.
+void check_rewrites(const rewrite_case *cases, size_t n, rtx (*rewrite)(rtx)) {
   for (size_t i = 0; i < n; i++) {
     rtx x = SimplifyTest::read(cases[i].in);
     rtx copy = copy_rtx(x);
-    rtx got = simplify_rtx(x, VOIDmode, 0, 0);
+    rtx got = rewrite(x);
     rtx want = cases[i].want ? SimplifyTest::read(cases[i].want) : copy;
     EXPECT_TRUE(rtx_equal_p(got, want)) << cases[i].in << "\n  got  " << SimplifyTest::show(got)
                                         << "\n  want " << SimplifyTest::show(want);
   }
 }
 
+// One step of the simplifier on each case.
+void check_step(const rewrite_case *cases, size_t n) {
+  check_rewrites(cases, n, [](rtx x) { return simplify_rtx(x, VOIDmode, 0, 0); });
+}
+
 // The whole bottom-up simplification.
 void check_subst(const rewrite_case *cases, size_t n) {
-  for (size_t i = 0; i < n; i++) {
-    rtx x = SimplifyTest::read(cases[i].in);
-    rtx copy = copy_rtx(x);
-    rtx got = subst(x, pc_rtx, pc_rtx, 0, 0);
-    rtx want = cases[i].want ? SimplifyTest::read(cases[i].want) : copy;
-    EXPECT_TRUE(rtx_equal_p(got, want)) << cases[i].in << "\n  got  " << SimplifyTest::show(got)
-                                        << "\n  want " << SimplifyTest::show(want);
-  }
+  check_rewrites(cases, n, [](rtx x) { return subst(x, pc_rtx, pc_rtx, 0, 0); });
 }
 
 TEST_F(SimplifyTest, ArithmeticRulesOfOneStep) {

@@ -3,72 +3,17 @@
 // extractions and sign extensions as shifts, negated logical operations and
 // addresses the machine does not take.  Every rewrite is undone with the
 // attempt.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "combine/combine-internal.h"
-#include "rtl/emit-rtl.h"
-#include "rtl/rtl.h"
-#include "support/rtl-environment.h"
+#include "combine-fixture.h"
 
 using namespace combine_detail;
 
 namespace {
 
-struct CombineSplitTest : testing::Test {
-  void SetUp() override {
-    init_rtl_environment_once();
-    init_emit();
-    undobuf.records.clear();
-    undobuf.storage_mark = nullptr;
-    previous_num_undos = 0;
-    subst_insn = nullptr;
-  }
-  void TearDown() override {
-    undobuf.records.clear();
-    undobuf.storage_mark = nullptr;
-    previous_num_undos = 0;
-    subst_insn = nullptr;
-  }
-
-  static rtx read(const char *text) {
-    FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    rtx x = read_rtx(f);
-    std::fclose(f);
-    return x;
-  }
-  static rtx read_chain(const char *text) {
-    FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    rtx x = read_rtx_chain(f);
-    std::fclose(f);
-    return x;
-  }
-  // The dump text of an expression on one line, spaces collapsed.
-  static std::string text(rtx x) {
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    print_rtl(f, x);
-    std::fclose(f);
-    std::string out;
-    for (const char *p = buf; *p; p++) {
-      char c = *p == '\n' ? ' ' : *p;
-      if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == '('))
-        continue;
-      if (c == ')' && !out.empty() && out.back() == ' ')
-        out.pop_back();
-      out += c;
-    }
-    std::free(buf);
-    while (!out.empty() && out.back() == ' ')
-      out.pop_back();
-    return out;
-  }
-};
+using CombineSplitTest = combine_test::CombineFixture;
 
 struct split_case {
   const char *pattern;

@@ -2,70 +2,37 @@
 // in the dump notation: which bits may be nonzero, how many sign-bit copies
 // a value has, what the whole-function facts of multiply-set registers add,
 // and remove_death's counts.
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "combine/combine-internal.h"
 #include "combine/combine.h"
-#include "regalloc/flow.h"
-#include "regalloc/regclass.h"
-#include "rtl/emit-rtl.h"
-#include "rtl/rtl.h"
-#include "target/mips-options.h"
-#include "tree/storage.h"
-#include "support/rtl-environment.h"
+#include "combine-fixture.h"
 
 using namespace combine_detail;
 
 namespace {
 
-struct CombineTest : testing::Test {
-  std::vector<int16_t> sets, deaths;
-  int16_t *saved_sets = nullptr, *saved_deaths = nullptr;
+// One basic block, whose live-at-start set the test may fill.
+struct CombineTest : combine_test::CombineFixture {
   regset *saved_live = nullptr;
   int saved_blocks = 0;
   std::vector<uint32_t> live_space;
   regset live_block0 = nullptr;
 
   void SetUp() override {
-    init_rtl_environment_once();
-    init_emit();
-    sets.assign(200, 0);
-    deaths.assign(200, 0);
-    saved_sets = reg_n_sets;
-    saved_deaths = reg_n_deaths;
-    reg_n_sets = sets.data();
-    reg_n_deaths = deaths.data();
+    CombineFixture::SetUp();
     live_space.assign(8, 0);
     live_block0 = live_space.data();
     saved_live = basic_block_live_at_start;
     saved_blocks = n_basic_blocks;
     basic_block_live_at_start = &live_block0;
     n_basic_blocks = 1;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    subst_low_cuid = 0;
-    subst_insn = nullptr;
-    release_history();
   }
   void TearDown() override {
-    reg_n_sets = saved_sets;
-    reg_n_deaths = saved_deaths;
     basic_block_live_at_start = saved_live;
     n_basic_blocks = saved_blocks;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    release_history();
-  }
-
-  static rtx read(const char *text) {
-    FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    rtx x = read_rtx(f);
-    std::fclose(f);
-    return x;
+    CombineFixture::TearDown();
   }
 };
 
@@ -187,12 +154,9 @@ TEST_F(CombineTest, FunctionFactsOfMultiplySetPseudos) {
 }
 
 TEST_F(CombineTest, RemoveDeathTakesOnlyTheNamedRegistersNote) {
-  static char chain_text[] =
+  rtx insn = read_chain(
       "(insn 5 0 0 (set (reg:SI 80) (plus:SI (reg:SI 81) (reg:SI 82))) -1 (nil)\n"
-      "    (expr_list:REG_DEAD (reg:SI 81) (expr_list:REG_UNUSED (reg:SI 80) (nil))))\n";
-  FILE *f = fmemopen(chain_text, std::strlen(chain_text), "r");
-  rtx insn = read_rtx_chain(f);
-  std::fclose(f);
+      "    (expr_list:REG_DEAD (reg:SI 81) (expr_list:REG_UNUSED (reg:SI 80) (nil))))\n");
   ASSERT_NE(insn, nullptr);
   deaths[80] = 1;
   deaths[81] = 1;
