@@ -169,6 +169,11 @@ void preserve_initializer() {
   if (momentary_firstobj != old)
     for (momentary_frame *f = momentary_stack; f != nullptr; f = f->prev)
       f->base = momentary_firstobj;
+  // Outside a function, the end of the next function must not free the
+  // kept initializer either: optimised code reads the constants of a
+  // read-only variable's initializer in every later function.
+  if (current_function_decl == nullptr)
+    momentary_function_firstobj = momentary_firstobj;
 }
 
 // ---- Momentary levels ----------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "driver/toplev.h"
 #include "tree/obstack.h"
 #include "tree/storage.h"
 
@@ -257,8 +258,11 @@ TEST_F(StorageTest, PreservedInitializerSurvivesPopMomentary) {
 }
 
 TEST_F(StorageTest, PermanentAllocationZeroKeepsMomentaryBelowFirstobj) {
-  // A top-level declaration's momentary storage goes back only to
-  // momentary_firstobj; the end of a function goes back further.
+  // A declaration's momentary storage goes back only to momentary_firstobj;
+  // the end of a function goes back further.  Inside a function the
+  // function's end also releases what a declaration kept.
+  int dummy_function = 0;
+  current_function_decl = reinterpret_cast<tree>(&dummy_function);
   temporary_allocation();
   push_momentary();
   obstack_alloc(expression_obstack, 24);
@@ -273,6 +277,25 @@ TEST_F(StorageTest, PermanentAllocationZeroKeepsMomentaryBelowFirstobj) {
   permanent_allocation(1);
   EXPECT_EQ(obstack_next_free(&momentary_obstack), momentary_function_firstobj);
   EXPECT_EQ(momentary_firstobj, momentary_function_firstobj);
+  current_function_decl = nullptr;
+}
+
+TEST_F(StorageTest, TopLevelInitializerOutlivesTheNextFunction) {
+  // A read-only variable's initializer kept at file scope is read by every
+  // later function: the end of a function must not release it.
+  current_function_decl = nullptr;
+  temporary_allocation();
+  push_momentary();
+  char *init = static_cast<char *>(obstack_alloc(expression_obstack, 24));
+  preserve_initializer();
+  char *decl_mark = momentary_firstobj;
+  EXPECT_GT(decl_mark, init);
+  pop_momentary_nofree();
+  permanent_allocation(0);
+  obstack_alloc(&momentary_obstack, 24); // a function's statements
+  permanent_allocation(1);
+  EXPECT_EQ(obstack_next_free(&momentary_obstack), decl_mark);
+  EXPECT_EQ(momentary_function_firstobj, decl_mark);
 }
 
 TEST_F(StorageTest, NestedFunctionStorageIsSavedAndReleased) {
