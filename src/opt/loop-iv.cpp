@@ -691,7 +691,15 @@ void check_final_value(iv_info *v, rtx loop_start, rtx loop_end) {
       v->replaceable = false;
       v->never_replaceable = true;
     }
-    for (rtx p = v->insn; v->replaceable && p != last_giv_use; p = insn_next(p)) {
+    // The walk goes round the loop as the one above did: the last use may
+    // come before the giv's insn, after the loop's start.
+    for (rtx p = v->insn; v->replaceable && p != last_giv_use;
+         p = insn_next(p) == loop_end ? insn_next(loop_start) : insn_next(p)) {
+      if (p == nullptr) {
+        v->replaceable = false;
+        v->never_replaceable = true;
+        break;
+      }
       if (get_code(p) != JUMP_INSN)
         continue;
       rtx label = insn_jump_target_label(p);
