@@ -375,8 +375,11 @@ rtx replace_givs(rtx x, const std::vector<rtx> &map) {
 } // namespace
 
 rtx emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
+  // The multiplier may be an invariant subreg, not only a constant: none of
+  // the three may end up shared with the insns they came from.
   a = copy_rtx(a);
   b = copy_rtx(b);
+  m = copy_rtx(m);
   update_reg_last_use(a, insert_before);
   update_reg_last_use(b, insert_before);
   update_reg_last_use(m, insert_before);

@@ -7,6 +7,7 @@ compared.
   csmith.py --zol ZOL --seeds 1-50          fixed seeds, as CI runs them
   csmith.py --zol ZOL --fresh 200           fresh random seeds
   csmith.py --zol ZOL --seeds 17 --keep     keep the files of seed 17
+  csmith.py --zol ZOL --fresh 100 --big     larger programs
 
 A seed whose oracle build or run fails (a program that does not finish in
 time, say) is set aside, not counted.  Each mismatch names the seed, the
@@ -34,6 +35,8 @@ CSMITH_FLAGS = ["--no-packed-struct", "--no-math64", "--max-funcs", "4",
                 "--max-block-depth", "3", "--max-expr-complexity", "6",
                 "--max-array-dim", "2", "--max-array-len-per-dim", "6",
                 "--max-struct-fields", "6", "--max-union-fields", "4"]
+# With --big: more functions, deeper blocks and longer expressions.
+CSMITH_BIG = {"--max-funcs": "8", "--max-block-depth": "5", "--max-expr-complexity": "10"}
 # The clang oracle builds at -O0; generated programs take some time under qemu.
 CSMITH_RUN_TIMEOUT = 20
 LEVELS = ["-O0", "-O1", "-O2"]
@@ -47,11 +50,23 @@ class Seed:
         self.ext = ".c"
 
 
+BIG = False
+
+
+def csmith_flags():
+    flags = list(CSMITH_FLAGS)
+    if BIG:
+        for i in range(0, len(flags) - 1):
+            if flags[i] in CSMITH_BIG:
+                flags[i + 1] = CSMITH_BIG[flags[i]]
+    return flags
+
+
 def generate(seed, d):
     src = os.path.join(d, "csmith-%d.c" % seed)
     if not os.path.exists(src):
         # csmith leaves a platform.info in its working folder: the seed's own.
-        p = subprocess.run(["csmith", "--seed", str(seed), "-o", src] + CSMITH_FLAGS, cwd=d,
+        p = subprocess.run(["csmith", "--seed", str(seed), "-o", src] + csmith_flags(), cwd=d,
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, timeout=e2e.BUILD_TIMEOUT)
         if p.returncode != 0:
@@ -143,7 +158,10 @@ def main():
                    help='ZOL option sets separated by "|" (default: %(default)s)')
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     p.add_argument("--keep", action="store_true", help="keep the files of passing seeds")
+    p.add_argument("--big", action="store_true", help="larger programs (work folder of their own)")
     a = p.parse_args()
+    global BIG
+    BIG = a.big
     e2e.need_tools("csmith", "clang", "mcpp", e2e.AS, e2e.LD, e2e.AR, "qemu-mips", "qemu-mipsel")
     if not os.path.isdir(CSMITH_INCLUDE):
         raise e2e.Failure("no csmith headers in %s (install libcsmith-dev)" % CSMITH_INCLUDE)
