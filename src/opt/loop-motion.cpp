@@ -2,6 +2,7 @@
 // are worth taking out of the loop go to just before its begin note, and
 // registers found to hold the same value are merged.
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -302,12 +303,15 @@ void move_movables(movable *movables, int threshold, int insn_count, rtx loop_st
     if (dump)
       std::fprintf(dump, "savings %d ", m->savings);
     if (regno < static_cast<int>(moved_once.size()) && moved_once[regno]) {
-      insn_count *= 2;
+      // Doubled for each register moved before; past any product of the
+      // test below it can stop growing.
+      insn_count = insn_count > (INT32_MAX >> 1) ? INT32_MAX : insn_count * 2;
       if (dump)
         std::fprintf(dump, "halved since already moved ");
     }
 
-    bool desirable = already_moved[regno] || threshold * m->savings * m->lifetime >= insn_count ||
+    bool desirable = already_moved[regno] ||
+                     static_cast<int64_t>(threshold) * m->savings * m->lifetime >= insn_count ||
                      (m->forces && m->forces->done && n_times_used[m->forces->regno] == 1);
     if (!desirable) {
       if (dump)
