@@ -310,22 +310,28 @@ int bc_expand_exit_loop_if_false(nesting_entry *whichloop, tree cond) {
   return 1;
 }
 
-int bc_expand_continue_loop(nesting_entry *whichloop) {
+namespace {
+
+// A jump to the continue or the bottom label of a loop (the innermost one
+// when none is named); 0 when there is no loop.
+int jump_in_loop(nesting_entry *whichloop, bool to_continue) {
   stmt_state.last_expr_type = nullptr;
   nesting_entry *l = whichloop ? whichloop : stmt_state.loop_stack;
   if (!l)
     return 0;
-  bc_expand_goto_internal(bc_op_jump, l->data.loop.continue_label, nullptr);
+  bc_expand_goto_internal(
+      bc_op_jump, to_continue ? l->data.loop.continue_label : l->data.loop.bottom_label, nullptr);
   return 1;
 }
 
+} // namespace
+
+int bc_expand_continue_loop(nesting_entry *whichloop) {
+  return jump_in_loop(whichloop, true);
+}
+
 int bc_expand_exit_loop(nesting_entry *whichloop) {
-  stmt_state.last_expr_type = nullptr;
-  nesting_entry *l = whichloop ? whichloop : stmt_state.loop_stack;
-  if (!l)
-    return 0;
-  bc_expand_goto_internal(bc_op_jump, l->data.loop.bottom_label, nullptr);
-  return 1;
+  return jump_in_loop(whichloop, false);
 }
 
 int bc_expand_exit_something() {

@@ -9,6 +9,7 @@
 
 #include "../output/output-fixture.h"
 #include "bytecode/bc-data.h"
+#include "bc-test-bytes.h"
 #include "bytecode/bc-emit.h"
 #include "bytecode/bc-expand.h"
 #include "bytecode/bc-optab.h"
@@ -27,28 +28,10 @@
 
 namespace {
 
-using bytes = std::vector<unsigned>;
-
-// An opcode and the little-endian bytes of word literals.
-bytes op(int opcode, std::initializer_list<int32_t> words = {}) {
-  bytes out{static_cast<unsigned>(opcode)};
-  for (int32_t w : words)
-    for (int i = 0; i < 4; i++)
-      out.push_back((static_cast<uint32_t>(w) >> (8 * i)) & 0xff);
-  return out;
-}
-
-bytes seq(std::initializer_list<bytes> parts) {
-  bytes out;
-  for (const bytes &p : parts)
-    out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
-int32_t word_at(const bc_segment *seg, int offset) {
-  const unsigned char *p = seg->data + offset;
-  return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
+using bc_test::bytes;
+using bc_test::op;
+using bc_test::seq;
+using bc_test::word_at;
 
 struct BytecodeExpandTest : output_test::OutputTest {
   void SetUp() override {
