@@ -142,8 +142,16 @@ void check_isa_against_cpu() {
 }
 
 void check_64bit_options() {
-  if (mips_isa >= 3)
+  if (mips_isa >= 3) {
+    // 64-bit longs make pointers 64 bits too, and the code for them (the
+    // stack pointer, address arithmetic, "dla" and "daddu") keeps a pointer
+    // in one register: that needs 64-bit integer registers.
+    if ((target_flags & (mask_int64 | mask_long64)) && !(target_flags & mask_64bit))
+      fatal((target_flags & mask_int64)
+                ? "-mint64 requires -mgp64 (64 bit ints and pointers need 64 bit gp registers)"
+                : "-mlong64 requires -mgp64 (64 bit longs and pointers need 64 bit gp registers)");
     return;
+  }
   if (target_flags & mask_int64)
     fatal("Only MIPS-III or MIPS-IV CPUs can support 64 bit ints");
   if (target_flags & mask_long64)

@@ -132,6 +132,41 @@ TEST_F(OverrideOptionsTest, WideOptionsNeedMipsThree) {
   EXPECT_EQ(run(), "");
 }
 
+// 64-bit pointers live in one register, so -mlong64 and -mint64 need
+// -mgp64 at every level that allows them; -mfp64 does not.  The expected
+// messages are regular expressions.
+TEST_F(OverrideOptionsTest, WidePointersNeedWideRegisters) {
+  struct {
+    const char *isa;
+    int flags;
+    const char *message;
+  } cases[] = {
+      {"3", mask_long64,
+       "zol: -mlong64 requires -mgp64 \\(64 bit longs and pointers need 64 bit gp registers\\)"},
+      {"4", mask_long64 | mask_fp64,
+       "zol: -mlong64 requires -mgp64 \\(64 bit longs and pointers need 64 bit gp registers\\)"},
+      {"3", mask_int64 | mask_long64,
+       "zol: -mint64 requires -mgp64 \\(64 bit ints and pointers need 64 bit gp registers\\)"},
+      {"4", mask_int64,
+       "zol: -mint64 requires -mgp64 \\(64 bit ints and pointers need 64 bit gp registers\\)"},
+  };
+  for (const auto &c : cases) {
+    SetUp();
+    mips_isa_string = c.isa;
+    target_flags |= c.flags;
+    EXPECT_EXIT(override_options(), testing::ExitedWithCode(33), c.message);
+  }
+  for (int flags : {mask_long64 | mask_64bit, mask_int64 | mask_long64 | mask_64bit, mask_fp64}) {
+    for (const char *isa : {"3", "4"}) {
+      SetUp();
+      mips_isa_string = isa;
+      target_flags |= flags;
+      EXPECT_EQ(run(), "");
+      EXPECT_EQ(errorcount, 0);
+    }
+  }
+}
+
 double as_double(real_value r) {
   double d;
   std::memcpy(&d, &r, sizeof d);
