@@ -599,6 +599,12 @@ void dwarfout_finish() {
   if (debug_info_level < 2)
     return;
 
+  // The line entries and the srcinfo pairs of new files are written with
+  // the function text; when that text is appended at the end of the file,
+  // the closing entries and the end labels must come after it too, so
+  // they go to the same stream.
+  FILE *data = asm_out_file;
+  asm_out_file = function_text_stream();
   dwarf_push_section(".line");
   dwarf_define_label(".L_line_last");
   dwarf_4byte(0);
@@ -611,6 +617,7 @@ void dwarfout_finish() {
   dwarf_4byte_delta(".L_line_last", ".L_line_b");
   dwarf_4byte(0xffffffffu);
   dwarf_pop_section();
+  asm_out_file = data;
 
   if (debug_info_level >= 3) {
     output_resume_macro_entry(0);

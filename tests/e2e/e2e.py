@@ -505,7 +505,7 @@ def check_hazards(obj, endian):
     return hazards(p.stdout)
 
 
-def zol_build_run(prog, endian, work, zol, options, ii, group="zol"):
+def zol_build_run(prog, endian, work, zol, options, ii, group="zol", dwarf_check=None):
     tag = group + "".join(options).replace("/", "_")
     d = out_dir(work, prog, endian, tag)
     asm = os.path.join(d, prog.name + ".s")
@@ -526,6 +526,9 @@ def zol_build_run(prog, endian, work, zol, options, ii, group="zol"):
                  "assembling %s (o64)" % os.path.basename(asm))
         return None
     assemble(asm, obj, endian, isa_option(options))
+    if dwarf_check and any(o.startswith("-g") for o in options):
+        run_step([dwarf_check, asm, obj], "checking the debugging information of %s"
+                 % os.path.basename(asm))
     if isa_option(options) == "-mips1":
         found = check_hazards(obj, endian)
         if found:
@@ -569,7 +572,8 @@ def cmd_zol(a):
     for options in prog.zol_options:
         label = "zol " + shlex.join(options)
         try:
-            got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii, group)
+            got = zol_build_run(prog, a.endian, a.work, a.zol, options, ii, group,
+                                a.dwarf_check)
             if got is None:
                 print("%s %s: %s assembles" % (prog.name, a.endian, label))
                 continue
@@ -649,6 +653,7 @@ def main():
     z.add_argument("program")
     z.add_argument("--endian", choices=sorted(ENDIANS), required=True)
     z.add_argument("--zol", required=True, help="the zol binary")
+    z.add_argument("--dwarf-check", help="the checker run on the objects of -g builds")
     z.add_argument("--options", help='option sets to build with instead of the program\'s own, '
                    'separated by "|"; any failure fails')
     zr = sub.add_parser("zol-runtime", help="build the runtime with ZOL and compare")

@@ -72,14 +72,68 @@ std::string read_elf(const std::vector<uint8_t> &file, dwarf_object *obj) {
   auto header = [&](unsigned i, unsigned field) {
     return get(file, shoff + i * shentsize + field, 4, big);
   };
+  if (shoff + uint64_t(shnum) * shentsize > file.size() || shstrndx >= shnum)
+    return "a bad section header table";
   uint32_t names = header(shstrndx, 16);
+  std::vector<std::string> section_names(shnum);
   for (unsigned i = 1; i < shnum; i++) {
-    std::string name(reinterpret_cast<const char *>(&file[names + header(i, 0)]));
     uint32_t type = header(i, 4), offset = header(i, 16), size = header(i, 20);
+    if (names + uint64_t(header(i, 0)) >= file.size() ||
+        (type != 8 && uint64_t(offset) + size > file.size()))
+      return "a section lies outside the file";
+    section_names[i] = reinterpret_cast<const char *>(&file[names + header(i, 0)]);
     std::vector<uint8_t> bytes;
     if (type != 8) // SHT_NOBITS holds no bytes
       bytes.assign(file.begin() + offset, file.begin() + offset + size);
-    obj->sections[name] = bytes;
+    obj->sections[section_names[i]] = bytes;
+  }
+
+  // The symbol table (SHT_SYMTAB, 2) and its strings.
+  for (unsigned i = 1; i < shnum; i++) {
+    if (header(i, 4) != 2)
+      continue;
+    const std::vector<uint8_t> &syms = obj->sections[section_names[i]];
+    const std::vector<uint8_t> &strs = obj->sections[section_names[header(i, 24)]];
+    for (size_t at = 0; at + 16 <= syms.size(); at += 16) {
+      elf_symbol sym;
+      uint32_t name = get(syms, at, 4, big);
+      for (size_t c = name; c < strs.size() && strs[c]; c++)
+        sym.name += static_cast<char>(strs[c]);
+      sym.value = get(syms, at + 4, 4, big);
+      sym.size = get(syms, at + 8, 4, big);
+      sym.type = syms[at + 12] & 0xf;
+      unsigned shndx = get(syms, at + 14, 2, big);
+      if (shndx > 0 && shndx < shnum)
+        sym.section = section_names[shndx];
+      if (sym.type == 3)
+        sym.name = sym.section;
+      obj->symbols.push_back(sym);
+    }
+  }
+
+  // The relocations (SHT_REL, 9) of 32-bit words (R_MIPS_32, 2): the addend
+  // is in place, the symbol's value is added to it.
+  for (unsigned i = 1; i < shnum; i++) {
+    if (header(i, 4) != 9)
+      continue;
+    unsigned target = header(i, 28);
+    if (target == 0 || target >= shnum)
+      return "a relocation section for no section";
+    const std::vector<uint8_t> &rels = obj->sections[section_names[i]];
+    std::vector<uint8_t> &bytes = obj->sections[section_names[target]];
+    for (size_t at = 0; at + 8 <= rels.size(); at += 8) {
+      uint32_t offset = get(rels, at, 4, big), info = get(rels, at + 4, 4, big);
+      if ((info & 0xff) != 2)
+        continue;
+      uint32_t index = info >> 8;
+      if (index >= obj->symbols.size() || uint64_t(offset) + 4 > bytes.size())
+        return "a bad relocation in " + section_names[i];
+      const elf_symbol &sym = obj->symbols[index];
+      uint32_t v = get(bytes, offset, 4, big) + sym.value;
+      for (int k = 0; k < 4; k++)
+        bytes[offset + k] = static_cast<uint8_t>(big ? v >> (24 - 8 * k) : v >> (8 * k));
+      obj->relocated[{section_names[target], offset}] = sym.section;
+    }
   }
   return "";
 }
@@ -104,6 +158,7 @@ std::string decode_entries(dwarf_object *obj) {
         dwarf_attr a;
         a.code = get(b, p, 2, big);
         p += 2;
+        a.offset = p;
         switch (a.code & 0xf) {
         case 1:
         case 2:
@@ -219,6 +274,89 @@ std::string dwarf_object::check_chains() const {
     }
   }
   return "";
+}
+
+std::string dwarf_object::check_references_and_ranges() const {
+  auto where = [](const dwarf_entry &e) { return "the entry at " + std::to_string(e.offset); };
+  for (const dwarf_entry &e : entries) {
+    for (const dwarf_attr &a : e.attrs) {
+      uint32_t ref = 0;
+      if ((a.code & 0xf) == 2 && a.code != 0x0012)
+        ref = a.value;
+      else if (a.code == 0x0083 && a.block.size() >= 4) // modified user type
+        ref = get(a.block, a.block.size() - 4, 4, big_endian);
+      else
+        continue;
+      if (!at(ref))
+        return where(e) + " refers to " + std::to_string(ref) + ", which is no entry";
+    }
+  }
+
+  struct range {
+    uint32_t low, high;
+  };
+  auto text_address = [&](const dwarf_entry &e, unsigned code, uint32_t *v) {
+    const dwarf_attr *a = e.find(code);
+    if (!a)
+      return false;
+    auto r = relocated.find({".debug", a->offset});
+    *v = a->value;
+    return r != relocated.end() && r->second == ".text";
+  };
+  // Open entries whose children follow them: (sibling offset, range or none).
+  std::vector<std::pair<uint32_t, const dwarf_entry *>> open;
+  std::vector<range> ranges;
+  for (const dwarf_entry &e : entries) {
+    while (!open.empty() && open.back().first <= e.offset) {
+      if (open.back().second)
+        ranges.pop_back();
+      open.pop_back();
+    }
+    if (e.null())
+      continue;
+    bool subroutine = e.tag == 0x0006 || e.tag == 0x0014;
+    bool block = e.tag == 0x000b || e.tag == 0x001d;
+    const dwarf_entry *with_range = nullptr;
+    range r{0, 0};
+    if ((subroutine || block) && e.has(0x0111)) {
+      if (!text_address(e, 0x0111, &r.low) || !text_address(e, 0x0121, &r.high))
+        return where(e) + " has a pc that is not a text address";
+      if (r.low > r.high)
+        return where(e) + " ends before it begins";
+      if (subroutine) {
+        bool found = false;
+        for (const elf_symbol &s : symbols)
+          if (s.type == 2 && s.section == ".text" && s.value == r.low)
+            found = found || r.high <= s.value + s.size;
+        if (!found)
+          return where(e) + " (" + e.text(0x0038) +
+                 ") does not begin at a function or ends past it";
+      } else if (ranges.empty() || r.low < ranges.back().low || r.high > ranges.back().high) {
+        return where(e) + " (a block) lies outside the subroutine it belongs to";
+      }
+      with_range = &e;
+    }
+    uint32_t sibling = e.value(0x0012);
+    if (sibling != e.offset + e.length) {
+      open.push_back({sibling, with_range});
+      if (with_range)
+        ranges.push_back(r);
+    }
+  }
+  return "";
+}
+
+dwarf_object read_dwarf_object(const std::string &path) {
+  dwarf_object obj;
+  std::vector<uint8_t> file;
+  if (!read_file(path, &file)) {
+    obj.errors = "cannot read " + path;
+    return obj;
+  }
+  obj.errors = read_elf(file, &obj);
+  if (obj.errors.empty())
+    obj.errors = decode_entries(&obj);
+  return obj;
 }
 
 dwarf_object read_dwarf(const std::string &text, const std::string &options) {
