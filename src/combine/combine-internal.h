@@ -28,7 +28,8 @@ extern machine_mode nonzero_bits_mode;
 extern int n_occurrences;
 extern int combine_attempts, combine_merges, combine_extras, combine_successes;
 
-// The position of an insn in the chain as numbered when the pass began.
+// The position of an insn in the chain as numbered when the pass began; an
+// insn made since then takes the position of the numbered insn after it.
 int cuid_of(rtx insn);
 // Whether the insn was numbered (made before the pass began).
 inline bool has_cuid(rtx insn) {

@@ -374,8 +374,7 @@ void distribute_links(rtx links) {
       if (!have) {
         xexp(link, 1) = insn_dependence_links(place);
         insn_dependence_links(place) = link;
-        if (added_links_insn == nullptr || (has_cuid(place) && has_cuid(added_links_insn) &&
-                                            cuid_of(added_links_insn) > cuid_of(place)))
+        if (added_links_insn == nullptr || cuid_of(added_links_insn) > cuid_of(place))
           added_links_insn = place;
       }
     }

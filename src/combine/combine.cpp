@@ -33,10 +33,14 @@ int combine_attempts, combine_merges, combine_extras, combine_successes;
 undo_buffer undobuf;
 
 int cuid_of(rtx insn) {
-  int uid = insn_uid(insn);
-  if (uid > max_uid_cuid || uid < 0)
+  // An insn made during the pass (the `use' that distribute_notes puts
+  // before an insn to keep a register's death) has no number of its own: it
+  // is ordered with the first numbered insn after it, which it precedes.
+  while (insn != nullptr && insn_uid(insn) > max_uid_cuid)
+    insn = insn_next(insn);
+  if (insn == nullptr || insn_uid(insn) < 0)
     std::abort();
-  return uid_cuid[uid];
+  return uid_cuid[static_cast<size_t>(insn_uid(insn))];
 }
 
 void subst_change(rtx *location, rtx new_value) {

@@ -19,6 +19,7 @@
 #include "insn-emit.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "target/mips-move.h"
 #include "target/recog.h"
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
@@ -52,9 +53,10 @@ bool virtual_plus_constant_p(rtx x) {
 }
 
 // Whether a value bound to a new pseudo is worth the pseudo's permanent
-// equivalence.
+// equivalence.  Under embedded PIC an address of the text is not: only the
+// register, computed from the function's own address, may stand for it.
 bool bindable_constant_p(rtx value) {
-  return constant_p(value) || virtual_plus_constant_p(value);
+  return (constant_p(value) && !embedded_pic_relative_p(value)) || virtual_plus_constant_p(value);
 }
 
 // A parameter whose body location is a mem addressed by a pseudo is passed

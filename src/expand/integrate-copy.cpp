@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "driver/toplev.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expr/expr.h"
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "target/target-facts.h"
 #include "tree/tree.h"
 
 namespace {
@@ -163,6 +165,22 @@ rtx general_copy(rtx x, integration_map *map) {
   return copy;
 }
 
+// Under embedded PIC the callee reaches its text from its own address: the
+// load of that address and the offsets from it.  Its copy reaches the same
+// text from the caller's address, so that it needs no callee of its own.
+bool callee_symbol_p(rtx x, const integration_map *map) {
+  if (!map->inlining || map->callee_decl == nullptr || !embedded_pic_p() ||
+      x->code != SYMBOL_REF)
+    return false;
+  rtx rtl = as_decl(map->callee_decl)->rtl;
+  return rtl != nullptr && rtl->code == MEM && mem_address(rtl)->code == SYMBOL_REF &&
+         std::strcmp(xstr(mem_address(rtl), 0), xstr(x, 0)) == 0;
+}
+
+rtx caller_symbol() {
+  return mem_address(as_decl(current_function_decl)->rtl);
+}
+
 } // namespace
 
 rtx copy_rtx_and_substitute(rtx x, integration_map *map) {
@@ -203,11 +221,23 @@ rtx copy_rtx_and_substitute(rtx x, integration_map *map) {
     return immed_double_const(const_double_low(x), const_double_high(x), VOIDmode);
 
   case CONST:
+    if (xexp(x, 0)->code == MINUS && callee_symbol_p(xexp(xexp(x, 0), 1), map))
+      return gen_rtx(CONST, mode,
+                     gen_rtx(MINUS, get_mode(xexp(x, 0)),
+                             copy_rtx_and_substitute(xexp(xexp(x, 0), 0), map), caller_symbol()));
     if (saved_pool_reference(x)) {
       rtx constant = copy_rtx_and_substitute(xexp(x, 0), map);
       if (!constant_p(constant))
         return constant;
       return validize_mem(force_const_mem(mode, constant));
+    }
+    break;
+
+  case UNSPEC:
+    if (rtvec_count(xvec(x, 0)) == 1 && callee_symbol_p(rtvec_elem(xvec(x, 0), 0), map)) {
+      rtx copy = general_copy(x, map);
+      rtvec_elem(xvec(copy, 0), 0) = caller_symbol();
+      return copy;
     }
     break;
 

@@ -243,12 +243,23 @@ rtx expand_constant_p(tree arglist) {
   return const0_rtx;
 }
 
+// The type the pointer expression points to before its conversions to
+// other pointer types; a pointer made from an integer points to what its
+// innermost pointer conversion says.
+tree original_pointed_type(tree pointer) {
+  while ((code_of(pointer) == nop_expr || code_of(pointer) == convert_expr ||
+          code_of(pointer) == non_lvalue_expr) &&
+         pointer_typed(tree_operand(pointer, 0)))
+    pointer = tree_operand(pointer, 0);
+  return tree_type_of(tree_type_of(pointer));
+}
+
 // A BLKmode mem at the address of the pointer expression, marked as part of
 // an aggregate when it points to one.
 rtx block_at(tree pointer) {
   rtx address = expand_expr(pointer, nullptr, ptr_mode, modifier_sum_allowed);
   rtx mem = gen_rtx(MEM, BLKmode, memory_address(BLKmode, address));
-  tree pointed = tree_type_of(tree_type_of(strip_conversions(pointer)));
+  tree pointed = original_pointed_type(pointer);
   tree_code c = code_of(pointed);
   set_mem_in_aggregate(mem, c == array_type || c == record_type || c == union_type ||
                                 c == qual_union_type || c == set_type);

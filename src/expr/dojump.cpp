@@ -253,6 +253,11 @@ void do_jump(tree exp, rtx if_false_label, rtx if_true_label) {
       comparison = temp == const0_rtx ? const0_rtx : const_true_rtx;
     } else if (temp->code == LABEL_REF) {
       comparison = const_true_rtx;
+    } else if (temp->code == CONST_DOUBLE && mode == VOIDmode) {
+      // An integer constant too wide for a const_int: the value of an
+      // assignment of such a constant, for instance.
+      comparison = const_double_low(temp) == 0 && const_double_high(temp) == 0 ? const0_rtx
+                                                                              : const_true_rtx;
     } else if (get_mode_class(mode) == int_class && !can_compare_p(mode)) {
       do_jump_by_parts_equality_rtx(temp, if_true_label, if_false_label);
       return;

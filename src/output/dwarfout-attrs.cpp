@@ -334,6 +334,10 @@ void location_or_const_value_attribute(tree decl) {
   case MEM:
     location_attribute(rtl);
     return;
+  case CONCAT:
+    // A complex value kept as two separate parts: a location description
+    // names one place for the whole object, so none is given.
+    return;
   default:
     abort();
   }

@@ -136,9 +136,9 @@ expand_result move_to_register_first(rtx *operands, machine_mode mode) {
 // movsi and movdi: the PIC address forms, then the register rule.
 expand_result move_word(rtx *operands, machine_mode mode) {
   rtx src = operands[1];
-  if ((target_flags & mask_embedded_pic) &&
-      (get_code(src) == LABEL_REF || (get_code(src) == SYMBOL_REF && !symbol_target_mark(src)))) {
-    rtx t1 = force_reg(mode, embedded_pic_offset(src));
+  if (embedded_pic_relative_p(src)) {
+    // A text address plus an offset is relative as a whole.
+    rtx t1 = force_reg(mode, embedded_pic_offset(get_code(src) == CONST ? xexp(src, 0) : src));
     rtx t2 = force_reg(mode, gen_rtx(PLUS, pointer_mode(), embedded_pic_fnaddr_rtx, t1));
     emit_move_insn(operands[0], t2);
     return expand_result::done;

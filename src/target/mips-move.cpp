@@ -512,16 +512,34 @@ int mips_address_cost(rtx addr) {
 
 rtx embedded_pic_fnaddr_rtx;
 
+bool embedded_pic_relative_p(rtx x) {
+  if (!(target_flags & mask_embedded_pic))
+    return false;
+  if (get_code(x) == CONST && get_code(xexp(x, 0)) == PLUS)
+    x = xexp(xexp(x, 0), 0);
+  return get_code(x) == LABEL_REF || (get_code(x) == SYMBOL_REF && !symbol_target_mark(x));
+}
+
 rtx embedded_pic_offset(rtx x) {
   rtx function_symbol = mem_address(as_decl(current_function_decl)->rtl);
   if (!embedded_pic_fnaddr_rtx) {
     embedded_pic_fnaddr_rtx = gen_reg_rtx(ptr_mode);
-    // The function's own address, loaded once at the very start.
+    // The function's own address, loaded once at the start of the body:
+    // before the note that ends the parameter set-up, so after the copies
+    // of incoming registers ($31 among them, which the load overwrites)
+    // and never before the note that begins the chain, which the passes
+    // and the copy kept for inlining expect first.
     push_topmost_sequence();
     rtx first = get_insns();
+    rtx body_start = first;
+    while (body_start != nullptr && !(get_code(body_start) == NOTE &&
+                                      note_line_or_kind(body_start) == NOTE_INSN_FUNCTION_BEG))
+      body_start = insn_next(body_start);
     rtx load = gen_get_fnaddr(embedded_pic_fnaddr_rtx, function_symbol);
-    if (first)
-      emit_insn_before(load, first);
+    if (body_start != nullptr && body_start != first)
+      emit_insn_before(load, body_start);
+    else if (first != nullptr)
+      emit_insn_after(load, first);
     else
       emit_insn(load);
     pop_topmost_sequence();

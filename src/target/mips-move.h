@@ -29,6 +29,10 @@ rtx mips_constant_term_base(rtx x, rtx *constant);
 // (const (minus x function-symbol)); the first call of a function emits the
 // load of that address at its start.
 rtx embedded_pic_offset(rtx x);
+// Whether x is a constant address that -membedded-pic reaches relative to
+// the function's own address (a label, a function or a read-only string,
+// alone or plus an offset); false without embedded PIC.
+bool embedded_pic_relative_p(rtx x);
 // The register that holds the function's own address under embedded PIC,
 // loaded once per function; null until first needed.
 extern rtx embedded_pic_fnaddr_rtx;

@@ -1,7 +1,7 @@
 // The combiner's bit knowledge and note removal on small expressions read
 // in the dump notation: which bits may be nonzero, how many sign-bit copies
 // a value has, what the whole-function facts of multiply-set registers add,
-// and remove_death's counts.
+// remove_death's counts, and the position the pass gives an insn it made.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -267,6 +267,39 @@ TEST_F(CombineTest, ComparisonsTakeTheirCanonicalForms) {
     }
   }
   undobuf.records.clear();
+}
+
+TEST_F(CombineTest, InsnsMadeByThePassTakeThePlaceOfTheNextNumberedInsn) {
+  // Insn 20 is a use made by the pass (it keeps the death of register 80,
+  // the copy that insn 6 gave it): its uid is past the numbering.
+  rtx first = read_chain("(insn 5 0 0 (set (reg:SI 80) (reg:SI 2)) -1 (nil) (nil))\n"
+                         "(insn 20 0 0 (use (reg:SI 80)) -1 (nil) (nil))\n"
+                         "(insn 6 0 0 (set (reg:SI 81) (const_int 1)) -1 (nil) (nil))\n"
+                         "(insn 7 0 0 (set (reg:SI 82) (plus:SI (reg:SI 80) (reg:SI 81))) -1 "
+                         "(nil) (nil))\n");
+  ASSERT_NE(first, nullptr);
+  rtx use = insn_next(first), six = insn_next(use), seven = insn_next(six);
+  ASSERT_NE(seven, nullptr);
+  max_uid_cuid = 7;
+  uid_cuid.assign(8, 0);
+  uid_cuid[5] = 1;
+  uid_cuid[6] = 2;
+  uid_cuid[7] = 3;
+  EXPECT_FALSE(has_cuid(use));
+  EXPECT_EQ(cuid_of(use), cuid_of(six));
+  EXPECT_LT(cuid_of(first), cuid_of(use));
+  EXPECT_LT(cuid_of(use), cuid_of(seven));
+
+  // A link given to the use makes it the insn the walk resumes at, and the
+  // comparisons of the resumption ask for its position.
+  added_links_insn = nullptr;
+  distribute_links(gen_rtx(INSN_LIST, VOIDmode, first, nullptr));
+  EXPECT_EQ(added_links_insn, use);
+  ASSERT_NE(insn_dependence_links(use), nullptr);
+  EXPECT_EQ(xexp(insn_dependence_links(use), 0), first);
+  distribute_links(gen_rtx(INSN_LIST, VOIDmode, six, nullptr));
+  EXPECT_EQ(added_links_insn, use); // insn 7 comes later
+  added_links_insn = nullptr;
 }
 
 } // namespace

@@ -650,6 +650,33 @@ TEST_F(DwarfTest, LocationsOfLocals) {
   EXPECT_FALSE(fe->has(at_fund_type));
 }
 
+TEST_F(DwarfTest, AComplexValueInTwoPartsHasNoLocation) {
+  // The real and imaginary parts of a complex local and parameter live in
+  // places of their own (registers, memory, or none); a location
+  // description names one place, so the entries go without one.
+  tree complex_double = build_complex_type(double_type);
+  rtx sp = gen_rtx(REG, SImode, 29);
+  rtx in_regs = gen_rtx(CONCAT, DCmode, gen_rtx(REG, DFmode, 32 + 20), gen_rtx(REG, DFmode, 32 + 22));
+  rtx in_memory =
+      gen_rtx(CONCAT, DCmode, gen_rtx(MEM, DFmode, sp),
+              gen_rtx(MEM, DFmode, gen_rtx(PLUS, SImode, sp, gen_rtx(CONST_INT, VOIDmode, 8))));
+  rtx unhomed = gen_rtx(CONCAT, DCmode, gen_rtx(REG, DFmode, 90), gen_rtx(REG, DFmode, 91));
+  tree vars = local("r", complex_double, in_regs);
+  vars->chain = local("m", complex_double, in_memory);
+  tree f = function("f", prototype(void_type_node, {complex_double}), false, vars);
+  as_decl(f)->arguments = parm("a", complex_double, f, unhomed);
+  std::string s = unit([&] { compile(f); });
+  dwarf_object obj = read(s);
+  if (!assembler_present())
+    return;
+  for (const char *name : {"r", "m", "a"}) {
+    const dwarf_entry *e = obj.find(name[0] == 'a' ? 0x0005 : 0x000c, name);
+    ASSERT_NE(e, nullptr) << name << "\n" << s;
+    EXPECT_FALSE(e->has(at_location)) << name;
+    EXPECT_TRUE(e->has(at_fund_type) || e->has(at_mod_fund_type)) << name;
+  }
+}
+
 TEST_F(DwarfTest, ARegisterBeyondTheHardOnesIsReportedAndWrittenAsZero) {
   rtx bad =
       gen_rtx(MEM, SImode,
