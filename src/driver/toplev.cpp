@@ -746,11 +746,8 @@ FILE *open_dump_file(const char *base, const char *suffix) {
   char *name = static_cast<char *>(xmalloc(base_length + suffix_length + 1));
   std::memcpy(name, base, base_length);
   std::memcpy(name + base_length, suffix, suffix_length + 1);
-  FILE *f = std::fopen(name, "w");
-  if (!f)
-    pfatal_with_name(name);
-  std::free(name);
-  return f;
+  FILE *f = open_output_file(name, "dump file");
+  return f; // the name stays: the list of open files refers to it
 }
 
 void output_quoted_string(FILE *stream, const char *text) {
