@@ -244,6 +244,18 @@ int read_input_char(FILE *stream);
 // backslash, and every byte that is not a printable character is written as a
 // three-digit octal escape, so that no text can end the directive's line.
 void output_quoted_string(FILE *stream, const char *text);
+// The same text without the quotes, e.g. for an assembler comment: nothing
+// written can end the line.  Every piece of input text that goes into the
+// assembly file goes through this function (or asm_name_writable).
+void output_escaped_text(FILE *stream, const char *text);
+// Whether a name (symbol or section) can be written as it is: printable, no
+// blank, and none of the characters that end or split a directive (a
+// statement separator, a comment, a quote, an operand separator, a
+// backslash).  Such directives have no escape.
+bool asm_name_writable(const char *name);
+// Writes a symbol or section name as it is; a name that is not writable is
+// an error (reported once, naming it as `what') and is written escaped.
+void output_asm_name_text(FILE *stream, const char *name, const char *what);
 
 // Gives a static or external declaration its RTL and, unless it is a
 // file-scope tentative definition, writes it; a type_decl gets its debug

@@ -51,8 +51,10 @@ FILE *out() {
 
 // The comment of a verbose line, then the line break.
 void end_line(const char *comment) {
-  if (flag_verbose_asm && comment)
-    std::fprintf(out(), "\t%s %s", "\t\t#", comment);
+  if (flag_verbose_asm && comment) {
+    std::fprintf(out(), "\t%s ", "\t\t#");
+    output_escaped_text(out(), comment);
+  }
   std::fputc('\n', out());
 }
 

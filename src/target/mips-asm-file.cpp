@@ -69,12 +69,7 @@ struct comment_writer {
     std::fputs(prefix, stream);
     // Control characters would end the comment line and let the rest of an
     // argument be read as assembler text.
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
-      if (*p < 0x20 || *p == 0x7f)
-        std::fprintf(stream, "\\%03o", *p);
-      else
-        std::fputc(*p, stream);
-    }
+    output_escaped_text(stream, text);
     column += n + 1;
   }
 };
