@@ -58,6 +58,7 @@ struct open_file {
   ino_t ino;
 };
 std::vector<open_file> open_files;
+const char *const input_role = "input file";
 
 void reset_open_files() { open_files.clear(); }
 state_reset_registration reset_files(state_scope::translation_unit, reset_open_files, "open files");
@@ -72,7 +73,7 @@ void check_not_open(const char *name, const char *role, const struct stat *st) {
                                               : std::strcmp(f.name, name) == 0;
     if (!same)
       continue;
-    if (&f == &open_files.front())
+    if (f.role == input_role)
       fatal("%s `%s' is the input file", role, name);
     fatal("%s `%s' is also the %s `%s'", role, name, f.role, f.name);
   }
@@ -89,7 +90,7 @@ void record_open_file(const char *name, const char *role, int fd) {
 // like any other input that cannot be opened.
 FILE *open_input(const char *name) {
   if (name == nullptr || std::strcmp(name, "-") == 0) {
-    record_open_file("stdin", "input file", fileno(stdin));
+    record_open_file("stdin", input_role, fileno(stdin));
     return stdin;
   }
   FILE *f = std::fopen(name, "r");
@@ -101,7 +102,7 @@ FILE *open_input(const char *name) {
     errno = EISDIR;
     pfatal_with_name(name);
   }
-  record_open_file(name, "input file", fileno(f));
+  record_open_file(name, input_role, fileno(f));
   return f;
 }
 
@@ -259,7 +260,10 @@ int read_input_char(FILE *stream) {
   int c = std::getc(stream);
   if (c == EOF && std::ferror(stream)) {
     int err = errno;
-    const char *name = stream == finput && !open_files.empty() ? open_files.front().name : "input";
+    const char *name = "input";
+    for (const open_file &f : open_files)
+      if (f.role == input_role)
+        name = f.name;
     std::fprintf(stderr, "%s: %s: read error: %s\n", progname, name, std::strerror(err));
     std::exit(33);
   }
