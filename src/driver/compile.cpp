@@ -82,7 +82,8 @@ void check_not_open(const char *name, const char *role, const struct stat *st) {
 void record_open_file(const char *name, const char *role, int fd) {
   struct stat st;
   bool identified = fstat(fd, &st) == 0;
-  open_files.push_back({name, role, identified, identified ? st.st_dev : 0, identified ? st.st_ino : 0});
+  open_files.push_back(
+      {name, role, identified, identified ? st.st_dev : 0, identified ? st.st_ino : 0});
 }
 
 // The named input for reading, or standard input for no name or "-".  A

@@ -252,8 +252,8 @@ void layout_union(tree rec) {
 
   rt->align = std::max(rt->align, union_align);
   if (var_size == nullptr) {
-    rt->size = checked_size(ceil_to(ceil_to(const_size, int64_t{bits_per_unit}), int64_t{rt->align}),
-                            "union");
+    int64_t whole_units = ceil_to(const_size, int64_t{bits_per_unit});
+    rt->size = checked_size(ceil_to(whole_units, int64_t{rt->align}), "union");
   } else {
     if (const_size != 0)
       var_size = size_binop(max_expr, var_size,

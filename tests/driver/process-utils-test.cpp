@@ -264,7 +264,8 @@ TEST(InternalErrorDeathTest, UncaughtExceptions) {
         without_exceptions(make_huge_vector);
       },
       testing::ExitedWithCode(internal_error_exit_status),
-      "zol: internal error: .*vector.*\nzol: in pass combine, function `kb_wait', input line t\\.c:12");
+      "zol: internal error: .*vector.*\nzol: in pass combine, function `kb_wait', "
+      "input line t\\.c:12");
 }
 
 TEST(Timers, QuietGivesZeroOtherwiseProcessTime) {
