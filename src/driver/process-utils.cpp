@@ -191,7 +191,9 @@ void install_crash_handlers() {
     // The address sanitizer's own report of a bad access says more.
     if (sanitizer_build && (sig == SIGSEGV || sig == SIGBUS))
       continue;
-    action.sa_flags = sig == SIGSEGV && alternate ? SA_ONSTACK : 0;
+    // A second fault inside the report (a damaged tree) re-enters the
+    // handler, which then only exits, instead of being forced to kill.
+    action.sa_flags = SA_NODEFER | (sig == SIGSEGV && alternate ? SA_ONSTACK : 0);
     sigaction(sig, &action, nullptr);
   }
 }
