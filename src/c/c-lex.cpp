@@ -176,7 +176,7 @@ void disable_word(const char *word) {
 int seen_carriage_return;
 
 int read_char() {
-  return std::getc(finput);
+  return read_input_char(finput);
 }
 void unread_char(int c) {
   if (c != EOF)
@@ -574,7 +574,7 @@ int lex_char_constant(bool wide) {
     } else if (c == '\n') {
       if (pedantic)
         pedwarn("ANSI C forbids newline in character constant");
-      lineno++;
+      advance_lineno();
     }
     num_chars++;
     if (num_chars > maxtoken - 4)
@@ -638,7 +638,7 @@ int lex_string_constant(bool wide) {
     } else if (c == '\n') {
       if (pedantic)
         pedwarn("ANSI C forbids newline in string constant");
-      lineno++;
+      advance_lineno();
     }
     if (p == token_buffer + maxtoken) {
       size_t offset = static_cast<size_t>(start - token_buffer);
@@ -935,7 +935,7 @@ int skip_white_space(int c) {
     case '\\':
       c = read_char();
       if (c == '\n') {
-        lineno++;
+        advance_lineno();
       } else {
         error("stray '\\' in program");
       }
@@ -1020,7 +1020,7 @@ int readescape(int *ignore) {
   case '?':
     return c;
   case '\n':
-    lineno++;
+    advance_lineno();
     *ignore = 1;
     return 0;
   case 'n':

@@ -34,7 +34,7 @@ int getch() {
     nextchar = -1;
     return c;
   }
-  return std::getc(finput);
+  return read_input_char(finput);
 }
 
 void ungetch(int c) {
@@ -68,7 +68,7 @@ int skip_directive_blanks(int c) {
     case '\\':
       c = getch();
       if (c == '\n')
-        lineno++;
+        advance_lineno();
       else
         error("stray '\\' in program");
       c = getch();
@@ -125,8 +125,15 @@ int read_line_marker(int c) {
     return skip_line(getch());
   }
 
+  // The number is that of the next line; lineno holds the line before it.
+  // A number past the largest line number is refused and the marker
+  // ignored.
+  if (tree_int_cst_high(yylval.ttype) != 0 || tree_int_cst_low(yylval.ttype) > 0x7fffffffu) {
+    error("line number out of range in #-line");
+    return skip_line(getch());
+  }
   int old_lineno = lineno;
-  int l = static_cast<int>(tree_int_cst_low(yylval.ttype) - 1u);
+  int l = static_cast<int>(tree_int_cst_low(yylval.ttype)) - 1;
 
   c = skip_directive_blanks(getch());
   if (is_end_of_line(c)) {
@@ -225,7 +232,7 @@ void write_ident(int token) {
 } // namespace
 
 int check_newline() {
-  lineno++;
+  advance_lineno();
 
   int c = skip_blanks(getch());
   if (c != '#')
@@ -303,7 +310,7 @@ int handle_sysv_pragma(FILE *input, int c) {
       c = nextchar;
       nextchar = -1;
     } else {
-      c = std::getc(input);
+      c = read_input_char(input);
     }
   }
 }
@@ -407,7 +414,7 @@ char *get_directive_line(FILE *stream) {
       buffer_length *= 2;
       buffer = static_cast<char *>(xrealloc(buffer, buffer_length));
     }
-    int c = std::getc(stream);
+    int c = read_input_char(stream);
     if (c == EOF) {
       // End of input ends the line, inside a constant too.
       buffer[n] = 0;

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
@@ -44,12 +46,54 @@
 
 namespace {
 
+// The files this run has opened, the input first: an output is never opened
+// over one of them.  Files are told apart by device and inode; a file that
+// cannot be looked up is compared by name.  Character devices (/dev/null,
+// a terminal) may be shared, since writing to them destroys nothing.
+struct open_file {
+  const char *name;
+  const char *role;
+  bool identified;
+  dev_t dev;
+  ino_t ino;
+};
+std::vector<open_file> open_files;
+const char *const input_role = "input file";
+
+void reset_open_files() { open_files.clear(); }
+state_reset_registration reset_files(state_scope::translation_unit, reset_open_files, "open files");
+
+// Refuses an output that is the input or an output already open.  st is the
+// output's status, or null when it has none yet.
+void check_not_open(const char *name, const char *role, const struct stat *st) {
+  if (st != nullptr && S_ISCHR(st->st_mode))
+    return;
+  for (const open_file &f : open_files) {
+    bool same = st != nullptr && f.identified ? f.dev == st->st_dev && f.ino == st->st_ino
+                                              : std::strcmp(f.name, name) == 0;
+    if (!same)
+      continue;
+    if (f.role == input_role)
+      fatal("%s `%s' is the input file", role, name);
+    fatal("%s `%s' is also the %s `%s'", role, name, f.role, f.name);
+  }
+}
+
+void record_open_file(const char *name, const char *role, int fd) {
+  struct stat st;
+  bool identified = fstat(fd, &st) == 0;
+  open_files.push_back(
+      {name, role, identified, identified ? st.st_dev : 0, identified ? st.st_ino : 0});
+}
+
 // The named input for reading, or standard input for no name or "-".  A
 // directory opens as a file on this host but cannot be read: it is refused
 // like any other input that cannot be opened.
 FILE *open_input(const char *name) {
-  if (name == nullptr || std::strcmp(name, "-") == 0)
+  if (name == nullptr || std::strcmp(name, "-") == 0) {
+    record_open_file("stdin", input_role, fileno(stdin));
     return stdin;
+  }
   FILE *f = std::fopen(name, "r");
   if (f == nullptr)
     pfatal_with_name(name);
@@ -59,6 +103,7 @@ FILE *open_input(const char *name) {
     errno = EISDIR;
     pfatal_with_name(name);
   }
+  record_open_file(name, input_role, fileno(f));
   return f;
 }
 
@@ -66,9 +111,13 @@ FILE *open_input(const char *name) {
 // was given, else "-o"'s name or the dump base with its ending replaced by
 // ".s" ("-" meaning standard output).  An output that is the input file
 // itself is refused before anything is written over it.
-FILE *open_assembly_output(const char *name, FILE *input) {
-  if (name == nullptr && asm_file_name == nullptr)
+FILE *open_assembly_output(const char *name) {
+  if (name == nullptr && asm_file_name == nullptr) {
+    struct stat st;
+    if (fstat(fileno(stdout), &st) == 0)
+      check_not_open("stdout", "output file", &st);
     return stdout;
+  }
   if (asm_file_name == nullptr) {
     size_t len = std::strlen(dump_base_name);
     char *dumpname = static_cast<char *>(xmalloc(len + 3));
@@ -77,16 +126,13 @@ FILE *open_assembly_output(const char *name, FILE *input) {
     std::strcat(dumpname, ".s");
     asm_file_name = dumpname;
   }
-  if (std::strcmp(asm_file_name, "-") == 0)
+  if (std::strcmp(asm_file_name, "-") == 0) {
+    struct stat st;
+    if (fstat(fileno(stdout), &st) == 0)
+      check_not_open("stdout", "output file", &st);
     return stdout;
-  struct stat in_st, out_st;
-  if (input != stdin && fstat(fileno(input), &in_st) == 0 && stat(asm_file_name, &out_st) == 0 &&
-      in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino)
-    fatal("output file `%s' is the input file", asm_file_name);
-  FILE *f = std::fopen(asm_file_name, "w");
-  if (f == nullptr)
-    pfatal_with_name(asm_file_name);
-  return f;
+  }
+  return open_output_file(asm_file_name, "output file");
 }
 
 // The name of the dump file of a suffix, for its error message (the caller
@@ -190,10 +236,46 @@ void finish_file_scope_declarations() {
 
 } // namespace
 
+// The file is opened without truncation and looked up before anything of it
+// is lost, so that an output naming the input or another output (under any
+// name: a link, "./", a dump base) is refused with the file intact.
+FILE *open_output_file(const char *name, const char *role) {
+  struct stat st;
+  check_not_open(name, role, stat(name, &st) == 0 ? &st : nullptr);
+  int fd = open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0)
+    pfatal_with_name(name);
+  if (fstat(fd, &st) != 0)
+    pfatal_with_name(name);
+  check_not_open(name, role, &st);
+  if (S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)
+    pfatal_with_name(name);
+  FILE *f = fdopen(fd, "w");
+  if (f == nullptr)
+    pfatal_with_name(name);
+  record_open_file(name, role, fd);
+  return f;
+}
+
+int read_input_char(FILE *stream) {
+  int c = std::getc(stream);
+  if (c == EOF && std::ferror(stream)) {
+    int err = errno;
+    const char *name = "input";
+    for (const open_file &f : open_files)
+      if (f.role == input_role)
+        name = f.name;
+    std::fprintf(stderr, "%s: %s: read error: %s\n", progname, name, std::strerror(err));
+    std::exit(33);
+  }
+  return c;
+}
+
 void compile_file(const char *name) {
   if (!dump_base_name)
     dump_base_name = name ? name : "zoldump";
   reset_translation_unit_state();
+  current_pass_name = "parse";
 #define TIMER(timer, text) timer##_time = 0;
 #include "driver/timers.def"
 #undef TIMER
@@ -205,18 +287,15 @@ void compile_file(const char *name) {
 
   // Every file is opened before the subsystems start, so that a file that
   // cannot be opened is reported before any work.
-  if (flag_gen_aux_info) {
-    aux_info_file = std::fopen(aux_info_file_name, "w");
-    if (aux_info_file == nullptr)
-      pfatal_with_name(aux_info_file_name);
-  }
+  if (flag_gen_aux_info)
+    aux_info_file = open_output_file(aux_info_file_name, "auxiliary info file");
 #define DUMP(dump, letter, suffix)                                                                 \
   if (dump##_dump)                                                                                 \
     dump##_dump_file = open_dump_file(dump_base_name, suffix);
 #include "driver/dumps.def"
 #undef DUMP
 
-  asm_out_file = open_assembly_output(given_name, finput);
+  asm_out_file = open_assembly_output(given_name);
 
   init_obstacks();
   init_tree_codes();
@@ -268,6 +347,7 @@ void compile_file(const char *name) {
   parse_time -= integration_time;
   parse_time -= varconst_time;
 
+  current_pass_name = "end of file";
   finish_file_scope_declarations();
 
   weak_finish();

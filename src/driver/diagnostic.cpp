@@ -2,11 +2,14 @@
 // internal-error reports, with their counts, context lines and include chain.
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
@@ -414,10 +417,36 @@ void warning_for_asm(rtx insn, const char *fmt, ...) {
 
 // ---- Fatal and internal errors --------------------------------------------------
 
-void fatal_insn(const char *message, rtx insn) {
-  error("%s", message);
-  if (ir_access.debug_rtx)
-    ir_access.debug_rtx(insn);
+const char *current_pass_name = "parse";
+
+namespace {
+
+volatile sig_atomic_t internal_error_written;
+
+// Appends text to a fixed buffer, truncating.
+void append(char *buf, size_t size, size_t &len, const char *text) {
+  for (; text && *text && len + 1 < size; ++text)
+    buf[len++] = *text;
+  buf[len] = 0;
+}
+
+void append_number(char *buf, size_t size, size_t &len, int n) {
+  char digits[16];
+  int i = 0;
+  unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  do
+    digits[i++] = static_cast<char>('0' + u % 10);
+  while ((u /= 10) != 0);
+  if (n < 0)
+    digits[i++] = '-';
+  char text[17];
+  for (int k = 0; k < i; k++)
+    text[k] = digits[i - 1 - k];
+  text[i] = 0;
+  append(buf, size, len, text);
+}
+
+void flush_outputs() {
   FILE *const files[] = {
       asm_out_file,
       aux_info_file,
@@ -427,7 +456,64 @@ void fatal_insn(const char *message, rtx insn) {
   };
   for (FILE *f : files)
     flush_if_open(f);
+}
+
+} // namespace
+
+bool internal_error_reported() {
+  return internal_error_written != 0;
+}
+
+void report_internal_error(const char *what) {
+  if (internal_error_written)
+    return;
+  internal_error_written = 1;
+  char buf[1024];
+  size_t len = 0;
+  append(buf, sizeof buf, len, progname);
+  append(buf, sizeof buf, len, ": internal error: ");
+  append(buf, sizeof buf, len, what);
+  append(buf, sizeof buf, len, "\n");
+  append(buf, sizeof buf, len, progname);
+  append(buf, sizeof buf, len, ": in pass ");
+  append(buf, sizeof buf, len, current_pass_name ? current_pass_name : "parse");
+  const char *fn = current_function_decl ? decl_name_text(current_function_decl) : nullptr;
+  if (fn) {
+    append(buf, sizeof buf, len, ", function `");
+    append(buf, sizeof buf, len, fn);
+    append(buf, sizeof buf, len, "'");
+  } else {
+    append(buf, sizeof buf, len, ", at file scope");
+  }
+  if (input_filename) {
+    append(buf, sizeof buf, len, ", input line ");
+    append(buf, sizeof buf, len, input_filename);
+    append(buf, sizeof buf, len, ":");
+    append_number(buf, sizeof buf, len, lineno);
+  }
+  append(buf, sizeof buf, len, "\n");
+  for (size_t done = 0; done < len;) {
+    ssize_t n = write(2, buf + done, len - done);
+    if (n <= 0)
+      break;
+    done += static_cast<size_t>(n);
+  }
+}
+
+void internal_error(const char *what) {
+  report_internal_error(what);
+  flush_outputs();
   std::abort();
+}
+
+void fatal_insn(const char *message, rtx insn) {
+  error("%s", message);
+  if (ir_access.debug_rtx)
+    ir_access.debug_rtx(insn);
+  const char *prefix = "internal error--";
+  if (std::strncmp(message, prefix, std::strlen(prefix)) == 0)
+    message += std::strlen(prefix);
+  internal_error(message);
 }
 
 void fatal_insn_not_found(rtx insn) {
@@ -449,15 +535,15 @@ void fatal_io_error(const char *name) {
 }
 
 void fancy_abort() {
-  fatal("internal zol abort");
+  internal_error("internal zol abort");
 }
 
 void do_abort() {
-  std::abort();
+  internal_error("abort");
 }
 
-void botch(const char *) {
-  std::abort();
+void botch(const char *message) {
+  internal_error(message ? message : "botch");
 }
 
 void interim_eh(tree) {}

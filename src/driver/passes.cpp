@@ -249,6 +249,7 @@ template <size_t N> bool run_rows(const pass_row (&rows)[N], pass_state &s, bool
       dump_header(f, s);
     bool go_on = true;
     if (runs) {
+      current_pass_name = row.name;
       int64_t start = get_run_time();
       go_on = row.run(s);
       *row.timer += get_run_time() - start;
@@ -291,12 +292,12 @@ constexpr bool verify_chains = false;
 #endif
 
 [[noreturn]] void chain_fault(const char *pass, const char *what, rtx insn) {
-  std::fprintf(stderr, "zol: internal error: after pass %s: %s\n", pass, what);
-  if (insn)
+  current_pass_name = pass;
+  if (insn) {
     print_rtl(stderr, insn);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-  std::abort();
+    std::fputc('\n', stderr);
+  }
+  internal_error(what);
 }
 
 // Whether a constant address: what a mem may have and still be shared.
@@ -392,6 +393,8 @@ void rest_of_compilation(tree decl) {
   declaration_node *d = as_decl(decl);
   tree saved_block = nullptr, saved_arguments = nullptr;
   bool remembered = false;
+  const char *outer_pass = current_pass_name;
+  current_pass_name = "integrate";
 
   if (d->saved_insns == nullptr) {
     bool inlinable = d->inline_flag || flag_inline_functions;
@@ -448,6 +451,7 @@ void rest_of_compilation(tree decl) {
   if ((rtl_dump_and_exit || flag_syntax_only) && !warn_return_type)
     goto exit;
 
+  current_pass_name = "instantiation";
   rtl_in_current_obstack();
   unshare_all_rtl(s.insns);
   instantiate_virtual_regs(current_function_decl, s.insns);
@@ -455,6 +459,7 @@ void rest_of_compilation(tree decl) {
   verify_insn_chain(s.insns, "instantiation", true);
 
   if (optimize > 0 || extra_warnings || warn_return_type || decl->volatile_flag) {
+    current_pass_name = "jump";
     int64_t t = get_run_time();
     reg_scan(s.insns, register_count(), 0);
     jump_optimize(s.insns, 0, 0, 1);
@@ -478,6 +483,7 @@ void rest_of_compilation(tree decl) {
     goto exit;
 
   reload_completed = 1;
+  current_pass_name = "prologue and epilogue";
   thread_prologue_and_epilogue_insns(s.insns);
   s.insns = get_insns();
   verify_insn_chain(s.insns, "prologue and epilogue", true);
@@ -486,12 +492,14 @@ void rest_of_compilation(tree decl) {
     goto exit;
 
   {
+    current_pass_name = "shorten-branch";
     int64_t t = get_run_time();
     shorten_branches(get_insns());
     shorten_branch_time += get_run_time() - t;
   }
 
   {
+    current_pass_name = "final";
     int64_t t = get_run_time();
     rtx x = d->rtl;
     if (x == nullptr || x->code != MEM || xexp(x, 0)->code != SYMBOL_REF)
@@ -507,6 +515,7 @@ void rest_of_compilation(tree decl) {
   }
 
   if (write_symbols == 3) {
+    current_pass_name = "dwarf";
     int64_t t = get_run_time();
     dwarfout_file_scope_decl(decl, 0);
     symout_time += get_run_time() - t;
@@ -522,6 +531,7 @@ exit:
   clear_const_double_mem();
   resume_temporary_allocation();
   parse_time -= get_run_time() - start_time;
+  current_pass_name = outer_pass;
 }
 
 void rest_of_decl_compilation(tree decl, const char *asmspec, int top_level, int at_end) {

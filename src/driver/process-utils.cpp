@@ -6,8 +6,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <initializer_list>
+#include <new>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
@@ -16,17 +20,31 @@
 
 // A request for 0 bytes asks for 1, so that a null result always means that
 // memory is exhausted (the platform may give null for a zero-size request).
+void memory_exhausted() {
+  // The message itself may need memory (the function context line); if it
+  // runs out again, the bare message is written.
+  static bool reporting;
+  if (reporting) {
+    static const char text[] = "zol: virtual memory exhausted\n";
+    ssize_t ignored = write(2, text, sizeof text - 1);
+    (void)ignored;
+    std::exit(33);
+  }
+  reporting = true;
+  fatal("virtual memory exhausted");
+}
+
 void *xmalloc(size_t size) {
   void *block = std::malloc(size ? size : 1);
   if (!block)
-    fatal("virtual memory exhausted");
+    memory_exhausted();
   return block;
 }
 
 void *xrealloc(void *block, size_t size) {
   void *result = block ? std::realloc(block, size ? size : 1) : std::malloc(size ? size : 1);
   if (!result)
-    fatal("virtual memory exhausted");
+    memory_exhausted();
   return result;
 }
 
@@ -82,8 +100,10 @@ void pop_float_handler(int handled, jmp_buf handler) {
 // runs, so leaving it by longjmp (which restores no signal mask) leaves the
 // signal deliverable for the next trap.
 void float_signal(int) {
-  if (!float_handled)
+  if (!float_handled) {
+    report_internal_error("arithmetic exception (SIGFPE)");
     std::abort();
+  }
   float_handled = 0;
   std::longjmp(float_handler, 1);
 }
@@ -92,7 +112,96 @@ void pipe_closed(int) {
   fatal("output pipe has been closed");
 }
 
+namespace {
+
+// operator new found no memory: the run ends as for any exhausted memory
+// instead of with std::bad_alloc.
+void new_handler_exhausted() {
+  memory_exhausted();
+}
+
+// An exception reached the top: exhausted memory that the new-handler did not
+// see (a container's own length check) or a fault of the compiler.
+void terminate_handler() {
+  if (std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::bad_alloc &) {
+      memory_exhausted();
+    } catch (const std::exception &x) {
+      report_internal_error(x.what());
+    } catch (...) {
+      report_internal_error("unknown exception");
+    }
+  } else {
+    report_internal_error("terminate called");
+  }
+  std::abort();
+}
+
+const char *signal_text(int sig) {
+  switch (sig) {
+  case SIGABRT:
+    return "abort (SIGABRT)";
+  case SIGSEGV:
+    return "segmentation fault (SIGSEGV)";
+  case SIGBUS:
+    return "bus error (SIGBUS)";
+  case SIGILL:
+    return "illegal instruction (SIGILL)";
+  default:
+    return "fatal signal";
+  }
+}
+
+void crash_signal(int sig) {
+  report_internal_error(signal_text(sig));
+  _exit(internal_error_exit_status);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizer_build = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitizer_build = true;
+#else
+constexpr bool sanitizer_build = false;
+#endif
+#else
+constexpr bool sanitizer_build = false;
+#endif
+
+// Room for the segmentation handler when the stack itself is exhausted.
+alignas(16) char crash_stack[64 * 1024];
+
+} // namespace
+
+void install_crash_handlers() {
+  stack_t ss;
+  std::memset(&ss, 0, sizeof ss);
+  ss.ss_sp = crash_stack;
+  ss.ss_size = sizeof crash_stack;
+  bool alternate = !sanitizer_build && sigaltstack(&ss, nullptr) == 0;
+
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = crash_signal;
+  for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL}) {
+    // The address sanitizer's own report of a bad access says more.
+    if (sanitizer_build && (sig == SIGSEGV || sig == SIGBUS))
+      continue;
+    // A second fault inside the report (a damaged tree) re-enters the
+    // handler, which then only exits, instead of being forced to kill.
+    action.sa_flags = SA_NODEFER | (sig == SIGSEGV && alternate ? SA_ONSTACK : 0);
+    sigaction(sig, &action, nullptr);
+  }
+}
+
 void install_signal_handlers() {
+  std::set_new_handler(new_handler_exhausted);
+  std::set_terminate(terminate_handler);
+
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   sigemptyset(&action.sa_mask);

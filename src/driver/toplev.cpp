@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -746,15 +748,11 @@ FILE *open_dump_file(const char *base, const char *suffix) {
   char *name = static_cast<char *>(xmalloc(base_length + suffix_length + 1));
   std::memcpy(name, base, base_length);
   std::memcpy(name + base_length, suffix, suffix_length + 1);
-  FILE *f = std::fopen(name, "w");
-  if (!f)
-    pfatal_with_name(name);
-  std::free(name);
-  return f;
+  FILE *f = open_output_file(name, "dump file");
+  return f; // the name stays: the list of open files refers to it
 }
 
-void output_quoted_string(FILE *stream, const char *text) {
-  std::putc('"', stream);
+void output_escaped_text(FILE *stream, const char *text) {
   for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
     unsigned c = *p;
     if (c == '"' || c == '\\')
@@ -764,7 +762,61 @@ void output_quoted_string(FILE *stream, const char *text) {
     else
       std::fprintf(stream, "\\%03o", c);
   }
+}
+
+void output_quoted_string(FILE *stream, const char *text) {
   std::putc('"', stream);
+  output_escaped_text(stream, text);
+  std::putc('"', stream);
+}
+
+namespace {
+bool name_char_writable(unsigned char c) {
+  return c > ' ' && c <= '~' && std::strchr("\"#;,\\", c) == nullptr;
+}
+
+// The name with every character that cannot be written as \ooo.
+std::string escaped_name(const char *name) {
+  std::string shown;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p) {
+    if (name_char_writable(*p)) {
+      shown += static_cast<char>(*p);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\%03o", *p);
+      shown += buf;
+    }
+  }
+  return shown;
+}
+} // namespace
+
+bool asm_name_writable(const char *name) {
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p)
+    if (!name_char_writable(*p))
+      return false;
+  return true;
+}
+
+namespace {
+// The names already refused in this translation unit (each is reported once).
+std::set<std::string> refused_asm_names;
+void reset_refused_asm_names() { refused_asm_names.clear(); }
+state_reset_registration reset_refused(state_scope::translation_unit, reset_refused_asm_names,
+                                       "assembler names");
+} // namespace
+
+void output_asm_name_text(FILE *stream, const char *name, const char *what) {
+  if (asm_name_writable(name)) {
+    std::fputs(name, stream);
+    return;
+  }
+  // Written with the characters escaped, so that even the refused text
+  // cannot end or split the line.
+  std::string shown = escaped_name(name);
+  if (refused_asm_names.insert(name).second)
+    error("%s `%s' cannot be written to the assembly file", what, shown.c_str());
+  std::fputs(shown.c_str(), stream);
 }
 
 // ---- The translation unit ---------------------------------------------------------

@@ -23,6 +23,12 @@ struct input_file_entry {
 
 extern const char *input_filename;      // current source file, kept by the lexer
 extern int lineno;                      // current source line
+// Steps lineno to the next line; it stays at its largest value instead of
+// overflowing (a line marker may set it close to the limit).
+inline void advance_lineno() {
+  if (lineno < 0x7fffffff)
+    lineno++;
+}
 extern const char *main_input_filename; // the main source file
 extern input_file_entry *input_file_stack;
 extern int input_file_stack_tick; // advanced at every push or pop of the chain
@@ -109,6 +115,38 @@ void default_print_error_function(const char *file);
 void vmessage(const char *prefix, const char *fmt, va_list ap);
 int count_error(int is_warning);
 
+// ---- Internal errors -------------------------------------------------------
+
+// The exit status of a run ended by a fault of the compiler itself (an
+// internal error, a failed consistency check, a crash signal), kept apart
+// from 33, the status of an error in the input.
+constexpr int internal_error_exit_status = 70;
+
+// The pass running on the current function ("parse" outside them), for the
+// internal-error report.
+extern const char *current_pass_name;
+
+// Writes the internal-error report to standard error: "zol: internal error:
+// WHAT" and the pass, the function being compiled and the input position.
+// Only the first report of a run is written.  Safe to call from a signal
+// handler (it neither allocates nor uses stdio).
+void report_internal_error(const char *what);
+// Whether the report has been written.
+bool internal_error_reported();
+// Reports an internal error, flushes the outputs (for the dumps) and ends
+// the run by abort: with the crash handlers installed, exit status
+// internal_error_exit_status, else a plain abort (tests, fuzzing).
+[[noreturn]] void internal_error(const char *what);
+// Installs the handlers that turn abort and the crash signals (SIGABRT,
+// SIGSEGV, SIGBUS, SIGILL) into the internal-error report and
+// internal_error_exit_status; the segmentation handler runs on its own stack
+// so that a stack overflow is reported too.  The new-handler and terminate
+// handler (set by install_signal_handlers) work without them.
+void install_crash_handlers();
+
+// Ends the run with "virtual memory exhausted" (status 33).
+[[noreturn]] void memory_exhausted();
+
 [[noreturn]] void fatal_insn(const char *message, rtx insn);
 [[noreturn]] void fatal_insn_not_found(rtx insn);
 [[noreturn]] void pfatal_with_name(const char *name);
@@ -152,7 +190,9 @@ void print_time(const char *name, int64_t total);
 const char *getpwd();
 
 // Installs float_signal for SIGFPE (so that it is not blocked while it runs
-// and every later trap reaches it too) and pipe_closed for SIGPIPE.
+// and every later trap reaches it too) and pipe_closed for SIGPIPE; sets the
+// new-handler (exhausted memory inside a standard container) and the
+// terminate handler (an internal error).
 void install_signal_handlers();
 
 // ---- Program entry -------------------------------------------------------
@@ -193,10 +233,29 @@ void version_banner(FILE *stream);
 void strip_off_ending(char *name, int length);
 // Opens base followed by suffix for writing; fatal when it cannot.
 FILE *open_dump_file(const char *base, const char *suffix);
+// Opens an output of the run (its role, e.g. "dump file", names it in the
+// messages) for writing; fatal, with the file untouched, when it cannot be
+// opened or is the input or another output of this translation unit.
+FILE *open_output_file(const char *name, const char *role);
+// The next character of the input stream, or EOF at its end; a read error
+// ends the run (status 33) instead of passing for the end of the input.
+int read_input_char(FILE *stream);
 // Writes text in double quotes for an assembler directive: '"' and '\\' get a
 // backslash, and every byte that is not a printable character is written as a
 // three-digit octal escape, so that no text can end the directive's line.
 void output_quoted_string(FILE *stream, const char *text);
+// The same text without the quotes, e.g. for an assembler comment: nothing
+// written can end the line.  Every piece of input text that goes into the
+// assembly file goes through this function (or asm_name_writable).
+void output_escaped_text(FILE *stream, const char *text);
+// Whether a name (symbol or section) can be written as it is: printable, no
+// blank, and none of the characters that end or split a directive (a
+// statement separator, a comment, a quote, an operand separator, a
+// backslash).  Such directives have no escape.
+bool asm_name_writable(const char *name);
+// Writes a symbol or section name as it is; a name that is not writable is
+// an error (reported once, naming it as `what') and is written escaped.
+void output_asm_name_text(FILE *stream, const char *name, const char *what);
 
 // Gives a static or external declaration its RTL and, unless it is a
 // file-scope tentative definition, writes it; a type_decl gets its debug

@@ -3,6 +3,7 @@
 // give back level by level.
 #include <cstdlib>
 
+#include "driver/toplev.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"
 #include "expr/expr.h"
@@ -42,6 +43,18 @@ int big_endian_correction(machine_mode mode, int size) {
   return 0;
 }
 
+// A frame of 2^32 bits or more is refused, as an object of that size is: the
+// slot is then not given room (the function is not written).
+constexpr int32_t frame_limit = int32_t{1} << 29;
+
+int checked_slot_size(int32_t offset, int size) {
+  if (size > frame_limit || offset > frame_limit - size) {
+    error("size of the stack frame is too large");
+    return 0;
+  }
+  return size;
+}
+
 } // namespace
 
 int stack_vars_offset() {
@@ -51,6 +64,7 @@ int stack_vars_offset() {
 rtx assign_stack_local(machine_mode mode, int size, int align) {
   int alignment = slot_alignment(mode, &size, align);
   frame_offset = round_up_to(frame_offset, alignment);
+  size = checked_slot_size(frame_offset, size);
   int offset = frame_offset + big_endian_correction(mode, size);
   rtx addr;
   if (virtuals_instantiated)
@@ -67,6 +81,7 @@ rtx assign_outer_stack_local(machine_mode mode, int size, int align, function_co
   push_obstacks(p->storage.function_obstack, p->storage.function_maybepermanent_obstack);
   int alignment = slot_alignment(mode, &size, align);
   p->frame_offset = round_up_to(p->frame_offset, alignment);
+  size = checked_slot_size(p->frame_offset, size);
   int offset = p->frame_offset + big_endian_correction(mode, size);
   rtx addr = plus_constant_wide(virtual_stack_vars_rtx, offset);
   p->frame_offset += size;

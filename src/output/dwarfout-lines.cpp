@@ -186,8 +186,9 @@ void dwarfout_line(const char *filename, int line) {
     dwarf_define_labelf(".L_LE%u", n);
   const char *name = filename ? filename : "";
   const char *tail = std::strrchr(name, '/');
-  std::fprintf(asm_out_file, "\t%s\t%u\t%s %s:%u\n", ".4byte", static_cast<unsigned>(line), "\t\t#",
-               tail ? tail : name, static_cast<unsigned>(line));
+  std::fprintf(asm_out_file, "\t%s\t%u\t%s ", ".4byte", static_cast<unsigned>(line), "\t\t#");
+  output_escaped_text(asm_out_file, tail ? tail : name);
+  std::fprintf(asm_out_file, ":%u\n", static_cast<unsigned>(line));
   dwarf_2byte(0xffff);
   char label[32];
   std::snprintf(label, sizeof label, ".L_LC%u", n);

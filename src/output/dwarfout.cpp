@@ -51,8 +51,10 @@ FILE *out() {
 
 // The comment of a verbose line, then the line break.
 void end_line(const char *comment) {
-  if (flag_verbose_asm && comment)
-    std::fprintf(out(), "\t%s %s", "\t\t#", comment);
+  if (flag_verbose_asm && comment) {
+    std::fprintf(out(), "\t%s ", "\t\t#");
+    output_escaped_text(out(), comment);
+  }
   std::fputc('\n', out());
 }
 
@@ -371,16 +373,21 @@ void output_string_bytes(const char *bytes, int size) {
       i += run + 1;
       continue;
     }
-    if (column >= ascii_line_columns) {
-      std::fputs("\"\n", out());
-      column = -1;
+    // The bytes before the last string_line_limit of a long terminated
+    // run, or all of an unterminated one, go to ".ascii" lines; the run is
+    // scanned once.
+    int ascii_end = i + run < size ? i + run - string_line_limit : size;
+    for (; i < ascii_end; i++) {
+      if (column >= ascii_line_columns) {
+        std::fputs("\"\n", out());
+        column = -1;
+      }
+      if (column < 0) {
+        std::fputs("\t.ascii\t\"", out());
+        column = 0;
+      }
+      column += write_escaped(static_cast<unsigned char>(bytes[i]));
     }
-    if (column < 0) {
-      std::fputs("\t.ascii\t\"", out());
-      column = 0;
-    }
-    column += write_escaped(static_cast<unsigned char>(bytes[i]));
-    i++;
   }
   if (column >= 0)
     std::fputs("\"\n", out());

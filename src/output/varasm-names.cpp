@@ -4,6 +4,7 @@
 
 #include "bytecode/bc-emit.h"
 #include "driver/flags.h"
+#include "driver/toplev.h"
 #include "output/varasm.h"
 #include "tree/tree.h"
 
@@ -19,7 +20,7 @@ void assemble_name(FILE *file, const char *name) {
       bc_emit_labelref(name, 0);
     return;
   }
-  std::fputs(real, file);
+  output_asm_name_text(file, real, "assembler name");
 }
 
 void asm_output_internal_label(FILE *file, const char *prefix, int number) {

@@ -70,7 +70,9 @@ void named_section(tree decl, const char *name) {
   const char *flags = decl && decl->code == function_decl ? "ax"
                       : decl && decl->readonly            ? "a"
                                                           : "aw";
-  std::fprintf(asm_out_file, ".section\t%s,\"%s\",@progbits\n", name, flags);
+  std::fputs(".section\t", asm_out_file);
+  output_asm_name_text(asm_out_file, name, "section name");
+  std::fprintf(asm_out_file, ",\"%s\",@progbits\n", flags);
 }
 
 void function_section(tree decl) {

@@ -76,7 +76,7 @@ void weak_finish() {
       std::fputs("\t.set\t", asm_out_file);
       assemble_name(asm_out_file, e->name);
       std::fputc(',', asm_out_file);
-      std::fputs(e->value, asm_out_file);
+      output_asm_name_text(asm_out_file, e->value, "assembler name");
       std::fputc('\n', asm_out_file);
     }
   }
@@ -89,7 +89,9 @@ void assemble_alias(tree decl, tree target) {
     write_directive_with_name(as_decl(decl)->weak ? "\t.weak\t" : "\t.globl\t", name);
   std::fputs("\t.set\t", asm_out_file);
   assemble_name(asm_out_file, name);
-  std::fprintf(asm_out_file, ",%s\n", identifier_pointer(target));
+  std::fputc(',', asm_out_file);
+  output_asm_name_text(asm_out_file, identifier_pointer(target), "alias target");
+  std::fputc('\n', asm_out_file);
   decl->asm_written = 1;
 }
 

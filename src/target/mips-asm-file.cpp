@@ -69,12 +69,7 @@ struct comment_writer {
     std::fputs(prefix, stream);
     // Control characters would end the comment line and let the rest of an
     // argument be read as assembler text.
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
-      if (*p < 0x20 || *p == 0x7f)
-        std::fprintf(stream, "\\%03o", *p);
-      else
-        std::fputc(*p, stream);
-    }
+    output_escaped_text(stream, text);
     column += n + 1;
   }
 };
@@ -183,9 +178,11 @@ void mips_asm_file_end(FILE *stream) {
 
   if (gpopt() && asm_out_text_file && asm_out_text_file != stream) {
     std::fputs("\n\t.text\n", stream);
-    std::rewind(asm_out_text_file);
-    if (std::ferror(asm_out_text_file))
+    // A failed write of the text is seen before rewind, which clears the
+    // stream's error indication.
+    if (std::fflush(asm_out_text_file) != 0 || std::ferror(asm_out_text_file))
       fatal_io_error(temp_filename);
+    std::rewind(asm_out_text_file);
     char buffer[8192];
     size_t len;
     while ((len = std::fread(buffer, 1, sizeof buffer, asm_out_text_file)) > 0)

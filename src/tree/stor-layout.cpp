@@ -61,17 +61,34 @@ int capped_field_alignment(int align) {
 int ceil_to(int c, int align) {
   return (c + align - 1) / align * align;
 }
+int64_t ceil_to(int64_t c, int64_t align) {
+  return (c + align - 1) / align * align;
+}
+
+// Sizes are counted in bits in one 32-bit word wherever they are used
+// (offsets, stack slots, the assembler directives), so a constant size is
+// computed exactly and a type of 2^32 bits or more is refused; it is then
+// made empty so that the compilation goes on to report any other errors.
+constexpr int64_t size_limit = int64_t{1} << 32;
+
+tree checked_size(int64_t bits, const char *what) {
+  if (bits >= size_limit) {
+    error("size of %s is too large", what);
+    return size_zero_node;
+  }
+  return size_int(static_cast<uint32_t>(bits));
+}
 
 void layout_record(tree rec) {
   type_node *rt = as_type(rec);
   int record_align = std::max(bits_per_unit, rt->align);
-  int const_size = 0;
+  int64_t const_size = 0; // exact: checked against size_limit at the end
   tree var_size = nullptr;
   int var_align = bits_per_unit;
   tree pending_statics = nullptr;
 
   for (tree field = rt->fields; field != nullptr; field = field->chain) {
-    int known_align = var_size != nullptr ? var_align : const_size;
+    int known_align = var_size != nullptr ? var_align : static_cast<int>(const_size);
     if (field->static_flag) {
       pending_statics = tree_cons(nullptr, field, pending_statics);
       continue;
@@ -106,7 +123,7 @@ void layout_record(tree rec) {
     if (desired_align > 0 && (const_size % desired_align != 0 ||
                               (var_size != nullptr && var_align % desired_align != 0))) {
       if (var_size == nullptr || var_align % desired_align == 0) {
-        const_size = ceil_to(const_size, desired_align);
+        const_size = ceil_to(const_size, int64_t{desired_align});
       } else {
         if (const_size > 0)
           var_size = size_binop(plus_expr, var_size, size_int(static_cast<uint32_t>(const_size)));
@@ -122,7 +139,7 @@ void layout_record(tree rec) {
       int type_align = as_type(ftype)->align;
       int field_size = static_cast<int>(tree_int_cst_low(fd->size));
       if (type_align > 0 && const_size / type_align != (const_size + field_size - 1) / type_align)
-        const_size = ceil_to(const_size, type_align);
+        const_size = ceil_to(const_size, int64_t{type_align});
     }
 
     if (var_size != nullptr && const_size != 0) {
@@ -131,7 +148,7 @@ void layout_record(tree rec) {
       fd->bitpos = var_size;
     } else {
       fd->bitpos = size_int(static_cast<uint32_t>(const_size));
-      if (known_align != const_size)
+      if (known_align != static_cast<int>(const_size))
         layout_decl(field, static_cast<unsigned>(const_size));
     }
 
@@ -139,21 +156,21 @@ void layout_record(tree rec) {
     if (dsize == nullptr) {
       // Nothing to add.
     } else if (dsize->code == integer_cst && tree_int_cst_high(dsize) == 0 &&
-               static_cast<int32_t>(tree_int_cst_low(dsize)) > 0) {
-      const_size += static_cast<int>(tree_int_cst_low(dsize));
+               tree_int_cst_low(dsize) > 0) {
+      const_size += tree_int_cst_low(dsize);
     } else {
       var_size = var_size == nullptr ? dsize : size_binop(plus_expr, var_size, dsize);
     }
   }
 
-  if (var_size == nullptr)
-    rt->size = size_int(static_cast<uint32_t>(const_size));
-  else if (const_size != 0)
-    rt->size = size_binop(plus_expr, var_size, size_int(static_cast<uint32_t>(const_size)));
-  else
-    rt->size = var_size;
   rt->align = std::max(rt->align, record_align);
-  rt->size = round_up(rt->size, rt->align);
+  if (var_size == nullptr) {
+    rt->size = checked_size(ceil_to(const_size, int64_t{rt->align}), "structure");
+  } else {
+    if (const_size != 0)
+      var_size = size_binop(plus_expr, var_size, checked_size(const_size, "structure"));
+    rt->size = round_up(var_size, rt->align);
+  }
 
   rt->mode = BLKmode;
   if (rt->size->code == integer_cst) {
@@ -204,7 +221,7 @@ void layout_union(tree rec) {
   if (qual)
     rt->fields = nreverse(rt->fields);
   int union_align = bits_per_unit;
-  int const_size = 0;
+  int64_t const_size = 0;
   tree var_size = nullptr;
 
   for (tree field = rt->fields; field != nullptr; field = field->chain) {
@@ -218,7 +235,9 @@ void layout_union(tree rec) {
       union_align = std::max(union_align, as_type(field->type)->align);
     if (!qual) {
       if (is_cst(fd->size))
-        const_size = std::max(const_size, static_cast<int32_t>(tree_int_cst_low(fd->size)));
+        const_size = std::max(const_size, tree_int_cst_high(fd->size) != 0
+                                              ? size_limit
+                                              : int64_t{tree_int_cst_low(fd->size)});
       else if (var_size == nullptr)
         var_size = fd->size;
       else
@@ -231,15 +250,16 @@ void layout_union(tree rec) {
   if (qual)
     rt->fields = nreverse(rt->fields);
 
-  if (var_size == nullptr)
-    rt->size = size_int(static_cast<uint32_t>(ceil_to(const_size, bits_per_unit)));
-  else if (const_size == 0)
-    rt->size = var_size;
-  else
-    rt->size = size_binop(max_expr, var_size,
-                          round_up(size_int(static_cast<uint32_t>(const_size)), bits_per_unit));
   rt->align = std::max(rt->align, union_align);
-  rt->size = round_up(rt->size, rt->align);
+  if (var_size == nullptr) {
+    int64_t whole_units = ceil_to(const_size, int64_t{bits_per_unit});
+    rt->size = checked_size(ceil_to(whole_units, int64_t{rt->align}), "union");
+  } else {
+    if (const_size != 0)
+      var_size = size_binop(max_expr, var_size,
+                            round_up(checked_size(const_size, "union"), bits_per_unit));
+    rt->size = round_up(var_size, rt->align);
+  }
 
   rt->mode = BLKmode;
   if (rt->size->code == integer_cst) {
@@ -280,7 +300,15 @@ void layout_array(tree type) {
     tree length = size_binop(plus_expr, size_one_node, size_binop(minus_expr, ub, lb));
     if (!type_unsigned(sizetype) && lb->code != integer_cst && ub->code != integer_cst)
       length = size_binop(max_expr, length, size_zero_node);
-    at->size = size_binop(mult_expr, length, as_type(element)->size);
+    tree element_size = as_type(element)->size;
+    if (length->code == integer_cst && element_size->code == integer_cst) {
+      // Exact: the size in sizetype would wrap.
+      bool huge = tree_int_cst_high(length) != 0 || tree_int_cst_high(element_size) != 0;
+      int64_t bits = int64_t{tree_int_cst_low(length)} * int64_t{tree_int_cst_low(element_size)};
+      at->size = checked_size(huge ? size_limit : bits, "array");
+    } else {
+      at->size = size_binop(mult_expr, length, element_size);
+    }
   }
   at->align = std::max(as_type(element)->align, bits_per_unit);
   at->mode = BLKmode;

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +117,155 @@ TEST(FloatTrapDeathTest, TrapOutsideAnArmedRegionAborts) {
         raise(SIGFPE);
       },
       "");
+}
+
+// ---- Internal errors ------------------------------------------------------------
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool asan_build = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool asan_build = true;
+#else
+constexpr bool asan_build = false;
+#endif
+#else
+constexpr bool asan_build = false;
+#endif
+
+const char *fake_decl_name(tree) {
+  return "kb_wait";
+}
+
+// A run in the middle of a pass on a function, as the report describes it.
+void enter_function() {
+  static int dummy;
+  ir_access.decl_name_text = fake_decl_name;
+  current_function_decl = reinterpret_cast<tree>(&dummy);
+  current_pass_name = "combine";
+  input_filename = "t.c";
+  lineno = 12;
+}
+
+void throw_bad_alloc() {
+  throw std::bad_alloc();
+}
+void make_huge_vector() {
+  std::vector<int> v(SIZE_MAX / 2);
+  (void)v;
+}
+// An exception that leaves here ends in std::terminate.
+void without_exceptions(void (*f)()) noexcept {
+  f();
+}
+
+constexpr const char *report = "zol: internal error: %s\nzol: in pass combine, function `kb_wait', "
+                               "input line t.c:12\n";
+
+std::string report_for(const char *what) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, report, what);
+  std::string pattern;
+  for (char c : std::string(buf)) {
+    if (std::strchr("()\\.", c))
+      pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+TEST(InternalErrorDeathTest, AbortAndCrashSignalsGiveTheReportAndTheirStatus) {
+  struct {
+    int sig;
+    const char *what;
+  } cases[] = {
+      {SIGABRT, "abort (SIGABRT)"},
+      {SIGSEGV, "segmentation fault (SIGSEGV)"},
+      {SIGBUS, "bus error (SIGBUS)"},
+      {SIGILL, "illegal instruction (SIGILL)"},
+  };
+  for (const auto &c : cases) {
+    // The sanitizer keeps its own report of a bad access.
+    if (asan_build && (c.sig == SIGSEGV || c.sig == SIGBUS))
+      continue;
+    EXPECT_EXIT(
+        {
+          install_crash_handlers();
+          enter_function();
+          raise(c.sig);
+        },
+        testing::ExitedWithCode(internal_error_exit_status), report_for(c.what))
+        << c.what;
+  }
+  EXPECT_NE(internal_error_exit_status, 0);
+  EXPECT_NE(internal_error_exit_status, 33);
+}
+
+TEST(InternalErrorDeathTest, InternalErrorsReportOnceThenAbort) {
+  // Without the crash handlers (a test, a fuzzer) the run still ends by abort.
+  EXPECT_EXIT(
+      {
+        enter_function();
+        internal_error("a chain is broken");
+      },
+      testing::KilledBySignal(SIGABRT), report_for("a chain is broken"));
+  // With them, the abort that ends the report adds no second report.
+  EXPECT_EXIT(
+      {
+        install_crash_handlers();
+        enter_function();
+        internal_error("a chain is broken");
+      },
+      testing::ExitedWithCode(internal_error_exit_status),
+      report_for("a chain is broken") + "$");
+  EXPECT_EXIT(
+      {
+        install_crash_handlers();
+        enter_function();
+        fancy_abort();
+      },
+      testing::ExitedWithCode(internal_error_exit_status), report_for("internal zol abort"));
+  // Outside any function and before the input is open.
+  EXPECT_EXIT(
+      {
+        install_crash_handlers();
+        current_function_decl = nullptr;
+        current_pass_name = "parse";
+        input_filename = nullptr;
+        do_abort();
+      },
+      testing::ExitedWithCode(internal_error_exit_status),
+      "zol: internal error: abort\nzol: in pass parse, at file scope\n");
+}
+
+TEST(InternalErrorDeathTest, UncaughtExceptions) {
+  // Exhausted memory inside a standard container: the new-handler, or a
+  // bad_alloc that reaches the top.
+  EXPECT_EXIT(
+      {
+        install_signal_handlers();
+        enter_function();
+        std::get_new_handler()();
+      },
+      testing::ExitedWithCode(33), "t.c:12: virtual memory exhausted");
+  EXPECT_EXIT(
+      {
+        install_signal_handlers();
+        enter_function();
+        without_exceptions(throw_bad_alloc);
+      },
+      testing::ExitedWithCode(33), "t.c:12: virtual memory exhausted");
+  // Any other exception is a fault of the compiler.
+  EXPECT_EXIT(
+      {
+        install_signal_handlers();
+        install_crash_handlers();
+        enter_function();
+        without_exceptions(make_huge_vector);
+      },
+      testing::ExitedWithCode(internal_error_exit_status),
+      "zol: internal error: .*vector.*\nzol: in pass combine, function `kb_wait', "
+      "input line t\\.c:12");
 }
 
 TEST(Timers, QuietGivesZeroOtherwiseProcessTime) {
