@@ -185,18 +185,72 @@ void combine_temp_slots() {
   }
 }
 
-temp_slot *find_temp_slot_from_address(rtx addr) {
-  for (temp_slot *p = temp_slots; p; p = p->next) {
-    if (!p->busy)
-      continue;
-    if (mem_address(p->mem) == addr || p->addresses == addr)
-      return p;
-    if (p->addresses && get_code(p->addresses) == EXPR_LIST)
-      for (rtx l = p->addresses; l; l = xexp(l, 1))
-        if (xexp(l, 0) == addr)
-          return p;
+namespace {
+
+// Splits an address into a base and a constant byte offset.
+rtx address_base(rtx addr, host_wide_int *offset) {
+  if (get_code(addr) == PLUS && get_code(xexp(addr, 1)) == CONST_INT) {
+    *offset = intval(xexp(addr, 1));
+    return xexp(addr, 0);
   }
-  return nullptr;
+  *offset = 0;
+  return addr;
+}
+
+bool same_base(rtx a, rtx b) {
+  return a == b || (get_code(a) == REG && get_code(b) == REG && reg_number(a) == reg_number(b));
+}
+
+// Whether addr points into the bytes that start at known (an address of
+// the slot) and run for extent bytes: a member of a structure held in a
+// temporary is addressed from the slot's own address plus its offset.
+bool address_within(rtx addr, rtx known, int extent) {
+  if (addr == known)
+    return true;
+  host_wide_int off = 0;
+  host_wide_int known_off = 0;
+  rtx base = address_base(addr, &off);
+  rtx known_base = address_base(known, &known_off);
+  return same_base(base, known_base) && off >= known_off && off < known_off + extent;
+}
+
+} // namespace
+
+namespace {
+
+bool addresses_slot(const temp_slot *p, rtx addr) {
+  machine_mode mode = get_mode(p->mem);
+  int extent = mode == BLKmode ? p->size : get_mode_size(mode);
+  if (extent < 1)
+    extent = 1;
+  if (address_within(addr, mem_address(p->mem), extent))
+    return true;
+  if (!p->addresses)
+    return false;
+  if (get_code(p->addresses) != EXPR_LIST)
+    return address_within(addr, p->addresses, extent);
+  for (rtx l = p->addresses; l; l = xexp(l, 1))
+    if (address_within(addr, xexp(l, 0), extent))
+      return true;
+  return false;
+}
+
+} // namespace
+
+// An address into a slot is the slot's own address or one recorded for it,
+// plus a constant offset inside the slot, or such an address plus a run-time
+// index (an element of an array member picked by a variable).
+temp_slot *find_temp_slot_from_address(rtx addr) {
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    if (p->busy && addresses_slot(p, addr))
+      return p;
+  if (get_code(addr) != PLUS)
+    return nullptr;
+  if (get_code(xexp(addr, 1)) == CONST_INT)
+    return get_code(xexp(addr, 0)) == PLUS ? find_temp_slot_from_address(xexp(addr, 0)) : nullptr;
+  if (temp_slot *p = find_temp_slot_from_address(xexp(addr, 0)))
+    return p;
+  return find_temp_slot_from_address(xexp(addr, 1));
 }
 
 void update_temp_slot_address(rtx old_addr, rtx new_addr) {

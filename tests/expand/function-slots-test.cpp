@@ -158,8 +158,55 @@ TEST_F(SlotsTest, FurtherAddressesFindTheSlot) {
   EXPECT_EQ(find_temp_slot_from_address(r1), p);
   EXPECT_EQ(find_temp_slot_from_address(r2), p);
   EXPECT_EQ(find_temp_slot_from_address(gen_reg_rtx(SImode)), nullptr);
-  EXPECT_EQ(find_temp_slot_from_address(copy_rtx(mem_address(t))), nullptr)
-      << "by identity, not by structure";
+  EXPECT_EQ(find_temp_slot_from_address(copy_rtx(mem_address(t))), p)
+      << "busy slots never overlap, so an equal address is the same slot";
+}
+
+// A member of a structure in a temporary is addressed from the slot's
+// address (or a register recorded for it) plus its offset, and an element
+// of an array member from such an address plus an index.
+TEST_F(SlotsTest, AddressesInsideASlotFindIt) {
+  frame_offset = 8;
+  rtx before = assign_stack_temp(SImode, 4, 1);
+  rtx s = assign_stack_temp(BLKmode, 12, 1);
+  rtx after = assign_stack_temp(SImode, 4, 1);
+  temp_slot *p = find_temp_slot_from_address(mem_address(s));
+  ASSERT_NE(p, nullptr);
+  rtx base = gen_reg_rtx(SImode);
+  update_temp_slot_address(mem_address(s), base);
+  rtx index = gen_reg_rtx(SImode);
+  struct {
+    rtx addr;
+    temp_slot *want;
+  } cases[] = {
+      {plus_constant_wide(mem_address(s), 4), p},
+      {plus_constant_wide(mem_address(s), 11), p},
+      {plus_constant_wide(mem_address(s), 16), find_temp_slot_from_address(mem_address(after))},
+      {plus_constant_wide(mem_address(s), -4), find_temp_slot_from_address(mem_address(before))},
+      {plus_constant_wide(base, 8), p},
+      {plus_constant_wide(base, 12), nullptr},
+      {gen_rtx(PLUS, SImode, base, index), p},
+      {gen_rtx(PLUS, SImode, index, base), p},
+      {plus_constant_wide(gen_rtx(PLUS, SImode, base, index), 4), p},
+      {gen_rtx(PLUS, SImode, index, gen_reg_rtx(SImode)), nullptr},
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(find_temp_slot_from_address(c.addr), c.want) << rtx_text(c.addr);
+}
+
+// A call's structure value is a kept temporary of the level around the
+// call; a member read from it and handed out of an inner level keeps the
+// whole slot, so that the next call cannot build its value there.
+TEST_F(SlotsTest, PreservedMemberKeepsItsStructure) {
+  push_temp_slots();
+  rtx s = assign_stack_temp(BLKmode, 12, 1);
+  rtx reg = gen_reg_rtx(SImode);
+  update_temp_slot_address(mem_address(s), reg);
+  rtx member = gen_rtx(MEM, SImode, plus_constant_wide(reg, 8));
+  preserve_temp_slots(member);
+  pop_temp_slots();
+  ASSERT_NE(find_temp_slot_from_address(mem_address(s)), nullptr);
+  EXPECT_NE(mem_address(assign_stack_temp(BLKmode, 12, 1)), mem_address(s));
 }
 
 TEST_F(SlotsTest, RtlExprTemporariesAreFreedWithTheirRtlExpr) {
