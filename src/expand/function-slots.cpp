@@ -301,20 +301,33 @@ void preserve_temp_slots(rtx x) {
     found->address_taken = 0;
     return;
   }
+  // A mem outside the known addresses may be reached through an address
+  // taken from a slot of this level (a pointer into a local structure), so
+  // those move out with the unkept ones.
   for (temp_slot *p = temp_slots; p; p = p->next)
-    if (p->busy && p->level == temp_slot_level && p->keep_mode == 0)
+    if (p->busy && p->level == temp_slot_level && (p->keep_mode == 0 || p->address_taken))
       p->level--;
 }
 
-void preserve_rtl_expr_result(rtx x) {
+void preserve_rtl_expr_result(rtx x, tree owner) {
   if (!x || get_code(x) != MEM || constant_p(mem_address(x)))
     return;
-  temp_slot *p = find_temp_slot_from_address(mem_address(x));
-  if (!p)
+  auto keep = [](temp_slot *p) {
+    if (p->level > temp_slot_level)
+      p->level = temp_slot_level;
+    p->owner_rtl_expr = nullptr;
+  };
+  if (temp_slot *p = find_temp_slot_from_address(mem_address(x))) {
+    keep(p);
     return;
-  if (p->level > temp_slot_level)
-    p->level = temp_slot_level;
-  p->owner_rtl_expr = nullptr;
+  }
+  // The value is read through an address of unknown origin, which may point
+  // into a slot of the rtl_expr whose address was taken (a member of a
+  // block-local structure of a statement expression, through a pointer).
+  if (owner)
+    for (temp_slot *p = temp_slots; p; p = p->next)
+      if (p->busy && p->owner_rtl_expr == owner && p->address_taken)
+        keep(p);
 }
 
 void free_temp_slots() {

@@ -2,6 +2,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expr/expr.h"
 #include "function-test-support.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -182,7 +183,8 @@ TEST_F(SlotsTest, AddressesInsideASlotFindIt) {
       {plus_constant_wide(mem_address(s), 4), p},
       {plus_constant_wide(mem_address(s), 11), p},
       {plus_constant_wide(mem_address(s), 16), find_temp_slot_from_address(mem_address(after))},
-      {plus_constant_wide(mem_address(s), -4), find_temp_slot_from_address(mem_address(before))},
+      {plus_constant_wide(mem_address(s), -8), find_temp_slot_from_address(mem_address(before))},
+      {plus_constant_wide(mem_address(s), -4), nullptr},
       {plus_constant_wide(base, 8), p},
       {plus_constant_wide(base, 12), nullptr},
       {gen_rtx(PLUS, SImode, base, index), p},
@@ -218,6 +220,33 @@ TEST_F(SlotsTest, RtlExprTemporariesAreFreedWithTheirRtlExpr) {
   EXPECT_NE(find_temp_slot_from_address(mem_address(t)), nullptr);
   free_temps_for_rtl_expr(e);
   EXPECT_EQ(find_temp_slot_from_address(mem_address(t)), nullptr);
+}
+
+// A value read through a pointer of unknown origin may point into any slot
+// whose address was taken: those slots are kept with it, at a level and
+// when the value comes out of an rtl_expr (a statement expression whose
+// value is a member of its local structure, read through a pointer).
+TEST_F(SlotsTest, ValueThroughAPointerKeepsAddressTakenSlots) {
+  rtx through_pointer = gen_rtx(MEM, SImode, plus_constant_wide(gen_reg_rtx(SImode), 4));
+  push_temp_slots();
+  rtx taken = assign_stack_temp(BLKmode, 16, 1);
+  rtx plain = assign_stack_temp(BLKmode, 16, 1);
+  mark_temp_addr_taken(taken);
+  preserve_temp_slots(through_pointer);
+  pop_temp_slots();
+  EXPECT_NE(find_temp_slot_from_address(mem_address(taken)), nullptr);
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(plain)), nullptr);
+
+  tree e = make_node(rtl_expr);
+  start_sequence_for_rtl_expr(e);
+  rtx local = assign_stack_temp(BLKmode, 16, 1);
+  rtx other = assign_stack_temp(BLKmode, 16, 1);
+  mark_temp_addr_taken(local);
+  end_sequence();
+  preserve_rtl_expr_result(through_pointer, e);
+  free_temps_for_rtl_expr(e);
+  EXPECT_NE(find_temp_slot_from_address(mem_address(local)), nullptr);
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(other)), nullptr);
 }
 
 TEST_F(SlotsTest, VariableSizeTemporaryAborts) {

@@ -4,7 +4,7 @@
 // Shapes: a member of each result, whole results passed by value, a member
 // picked by a variable index, a conditional result, a result inside the
 // argument of the inner call, and a statement expression whose value is a
-// member of its own block-local structure.
+// member of its own block-local structure (also read through a pointer).
 // zol-options: -O0 | -O1 | -O2 | -O3 | -O2 -finline-functions
 #include <stdio.h>
 
@@ -23,7 +23,7 @@ static int addab(struct A x, struct B y, struct A z) { return x.v[1] * 10000 + y
 
 int main(void) {
   int i = 3, j = 2, k = 1;
-  int r[12];
+  int r[15];
   int n;
   r[0] = add(mkb(4).c, mkb(i).b);
   r[1] = addb(mkb(4), mkb(i));
@@ -37,7 +37,10 @@ int main(void) {
   r[9] = add3(mkb(1).a, mkb(2).b, mkb(i).c);
   r[10] = add(({ struct A t = mka(j); t.v[k]; }), ({ struct A u = mka(i); u.v[j]; }));
   r[11] = add(addb(mkb(k), mkb(j)), mkb(i).a) + mkb(4).b;
-  for (n = 0; n < 12; n++)
+  r[12] = addb(({ struct B t = mkb(4); t; }), mkb(i));
+  r[13] = add(({ struct B t = mkb(4); struct B *q = &t; q->c; }), mkb(i).b);
+  r[14] = add3(({ struct A t = mka(4); int *q = &t.v[j]; q[1]; }), mka(i).v[k], mkb(2).c);
+  for (n = 0; n < 15; n++)
     printf("%d: %d\n", n, r[n]);
   return 0;
 }
