@@ -214,15 +214,15 @@ bool address_within(rtx addr, rtx known, int extent) {
   return same_base(base, known_base) && off >= known_off && off < known_off + extent;
 }
 
-} // namespace
-
-namespace {
-
-bool addresses_slot(const temp_slot *p, rtx addr) {
+// The bytes of slot p that its value occupies, counted from its address.
+int slot_extent(const temp_slot *p) {
   machine_mode mode = get_mode(p->mem);
   int extent = mode == BLKmode ? p->size : get_mode_size(mode);
-  if (extent < 1)
-    extent = 1;
+  return extent > 0 ? extent : 1;
+}
+
+bool addresses_slot(const temp_slot *p, rtx addr) {
+  int extent = slot_extent(p);
   if (address_within(addr, mem_address(p->mem), extent))
     return true;
   if (!p->addresses)
@@ -253,10 +253,46 @@ temp_slot *find_temp_slot_from_address(rtx addr) {
   return find_temp_slot_from_address(xexp(addr, 1));
 }
 
+namespace {
+
+// How far old_addr lies from the start of slot p, when it is one of the
+// slot's addresses plus a constant.
+bool offset_in_slot(const temp_slot *p, rtx old_addr, host_wide_int *offset) {
+  int extent = slot_extent(p);
+  auto try_known = [&](rtx known) {
+    if (!address_within(old_addr, known, extent))
+      return false;
+    host_wide_int off = 0;
+    host_wide_int known_off = 0;
+    address_base(old_addr, &off);
+    address_base(known, &known_off);
+    *offset = off - known_off;
+    return true;
+  };
+  if (try_known(mem_address(p->mem)))
+    return true;
+  if (!p->addresses)
+    return false;
+  if (get_code(p->addresses) != EXPR_LIST)
+    return try_known(p->addresses);
+  for (rtx l = p->addresses; l; l = xexp(l, 1))
+    if (try_known(xexp(l, 0)))
+      return true;
+  return false;
+}
+
+} // namespace
+
 void update_temp_slot_address(rtx old_addr, rtx new_addr) {
   temp_slot *p = find_temp_slot_from_address(old_addr);
   if (!p)
     return;
+  // A register that holds the address of a member stands for the slot's
+  // start less the member's offset, so that only offsets inside the slot
+  // match it later.
+  host_wide_int offset = 0;
+  if (offset_in_slot(p, old_addr, &offset) && offset != 0)
+    new_addr = plus_constant_wide(new_addr, -offset);
   if (!p->addresses) {
     p->addresses = new_addr;
     return;

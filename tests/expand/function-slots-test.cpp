@@ -176,6 +176,10 @@ TEST_F(SlotsTest, AddressesInsideASlotFindIt) {
   rtx base = gen_reg_rtx(SImode);
   update_temp_slot_address(mem_address(s), base);
   rtx index = gen_reg_rtx(SImode);
+  // A register that holds the address of the member at offset 8 covers the
+  // slot from 8 bytes below it to 4 above, and no further.
+  rtx member = gen_reg_rtx(SImode);
+  update_temp_slot_address(plus_constant_wide(mem_address(s), 8), member);
   struct {
     rtx addr;
     temp_slot *want;
@@ -191,6 +195,9 @@ TEST_F(SlotsTest, AddressesInsideASlotFindIt) {
       {gen_rtx(PLUS, SImode, index, base), p},
       {plus_constant_wide(gen_rtx(PLUS, SImode, base, index), 4), p},
       {gen_rtx(PLUS, SImode, index, gen_reg_rtx(SImode)), nullptr},
+      {plus_constant_wide(member, -8), p},
+      {plus_constant_wide(member, 3), p},
+      {plus_constant_wide(member, 4), nullptr},
   };
   for (auto &c : cases)
     EXPECT_EQ(find_temp_slot_from_address(c.addr), c.want) << rtx_text(c.addr);
