@@ -200,24 +200,114 @@ void combine_temp_slots() {
   }
 }
 
-temp_slot *find_temp_slot_from_address(rtx addr) {
-  for (temp_slot *p = temp_slots; p; p = p->next) {
-    if (!p->busy)
-      continue;
-    if (mem_address(p->mem) == addr || p->addresses == addr)
-      return p;
-    if (p->addresses && get_code(p->addresses) == EXPR_LIST)
-      for (rtx l = p->addresses; l; l = xexp(l, 1))
-        if (xexp(l, 0) == addr)
-          return p;
+namespace {
+
+// Splits an address into a base and a constant byte offset.
+rtx address_base(rtx addr, host_wide_int *offset) {
+  if (get_code(addr) == PLUS && get_code(xexp(addr, 1)) == CONST_INT) {
+    *offset = intval(xexp(addr, 1));
+    return xexp(addr, 0);
   }
-  return nullptr;
+  *offset = 0;
+  return addr;
 }
+
+bool same_base(rtx a, rtx b) {
+  return a == b || (get_code(a) == REG && get_code(b) == REG && reg_number(a) == reg_number(b));
+}
+
+// Whether addr points into the bytes that start at known (an address of
+// the slot) and run for extent bytes: a member of a structure held in a
+// temporary is addressed from the slot's own address plus its offset.
+bool address_within(rtx addr, rtx known, int extent) {
+  if (addr == known)
+    return true;
+  host_wide_int off = 0;
+  host_wide_int known_off = 0;
+  rtx base = address_base(addr, &off);
+  rtx known_base = address_base(known, &known_off);
+  return same_base(base, known_base) && off >= known_off && off < known_off + extent;
+}
+
+// The bytes of slot p that its value occupies, counted from its address.
+int slot_extent(const temp_slot *p) {
+  machine_mode mode = get_mode(p->mem);
+  int extent = mode == BLKmode ? p->size : get_mode_size(mode);
+  return extent > 0 ? extent : 1;
+}
+
+bool addresses_slot(const temp_slot *p, rtx addr) {
+  int extent = slot_extent(p);
+  if (address_within(addr, mem_address(p->mem), extent))
+    return true;
+  if (!p->addresses)
+    return false;
+  if (get_code(p->addresses) != EXPR_LIST)
+    return address_within(addr, p->addresses, extent);
+  for (rtx l = p->addresses; l; l = xexp(l, 1))
+    if (address_within(addr, xexp(l, 0), extent))
+      return true;
+  return false;
+}
+
+} // namespace
+
+// An address into a slot is the slot's own address or one recorded for it,
+// plus a constant offset inside the slot, or such an address plus a run-time
+// index (an element of an array member picked by a variable).
+temp_slot *find_temp_slot_from_address(rtx addr) {
+  for (temp_slot *p = temp_slots; p; p = p->next)
+    if (p->busy && addresses_slot(p, addr))
+      return p;
+  if (get_code(addr) != PLUS)
+    return nullptr;
+  if (get_code(xexp(addr, 1)) == CONST_INT)
+    return get_code(xexp(addr, 0)) == PLUS ? find_temp_slot_from_address(xexp(addr, 0)) : nullptr;
+  if (temp_slot *p = find_temp_slot_from_address(xexp(addr, 0)))
+    return p;
+  return find_temp_slot_from_address(xexp(addr, 1));
+}
+
+namespace {
+
+// How far old_addr lies from the start of slot p, when it is one of the
+// slot's addresses plus a constant.
+bool offset_in_slot(const temp_slot *p, rtx old_addr, host_wide_int *offset) {
+  int extent = slot_extent(p);
+  auto try_known = [&](rtx known) {
+    if (!address_within(old_addr, known, extent))
+      return false;
+    host_wide_int off = 0;
+    host_wide_int known_off = 0;
+    address_base(old_addr, &off);
+    address_base(known, &known_off);
+    *offset = off - known_off;
+    return true;
+  };
+  if (try_known(mem_address(p->mem)))
+    return true;
+  if (!p->addresses)
+    return false;
+  if (get_code(p->addresses) != EXPR_LIST)
+    return try_known(p->addresses);
+  for (rtx l = p->addresses; l; l = xexp(l, 1))
+    if (try_known(xexp(l, 0)))
+      return true;
+  return false;
+}
+
+} // namespace
 
 void update_temp_slot_address(rtx old_addr, rtx new_addr) {
   temp_slot *p = find_temp_slot_from_address(old_addr);
   if (!p)
     return;
+  // A register that holds the address of a member stands for the slot's
+  // start less the member's offset, so that only offsets inside the slot
+  // match it later.
+  host_wide_int offset = 0;
+  if (offset_in_slot(p, old_addr, &offset) && offset != 0)
+    new_addr = plus_constant_wide(new_addr, -offset);
   if (!p->addresses) {
     p->addresses = new_addr;
     return;
@@ -262,20 +352,33 @@ void preserve_temp_slots(rtx x) {
     found->address_taken = 0;
     return;
   }
+  // A mem outside the known addresses may be reached through an address
+  // taken from a slot of this level (a pointer into a local structure), so
+  // those move out with the unkept ones.
   for (temp_slot *p = temp_slots; p; p = p->next)
-    if (p->busy && p->level == temp_slot_level && p->keep_mode == 0)
+    if (p->busy && p->level == temp_slot_level && (p->keep_mode == 0 || p->address_taken))
       p->level--;
 }
 
-void preserve_rtl_expr_result(rtx x) {
+void preserve_rtl_expr_result(rtx x, tree owner) {
   if (!x || get_code(x) != MEM || constant_p(mem_address(x)))
     return;
-  temp_slot *p = find_temp_slot_from_address(mem_address(x));
-  if (!p)
+  auto keep = [](temp_slot *p) {
+    if (p->level > temp_slot_level)
+      p->level = temp_slot_level;
+    p->owner_rtl_expr = nullptr;
+  };
+  if (temp_slot *p = find_temp_slot_from_address(mem_address(x))) {
+    keep(p);
     return;
-  if (p->level > temp_slot_level)
-    p->level = temp_slot_level;
-  p->owner_rtl_expr = nullptr;
+  }
+  // The value is read through an address of unknown origin, which may point
+  // into a slot of the rtl_expr whose address was taken (a member of a
+  // block-local structure of a statement expression, through a pointer).
+  if (owner)
+    for (temp_slot *p = temp_slots; p; p = p->next)
+      if (p->busy && p->owner_rtl_expr == owner && p->address_taken)
+        keep(p);
 }
 
 void free_temp_slots() {

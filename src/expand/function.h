@@ -188,7 +188,10 @@ void free_temp_slots();
 void push_temp_slots();
 void pop_temp_slots();
 void preserve_temp_slots(rtx x);
-void preserve_rtl_expr_result(rtx x);
+// Keeps the slot that holds the value x of an rtl_expr beyond it; when x
+// is read through an address that matches no slot, the address-taken slots
+// owned by the rtl_expr are kept instead.
+void preserve_rtl_expr_result(rtx x, tree owner = nullptr);
 void free_temps_for_rtl_expr(tree t);
 void mark_temp_addr_taken(rtx x);
 void update_temp_slot_address(rtx old_addr, rtx new_addr);

@@ -366,6 +366,10 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
       break;
     }
     case CALL_INSN:
+      // A call of the inlined body is a call of this function: it may reach
+      // a nested function that jumps back to a non-local label here, so the
+      // enclosing contours need their receivers as for a call expanded here.
+      function_call_count++;
       copy = emit_call_insn(copy_rtx_and_substitute(insn_pattern(insn), &map));
       insn_call_usage_list(copy) = copy_rtx_and_substitute(insn_call_usage_list(insn), &map);
       set_call_const(copy, call_const(insn));

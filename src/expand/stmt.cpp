@@ -581,6 +581,23 @@ int expand_fixup(tree tree_label, rtx rtl_label, rtx last_insn) {
   return 1;
 }
 
+namespace {
+
+// Whether the placed label lies in the contour that begins at first_insn
+// and is closing now, so at or after first_insn in the chain.  Insns
+// are inserted at a contour's start after the fact (a stack save, the
+// handler set-up of a non-local goto receiver), between a label placed
+// before the contour and the contour's first insn, with later uids: only
+// the chain order tells on which side the label is.
+bool label_within(rtx first_insn, rtx label) {
+  for (rtx insn = first_insn; insn; insn = insn_next(insn))
+    if (insn == label)
+      return true;
+  return false;
+}
+
+} // namespace
+
 void fixup_gotos(nesting_entry *thisblock, rtx stack_level, tree cleanup_list, rtx first_insn,
                  int dont_jump_in) {
   goto_fixup *prev = nullptr;
@@ -589,13 +606,10 @@ void fixup_gotos(nesting_entry *thisblock, rtx stack_level, tree cleanup_list, r
       if (prev)
         prev->next = f->next;
     } else if (insn_previous(f->target_code_label)) {
-      rtx after_label = f->target_code_label;
-      while (after_label && get_code(after_label) == CODE_LABEL)
-        after_label = insn_next(after_label);
       if (f->label_decl && (dont_jump_in || stack_level || cleanup_list) &&
-          (!after_label || insn_uid(after_label) > insn_uid(first_insn)) &&
           insn_uid(first_insn) > insn_uid(f->jump_site_note) &&
-          !label_error_issued(f->label_decl)) {
+          !label_error_issued(f->label_decl) &&
+          label_within(first_insn, f->target_code_label)) {
         error_with_decl(f->label_decl, "label `%s' used before containing binding contour");
         set_label_error_issued(f->label_decl);
       }

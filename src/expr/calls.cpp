@@ -252,6 +252,16 @@ void store_one_arg(call_arg_record *arg, rtx argblock, bool may_be_alloca, bool 
       stack_usage_map[i] = 1;
 }
 
+// The address of a call's structure value moved into a register; the
+// register is recorded as an address of the temporary, so that a value read
+// through it (the structure or one of its members) keeps the temporary alive
+// where it is preserved.
+rtx copy_struct_value_addr(rtx addr, rtx (*copy)(rtx)) {
+  rtx reg = copy(addr);
+  update_temp_slot_address(addr, reg);
+  return reg;
+}
+
 // Expands an argument ahead of the others.
 void precompute_arg(call_arg_record *arg) {
   if (arg->expr->type->addressable)
@@ -500,7 +510,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   if (structure_value_addr) {
     if (!reg_p(structure_value_addr) ||
         (stack_arg_under_construction && structure_value_addr == virtual_outgoing_args_rtx))
-      structure_value_addr = copy_addr_to_reg(structure_value_addr);
+      structure_value_addr = copy_struct_value_addr(structure_value_addr, copy_addr_to_reg);
     actparms =
         tree_cons(error_mark_node,
                   make_tree(build_pointer_type(funtype->type), structure_value_addr), actparms);
@@ -603,7 +613,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   if (structure_value_addr && args_size.variable &&
       (reg_mentioned_p(virtual_stack_dynamic_rtx, structure_value_addr) ||
        reg_mentioned_p(virtual_outgoing_args_rtx, structure_value_addr)))
-    structure_value_addr = copy_to_reg(structure_value_addr);
+    structure_value_addr = copy_struct_value_addr(structure_value_addr, copy_to_reg);
 
   for (auto &arg : args)
     if (is_const || calls_function(arg.expr, 0))

@@ -189,7 +189,7 @@ rtx expand_wrapper(const expand_state &s) {
       abort();
     emit_insns(tree_operand_rtx(exp, 0));
     tree_operand_rtx(exp, 0) = const0_rtx;
-    preserve_rtl_expr_result(tree_operand_rtx(exp, 1));
+    preserve_rtl_expr_result(tree_operand_rtx(exp, 1), exp);
     free_temps_for_rtl_expr(exp);
     return tree_operand_rtx(exp, 1);
   }

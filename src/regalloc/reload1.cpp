@@ -545,6 +545,14 @@ int reload(rtx first, int global, FILE *dumpfile) {
   clear_secondary_mem();
 
   std::memcpy(regs_explicitly_used, regs_ever_live, sizeof regs_explicitly_used);
+  // A non-local goto into this function leaves the functions in between
+  // without their epilogues, so the call-saved registers they used still
+  // hold their values: this function saves every call-saved register on
+  // entry and restores it on return, for its own caller.
+  if (current_function_has_nonlocal_label)
+    for (int i = 0; i < first_pseudo_register; i++)
+      if (!call_used_regs[i] && !fixed_regs[i])
+        regs_ever_live[i] = 1;
   for (int i = 0; i < hard_register_count; i++) {
     spill_stack_slot[i] = nullptr;
     spill_stack_slot_width[i] = 0;

@@ -2,6 +2,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expr/expr.h"
 #include "function-test-support.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -158,8 +159,63 @@ TEST_F(SlotsTest, FurtherAddressesFindTheSlot) {
   EXPECT_EQ(find_temp_slot_from_address(r1), p);
   EXPECT_EQ(find_temp_slot_from_address(r2), p);
   EXPECT_EQ(find_temp_slot_from_address(gen_reg_rtx(SImode)), nullptr);
-  EXPECT_EQ(find_temp_slot_from_address(copy_rtx(mem_address(t))), nullptr)
-      << "by identity, not by structure";
+  EXPECT_EQ(find_temp_slot_from_address(copy_rtx(mem_address(t))), p)
+      << "busy slots never overlap, so an equal address is the same slot";
+}
+
+// A member of a structure in a temporary is addressed from the slot's
+// address (or a register recorded for it) plus its offset, and an element
+// of an array member from such an address plus an index.
+TEST_F(SlotsTest, AddressesInsideASlotFindIt) {
+  frame_offset = 8;
+  rtx before = assign_stack_temp(SImode, 4, 1);
+  rtx s = assign_stack_temp(BLKmode, 12, 1);
+  rtx after = assign_stack_temp(SImode, 4, 1);
+  temp_slot *p = find_temp_slot_from_address(mem_address(s));
+  ASSERT_NE(p, nullptr);
+  rtx base = gen_reg_rtx(SImode);
+  update_temp_slot_address(mem_address(s), base);
+  rtx index = gen_reg_rtx(SImode);
+  // A register that holds the address of the member at offset 8 covers the
+  // slot from 8 bytes below it to 4 above, and no further.
+  rtx member = gen_reg_rtx(SImode);
+  update_temp_slot_address(plus_constant_wide(mem_address(s), 8), member);
+  struct {
+    rtx addr;
+    temp_slot *want;
+  } cases[] = {
+      {plus_constant_wide(mem_address(s), 4), p},
+      {plus_constant_wide(mem_address(s), 11), p},
+      {plus_constant_wide(mem_address(s), 16), find_temp_slot_from_address(mem_address(after))},
+      {plus_constant_wide(mem_address(s), -8), find_temp_slot_from_address(mem_address(before))},
+      {plus_constant_wide(mem_address(s), -4), nullptr},
+      {plus_constant_wide(base, 8), p},
+      {plus_constant_wide(base, 12), nullptr},
+      {gen_rtx(PLUS, SImode, base, index), p},
+      {gen_rtx(PLUS, SImode, index, base), p},
+      {plus_constant_wide(gen_rtx(PLUS, SImode, base, index), 4), p},
+      {gen_rtx(PLUS, SImode, index, gen_reg_rtx(SImode)), nullptr},
+      {plus_constant_wide(member, -8), p},
+      {plus_constant_wide(member, 3), p},
+      {plus_constant_wide(member, 4), nullptr},
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(find_temp_slot_from_address(c.addr), c.want) << rtx_text(c.addr);
+}
+
+// A call's structure value is a kept temporary of the level around the
+// call; a member read from it and handed out of an inner level keeps the
+// whole slot, so that the next call cannot build its value there.
+TEST_F(SlotsTest, PreservedMemberKeepsItsStructure) {
+  push_temp_slots();
+  rtx s = assign_stack_temp(BLKmode, 12, 1);
+  rtx reg = gen_reg_rtx(SImode);
+  update_temp_slot_address(mem_address(s), reg);
+  rtx member = gen_rtx(MEM, SImode, plus_constant_wide(reg, 8));
+  preserve_temp_slots(member);
+  pop_temp_slots();
+  ASSERT_NE(find_temp_slot_from_address(mem_address(s)), nullptr);
+  EXPECT_NE(mem_address(assign_stack_temp(BLKmode, 12, 1)), mem_address(s));
 }
 
 TEST_F(SlotsTest, RtlExprTemporariesAreFreedWithTheirRtlExpr) {
@@ -171,6 +227,33 @@ TEST_F(SlotsTest, RtlExprTemporariesAreFreedWithTheirRtlExpr) {
   EXPECT_NE(find_temp_slot_from_address(mem_address(t)), nullptr);
   free_temps_for_rtl_expr(e);
   EXPECT_EQ(find_temp_slot_from_address(mem_address(t)), nullptr);
+}
+
+// A value read through a pointer of unknown origin may point into any slot
+// whose address was taken: those slots are kept with it, at a level and
+// when the value comes out of an rtl_expr (a statement expression whose
+// value is a member of its local structure, read through a pointer).
+TEST_F(SlotsTest, ValueThroughAPointerKeepsAddressTakenSlots) {
+  rtx through_pointer = gen_rtx(MEM, SImode, plus_constant_wide(gen_reg_rtx(SImode), 4));
+  push_temp_slots();
+  rtx taken = assign_stack_temp(BLKmode, 16, 1);
+  rtx plain = assign_stack_temp(BLKmode, 16, 1);
+  mark_temp_addr_taken(taken);
+  preserve_temp_slots(through_pointer);
+  pop_temp_slots();
+  EXPECT_NE(find_temp_slot_from_address(mem_address(taken)), nullptr);
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(plain)), nullptr);
+
+  tree e = make_node(rtl_expr);
+  start_sequence_for_rtl_expr(e);
+  rtx local = assign_stack_temp(BLKmode, 16, 1);
+  rtx other = assign_stack_temp(BLKmode, 16, 1);
+  mark_temp_addr_taken(local);
+  end_sequence();
+  preserve_rtl_expr_result(through_pointer, e);
+  free_temps_for_rtl_expr(e);
+  EXPECT_NE(find_temp_slot_from_address(mem_address(local)), nullptr);
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(other)), nullptr);
 }
 
 TEST_F(SlotsTest, VariableSizeTemporaryAborts) {
