@@ -58,7 +58,10 @@ typedef __builtin_va_list __gnuc_va_list;
 typedef __gnuc_va_list va_list;
 #endif
 
-#ifdef __ZOL__
+#if defined(__ZOL__) && defined(_ZOL_VARARGS_H)
+/* <varargs.h> came first (the C library's headers include this file too):
+   its macros stay. */
+#elif defined(__ZOL__)
 
 #define va_start(AP, LAST) ((AP) = (char *)__builtin_next_arg(LAST))
 #define va_end(AP) ((void)0)

@@ -6,7 +6,7 @@
    declarations with "...", which marks the function as taking variable
    arguments: its argument registers are homed, and the parameter's address
    is that of the first variable argument.  The arguments follow the layout
-   of <stdarg.h>. */
+   of <stdarg.h>; including <stdarg.h> after this file keeps these macros. */
 #ifndef _ZOL_VARARGS_H
 #define _ZOL_VARARGS_H
 #define _VARARGS_H
@@ -18,7 +18,10 @@
 #define __need___va_list
 #include <stdarg.h>
 
+#ifndef _VA_LIST_DEFINED
+#define _VA_LIST_DEFINED
 typedef __gnuc_va_list va_list;
+#endif
 
 /* A parameter fills one argument word. */
 #ifdef __mips64
@@ -29,6 +32,10 @@ typedef __gnuc_va_list va_list;
 #define va_dcl int __builtin_va_alist; ...
 #endif
 
+/* The C library's headers may have brought in <stdarg.h>'s forms. */
+#undef va_start
+#undef va_end
+#undef va_arg
 #define va_start(AP) ((AP) = (char *)&__builtin_va_alist)
 #define va_end(AP) ((void)0)
 #define va_arg(AP, T) __va_arg(AP, T)

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Builds the multi-file program in glibc/ against the cross glibc with
+scripts/zol-cc at each level, and with clang (the oracle, same headers and
+C library), runs them under qemu and compares with glibc/main.expected
+(standard output) and exit status 3; glibc/traditional.c (<varargs.h>,
+which clang does not build) against glibc/traditional.expected; and checks
+that zol-cc passes odd file names through whole and fails with the status
+of the failing tool.
+
+    glibc_test.py --work DIR --zol-cc BUILD/zol-cc --endian eb|el [--levels "-O0 -O2"]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAM = os.path.join(HERE, "glibc")
+SOURCES = ["main.c", "records.c"]
+TOP = os.path.dirname(os.path.dirname(HERE))
+EXPECT_EXIT = 3
+
+ORDERS = {
+    "eb": ("mips-linux-gnu", "-EB", "qemu-mips", "-EB"),
+    "el": ("mipsel-linux-gnu", "-EL", "qemu-mipsel", "-EL"),
+}
+PACKAGES = {"clang": "clang", "mcpp": "mcpp", "mips-linux-gnu-as": "binutils-mips-linux-gnu",
+            "mips-linux-gnu-ld": "binutils-mips-linux-gnu", "qemu-mips": "qemu-user",
+            "qemu-mipsel": "qemu-user"}
+
+
+def step(cmd):
+    p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                       stderr=subprocess.STDOUT, timeout=300)
+    if p.returncode != 0:
+        sys.exit("FAIL: %s (status %d)\n%s" % (" ".join(cmd), p.returncode,
+                                                p.stdout.decode(errors="replace")))
+
+
+def run(exe, endian):
+    p = subprocess.run([ORDERS[endian][2], exe], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, timeout=30)
+    return p.stdout, p.returncode
+
+
+def clang_build(endian, out_dir, libdir):
+    target, order = ORDERS[endian][0], ORDERS[endian][1]
+    sysroot = "/usr/%s" % target
+    objs = []
+    for src in SOURCES:
+        asm = os.path.join(out_dir, src[:-2] + ".s")
+        obj = asm[:-2] + ".o"
+        step(["clang", "--target=" + target, "-O2", "-march=mips2", "-G0", "-fno-pic",
+              "-mno-abicalls", "-fno-addrsig", "-nostdinc", "-isystem", os.path.join(TOP, "include"),
+              "-isystem", sysroot + "/include",
+              '-D__ZOL_LIBC_LIMITS_H="%s/include/limits.h"' % sysroot,
+              "-S", os.path.join(PROGRAM, src), "-o", asm])
+        step(["mips-linux-gnu-as", order, "-32", "-mips2", "-G", "0", asm, "-o", obj])
+        objs.append(obj)
+    lib = sysroot + "/lib"
+    exe = os.path.join(out_dir, "main")
+    step(["mips-linux-gnu-ld", order, "-static", "-o", exe, lib + "/crt1.o", lib + "/crti.o"]
+         + objs + ["-L" + lib, "--start-group", "-lm", "-lc",
+                   os.path.join(libdir, endian, "libzolsupport.a"), "--end-group",
+                   lib + "/crtn.o"])
+    return exe
+
+
+def check_driver(zol_cc, work, endian):
+    """zol-cc passes awkward names through whole and ends with the status
+    of the tool that failed."""
+    failures = []
+    d = os.path.join(work, "driver")
+    os.makedirs(d, exist_ok=True)
+    odd = os.path.join(d, "it's a $(touch pwned); name.c")
+    with open(odd, "w") as fh:
+        fh.write("#include <stdio.h>\nint main(void) { return puts(\"odd\") < 0; }\n")
+    asm = os.path.join(d, "out put.s")
+    for f in (asm, os.path.join(d, "pwned")):
+        if os.path.exists(f):
+            os.remove(f)
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-S", odd, "-o", asm], cwd=d,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if p.returncode != 0 or not os.path.exists(asm):
+        failures.append("zol-cc -S on an odd name: status %d\n%s" % (p.returncode, p.stdout.decode()))
+    if os.path.exists(os.path.join(d, "pwned")):
+        failures.append("zol-cc ran part of a file name as a command")
+    bad = os.path.join(d, "bad.c")
+    with open(bad, "w") as fh:
+        fh.write("int main(void) { return 1 +; }\n")
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-c", bad, "-o", os.path.join(d, "bad.o")],
+                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if p.returncode != 33:
+        failures.append("zol-cc on a syntax error: status %d, want zol's 33" % p.returncode)
+    p = subprocess.run([zol_cc, os.path.join(d, "no such file.c")], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=d)
+    if p.returncode == 0:
+        failures.append("zol-cc on a missing file succeeded")
+    return failures
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--work", required=True)
+    p.add_argument("--zol-cc", required=True)
+    p.add_argument("--endian", choices=sorted(ORDERS), required=True)
+    p.add_argument("--levels", default="-O0 -O2")
+    a = p.parse_args()
+    tools = ["clang", "mcpp", "mips-linux-gnu-as", "mips-linux-gnu-ld", ORDERS[a.endian][2]]
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        sys.exit("FAIL: missing %s (install %s; scripts/test.sh does)"
+                 % (", ".join(missing), " ".join(sorted({PACKAGES[t] for t in missing}))))
+    sysroot = "/usr/%s/lib/libc.a" % ORDERS[a.endian][0]
+    if not os.path.exists(sysroot):
+        sys.exit("FAIL: no %s (install libc6-dev-%s-cross)"
+                 % (sysroot, "mips" if a.endian == "eb" else "mipsel"))
+    zol_cc = os.path.abspath(a.zol_cc)
+    libdir = os.path.join(os.path.dirname(zol_cc), "lib", "zol")
+    with open(os.path.join(PROGRAM, "main.expected"), "rb") as fh:
+        want = fh.read()
+    work = os.path.join(os.path.abspath(a.work), "glibc-" + a.endian)
+    builds = {}
+    d = os.path.join(work, "clang")
+    os.makedirs(d, exist_ok=True)
+    builds["clang -O2"] = clang_build(a.endian, d, libdir)
+    for level in a.levels.split():
+        # A folder with a space in its name: zol-cc must pass it through whole.
+        d = os.path.join(work, "zol %s" % level)
+        os.makedirs(d, exist_ok=True)
+        exe = os.path.join(d, "main")
+        step([zol_cc, ORDERS[a.endian][3], level, "-o", exe, "-lm"]
+             + [os.path.join(PROGRAM, s) for s in SOURCES])
+        builds["zol-cc " + level] = exe
+    failures = check_driver(zol_cc, work, a.endian)
+    # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.
+    d = os.path.join(work, "traditional")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(PROGRAM, "traditional.expected"), "rb") as fh:
+        traditional_want = fh.read()
+    for level in a.levels.split():
+        exe = os.path.join(d, "traditional" + level)
+        step([zol_cc, ORDERS[a.endian][3], level, "-o", exe,
+              os.path.join(PROGRAM, "traditional.c")])
+        out, status = run(exe, a.endian)
+        if out != traditional_want or status != 0:
+            failures.append("traditional.c %s: status %d, output differs from "
+                            "traditional.expected:\n%s" % (level, status, out.decode(errors="replace")))
+    for name, exe in builds.items():
+        out, status = run(exe, a.endian)
+        if out != want:
+            failures.append("%s: output differs from main.expected:\n%s"
+                            % (name, out.decode(errors="replace")))
+        if status != EXPECT_EXIT:
+            failures.append("%s: exit status %d, want %d" % (name, status, EXPECT_EXIT))
+        print("%s %s: status %d, %d bytes of output" % (name, a.endian, status, len(out)))
+    if failures:
+        sys.exit("FAIL:\n" + "\n".join(failures))
+    print("glibc program %s: every build agrees with main.expected" % a.endian)
+
+
+if __name__ == "__main__":
+    main()
