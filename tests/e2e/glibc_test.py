@@ -5,7 +5,8 @@ C library), runs them under qemu and compares with glibc/main.expected
 (standard output) and exit status 3; glibc/traditional.c (<varargs.h>,
 which clang does not build) against glibc/traditional.expected; and checks
 that zol-cc passes odd file names through whole and fails with the status
-of the failing tool.
+of the failing tool; and compiles glibc/sizes.c, which checks the
+headers' sizes against the compiler's, under each size option.
 
     glibc_test.py --work DIR --zol-cc BUILD/zol-cc --endian eb|el [--levels "-O0 -O2"]
 """
@@ -101,6 +102,28 @@ def check_driver(zol_cc, work, endian):
     return failures
 
 
+# Size options under which the headers must match the compiler (sizes.c is
+# compiled only: 64-bit code does not link with the o32 C library).
+SIZE_OPTIONS = ["", "-funsigned-char", "-fshort-double", "-mips3 -mgp64",
+                "-mips3 -mgp64 -mlong64", "-mips3 -mgp64 -mint64"]
+
+
+def check_sizes(zol_cc, work, endian):
+    failures = []
+    d = os.path.join(work, "sizes")
+    os.makedirs(d, exist_ok=True)
+    for n, options in enumerate(SIZE_OPTIONS):
+        asm = os.path.join(d, "sizes%d.s" % n)
+        p = subprocess.run([zol_cc, ORDERS[endian][3]] + options.split()
+                           + ["-S", os.path.join(PROGRAM, "sizes.c"), "-o", asm],
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT)
+        if p.returncode != 0:
+            failures.append("sizes.c with '%s': status %d\n%s"
+                            % (options, p.returncode, p.stdout.decode(errors="replace")))
+    return failures
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--work", required=True)
@@ -134,7 +157,7 @@ def main():
         step([zol_cc, ORDERS[a.endian][3], level, "-o", exe, "-lm"]
              + [os.path.join(PROGRAM, s) for s in SOURCES])
         builds["zol-cc " + level] = exe
-    failures = check_driver(zol_cc, work, a.endian)
+    failures = check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
     # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.
     d = os.path.join(work, "traditional")
     os.makedirs(d, exist_ok=True)
