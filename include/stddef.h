@@ -2,7 +2,9 @@
 
    The types are those the compiler itself uses: sizeof gives an unsigned
    int, pointer differences are int, and a wide character (L'x', L"...") is
-   a long, whatever the size options make of int and long.
+   a long, whatever the size options make of int and long.  Another
+   compiler (clang, building the same programs for comparison) gets the
+   types it predefines.
 
    Included with any of __need_size_t, __need_ptrdiff_t, __need_wchar_t,
    __need_wint_t or __need_NULL defined (as the C library's headers do), it
@@ -28,7 +30,11 @@
 #define _SIZE_T_DEFINED
 #define _SIZE_T
 #define __SIZE_T
+#if !defined(__ZOL__) && defined(__SIZE_TYPE__)
+typedef __SIZE_TYPE__ size_t;
+#else
 typedef unsigned int size_t;
+#endif
 #endif
 #endif
 
@@ -37,7 +43,11 @@ typedef unsigned int size_t;
 #ifndef _PTRDIFF_T_DEFINED
 #define _PTRDIFF_T_DEFINED
 #define _PTRDIFF_T
+#if !defined(__ZOL__) && defined(__PTRDIFF_TYPE__)
+typedef __PTRDIFF_TYPE__ ptrdiff_t;
+#else
 typedef int ptrdiff_t;
+#endif
 #endif
 #endif
 
@@ -47,7 +57,11 @@ typedef int ptrdiff_t;
 #define _WCHAR_T_DEFINED
 #define _WCHAR_T
 #define __WCHAR_T
+#if !defined(__ZOL__) && defined(__WCHAR_TYPE__)
+typedef __WCHAR_TYPE__ wchar_t;
+#else
 typedef long int wchar_t;
+#endif
 #endif
 #endif
 
@@ -56,7 +70,11 @@ typedef long int wchar_t;
 #undef __need_wint_t
 #ifndef _WINT_T
 #define _WINT_T 1
+#if !defined(__ZOL__) && defined(__WINT_TYPE__)
+typedef __WINT_TYPE__ wint_t;
+#else
 typedef unsigned int wint_t;
+#endif
 #endif
 #endif
 

@@ -1,14 +1,17 @@
 /* A program linked against glibc: stdio, string, stdlib, setjmp, math,
-   errno, limits, variable arguments with structures and qsort callbacks
+   errno, limits, wide strings, variable arguments with structures and qsort callbacks
    across files (records.c). */
+#include <ctype.h>
 #include <errno.h>
 #include <float.h>
+#include <inttypes.h>
 #include <limits.h>
 #include <math.h>
 #include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 #include "records.h"
 
@@ -85,6 +88,17 @@ static void show_varargs(void) {
   printf("%s (%d)\n", out, n);
 }
 
+static void show_wide(void) {
+  wchar_t w[] = L"Wide chars";
+  wchar_t buf[32];
+  int64_t big = INT64_MIN + 1;
+  wcscpy(buf, w);
+  wcscat(buf, L"!");
+  printf("wcslen=%d upper=%c last=%c %" PRId64 " %" PRIx32 " wchar_t=%d\n", (int)wcslen(buf),
+         toupper((int)buf[1]), (int)buf[wcslen(buf) - 1], big, (uint32_t)0xdeadbeefu,
+         (int)sizeof(wchar_t));
+}
+
 static void show_memory(void) {
   struct sample *s = malloc(5 * sizeof *s);
   int i;
@@ -110,6 +124,7 @@ int main(int argc, char **argv) {
   show_strings();
   show_numbers();
   show_varargs();
+  show_wide();
   show_memory();
   r = setjmp(recovery);
   if (r == 0) {
