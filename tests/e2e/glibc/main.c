@@ -3,6 +3,7 @@
    across files (records.c). */
 #include <ctype.h>
 #include <errno.h>
+#include <fenv.h>
 #include <float.h>
 #include <inttypes.h>
 #include <limits.h>
@@ -88,6 +89,16 @@ static void show_varargs(void) {
   printf("%s (%d)\n", out, n);
 }
 
+/* The floating-point exception flags the hardware sets. */
+static void show_fenv(void) {
+  volatile double zero = 0.0, one = 1.0, q;
+  feclearexcept(FE_ALL_EXCEPT);
+  q = one / zero;
+  printf("fenv: all=%s divbyzero=%s inexact=%s inf=%d\n", FE_ALL_EXCEPT != 0 ? "yes" : "no",
+         fetestexcept(FE_DIVBYZERO) ? "yes" : "no", fetestexcept(FE_INEXACT) ? "yes" : "no",
+         isinf(q) != 0);
+}
+
 static void show_wide(void) {
   wchar_t w[] = L"Wide chars";
   wchar_t buf[32];
@@ -125,6 +136,7 @@ int main(int argc, char **argv) {
   show_numbers();
   show_varargs();
   show_wide();
+  show_fenv();
   show_memory();
   r = setjmp(recovery);
   if (r == 0) {
