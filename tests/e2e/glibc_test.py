@@ -5,7 +5,7 @@ C library), runs them under qemu and compares with glibc/main.expected
 (standard output) and exit status 3; glibc/traditional.c (<varargs.h>,
 which clang does not build) against glibc/traditional.expected; and checks
 that zol-cc passes odd file names through whole and fails with the status
-of the failing tool; and compiles glibc/sizes.c, which checks the
+of the failing tool, and predefines the target's macros only; and compiles glibc/sizes.c, which checks the
 headers' sizes against the compiler's, under each size option.
 
     glibc_test.py --work DIR --zol-cc BUILD/zol-cc --endian eb|el [--levels "-O0 -O2"]
@@ -13,6 +13,7 @@ headers' sizes against the compiler's, under each size option.
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -124,6 +125,48 @@ def check_sizes(zol_cc, work, endian):
     return failures
 
 
+def check_macros(zol_cc, work, endian):
+    """zol-cc predefines the target's macros and none of the host's."""
+    order = "EB" if endian == "eb" else "EL"
+    sysroot = "/usr/%s/include" % ORDERS[endian][0]
+    base = {"__mips__": "1", "__mips": "1", "_MIPS_ISA": "_MIPS_ISA_MIPS1", "_MIPS_ISA_MIPS1": "1",
+            "_MIPS_ISA_MIPS2": "2", "_MIPS_ISA_MIPS3": "3", "_MIPS_ISA_MIPS4": "4",
+            "__MIPS%s__" % order: "1", "_MIPS%s" % order: "1", "_ABIO32": "1", "_ABIO64": "4",
+            "_MIPS_SIM": "_ABIO32", "_MIPS_SZINT": "32", "_MIPS_SZLONG": "32",
+            "_MIPS_SZPTR": "32", "__linux__": "1", "__linux": "1", "__unix__": "1",
+            "__unix": "1", "__ELF__": "1", "__ZOL__": "1", "__mips_hard_float": "1",
+            "__ZOL_LIBC_LIMITS_H": '"%s/limits.h"' % sysroot, "__STDC_HOSTED__": "1"}
+    cases = [
+        ([], {}),
+        (["-mips3", "-mgp64", "-mint64", "-funsigned-char"],
+         {"__mips": "3", "_MIPS_ISA": "_MIPS_ISA_MIPS3", "_MIPS_SIM": "_ABIO64", "__mips64": "1",
+          "_MIPS_SZINT": "64", "_MIPS_SZLONG": "64", "_MIPS_SZPTR": "64",
+          "__CHAR_UNSIGNED__": "1"}),
+        (["-ffreestanding", "-msoft-float"],
+         {"__ZOL_LIBC_LIMITS_H": None, "__STDC_HOSTED__": "0", "__mips_hard_float": None,
+          "__mips_soft_float": "1"}),
+    ]
+    d = os.path.join(work, "macros")
+    os.makedirs(d, exist_ok=True)
+    probe = os.path.join(d, "put-defines.c")
+    with open(probe, "w") as fh:
+        fh.write("#pragma MCPP put_defines\n")
+    failures = []
+    for options, changes in cases:
+        want = dict(base)
+        want.update(changes)
+        want = {k: v for k, v in want.items() if v is not None}
+        p = subprocess.run([zol_cc, ORDERS[endian][3], "-E"] + options + [probe],
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+        have = dict(re.findall(r"^#define (\w+) (.*?)\s*/\*", p.stdout, re.M))
+        if p.returncode != 0 or have != want:
+            failures.append("zol-cc -E %s: predefined macros differ:\n  extra %s\n  missing %s"
+                            % (" ".join(options),
+                               sorted("%s=%s" % kv for kv in have.items() if want.get(kv[0]) != kv[1]),
+                               sorted("%s=%s" % kv for kv in want.items() if have.get(kv[0]) != kv[1])))
+    return failures
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--work", required=True)
@@ -157,7 +200,8 @@ def main():
         step([zol_cc, ORDERS[a.endian][3], level, "-o", exe, "-lm"]
              + [os.path.join(PROGRAM, s) for s in SOURCES])
         builds["zol-cc " + level] = exe
-    failures = check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
+    failures = (check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
+                + check_macros(zol_cc, work, a.endian))
     # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.
     d = os.path.join(work, "traditional")
     os.makedirs(d, exist_ok=True)
