@@ -8,7 +8,7 @@ that zol-cc passes odd file names through whole and fails with the status
 of the failing tool, and predefines the target's macros only; and compiles glibc/sizes.c, which checks the
 headers' sizes against the compiler's, under each size option.
 
-    glibc_test.py --work DIR --zol-cc BUILD/zol-cc --endian eb|el [--levels "-O0 -O2"]
+    glibc_test.py --work DIR --zol-cc BUILD/zol-cc --endian eb|el [--levels "-O0 | -O2"]
 """
 
 import argparse
@@ -172,7 +172,8 @@ def main():
     p.add_argument("--work", required=True)
     p.add_argument("--zol-cc", required=True)
     p.add_argument("--endian", choices=sorted(ORDERS), required=True)
-    p.add_argument("--levels", default="-O0 -O2")
+    p.add_argument("--levels", default="-O0 | -O2",
+                   help='option sets for zol-cc, separated by "|"')
     a = p.parse_args()
     tools = ["clang", "mcpp", "mips-linux-gnu-as", "mips-linux-gnu-ld", ORDERS[a.endian][2]]
     missing = [t for t in tools if shutil.which(t) is None]
@@ -192,14 +193,15 @@ def main():
     d = os.path.join(work, "clang")
     os.makedirs(d, exist_ok=True)
     builds["clang -O2"] = clang_build(a.endian, d, libdir)
-    for level in a.levels.split():
+    levels = [x.split() for x in a.levels.split("|")]
+    for level in levels:
         # A folder with a space in its name: zol-cc must pass it through whole.
-        d = os.path.join(work, "zol %s" % level)
+        d = os.path.join(work, "zol %s" % "".join(level))
         os.makedirs(d, exist_ok=True)
         exe = os.path.join(d, "main")
-        step([zol_cc, ORDERS[a.endian][3], level, "-o", exe, "-lm"]
+        step([zol_cc, ORDERS[a.endian][3]] + level + ["-o", exe, "-lm"]
              + [os.path.join(PROGRAM, s) for s in SOURCES])
-        builds["zol-cc " + level] = exe
+        builds["zol-cc " + " ".join(level)] = exe
     failures = (check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
                 + check_macros(zol_cc, work, a.endian))
     # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.
@@ -207,14 +209,14 @@ def main():
     os.makedirs(d, exist_ok=True)
     with open(os.path.join(PROGRAM, "traditional.expected"), "rb") as fh:
         traditional_want = fh.read()
-    for level in a.levels.split():
-        exe = os.path.join(d, "traditional" + level)
-        step([zol_cc, ORDERS[a.endian][3], level, "-o", exe,
+    for level in levels:
+        exe = os.path.join(d, "traditional" + "".join(level))
+        step([zol_cc, ORDERS[a.endian][3]] + level + ["-o", exe,
               os.path.join(PROGRAM, "traditional.c")])
         out, status = run(exe, a.endian)
         if out != traditional_want or status != 0:
             failures.append("traditional.c %s: status %d, output differs from "
-                            "traditional.expected:\n%s" % (level, status, out.decode(errors="replace")))
+                            "traditional.expected:\n%s" % (" ".join(level), status, out.decode(errors="replace")))
     for name, exe in builds.items():
         out, status = run(exe, a.endian)
         if out != want:
