@@ -11,11 +11,11 @@ Subcommands (see README.md):
   zol         build a program with ZOL for each option set it asks for, run
               it, compare with the oracle; programs not listed in
               zol-ready.txt only report how far ZOL got (exit status 77)
+              (--libc glibc: built with ZOL through scripts/zol-cc and with
+              clang, both against glibc)
   zol-runtime build the runtime's C files with ZOL, run the programs of
               zol-ready.txt (built by clang) against it and against the
               clang-built runtime, compare
-              (--libc glibc: built with ZOL through scripts/zol-cc and with
-              clang, both against glibc)
   run         assemble, link and run one ZOL assembly file
 """
 
