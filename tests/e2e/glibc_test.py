@@ -138,10 +138,10 @@ def check_macros(zol_cc, work, endian):
             "__ZOL_LIBC_LIMITS_H": '"%s/limits.h"' % sysroot, "__STDC_HOSTED__": "1"}
     cases = [
         ([], {}),
-        (["-mips3", "-mgp64", "-mint64", "-funsigned-char"],
+        (["-mips3", "-mgp64", "-mint64", "-funsigned-char", "-ansi"],
          {"__mips": "3", "_MIPS_ISA": "_MIPS_ISA_MIPS3", "_MIPS_SIM": "_ABIO64", "__mips64": "1",
           "_MIPS_SZINT": "64", "_MIPS_SZLONG": "64", "_MIPS_SZPTR": "64",
-          "__CHAR_UNSIGNED__": "1"}),
+          "__CHAR_UNSIGNED__": "1", "__STRICT_ANSI__": "1"}),
         (["-ffreestanding", "-msoft-float"],
          {"__ZOL_LIBC_LIMITS_H": None, "__STDC_HOSTED__": "0", "__mips_hard_float": None,
           "__mips_soft_float": "1"}),
