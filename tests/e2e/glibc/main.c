@@ -89,6 +89,21 @@ static void show_varargs(void) {
   printf("%s (%d)\n", out, n);
 }
 
+/* The support library's routines that glibc calls, called directly. */
+double __floatundidf(unsigned long long a);
+int __ctzdi2(unsigned long long a);
+
+static void show_support(void) {
+  static const unsigned long long values[] = {
+      0, 1, 0x8000000000000000ULL, 0xffffffffffffffffULL, 0x20000000000001ULL,
+      0x20000000000003ULL, 0xfffffffffffff800ULL, 0xfffffffffffffc00ULL, 0x100000000ULL,
+      0x123456789abcdef0ULL};
+  size_t i;
+  for (i = 0; i < sizeof values / sizeof values[0]; i++)
+    printf("%.17g/%d%s", __floatundidf(values[i]), values[i] ? __ctzdi2(values[i]) : -1,
+           i + 1 < sizeof values / sizeof values[0] ? " " : "\n");
+}
+
 /* The floating-point exception flags the hardware sets. */
 static void show_fenv(void) {
   volatile double zero = 0.0, one = 1.0, q;
@@ -137,6 +152,7 @@ int main(int argc, char **argv) {
   show_varargs();
   show_wide();
   show_fenv();
+  show_support();
   show_memory();
   r = setjmp(recovery);
   if (r == 0) {
