@@ -39,12 +39,25 @@ typedef char *__gnuc_va_list;
   ((char *)(((long)(AP) + (__alignof__(T) > __va_word ? 7 : __va_word - 1)) & \
             (__alignof__(T) > __va_word ? -8L : -(long)__va_word)))
 
-/* Every argument starts at the start of its words: scalars narrower than
-   a word never get here (they are promoted), and a structure narrower than
-   a word is passed in memory order, left-justified on big-endian. */
+/* An argument starts at the start of its words: a structure narrower than
+   a word is passed in memory order, left-justified on big-endian, and with
+   4-byte words no scalar is narrower (the narrower ones are promoted to
+   int).  With 8-byte words on big-endian, a scalar narrower than a word
+   (int, a 32-bit pointer) fills the word's high-address end, where storing
+   its whole register leaves it; __builtin_classify_type tells structures
+   (12) and unions (13) from scalars. */
+#if defined(__mips64) && defined(__MIPSEB__)
+#define __va_pad(AP, T)                                                        \
+  (sizeof(T) < __va_word && __builtin_classify_type(*(T *)(void *)(AP)) != 12 &&  \
+           __builtin_classify_type(*(T *)(void *)(AP)) != 13                    \
+       ? __va_word - sizeof(T)                                                 \
+       : 0)
+#else
+#define __va_pad(AP, T) 0
+#endif
 #define __va_arg(AP, T)                                                        \
   ((AP) = __va_aligned(AP, T) + __va_words(T),                                 \
-   *(T *)(void *)((AP) - __va_words(T)))
+   *(T *)(void *)((AP) - __va_words(T) + __va_pad(AP, T)))
 #else
 typedef __builtin_va_list __gnuc_va_list;
 #endif
