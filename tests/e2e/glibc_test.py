@@ -122,6 +122,20 @@ def check_sizes(zol_cc, work, endian):
         if p.returncode != 0:
             failures.append("sizes.c with '%s': status %d\n%s"
                             % (options, p.returncode, p.stdout.decode(errors="replace")))
+    # The first load of each function reads the argument: its offset from
+    # the aligned argument pointer.
+    asm = os.path.join(d, "va64.s")
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-O2", "-mips3", "-mgp64", "-S",
+                        os.path.join(PROGRAM, "va64.c"), "-o", asm], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    text = open(asm).read() if p.returncode == 0 else ""
+    want = {"take_int": ("lw", 4 if endian == "eb" else 0), "take_struct": ("lb", 0)}
+    for fn, (op, offset) in want.items():
+        body = re.search(r"^%s:\n(.*?)^\s*j\s+\$31" % fn, text, re.M | re.S)
+        load = body and re.search(r"^\s*%s\s+\$\d+,(\d+)\(" % op, body.group(1), re.M)
+        if not load or int(load.group(1)) != offset:
+            failures.append("va64.c -mgp64 %s: want %s at offset %d of the argument word:\n%s"
+                            % (fn, op, offset, body.group(0) if body else p.stdout.decode()))
     return failures
 
 
