@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(binutils-mips-linux-gnu binutils-mipsel-linux-gnu qemu-user clang
           llvm-14-tools mcpp bison ninja-build cmake libgtest-dev g++ python3
-          csmith libcsmith-dev)
+          csmith libcsmith-dev libc6-dev-mips-cross libc6-dev-mipsel-cross)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||

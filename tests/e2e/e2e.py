@@ -11,6 +11,8 @@ Subcommands (see README.md):
   zol         build a program with ZOL for each option set it asks for, run
               it, compare with the oracle; programs not listed in
               zol-ready.txt only report how far ZOL got (exit status 77)
+              (--libc glibc: built with ZOL through scripts/zol-cc and with
+              clang, both against glibc)
   zol-runtime build the runtime's C files with ZOL, run the programs of
               zol-ready.txt (built by clang) against it and against the
               clang-built runtime, compare
@@ -633,6 +635,85 @@ def cmd_zol_runtime(a):
     return 0
 
 
+# ---- against glibc ----
+# The same programs linked statically against the Debian cross glibc:
+# ZOL's builds go through scripts/zol-cc (beside the zol binary in the build
+# tree), clang's through the same headers (include/ at the top, then
+# glibc's) and the same support library.
+
+TOP = os.path.dirname(os.path.dirname(HERE))
+GLIBC = {"eb": "/usr/mips-linux-gnu", "el": "/usr/mipsel-linux-gnu"}
+
+
+def glibc_link(objs, exe, endian, libdir):
+    lib = GLIBC[endian] + "/lib"
+    run_step([LD, ENDIANS[endian][1], "-static", "-o", exe, lib + "/crt1.o", lib + "/crti.o"]
+             + objs + ["-L" + lib, "--start-group", "-lm", "-lc",
+                       os.path.join(libdir, endian, "libzolsupport.a"), "--end-group",
+                       lib + "/crtn.o"], "linking %s against glibc" % os.path.basename(exe))
+
+
+def glibc_clang_build_run(prog, endian, work, libdir):
+    d = out_dir(work, prog, endian, "glibc-clang")
+    asm = os.path.join(d, prog.name + ".s")
+    obj = os.path.join(d, prog.name + ".o")
+    exe = os.path.join(d, prog.name)
+    sysroot = GLIBC[endian]
+    run_step(["clang", "--target=" + ENDIANS[endian][0], "-O0", "-march=mips2", "-G0",
+              "-fno-pic", "-mno-abicalls", "-fno-addrsig", "-nostdinc",
+              "-isystem", os.path.join(TOP, "include"), "-isystem", sysroot + "/include",
+              '-D__ZOL_LIBC_LIMITS_H="%s/include/limits.h"' % sysroot, "-S", prog.path,
+              "-o", asm], "clang -O0 %s (glibc)" % prog.name)
+    assemble(asm, obj, endian, "-mips2")
+    glibc_link([obj], exe, endian, libdir)
+    out, status, err = run_program(exe, endian, prog.args)
+    if err:
+        sys.stderr.write("[clang glibc %s stderr]\n%s" % (endian, err))
+    return out, status
+
+
+def cmd_zol_glibc(a):
+    """A program built by ZOL (through zol-cc) and by clang, both against
+    glibc, for each option set: same output and exit status."""
+    prog = Program(a.program)
+    need_tools("clang", "mcpp", AS, LD, ENDIANS[a.endian][2])
+    zol_cc = os.path.join(os.path.dirname(os.path.abspath(a.zol)), "zol-cc")
+    libdir = os.path.join(os.path.dirname(zol_cc), "lib", "zol")
+    if not os.access(zol_cc, os.X_OK):
+        raise Failure("no zol-cc beside %s" % a.zol)
+    if not os.path.exists(GLIBC[a.endian] + "/lib/libc.a"):
+        raise Failure("no glibc in %s (install libc6-dev-%s-cross; scripts/test.sh does)"
+                      % (GLIBC[a.endian], "mips" if a.endian == "eb" else "mipsel"))
+    option_sets = [shlex.split(x) for x in (a.options or "-O0").split("|")]
+    if prog.no_oracle:
+        want, reference = (prog.expected, prog.expect_exit), prog.name + ".expected"
+    else:
+        want, reference = glibc_clang_build_run(prog, a.endian, a.work, libdir), "clang (glibc)"
+    env = dict(os.environ, ZOL=os.path.abspath(a.zol), ZOL_LIBDIR=libdir)
+    failures = []
+    for options in option_sets:
+        label = "zol-cc %s (glibc)" % shlex.join(options)
+        d = out_dir(a.work, prog, a.endian,
+                    "glibc-zol" + "".join(options).replace("/", "_"))
+        exe = os.path.join(d, prog.name)
+        try:
+            run_step([zol_cc, ENDIANS[a.endian][1]] + options + ["-o", exe, prog.path, "-lm"],
+                     label, env=env)
+            out, status, err = run_program(exe, a.endian, prog.args)
+            if err:
+                sys.stderr.write("[%s %s stderr]\n%s" % (label, a.endian, err))
+            msg = compare(want, (out, status), reference, label)
+            if msg:
+                failures.append("%s: %s" % (label, msg))
+            else:
+                print("%s %s: %s agrees with %s" % (prog.name, a.endian, label, reference))
+        except Failure as e:
+            failures.append(str(e))
+    if failures:
+        raise Failure("\n".join(failures))
+    return 0
+
+
 def cmd_runtime(a):
     build_runtime(a.work)
     print("runtime built in %s" % os.path.join(a.work, "runtime"))
@@ -656,6 +737,9 @@ def main():
     z.add_argument("--dwarf-check", help="the checker run on the objects of -g builds")
     z.add_argument("--options", help='option sets to build with instead of the program\'s own, '
                    'separated by "|"; any failure fails')
+    z.add_argument("--libc", choices=["own", "glibc"], default="own",
+                   help="glibc: build with scripts/zol-cc and with clang against glibc "
+                   "(-O0 unless --options) and compare")
     zr = sub.add_parser("zol-runtime", help="build the runtime with ZOL and compare")
     zr.add_argument("--endian", choices=sorted(ENDIANS), required=True)
     zr.add_argument("--zol", required=True, help="the zol binary")
@@ -663,10 +747,12 @@ def main():
     r.add_argument("program")
     r.add_argument("--endian", choices=sorted(ENDIANS), default="eb")
     a = p.parse_args()
+    a.libc = getattr(a, "libc", "own")
     a.work = os.path.abspath(a.work)
     try:
         return {"runtime": cmd_runtime, "preprocess": cmd_preprocess,
-                "oracle": cmd_oracle, "zol": cmd_zol, "zol-runtime": cmd_zol_runtime,
+                "oracle": cmd_oracle, "zol": cmd_zol if a.libc == "own" else cmd_zol_glibc,
+                "zol-runtime": cmd_zol_runtime,
                 "run": cmd_run}[a.cmd](a)
     except Failure as e:
         print("FAIL: %s" % e)

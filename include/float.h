@@ -1,0 +1,56 @@
+/* Characteristics of the floating types for ZOL (MIPS): IEEE single and
+   double; long double is double.  -fshort-double makes double (not long
+   double) single precision; the script predefines __ZOL_SHORT_DOUBLE__
+   for it. */
+#ifndef _ZOL_FLOAT_H
+#define _ZOL_FLOAT_H
+#define _FLOAT_H
+
+#define FLT_RADIX 2
+#define FLT_ROUNDS 1
+#define FLT_EVAL_METHOD 0
+#define DECIMAL_DIG 17
+
+#define FLT_MANT_DIG 24
+#define FLT_DIG 6
+#define FLT_MIN_EXP (-125)
+#define FLT_MIN_10_EXP (-37)
+#define FLT_MAX_EXP 128
+#define FLT_MAX_10_EXP 38
+#define FLT_MAX 3.40282346638528859812e+38F
+#define FLT_MIN 1.17549435082228750797e-38F
+#define FLT_EPSILON 1.19209289550781250000e-7F
+
+#ifdef __ZOL_SHORT_DOUBLE__
+#define DBL_MANT_DIG FLT_MANT_DIG
+#define DBL_DIG FLT_DIG
+#define DBL_MIN_EXP FLT_MIN_EXP
+#define DBL_MIN_10_EXP FLT_MIN_10_EXP
+#define DBL_MAX_EXP FLT_MAX_EXP
+#define DBL_MAX_10_EXP FLT_MAX_10_EXP
+#define DBL_MAX 3.40282346638528859812e+38
+#define DBL_MIN 1.17549435082228750797e-38
+#define DBL_EPSILON 1.19209289550781250000e-7
+#else
+#define DBL_MANT_DIG 53
+#define DBL_DIG 15
+#define DBL_MIN_EXP (-1021)
+#define DBL_MIN_10_EXP (-307)
+#define DBL_MAX_EXP 1024
+#define DBL_MAX_10_EXP 308
+#define DBL_MAX 1.79769313486231570815e+308
+#define DBL_MIN 2.22507385850720138309e-308
+#define DBL_EPSILON 2.22044604925031308085e-16
+#endif
+
+#define LDBL_MANT_DIG 53
+#define LDBL_DIG 15
+#define LDBL_MIN_EXP (-1021)
+#define LDBL_MIN_10_EXP (-307)
+#define LDBL_MAX_EXP 1024
+#define LDBL_MAX_10_EXP 308
+#define LDBL_MAX 1.79769313486231570815e+308L
+#define LDBL_MIN 2.22507385850720138309e-308L
+#define LDBL_EPSILON 2.22044604925031308085e-16L
+
+#endif

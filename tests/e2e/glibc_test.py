@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Builds the multi-file program in glibc/ against the cross glibc with
+scripts/zol-cc at each level, and with clang (the oracle, same headers and
+C library), runs them under qemu and compares with glibc/main.expected
+(standard output) and exit status 3; glibc/traditional.c (<varargs.h>,
+which clang does not build) against glibc/traditional.expected; and checks
+that zol-cc passes odd file names through whole and fails with the status
+of the failing tool, and predefines the target's macros only; and compiles glibc/sizes.c, which checks the
+headers' sizes against the compiler's, under each size option.
+
+    glibc_test.py --work DIR --zol-cc BUILD/zol-cc --endian eb|el [--levels "-O0 | -O2"]
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAM = os.path.join(HERE, "glibc")
+SOURCES = ["main.c", "records.c"]
+TOP = os.path.dirname(os.path.dirname(HERE))
+EXPECT_EXIT = 3
+
+ORDERS = {
+    "eb": ("mips-linux-gnu", "-EB", "qemu-mips", "-EB"),
+    "el": ("mipsel-linux-gnu", "-EL", "qemu-mipsel", "-EL"),
+}
+PACKAGES = {"clang": "clang", "mcpp": "mcpp", "mips-linux-gnu-as": "binutils-mips-linux-gnu",
+            "mips-linux-gnu-ld": "binutils-mips-linux-gnu", "qemu-mips": "qemu-user",
+            "qemu-mipsel": "qemu-user"}
+
+
+def step(cmd):
+    p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                       stderr=subprocess.STDOUT, timeout=300)
+    if p.returncode != 0:
+        sys.exit("FAIL: %s (status %d)\n%s" % (" ".join(cmd), p.returncode,
+                                                p.stdout.decode(errors="replace")))
+
+
+def run(exe, endian):
+    p = subprocess.run([ORDERS[endian][2], exe], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, timeout=30)
+    return p.stdout, p.returncode
+
+
+def clang_build(endian, out_dir, libdir):
+    target, order = ORDERS[endian][0], ORDERS[endian][1]
+    sysroot = "/usr/%s" % target
+    objs = []
+    for src in SOURCES:
+        asm = os.path.join(out_dir, src[:-2] + ".s")
+        obj = asm[:-2] + ".o"
+        step(["clang", "--target=" + target, "-O2", "-march=mips2", "-G0", "-fno-pic",
+              "-mno-abicalls", "-fno-addrsig", "-nostdinc", "-isystem", os.path.join(TOP, "include"),
+              "-isystem", sysroot + "/include",
+              '-D__ZOL_LIBC_LIMITS_H="%s/include/limits.h"' % sysroot,
+              "-S", os.path.join(PROGRAM, src), "-o", asm])
+        step(["mips-linux-gnu-as", order, "-32", "-mips2", "-G", "0", asm, "-o", obj])
+        objs.append(obj)
+    lib = sysroot + "/lib"
+    exe = os.path.join(out_dir, "main")
+    step(["mips-linux-gnu-ld", order, "-static", "-o", exe, lib + "/crt1.o", lib + "/crti.o"]
+         + objs + ["-L" + lib, "--start-group", "-lm", "-lc",
+                   os.path.join(libdir, endian, "libzolsupport.a"), "--end-group",
+                   lib + "/crtn.o"])
+    return exe
+
+
+def check_driver(zol_cc, work, endian):
+    """zol-cc passes awkward names through whole and ends with the status
+    of the tool that failed."""
+    failures = []
+    d = os.path.join(work, "driver")
+    os.makedirs(d, exist_ok=True)
+    odd = os.path.join(d, "it's a $(touch pwned); name.c")
+    with open(odd, "w") as fh:
+        fh.write("#include <stdio.h>\nint main(void) { return puts(\"odd\") < 0; }\n")
+    asm = os.path.join(d, "out put.s")
+    for f in (asm, os.path.join(d, "pwned")):
+        if os.path.exists(f):
+            os.remove(f)
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-S", odd, "-o", asm], cwd=d,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if p.returncode != 0 or not os.path.exists(asm):
+        failures.append("zol-cc -S on an odd name: status %d\n%s" % (p.returncode, p.stdout.decode()))
+    if os.path.exists(os.path.join(d, "pwned")):
+        failures.append("zol-cc ran part of a file name as a command")
+    bad = os.path.join(d, "bad.c")
+    with open(bad, "w") as fh:
+        fh.write("int main(void) { return 1 +; }\n")
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-c", bad, "-o", os.path.join(d, "bad.o")],
+                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if p.returncode != 33:
+        failures.append("zol-cc on a syntax error: status %d, want zol's 33" % p.returncode)
+    p = subprocess.run([zol_cc, os.path.join(d, "no such file.c")], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=d)
+    if p.returncode == 0:
+        failures.append("zol-cc on a missing file succeeded")
+    return failures
+
+
+# Size options under which the headers must match the compiler (sizes.c is
+# compiled only: 64-bit code does not link with the o32 C library).
+SIZE_OPTIONS = ["", "-funsigned-char", "-fshort-double", "-mips3 -mgp64",
+                "-mips3 -mgp64 -mlong64", "-mips3 -mgp64 -mint64"]
+
+
+def check_sizes(zol_cc, work, endian):
+    failures = []
+    d = os.path.join(work, "sizes")
+    os.makedirs(d, exist_ok=True)
+    for n, options in enumerate(SIZE_OPTIONS):
+        asm = os.path.join(d, "sizes%d.s" % n)
+        p = subprocess.run([zol_cc, ORDERS[endian][3]] + options.split()
+                           + ["-S", os.path.join(PROGRAM, "sizes.c"), "-o", asm],
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT)
+        if p.returncode != 0:
+            failures.append("sizes.c with '%s': status %d\n%s"
+                            % (options, p.returncode, p.stdout.decode(errors="replace")))
+    # The first load of each function reads the argument: its offset from
+    # the aligned argument pointer.
+    asm = os.path.join(d, "va64.s")
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-O2", "-mips3", "-mgp64", "-S",
+                        os.path.join(PROGRAM, "va64.c"), "-o", asm], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    text = open(asm).read() if p.returncode == 0 else ""
+    want = {"take_int": ("lw", 4 if endian == "eb" else 0), "take_struct": ("lb", 0)}
+    for fn, (op, offset) in want.items():
+        body = re.search(r"^%s:\n(.*?)^\s*j\s+\$31" % fn, text, re.M | re.S)
+        load = body and re.search(r"^\s*%s\s+\$\d+,(\d+)\(" % op, body.group(1), re.M)
+        if not load or int(load.group(1)) != offset:
+            failures.append("va64.c -mgp64 %s: want %s at offset %d of the argument word:\n%s"
+                            % (fn, op, offset, body.group(0) if body else p.stdout.decode()))
+    return failures
+
+
+def check_macros(zol_cc, work, endian):
+    """zol-cc predefines the target's macros and none of the host's."""
+    order = "EB" if endian == "eb" else "EL"
+    sysroot = "/usr/%s/include" % ORDERS[endian][0]
+    base = {"__mips__": "1", "__mips": "1", "_MIPS_ISA": "_MIPS_ISA_MIPS1", "_MIPS_ISA_MIPS1": "1",
+            "_MIPS_ISA_MIPS2": "2", "_MIPS_ISA_MIPS3": "3", "_MIPS_ISA_MIPS4": "4",
+            "__MIPS%s__" % order: "1", "_MIPS%s" % order: "1", "_ABIO32": "1", "_ABIO64": "4",
+            "_MIPS_SIM": "_ABIO32", "_MIPS_SZINT": "32", "_MIPS_SZLONG": "32",
+            "_MIPS_SZPTR": "32", "__linux__": "1", "__linux": "1", "__unix__": "1",
+            "__unix": "1", "__ELF__": "1", "__ZOL__": "1", "__mips_hard_float": "1",
+            "__ZOL_LIBC_LIMITS_H": '"%s/limits.h"' % sysroot, "__STDC_HOSTED__": "1"}
+    cases = [
+        ([], {}),
+        (["-mips3", "-mgp64", "-mint64", "-funsigned-char", "-ansi"],
+         {"__mips": "3", "_MIPS_ISA": "_MIPS_ISA_MIPS3", "_MIPS_SIM": "_ABIO64", "__mips64": "1",
+          "_MIPS_SZINT": "64", "_MIPS_SZLONG": "64", "_MIPS_SZPTR": "64",
+          "__CHAR_UNSIGNED__": "1", "__STRICT_ANSI__": "1"}),
+        (["-ffreestanding", "-msoft-float"],
+         {"__ZOL_LIBC_LIMITS_H": None, "__STDC_HOSTED__": "0", "__mips_hard_float": None,
+          "__mips_soft_float": "1"}),
+    ]
+    d = os.path.join(work, "macros")
+    os.makedirs(d, exist_ok=True)
+    probe = os.path.join(d, "put-defines.c")
+    with open(probe, "w") as fh:
+        fh.write("#pragma MCPP put_defines\n")
+    failures = []
+    for options, changes in cases:
+        want = dict(base)
+        want.update(changes)
+        want = {k: v for k, v in want.items() if v is not None}
+        p = subprocess.run([zol_cc, ORDERS[endian][3], "-E"] + options + [probe],
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+        have = dict(re.findall(r"^#define (\w+) (.*?)\s*/\*", p.stdout, re.M))
+        if p.returncode != 0 or have != want:
+            failures.append("zol-cc -E %s: predefined macros differ:\n  extra %s\n  missing %s"
+                            % (" ".join(options),
+                               sorted("%s=%s" % kv for kv in have.items() if want.get(kv[0]) != kv[1]),
+                               sorted("%s=%s" % kv for kv in want.items() if have.get(kv[0]) != kv[1])))
+    return failures
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--work", required=True)
+    p.add_argument("--zol-cc", required=True)
+    p.add_argument("--endian", choices=sorted(ORDERS), required=True)
+    p.add_argument("--levels", default="-O0 | -O2",
+                   help='option sets for zol-cc, separated by "|"')
+    a = p.parse_args()
+    tools = ["clang", "mcpp", "mips-linux-gnu-as", "mips-linux-gnu-ld", ORDERS[a.endian][2]]
+    missing = [t for t in tools if shutil.which(t) is None]
+    if missing:
+        sys.exit("FAIL: missing %s (install %s; scripts/test.sh does)"
+                 % (", ".join(missing), " ".join(sorted({PACKAGES[t] for t in missing}))))
+    sysroot = "/usr/%s/lib/libc.a" % ORDERS[a.endian][0]
+    if not os.path.exists(sysroot):
+        sys.exit("FAIL: no %s (install libc6-dev-%s-cross)"
+                 % (sysroot, "mips" if a.endian == "eb" else "mipsel"))
+    zol_cc = os.path.abspath(a.zol_cc)
+    libdir = os.path.join(os.path.dirname(zol_cc), "lib", "zol")
+    with open(os.path.join(PROGRAM, "main.expected"), "rb") as fh:
+        want = fh.read()
+    work = os.path.join(os.path.abspath(a.work), "glibc-" + a.endian)
+    builds = {}
+    d = os.path.join(work, "clang")
+    os.makedirs(d, exist_ok=True)
+    builds["clang -O2"] = clang_build(a.endian, d, libdir)
+    levels = [x.split() for x in a.levels.split("|")]
+    for level in levels:
+        # A folder with a space in its name: zol-cc must pass it through whole.
+        d = os.path.join(work, "zol %s" % "".join(level))
+        os.makedirs(d, exist_ok=True)
+        exe = os.path.join(d, "main")
+        step([zol_cc, ORDERS[a.endian][3]] + level + ["-o", exe, "-lm"]
+             + [os.path.join(PROGRAM, s) for s in SOURCES])
+        builds["zol-cc " + " ".join(level)] = exe
+    failures = (check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
+                + check_macros(zol_cc, work, a.endian))
+    # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.
+    d = os.path.join(work, "traditional")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(PROGRAM, "traditional.expected"), "rb") as fh:
+        traditional_want = fh.read()
+    for level in levels:
+        exe = os.path.join(d, "traditional" + "".join(level))
+        step([zol_cc, ORDERS[a.endian][3]] + level + ["-o", exe,
+              os.path.join(PROGRAM, "traditional.c")])
+        out, status = run(exe, a.endian)
+        if out != traditional_want or status != 0:
+            failures.append("traditional.c %s: status %d, output differs from "
+                            "traditional.expected:\n%s" % (" ".join(level), status, out.decode(errors="replace")))
+    for name, exe in builds.items():
+        out, status = run(exe, a.endian)
+        if out != want:
+            failures.append("%s: output differs from main.expected:\n%s"
+                            % (name, out.decode(errors="replace")))
+        if status != EXPECT_EXIT:
+            failures.append("%s: exit status %d, want %d" % (name, status, EXPECT_EXIT))
+        print("%s %s: status %d, %d bytes of output" % (name, a.endian, status, len(out)))
+    if failures:
+        sys.exit("FAIL:\n" + "\n".join(failures))
+    print("glibc program %s: every build agrees with main.expected" % a.endian)
+
+
+if __name__ == "__main__":
+    main()
