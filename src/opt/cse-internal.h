@@ -31,6 +31,8 @@ struct entry {
   char arg_in_struct;
   char is_constant;
   char tried;
+  unsigned bucket; // the bucket whose chain holds the entry
+  uint32_t serial; // tells this use of the entry from earlier ones
 };
 
 extern entry *table[table_size];
