@@ -159,6 +159,11 @@ void clear_index() {
   pointer_users.clear();
 }
 
+// The registers whose tick, table mark or quantity changed since the
+// registers were last reset, each once.
+std::vector<char> reg_changed;
+std::vector<int> changed_regs;
+
 // The live references of a list, the stale ones dropped from it.
 std::vector<entry *> live_entries(std::vector<entry_ref> &v) {
   std::vector<entry *> out;
@@ -466,6 +471,7 @@ void make_new_qty(int reg) {
     std::abort();
   int q = next_qty++;
   reg_qty[reg] = q;
+  note_reg_changed(reg);
   quantity &d = qty(q);
   d.first_reg = d.last_reg = reg;
   d.const_rtx = nullptr;
@@ -493,6 +499,7 @@ void make_regs_eqv(int new_reg, int old_reg) {
     std::abort();
   int q = reg_qty[old_reg];
   reg_qty[new_reg] = q;
+  note_reg_changed(new_reg);
   quantity &d = qty(q);
   int first = d.first_reg;
   int last = d.last_reg;
@@ -557,6 +564,7 @@ int mention_regs(rtx x) {
       if (reg_in_table[i] >= 0 && reg_in_table[i] != reg_tick[i])
         remove_invalid_refs(i);
       reg_in_table[i] = reg_tick[i];
+      note_reg_changed(i);
     }
     return 0;
   }
@@ -673,12 +681,37 @@ void reset_table() {
   clear_index();
 }
 
+void note_reg_changed(int regno) {
+  if (static_cast<size_t>(regno) < reg_changed.size() && !reg_changed[regno]) {
+    reg_changed[regno] = 1;
+    changed_regs.push_back(regno);
+  }
+}
+
+void forget_changed_regs(int nregs) {
+  reg_changed.assign(static_cast<size_t>(nregs), 0);
+  changed_regs.clear();
+}
+
 void new_basic_block() {
   next_qty = max_reg;
-  for (int r = 0; r < max_reg; r++) {
+  // Only the registers whose state the last block changed need their
+  // state put back (a function has many blocks and many registers).
+  auto reset = [](int r) {
     reg_tick[r] = 0;
     reg_in_table[r] = -1;
     reg_qty[r] = r;
+  };
+  if (reg_changed.size() == static_cast<size_t>(max_reg)) {
+    for (int r : changed_regs) {
+      reset(r);
+      reg_changed[r] = 0;
+    }
+    changed_regs.clear();
+  } else {
+    for (int r = 0; r < max_reg; r++)
+      reset(r);
+    forget_changed_regs(max_reg);
   }
   clear_hard_reg_set(hard_regs_in_table);
   for (entry *&b : table) {
@@ -972,6 +1005,7 @@ void invalidate(rtx x, machine_mode full_mode) {
     unsigned b = hash_bucket(x, get_mode(x));
     delete_reg_equiv(r);
     reg_tick[r]++;
+    note_reg_changed(r);
     if (!is_hard(r)) {
       // Every entry of the register in its bucket (in any mode).
       if (static_cast<size_t>(r) < reg_entries.size())
@@ -989,6 +1023,7 @@ void invalidate(rtx x, machine_mode full_mode) {
       clear_hard_reg_bit(hard_regs_in_table, i);
       delete_reg_equiv(i);
       reg_tick[i]++;
+      note_reg_changed(i);
     }
     if (!in_table)
       return;
@@ -1057,6 +1092,7 @@ void invalidate_for_call() {
     if (test_hard_reg_bit(regs_invalidated_by_call, r)) {
       delete_reg_equiv(r);
       reg_tick[r]++;
+      note_reg_changed(r);
       in_table |= test_hard_reg_bit(hard_regs_in_table, r);
     }
   if (!in_table)
@@ -1109,6 +1145,7 @@ void invalidate_from_clobbers(const mem_write_summary &w, rtx x) {
     invalidate_memory(w);
   if (w.stack_ptr) {
     reg_tick[stack_pointer_regnum]++;
+    note_reg_changed(stack_pointer_regnum);
     if (test_hard_reg_bit(hard_regs_in_table, stack_pointer_regnum))
       invalidate(stack_pointer_rtx, VOIDmode);
   }
