@@ -131,6 +131,29 @@ void pushlevel(int tag_transparent) {
   keep_next_if_subblocks = 0;
 }
 
+namespace {
+
+// Appends a chain of blocks to a level's blocks.  The level remembers its
+// last block, so that a level with many inner blocks is not walked for each.
+void append_blocks(binding_level *b, tree chain) {
+  if (chain == nullptr)
+    return;
+  if (b->blocks == nullptr) {
+    b->blocks = chain;
+  } else {
+    tree last = b->blocks_tail;
+    if (last == nullptr || last->chain != nullptr)
+      last = tree_last(b->blocks);
+    for (tree t = chain; t != nullptr; t = t->chain)
+      if (t == last)
+        abort(); // the chain would become circular
+    last->chain = chain;
+  }
+  b->blocks_tail = tree_last(chain);
+}
+
+} // namespace
+
 tree poplevel(int keep, int reverse, int functionbody) {
   binding_level *level = current_binding_level;
   keep |= level->keep;
@@ -207,9 +230,9 @@ tree poplevel(int keep, int reverse, int functionbody) {
     as_decl(current_function_decl)->initial = block;
   } else if (block) {
     if (!block_previously_created)
-      current_binding_level->blocks = chainon(current_binding_level->blocks, block);
+      append_blocks(current_binding_level, block);
   } else if (subblocks) {
-    current_binding_level->blocks = chainon(current_binding_level->blocks, subblocks);
+    append_blocks(current_binding_level, subblocks);
   }
 
   for (tree t = tags; t; t = t->chain) {
@@ -226,6 +249,7 @@ tree poplevel(int keep, int reverse, int functionbody) {
 
 void delete_block(tree block) {
   binding_level *b = current_binding_level;
+  b->blocks_tail = nullptr;
   if (b->blocks == block) {
     b->blocks = block->chain;
   } else {
@@ -241,7 +265,7 @@ void delete_block(tree block) {
 
 void insert_block(tree block) {
   block->used = 1;
-  current_binding_level->blocks = chainon(current_binding_level->blocks, block);
+  append_blocks(current_binding_level, block);
 }
 
 void set_block(tree block) {

@@ -21,6 +21,7 @@ struct binding_level {
   uint8_t keep_if_subblocks;
   int n_incomplete; // declarations bound here whose type had no size
   tree parm_order;  // prototype parameters as pushed, most recent first
+  tree blocks_tail; // the last of blocks as appended here, or null
 };
 
 extern binding_level *current_binding_level;

@@ -31,6 +31,8 @@ struct entry {
   char arg_in_struct;
   char is_constant;
   char tried;
+  unsigned bucket; // the bucket whose chain holds the entry
+  uint32_t serial; // tells this use of the entry from earlier ones
 };
 
 extern entry *table[table_size];
@@ -115,6 +117,11 @@ bool entry_valid_p(entry *e);
 
 void reset_table();
 void new_basic_block();
+// Records that a register's tick, table mark or quantity changed, so that
+// the next new_basic_block resets it; forget_changed_regs starts a function
+// with every register in its reset state.
+void note_reg_changed(int regno);
+void forget_changed_regs(int nregs);
 entry *lookup(rtx x, unsigned bucket, machine_mode mode);
 entry *lookup_for_remove(rtx x, unsigned bucket, machine_mode mode);
 rtx lookup_as_function(rtx x, rtx_code code);

@@ -71,6 +71,112 @@ void free_element(entry *e) {
   free_element_chain = e;
 }
 
+// An index from register numbers to the entries of the table that may
+// refer to them, so that invalidating a register visits those entries
+// instead of the whole table.  A reference names the entry and its serial
+// number: it is stale once the entry has left the table or been reused.
+// Removing a set of entries leaves the same table whatever the order, so
+// the index finds what a walk of the buckets would.
+struct entry_ref {
+  entry *e;
+  uint32_t serial;
+};
+uint32_t next_serial;
+// Entries that are a register, by its number.
+std::vector<std::vector<entry_ref>> reg_entries;
+// Entries that are not a register, by every register number that a
+// register inside them covers (a superset of what refers_to_regno_p finds).
+std::vector<std::vector<entry_ref>> reg_users;
+// Entries that contain the stack, frame or argument pointer, which count
+// as referring to every virtual register.
+std::vector<entry_ref> pointer_users;
+// The register numbers whose lists are not empty.
+std::vector<int> indexed_regs;
+
+bool live_ref(const entry_ref &r) {
+  return r.e->serial == r.serial && r.e->class_head != nullptr;
+}
+
+void index_under(std::vector<std::vector<entry_ref>> &lists, int regno, entry *e) {
+  if (regno < 0)
+    return;
+  if (static_cast<size_t>(regno) >= reg_entries.size()) {
+    reg_entries.resize(regno + 1);
+    reg_users.resize(regno + 1);
+  }
+  std::vector<entry_ref> &v = lists[regno];
+  if (reg_entries[regno].empty() && reg_users[regno].empty())
+    indexed_regs.push_back(regno);
+  if (!v.empty() && v.back().e == e && v.back().serial == e->serial)
+    return;
+  v.push_back({e, e->serial});
+}
+
+void index_registers_of(rtx x, entry *e) {
+  if (x == nullptr)
+    return;
+  rtx_code code = get_code(x);
+  if (code == REG) {
+    int r = reg_number(x);
+    int end = r + hard_reg_count_for_mode(r, get_mode(x));
+    for (int i = r; i < end; i++)
+      index_under(reg_users, i, e);
+    if (r == stack_pointer_regnum || r == frame_pointer_regnum || r == arg_pointer_regnum)
+      pointer_users.push_back({e, e->serial});
+    return;
+  }
+  if (code == SUBREG && get_code(subreg_reg(x)) == REG &&
+      reg_number(subreg_reg(x)) < hard_register_count) {
+    int inner = reg_number(subreg_reg(x)) + subreg_word(x);
+    int end = inner + hard_reg_count_for_mode(inner, get_mode(x));
+    for (int i = inner; i < end; i++)
+      index_under(reg_users, i, e);
+  }
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    if (fmt[i] == 'e')
+      index_registers_of(xexp(x, i), e);
+    else if (fmt[i] == 'E')
+      for (int j = xveclen(x, i) - 1; j >= 0; j--)
+        index_registers_of(xvecexp(x, i, j), e);
+  }
+}
+
+void index_entry(entry *e) {
+  e->serial = ++next_serial;
+  if (get_code(e->expression) == REG)
+    index_under(reg_entries, reg_number(e->expression), e);
+  else
+    index_registers_of(e->expression, e);
+}
+
+void clear_index() {
+  for (int r : indexed_regs) {
+    reg_entries[r].clear();
+    reg_users[r].clear();
+  }
+  indexed_regs.clear();
+  pointer_users.clear();
+}
+
+// The registers whose tick, table mark or quantity changed since the
+// registers were last reset, each once.
+std::vector<char> reg_changed;
+std::vector<int> changed_regs;
+
+// The live references of a list, the stale ones dropped from it.
+std::vector<entry *> live_entries(std::vector<entry_ref> &v) {
+  std::vector<entry *> out;
+  size_t keep = 0;
+  for (const entry_ref &r : v)
+    if (live_ref(r)) {
+      v[keep++] = r;
+      out.push_back(r.e);
+    }
+  v.resize(keep);
+  return out;
+}
+
 constexpr uint32_t shifted_code(rtx_code c) {
   return static_cast<uint32_t>(c) << 7;
 }
@@ -365,6 +471,7 @@ void make_new_qty(int reg) {
     std::abort();
   int q = next_qty++;
   reg_qty[reg] = q;
+  note_reg_changed(reg);
   quantity &d = qty(q);
   d.first_reg = d.last_reg = reg;
   d.const_rtx = nullptr;
@@ -392,6 +499,7 @@ void make_regs_eqv(int new_reg, int old_reg) {
     std::abort();
   int q = reg_qty[old_reg];
   reg_qty[new_reg] = q;
+  note_reg_changed(new_reg);
   quantity &d = qty(q);
   int first = d.first_reg;
   int last = d.last_reg;
@@ -456,6 +564,7 @@ int mention_regs(rtx x) {
       if (reg_in_table[i] >= 0 && reg_in_table[i] != reg_tick[i])
         remove_invalid_refs(i);
       reg_in_table[i] = reg_tick[i];
+      note_reg_changed(i);
     }
     return 0;
   }
@@ -569,14 +678,40 @@ void reset_table() {
   free_element_chain = nullptr;
   for (entry *&b : table)
     b = nullptr;
+  clear_index();
+}
+
+void note_reg_changed(int regno) {
+  if (static_cast<size_t>(regno) < reg_changed.size() && !reg_changed[regno]) {
+    reg_changed[regno] = 1;
+    changed_regs.push_back(regno);
+  }
+}
+
+void forget_changed_regs(int nregs) {
+  reg_changed.assign(static_cast<size_t>(nregs), 0);
+  changed_regs.clear();
 }
 
 void new_basic_block() {
   next_qty = max_reg;
-  for (int r = 0; r < max_reg; r++) {
+  // Only the registers whose state the last block changed need their
+  // state put back (a function has many blocks and many registers).
+  auto reset = [](int r) {
     reg_tick[r] = 0;
     reg_in_table[r] = -1;
     reg_qty[r] = r;
+  };
+  if (reg_changed.size() == static_cast<size_t>(max_reg)) {
+    for (int r : changed_regs) {
+      reset(r);
+      reg_changed[r] = 0;
+    }
+    changed_regs.clear();
+  } else {
+    for (int r = 0; r < max_reg; r++)
+      reset(r);
+    forget_changed_regs(max_reg);
   }
   clear_hard_reg_set(hard_regs_in_table);
   for (entry *&b : table) {
@@ -588,6 +723,7 @@ void new_basic_block() {
     }
     b = nullptr;
   }
+  clear_index();
   last_jump_equiv_class = nullptr;
 }
 
@@ -690,6 +826,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   if (table[bucket])
     table[bucket]->hash_prev = e;
   table[bucket] = e;
+  e->bucket = bucket;
 
   entry *old_head = nullptr;
   if (classp) {
@@ -716,6 +853,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   } else {
     e->class_head = e;
   }
+  index_entry(e);
 
   if (e->is_constant && classp && get_code(old_head->expression) == REG && code != REG) {
     int r = reg_number(old_head->expression);
@@ -819,6 +957,7 @@ void rehash_using_reg(rtx x) {
           if (table[h])
             table[h]->hash_prev = p;
           table[h] = p;
+          p->bucket = h;
         }
       }
       p = next;
@@ -866,9 +1005,14 @@ void invalidate(rtx x, machine_mode full_mode) {
     unsigned b = hash_bucket(x, get_mode(x));
     delete_reg_equiv(r);
     reg_tick[r]++;
+    note_reg_changed(r);
     if (!is_hard(r)) {
-      while (entry *e = lookup_for_remove(x, b, get_mode(x)))
-        remove_from_table(e, b);
+      // Every entry of the register in its bucket (in any mode).
+      if (static_cast<size_t>(r) < reg_entries.size())
+        for (entry *e : live_entries(reg_entries[r]))
+          if (e->class_head != nullptr && e->bucket == b && get_code(e->expression) == REG &&
+              reg_number(e->expression) == r)
+            remove_from_table(e, b);
       return;
     }
     int end = r + hard_reg_count_for_mode(r, get_mode(x));
@@ -879,6 +1023,7 @@ void invalidate(rtx x, machine_mode full_mode) {
       clear_hard_reg_bit(hard_regs_in_table, i);
       delete_reg_equiv(i);
       reg_tick[i]++;
+      note_reg_changed(i);
     }
     if (!in_table)
       return;
@@ -918,14 +1063,16 @@ void invalidate(rtx x, machine_mode full_mode) {
 }
 
 void remove_invalid_refs(int regno) {
-  for (unsigned i = 0; i < table_size; i++)
-    for (entry *p = table[i]; p;) {
-      entry *next = p->hash_next;
-      if (get_code(p->expression) != REG &&
+  auto remove_referring = [regno](const std::vector<entry *> &candidates) {
+    for (entry *p : candidates)
+      if (p->class_head != nullptr && get_code(p->expression) != REG &&
           refers_to_regno_p(regno, regno + 1, p->expression, nullptr))
-        remove_from_table(p, i);
-      p = next;
-    }
+        remove_from_table(p, p->bucket);
+  };
+  if (regno >= first_pseudo_register && regno <= last_virtual_register)
+    remove_referring(live_entries(pointer_users));
+  if (static_cast<size_t>(regno) < reg_users.size())
+    remove_referring(live_entries(reg_users[regno]));
 }
 
 void invalidate_memory(const mem_write_summary &w) {
@@ -945,6 +1092,7 @@ void invalidate_for_call() {
     if (test_hard_reg_bit(regs_invalidated_by_call, r)) {
       delete_reg_equiv(r);
       reg_tick[r]++;
+      note_reg_changed(r);
       in_table |= test_hard_reg_bit(hard_regs_in_table, r);
     }
   if (!in_table)
@@ -997,6 +1145,7 @@ void invalidate_from_clobbers(const mem_write_summary &w, rtx x) {
     invalidate_memory(w);
   if (w.stack_ptr) {
     reg_tick[stack_pointer_regnum]++;
+    note_reg_changed(stack_pointer_regnum);
     if (test_hard_reg_bit(hard_regs_in_table, stack_pointer_regnum))
       invalidate(stack_pointer_rtx, VOIDmode);
   }

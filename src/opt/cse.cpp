@@ -1233,6 +1233,7 @@ void begin_function(rtx f, int nregs) {
   reg_in_table.assign(static_cast<size_t>(nregs), -1);
   for (int r = 0; r < nregs; r++)
     reg_qty[r] = r;
+  forget_changed_regs(nregs);
   memory_extend_rtx = gen_rtx(ZERO_EXTEND, VOIDmode, nullptr);
   reset_table();
   max_uid = get_max_uid();
@@ -1270,6 +1271,7 @@ void reset_cse_state() {
   reg_prev_eqv.clear();
   reg_tick.clear();
   reg_in_table.clear();
+  forget_changed_regs(0);
   uid_cuid.clear();
   memory_extend_rtx = nullptr;
   last_jump_equiv_class = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <unordered_map>
 
 #include "driver/flags.h"
 #include "expand/function.h"
@@ -372,9 +373,19 @@ int insn_sets_resource_p(rtx insn, const resource_record *res, int include_delay
 
 namespace reorg {
 
+namespace {
+// The block that began at an insn (by uid) when the pass started.  Blocks
+// whose head has changed since are found by the search it stands in for.
+std::unordered_map<int, int> block_of_head;
+} // namespace
+
 void init_target_cache() {
   target_hash_table.assign(target_hash_size, nullptr);
   target_entries.clear();
+  block_of_head.clear();
+  for (int i = n_basic_blocks - 1; i >= 0; i--)
+    if (basic_block_head && basic_block_head[i])
+      block_of_head[insn_uid(basic_block_head[i])] = i;
 }
 
 void forget_target_block(rtx insn) {
@@ -392,6 +403,10 @@ int find_basic_block(rtx insn) {
     return 0;
   for (insn = next_nonnote_insn(insn); insn && get_code(insn) == CODE_LABEL;
        insn = next_nonnote_insn(insn)) {
+    auto known = block_of_head.find(insn_uid(insn));
+    if (known != block_of_head.end() && known->second < n_basic_blocks &&
+        basic_block_head[known->second] == insn)
+      return known->second;
     for (int i = 0; i < n_basic_blocks; i++)
       if (insn == basic_block_head[i])
         return i;

@@ -18,6 +18,63 @@ namespace sched {
 std::vector<rtx> reg_last_uses;
 std::vector<rtx> reg_last_sets;
 std::vector<uint32_t> reg_pending_sets;
+
+namespace {
+
+// The registers whose last use or last setter the block has recorded, so
+// that the next block clears only those; every register once an insn has
+// set them all.
+std::vector<int> recorded_regs;
+std::vector<char> reg_recorded;
+bool all_regs_recorded;
+// The members of reg_pending_sets, in the order they were added.
+std::vector<int> pending_regs;
+
+void note_recorded(int regno) {
+  if (static_cast<size_t>(regno) >= reg_recorded.size()) {
+    // State set up by hand, not by clear_register_dependences.
+    all_regs_recorded = true;
+    return;
+  }
+  if (!reg_recorded[regno]) {
+    reg_recorded[regno] = 1;
+    recorded_regs.push_back(regno);
+  }
+}
+
+void add_pending_set(int regno) {
+  if (static_cast<size_t>(regno) >= reg_pending_sets.size() * 32)
+    return;
+  if (!regno_reg_set_p(regno, reg_pending_sets.data())) {
+    set_regno_reg_set(reg_pending_sets.data(), regno);
+    pending_regs.push_back(regno);
+  }
+}
+
+} // namespace
+
+void clear_register_dependences(int maxreg) {
+  if (all_regs_recorded || reg_last_uses.size() != static_cast<size_t>(maxreg)) {
+    reg_last_uses.assign(maxreg, nullptr);
+    reg_last_sets.assign(maxreg, nullptr);
+    reg_recorded.assign(maxreg, 0);
+    recorded_regs.clear();
+    all_regs_recorded = false;
+  } else {
+    for (int r : recorded_regs) {
+      reg_last_uses[r] = nullptr;
+      reg_last_sets[r] = nullptr;
+      reg_recorded[r] = 0;
+    }
+    recorded_regs.clear();
+  }
+  size_t words = (maxreg + 31) / 32;
+  if (reg_pending_sets.size() != words || !pending_regs.empty()) {
+    reg_pending_sets.assign(words, 0);
+    pending_regs.clear();
+  }
+  reg_pending_sets_all = 0;
+}
 int reg_pending_sets_all;
 rtx pending_read_insns, pending_read_mems, pending_write_insns, pending_write_mems;
 int pending_lists_length;
@@ -207,7 +264,7 @@ void sched_analyze_1(rtx x, rtx insn) {
         reg_last_uses[r] = nullptr;
         if (reg_last_sets[r])
           add_dependence(insn, reg_last_sets[r], REG_DEP_OUTPUT);
-        set_regno_reg_set(reg_pending_sets.data(), r);
+        add_pending_set(r);
         if (regno_call_clobbered_p(r) && last_function_call)
           add_dependence(insn, last_function_call, REG_DEP_ANTI);
       }
@@ -217,7 +274,7 @@ void sched_analyze_1(rtx x, rtx insn) {
       reg_last_uses[regno] = nullptr;
       if (reg_last_sets[regno])
         add_dependence(insn, reg_last_sets[regno], REG_DEP_OUTPUT);
-      set_regno_reg_set(reg_pending_sets.data(), regno);
+      add_pending_set(regno);
       if (rtx mem = known_equiv_mem(regno))
         sched_analyze_2(mem_address(mem), insn);
       if (pseudo_calls_crossed(regno) == 0 && last_function_call)
@@ -267,6 +324,7 @@ void sched_analyze_2(rtx x, rtx insn) {
       while (--i >= 0) {
         int r = regno + i;
         reg_last_uses[r] = gen_rtx(INSN_LIST, VOIDmode, insn, reg_last_uses[r]);
+        note_recorded(r);
         if (reg_last_sets[r])
           add_dependence(insn, reg_last_sets[r], 0);
         if (regno_call_clobbered_p(r) && last_function_call)
@@ -274,6 +332,7 @@ void sched_analyze_2(rtx x, rtx insn) {
       }
     } else {
       reg_last_uses[regno] = gen_rtx(INSN_LIST, VOIDmode, insn, reg_last_uses[regno]);
+      note_recorded(regno);
       if (reg_last_sets[regno])
         add_dependence(insn, reg_last_sets[regno], 0);
       if (rtx mem = known_equiv_mem(regno))
@@ -378,18 +437,18 @@ void sched_analyze_insn(rtx x, rtx insn, rtx loop_notes) {
         sched_analyze_2(xexp(note, 0), insn);
 
   int maxreg = max_reg_num();
-  for (int i = 0; i < static_cast<int>(reg_pending_sets.size()); i++) {
-    uint32_t w = reg_pending_sets[i];
-    if (w == 0)
-      continue;
-    for (int b = 0; b < 32; b++)
-      if (w & (1u << b) && i * 32 + b < maxreg)
-        reg_last_sets[i * 32 + b] = insn;
-    reg_pending_sets[i] = 0;
+  for (int r : pending_regs) {
+    if (r < maxreg) {
+      reg_last_sets[r] = insn;
+      note_recorded(r);
+    }
+    clear_regno_reg_set(reg_pending_sets.data(), r);
   }
+  pending_regs.clear();
   if (reg_pending_sets_all) {
     for (int i = 0; i < maxreg; i++)
       reg_last_sets[i] = insn;
+    all_regs_recorded = true;
     reg_pending_sets_all = 0;
   }
 
@@ -435,7 +494,7 @@ int sched_analyze(rtx head, rtx tail) {
           reg_last_uses[i] = nullptr;
           if (reg_last_sets[i])
             add_dependence(insn, reg_last_sets[i], REG_DEP_ANTI);
-          set_regno_reg_set(reg_pending_sets.data(), i);
+          add_pending_set(i);
         }
       }
       for (rtx link = insn_dependence_links(sched_before_next_call); link; link = xexp(link, 1))

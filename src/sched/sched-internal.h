@@ -15,6 +15,9 @@ extern std::vector<rtx> reg_last_uses;
 extern std::vector<rtx> reg_last_sets;
 extern std::vector<uint32_t> reg_pending_sets;
 extern int reg_pending_sets_all;
+// Puts the per-register dependence state into its empty form for a block of
+// a function with maxreg registers (only what the last block recorded).
+void clear_register_dependences(int maxreg);
 extern rtx pending_read_insns, pending_read_mems, pending_write_insns, pending_write_mems;
 extern int pending_lists_length;
 extern rtx last_pending_memory_flush;

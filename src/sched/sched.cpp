@@ -3,6 +3,7 @@
 // notes and register lifetimes before reload, and the pass driver.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -754,10 +755,7 @@ void schedule_block(int b, FILE *file) {
                  insn_uid(basic_block_head[b]), insn_uid(basic_block_end[b]));
 
   int maxreg = max_reg_num();
-  reg_last_uses.assign(maxreg, nullptr);
-  reg_last_sets.assign(maxreg, nullptr);
-  reg_pending_sets.assign((maxreg + 31) / 32, 0);
-  reg_pending_sets_all = 0;
+  clear_register_dependences(maxreg);
   clear_units();
 
   rtx head = basic_block_head[b];
@@ -901,9 +899,8 @@ void schedule_block(int b, FILE *file) {
     old_live_regs = bb_live_regs;
     sometimes_max = 0;
     for (int w = 0; w < regset_size; w++)
-      for (int bit = 0; bit < 32; bit++)
-        if (old_live_regs[w] & (1u << bit))
-          sometimes_max = new_sometimes_live(w * 32 + bit, sometimes_max);
+      for (uint32_t bits = old_live_regs[w]; bits; bits &= bits - 1)
+        sometimes_max = new_sometimes_live(w * 32 + std::countr_zero(bits), sometimes_max);
   }
 
   if (ready.size() == 2)

@@ -7,10 +7,7 @@ namespace {
 struct DepsTest : ChainTest {
   void analyze(rtx head, rtx tail) {
     int n = max_reg_num();
-    sched::reg_last_uses.assign(n, nullptr);
-    sched::reg_last_sets.assign(n, nullptr);
-    sched::reg_pending_sets.assign((n + 31) / 32, 0);
-    sched::reg_pending_sets_all = 0;
+    sched::clear_register_dependences(n);
     sched::insn_luid.assign(4 * (get_max_uid() + 1), 0);
     sched::sched_before_next_call = rtx_alloc(INSN);
     insn_dependence_links(sched::sched_before_next_call) = nullptr;
