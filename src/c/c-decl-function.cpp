@@ -279,6 +279,7 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
   int old_immediate_size_expand = immediate_size_expand;
   immediate_size_expand = 0;
 
+  function_diagnostics_base = errorcount + sorrycount;
   tree decl1 = grokdeclarator(declarator, declspecs, funcdef_context, 1);
   if (decl1 == nullptr) {
     immediate_size_expand = old_immediate_size_expand;
@@ -328,7 +329,10 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
 
   as_decl(decl1)->external = current_extern_inline;
   decl1->static_flag = 1;
-  if (as_decl(decl1)->context != nullptr)
+  // A function defined inside another is local to it.  pushdecl gives the
+  // declaration its context only below, so the enclosing function is asked
+  // for here.
+  if (nested || current_function_decl != nullptr)
     decl1->public_flag = 0;
 
   current_function_decl = pushdecl(decl1);
@@ -510,6 +514,7 @@ void push_c_function_context() {
   p->warn_about_return_type = warn_about_return_type;
   p->extern_inline = current_extern_inline;
   p->level = current_binding_level;
+  p->diagnostics_base = function_diagnostics_base;
 }
 
 void pop_c_function_context() {
@@ -532,6 +537,7 @@ void pop_c_function_context() {
   warn_about_return_type = p->warn_about_return_type;
   current_extern_inline = p->extern_inline;
   current_binding_level = p->level;
+  function_diagnostics_base = p->diagnostics_base;
   std::free(p);
 }
 

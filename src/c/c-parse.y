@@ -93,6 +93,15 @@ void pop_momentary_for_lookahead() {
     pop_momentary();
 }
 
+} // namespace
+
+void clear_statement_momentary() {
+  if (yychar != CONSTANT && yychar != STRING)
+    clear_momentary();
+}
+
+namespace {
+
 tree make_pointer_declarator(tree type_quals, tree target) {
   return build1(indirect_ref, type_quals, target);
 }

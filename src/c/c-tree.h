@@ -454,6 +454,13 @@ extern int keep_next_if_subblocks;
 
 // The front end's state of an enclosing function while a nested one is
 // compiled.
+// Frees what the statement just parsed left in its momentary level, unless
+// the parser already holds a constant or a string as its lookahead: the
+// lexer made that token's tree there, and after a syntax error a statement
+// ends on the token that could not continue it, which is parsed next.  The
+// level's next clear or its pop frees the storage then.
+void clear_statement_momentary();
+
 struct c_function_context {
   c_function_context *next;
   tree named_labels;
@@ -463,6 +470,7 @@ struct c_function_context {
   int warn_about_return_type;
   int extern_inline;
   binding_level *level; // the current binding level
+  int diagnostics_base;  // function_diagnostics_base
 };
 extern c_function_context *c_function_chain;
 

@@ -386,12 +386,24 @@ void verify_insn_chain(rtx first, const char *pass, bool after_unshare) {
   }
 }
 
+int function_diagnostics_base;
+
 void rest_of_compilation(tree decl) {
   int64_t start_time = get_run_time();
   pass_state s{decl, get_insns(), false};
   declaration_node *d = as_decl(decl);
   tree saved_block = nullptr, saved_arguments = nullptr;
   bool remembered = false;
+
+  if (errorcount + sorrycount > function_diagnostics_base) {
+    // Neither kept for inlining (its body would be copied into callers) nor
+    // written: the function counts as done.
+    d->inline_flag = 0;
+    d->defer_output = 0;
+    d->abstract_origin = nullptr;
+    decl->asm_written = 1;
+    goto exit;
+  }
 
   if (d->saved_insns == nullptr) {
     bool inlinable = d->inline_flag || flag_inline_functions;
