@@ -79,7 +79,11 @@ tree start_decl(tree declarator, tree declspecs, int initialized, tree attribute
       expand_decl(tem);
   }
 
-  if (init_written && current_binding_level == global_binding_level)
+  // A file-scope initializer is built in temporary storage, released when
+  // the declaration is finished.  A typedef's initializer only gives the
+  // typedef its type, which must last as long as the name does: it is built
+  // where the typedef lives.
+  if (init_written && current_binding_level == global_binding_level && tem->code != type_decl)
     temporary_allocation();
 
   return tem;
