@@ -423,6 +423,11 @@ void shadow_tag_warned(tree declspecs, int warned) {
     tree_code code = value->code;
     if (code == record_type || code == union_type || code == enumeral_type) {
       tree name = lookup_tag_reverse(value);
+      // A second definition of a tag makes a type bound to no tag list (see
+      // start_struct); it is named all the same.
+      if (name == nullptr && as_type(value)->name != nullptr &&
+          as_type(value)->name->code == identifier_node)
+        name = as_type(value)->name;
       found_tag++;
       if (name == nullptr) {
         if (warned != 1 && code != enumeral_type) {

@@ -14,11 +14,8 @@
 
 // Compiles the current function's insn chain: the inlining decision, the
 // optimisation, allocation and output passes; leaves the compiler ready for
-// the next function.
-// A function whose definition met an error (or a sorry) gets no further
-// passes and no assembly: the front end has gone on after the error with
-// whatever it could build, and the insn chain made from that need not be one
-// the optimisers and the allocator can take.  The front end sets
+// the next function.  A function whose definition met an error (or a sorry)
+// is neither kept for inlining nor optimised.  The front end sets
 // function_diagnostics_base to errorcount + sorrycount when a function
 // definition begins (and restores it when a nested one ends).
 void rest_of_compilation(tree decl);
