@@ -31,11 +31,17 @@ c_function_context *c_function_chain;
 
 namespace {
 
+// store_parm_decls has run for the current function definition.  Error
+// recovery inside a nested definition can go back before its body and parse
+// the parameter declarations again; the parameters are stored once.
+bool parms_stored;
+
 // The declarator context of a function definition (grokdeclarator).
 constexpr int funcdef_context = 1;
 
 void reset_function_definition_state() {
   current_function_parms = current_function_parm_tags = nullptr;
+  parms_stored = false;
   current_function_prototype_file = nullptr;
   current_function_prototype_line = 0;
   current_function_returns_value = current_function_returns_null = 0;
@@ -297,6 +303,7 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
     warning("return-type defaults to `int'");
 
   current_function_parms = last_function_parms;
+  parms_stored = false;
   current_function_parm_tags = last_function_parm_tags;
   as_decl(decl1)->initial = error_mark_node;
 
@@ -369,6 +376,9 @@ void c_mark_varargs() { c_function_varargs = 1; }
 
 void store_parm_decls() {
   tree fndecl = current_function_decl;
+  if (parms_stored)
+    return;
+  parms_stored = true;
   tree parms = current_function_parms;
   tree decls = getdecls();
   // A definition with a parameter list of declarations, or with the empty
@@ -515,6 +525,7 @@ void push_c_function_context() {
   p->extern_inline = current_extern_inline;
   p->level = current_binding_level;
   p->diagnostics_base = function_diagnostics_base;
+  p->parms_stored = parms_stored;
 }
 
 void pop_c_function_context() {
@@ -538,6 +549,7 @@ void pop_c_function_context() {
   current_extern_inline = p->extern_inline;
   current_binding_level = p->level;
   function_diagnostics_base = p->diagnostics_base;
+  parms_stored = p->parms_stored;
   std::free(p);
 }
 

@@ -471,6 +471,7 @@ struct c_function_context {
   int extern_inline;
   binding_level *level; // the current binding level
   int diagnostics_base;  // function_diagnostics_base
+  bool parms_stored;     // store_parm_decls has run for the function
 };
 extern c_function_context *c_function_chain;
 
