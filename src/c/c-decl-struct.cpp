@@ -74,7 +74,8 @@ tree xref_tag(tree_code code, tree name) {
     return ref;
 
   push_obstacks_nochange();
-  if (current_binding_level == global_binding_level && allocation_temporary_p())
+  if ((current_binding_level == global_binding_level || in_parm_level_p()) &&
+      allocation_temporary_p())
     end_temporary_allocation();
 
   ref = make_node(code);
@@ -112,8 +113,10 @@ tree redefined_tag_type(tree_code code, tree name) {
 } // namespace
 
 tree start_struct(tree_code code, tree name) {
+  // A structure defined at file scope is permanent; so is one defined in a
+  // parameter list, which is part of a function type (see push_parm_decl).
   push_obstacks_nochange();
-  if (current_binding_level == global_binding_level)
+  if (current_binding_level == global_binding_level || in_parm_level_p())
     end_temporary_allocation();
 
   tree ref = nullptr;
@@ -368,7 +371,7 @@ tree start_enum(tree name) {
     enumtype = lookup_tag(enumeral_type, name, current_binding_level, 1);
 
   push_obstacks_nochange();
-  if (current_binding_level == global_binding_level)
+  if (current_binding_level == global_binding_level || in_parm_level_p())
     end_temporary_allocation();
 
   if (enumtype == nullptr || enumtype->code != enumeral_type) {

@@ -83,6 +83,41 @@ bool type_chain_temporary_p(tree decl) {
   return false;
 }
 
+// Whether the type, or a type it is made of, lives in the current function's
+// storage: a structure, union or enumeration or a typedef of the function, or
+// an array of variable size.  The permanent flag of the type itself is not
+// enough: a type made permanent (in a nested function, say) can be made of
+// the containing function's types.
+bool type_in_function_storage(tree type) {
+  while (type != nullptr && type != error_mark_node) {
+    if (!type->permanent)
+      return true;
+    switch (type->code) {
+    case pointer_type:
+    case reference_type:
+      break;
+    case array_type: {
+      tree domain = as_type(type)->domain;
+      if (domain != nullptr) {
+        tree max = as_type(domain)->max;
+        if (!domain->permanent || (max != nullptr && (max->code != integer_cst || !max->permanent)))
+          return true;
+      }
+      break;
+    }
+    case function_type:
+      for (tree a = as_type(type)->arg_types; a != nullptr; a = a->chain)
+        if (!a->permanent || type_in_function_storage(tree_value(a)))
+          return true;
+      break;
+    default:
+      return false;
+    }
+    type = type->type;
+  }
+  return false;
+}
+
 } // namespace
 
 void clear_binding_levels() {
@@ -499,10 +534,17 @@ tree pushdecl(tree x) {
       x != as_c_identifier(name)->implicit && !xd->in_system_header)
     warning("nested extern declaration of `%s'", identifier_pointer(name));
 
+  // A block-scope extern whose type is made of the function's own types is
+  // bound in its block only.  What the file scope keeps of it (the file-scope
+  // declaration it would be merged into, the name's limbo value) outlives the
+  // function's storage and must not point into it.
+  bool local_type =
+      b != global_binding_level && xd->external && type_in_function_storage(x->type);
+
   if (name) {
     c_identifier *id = as_c_identifier(name);
     tree t;
-    if (xd->external && x->public_flag && !flag_traditional)
+    if (xd->external && x->public_flag && !flag_traditional && !local_type)
       t = lookup_name_current_level_global(name);
     else
       t = lookup_name_current_level(name);
@@ -623,7 +665,7 @@ tree pushdecl(tree x) {
 
       if (oldlocal == nullptr && oldglobal == nullptr && xd->external && x->public_flag) {
         name->public_flag = 1;
-        if (id->limbo_value == nullptr)
+        if (id->limbo_value == nullptr && !local_type)
           id->limbo_value = x;
       }
 
