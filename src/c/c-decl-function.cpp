@@ -492,6 +492,10 @@ void finish_function(int nested) {
     }
   }
 
+  // Sizes still queued by type names in the body (a cast to a prototype
+  // with a variable-size parameter) belong to this function's storage.
+  get_pending_sizes();
+
   if (!nested) {
     permanent_allocation(1);
     if (as_decl(fndecl)->saved_insns == nullptr) {

@@ -206,7 +206,12 @@ void finish_decl(tree decl, tree init, tree asmspec_tree) {
   if (temporary && !allocation_temporary_p())
     permanent_allocation(0);
 
-  if (current_binding_level == global_binding_level)
+  // The variable sizes of the types made in this declaration (the parameter
+  // types of a prototype in it) are not wanted by the next function
+  // definition, which would evaluate them at its start: they are dropped,
+  // at file scope and in a function body alike.  The declarations of a
+  // parameter list keep theirs for the definition they may belong to.
+  if (!in_parm_level_p())
     get_pending_sizes();
 }
 
