@@ -691,7 +691,10 @@ tree pushdecl(tree x) {
           warning(warnstring, identifier_pointer(name));
       }
 
-      if (oldlocal)
+      // The binding to bring back when the level is left.  A declaration of
+      // this very level that an error kept apart (a redeclaration of another
+      // kind, conflicting types) is not one: it goes with the level.
+      if (oldlocal && !chain_member(oldlocal, b->names))
         b->shadowed = tree_cons(name, oldlocal, b->shadowed);
     }
   }
