@@ -538,8 +538,7 @@ tree pushdecl(tree x) {
   // bound in its block only.  What the file scope keeps of it (the file-scope
   // declaration it would be merged into, the name's limbo value) outlives the
   // function's storage and must not point into it.
-  bool local_type =
-      b != global_binding_level && xd->external && type_in_function_storage(x->type);
+  bool local_type = b != global_binding_level && xd->external && type_in_function_storage(x->type);
 
   if (name) {
     c_identifier *id = as_c_identifier(name);

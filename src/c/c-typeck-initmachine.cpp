@@ -401,12 +401,10 @@ void output_init_element(tree value, tree type, tree field, int pending) {
         pad_to_field(field);
       // A rejected element still takes its room, so that what follows stays
       // where the type puts it.
-      if (digested == error_mark_node || digested->code == error_mark) {
-        if (int_size_in_bytes(type) > 0)
-          assemble_zeros(int_size_in_bytes(type));
-      }
-      else
+      if (digested != error_mark_node && digested->code != error_mark)
         output_constant(digested, int_size_in_bytes(type));
+      else if (int_size_in_bytes(type) > 0)
+        assemble_zeros(int_size_in_bytes(type));
       if (record_or_union(constructor_type))
         set_bit_index_past(field);
     }
