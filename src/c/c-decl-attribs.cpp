@@ -99,6 +99,12 @@ void requalify_function_pointer(tree decl, tree &type, int constp, int volatilep
 }
 
 void apply_mode(tree decl, tree &type, tree arg, tree name) {
+  // The mode gives an object, member, parameter or typedef a type of that
+  // width; a function has no such type (its declaration is not laid out).
+  if (decl->code == function_decl) {
+    error_with_decl(decl, "`mode' attribute not allowed for function `%s'");
+    return;
+  }
   if (arg->code != identifier_node) {
     warning("`%s' attribute ignored", identifier_pointer(name));
     return;

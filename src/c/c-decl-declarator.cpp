@@ -690,7 +690,14 @@ void clear_parm_order() {
 void push_parm_decl(tree parm) {
   int old_immediate_size_expand = immediate_size_expand;
   immediate_size_expand = 0;
+  // The obstacks are restored by finish_decl.  Inside a function, a
+  // parameter list belongs to a function type that may be the type of a
+  // block-scope extern, which the file scope keeps after the function's
+  // storage is released (it is checked against later declarations and merged
+  // into file-scope ones): its parameters and their types are permanent.
   push_obstacks_nochange();
+  if (current_function_decl != nullptr && allocation_temporary_p())
+    end_temporary_allocation();
   tree decl =
       grokdeclarator(tree_value(tree_purpose(parm)), tree_purpose(tree_purpose(parm)), 2, 0);
   decl_attributes(decl, tree_value(tree_value(parm)), tree_purpose(tree_value(parm)));

@@ -31,11 +31,17 @@ c_function_context *c_function_chain;
 
 namespace {
 
+// store_parm_decls has run for the current function definition.  Error
+// recovery inside a nested definition can go back before its body and parse
+// the parameter declarations again; the parameters are stored once.
+bool parms_stored;
+
 // The declarator context of a function definition (grokdeclarator).
 constexpr int funcdef_context = 1;
 
 void reset_function_definition_state() {
   current_function_parms = current_function_parm_tags = nullptr;
+  parms_stored = false;
   current_function_prototype_file = nullptr;
   current_function_prototype_line = 0;
   current_function_returns_value = current_function_returns_null = 0;
@@ -279,6 +285,7 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
   int old_immediate_size_expand = immediate_size_expand;
   immediate_size_expand = 0;
 
+  function_diagnostics_base = errorcount + sorrycount;
   tree decl1 = grokdeclarator(declarator, declspecs, funcdef_context, 1);
   if (decl1 == nullptr) {
     immediate_size_expand = old_immediate_size_expand;
@@ -296,6 +303,7 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
     warning("return-type defaults to `int'");
 
   current_function_parms = last_function_parms;
+  parms_stored = false;
   current_function_parm_tags = last_function_parm_tags;
   as_decl(decl1)->initial = error_mark_node;
 
@@ -328,7 +336,10 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
 
   as_decl(decl1)->external = current_extern_inline;
   decl1->static_flag = 1;
-  if (as_decl(decl1)->context != nullptr)
+  // A function defined inside another is local to it.  pushdecl gives the
+  // declaration its context only below, so the enclosing function is asked
+  // for here.
+  if (nested || current_function_decl != nullptr)
     decl1->public_flag = 0;
 
   current_function_decl = pushdecl(decl1);
@@ -365,6 +376,9 @@ void c_mark_varargs() { c_function_varargs = 1; }
 
 void store_parm_decls() {
   tree fndecl = current_function_decl;
+  if (parms_stored)
+    return;
+  parms_stored = true;
   tree parms = current_function_parms;
   tree decls = getdecls();
   // A definition with a parameter list of declarations, or with the empty
@@ -478,6 +492,10 @@ void finish_function(int nested) {
     }
   }
 
+  // Sizes still queued by type names in the body (a cast to a prototype
+  // with a variable-size parameter) belong to this function's storage.
+  get_pending_sizes();
+
   if (!nested) {
     permanent_allocation(1);
     if (as_decl(fndecl)->saved_insns == nullptr) {
@@ -510,6 +528,8 @@ void push_c_function_context() {
   p->warn_about_return_type = warn_about_return_type;
   p->extern_inline = current_extern_inline;
   p->level = current_binding_level;
+  p->diagnostics_base = function_diagnostics_base;
+  p->parms_stored = parms_stored;
 }
 
 void pop_c_function_context() {
@@ -532,6 +552,8 @@ void pop_c_function_context() {
   warn_about_return_type = p->warn_about_return_type;
   current_extern_inline = p->extern_inline;
   current_binding_level = p->level;
+  function_diagnostics_base = p->diagnostics_base;
+  parms_stored = p->parms_stored;
   std::free(p);
 }
 

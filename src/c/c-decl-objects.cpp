@@ -79,7 +79,11 @@ tree start_decl(tree declarator, tree declspecs, int initialized, tree attribute
       expand_decl(tem);
   }
 
-  if (init_written && current_binding_level == global_binding_level)
+  // A file-scope initializer is built in temporary storage, released when
+  // the declaration is finished.  A typedef's initializer only gives the
+  // typedef its type, which must last as long as the name does: it is built
+  // where the typedef lives.
+  if (init_written && current_binding_level == global_binding_level && tem->code != type_decl)
     temporary_allocation();
 
   return tem;
@@ -202,7 +206,12 @@ void finish_decl(tree decl, tree init, tree asmspec_tree) {
   if (temporary && !allocation_temporary_p())
     permanent_allocation(0);
 
-  if (current_binding_level == global_binding_level)
+  // The variable sizes of the types made in this declaration (the parameter
+  // types of a prototype in it) are not wanted by the next function
+  // definition, which would evaluate them at its start: they are dropped,
+  // at file scope and in a function body alike.  The declarations of a
+  // parameter list keep theirs for the definition they may belong to.
+  if (!in_parm_level_p())
     get_pending_sizes();
 }
 

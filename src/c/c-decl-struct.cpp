@@ -74,7 +74,8 @@ tree xref_tag(tree_code code, tree name) {
     return ref;
 
   push_obstacks_nochange();
-  if (current_binding_level == global_binding_level && allocation_temporary_p())
+  if ((current_binding_level == global_binding_level || in_parm_level_p()) &&
+      allocation_temporary_p())
     end_temporary_allocation();
 
   ref = make_node(code);
@@ -95,19 +96,39 @@ tree xref_tag(tree_code code, tree name) {
   return ref;
 }
 
+namespace {
+
+// The type that a second definition of a tag defines.  The first definition
+// stands: objects, members and types already laid out by it keep their
+// layout, and later uses of the tag still mean it.  The second body gets a
+// type of its own, named for the messages but not bound to the tag, so that
+// only the declarators of its own declaration use it.
+tree redefined_tag_type(tree_code code, tree name) {
+  tree t = make_node(code);
+  as_type(t)->name = name;
+  set_c_type_being_defined(t, true);
+  return t;
+}
+
+} // namespace
+
 tree start_struct(tree_code code, tree name) {
+  // A structure defined at file scope is permanent; so is one defined in a
+  // parameter list, which is part of a function type (see push_parm_decl).
   push_obstacks_nochange();
-  if (current_binding_level == global_binding_level)
+  if (current_binding_level == global_binding_level || in_parm_level_p())
     end_temporary_allocation();
 
   tree ref = nullptr;
   if (name)
     ref = lookup_tag(code, name, current_binding_level, 1);
   if (ref && ref->code == code) {
-    set_c_type_being_defined(ref, true);
-    if (as_type(ref)->fields)
+    if (as_type(ref)->fields) {
       error(code == union_type ? "redefinition of `union %s'" : "redefinition of `struct %s'",
             identifier_pointer(name));
+      return redefined_tag_type(code, name);
+    }
+    set_c_type_being_defined(ref, true);
     return ref;
   }
   ref = make_node(code);
@@ -350,18 +371,17 @@ tree start_enum(tree name) {
     enumtype = lookup_tag(enumeral_type, name, current_binding_level, 1);
 
   push_obstacks_nochange();
-  if (current_binding_level == global_binding_level)
+  if (current_binding_level == global_binding_level || in_parm_level_p())
     end_temporary_allocation();
 
   if (enumtype == nullptr || enumtype->code != enumeral_type) {
     enumtype = make_node(enumeral_type);
     pushtag(name, enumtype);
+  } else if (as_type(enumtype)->values != nullptr) {
+    error("redeclaration of `enum %s'", identifier_pointer(name));
+    enumtype = redefined_tag_type(enumeral_type, name);
   }
   set_c_type_being_defined(enumtype, true);
-  if (as_type(enumtype)->values != nullptr) {
-    error("redeclaration of `enum %s'", identifier_pointer(name));
-    as_type(enumtype)->values = nullptr;
-  }
   enum_next_value = integer_zero_node;
   enum_overflow = 0;
   return enumtype;

@@ -83,6 +83,41 @@ bool type_chain_temporary_p(tree decl) {
   return false;
 }
 
+// Whether the type, or a type it is made of, lives in the current function's
+// storage: a structure, union or enumeration or a typedef of the function, or
+// an array of variable size.  The permanent flag of the type itself is not
+// enough: a type made permanent (in a nested function, say) can be made of
+// the containing function's types.
+bool type_in_function_storage(tree type) {
+  while (type != nullptr && type != error_mark_node) {
+    if (!type->permanent)
+      return true;
+    switch (type->code) {
+    case pointer_type:
+    case reference_type:
+      break;
+    case array_type: {
+      tree domain = as_type(type)->domain;
+      if (domain != nullptr) {
+        tree max = as_type(domain)->max;
+        if (!domain->permanent || (max != nullptr && (max->code != integer_cst || !max->permanent)))
+          return true;
+      }
+      break;
+    }
+    case function_type:
+      for (tree a = as_type(type)->arg_types; a != nullptr; a = a->chain)
+        if (!a->permanent || type_in_function_storage(tree_value(a)))
+          return true;
+      break;
+    default:
+      return false;
+    }
+    type = type->type;
+  }
+  return false;
+}
+
 } // namespace
 
 void clear_binding_levels() {
@@ -447,6 +482,11 @@ void shadow_tag_warned(tree declspecs, int warned) {
     tree_code code = value->code;
     if (code == record_type || code == union_type || code == enumeral_type) {
       tree name = lookup_tag_reverse(value);
+      // A second definition of a tag makes a type bound to no tag list (see
+      // start_struct); it is named all the same.
+      if (name == nullptr && as_type(value)->name != nullptr &&
+          as_type(value)->name->code == identifier_node)
+        name = as_type(value)->name;
       found_tag++;
       if (name == nullptr) {
         if (warned != 1 && code != enumeral_type) {
@@ -518,10 +558,16 @@ tree pushdecl(tree x) {
       x != as_c_identifier(name)->implicit && !xd->in_system_header)
     warning("nested extern declaration of `%s'", identifier_pointer(name));
 
+  // A block-scope extern whose type is made of the function's own types is
+  // bound in its block only.  What the file scope keeps of it (the file-scope
+  // declaration it would be merged into, the name's limbo value) outlives the
+  // function's storage and must not point into it.
+  bool local_type = b != global_binding_level && xd->external && type_in_function_storage(x->type);
+
   if (name) {
     c_identifier *id = as_c_identifier(name);
     tree t;
-    if (xd->external && x->public_flag && !flag_traditional)
+    if (xd->external && x->public_flag && !flag_traditional && !local_type)
       t = lookup_name_current_level_global(name);
     else
       t = lookup_name_current_level(name);
@@ -642,7 +688,7 @@ tree pushdecl(tree x) {
 
       if (oldlocal == nullptr && oldglobal == nullptr && xd->external && x->public_flag) {
         name->public_flag = 1;
-        if (id->limbo_value == nullptr)
+        if (id->limbo_value == nullptr && !local_type)
           id->limbo_value = x;
       }
 
@@ -668,7 +714,10 @@ tree pushdecl(tree x) {
           warning(warnstring, identifier_pointer(name));
       }
 
-      if (oldlocal)
+      // The binding to bring back when the level is left.  A declaration of
+      // this very level that an error kept apart (a redeclaration of another
+      // kind, conflicting types) is not one: it goes with the level.
+      if (oldlocal && !chain_member(oldlocal, b->names))
         b->shadowed = tree_cons(name, oldlocal, b->shadowed);
     }
   }

@@ -93,6 +93,22 @@ void pop_momentary_for_lookahead() {
     pop_momentary();
 }
 
+} // namespace
+
+void clear_statement_momentary() {
+  if (yychar != CONSTANT && yychar != STRING)
+    clear_momentary();
+}
+
+namespace {
+
+// The declaration an initializer is for, or null when start_decl refused it
+// (and said why): such an initializer is read and dropped without further
+// messages.
+tree initialized_decl(tree decl) {
+  return as_decl(decl)->initial == nullptr ? nullptr : decl;
+}
+
 tree make_pointer_declarator(tree type_quals, tree target) {
   return build1(indirect_ref, type_quals, target);
 }
@@ -574,7 +590,7 @@ maybeasm:
 initdcl:
     declarator maybeasm maybe_attribute '='
       { $<ttype>$ = start_decl($1, current_declspecs, 1, $3, prefix_attributes);
-        start_init($<ttype>$, $2, global_bindings_p()); }
+        start_init(initialized_decl($<ttype>$), $2, global_bindings_p()); }
     init
       { finish_init();
         finish_decl($<ttype>5, $6, $2); }
@@ -586,7 +602,7 @@ initdcl:
 notype_initdcl:
     notype_declarator maybeasm maybe_attribute '='
       { $<ttype>$ = start_decl($1, current_declspecs, 1, $3, prefix_attributes);
-        start_init($<ttype>$, $2, global_bindings_p()); }
+        start_init(initialized_decl($<ttype>$), $2, global_bindings_p()); }
     init
       { finish_init();
         decl_attributes($<ttype>5, $3, prefix_attributes);

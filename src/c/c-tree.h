@@ -453,6 +453,13 @@ extern tree named_labels;
 extern tree shadowed_labels;
 extern int keep_next_if_subblocks;
 
+// Frees what the statement just parsed left in its momentary level, unless
+// the parser already holds a constant or a string as its lookahead: the
+// lexer made that token's tree there, and after a syntax error a statement
+// ends on the token that could not continue it, which is parsed next.  The
+// level's next clear or its pop frees the storage then.
+void clear_statement_momentary();
+
 // The front end's state of an enclosing function while a nested one is
 // compiled.
 struct c_function_context {
@@ -464,6 +471,8 @@ struct c_function_context {
   int warn_about_return_type;
   int extern_inline;
   binding_level *level; // the current binding level
+  int diagnostics_base; // function_diagnostics_base
+  bool parms_stored;    // store_parm_decls has run for the function
 };
 extern c_function_context *c_function_chain;
 

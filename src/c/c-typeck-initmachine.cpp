@@ -311,6 +311,20 @@ void set_bit_index_past(tree field) {
 
 void output_pending_init_elements(int all);
 
+namespace {
+
+// The element's value as stored; a value digest_init rejects (and reports)
+// leaves the constructor erroneous as a whole: it is never built, output or
+// copied with the hole in it.
+tree digest_element(tree type, tree value) {
+  tree digested = digest_init(type, value, require_constant_value, require_constant_elements);
+  if (digested == error_mark_node || digested->code == error_mark)
+    constructor_erroneous = true;
+  return digested;
+}
+
+} // namespace
+
 void output_init_element(tree value, tree type, tree field, int pending) {
   bool duplicate = false;
   tree vtype = value->type;
@@ -332,6 +346,9 @@ void output_init_element(tree value, tree type, tree field, int pending) {
   bool erroneous = value == error_mark_node || value->code == error_mark;
   if (erroneous) {
     // Reported where it was made.
+  } else if (type == error_mark_node || type->code == error_mark) {
+    // A member whose declaration was refused takes its value quietly.
+    value = error_mark_node;
   } else if (require_constant_value && !value->constant) {
     error_init("initializer element%s is not constant", " for `%s'", nullptr);
     value = error_mark_node;
@@ -340,6 +357,8 @@ void output_init_element(tree value, tree type, tree field, int pending) {
     error_init("initializer element%s is not computable at load time", " for `%s'", nullptr);
     value = error_mark_node;
   }
+  if (value == error_mark_node)
+    constructor_erroneous = true;
 
   if (pending) {
     if (record_or_union(constructor_type)) {
@@ -361,21 +380,18 @@ void output_init_element(tree value, tree type, tree field, int pending) {
       !tree_int_cst_equal(field, constructor_unfilled_index)) {
     if (!duplicate)
       constructor_pending_elts =
-          tree_cons(copy_index(field),
-                    digest_init(type, value, require_constant_value, require_constant_elements),
-                    constructor_pending_elts);
+          tree_cons(copy_index(field), digest_element(type, value), constructor_pending_elts);
     return;
   }
   if (constructor_type->code == record_type && field != constructor_unfilled_fields) {
     if (!duplicate)
-      constructor_pending_elts = tree_cons(
-          field, digest_init(type, value, require_constant_value, require_constant_elements),
-          constructor_pending_elts);
+      constructor_pending_elts =
+          tree_cons(field, digest_element(type, value), constructor_pending_elts);
     return;
   }
 
   if (!duplicate) {
-    tree digested = digest_init(type, value, require_constant_value, require_constant_elements);
+    tree digested = digest_element(type, value);
     if (!constructor_incremental) {
       if (field != nullptr && field->code == integer_cst)
         field = copy_index(field);
@@ -385,10 +401,10 @@ void output_init_element(tree value, tree type, tree field, int pending) {
         pad_to_field(field);
       // A rejected element still takes its room, so that what follows stays
       // where the type puts it.
-      if (digested == error_mark_node || digested->code == error_mark)
-        assemble_zeros(int_size_in_bytes(type));
-      else
+      if (digested != error_mark_node && digested->code != error_mark)
         output_constant(digested, int_size_in_bytes(type));
+      else if (int_size_in_bytes(type) > 0)
+        assemble_zeros(int_size_in_bytes(type));
       if (record_or_union(constructor_type))
         set_bit_index_past(field);
     }

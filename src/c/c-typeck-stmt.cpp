@@ -215,7 +215,7 @@ void parser_expr_stmt(const char *file, int line, tree expr) {
   stmt_count++;
   emit_line_note(file, line);
   iterator_expand(expr);
-  clear_momentary();
+  clear_statement_momentary();
 }
 
 void parser_break_stmt(const char *file, int line) {
@@ -304,12 +304,12 @@ void parser_do_end(tree cond) {
   emit_line_note(input_filename, lineno);
   expand_exit_loop_if_false(nullptr, truthvalue_conversion(cond));
   expand_end_loop();
-  clear_momentary();
+  clear_statement_momentary();
 }
 
 void parser_do_error() {
   expand_end_loop();
-  clear_momentary();
+  clear_statement_momentary();
 }
 
 void parser_for_init(const char *file, int line, tree init) {

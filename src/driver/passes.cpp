@@ -164,29 +164,39 @@ bool run_dbr(pass_state &s) {
   return true;
 }
 
+// Whether the optimisation passes run for this function: not after an error
+// (or a sorry) in its definition.  The front end goes on after an error with
+// whatever trees it could build, and the insn chain made from them is one the
+// allocation and output passes take (they report what they find, asm operand
+// errors for one), but not always one the optimisers can.
+bool function_errors;
+bool optimizing() {
+  return optimize > 0 && !function_errors;
+}
+
 bool at_optimize() {
-  return optimize > 0;
+  return optimizing();
 }
 bool always() {
   return true;
 }
 bool with_sched() {
-  return optimize > 0 && flag_schedule_insns;
+  return optimizing() && flag_schedule_insns;
 }
 bool with_thread() {
-  return optimize > 0 && flag_thread_jumps;
+  return optimizing() && flag_thread_jumps;
 }
 bool with_cse2() {
-  return optimize > 0 && flag_rerun_cse_after_loop;
+  return optimizing() && flag_rerun_cse_after_loop;
 }
 bool not_regdecls() {
   return !obey_regdecls;
 }
 bool with_sched2() {
-  return optimize > 0 && flag_schedule_insns_after_reload;
+  return optimizing() && flag_schedule_insns_after_reload;
 }
 bool with_dbr() {
-  return optimize > 0 && flag_delayed_branch;
+  return optimizing() && flag_delayed_branch;
 }
 
 // When a pass's dump receives the function.
@@ -387,6 +397,8 @@ void verify_insn_chain(rtx first, const char *pass, bool after_unshare) {
   }
 }
 
+int function_diagnostics_base;
+
 void rest_of_compilation(tree decl) {
   int64_t start_time = get_run_time();
   pass_state s{decl, get_insns(), false};
@@ -396,14 +408,17 @@ void rest_of_compilation(tree decl) {
   const char *outer_pass = current_pass_name;
   current_pass_name = "integrate";
 
+  function_errors = errorcount + sorrycount > function_diagnostics_base;
+
   if (d->saved_insns == nullptr) {
     bool inlinable = d->inline_flag || flag_inline_functions;
     if (inlinable) {
       int64_t t = get_run_time();
-      const char *reason = function_cannot_inline_p(decl);
+      // A body with errors is never copied into its callers.
+      const char *reason = function_errors ? nullptr : function_cannot_inline_p(decl);
       integration_time += get_run_time() - t;
-      if (reason != nullptr || optimize == 0) {
-        if (warn_inline && d->inline_flag)
+      if (reason != nullptr || optimize == 0 || function_errors) {
+        if (warn_inline && d->inline_flag && !function_errors)
           warning_with_decl(decl, reason);
         d->inline_flag = 0;
         d->abstract_origin = nullptr;
@@ -458,7 +473,7 @@ void rest_of_compilation(tree decl) {
   s.insns = get_insns();
   verify_insn_chain(s.insns, "instantiation", true);
 
-  if (optimize > 0 || extra_warnings || warn_return_type || decl->volatile_flag) {
+  if (optimizing() || extra_warnings || warn_return_type || decl->volatile_flag) {
     current_pass_name = "jump";
     int64_t t = get_run_time();
     reg_scan(s.insns, register_count(), 0);

@@ -14,8 +14,12 @@
 
 // Compiles the current function's insn chain: the inlining decision, the
 // optimisation, allocation and output passes; leaves the compiler ready for
-// the next function.
+// the next function.  A function whose definition met an error (or a sorry)
+// is neither kept for inlining nor optimised.  The front end sets
+// function_diagnostics_base to errorcount + sorrycount when a function
+// definition begins (and restores it when a nested one ends).
 void rest_of_compilation(tree decl);
+extern int function_diagnostics_base;
 
 // A variable or function declaration's RTL and, when due, its storage.
 void rest_of_decl_compilation(tree decl, const char *asmspec, int top_level, int at_end);
