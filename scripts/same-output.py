@@ -87,6 +87,18 @@ def compile_one(zol, src, d, level):
     return d
 
 
+def compile_pair(old, new, src, work, tag, level):
+    """Compiles SRC with both binaries in one folder (the debugging output
+    names the working directory), keeping each side's files apart."""
+    d = os.path.join(work, "run", tag)
+    for side, zol in (("old", old), ("new", new)):
+        compile_one(zol, src, d, level)
+        dest = os.path.join(work, side, tag)
+        shutil.rmtree(dest, ignore_errors=True)
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        os.rename(d, dest)
+
+
 def compare_dirs(a, b):
     """The differing or missing files of two output folders."""
     names = sorted(set(os.listdir(a)) | set(os.listdir(b)))
@@ -122,9 +134,8 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
         for name, src in inputs:
             for level in levels:
-                for side, zol in (("old", a.old), ("new", a.new)):
-                    d = os.path.join(work, side, name + level.replace(" ", ""))
-                    jobs.append(pool.submit(compile_one, zol, src, d, level))
+                tag = name + level.replace(" ", "")
+                jobs.append(pool.submit(compile_pair, a.old, a.new, src, work, tag, level))
         for j in jobs:
             j.result()
     differences = []
