@@ -129,6 +129,7 @@ struct function_context {
   tree cleanups_this_call;
   rtx saveregs_value;
   rtx apply_args_value;
+  int untyped_return_used;
   rtx forced_labels;
 
   // The emission part.

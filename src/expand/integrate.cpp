@@ -466,6 +466,15 @@ const char *function_cannot_inline_p(tree fndecl) {
     return "varargs function cannot be inline";
   if (current_function_calls_alloca)
     return "function using alloca cannot be inline";
+  // The block of __builtin_apply_args holds the registers and argument
+  // pointer the function was entered with; an inlined copy would save the
+  // caller's instead.
+  if (apply_args_value != nullptr)
+    return "function using __builtin_apply_args cannot be inline";
+  // __builtin_return sets the hard value registers and returns: inlined,
+  // it would neither give the call its value nor return from the caller.
+  if (untyped_return_used)
+    return "function using __builtin_return cannot be inline";
   if (current_function_contains_functions)
     return "function with nested functions cannot be inline";
   if (!d->inline_flag && get_max_uid() > 3 * max_insns)

@@ -221,6 +221,7 @@ rtx expand_builtin_apply(rtx function, rtx arguments, rtx argsize) {
 }
 
 void expand_builtin_return(rtx result) {
+  untyped_return_used = 1;
   apply_result_size();
   result = gen_rtx(MEM, BLKmode, result);
   rtx uses = nullptr;

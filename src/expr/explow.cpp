@@ -13,21 +13,13 @@
 #include "rtl/rtl.h"
 #include "regalloc/regclass.h"
 #include "rtl/simplify-rtx.h"
+#include "target/mips-address.h"
 #include "target/mips-predicates.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/tree.h"
 
 namespace {
-
-// A base register of an address: the integer registers, and the virtual
-// and pseudo registers.
-bool usable_base_reg_p(rtx x) {
-  if (get_code(x) != REG)
-    return false;
-  int r = reg_number(x);
-  return r < 32 || r >= hard_register_count;
-}
 
 // The base and offset of a plus in that order: the operands are exchanged
 // when only the second is a reg.
@@ -43,32 +35,6 @@ void plus_base_offset(rtx x, rtx *base, rtx *offset) {
 
 bool small_offset_p(host_wide_int c) {
   return c >= -32768 && c <= 32767;
-}
-
-// The target's non-strict address rule.
-bool legitimate_address_here_p(machine_mode mode, rtx x) {
-  if (get_code(x) == REG)
-    return usable_base_reg_p(x);
-  if (constant_address_p(x))
-    return true;
-  if (get_code(x) != PLUS)
-    return false;
-  rtx base, offset;
-  plus_base_offset(x, &base, &offset);
-  if (!usable_base_reg_p(base))
-    return false;
-  if (get_code(offset) == CONST_INT) {
-    int64_t c = intval(offset);
-    if (c >= -32768 && c + mode_size[mode] <= 32768)
-      return true;
-  }
-  if (strict_address_offsets_p())
-    return false;
-  if (!constant_address_p(offset))
-    return false;
-  if (embedded_pic_p() && get_code(offset) == CONST && get_code(xexp(offset, 0)) == MINUS)
-    return false;
-  return true;
 }
 
 void address_trace(const char *text) {
@@ -222,14 +188,9 @@ rtx memory_address(machine_mode mode, rtx x) {
   if (!cse_not_expected && get_code(x) != REG)
     x = break_out_memory_refs(x);
 
-  if (address_trace_p()) {
-    std::fprintf(stderr, "\n========== GO_IF_LEGITIMATE_ADDRESS, %sstrict\n", "not ");
-    debug_rtx(x);
-  }
-  if (legitimate_address_here_p(mode, x)) {
+  if (memory_address_p(mode, x)) {
     legitimised = true;
   } else {
-    address_trace("Not a legitimate address\n");
     if (memory_address_p(mode, oldx)) {
       x = oldx;
       legitimised = true;
@@ -250,7 +211,7 @@ rtx memory_address(machine_mode mode, rtx x) {
       if (!legitimised && get_code(x) == PLUS) {
         rtx base, offset;
         plus_base_offset(x, &base, &offset);
-        if (usable_base_reg_p(base) && get_code(offset) == CONST_INT &&
+        if (mips_base_reg_p(base, address_strictness::non_strict) && get_code(offset) == CONST_INT &&
             !small_offset_p(intval(offset))) {
           host_wide_int c = intval(offset);
           rtx t1 = gen_reg_rtx(pointer_mode());

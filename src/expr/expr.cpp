@@ -20,6 +20,7 @@ int inhibit_defer_pop;
 tree cleanups_this_call;
 rtx saveregs_value;
 rtx apply_args_value;
+int untyped_return_used;
 rtx forced_labels;
 rtx pending_chain;
 
@@ -48,6 +49,7 @@ void clear_expr_state() {
   cleanups_this_call = nullptr;
   saveregs_value = nullptr;
   apply_args_value = nullptr;
+  untyped_return_used = 0;
   forced_labels = nullptr;
   pending_chain = nullptr;
 }
@@ -99,6 +101,7 @@ void init_expr() {
   cleanups_this_call = nullptr;
   saveregs_value = nullptr;
   apply_args_value = nullptr;
+  untyped_return_used = 0;
   forced_labels = nullptr;
 }
 
@@ -110,6 +113,7 @@ void save_expr_status(function_context *p) {
   p->cleanups_this_call = cleanups_this_call;
   p->saveregs_value = saveregs_value;
   p->apply_args_value = apply_args_value;
+  p->untyped_return_used = untyped_return_used;
   p->forced_labels = forced_labels;
 
   pending_stack_adjust = 0;
@@ -117,6 +121,7 @@ void save_expr_status(function_context *p) {
   cleanups_this_call = nullptr;
   saveregs_value = nullptr;
   apply_args_value = nullptr;
+  untyped_return_used = 0;
   forced_labels = nullptr;
 }
 
@@ -126,6 +131,7 @@ void restore_expr_status(function_context *p) {
   cleanups_this_call = p->cleanups_this_call;
   saveregs_value = p->saveregs_value;
   apply_args_value = p->apply_args_value;
+  untyped_return_used = p->untyped_return_used;
   forced_labels = p->forced_labels;
 }
 

@@ -39,6 +39,8 @@ extern tree cleanups_this_call;
 // function.
 extern rtx saveregs_value;
 extern rtx apply_args_value;
+// Nonzero once __builtin_return has been expanded in the function.
+extern int untyped_return_used;
 // The labels whose address an initializer takes.
 extern rtx forced_labels;
 // The newest deferred increment, or null.

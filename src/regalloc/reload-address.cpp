@@ -10,6 +10,7 @@
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
+#include "target/mips-address.h"
 #include "target/mips-options.h"
 #include "target/mips-predicates.h"
 #include "target/recog.h"
@@ -22,24 +23,8 @@ bool pseudo_reg_p(rtx x) {
   return x->code == REG && reg_number(x) >= first_pseudo_register;
 }
 
-// A base register once pseudo registers stand for their hard registers.
 bool strict_base_reg_p(rtx x) {
-  if (x->code != REG)
-    return false;
-  int regno = reg_number(x);
-  if (regno >= first_pseudo_register)
-    regno = reg_renumber ? reg_renumber[regno] : -1;
-  return regno >= 0 && regno < 32;
-}
-
-bool pic_legitimate_p(rtx x) {
-  return !flag_pic || !pic_address_needs_scratch(x);
-}
-
-bool address_constant_p(rtx x) {
-  rtx_code c = x->code;
-  return c == LABEL_REF || c == SYMBOL_REF || c == CONST_INT || c == HIGH ||
-         (c == CONST && pic_legitimate_p(x));
+  return mips_base_reg_p(x, address_strictness::strict);
 }
 
 machine_mode address_mode() {
@@ -223,46 +208,7 @@ bool frame_like_pointer_p(rtx x) {
 } // namespace
 
 int strict_memory_address_p(machine_mode mode, rtx addr) {
-  if (target_flags & mask_debug_b) {
-    trace("\n========== GO_IF_LEGITIMATE_ADDRESS, %sstrict\n", "", 0);
-    debug_rtx(addr);
-  }
-  switch (addr->code) {
-  case REG:
-    if (strict_base_reg_p(addr))
-      return 1;
-    break;
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return 1;
-  case CONST:
-    if (pic_legitimate_p(addr))
-      return 1;
-    break;
-  case PLUS: {
-    rtx a = xexp(addr, 0), b = xexp(addr, 1);
-    if (a->code != REG && b->code == REG)
-      std::swap(a, b);
-    if (!strict_base_reg_p(a))
-      break;
-    if (b->code == CONST_INT && intval(b) >= -32768 &&
-        static_cast<int64_t>(intval(b)) + get_mode_size(mode) <= 32768)
-      return 1;
-    if (target_flags & mask_debug_a)
-      break;
-    if (address_constant_p(b) &&
-        !((target_flags & mask_embedded_pic) && b->code == CONST && xexp(b, 0)->code == MINUS))
-      return 1;
-    break;
-  }
-  default:
-    break;
-  }
-  if (target_flags & mask_debug_b)
-    trace("Not a legitimate address\n", "", 0);
-  return 0;
+  return mips_legitimate_address_p(mode, addr, address_strictness::strict);
 }
 
 rtx subst_reg_equivs(rtx ad) {

@@ -58,6 +58,30 @@ rtx secondary_memlocs_elim[num_machine_modes][10];
 
 namespace {
 
+bool reg_or_subreg_p(rtx x) {
+  return x->code == REG || (x->code == SUBREG && subreg_reg(x)->code == REG);
+}
+
+// A dying register of the input can be the reload register only if the
+// reload insns read it before they write the reload register.  A sum that
+// one add insn computes does; any other sum is made by gen_reload as a move
+// of one operand into the reload register and an add of the other, so a
+// register in the other operand would be overwritten before it is read
+// (the base of an address with an offset out of 16-bit range, under
+// -mdebuga, is the usual case).
+bool sum_reads_operands_first_p(rtx in) {
+  if (in->code != PLUS)
+    return true;
+  if (get_mode_size(in->mode) > units_per_word())
+    return false;
+  rtx op0 = xexp(in, 0), op1 = xexp(in, 1);
+  if (!reg_or_subreg_p(op0))
+    return false;
+  if (reg_or_subreg_p(op1))
+    return true;
+  return op1->code == CONST_INT && intval(op1) > -32768 && intval(op1) <= 32767;
+}
+
 rtx secondary_memlocs[num_machine_modes];
 
 constexpr int no_icode = CODE_FOR_nothing;
@@ -605,6 +629,8 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
       if (!mips_hard_regno_mode_ok[inmode][r] || !mips_hard_regno_mode_ok[outmode][r])
         continue;
       if (!class_contains_regno(reload_reg_class[i], r) || fixed_regs[r])
+        continue;
+      if (!sum_reads_operands_first_p(in))
         continue;
       reload_reg_rtx[i] = gen_rtx(REG, inmode, r);
       break;

@@ -532,6 +532,48 @@ void update_life_for_placed(rtx insn) {
   }
 }
 
+// After reload the block's death notes are not rebuilt, and two readers of
+// a hard register may have been exchanged: the REG_DEAD note then sits on a
+// reader that is no longer the last, and later passes (the jump optimiser
+// deleting the computation of a dead value) would take the register as
+// dead while a later insn still reads it.  Each such note moves to the last
+// reader before the register is set again.
+bool reads_reg_p(rtx reg, rtx insn) {
+  return reg_referenced_p(reg, insn_pattern(insn)) ||
+         (get_code(insn) == CALL_INSN && find_reg_fusage(insn, USE, reg));
+}
+
+void move_deaths_to_last_readers(rtx head, rtx tail) {
+  rtx end = insn_next(tail);
+  for (rtx insn = head; insn != end; insn = insn_next(insn)) {
+    if (!real_insn_kind_p(insn))
+      continue;
+    rtx next_note;
+    for (rtx note = insn_reg_note_list(insn); note; note = next_note) {
+      next_note = xexp(note, 1);
+      rtx reg = xexp(note, 0);
+      if (get_reg_note_kind(note) != REG_DEAD || reg == nullptr || get_code(reg) != REG)
+        continue;
+      rtx last_reader = nullptr;
+      for (rtx later = insn_next(insn); later != end; later = insn_next(later)) {
+        if (!real_insn_kind_p(later))
+          continue;
+        if (reads_reg_p(reg, later))
+          last_reader = later;
+        if (reg_set_p(reg, later))
+          break;
+      }
+      if (last_reader == nullptr)
+        continue;
+      remove_note(insn, note);
+      if (!dead_or_set_p(last_reader, reg)) {
+        xexp(note, 1) = insn_reg_note_list(last_reader);
+        insn_reg_note_list(last_reader) = note;
+      }
+    }
+  }
+}
+
 // ---- List scheduling of one block ------------------------------------------------------
 
 rtx last_scheduled_insn;
@@ -1061,6 +1103,8 @@ void schedule_block(int b, FILE *file) {
     set_new_first_and_last_insn(run.front(), get_last_insn());
   head = run.front();
   tail = run.back();
+  if (reload_completed)
+    move_deaths_to_last_readers(head, tail);
   if (head_was_first)
     basic_block_head[b] = head;
   if (tail_was_last)

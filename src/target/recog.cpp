@@ -1,5 +1,5 @@
-// The generic operand predicates and the address tests, with the MIPS
-// address rule in its non-strict form.
+// The generic operand predicates and the address tests; the address rule
+// itself is in target/mips-address.cpp.
 
 #include "target/recog.h"
 
@@ -8,6 +8,7 @@
 #include "driver/flags.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
+#include "target/mips-address.h"
 #include "target/mips-move.h"
 #include "target/mips-predicates.h"
 #include "rtl/rtl.h"
@@ -51,65 +52,6 @@ bool acceptable_constant_p(rtx op) {
 }
 
 
-// A base register of the non-strict rule: a pseudo or a general register.
-bool base_reg_p(rtx x) {
-  if (get_code(x) != REG)
-    return false;
-  int regno = reg_number(x);
-  return pseudo_p(regno) || regno < 32;
-}
-
-int legitimate_address_p(machine_mode mode, rtx x) {
-  if (target_flags & mask_debug_b) {
-    trace("\n========== GO_IF_LEGITIMATE_ADDRESS, %sstrict\n", "not ", 0);
-    debug_rtx(x);
-  }
-  switch (get_code(x)) {
-  case REG:
-    if (base_reg_p(x))
-      return 1;
-    break;
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return 1;
-  case CONST:
-    if (!needs_pic_scratch(x))
-      return 1;
-    break;
-  case PLUS: {
-    rtx a = xexp(x, 0), b = xexp(x, 1);
-    if (get_code(a) != REG && get_code(b) == REG) {
-      rtx t = a;
-      a = b;
-      b = t;
-    }
-    if (!base_reg_p(a))
-      break;
-    // The last byte addressed must fit the signed 16-bit offset; the sum
-    // wraps in 32 bits.
-    if (get_code(b) == CONST_INT && intval(b) >= -32768 &&
-        hwi_add(intval(b), mode_size[mode]) <= 32768)
-      return 1;
-    if (target_flags & mask_debug_a)
-      break;
-    rtx_code bc = get_code(b);
-    bool constant = bc == LABEL_REF || bc == SYMBOL_REF || bc == CONST_INT || bc == HIGH ||
-                    (bc == CONST && !needs_pic_scratch(b));
-    if (constant &&
-        !((target_flags & mask_embedded_pic) && bc == CONST && get_code(xexp(b, 0)) == MINUS))
-      return 1;
-    break;
-  }
-  default:
-    break;
-  }
-  if (target_flags & mask_debug_b)
-    trace("Not a legitimate address\n", "", 0);
-  return 0;
-}
-
 } // namespace
 
 // ---- Operand predicates -----------------------------------------------------
@@ -135,7 +77,7 @@ int general_operand(rtx op, machine_mode mode) {
   case MEM:
     if (!volatile_ok && mem_volatile(op))
       return 0;
-    return legitimate_address_p(get_mode(op), mem_address(op));
+    return memory_address_p(get_mode(op), mem_address(op));
   default:
     return 0;
   }
@@ -248,7 +190,7 @@ int address_operand(rtx op, machine_mode mode) {
 // ---- Address tests ------------------------------------------------------------
 
 int memory_address_p(machine_mode mode, rtx addr) {
-  return legitimate_address_p(mode, addr);
+  return mips_legitimate_address_p(mode, addr, address_strictness::non_strict);
 }
 
 int mode_dependent_address_p(rtx) {

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <string>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "driver/flags.h"
@@ -232,6 +234,54 @@ TEST_F(Reload, OutOfRangeOffsetReloadsTheWholeSum) {
   EXPECT_EQ(reload_reg_class[0], GR_REGS);
   EXPECT_EQ(reload_inmode[0], SImode);
   EXPECT_NE(slot, mem); // the shared reference was copied first
+}
+
+// A base register that dies in the insn may become the reload register of
+// its own address only when one add computes the sum: otherwise the reload
+// loads the offset into that register first and adds the base after it
+// has been overwritten.
+TEST_F(Reload, DyingBaseHoldsItsSumOnlyWhenOneAddComputesIt) {
+  // Under -mdebuga an offset out of 16-bit range reloads the whole sum.
+  const host_wide_int offsets[] = {40000, -40000, 0x7ffffffe, -0x7fffffff - 1};
+  for (host_wide_int offset : offsets) {
+    configure(mask_debug_a);
+    rtx base = reg(4);
+    rtx mem = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, base, gen_const_int(offset)));
+    rtx insn = make_insn_raw(gen_rtx(SET, VOIDmode, reg(2), mem));
+    rtx note = gen_rtx(EXPR_LIST, VOIDmode, base, nullptr);
+    put_reg_note_kind(note, REG_DEAD);
+    insn_reg_note_list(insn) = note;
+    start_reload_insn(insn, 1, 1, nullptr);
+    rtx slot = mem;
+    find_reloads_address(SImode, &slot, mem_address(mem), &mem_address(slot), 1,
+                         RELOAD_FOR_INPUT_ADDRESS, 0);
+    ASSERT_EQ(n_reloads, 1) << offset;
+    EXPECT_EQ(reload_in[0]->code, PLUS) << offset;
+    EXPECT_EQ(reload_reg_rtx[0], nullptr) << offset;
+  }
+  // A sum of the dying register and a register or a 16-bit constant is one
+  // add that reads its operands first: the register can hold it.
+  const std::pair<rtx, bool> sums[] = {
+      {gen_const_int(8), true},
+      {reg(5), true},
+      {gen_const_int(40000), false},
+      {sym("x"), false},
+  };
+  for (size_t k = 0; k < std::size(sums); k++) {
+    auto [other, reused] = sums[k];
+    configure(0);
+    rtx base = reg(4);
+    rtx sum = gen_rtx(PLUS, SImode, base, other);
+    rtx insn = make_insn_raw(gen_rtx(SET, VOIDmode, reg(2), sum));
+    rtx note = gen_rtx(EXPR_LIST, VOIDmode, base, nullptr);
+    put_reg_note_kind(note, REG_DEAD);
+    insn_reg_note_list(insn) = note;
+    start_reload_insn(insn, 1, 1, nullptr);
+    int i = push_reload(sum, nullptr, &set_src(insn_pattern(insn)), nullptr, GR_REGS, SImode,
+                        VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
+    ASSERT_TRUE(reload_reg_rtx[i] == nullptr || reg_number(reload_reg_rtx[i]) == 4);
+    EXPECT_EQ(reload_reg_rtx[i] != nullptr, reused) << k;
+  }
 }
 
 TEST_F(Reload, FramePointerSumWithARegisterGoesIntoGeneralRegisters) {

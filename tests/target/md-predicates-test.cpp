@@ -74,8 +74,11 @@ TEST_F(Predicates, AddressRuleUnderOptions) {
   EXPECT_EQ(memory_address_p(DImode, sp_plus(-32768)), 1);
   EXPECT_EQ(memory_address_p(DImode, sp_plus(-32769)), 0);
   EXPECT_EQ(memory_address_p(SImode, plus(reg(4), sym("x"))), 0);
-  // The sum of offset and size wraps in 32 bits, as on the 32-bit host.
-  EXPECT_EQ(memory_address_p(SImode, sp_plus(0x7ffffffe)), 1);
+  // The last byte of the access must be in range: offset plus size does not
+  // wrap back into it near 2^31.
+  EXPECT_EQ(memory_address_p(SImode, sp_plus(0x7ffffffe)), 0);
+  EXPECT_EQ(memory_address_p(QImode, sp_plus(0x7fffffff)), 0);
+  EXPECT_EQ(memory_address_p(QImode, sp_plus(-0x7fffffff - 1)), 0);
   target_flags = 0;
   flag_pic = 1;
   EXPECT_EQ(memory_address_p(SImode, far_symbol()), 0);
@@ -86,6 +89,29 @@ TEST_F(Predicates, AddressRuleUnderOptions) {
   rtx diff = gen_rtx(CONST, SImode, gen_rtx(MINUS, SImode, sym("x"), sym("f")));
   EXPECT_EQ(memory_address_p(SImode, plus(reg(4), diff)), 0);
   EXPECT_EQ(memory_address_p(SImode, diff), 1);
+}
+
+// Expansion, recognition and reload must agree on every offset: when the
+// strict form refuses what the others accepted, reload repairs an address
+// that was never broken.  The base is a hard register so both forms see it.
+TEST_F(Predicates, StrictAndNonStrictFormsAgreeOnOffsets) {
+  const host_wide_int offsets[] = {-0x7fffffff - 1, -0x7fffffff, -32769, -32768, -32767, 0,
+                                   32760, 32764,    32766,       32767,  32768,  0x7ffffff8,
+                                   0x7ffffffc, 0x7ffffffe, 0x7fffffff};
+  const machine_mode modes[] = {QImode, HImode, SImode, DImode};
+  target_flags = mask_debug_a;
+  for (host_wide_int c : offsets)
+    for (machine_mode m : modes) {
+      int want = c >= -32768 && static_cast<int64_t>(c) + mode_size[m] <= 32768;
+      rtx a = sp_plus(c);
+      EXPECT_EQ(memory_address_p(m, a), want) << c << " " << mode_name[m];
+      EXPECT_EQ(strict_memory_address_p(m, a), want) << c << " " << mode_name[m];
+    }
+  target_flags = 0;
+  for (host_wide_int c : offsets) {
+    EXPECT_EQ(memory_address_p(SImode, sp_plus(c)), 1) << c;
+    EXPECT_EQ(strict_memory_address_p(SImode, sp_plus(c)), 1) << c;
+  }
 }
 
 TEST_F(Predicates, AddressTraceUnderDebugB) {
