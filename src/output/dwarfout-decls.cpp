@@ -353,12 +353,13 @@ void output_decl(tree decl, tree containing_scope) {
   case const_decl:
     return;
   case function_decl:
-    // A nested function is described once, at file scope, when it is
-    // compiled, with its own labels and block numbers; describing it again
-    // inside its container would give it the container's labels and count
-    // its blocks a second time.
-    if (containing_scope && as_decl(decl)->context &&
-        as_decl(decl)->context->code == function_decl)
+    // A function is described once, at file scope, when it is compiled,
+    // with its own labels and block numbers.  Inside a scope a function is
+    // either nested (describing it again would give it its container's
+    // labels and count its blocks a second time) or a block-scope
+    // declaration of a function defined elsewhere (which may share that
+    // definition's body).
+    if (containing_scope)
       return;
     output_function_decl(decl, containing_scope);
     return;
