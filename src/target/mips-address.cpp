@@ -10,29 +10,10 @@
 
 namespace {
 
-bool needs_pic_scratch(rtx x) {
-  return flag_pic && pic_address_needs_scratch(x);
-}
-
-// A constant that can stand as an address, or as the offset of one.
-bool constant_address_term_p(rtx x) {
-  switch (get_code(x)) {
-  case LABEL_REF:
-  case SYMBOL_REF:
-  case CONST_INT:
-  case HIGH:
-    return true;
-  case CONST:
-    return !needs_pic_scratch(x);
-  default:
-    return false;
-  }
-}
-
 bool legitimate_p(machine_mode mode, rtx x, address_strictness strictness) {
   if (get_code(x) == REG)
     return mips_base_reg_p(x, strictness);
-  if (constant_address_term_p(x))
+  if (constant_address_p(x))
     return true;
   if (get_code(x) != PLUS)
     return false;
@@ -48,7 +29,7 @@ bool legitimate_p(machine_mode mode, rtx x, address_strictness strictness) {
     return true;
   if (target_flags & mask_debug_a)
     return false;
-  if (!constant_address_term_p(offset))
+  if (!constant_address_p(offset))
     return false;
   return !((target_flags & mask_embedded_pic) && get_code(offset) == CONST &&
            get_code(xexp(offset, 0)) == MINUS);
