@@ -54,13 +54,10 @@ rtx component_assignment(tree to, tree from, int want_value) {
   tree tem = get_inner_reference(to, &bitsize, &bitpos, &offset, &mode1, &unsignedp, &volatilep);
   if (mode1 == VOIDmode && want_value)
     tem = stabilize_reference(tem);
-  int alignment = as_type(tem->type)->align / 8;
+  int alignment = inner_reference_alignment(to) / 8;
   rtx to_rtx = expand_expr(tem, nullptr, VOIDmode, modifier_normal);
-  if (offset) {
+  if (offset)
     to_rtx = add_variable_offset(to_rtx, offset);
-    if (to->code == component_ref || to->code == bit_field_ref)
-      alignment = as_type(tree_operand(to, 0)->type)->align / 8;
-  }
   if (volatilep && mem_p(to_rtx)) {
     if (!offset)
       to_rtx = change_address(to_rtx, get_mode(to_rtx), mem_address(to_rtx));
@@ -625,6 +622,37 @@ tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, m
   *pmode = mode;
   *poffset = offset;
   return exp;
+}
+
+int inner_reference_alignment(tree exp) {
+  int align = 0;
+  auto lower = [&align](int a) {
+    if (align == 0 || a < align)
+      align = a;
+  };
+  while (true) {
+    if (exp->code == component_ref || exp->code == bit_field_ref) {
+      tree pos =
+          exp->code == component_ref ? as_decl(tree_operand(exp, 1))->bitpos : tree_operand(exp, 2);
+      if (!pos)
+        break;
+      tree constant;
+      tree var;
+      split_position(pos, &constant, &var);
+      if (var)
+        lower(exp->code == component_ref ? as_decl(tree_operand(exp, 1))->align : 8);
+    } else if (exp->code == array_ref) {
+      tree index = tree_operand(exp, 1);
+      tree size = as_type(exp->type)->size;
+      if (index->code != integer_cst || !size || size->code != integer_cst)
+        lower(as_type(exp->type)->align);
+    } else if (!transparent_conversion_p(exp)) {
+      break;
+    }
+    exp = tree_operand(exp, 0);
+  }
+  lower(as_type(exp->type)->align);
+  return align;
 }
 
 int get_inner_unaligned_p(tree exp) {
