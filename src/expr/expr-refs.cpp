@@ -208,6 +208,21 @@ rtx expand_component_ref(const expand_state &s) {
       op0 = change_address(op0, mode1, addr);
     set_mem_in_aggregate(op0, true);
     set_mem_volatile(op0, mem_volatile(op0) || volatilep);
+    // A structure member of a packed structure, as a value: the block moves
+    // that copy it further assume the alignment of its type, so it is
+    // copied into an aligned temporary here, a byte at a time as far as it
+    // lies.
+    // (An element of an array has no bit size of its own here: its type
+    // gives the bytes.)
+    int bytes = bitsize > 0 ? bitsize / 8 : type_byte_size(exp->type);
+    if (mode1 == BLKmode && s.modifier != modifier_address &&
+        s.modifier != modifier_initializer && bytes > 0 && bitsize % 8 == 0 &&
+        known_alignment(alignment, bitpos / 8) * 8 < as_type(exp->type)->align) {
+      rtx temp = assign_stack_temp(BLKmode, bytes, 0);
+      set_mem_in_aggregate(temp, true);
+      emit_block_move(temp, op0, gen_const_int(bytes), known_alignment(alignment, bitpos / 8));
+      return temp;
+    }
     if (mode1 == s.mode || mode1 == BLKmode || mode1 == s.tmode)
       return op0;
     rtx target = s.target ? s.target : gen_reg_rtx(s.tmode != VOIDmode ? s.tmode : s.mode);

@@ -329,6 +329,9 @@ enum expansion_modifier : int {
 // when none), the mode to access it in, its signedness and volatility.
 tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, machine_mode *pmode,
                          int *punsignedp, int *pvolatilep);
+// The alignment (in any unit) known at a constant offset (in the same
+// unit) from an address aligned to align.
+int known_alignment(int align, int offset);
 // The alignment in bits known for the address of the innermost object of
 // exp (as get_inner_reference finds it) plus the variable byte offset: the
 // object's own, lowered to the element alignment of every array indexed by
