@@ -1,6 +1,8 @@
 // Small helpers shared by the varasm files, and the label counter both
 // constant pools number from.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -54,22 +56,41 @@ bool aggregate_type_code_p(int code) {
 
 namespace {
 
-// Whether some scalar inside a value of the type lies less aligned than its
-// own type: a member of a packed structure, at any depth.
-bool has_misaligned_member(tree type) {
-  if (type->code == array_type)
-    return type->type && has_misaligned_member(type->type);
-  if (type->code != record_type && type->code != union_type && type->code != qual_union_type)
+// Whether some scalar inside a value of the type, placed at offset bits
+// from a word-aligned start, lies where the assembler would align its data
+// directive (.half and .word to their size, .dword on 64-bit words): a
+// member of a packed structure, at any depth.
+bool has_misaligned_member(tree type, uint32_t offset) {
+  if (type == error_mark_node)
     return false;
+  if (type->code == array_type) {
+    tree elt = type->type;
+    tree size = elt ? as_type(elt)->size : nullptr;
+    if (!size || size->code != integer_cst)
+      return false;
+    // Positions modulo the largest alignment repeat after eight elements.
+    uint32_t count = 8;
+    tree domain = as_type(type)->domain;
+    if (domain && as_type(domain)->min && as_type(domain)->max &&
+        as_type(domain)->min->code == integer_cst && as_type(domain)->max->code == integer_cst) {
+      int32_t n = static_cast<int32_t>(tree_int_cst_low(as_type(domain)->max)) -
+                  static_cast<int32_t>(tree_int_cst_low(as_type(domain)->min)) + 1;
+      count = n <= 0 ? 0 : std::min(static_cast<uint32_t>(n), count);
+    }
+    for (uint32_t i = 0; i < count; i++)
+      if (has_misaligned_member(elt, offset + i * tree_int_cst_low(size)))
+        return true;
+    return false;
+  }
+  if (type->code != record_type && type->code != union_type && type->code != qual_union_type) {
+    uint32_t need = static_cast<uint32_t>(std::min(as_type(type)->align, bits_per_word()));
+    return need > 8 && offset % need != 0;
+  }
   for (tree field = as_type(type)->fields; field; field = field->chain) {
     declaration_node *f = as_decl(field);
-    if (field->code != field_decl || f->built_in || field->type == error_mark_node)
+    if (field->code != field_decl || f->built_in || !f->bitpos || f->bitpos->code != integer_cst)
       continue;
-    int type_align = as_type(field->type)->align;
-    if (f->align < type_align ||
-        (f->bitpos && f->bitpos->code == integer_cst && tree_int_cst_low(f->bitpos) % type_align))
-      return true;
-    if (has_misaligned_member(field->type))
+    if (has_misaligned_member(field->type, offset + tree_int_cst_low(f->bitpos)))
       return true;
   }
   return false;
@@ -81,7 +102,7 @@ void write_unaligned_data_mark(tree type) {
   // The assembler aligns .half and .word data to their size unless told
   // otherwise up to the next label; the initializer writes every padding
   // byte itself, so nothing may be added inside the object.
-  if (!output_bytecode && type && type != error_mark_node && has_misaligned_member(type))
+  if (!output_bytecode && type && type != error_mark_node && has_misaligned_member(type, 0))
     std::fputs("\t.align\t0\n", asm_out_file);
 }
 
