@@ -70,13 +70,9 @@ bool has_misaligned_member(tree type, uint32_t offset) {
       return false;
     // Positions modulo the largest alignment repeat after eight elements.
     uint32_t count = 8;
-    tree domain = as_type(type)->domain;
-    if (domain && as_type(domain)->min && as_type(domain)->max &&
-        as_type(domain)->min->code == integer_cst && as_type(domain)->max->code == integer_cst) {
-      int32_t n = static_cast<int32_t>(tree_int_cst_low(as_type(domain)->max)) -
-                  static_cast<int32_t>(tree_int_cst_low(as_type(domain)->min)) + 1;
-      count = n <= 0 ? 0 : std::min(static_cast<uint32_t>(n), count);
-    }
+    tree total = as_type(type)->size;
+    if (total && total->code == integer_cst && tree_int_cst_low(size) != 0)
+      count = std::min(count, tree_int_cst_low(total) / tree_int_cst_low(size));
     for (uint32_t i = 0; i < count; i++)
       if (has_misaligned_member(elt, offset + i * tree_int_cst_low(size)))
         return true;
