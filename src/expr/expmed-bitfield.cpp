@@ -498,9 +498,20 @@ rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx t
     return op0;
   }
 
-  // Wider than a word: word pieces into the target's words.
+  // Wider than a word: word pieces into the target's words. A floating
+  // value is put together in an integer register of its size: a word of a
+  // floating register cannot be set on its own.
   if (bitsize > word_bits) {
     int nwords = (bitsize + word_bits - 1) / word_bits;
+    if (get_mode_class(mode) == float_class) {
+      machine_mode imode =
+          mode_for_size(static_cast<unsigned>(get_mode_bitsize(mode)), int_class, 0);
+      if (imode != BLKmode) {
+        rtx bits = extract_bit_field(str_rtx, bitsize, bitnum, 1, nullptr, imode, imode, align,
+                                     total_size);
+        return gen_lowpart(mode, force_reg(imode, bits));
+      }
+    }
     if (!target || get_code(target) != REG)
       target = gen_reg_rtx(mode);
     for (int i = 0; i < nwords; i++) {

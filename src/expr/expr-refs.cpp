@@ -169,15 +169,15 @@ rtx expand_component_ref(const expand_state &s) {
       op0 = force_reg(object_mode, op0);
   }
 
-  int alignment = as_type(tem->type)->align / 8;
+  // What op0's address is known to be aligned to once the variable offset
+  // is added; the constant bit position comes on top.
+  int alignment = inner_reference_alignment(exp) / 8;
   if (offset) {
     rtx offset_rtx = expand_expr(offset, nullptr, VOIDmode, modifier_normal);
     if (!mem_p(op0))
       abort();
     op0 = change_address(
         op0, VOIDmode, gen_rtx(PLUS, ptr_mode, mem_address(op0), force_reg(ptr_mode, offset_rtx)));
-    if (exp->code == component_ref || exp->code == bit_field_ref)
-      alignment = as_type(tree_operand(exp, 0)->type)->align / 8;
   }
 
   if (mem_p(op0) && volatilep && !mem_volatile(op0)) {
@@ -185,14 +185,18 @@ rtx expand_component_ref(const expand_state &s) {
     set_mem_volatile(op0, true);
   }
 
+  // The field as a memory reference of its own: when its address is what
+  // is wanted, or when it can be loaded in its mode where it lies. A value
+  // wanted as part of a sum is loaded all the same, so a field less aligned
+  // than its mode is extracted whatever the modifier.
   bool memory_access = false;
   if (mode1 != VOIDmode && op0->code != REG && op0->code != SUBREG) {
-    if (s.modifier == modifier_address || s.modifier == modifier_sum ||
-        s.modifier == modifier_initializer)
+    machine_mode access_mode = mode1 == BLKmode ? s.mode : mode1;
+    if (s.modifier == modifier_address || s.modifier == modifier_initializer)
       memory_access = true;
     else if ((mode1 == BLKmode || direct_load[mode1]) &&
-             as_type(tem->type)->align >= mode_alignment(s.mode) &&
-             bitpos % mode_alignment(s.mode) == 0)
+             alignment * 8 >= mode_alignment(access_mode) &&
+             bitpos % mode_alignment(access_mode) == 0)
       memory_access = true;
   }
   if (memory_access) {
@@ -204,6 +208,21 @@ rtx expand_component_ref(const expand_state &s) {
       op0 = change_address(op0, mode1, addr);
     set_mem_in_aggregate(op0, true);
     set_mem_volatile(op0, mem_volatile(op0) || volatilep);
+    // A structure member of a packed structure, as a value: the block moves
+    // that copy it further assume the alignment of its type, so it is
+    // copied into an aligned temporary here, a byte at a time as far as it
+    // lies.
+    // (An element of an array has no bit size of its own here: its type
+    // gives the bytes.)
+    int bytes = bitsize > 0 ? bitsize / 8 : type_byte_size(exp->type);
+    if (mode1 == BLKmode && s.modifier != modifier_address &&
+        s.modifier != modifier_initializer && bytes > 0 && bitsize % 8 == 0 &&
+        known_alignment(alignment, bitpos / 8) * 8 < as_type(exp->type)->align) {
+      rtx temp = assign_stack_temp(BLKmode, bytes, 0);
+      set_mem_in_aggregate(temp, true);
+      emit_block_move(temp, op0, gen_const_int(bytes), known_alignment(alignment, bitpos / 8));
+      return temp;
+    }
     if (mode1 == s.mode || mode1 == BLKmode || mode1 == s.tmode)
       return op0;
     rtx target = s.target ? s.target : gen_reg_rtx(s.tmode != VOIDmode ? s.tmode : s.mode);

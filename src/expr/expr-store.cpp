@@ -54,13 +54,10 @@ rtx component_assignment(tree to, tree from, int want_value) {
   tree tem = get_inner_reference(to, &bitsize, &bitpos, &offset, &mode1, &unsignedp, &volatilep);
   if (mode1 == VOIDmode && want_value)
     tem = stabilize_reference(tem);
-  int alignment = as_type(tem->type)->align / 8;
+  int alignment = inner_reference_alignment(to) / 8;
   rtx to_rtx = expand_expr(tem, nullptr, VOIDmode, modifier_normal);
-  if (offset) {
+  if (offset)
     to_rtx = add_variable_offset(to_rtx, offset);
-    if (to->code == component_ref || to->code == bit_field_ref)
-      alignment = as_type(tree_operand(to, 0)->type)->align / 8;
-  }
   if (volatilep && mem_p(to_rtx)) {
     if (!offset)
       to_rtx = change_address(to_rtx, get_mode(to_rtx), mem_address(to_rtx));
@@ -504,6 +501,24 @@ rtx store_field(rtx target, int bitsize, int bitpos, machine_mode mode, tree exp
     return extract_bit_field(target, bitsize, bitpos, unsignedp, nullptr, value_mode, VOIDmode,
                              align, total_size);
   }
+  // A structure stored into a packed member that lies less aligned than
+  // its type: the value is made where it may be, then copied as far as
+  // the member lies aligned.
+  // (An element of an array comes with no bit size: its type gives it.)
+  int access_align = known_alignment(align, bitpos / 8);
+  int bytes = bitsize > 0 ? bitsize / 8 : type_byte_size(exp->type);
+  if (mode == BLKmode && bytes > 0 && bitsize % 8 == 0 && bitpos % 8 == 0 &&
+      access_align * 8 < as_type(exp->type)->align) {
+    rtx temp = expand_expr(exp, nullptr, VOIDmode, modifier_normal);
+    rtx to_rtx =
+        change_address(target, BLKmode, plus_constant_wide(mem_address(target), bitpos / 8));
+    set_mem_in_aggregate(to_rtx, true);
+    if (get_mode(temp) == BLKmode && mem_p(temp))
+      emit_block_move(to_rtx, temp, gen_const_int(bytes), access_align);
+    else
+      store_bit_field(target, bytes * 8, bitpos, mode, temp, align, total_size);
+    return value_mode == VOIDmode ? const0_rtx : to_rtx;
+  }
   rtx addr = mem_address(target);
   if (value_mode != VOIDmode && !reg_p(addr) && !constant_address_p(addr) &&
       !(addr->code == PLUS && xexp(addr, 1)->code == CONST_INT &&
@@ -625,6 +640,46 @@ tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, m
   *pmode = mode;
   *poffset = offset;
   return exp;
+}
+
+int known_alignment(int align, int offset) {
+  if (offset != 0) {
+    int low = offset & -offset;
+    if (low < align)
+      align = low;
+  }
+  return align;
+}
+
+int inner_reference_alignment(tree exp) {
+  int align = 0;
+  auto lower = [&align](int a) {
+    if (align == 0 || a < align)
+      align = a;
+  };
+  while (true) {
+    if (exp->code == component_ref || exp->code == bit_field_ref) {
+      tree pos =
+          exp->code == component_ref ? as_decl(tree_operand(exp, 1))->bitpos : tree_operand(exp, 2);
+      if (!pos)
+        break;
+      tree constant;
+      tree var;
+      split_position(pos, &constant, &var);
+      if (var)
+        lower(exp->code == component_ref ? as_decl(tree_operand(exp, 1))->align : 8);
+    } else if (exp->code == array_ref) {
+      tree index = tree_operand(exp, 1);
+      tree size = as_type(exp->type)->size;
+      if (index->code != integer_cst || !size || size->code != integer_cst)
+        lower(as_type(exp->type)->align);
+    } else if (!transparent_conversion_p(exp)) {
+      break;
+    }
+    exp = tree_operand(exp, 0);
+  }
+  lower(as_type(exp->type)->align);
+  return align;
 }
 
 int get_inner_unaligned_p(tree exp) {

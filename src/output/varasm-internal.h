@@ -15,6 +15,11 @@ const char *save_string_on_saveable(const char *text);
 const char *save_string_permanent(const char *text);
 // "\t.align\t<log2(align_bits / 8)>" for an alignment above one byte.
 void write_align_bits(int align_bits);
+// "\t.align\t0" after the label of an object of the type when some scalar
+// member lies off the alignment the assembler gives its data directive (a
+// member of a packed structure): it stops the assembler from aligning the
+// data directives inside the object.
+void write_unaligned_data_mark(tree type);
 // The aggregate tree codes that set mem_in_aggregate.
 bool aggregate_type_code_p(int code);
 // Puts a const_double on the current function's chain unless it is there.

@@ -362,6 +362,8 @@ void output_constant_def_contents(tree exp, int, int labelno) {
   } else {
     write_align_bits(align);
     asm_output_internal_label(asm_out_file, "LC", labelno);
+    if (exp->code == constructor)
+      write_unaligned_data_mark(exp->type);
   }
   output_constant(exp,
                   exp->code == string_cst ? as_string(exp)->length : int_size_in_bytes(exp->type));

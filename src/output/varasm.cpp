@@ -287,6 +287,7 @@ void assemble_variable(tree decl, int top_level, int, int dont_output_data) {
   }
   assemble_name(asm_out_file, name);
   std::fputs(":\n", asm_out_file);
+  write_unaligned_data_mark(decl->type);
 
   if (!dont_output_data) {
     if (!no_value)

@@ -92,9 +92,16 @@ int rtx_addr_varies_p(rtx x) {
   if (code == MEM)
     return x->mode == BLKmode || rtx_varies_p(xexp(x, 0));
   const char *fmt = rtx_format[code];
-  for (int i = rtx_length[code] - 1; i >= 0; i--)
+  // The vectors too: the mem of an unspec (an unaligned word access) or of
+  // a parallel is as much a memory reference as any other.
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
     if (fmt[i] == 'e' && rtx_addr_varies_p(xexp(x, i)))
       return 1;
+    if (fmt[i] == 'E' && xvec(x, i))
+      for (int j = 0; j < xveclen(x, i); j++)
+        if (rtx_addr_varies_p(xvecexp(x, i, j)))
+          return 1;
+  }
   return 0;
 }
 

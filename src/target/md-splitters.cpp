@@ -106,7 +106,7 @@ void move_words(rtx *op) {
 void set_on_condition(rtx *op, machine_mode mode, rtx_code first, rtx a, rtx b, rtx_code second,
                       rtx k) {
   set(op[0], op2(first, mode, a, b));
-  set(op[0], op2(second, mode, op[0], k));
+  set(copy_rtx(op[0]), op2(second, mode, copy_rtx(op[0]), k));
 }
 
 void seq(rtx *op, machine_mode m) {
@@ -189,13 +189,15 @@ void split_174(rtx *op) {
   move_words(op);
 }
 
-// A 32-bit constant in two steps: the upper half keeps the sign.
+// A 32-bit constant in two steps: the upper half keeps the sign.  The
+// destination may be a word of a double-word register: each use gets its
+// own copy of the subreg.
 void split_156(rtx *op) {
   uint32_t v = static_cast<uint32_t>(intval(op[1]));
   op[2] = gen_const_int(static_cast<host_wide_int>(v & 0xffff0000u));
   op[3] = gen_const_int(static_cast<host_wide_int>(v & 0xffffu));
   set(op[0], op[2]);
-  set(op[0], op2(IOR, SImode, op[0], op[3]));
+  set(copy_rtx(op[0]), op2(IOR, SImode, copy_rtx(op[0]), op[3]));
 }
 
 void split_178(rtx *op) {

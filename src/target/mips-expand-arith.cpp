@@ -119,6 +119,12 @@ bool unaligned_word_field(rtx memref, rtx width, rtx bitpos) {
          get_code(memref) == MEM;
 }
 
+// The field's byte reference as the whole word the access reads or writes,
+// in BLKmode for want of an unaligned word mode.
+rtx unaligned_word_mem(rtx memref) {
+  return change_address(memref, BLKmode, mem_address(memref));
+}
+
 // The mode's zero constant, which stays in a move to memory.
 bool zero_constant_p(rtx x, machine_mode mode) {
   return x == const0_rtx || x == const_tiny_rtx[0][mode];
@@ -317,7 +323,7 @@ expand_result expand_fixuns_truncsfdi2(rtx *operands) {
 expand_result expand_extv(rtx *operands) {
   if (!unaligned_word_field(operands[1], operands[2], operands[3]))
     return expand_result::fail;
-  emit_insn(gen_movsi_ulw(operands[0], operands[1]));
+  emit_insn(gen_movsi_ulw(operands[0], unaligned_word_mem(operands[1])));
   return expand_result::done;
 }
 
@@ -328,7 +334,7 @@ expand_result expand_extzv(rtx *operands) {
 expand_result expand_insv(rtx *operands) {
   if (!unaligned_word_field(operands[0], operands[1], operands[2]))
     return expand_result::fail;
-  emit_insn(gen_movsi_usw(operands[0], operands[3]));
+  emit_insn(gen_movsi_usw(unaligned_word_mem(operands[0]), operands[3]));
   return expand_result::done;
 }
 

@@ -68,6 +68,13 @@ TEST_F(Predicates, ValuePredicatesAsATable) {
       {"lo_sum of symbol", [&] { return rtx_varies_p(gen_rtx(LO_SUM, SImode, r72, sym)); }, 0},
       {"addr varies blk", [&] { return rtx_addr_varies_p(gen_rtx(MEM, BLKmode, sym)); }, 1},
       {"addr of symbol", [&] { return rtx_addr_varies_p(set(r72, romem)); }, 0},
+      // An unaligned word load: the mem sits in the unspec's vector.
+      {"addr varies in unspec", [&] {
+         return rtx_addr_varies_p(set(r73, gen_rtx(UNSPEC, SImode, gen_rtvec(1, mem), 0)));
+       }, 1},
+      {"addr of symbol in unspec", [&] {
+         return rtx_addr_varies_p(set(r73, gen_rtx(UNSPEC, SImode, gen_rtvec(1, romem), 0)));
+       }, 0},
       {"integer term", [&] {
          return get_integer_term(gen_rtx(CONST, SImode, gen_rtx(MINUS, SImode, sym, cint(6))));
        }, -6},
