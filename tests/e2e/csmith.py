@@ -108,6 +108,58 @@ def preprocess(src, out, endian):
                  env=e2e.MCPP_ENV)
 
 
+AGGREGATE = re.compile(r"^(struct|union) ([SU]\d+) \{", re.M)
+DATA_WORD = re.compile(r"^\s*\.(?:word|4byte|long)\s+([-\w]+)\s*(?:#.*)?$")
+
+
+def layout_words(asm):
+    """The words of the layout table in an assembly file."""
+    words, inside = [], False
+    for line in open(asm, errors="replace"):
+        if re.match(r"^csmith_layout:", line):
+            inside = True
+            continue
+        if inside:
+            m = DATA_WORD.match(line)
+            if m:
+                words.append(int(m.group(1), 0) & 0xffffffff)
+            elif line.strip() and not line.strip().startswith("#"):
+                break
+    return words
+
+
+def check_layout(src, ii, d, endian, zol):
+    """Both compilers must lay out the program's structures and unions alike
+    (size and alignment of each): a table of them is compiled by both."""
+    with open(src) as f:
+        text = f.read()
+    names = ["%s %s" % m.groups() for m in AGGREGATE.finditer(text)]
+    if not names:
+        return None
+    table = ("\nconst unsigned csmith_layout[] = {%s};\n"
+             % ", ".join("sizeof(%s), __alignof__(%s)" % (n, n) for n in names))
+    words = {}
+    for who, source in (("clang", src), ("zol", ii)):
+        c = os.path.join(d, "layout-%s-%s%s" % (who, endian, os.path.splitext(source)[1]))
+        asm = c[:-2] + ".s"
+        with open(source) as f, open(c, "w") as out:
+            out.write(f.read() + table)
+        if who == "clang":
+            e2e.run_step(["clang", "--target=" + e2e.ENDIANS[endian][0], "-O0"] + e2e.CLANG_FLAGS
+                         + CSMITH_DEFINES + ["-w", "-S", c, "-o", asm], "clang (layout table)")
+        else:
+            e2e.run_step([zol, c, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3],
+                         "zol (layout table)", env=ZOL_ENV)
+        words[who] = layout_words(asm)
+    if words["clang"] == words["zol"] and len(words["zol"]) == 2 * len(names):
+        return None
+    differ = ["%s: clang %s, zol %s" % (n, words["clang"][2 * i:2 * i + 2],
+                                        words["zol"][2 * i:2 * i + 2])
+              for i, n in enumerate(names) if words["clang"][2 * i:2 * i + 2]
+              != words["zol"][2 * i:2 * i + 2]]
+    return "layouts differ (size, alignment): " + "; ".join(differ or ["tables unreadable"])
+
+
 def build_run_oracle(src, d, endian, work):
     obj = os.path.join(d, "clang-%s.o" % endian)
     exe = obj[:-2]
@@ -174,6 +226,12 @@ def check_seed(seed, work, zol, option_sets, keep):
                 return seed, None
             ii = os.path.join(d, "csmith-%d-%s.i" % (seed, endian))
             preprocess(src, ii, endian)
+            try:
+                msg = check_layout(src, ii, d, endian, zol)
+            except e2e.Failure as e:
+                msg = str(e).splitlines()[0]
+            if msg:
+                mismatches.append("seed %d %s: %s" % (seed, endian, msg))
             for options in option_sets:
                 label = "seed %d %s zol %s" % (seed, endian, " ".join(options))
                 try:
