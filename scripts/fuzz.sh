@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Bounded fuzzing: runs each libFuzzer target of a ZOL_FUZZ build (address and
-# undefined-behaviour sanitizers on) on a fresh copy of the seed corpus (the C
-# inputs of the tests and the inputs of earlier findings).  A finding (crash,
+# Bounded fuzzing: runs the libFuzzer targets of a ZOL_FUZZ build (address and
+# undefined-behaviour sanitizers on) side by side, each on a fresh copy of the
+# seed corpus (the C inputs of the tests and the inputs of earlier findings).  A finding (crash,
 # sanitizer report, hang, memory blow-up) fails the run and its input is kept
 # in BUILD/fuzz/findings; add it to tests/fuzz/regressions/ once mended.
 #   scripts/fuzz.sh BUILD-DIR [SECONDS [SEED]]   each target for that long
@@ -30,12 +30,11 @@ for f in tests/c/*-inputs/*.c tests/fuzz/regressions/*.i tests/e2e/programs/*.c;
   n=$((n + 1))
   cp "$f" "$corpus/$n-$(basename "$f")"
 done
-status=0
-for target in front pipeline; do
-  fuzzer="$build/fuzz/zol-fuzz-$target"
+# fuzz TARGET: one target on its own copy of the corpus; fails on a finding.
+fuzz() {
+  local target=$1 fuzzer="$build/fuzz/zol-fuzz-$1" before
   mkdir -p "$corpus/$target"
   cp "$corpus"/*.* "$corpus/$target"/
-  echo "fuzzing $target: $what"
   before=$(find "$findings" -name "$target-*" | wc -l)
   if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       "$fuzzer" "${bound[@]}" -timeout=30 -rss_limit_mb=4096 \
@@ -46,9 +45,20 @@ for target in front pipeline; do
     if [ "$(find "$findings" -name "$target-*" | wc -l)" -le "$before" ]; then
       echo "fuzz $target: the fuzzer failed without saving an input"
     fi
-    status=1
-  else
-    grep -E 'stat::number_of_executed_units' "$build/fuzz/$target.log" || true
+    return 1
   fi
+  echo "fuzz $target: $(grep -E 'stat::number_of_executed_units' "$build/fuzz/$target.log" || true)"
+}
+
+# The targets run side by side.
+echo "fuzzing front and pipeline: $what each"
+pids=()
+for target in front pipeline; do
+  fuzz "$target" &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
 done
 exit $status

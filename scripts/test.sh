@@ -5,7 +5,8 @@
 # builds.  A missing tool or an unexpected skipped test fails the run.
 #
 # The budgets of the random tests are settings (environment variables):
-#   ZOL_FUZZ_SECONDS      seconds each fuzz target runs (clang++ build; 180)
+#   ZOL_FUZZ_SECONDS      seconds the fuzz targets run, side by side (clang++
+#                         build; 180)
 #   ZOL_FUZZ_SEED         the fuzzers' random seed (1)
 #   ZOL_CSMITH_FULL_SEEDS, ZOL_CSMITH_FULL_BIG_SEEDS
 #                         csmith seeds 1..N with packed structures and 64-bit
