@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Bounded fuzzing: runs the libFuzzer targets of a ZOL_FUZZ build (address and
-# undefined-behaviour sanitizers on) side by side, each on a fresh copy of the
-# seed corpus (the C inputs of the tests and the inputs of earlier findings).  A finding (crash,
-# sanitizer report, hang, memory blow-up) fails the run and its input is kept
-# in BUILD/fuzz/findings; add it to tests/fuzz/regressions/ once mended.
+# undefined-behaviour sanitizers on) side by side, each on a fresh copy of
+# the seed corpus (the C inputs of the tests and the inputs of earlier
+# findings).  A finding (crash, sanitizer report, hang, memory blow-up) fails
+# the run and its input is kept in BUILD/fuzz/findings; add it to
+# tests/fuzz/regressions/ once mended.
 #   scripts/fuzz.sh BUILD-DIR [SECONDS [SEED]]   each target for that long
 #                                                (default 60 s, a fresh seed)
 #   scripts/fuzz.sh BUILD-DIR --runs N           N inputs from seed 1
