@@ -21,6 +21,7 @@ import os
 import random
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -169,7 +170,15 @@ INTERNAL = re.compile(r"internal|confused by earlier|ERROR: AddressSanitizer|run
 
 
 def check_case(case, zol, work):
-    """Returns None when the case behaves, else the text of the finding."""
+    """Returns None when the case behaves, else the text of the finding; the
+    files of a finding stay in the work folder under optfuzz/N/."""
+    found = run_case(case, zol, work)
+    if found is None:
+        shutil.rmtree(os.path.join(work, "optfuzz", str(case[0])), ignore_errors=True)
+    return found
+
+
+def run_case(case, zol, work):
     n, prog, options = case
     tmp = os.path.join(work, "optfuzz", str(n))
     os.makedirs(tmp, exist_ok=True)
