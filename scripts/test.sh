@@ -14,17 +14,20 @@
 #                         and optimised builds (100, 40)
 #   ZOL_CSMITH_FULL_SEEDS_ASAN, ZOL_CSMITH_FULL_BIG_SEEDS_ASAN
 #                         the same in the slower sanitizer build (30, 10)
-#   ZOL_OPTFUZZ_COUNT     option combinations the option fuzzer tries (300)
+#   ZOL_OPTFUZZ_COUNT, ZOL_OPTFUZZ_COUNT_ASAN
+#                         option combinations the option fuzzer tries, in the
+#                         Debug and optimised builds and in the sanitizer
+#                         build (2000, 500)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds=${ZOL_FUZZ_SECONDS:-180}
 fuzz_seed=${ZOL_FUZZ_SEED:-1}
 random_budget=(-DZOL_CSMITH_FULL_SEEDS="${ZOL_CSMITH_FULL_SEEDS:-100}"
                -DZOL_CSMITH_FULL_BIG_SEEDS="${ZOL_CSMITH_FULL_BIG_SEEDS:-40}"
-               -DZOL_OPTFUZZ_COUNT="${ZOL_OPTFUZZ_COUNT:-300}")
+               -DZOL_OPTFUZZ_COUNT="${ZOL_OPTFUZZ_COUNT:-2000}")
 random_budget_asan=(-DZOL_CSMITH_FULL_SEEDS="${ZOL_CSMITH_FULL_SEEDS_ASAN:-30}"
                     -DZOL_CSMITH_FULL_BIG_SEEDS="${ZOL_CSMITH_FULL_BIG_SEEDS_ASAN:-10}"
-                    -DZOL_OPTFUZZ_COUNT="${ZOL_OPTFUZZ_COUNT:-300}")
+                    -DZOL_OPTFUZZ_COUNT="${ZOL_OPTFUZZ_COUNT_ASAN:-500}")
 
 packages=(binutils-mips-linux-gnu binutils-mipsel-linux-gnu qemu-user clang
           llvm-14-tools mcpp bison ninja-build cmake libgtest-dev g++ python3

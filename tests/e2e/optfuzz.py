@@ -59,14 +59,17 @@ G_VALUES = ["0", "1", "4", "8", "64"]
 DUMP_LETTERS = "rjsLtfcSlgRJd"
 
 # Combinations that fail for a known reason being mended elsewhere: (reason,
-# predicate over the option list).  Empty this list as the faults are mended.
+# predicate over the program's name and the option list).  Empty this list as
+# the faults are mended.
 KNOWN = [
     ("-mlong64/-mint64 with 64-bit ISA but 32-bit registers",
-     lambda o: bool({"-mlong64", "-mint64"} & set(o)) and isa_level(o) >= 3
+     lambda p, o: bool({"-mlong64", "-mint64"} & set(o)) and isa_level(o) >= 3
      and not gp64(o)),
     ("-membedded-pic with inlining",
-     lambda o: last_of(o, "-membedded-pic", "-mno-embedded-pic") == "-membedded-pic"
+     lambda p, o: last_of(o, "-membedded-pic", "-mno-embedded-pic") == "-membedded-pic"
      and inlines(o)),
+    ("combine aborts on a long long call result truncated to int (not inlined)",
+     lambda p, o: p == "inline_values" and "-fno-inline" in o and optimizes(o)),
 ]
 
 
@@ -90,11 +93,20 @@ def fp64(options):
     return last_of(options, "-mfp64", "-mfp32") == "-mfp64"
 
 
-def inlines(options):
+def level_of(options):
     level = 0
     for o in options:
         if re.fullmatch(r"-O\d*", o):
             level = int(o[2:] or "1")
+    return level
+
+
+def optimizes(options):
+    return level_of(options) >= 1
+
+
+def inlines(options):
+    level = level_of(options)
     f = last_of(options, "-finline-functions", "-fno-inline-functions")
     return (level >= 3 and f != "-fno-inline-functions") or (
         level >= 1 and f == "-finline-functions")
@@ -260,7 +272,8 @@ def main():
         for case, found in zip(cases, pool.map(lambda c: check_case(c, zol, work), cases)):
             if found is None:
                 continue
-            reason = next((r for r, pred in KNOWN if pred(case[2])), None)
+            name = os.path.basename(case[1]["eb"])[:-len("-eb.i")]
+            reason = next((r for r, pred in KNOWN if pred(name, case[2])), None)
             if reason is not None:
                 known.setdefault(reason, []).append(found)
             else:
