@@ -68,6 +68,11 @@ KNOWN = [
     ("-membedded-pic with inlining",
      lambda p, o: last_of(o, "-membedded-pic", "-mno-embedded-pic") == "-membedded-pic"
      and inlines(o)),
+    ("-membedded-pic at -O2, MIPS II and up, without the first scheduling: sched2 breaks "
+     "the insn chain (the optimised build hangs)",
+     lambda p, o: last_of(o, "-membedded-pic", "-mno-embedded-pic") == "-membedded-pic"
+     and level_of(o) >= 2 and isa_level(o) >= 2
+     and last_of(o, "-fschedule-insns", "-fno-schedule-insns") == "-fno-schedule-insns"),
     ("combine aborts on a long long call result truncated to int (not inlined)",
      lambda p, o: p == "inline_values" and "-fno-inline" in o and optimizes(o)),
 ]
