@@ -3,8 +3,31 @@
 # Debug with clang++; AddressSanitizer + UndefinedBehaviorSanitizer;
 # RelWithDebInfo) and runs every test in the Debug, sanitizer and optimised
 # builds.  A missing tool or an unexpected skipped test fails the run.
+#
+# The budgets of the random tests are settings (environment variables):
+#   ZOL_FUZZ_SECONDS      seconds the fuzz targets run, side by side (clang++
+#                         build; 180)
+#   ZOL_FUZZ_SEED         the fuzzers' random seed (1)
+#   ZOL_CSMITH_FULL_SEEDS, ZOL_CSMITH_FULL_BIG_SEEDS
+#                         csmith seeds 1..N with packed structures and 64-bit
+#                         arithmetic, small and larger programs, in the Debug
+#                         and optimised builds (100, 40)
+#   ZOL_CSMITH_FULL_SEEDS_ASAN, ZOL_CSMITH_FULL_BIG_SEEDS_ASAN
+#                         the same in the slower sanitizer build (30, 10)
+#   ZOL_OPTFUZZ_COUNT, ZOL_OPTFUZZ_COUNT_ASAN
+#                         option combinations the option fuzzer tries, in the
+#                         Debug and optimised builds and in the sanitizer
+#                         build (2000, 500)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+fuzz_seconds=${ZOL_FUZZ_SECONDS:-180}
+fuzz_seed=${ZOL_FUZZ_SEED:-1}
+random_budget=(-DZOL_CSMITH_FULL_SEEDS="${ZOL_CSMITH_FULL_SEEDS:-100}"
+               -DZOL_CSMITH_FULL_BIG_SEEDS="${ZOL_CSMITH_FULL_BIG_SEEDS:-40}"
+               -DZOL_OPTFUZZ_COUNT="${ZOL_OPTFUZZ_COUNT:-2000}")
+random_budget_asan=(-DZOL_CSMITH_FULL_SEEDS="${ZOL_CSMITH_FULL_SEEDS_ASAN:-30}"
+                    -DZOL_CSMITH_FULL_BIG_SEEDS="${ZOL_CSMITH_FULL_BIG_SEEDS_ASAN:-10}"
+                    -DZOL_OPTFUZZ_COUNT="${ZOL_OPTFUZZ_COUNT_ASAN:-500}")
 
 packages=(binutils-mips-linux-gnu binutils-mipsel-linux-gnu qemu-user clang
           llvm-14-tools mcpp bison ninja-build cmake libgtest-dev g++ python3
@@ -80,14 +103,15 @@ run_tests() {
 failed=0
 
 # Debug build with warnings as errors: every test.
-configure build -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON
+configure build -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON "${random_budget[@]}"
 run_tests build || failed=1
 
 # The same sources with clang++: warnings-clean with both compilers.  This
-# build is instrumented for the fuzz targets, which run a fixed number of
-# inputs each.
+# build is instrumented for the fuzz targets (with the sanitizers), which run
+# for a bounded time each; a finding fails the run and is kept in
+# build-clang/fuzz/findings.
 CXX=clang++ configure build-clang -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON -DZOL_FUZZ=ON
-if scripts/fuzz.sh build-clang --runs 1000; then
+if scripts/fuzz.sh build-clang "$fuzz_seconds" "$fuzz_seed"; then
   total_pass=$((total_pass + 1))
 else
   total_fail=$((total_fail + 1))
@@ -95,11 +119,11 @@ else
 fi
 
 # Sanitizer build: every test, with zol itself under the sanitizers.
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DZOL_SANITIZE=ON
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DZOL_SANITIZE=ON "${random_budget_asan[@]}"
 run_tests build-asan ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 || failed=1
 
 # Optimised build, as users and benchmarks build it: every test.
-configure build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOL_WERROR=ON
+configure build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOL_WERROR=ON "${random_budget[@]}"
 run_tests build-rel || failed=1
 
 echo "total: $total_pass passed, $total_fail failed, $total_skip skipped"

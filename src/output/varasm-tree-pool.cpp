@@ -408,9 +408,13 @@ rtx output_constant_def(tree exp) {
     const_hash_table[bucket] = c;
   }
 
+  // The memory reference is cached on the constant and the constant's label
+  // is permanent, so the reference is too: a constant that is not marked
+  // permanent may still outlive the function (the initializer of a
+  // read-only variable, kept at file scope, is read by every later
+  // function), and a reference on the function's obstack would dangle.
   push_obstacks_nochange();
-  if (exp->permanent)
-    end_temporary_allocation();
+  end_temporary_allocation();
   rtx def = gen_rtx(MEM, as_type(exp->type)->mode, gen_rtx(SYMBOL_REF, pointer_mode(), label));
   set_mem_readonly(def, true);
   if (aggregate_type_code_p(exp->type->code))

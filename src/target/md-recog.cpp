@@ -165,7 +165,24 @@ rtx split_insns(rtx pattern, rtx) {
   const md_candidate *c = first_match(bucket, pattern, false);
   if (!c)
     return nullptr;
-  return md_splitters[c->code](recog_operand);
+  rtx seq = md_splitters[c->code](recog_operand);
+  // A split body uses an operand in several places (the destination of a
+  // word is also a source of the next step).  After reload an operand can
+  // be a subreg of a hard register, which may not be shared: each insn of
+  // the result gets its own copies.
+  if (seq != nullptr && seq->code == SEQUENCE) {
+    for (int i = 0; i < xveclen(seq, 0); i++)
+      reset_used_flags(insn_pattern(xvecexp(seq, 0, i)));
+    for (int i = 0; i < xveclen(seq, 0); i++)
+      insn_pattern(xvecexp(seq, 0, i)) = copy_rtx_if_shared(insn_pattern(xvecexp(seq, 0, i)));
+    for (int i = 0; i < xveclen(seq, 0); i++)
+      reset_used_flags(insn_pattern(xvecexp(seq, 0, i)));
+  } else if (seq != nullptr) {
+    reset_used_flags(seq);
+    seq = copy_rtx_if_shared(seq);
+    reset_used_flags(seq);
+  }
+  return seq;
 }
 
 void insn_extract(rtx insn) {

@@ -8,16 +8,20 @@ compared.
   csmith.py --zol ZOL --fresh 200           fresh random seeds
   csmith.py --zol ZOL --seeds 17 --keep     keep the files of seed 17
   csmith.py --zol ZOL --fresh 100 --big     larger programs
+  csmith.py --zol ZOL --fresh 100 --full    csmith's default features:
+                                            packed structures, 64-bit arithmetic
 
 A seed whose oracle build or run fails (a program that does not finish in
 time, say) is set aside, not counted.  Each mismatch names the seed, the
 options and the byte order; the generated program is kept in the work folder
-under csmith/<seed>/ for reduction.
+under csmith/<seed>/ (csmith-full/, csmith-big/, csmith-full-big/ with
+--full and --big) for reduction.
 """
 import argparse
 import concurrent.futures
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -30,8 +34,10 @@ CSMITH_INCLUDE = "/usr/include/csmith"
 # header, never called, are left in their plain form (the checked form is
 # written with C99 hexadecimal floating constants).
 CSMITH_DEFINES = ["-I", CSMITH_INCLUDE, "-DUNSAFE_FLOAT"]
-# Small programs without the features a 32-bit freestanding runtime lacks.
-CSMITH_FLAGS = ["--no-packed-struct", "--no-math64", "--max-funcs", "4",
+# Small programs; without --full, also without packed structures and 64-bit
+# arithmetic.
+CSMITH_FEATURES = ["--no-packed-struct", "--no-math64"]
+CSMITH_FLAGS = ["--max-funcs", "4",
                 "--max-block-depth", "3", "--max-expr-complexity", "6",
                 "--max-array-dim", "2", "--max-array-len-per-dim", "6",
                 "--max-struct-fields", "6", "--max-union-fields", "4"]
@@ -51,10 +57,11 @@ class Seed:
 
 
 BIG = False
+FULL = False
 
 
 def csmith_flags():
-    flags = list(CSMITH_FLAGS)
+    flags = list(CSMITH_FLAGS) + ([] if FULL else CSMITH_FEATURES)
     if BIG:
         for i in range(0, len(flags) - 1):
             if flags[i] in CSMITH_BIG:
@@ -62,16 +69,36 @@ def csmith_flags():
     return flags
 
 
+# csmith brackets each packed structure with "#pragma pack(push)", "(1)" and
+# "(pop)".  ZOL's pack pragma has no stack: it sets the cap on field
+# alignment or, with empty parentheses, removes it.  Outside the brackets no
+# cap is in force, so "push" is dropped and "pop" becomes "pack()"; both
+# compilers build the rewritten file, so they lay out the same structures.
+PACK_PUSH = re.compile(r"^[ \t]*#[ \t]*pragma[ \t]+pack[ \t]*\([ \t]*push[ \t]*\)[ \t]*$", re.M)
+PACK_POP = re.compile(r"^([ \t]*#[ \t]*pragma[ \t]+pack[ \t]*)\([ \t]*pop[ \t]*\)[ \t]*$", re.M)
+
+
+def rewrite_pack_pragmas(text):
+    return PACK_POP.sub(r"\1()", PACK_PUSH.sub("", text))
+
+
 def generate(seed, d):
     src = os.path.join(d, "csmith-%d.c" % seed)
     if not os.path.exists(src):
+        raw = src + ".raw"
         # csmith leaves a platform.info in its working folder: the seed's own.
-        p = subprocess.run(["csmith", "--seed", str(seed), "-o", src] + csmith_flags(), cwd=d,
+        p = subprocess.run(["csmith", "--seed", str(seed), "-o", raw] + csmith_flags(), cwd=d,
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, timeout=e2e.BUILD_TIMEOUT)
         if p.returncode != 0:
             raise e2e.Failure("csmith --seed %d failed:\n%s"
                               % (seed, p.stdout.decode(errors="replace")))
+        with open(raw) as f:
+            text = rewrite_pack_pragmas(f.read())
+        with open(src + ".tmp", "w") as f:
+            f.write(text)
+        os.replace(src + ".tmp", src)
+        os.remove(raw)
     return src
 
 
@@ -79,6 +106,58 @@ def preprocess(src, out, endian):
     args = e2e.mcpp_args(endian, os.path.dirname(out)) + CSMITH_DEFINES
     e2e.run_step(["mcpp"] + args + [src, "-o", out], "mcpp " + os.path.basename(src),
                  env=e2e.MCPP_ENV)
+
+
+AGGREGATE = re.compile(r"^(struct|union) ([SU]\d+) \{", re.M)
+DATA_WORD = re.compile(r"^\s*\.(?:word|4byte|long)\s+([-\w]+)\s*(?:#.*)?$")
+
+
+def layout_words(asm):
+    """The words of the layout table in an assembly file."""
+    words, inside = [], False
+    for line in open(asm, errors="replace"):
+        if re.match(r"^csmith_layout:", line):
+            inside = True
+            continue
+        if inside:
+            m = DATA_WORD.match(line)
+            if m:
+                words.append(int(m.group(1), 0) & 0xffffffff)
+            elif line.strip() and not line.strip().startswith("#"):
+                break
+    return words
+
+
+def check_layout(src, ii, d, endian, zol):
+    """Both compilers must lay out the program's structures and unions alike
+    (size and alignment of each): a table of them is compiled by both."""
+    with open(src) as f:
+        text = f.read()
+    names = ["%s %s" % m.groups() for m in AGGREGATE.finditer(text)]
+    if not names:
+        return None
+    table = ("\nconst unsigned csmith_layout[] = {%s};\n"
+             % ", ".join("sizeof(%s), __alignof__(%s)" % (n, n) for n in names))
+    words = {}
+    for who, source in (("clang", src), ("zol", ii)):
+        c = os.path.join(d, "layout-%s-%s%s" % (who, endian, os.path.splitext(source)[1]))
+        asm = c[:-2] + ".s"
+        with open(source) as f, open(c, "w") as out:
+            out.write(f.read() + table)
+        if who == "clang":
+            e2e.run_step(["clang", "--target=" + e2e.ENDIANS[endian][0], "-O0"] + e2e.CLANG_FLAGS
+                         + CSMITH_DEFINES + ["-w", "-S", c, "-o", asm], "clang (layout table)")
+        else:
+            e2e.run_step([zol, c, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3],
+                         "zol (layout table)", env=ZOL_ENV)
+        words[who] = layout_words(asm)
+    if words["clang"] == words["zol"] and len(words["zol"]) == 2 * len(names):
+        return None
+    differ = ["%s: clang %s, zol %s" % (n, words["clang"][2 * i:2 * i + 2],
+                                        words["zol"][2 * i:2 * i + 2])
+              for i, n in enumerate(names) if words["clang"][2 * i:2 * i + 2]
+              != words["zol"][2 * i:2 * i + 2]]
+    return "layouts differ (size, alignment): " + "; ".join(differ or ["tables unreadable"])
 
 
 def build_run_oracle(src, d, endian, work):
@@ -90,13 +169,40 @@ def build_run_oracle(src, d, endian, work):
     return out, status
 
 
+# A sanitizer build of ZOL also reports the place of an abort.
+ZOL_ENV = dict(os.environ, ASAN_OPTIONS=":".join(
+    o for o in (os.environ.get("ASAN_OPTIONS"), "detect_leaks=0", "handle_abort=1") if o))
+FRAME = re.compile(r"^\s*#\d+ 0x[0-9a-f]+ in (.*? \S*src/\S+)$", re.M)
+REPORT = re.compile(r"^(?:==\d+==ERROR: AddressSanitizer: [\w-]+|\S+: runtime error: .*|"
+                    r"\S+: internal error.*)", re.M)
+
+
+def where(text):
+    """The sanitizer's or ZOL's report in a failed step's output, and the
+    first frame in ZOL's sources under it, for the summary line."""
+    parts = []
+    m = REPORT.search(text)
+    if m:
+        parts.append(m.group(0).strip()[:160])
+    skip = ("abort", "fatal", "internal_error", "fancy_abort", "chain_fault")
+    for m in FRAME.finditer(text):
+        if not any(k in m.group(1).split("(")[0] for k in skip):
+            parts.append("at " + m.group(1))
+            break
+    return ("; " + "; ".join(parts)) if parts else ""
+
+
 def build_run_zol(ii, d, endian, work, zol, options):
     tag = "zol%s-%s" % ("".join(options), endian)
     asm = os.path.join(d, tag + ".s")
     obj = os.path.join(d, tag + ".o")
     exe = obj[:-2]
-    e2e.run_step([zol, ii, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3] + options,
-                 "zol %s" % " ".join(options))
+    try:
+        e2e.run_step([zol, ii, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3] + options,
+                     "zol %s" % " ".join(options), env=ZOL_ENV)
+    except e2e.Failure as e:
+        text = str(e)
+        raise e2e.Failure(text.splitlines()[0] + where(text) + "\n" + text)
     e2e.assemble(asm, obj, endian, e2e.isa_option(options))
     e2e.link([obj], exe, endian, work)
     out, status, _ = e2e.run_program(exe, endian, [])
@@ -105,7 +211,8 @@ def build_run_zol(ii, d, endian, work, zol, options):
 
 def check_seed(seed, work, zol, option_sets, keep):
     """Returns (seed, list of mismatch texts, or None when the oracle failed)."""
-    d = os.path.join(work, "csmith", str(seed))
+    d = os.path.join(work, "csmith" + ("-full" if FULL else "") + ("-big" if BIG else ""),
+                     str(seed))
     os.makedirs(d, exist_ok=True)
     mismatches = []
     try:
@@ -119,6 +226,12 @@ def check_seed(seed, work, zol, option_sets, keep):
                 return seed, None
             ii = os.path.join(d, "csmith-%d-%s.i" % (seed, endian))
             preprocess(src, ii, endian)
+            try:
+                msg = check_layout(src, ii, d, endian, zol)
+            except e2e.Failure as e:
+                msg = str(e).splitlines()[0]
+            if msg:
+                mismatches.append("seed %d %s: %s" % (seed, endian, msg))
             for options in option_sets:
                 label = "seed %d %s zol %s" % (seed, endian, " ".join(options))
                 try:
@@ -158,10 +271,13 @@ def main():
                    help='ZOL option sets separated by "|" (default: %(default)s)')
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     p.add_argument("--keep", action="store_true", help="keep the files of passing seeds")
-    p.add_argument("--big", action="store_true", help="larger programs (work folder of their own)")
+    p.add_argument("--big", action="store_true", help="larger programs")
+    p.add_argument("--full", action="store_true",
+                   help="csmith's default features: packed structures and 64-bit arithmetic")
     a = p.parse_args()
-    global BIG
+    global BIG, FULL
     BIG = a.big
+    FULL = a.full
     e2e.need_tools("csmith", "clang", "mcpp", e2e.AS, e2e.LD, e2e.AR, "qemu-mips", "qemu-mipsel")
     if not os.path.isdir(CSMITH_INCLUDE):
         raise e2e.Failure("no csmith headers in %s (install libcsmith-dev)" % CSMITH_INCLUDE)

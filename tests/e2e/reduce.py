@@ -4,6 +4,7 @@ removing lines (delta debugging over chunks of lines, halving the chunk size
 down to single lines) while the program still shows the difference.
 
   reduce.py --zol ZOL --options "-O1" --endian eb prog.c [-o small.c]
+  reduce.py --zol ZOL --options "-O1" --match mem_for_modifier prog.c
 
 A candidate is kept only when it compiles with clang without warnings of
 undefined behaviour, clang -O0 and clang -O2 builds print the same (a guard
@@ -49,6 +50,8 @@ def interesting(text, a, work):
         try:
             got = csmith.build_run_zol(ii, d, a.endian, work, a.zol, shlex.split(a.options))
         except e2e.Failure as f:
+            if a.match:
+                return a.match in str(f)
             return a.crash_ok or "internal error" in str(f)
         return got != want
 
@@ -80,6 +83,9 @@ def main():
     p.add_argument("--work", default=os.path.join(os.getcwd(), "e2e-work"))
     p.add_argument("--crash-ok", action="store_true",
                    help="any ZOL build failure counts, not only internal errors")
+    p.add_argument("--match", metavar="TEXT",
+                   help="a ZOL build failure counts only when its report contains TEXT "
+                        "(a function name of the sanitizer's stack, say)")
     p.add_argument("-o", dest="output")
     a = p.parse_args()
     a.zol = os.path.abspath(a.zol)
