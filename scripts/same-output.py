@@ -89,14 +89,23 @@ def compile_one(zol, src, d, level):
 
 def compile_pair(old, new, src, work, tag, level):
     """Compiles SRC with both binaries in one folder (the debugging output
-    names the working directory), keeping each side's files apart."""
+    names the working directory), keeping each side's files apart; returns
+    the differences, and removes both sides' files when there are none (the
+    dumps are large)."""
     d = os.path.join(work, "run", tag)
+    dests = []
     for side, zol in (("old", old), ("new", new)):
         compile_one(zol, src, d, level)
         dest = os.path.join(work, side, tag)
         shutil.rmtree(dest, ignore_errors=True)
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         os.rename(d, dest)
+        dests.append(dest)
+    bad = compare_dirs(*dests)
+    if not bad:
+        for dest in dests:
+            shutil.rmtree(dest, ignore_errors=True)
+    return bad
 
 
 def compare_dirs(a, b):
@@ -135,19 +144,17 @@ def main():
         for name, src in inputs:
             for level in levels:
                 tag = name + level.replace(" ", "")
-                jobs.append(pool.submit(compile_pair, a.old, a.new, src, work, tag, level))
-        for j in jobs:
-            j.result()
-    differences = []
-    for name, _ in inputs:
-        for level in levels:
-            tag = name + level.replace(" ", "")
-            bad = compare_dirs(os.path.join(work, "old", tag), os.path.join(work, "new", tag))
+                jobs.append((name, level,
+                             pool.submit(compile_pair, a.old, a.new, src, work, tag, level)))
+        differences = []
+        for name, level, j in jobs:
+            bad = j.result()
             if bad:
                 differences.append("%s %s: %s" % (name, level, ", ".join(bad)))
     count = len(inputs) * len(levels)
     if differences:
-        print("same-output: %d of %d compilations differ:" % (len(differences), count))
+        print("same-output: %d of %d compilations differ (their files are in %s):"
+              % (len(differences), count, work))
         for line in differences[:40]:
             print("  " + line)
         return 1
