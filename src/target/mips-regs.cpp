@@ -115,7 +115,9 @@ bool mips_regno_mode_ok_p(int regno, machine_mode mode) {
   if (regno >= fp_reg_first && regno <= fp_reg_last)
     return ((target_flags & mask_fp64) || (regno & 1) == 0) &&
            (mclass == float_class || mclass == complex_float_class ||
-            ((target_flags & mask_debug_h) && mclass == int_class)) &&
+            // Only the one-word integer moves have floating-register
+            // alternatives: a wider integer there could not be copied out.
+            ((target_flags & mask_debug_h) && mclass == int_class && size <= 4)) &&
            (!(target_flags & mask_single_float) || size <= 4);
   if (regno >= md_reg_first && regno <= md_reg_last)
     return mclass == int_class && (size <= word || (regno == md_reg_first && size == 2 * word));

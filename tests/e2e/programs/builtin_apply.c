@@ -8,7 +8,7 @@
 // -finline-functions.  Clang has no untyped calls: the expected output is
 // committed.
 // oracle: none
-// zol-options: -O0 | -O1 | -O2 | -O3 | -O2 -finline-functions | -O3 -fomit-frame-pointer
+// zol-options: -O0 | -O1 | -O2 | -O3 | -O2 -finline-functions | -O3 -fomit-frame-pointer | -O2 -mdebugh
 #include <stdio.h>
 
 static int sum3(int a, int b, int c) { return a * 100 + b * 10 + c; }
