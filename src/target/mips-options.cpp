@@ -150,6 +150,9 @@ void check_64bit_options() {
       fatal((target_flags & mask_int64)
                 ? "-mint64 requires -mgp64 (64 bit ints and pointers need 64 bit gp registers)"
                 : "-mlong64 requires -mgp64 (64 bit longs and pointers need 64 bit gp registers)");
+    // The position-independent dispatch of a switch holds 32-bit offsets.
+    if ((target_flags & (mask_int64 | mask_long64)) && (target_flags & mask_embedded_pic))
+      fatal("-membedded-pic requires 32 bit pointers (not -mlong64 or -mint64)");
     return;
   }
   if (target_flags & mask_int64)

@@ -61,21 +61,7 @@ DUMP_LETTERS = "rjsLtfcSlgRJd"
 # Combinations that fail for a known reason being mended elsewhere: (reason,
 # predicate over the program's name and the option list).  Empty this list as
 # the faults are mended.
-KNOWN = [
-    ("-mlong64/-mint64 with 64-bit ISA but 32-bit registers",
-     lambda p, o: bool({"-mlong64", "-mint64"} & set(o)) and isa_level(o) >= 3
-     and not gp64(o)),
-    ("-membedded-pic with inlining",
-     lambda p, o: last_of(o, "-membedded-pic", "-mno-embedded-pic") == "-membedded-pic"
-     and inlines(o)),
-    ("-membedded-pic at -O2, MIPS II and up, without the first scheduling: sched2 breaks "
-     "the insn chain (the optimised build hangs)",
-     lambda p, o: last_of(o, "-membedded-pic", "-mno-embedded-pic") == "-membedded-pic"
-     and level_of(o) >= 2 and isa_level(o) >= 2
-     and last_of(o, "-fschedule-insns", "-fno-schedule-insns") == "-fno-schedule-insns"),
-    ("combine aborts on a long long call result truncated to int (not inlined)",
-     lambda p, o: p == "inline_values" and "-fno-inline" in o and optimizes(o)),
-]
+KNOWN = []
 
 
 def last_of(options, on, off):
