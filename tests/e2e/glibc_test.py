@@ -149,7 +149,8 @@ def check_macros(zol_cc, work, endian):
             "_MIPS_SIM": "_ABIO32", "_MIPS_SZINT": "32", "_MIPS_SZLONG": "32",
             "_MIPS_SZPTR": "32", "__linux__": "1", "__linux": "1", "__unix__": "1",
             "__unix": "1", "__ELF__": "1", "__ZOL__": "1", "__mips_hard_float": "1",
-            "__ZOL_LIBC_LIMITS_H": '"%s/limits.h"' % sysroot, "__STDC_HOSTED__": "1"}
+            "__ZOL_LIBC_LIMITS_H": '"%s/limits.h"' % sysroot,
+            "__ZOL_LIBC_CDEFS_H": '"%s/sys/cdefs.h"' % sysroot, "__STDC_HOSTED__": "1"}
     cases = [
         ([], {}),
         (["-mips3", "-mgp64", "-mint64", "-funsigned-char", "-ansi"],
@@ -157,7 +158,8 @@ def check_macros(zol_cc, work, endian):
           "_MIPS_SZINT": "64", "_MIPS_SZLONG": "64", "_MIPS_SZPTR": "64",
           "__CHAR_UNSIGNED__": "1", "__STRICT_ANSI__": "1"}),
         (["-ffreestanding", "-msoft-float"],
-         {"__ZOL_LIBC_LIMITS_H": None, "__STDC_HOSTED__": "0", "__mips_hard_float": None,
+         {"__ZOL_LIBC_LIMITS_H": None, "__ZOL_LIBC_CDEFS_H": None, "__STDC_HOSTED__": "0",
+          "__mips_hard_float": None,
           "__mips_soft_float": "1"}),
     ]
     d = os.path.join(work, "macros")
