@@ -429,7 +429,9 @@ void layout_decl(tree decl, unsigned known_align) {
   if (bit_field && is_cst(as_type(type)->size)) {
     machine_mode m = mode_for_size(tree_int_cst_low(d->size), int_class, 1);
     if (m != BLKmode && known_align % static_cast<unsigned>(get_mode_alignment(m)) == 0) {
-      d->align = std::max(get_mode_alignment(m), d->align);
+      // The mode's alignment stays under a packing cap: a packed
+      // structure is not padded for it.
+      d->align = capped_field_alignment(std::max(get_mode_alignment(m), d->align));
       d->mode = m;
       d->size = bits_tree(m);
       d->built_in = 0;
