@@ -82,6 +82,23 @@ static unsigned ne_unsigned_down(unsigned a, unsigned b) {
   return s + passes;
 }
 
+// The same without the guard: preconditioned.  A start and bound on either
+// side of 2^31 compare one way signed and the other unsigned; the number of
+// passes is their difference all the same.
+static unsigned ne_unsigned_plain(unsigned a, unsigned b) {
+  unsigned u, s = 0;
+  for (u = a; u != b; u++)
+    s = s * 13 + u;
+  return s;
+}
+
+static unsigned ne_unsigned_plain_down(unsigned a, unsigned b) {
+  unsigned u, s = 0;
+  for (u = a; u != b; u -= 2)
+    s = s * 17 + u;
+  return s;
+}
+
 // Array stores through an inequality test: every element written once.
 static void fill_ne(int *p, int n) {
   int i;
@@ -209,6 +226,11 @@ int main(void) {
     mix(ne_unsigned(urt(5), urt(5 - (unsigned)n)));
     mix(ne_unsigned_down(urt((unsigned)n + 0x80000000u), urt(0x80000000u)));
     mix(ne_unsigned_down(urt((unsigned)n - 4), urt(0xfffffffcu)));
+    mix(ne_unsigned_plain(urt(0x7ffffffau), urt(0x7ffffffau + (unsigned)n)));
+    mix(ne_unsigned_plain(urt(0xfffffff8u), urt(0xfffffff8u + (unsigned)n)));
+    mix(ne_unsigned_plain(urt(0xfffffff0u + (unsigned)n), urt(0xfffffff0u + 2u * (unsigned)n)));
+    mix(ne_unsigned_plain_down(urt(0x80000003u + 2u * (unsigned)n), urt(0x80000003u)));
+    mix(ne_unsigned_plain_down(urt(2u * (unsigned)n - 6u), urt(0xfffffffau)));
     for (k = 0; k < 40; k++)
       buf[k] = -1;
     fill_ne(buf, rt(n));
