@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """Code quality of ZOL against clang for MIPS: for each execution-test
-program, the instructions it executes under qemu (counted by a small TCG
-plugin, bench/insn-count-plugin.c) and the size of its .text, built by ZOL
-and by clang at each level.  Prints a table and the ratios; not a test.
+program, the instructions executed in the program's own code under qemu
+(counted by a small TCG plugin, bench/insn-count-plugin.c, limited to the
+address range of the program's .text in the linked executable, so that the
+runtime, built by clang for both, does not count) and the size of that
+.text.  Each program is built by ZOL at -O0, -O2, -O3 and -O2 -mips2 and by
+clang -march=mips2 at -O0 and -O2.  Prints a table; not a test.  Stops with
+the reason when a tool it needs is missing or the plugin counts nothing.
 
-  bench/code-quality.py [--zol build-rel/zol] [--levels "-O0 -O2"] [--endian eb]
+  bench/code-quality.py [--zol build-rel/zol] [--endian eb] [--only NAME,...]
 """
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -17,73 +22,139 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import e2e  # noqa: E402
 
+# (column title, compiler, options, assembler ISA)
+BUILDS = [
+    ("zol-O0", "zol", ["-O0"], "-mips1"),
+    ("zol-O2", "zol", ["-O2"], "-mips1"),
+    ("zol-O3", "zol", ["-O3"], "-mips1"),
+    ("zol-O2-mips2", "zol", ["-O2", "-mips2"], "-mips2"),
+    ("clang-O0", "clang", ["-O0"], "-mips2"),
+    ("clang-O2", "clang", ["-O2"], "-mips2"),
+]
+
+
+def die(message):
+    sys.stderr.write("code-quality: %s\n" % message)
+    sys.exit(1)
+
 
 def build_plugin(work):
+    """The plugin, built with the host C compiler (cc) into WORK."""
+    if shutil.which("cc") is None:
+        die("no host C compiler 'cc' to build bench/insn-count-plugin.c (package gcc or clang)")
     so = os.path.join(work, "insn-count.so")
     src = os.path.join(HERE, "insn-count-plugin.c")
     if not os.path.exists(so) or os.path.getmtime(so) < os.path.getmtime(src):
-        e2e.run_step(["cc", "-shared", "-fPIC", "-O2", "-o", so, src], "building the plugin")
+        try:
+            e2e.run_step(["cc", "-shared", "-fPIC", "-O2", "-o", so, src], "building the plugin")
+        except e2e.Failure as f:
+            die(str(f))
     return so
 
 
-def text_size(obj):
-    out = e2e.run_step(["mips-linux-gnu-size", "-A", obj], "size")
-    m = re.search(r"^\.text\s+(\d+)", out, re.M)
-    return int(m.group(1)) if m else 0
+def link_with_map(obj, exe, endian, work):
+    """Links as the execution tests do, with a linker map; returns the
+    [start, end) range of OBJ's .text in the executable."""
+    rt = os.path.join(e2e.build_runtime(work), endian)
+    mapfile = exe + ".map"
+    e2e.run_step([e2e.LD, e2e.ENDIANS[endian][1], "-static", "-nostdlib", "-e", "_start",
+                  "-Map", mapfile, "-o", exe, os.path.join(rt, "crt0.o"), obj,
+                  os.path.join(rt, "libzolrt.a")], "linking %s" % os.path.basename(exe))
+    text = open(mapfile).read()
+    # " .text  0x00400120  0x5c4 /path/NAME.o", possibly split over two lines.
+    m = re.search(r"^ \.text\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+" + re.escape(obj) + r"$",
+                  text, re.M)
+    if m is None:
+        die("no .text of %s in the linker map %s" % (obj, mapfile))
+    start = int(m.group(1), 16)
+    return start, start + int(m.group(2), 16)
 
 
-def count(exe, endian, plugin):
+def count(exe, endian, plugin, span):
     qemu = e2e.ENDIANS[endian][2]
-    p = subprocess.run([qemu, "-plugin", plugin, "-d", "plugin", exe], stdin=subprocess.DEVNULL,
-                       capture_output=True, timeout=120)
+    arg = "%s,lo=0x%x,hi=0x%x" % (plugin, span[0], span[1])
+    try:
+        p = subprocess.run([qemu, "-plugin", arg, "-d", "plugin", exe], stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        return None
     m = re.search(rb"insns: (\d+)", p.stderr)
-    return int(m.group(1)) if m else None
+    if m is None:
+        die("%s with the plugin printed no count for %s:\n%s"
+            % (qemu, exe, p.stderr.decode(errors="replace")[-2000:]))
+    return int(m.group(1))
+
+
+def build(prog, ii, d, build_spec, zol, endian, work):
+    title, who, opts, isa = build_spec
+    obj = os.path.join(d, title + ".o")
+    if who == "zol":
+        asm = obj[:-2] + ".s"
+        e2e.run_step([zol, ii, "-o", asm, "-quiet"] + opts + e2e.ENDIANS[endian][3],
+                     "zol %s" % " ".join(opts))
+        e2e.assemble(asm, obj, endian, isa)
+    else:
+        e2e.compile_c(prog.path, obj, endian, opts[0])
+    exe = obj[:-2]
+    span = link_with_map(obj, exe, endian, work)
+    return exe, span
 
 
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--zol", default=os.path.join(ROOT, "build-rel", "zol"))
-    p.add_argument("--levels", default="-O0 -O2")
     p.add_argument("--endian", default="eb", choices=sorted(e2e.ENDIANS))
     p.add_argument("--work", default="/tmp/zol-code-quality")
+    p.add_argument("--only", default="", help="comma-separated program names")
     a = p.parse_args()
     work = os.path.abspath(a.work)
     os.makedirs(work, exist_ok=True)
-    plugin = build_plugin(work)
     zol = os.path.abspath(a.zol)
-    levels = a.levels.split()
-    ready = e2e.read_ready_list()
-    print("%-20s %5s %14s %14s %7s %9s %9s %7s" % ("program", "level", "zol insns", "clang insns",
-                                                 "ratio", "zol text", "clang text", "ratio"))
-    for name in sorted(ready):
+    if not os.access(zol, os.X_OK):
+        die("no zol at %s (give --zol)" % zol)
+    try:
+        e2e.need_tools("clang", "mcpp", e2e.AS, e2e.LD, e2e.AR, e2e.ENDIANS[a.endian][2])
+    except e2e.Failure as f:
+        die(str(f))
+    plugin = build_plugin(work)
+    names = sorted(e2e.read_ready_list())
+    if a.only:
+        wanted = a.only.split(",")
+        unknown = [n for n in wanted if n not in names]
+        if unknown:
+            die("not in zol-ready.txt: %s" % ", ".join(unknown))
+        names = wanted
+    titles = [b[0] for b in BUILDS]
+    print("Instructions executed in the program's own .text (runtime excluded), "
+          "then the size of that .text in bytes.")
+    print("%-22s" % "program" + "".join("%14s" % t for t in titles) + "%9s" % "O2/clang")
+    failures = []
+    for name in names:
         prog = e2e.Program(os.path.join(ROOT, "tests", "e2e", "programs", name + ".c"))
         if prog.no_oracle:
             continue
         d = e2e.out_dir(work, prog, a.endian, "quality")
         ii = os.path.join(d, name + ".i")
         e2e.preprocess(prog.path, ii, a.endian)
-        for level in levels:
-            row = []
-            for who in ("zol", "clang"):
-                obj = os.path.join(d, "%s%s.o" % (who, level))
-                try:
-                    if who == "zol":
-                        asm = obj[:-2] + ".s"
-                        e2e.run_step([zol, ii, "-o", asm, "-quiet", level] + e2e.ENDIANS[a.endian][3],
-                                     "zol")
-                        e2e.assemble(asm, obj, a.endian, "-mips1")
-                    else:
-                        e2e.compile_c(prog.path, obj, a.endian, level)
-                    e2e.link([obj], obj[:-2], a.endian, work)
-                    row.append((count(obj[:-2], a.endian, plugin), text_size(obj)))
-                except e2e.Failure:
-                    row.append((None, None))
-            (zi, zt), (ci, ct) = row
-            ratio = lambda x, y: "%.2f" % (x / y) if x and y else "-"
-            show = lambda v: str(v) if v is not None else "failed"
-            print("%-20s %5s %14s %14s %7s %9s %9s %7s" % (name, level, show(zi), show(ci),
-                                                         ratio(zi, ci), show(zt), show(ct),
-                                                         ratio(zt, ct)))
+        insns, sizes = [], []
+        for spec in BUILDS:
+            try:
+                exe, span = build(prog, ii, d, spec, zol, a.endian, work)
+                insns.append(count(exe, a.endian, plugin, span))
+                sizes.append(span[1] - span[0])
+            except e2e.Failure as f:
+                failures.append("%s %s: %s" % (name, spec[0], str(f).splitlines()[0]))
+                insns.append(None)
+                sizes.append(None)
+        show = lambda v: "%14d" % v if v is not None else "%14s" % "failed"
+        zo2, co2 = insns[titles.index("zol-O2")], insns[titles.index("clang-O2")]
+        ratio = "%9.2f" % (zo2 / co2) if zo2 and co2 else "%9s" % "-"
+        print("%-22s" % name + "".join(show(v) for v in insns) + ratio)
+        print("%-22s" % "  .text" + "".join(show(v) for v in sizes))
+    if failures:
+        sys.stderr.write("code-quality: %d build(s) failed:\n  %s\n"
+                         % (len(failures), "\n  ".join(failures)))
+        return 1
     return 0
 
 

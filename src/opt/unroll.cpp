@@ -6,7 +6,8 @@
 // unrolling).
 //
 // A loop whose count is known only at run time, counted by a signed or
-// unsigned comparison with a power of 2 as the step, is preconditioned:
+// unsigned comparison or by an inequality test with a power of 2 as the
+// step, is preconditioned:
 // tests in front of the loop run the remainder iterations (count modulo
 // the factor) through copies placed before it, and the loop itself is then
 // unrolled modulo the factor.
@@ -861,12 +862,14 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
 
 // Whether the loop can run its remainder iterations in front of an
 // unrolled body: the count is known, or the counter, its increment (a power
-// of 2) and its bound are.  Only a counter compared as a signed value,
-// moving towards its bound, is taken: then the number of passes follows
-// from the difference of the bound and the start.
+// of 2) and its bound are.  A counter compared for order, signed or
+// unsigned, moving towards its bound, or one compared for inequality is
+// taken: then the number of passes follows from the difference of the
+// bound and the start.
 bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, bool *unsigned_p,
-                         rtx loop_start, rtx loop_end) {
+                         bool *inequality_p, rtx loop_start, rtx loop_end) {
   *unsigned_p = false;
+  *inequality_p = false;
   if (loop_n_iterations > 0) {
     *initial_value = const0_rtx;
     *increment = const1_rtx;
@@ -917,27 +920,35 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, b
     return false;
   }
   // The run-time tests compare word values, signed or unsigned as the
-  // closing test does: a counter of another mode, an inequality test, or a
-  // counter moving away from its bound is left alone.  So is a loop whose
-  // closing test strength reduction rewrote after the count was taken
-  // (reversed to count down to zero, or moved to another counter): its
-  // start and bound are stale.  With a power of 2 as the step, a counter
-  // that moves towards its bound either reaches it without wrapping (and
-  // the count follows from the difference) or the loop never ends, in
-  // which case the unrolled loop does not end either.
+  // closing test does.  An inequality test counts by the difference of the
+  // bound and the start modulo 2^32 whatever the signedness of the counter,
+  // so it needs no test for a start past its bound.  Refused:
+  // - a counter moving away from its bound: a do-while loop entered on the
+  //   far side of the bound (i = 5; do ... i--; while (i < 1)) makes one
+  //   pass, while the remainder taken from the difference would pick two
+  //   or more; an unsigned one leaves by wrapping, which no remainder of
+  //   the difference tells either;
+  // - a loop whose closing test strength reduction moved to another counter
+  //   when the loop has other exits: the eliminated counter may then be
+  //   given its final value in front of the loop, so its start is lost;
+  // - a counter reversed to count down to zero (its start, step and bound
+  //   were taken before the reversal; such a loop has a known count and
+  //   does not get here), or one not held in a word.
   rtx last = insn_previous(loop_end);
   rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
   rtx_code code = comparison ? get_code(comparison) : UNKNOWN;
   bool upward = code == LT || code == LE || code == LTU || code == LEU;
   bool downward = code == GT || code == GE || code == GTU || code == GEU;
   *unsigned_p = code == LTU || code == LEU || code == GTU || code == GEU;
+  *inequality_p = code == NE;
   biv_class *bl = var_regno < max_reg_before_loop && reg_iv_type[var_regno] == iv_basic
                       ? reg_biv_class[var_regno]
                       : nullptr;
+  bool moved = comparison != nullptr && xexp(comparison, 0) != loop_iteration_var;
   if (bl == nullptr || bl->reversed || comparison == nullptr ||
-      xexp(comparison, 0) != loop_iteration_var || get_mode(loop_iteration_var) != word_mode ||
+      (moved && loop_exit_count(loop_start) != 0) || get_mode(loop_iteration_var) != word_mode ||
       (get_mode(final) != VOIDmode && get_mode(final) != word_mode) ||
-      !((upward && inc > 0) || (downward && inc < 0))) {
+      !(code == NE || (upward && inc > 0) || (downward && inc < 0))) {
     say("Preconditioning: Not a counted loop.\n");
     return false;
   }
@@ -1182,9 +1193,10 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   rtx final_value = nullptr;
   rtx increment = nullptr;
   bool unsigned_count = false;
+  bool inequality = false;
   if (kind == unroll_naive && copy_start == loop_start && strength_reduce_p &&
-      precondition_loop_p(&initial_value, &final_value, &increment, &unsigned_count, loop_start,
-                          loop_end)) {
+      precondition_loop_p(&initial_value, &final_value, &increment, &unsigned_count, &inequality,
+                          loop_start, loop_end)) {
     if (unroll_number > 4)
       unroll_number = 4;
     int32_t inc = intval(increment);
@@ -1214,8 +1226,10 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       // A start already at or past the bound: one pass, through the last
       // copy, whose own test then leaves the loop.
       rtx_code past = unsigned_count ? (neg_inc ? LEU : GEU) : (neg_inc ? LE : GE);
-      emit_cmp_insn(initial, final, past, nullptr, mode, unsigned_count ? 1 : 0, 0);
-      emit_branch_to(past, labels[1]);
+      if (!inequality) {
+        emit_cmp_insn(initial, final, past, nullptr, mode, unsigned_count ? 1 : 0, 0);
+        emit_branch_to(past, labels[1]);
+      }
       for (int i = 0; i < unroll_number - 1; i++) {
         int32_t c;
         rtx_code cmp;
