@@ -22,7 +22,7 @@ def build_plugin(work):
     so = os.path.join(work, "insn-count.so")
     src = os.path.join(HERE, "insn-count-plugin.c")
     if not os.path.exists(so) or os.path.getmtime(so) < os.path.getmtime(src):
-        e2e.run_step(["cc", "-shared", "-fPIC", "-O2", "-o", so, src], "building the plugin")
+        e2e.run_step(["clang", "-shared", "-fPIC", "-O2", "-o", so, src], "building the plugin")
     return so
 
 
@@ -37,7 +37,24 @@ def count(exe, endian, plugin):
     p = subprocess.run([qemu, "-plugin", plugin, "-d", "plugin", exe], stdin=subprocess.DEVNULL,
                        capture_output=True, timeout=120)
     m = re.search(rb"insns: (\d+)", p.stderr)
+    if m is None and b"insns:" not in p.stderr and b"plugin" in p.stderr.lower():
+        # qemu ran without the plugin: no row can be counted.
+        raise e2e.Failure("%s cannot load the counting plugin (a qemu-user built with plugin "
+                          "support is needed):\n%s" % (qemu, p.stderr.decode(errors="replace")[-1000:]))
     return int(m.group(1)) if m else None
+
+
+def check_tools(zol, endian):
+    """Stops, saying what to install or build, when a tool the table needs is missing."""
+    if not os.access(zol, os.X_OK):
+        sys.exit("code-quality: no zol binary at %s (build one: cmake -S . -B build-rel -G Ninja "
+                 "-DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build-rel)" % zol)
+    e2e.PACKAGES.setdefault("mips-linux-gnu-size", "binutils-mips-linux-gnu")
+    try:
+        e2e.need_tools("clang", "mcpp", e2e.AS, e2e.LD, e2e.AR, "mips-linux-gnu-size",
+                       e2e.ENDIANS[endian][2])
+    except e2e.Failure as f:
+        sys.exit("code-quality: %s" % f)
 
 
 def main():
@@ -48,11 +65,17 @@ def main():
     p.add_argument("--work", default="/tmp/zol-code-quality")
     a = p.parse_args()
     work = os.path.abspath(a.work)
-    os.makedirs(work, exist_ok=True)
-    plugin = build_plugin(work)
     zol = os.path.abspath(a.zol)
+    check_tools(zol, a.endian)
+    os.makedirs(work, exist_ok=True)
+    try:
+        plugin = build_plugin(work)
+        e2e.build_runtime(work)
+    except e2e.Failure as f:
+        sys.exit("code-quality: %s" % f)
     levels = a.levels.split()
     ready = e2e.read_ready_list()
+    failures = []
     print("%-20s %5s %14s %14s %7s %9s %9s %7s" % ("program", "level", "zol insns", "clang insns",
                                                  "ratio", "zol text", "clang text", "ratio"))
     for name in sorted(ready):
@@ -76,7 +99,8 @@ def main():
                         e2e.compile_c(prog.path, obj, a.endian, level)
                     e2e.link([obj], obj[:-2], a.endian, work)
                     row.append((count(obj[:-2], a.endian, plugin), text_size(obj)))
-                except e2e.Failure:
+                except e2e.Failure as f:
+                    failures.append("%s %s %s: %s" % (name, level, who, str(f).splitlines()[0]))
                     row.append((None, None))
             (zi, zt), (ci, ct) = row
             ratio = lambda x, y: "%.2f" % (x / y) if x and y else "-"
@@ -84,6 +108,10 @@ def main():
             print("%-20s %5s %14s %14s %7s %9s %9s %7s" % (name, level, show(zi), show(ci),
                                                          ratio(zi, ci), show(zt), show(ct),
                                                          ratio(zt, ct)))
+    if failures:
+        sys.stderr.write("code-quality: %d builds or runs failed:\n  %s\n"
+                         % (len(failures), "\n  ".join(failures)))
+        return 1
     return 0
 
 
