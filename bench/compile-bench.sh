@@ -15,6 +15,17 @@ zol=${1:-build-rel/zol}
 shift || true
 levels=("$@")
 [ ${#levels[@]} -gt 0 ] || levels=(-O0 -O2)
+
+# What the rows need; a missing one stops the run with what to do.
+die() { echo "compile-bench: $*" >&2; exit 2; }
+[ -x "$zol" ] || die "no zol binary at $zol (build one: cmake -S . -B build-rel -G Ninja" \
+  "-DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build-rel)"
+[ -x /usr/bin/time ] || die "no /usr/bin/time to measure with (apt-get install time)"
+command -v clang >/dev/null || die "no clang to compare with (apt-get install clang)"
+command -v awk >/dev/null || die "no awk (apt-get install gawk)"
+echo 'int f(void) { return 0; }' | clang --target=mips-linux-gnu -S -x c - -o /dev/null 2>/dev/null ||
+  die "clang cannot compile for mips-linux-gnu (its MIPS target is needed)"
+failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -49,10 +60,12 @@ row() {
   local kind=$1 level=$2 src=$3
   local lines; lines=$(wc -l < "$src")
   local z c
-  z=$(measure "$zol" -quiet "$level" "$src" -o "$work/out.s" 2>/dev/null) || {
-    printf "%-22s %3s %8d lines  zol failed\n" "$kind" "$level" "$lines"; return 0; }
-  c=$(measure clang --target=mips-linux-gnu "$level" -w -S -x c "$src" -o "$work/clang.s" 2>/dev/null) || {
-    printf "%-22s %3s %8d lines  clang cannot build it\n" "$kind" "$level" "$lines"; return 0; }
+  z=$(measure "$zol" -quiet "$level" "$src" -o "$work/out.s") || {
+    printf "%-22s %3s %8d lines  zol failed\n" "$kind" "$level" "$lines"
+    failures=$((failures + 1)); return 0; }
+  c=$(measure clang --target=mips-linux-gnu "$level" -w -S -x c "$src" -o "$work/clang.s") || {
+    printf "%-22s %3s %8d lines  clang cannot build it\n" "$kind" "$level" "$lines"
+    failures=$((failures + 1)); return 0; }
   read -r zt zm <<<"$z"
   read -r ct cm <<<"$c"
   awk -v k="$kind" -v o="$level" -v l="$lines" -v zt="$zt" -v zm="$zm" -v ct="$ct" -v cm="$cm" 'BEGIN {
@@ -69,7 +82,15 @@ run() { # kind n
 for n in 1000 10000 100000; do run decls "$n"; done
 for n in 100 1000 10000; do run function "$n"; done
 for n in 10 50 200; do run nesting "$n"; done
+corpus=0
 for ii in build-rel/tests/e2e/out/*-eb/zol/*.i; do
   [ -f "$ii" ] || continue
+  corpus=1
   for level in "${levels[@]}"; do row "$(basename "$ii" .i)" "$level" "$ii"; done
 done
+[ "$corpus" = 1 ] || echo "compile-bench: no corpus rows: the preprocessed execution-test" \
+  "programs come from an e2e run in build-rel (ctest --test-dir build-rel -L e2e)" >&2
+if [ "$failures" -gt 0 ]; then
+  echo "compile-bench: $failures rows failed (their messages are above)" >&2
+  exit 1
+fi

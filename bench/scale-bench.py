@@ -189,8 +189,11 @@ def main():
                     for size, path in files.items():
                         zt[size] = median_run([a.zol, "-quiet", level, path, "-o", os.devnull],
                                               "zol %s %s" % (level, name), a.runs)
+                    # The nesting shape goes deeper than clang's default limit of
+                    # 256 brackets.
                     ct = median_run([a.clang, "--target=mips-linux-gnu", "-march=mips2", "-S",
-                                     level, "-w", files[4 * n], "-o", os.devnull],
+                                     level, "-w", "-fbracket-depth=100000", files[4 * n],
+                                     "-o", os.devnull],
                                     "clang %s %s" % (level, name), a.runs)
                     t_small, t_big = zt[n][0], zt[4 * n][0]
                     growth = t_big / t_small if t_small > 0.005 else float("nan")

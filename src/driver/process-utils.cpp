@@ -226,7 +226,13 @@ int64_t get_run_time() {
          static_cast<int64_t>(usage.ru_stime.tv_sec) * 1000000 + usage.ru_stime.tv_usec;
 }
 
+// A timer from which nested measurements were taken away (the parse time,
+// a row's time less the jump passes it ran) can come out a few ticks below
+// zero, as the processor time is sampled: it prints as no time, never as a
+// negative or split figure.
 void print_time(const char *name, int64_t total) {
+  if (total < 0)
+    total = 0;
   std::fprintf(stderr, "time in %s: %" PRId64 ".%06d\n", name, total / 1000000,
                static_cast<int>(total % 1000000));
 }

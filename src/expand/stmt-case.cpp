@@ -85,6 +85,7 @@ void expand_start_case(int exit_flag, tree expr, tree type, const char *printnam
   nesting_entry *cs = push_nesting_entry(nesting_kind::case_stmt, &S.case_stack);
   cs->exit_label = exit_flag ? gen_label_rtx() : nullptr;
   cs->data.case_stmt.cases = nullptr;
+  cs->data.case_stmt.last_case = nullptr;
   cs->data.case_stmt.default_label = nullptr;
   cs->data.case_stmt.index = expr;
   cs->data.case_stmt.index_type = type;
@@ -101,6 +102,7 @@ void expand_start_case_dummy() {
   nesting_entry *cs = push_nesting_entry(nesting_kind::case_stmt, &S.case_stack);
   cs->exit_label = nullptr;
   cs->data.case_stmt.cases = nullptr;
+  cs->data.case_stmt.last_case = nullptr;
   cs->data.case_stmt.start_insn = nullptr;
   cs->data.case_stmt.index_type = nullptr;
   cs->data.case_stmt.default_label = nullptr;
@@ -112,6 +114,27 @@ void expand_end_case_dummy() {
 
 tree case_index_expr_type() {
   return S.case_stack ? S.case_stack->data.case_stmt.index->type : nullptr;
+}
+
+// Where a case whose values start at low goes in the ascending list of
+// cs: the link to the first node that does not end below low.  A case past
+// the last node goes at the end without a walk.
+static case_node **case_insertion_point(nesting_entry *cs, tree low) {
+  case_node *last = cs->data.case_stmt.last_case;
+  if (last && tree_int_cst_lt(last->high, low))
+    return &last->right;
+  case_node **l = &cs->data.case_stmt.cases;
+  while (*l && tree_int_cst_lt((*l)->high, low))
+    l = &(*l)->right;
+  return l;
+}
+
+// Links n in at l and keeps the end of the list.
+static void insert_case(nesting_entry *cs, case_node **l, case_node *n) {
+  n->right = *l;
+  *l = n;
+  if (n->right == nullptr)
+    cs->data.case_stmt.last_case = n;
 }
 
 int pushcase(tree value, case_value_converter converter, tree label, tree *duplicate) {
@@ -136,9 +159,7 @@ int pushcase(tree value, case_value_converter converter, tree label, tree *dupli
     }
     cs->data.case_stmt.default_label = label;
   } else {
-    case_node **l = &cs->data.case_stmt.cases;
-    while (*l && tree_int_cst_lt((*l)->high, value))
-      l = &(*l)->right;
+    case_node **l = case_insertion_point(cs, value);
     if (*l && !tree_int_cst_lt(value, (*l)->low)) {
       *duplicate = (*l)->label;
       return 2;
@@ -146,10 +167,9 @@ int pushcase(tree value, case_value_converter converter, tree label, tree *dupli
     auto *n = reinterpret_cast<case_node *>(oballoc(sizeof(case_node)));
     n->left = nullptr;
     n->parent = nullptr;
-    n->right = *l;
     n->low = n->high = copy_node(value);
     n->label = label;
-    *l = n;
+    insert_case(cs, l, n);
   }
   expand_label(label);
   return 0;
@@ -179,9 +199,7 @@ int pushcase_range(tree value1, tree value2, case_value_converter converter, tre
   if (tree_int_cst_equal(value1, value2))
     return pushcase(value1, converter, label, duplicate);
 
-  case_node **l = &cs->data.case_stmt.cases;
-  while (*l && tree_int_cst_lt((*l)->high, value1))
-    l = &(*l)->right;
+  case_node **l = case_insertion_point(cs, value1);
   if (*l && !tree_int_cst_lt(value2, (*l)->low)) {
     *duplicate = (*l)->label;
     return 2;
@@ -189,11 +207,10 @@ int pushcase_range(tree value1, tree value2, case_value_converter converter, tre
   auto *n = reinterpret_cast<case_node *>(oballoc(sizeof(case_node)));
   n->left = nullptr;
   n->parent = nullptr;
-  n->right = *l;
   n->low = copy_node(value1);
   n->high = copy_node(value2);
   n->label = label;
-  *l = n;
+  insert_case(cs, l, n);
   expand_label(label);
   return 0;
 }

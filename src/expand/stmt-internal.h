@@ -54,6 +54,9 @@ struct nesting_entry {
     struct {
       rtx start_insn; // the dispatch code goes after it; null for a dummy
       case_node *cases;
+      // The last node of cases while they are being pushed: cases mostly
+      // come in ascending order and go at the end.
+      case_node *last_case;
       tree default_label;
       tree index;
       tree index_type;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "combine/combine.h"
@@ -41,6 +42,11 @@ namespace {
 std::vector<rtx> jump_chain_storage;
 // One more than the largest uid in the chain when the pass started.
 int start_max_uid;
+// Counts the changes to the insn chain and to patterns that the rewriting
+// loop makes: cross-jumping's indexes of the jump chains hold for one value.
+uint64_t cross_jump_generation;
+// Releases cross-jumping's indexes at the end of a pass.
+void drop_cross_jump_indexes();
 
 void reset_jump_state() {
   jump_chain = nullptr;
@@ -48,6 +54,7 @@ void reset_jump_state() {
   start_max_uid = 0;
   jump_chain_storage.clear();
   can_reach_end = 0;
+  drop_cross_jump_indexes();
 }
 state_reset_registration reset_jump(state_scope::translation_unit, reset_jump_state, "jump");
 
@@ -306,6 +313,7 @@ void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
         rtx after = next_nonnote_insn(insn);
         if (after && simplejump_p(after)) {
           rtx before = insn_previous(insn);
+          ++cross_jump_generation;
           if (duplicate_loop_exit_test(insn)) {
             changed = 1;
             next = before ? insn_next(before) : get_insns();
@@ -345,6 +353,8 @@ void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
         }
       }
       changed |= r.changed;
+      if (r.changed)
+        ++cross_jump_generation;
       next = r.next;
     }
     first = false;
@@ -401,6 +411,7 @@ void jump_optimize(rtx f, int cross_jump, int noop_moves, int after_regscan) {
   if (!reload_completed && after_regscan)
     delete_dead_sets(f);
   rewriting_loop(f, cross_jump, after_regscan);
+  drop_cross_jump_indexes();
   delete_repeated_line_notes(f);
   insert_return(f);
 
@@ -561,8 +572,10 @@ bool jump_rewrite_around_jump(jump_rewrite &r) {
     r.next = r.insn;
     r.changed = 1;
   }
-  if (label && --code_label_use_count(label) == 0)
+  if (label && --code_label_use_count(label) == 0) {
     delete_insn(label);
+    ++cross_jump_generation;
+  }
   return true;
 }
 
@@ -1171,7 +1184,10 @@ bool match_through_constant_notes(rtx i1, rtx i2) {
     cancel_changes(0);
     return false;
   }
-  return apply_change_group() != 0;
+  if (apply_change_group() == 0)
+    return false;
+  ++cross_jump_generation;
+  return true;
 }
 
 // The longest run of equal insns ending before e1 and before e2, when it
@@ -1259,11 +1275,187 @@ void do_cross_jump(rtx jump, rtx newjpos, rtx newlpos) {
   }
 }
 
+// The other jumps of a chain (the jumps to one label, or the returns) that
+// find_cross_jump has to try for a jump, without walking the whole chain.
+//
+// find_cross_jump(e1, e2, 2) gives a result or changes anything only when the
+// insns just before e1 and e2 match (equal, or made equal by their constant
+// notes); and when the insn before that on e1's side is an insn or a call
+// (neither a label that ends the run nor a jump whose label may lower the
+// minimum), only when the second pair matches too.  Equal insns hash alike
+// (rtx_renumbered_hash), as do insns whose constant notes could make them
+// equal (constant_note_key), so each chain is indexed by those hashes of the
+// first one or two insns before each of its jumps: the jumps outside the
+// buckets of e1's keys would give no result and change nothing.  The
+// candidates are tried in chain order, as the walk of the whole chain would.
+constexpr size_t cross_jump_index_threshold = 16;
+
+uint64_t key_step(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+// The hash of insn for a direct match with another: equal insns have
+// the same code and patterns equal after allocation.
+uint64_t insn_match_key(rtx insn) {
+  return key_step(static_cast<uint64_t>(insn->code), rtx_renumbered_hash(insn_pattern(insn)));
+}
+
+// Whether match_through_constant_notes could find insn equal to another,
+// and then a key that both have: same code, same pattern code and
+// rtx_equal_p constants in their notes (same code, mode and value).
+bool constant_note_key(rtx insn, uint64_t *key) {
+  rtx note = equal_or_equiv_note(insn);
+  if (note == nullptr || !constant_p(xexp(note, 0)))
+    return false;
+  rtx datum = xexp(note, 0);
+  uint64_t h = key_step(0x4e, static_cast<uint64_t>(insn->code));
+  h = key_step(h, static_cast<uint64_t>(insn_pattern(insn)->code));
+  h = key_step(h, static_cast<uint64_t>(datum->code));
+  h = key_step(h, static_cast<uint64_t>(datum->mode));
+  if (datum->code == CONST_INT)
+    h = key_step(h, static_cast<uint64_t>(intval(datum)));
+  *key = h;
+  return true;
+}
+
+// The insn before x as find_cross_jump steps back on the side of its
+// second jump (labels are passed over).
+rtx prev_insn_skipping_labels(rtx x) {
+  x = prev_nonnote_insn(x);
+  while (x && x->code == CODE_LABEL)
+    x = prev_nonnote_insn(x);
+  return x;
+}
+
+using position_lists = std::unordered_map<uint64_t, std::vector<int>>;
+
+struct cross_jump_index {
+  uint64_t generation = 0;
+  std::vector<rtx> members; // the chain, in order
+  position_lists first;        // by the key of the insn before the jump
+  position_lists first_two;    // by the keys of the two insns before it
+  position_lists first_note;   // by the constant-note key of the insn before it
+  position_lists second_note;  // by the first's key and the second's note key
+};
+
+std::unordered_map<int, cross_jump_index> cross_jump_indexes;
+
+void drop_cross_jump_indexes() {
+  cross_jump_indexes.clear();
+  ++cross_jump_generation;
+}
+
+void build_cross_jump_index(cross_jump_index &x, int chain) {
+  x.members.clear();
+  x.first.clear();
+  x.first_two.clear();
+  x.first_note.clear();
+  x.second_note.clear();
+  x.generation = cross_jump_generation;
+  for (rtx other = jump_chain[chain]; other; other = jump_chain[insn_uid(other)]) {
+    int pos = static_cast<int>(x.members.size());
+    x.members.push_back(other);
+    // find_cross_jump matches nothing when this is not an insn, a jump or a
+    // call.
+    rtx a = prev_insn_skipping_labels(other);
+    if (a == nullptr || !real_insn_code_p(a->code))
+      continue;
+    uint64_t h1 = insn_match_key(a), note;
+    x.first[h1].push_back(pos);
+    if (constant_note_key(a, &note))
+      x.first_note[note].push_back(pos);
+    rtx b = prev_insn_skipping_labels(a);
+    if (b == nullptr || !real_insn_code_p(b->code))
+      continue;
+    x.first_two[key_step(h1, insn_match_key(b))].push_back(pos);
+    if (constant_note_key(b, &note))
+      x.second_note[key_step(h1, note)].push_back(pos);
+  }
+}
+
+void add_positions(const position_lists &lists, uint64_t key, std::vector<int> &out) {
+  auto it = lists.find(key);
+  if (it != lists.end())
+    out.insert(out.end(), it->second.begin(), it->second.end());
+}
+
+// Whether the chain is long enough for an index to pay.
+bool long_chain_p(int chain) {
+  size_t n = 0;
+  for (rtx other = jump_chain[chain]; other && n < cross_jump_index_threshold;
+       other = jump_chain[insn_uid(other)])
+    ++n;
+  return n >= cross_jump_index_threshold;
+}
+
+// The first jump of the chain at index, in chain order, that find_cross_jump
+// merges jump with: f1 and f2 get its result.  wanted says which other
+// jumps of the chain are candidates at all.
+template <typename Wanted>
+void cross_jump_in_chain(rtx jump, int chain, Wanted wanted, rtx *f1, rtx *f2) {
+  *f1 = *f2 = nullptr;
+  auto walk_from = [&](rtx other) {
+    for (; other; other = jump_chain[insn_uid(other)]) {
+      if (other == jump || !wanted(other))
+        continue;
+      find_cross_jump(jump, other, 2, f1, f2);
+      if (*f1)
+        return;
+    }
+  };
+  if (!long_chain_p(chain)) {
+    walk_from(jump_chain[chain]);
+    return;
+  }
+
+  rtx a = prev_nonnote_insn(jump);
+  if (a == nullptr || !real_insn_code_p(a->code))
+    return;
+  cross_jump_index &index = cross_jump_indexes[chain];
+  if (index.generation != cross_jump_generation || index.members.empty())
+    build_cross_jump_index(index, chain);
+
+  std::vector<int> positions;
+  uint64_t h1 = insn_match_key(a), note;
+  if (constant_note_key(a, &note))
+    add_positions(index.first_note, note, positions);
+  rtx b = prev_nonnote_insn(a);
+  if (b && (b->code == INSN || b->code == CALL_INSN)) {
+    add_positions(index.first_two, key_step(h1, insn_match_key(b)), positions);
+    if (constant_note_key(b, &note))
+      add_positions(index.second_note, key_step(h1, note), positions);
+  } else {
+    add_positions(index.first, h1, positions);
+  }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+
+  uint64_t generation = cross_jump_generation;
+  for (int pos : positions) {
+    rtx other = index.members[static_cast<size_t>(pos)];
+    if (other == jump || !wanted(other))
+      continue;
+    find_cross_jump(jump, other, 2, f1, f2);
+    if (*f1)
+      return;
+    // Constant notes made a pair equal: the keys no longer hold, and the
+    // rest of the chain is walked whole.
+    if (cross_jump_generation != generation) {
+      walk_from(jump_chain[insn_uid(other)]);
+      return;
+    }
+  }
+}
+
 } // namespace
 
 void jump_cross_jump(jump_rewrite &r) {
   if (!r.cross_jump)
     return;
+  // The rewrites before this one may have changed the chain.
+  if (r.changed)
+    ++cross_jump_generation;
   rtx jump = r.insn;
   rtx label = jump_label_of(jump);
   rtx f1 = nullptr, f2 = nullptr;
@@ -1288,15 +1480,11 @@ void jump_cross_jump(jump_rewrite &r) {
 
   if (simplejump_p(jump) && label) {
     find_cross_jump(jump, label, 1, &f1, &f2);
-    if (f1 == nullptr && insn_uid(label) < start_max_uid && insn_uid(label) < max_jump_chain) {
-      for (rtx other = jump_chain[insn_uid(label)]; other; other = jump_chain[insn_uid(other)]) {
-        if (other == jump || jump_label_of(other) != label || insn_deleted(other))
-          continue;
-        find_cross_jump(jump, other, 2, &f1, &f2);
-        if (f1)
-          break;
-      }
-    }
+    if (f1 == nullptr && insn_uid(label) < start_max_uid && insn_uid(label) < max_jump_chain)
+      cross_jump_in_chain(
+          jump, insn_uid(label),
+          [label](rtx other) { return jump_label_of(other) == label && !insn_deleted(other); },
+          &f1, &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;
@@ -1306,13 +1494,10 @@ void jump_cross_jump(jump_rewrite &r) {
   }
 
   if (insn_pattern(jump)->code == RETURN) {
-    for (rtx other = jump_chain[0]; other; other = jump_chain[insn_uid(other)]) {
-      if (other == jump || insn_deleted(other) || insn_pattern(other)->code != RETURN)
-        continue;
-      find_cross_jump(jump, other, 2, &f1, &f2);
-      if (f1)
-        break;
-    }
+    cross_jump_in_chain(
+        jump, 0,
+        [](rtx other) { return !insn_deleted(other) && insn_pattern(other)->code == RETURN; },
+        &f1, &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;

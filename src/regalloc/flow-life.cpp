@@ -2,6 +2,7 @@
 // backward fixed-point iteration over the blocks, then the final pass over
 // every block; and the two queries of the uninitialised-variable warnings.
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -38,11 +39,6 @@ bool no_op_pattern_p(rtx pat) {
   return copies;
 }
 
-void ior_regset(regset to, const uint32_t *from) {
-  for (int w = 0; w < regset_size; w++)
-    to[w] |= from[w];
-}
-
 } // namespace
 
 void life_analysis(rtx f, int nregs) {
@@ -53,14 +49,54 @@ void life_analysis(rtx f, int nregs) {
   std::vector<rtx> next_use(static_cast<size_t>(nregs > 0 ? nregs : 1), nullptr);
   reg_next_use = next_use.data();
 
+  // Per block, the registers live at its end as its successors say
+  // (live_at_end, ascending), and those of them that came since the block
+  // was last looked at (pending): the registers live at its end when it was
+  // last looked at are the rest.  significant holds the registers each
+  // block sets, found on the first pass.  The lists hold what is live
+  // across blocks and what each block sets, which for a long function is
+  // far less than a register set per block.
   size_t blocks = static_cast<size_t>(n_basic_blocks > 0 ? n_basic_blocks : 1);
   size_t words = static_cast<size_t>(regset_size);
-  std::vector<uint32_t> live_space(blocks * words), new_live_space(blocks * words),
-      significant_space(blocks * words);
-  std::vector<regset> live_at_end(blocks), new_live_at_end(blocks), significant(blocks);
-  init_regset_vector(live_at_end.data(), live_space.data(), n_basic_blocks, regset_bytes);
-  init_regset_vector(new_live_at_end.data(), new_live_space.data(), n_basic_blocks, regset_bytes);
-  init_regset_vector(significant.data(), significant_space.data(), n_basic_blocks, regset_bytes);
+  std::vector<std::vector<int>> live_at_end(blocks), pending(blocks), significant(blocks);
+  std::vector<uint32_t> scratch(words > 0 ? words : 1);
+  std::vector<char> in_significant(words * 32 + 1, 0);
+  std::vector<int> from_regs, merged;
+
+  // The registers of a register set, ascending, into out.
+  auto regs_of = [&](const uint32_t *set, std::vector<int> &out) {
+    out.clear();
+    for (size_t w = 0; w < words; w++)
+      for (uint32_t bits = set[w]; bits; bits &= bits - 1)
+        out.push_back(static_cast<int>(w) * 32 + __builtin_ctz(bits));
+  };
+  // Adds the registers of from to those live at the end of block to.
+  auto add_live_at_end = [&](size_t to, const uint32_t *from) {
+    regs_of(from, from_regs);
+    std::vector<int> &live = live_at_end[to];
+    merged.clear();
+    size_t j = 0;
+    for (int r : from_regs) {
+      while (j < live.size() && live[j] < r)
+        merged.push_back(live[j++]);
+      if (j < live.size() && live[j] == r) {
+        merged.push_back(live[j++]);
+      } else {
+        merged.push_back(r);
+        pending[to].push_back(r);
+      }
+    }
+    while (j < live.size())
+      merged.push_back(live[j++]);
+    live.swap(merged);
+  };
+  // The registers live at the end of block b as a register set in scratch.
+  auto live_at_end_set = [&](size_t b) {
+    std::fill(scratch.begin(), scratch.end(), 0u);
+    for (int r : live_at_end[b])
+      set_regno_reg_set(scratch.data(), r);
+    return scratch.data();
+  };
 
   for (rtx insn = f; insn; insn = insn_next(insn)) {
     rtx_code code = insn->code;
@@ -85,9 +121,11 @@ void life_analysis(rtx f, int nregs) {
 
   if (n_basic_blocks > 0) {
     int last = n_basic_blocks - 1;
+    std::vector<int> &seeds = live_at_end[static_cast<size_t>(last)];
     auto seed = [&](int regno) {
-      set_regno_reg_set(live_at_end[static_cast<size_t>(last)], regno);
-      set_regno_reg_set(new_live_at_end[static_cast<size_t>(last)], regno);
+      auto at = std::lower_bound(seeds.begin(), seeds.end(), regno);
+      if (at == seeds.end() || *at != regno)
+        seeds.insert(at, regno);
     };
     if (!current_function_calls_alloca && flag_omit_frame_pointer)
       seed(stack_pointer_regnum);
@@ -102,42 +140,43 @@ void life_analysis(rtx f, int nregs) {
     changed = false;
     for (int i = n_basic_blocks - 1; i >= 0; i--) {
       size_t b = static_cast<size_t>(i);
-      bool consider = first_pass, must_rescan = first_pass;
-      if (!first_pass)
-        for (int w = 0; w < regset_size; w++) {
-          uint32_t fresh = new_live_at_end[b][w] & ~live_at_end[b][w];
-          if (fresh) {
-            consider = true;
-            if (fresh & significant[b][w])
-              must_rescan = true;
-          }
-        }
+      bool consider = first_pass || !pending[b].empty(), must_rescan = first_pass;
       if (!consider)
         continue;
+      if (!first_pass) {
+        for (int r : significant[b])
+          in_significant[static_cast<size_t>(r)] = 1;
+        for (int r : pending[b])
+          if (in_significant[static_cast<size_t>(r)])
+            must_rescan = true;
+        for (int r : significant[b])
+          in_significant[static_cast<size_t>(r)] = 0;
+      }
       changed = true;
       regset start = basic_block_live_at_start[b];
       if (must_rescan) {
-        std::memcpy(live_at_end[b], new_live_at_end[b], static_cast<size_t>(regset_bytes));
-        std::memcpy(start, live_at_end[b], static_cast<size_t>(regset_bytes));
+        std::memcpy(start, live_at_end_set(b), static_cast<size_t>(regset_bytes));
+        if (first_pass)
+          std::fill(scratch.begin(), scratch.end(), 0u);
         propagate_block(start, basic_block_head[b], basic_block_end[b], 0,
-                        first_pass ? significant[b] : nullptr, i);
+                        first_pass ? scratch.data() : nullptr, i);
+        if (first_pass)
+          regs_of(scratch.data(), significant[b]);
       } else {
         // The newly needed registers pass through the block unchanged.
-        for (int w = 0; w < regset_size; w++) {
-          uint32_t fresh = new_live_at_end[b][w] & ~live_at_end[b][w];
-          start[w] |= fresh;
-          live_at_end[b][w] |= fresh;
-        }
+        for (int r : pending[b])
+          set_regno_reg_set(start, r);
       }
+      pending[b].clear();
       if (basic_block_drops_in[b] && i > 0)
-        ior_regset(new_live_at_end[b - 1], start);
+        add_live_at_end(b - 1, start);
       rtx head = basic_block_head[b];
       if (head->code == CODE_LABEL)
         if (const std::vector<rtx> *refs = references_to_label(head))
           for (rtx from : *refs) {
             int fb = block_of_insn(from);
             if (fb >= 0 && fb < n_basic_blocks)
-              ior_regset(new_live_at_end[static_cast<size_t>(fb)], start);
+              add_live_at_end(static_cast<size_t>(fb), start);
           }
     }
     first_pass = false;
@@ -150,8 +189,8 @@ void life_analysis(rtx f, int nregs) {
 
   max_scratch = 0;
   for (int i = 0; i < n_basic_blocks; i++)
-    propagate_block(live_at_end[static_cast<size_t>(i)], basic_block_head[i], basic_block_end[i], 1,
-                    nullptr, i);
+    propagate_block(live_at_end_set(static_cast<size_t>(i)), basic_block_head[i],
+                    basic_block_end[i], 1, nullptr, i);
 
   for (int r = first_pseudo_register; r < nregs; r++)
     if (regno_reg_set_p(r, regs_live_at_setjmp) && regno_reg_rtx && r < reg_rtx_no &&

@@ -824,6 +824,99 @@ int rtx_renumbered_equal_p(rtx x, rtx y) {
   return 1;
 }
 
+static uint64_t hash_step(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+// Spreads the bits of h, so that a sum of two operands' hashes stays specific.
+static uint64_t hash_spread(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
+}
+
+static uint64_t hash_string(uint64_t h, const char *s) {
+  uint64_t v = 1469598103934665603ULL;
+  for (; s && *s; ++s)
+    v = (v ^ static_cast<unsigned char>(*s)) * 1099511628211ULL;
+  return hash_step(h, v);
+}
+
+uint64_t rtx_renumbered_hash(rtx x) {
+  if (x == nullptr)
+    return 0x51;
+  if (reg_or_subreg_of_reg_p(x)) {
+    uint64_t h = hash_step(0x52, static_cast<uint64_t>(x->mode));
+    if (reg_renumber == nullptr) {
+      // Compared by rtx_equal_p: the code, the register and the word.
+      h = hash_step(h, static_cast<uint64_t>(x->code));
+      if (x->code == SUBREG)
+        return hash_step(hash_step(h, static_cast<uint64_t>(reg_number(subreg_reg(x)))),
+                         static_cast<uint64_t>(subreg_word(x)));
+      return hash_step(h, static_cast<uint64_t>(reg_number(x)));
+    }
+    int regno, word;
+    renumbered_reg(x, &regno, &word);
+    return hash_step(hash_step(h, static_cast<uint64_t>(regno)), static_cast<uint64_t>(word));
+  }
+
+  rtx_code code = x->code;
+  uint64_t h = hash_step(0x53, static_cast<uint64_t>(code));
+  switch (code) {
+  case PC:
+  case CC0:
+  case ADDR_VEC:
+  case ADDR_DIFF_VEC:
+  case LABEL_REF:
+    return h;
+  case CONST_INT:
+    return hash_step(h, static_cast<uint64_t>(intval(x)));
+  case SYMBOL_REF:
+    return hash_string(h, symbol_ref_name(x));
+  default:
+    break;
+  }
+
+  h = hash_step(h, static_cast<uint64_t>(x->mode));
+  char cls = rtx_class[code];
+  if (code == EQ || code == NE || cls == 'c')
+    return hash_step(h, hash_spread(rtx_renumbered_hash(xexp(x, 0))) +
+                            hash_spread(rtx_renumbered_hash(xexp(x, 1))));
+  if (cls == '<' || cls == '2')
+    return hash_step(hash_step(h, rtx_renumbered_hash(xexp(x, 0))),
+                     rtx_renumbered_hash(xexp(x, 1)));
+  if (cls == '1')
+    return hash_step(h, rtx_renumbered_hash(xexp(x, 0)));
+
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'w':
+    case 'i':
+      h = hash_step(h, static_cast<uint64_t>(xint(x, i)));
+      break;
+    case 's':
+      h = hash_string(h, xstr(x, i));
+      break;
+    case 'e':
+      h = hash_step(h, rtx_renumbered_hash(xexp(x, i)));
+      break;
+    case 'E':
+      h = hash_step(h, static_cast<uint64_t>(xveclen(x, i)));
+      for (int j = xveclen(x, i) - 1; j >= 0; j--)
+        h = hash_step(h, rtx_renumbered_hash(xvecexp(x, i, j)));
+      break;
+    default:
+      break;
+    }
+  }
+  return h;
+}
+
 int true_regnum(rtx x) {
   if (x->code == REG) {
     int r = reg_number(x);

@@ -477,6 +477,10 @@ int redirect_exp(rtx *location, rtx old_label, rtx new_label, rtx insn);
 void redirect_tablejump(rtx jump, rtx new_label);
 void delete_from_jump_chain(rtx jump);
 int rtx_renumbered_equal_p(rtx x, rtx y);
+// A hash that agrees with rtx_renumbered_equal_p: two rtxes it finds equal
+// hash alike (labels count by code alone, registers by mode and the hard
+// register they were given, commutative operands in either order).
+uint64_t rtx_renumbered_hash(rtx x);
 int true_regnum(rtx x);
 
 // ---- Register scan ------------------------------------------------------------------------

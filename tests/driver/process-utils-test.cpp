@@ -292,6 +292,15 @@ TEST(Timers, ReportFormatBeyond32Bits) {
             "time in parse: 5000.000123\ntime in final: 0.000042\n");
 }
 
+TEST(Timers, ATimerBelowZeroPrintsAsNoTime) {
+  testing::internal::CaptureStderr();
+  print_time("parse", -2);
+  print_time("cse", -1000001);
+  print_time("flow", 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "time in parse: 0.000000\ntime in cse: 0.000000\ntime in flow: 0.000000\n");
+}
+
 // ---- getpwd -------------------------------------------------------------------
 
 struct pwd_case {

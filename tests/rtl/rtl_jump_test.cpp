@@ -375,6 +375,56 @@ TEST_F(Jumps, RenumberedEqualityAfterAllocation) {
   reg_renumber = nullptr;
 }
 
+// Cross-jumping indexes jumps by this hash: whatever rtx_renumbered_equal_p
+// finds equal must hash alike, and the usual differences should not.
+TEST_F(Jumps, RenumberedHashAgreesWithRenumberedEquality) {
+  int16_t renumber[100];
+  for (auto &r : renumber)
+    r = -1;
+  renumber[80] = 4;
+  renumber[81] = 7;
+  renumber[82] = 7;
+  rtx l1 = gen_label_rtx(), l2 = gen_label_rtx();
+  emit_label(l1);
+  emit_label(l2);
+  emit_insn(set(reg(SImode, 9), cint(0)));
+  struct row {
+    rtx a, b;
+    bool allocated;
+  };
+  auto mem = [](rtx addr) { return gen_rtx(MEM, SImode, addr); };
+  const row rows[] = {
+      // Equal.
+      {gen_rtx(SUBREG, SImode, reg(DImode, 80), 1), reg(SImode, 5), true},
+      {reg(SImode, 81), reg(SImode, 82), true},
+      {gen_rtx(PLUS, SImode, reg(SImode, 81), cint(4)), gen_rtx(PLUS, SImode, cint(4), reg(SImode, 7)),
+       true},
+      {gen_rtx(EQ, SImode, reg(SImode, 81), cint(0)), gen_rtx(EQ, SImode, cint(0), reg(SImode, 82)),
+       true},
+      {set(pc_rtx, label_ref(l1)), set(pc_rtx, label_ref(l2)), true},
+      {set(mem(reg(SImode, 81)), reg(SImode, 80)), set(mem(reg(SImode, 7)), reg(SImode, 4)), true},
+      {reg(SImode, 81), reg(SImode, 81), false},
+      // Different.
+      {reg(SImode, 81), reg(SImode, 80), true},
+      {reg(SImode, 81), reg(HImode, 81), true},
+      {reg(SImode, 81), reg(SImode, 82), false},
+      {gen_rtx(SUBREG, SImode, reg(DImode, 83), 0), gen_rtx(SUBREG, SImode, reg(DImode, 83), 1), true},
+      {cint(1), cint(2), true},
+      {gen_rtx(MINUS, SImode, reg(SImode, 81), cint(4)),
+       gen_rtx(MINUS, SImode, cint(4), reg(SImode, 7)), true},
+      {set(reg(SImode, 81), cint(3)), set(reg(SImode, 81), cint(5)), true},
+  };
+  int i = 0;
+  for (const row &r : rows) {
+    reg_renumber = r.allocated ? renumber : nullptr;
+    bool equal = rtx_renumbered_equal_p(r.a, r.b) != 0;
+    EXPECT_EQ(equal, rtx_renumbered_equal_p(r.b, r.a) != 0) << "row " << i;
+    EXPECT_EQ(equal, rtx_renumbered_hash(r.a) == rtx_renumbered_hash(r.b)) << "row " << i;
+    ++i;
+  }
+  reg_renumber = nullptr;
+}
+
 TEST_F(Jumps, CanReverseComparison) {
   rtx insn = emit_insn(set(reg(SImode, 72), cint(0)));
   rtx icmp = gen_rtx(LT, VOIDmode, reg(SImode, 72), reg(SImode, 73));
