@@ -156,7 +156,9 @@ void convert_move(rtx to, rtx from, int unsignedp) {
     if (unsignedp) {
       fill_value = const0_rtx;
     } else {
-      fill_value = expand_shift(arshift_expr, lowpart_mode, lowfrom,
+      // The low part is read a second time here: a subreg must not be
+      // shared with the move above.
+      fill_value = expand_shift(arshift_expr, lowpart_mode, copy_rtx(lowfrom),
                                 size_int(static_cast<uint32_t>(get_mode_bitsize(lowpart_mode) - 1)),
                                 nullptr, 0);
       fill_value = convert_to_mode(word_mode, fill_value, 1);
