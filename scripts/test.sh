@@ -2,13 +2,15 @@
 # Installs what the tests need (when missing), builds ZOL four ways (Debug;
 # Debug with clang++; AddressSanitizer + UndefinedBehaviorSanitizer;
 # RelWithDebInfo) and runs every test in the Debug, sanitizer and optimised
-# builds.  A missing tool or an unexpected skipped test fails the run.
+# builds, after checking the format of the C++ files of the last commit
+# (scripts/check-format.sh).  A missing tool or an unexpected skipped test
+# fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(binutils-mips-linux-gnu binutils-mipsel-linux-gnu qemu-user clang
           llvm-14-tools mcpp bison ninja-build cmake libgtest-dev g++ python3
-          csmith libcsmith-dev libc6-dev-mips-cross libc6-dev-mipsel-cross)
+          csmith libcsmith-dev libc6-dev-mips-cross libc6-dev-mipsel-cross clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
@@ -78,6 +80,14 @@ run_tests() {
 }
 
 failed=0
+
+# The C++ files of the last commit are formatted.
+if bash scripts/check-format.sh; then
+  total_pass=$((total_pass + 1))
+else
+  total_fail=$((total_fail + 1))
+  failed=1
+fi
 
 # Debug build with warnings as errors: every test.
 configure build -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON
