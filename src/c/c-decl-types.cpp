@@ -355,8 +355,8 @@ void init_decl_processing() {
       break;
     case library: {
       // The square root of a double is spelled __builtin_fsqrt.
-      std::string name = std::strcmp(b.name, "sqrt") == 0 ? "__builtin_fsqrt"
-                                                            : std::string("__builtin_") + b.name;
+      std::string name =
+          std::strcmp(b.name, "sqrt") == 0 ? "__builtin_fsqrt" : std::string("__builtin_") + b.name;
       builtin_function(name.c_str(), type_of(b.signature), b.code, b.library_name);
       break;
     }

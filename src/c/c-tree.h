@@ -92,7 +92,6 @@ inline bool decl_bit_field(tree d) {
   return as_decl(d)->built_in;
 }
 
-
 // Standard type nodes beyond the language-independent ones of tree.h.
 extern tree char_type_node;
 extern tree signed_char_type_node;
@@ -493,8 +492,8 @@ void parser_case_range(tree low_value, tree high_value);
 void parser_default_label();
 void parser_named_label(tree name);
 void parser_asm_stmt(const char *file, int line, tree expr);
-void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ,
-                              tree outputs, tree inputs, tree clobbers);
+void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ, tree outputs,
+                              tree inputs, tree clobbers);
 tree parser_asm_qualifier(tree qualifier);
 int parser_iterator_for_start(tree primary);
 void parser_iterator_for_end(tree primary, int started);

@@ -24,7 +24,6 @@ namespace {
 
 stmt_state_t &S = stmt_state;
 
-
 // The case-value weights of the character classes, indexed from -1.
 int16_t *cost_table;
 int use_cost_table;

@@ -31,7 +31,6 @@ using optabs_detail::pattern_of;
 
 namespace {
 
-
 // expand_expr's modifier that accepts an address-like sum.
 constexpr int modifier_sum_allowed = 1;
 // The register the return address arrives in.
