@@ -2,7 +2,9 @@
 # Installs what the tests need (when missing), builds ZOL four ways (Debug;
 # Debug with clang++; AddressSanitizer + UndefinedBehaviorSanitizer;
 # RelWithDebInfo) and runs every test in the Debug, sanitizer and optimised
-# builds.  A missing tool or an unexpected skipped test fails the run.
+# builds, after checking the format of the C++ files of the last commit
+# (scripts/check-format.sh).  A missing tool or an unexpected skipped test
+# fails the run.
 #
 # The budgets of the random tests are settings (environment variables):
 #   ZOL_FUZZ_SECONDS      seconds the fuzz targets run, side by side (clang++
@@ -31,7 +33,7 @@ random_budget_asan=(-DZOL_CSMITH_FULL_SEEDS="${ZOL_CSMITH_FULL_SEEDS_ASAN:-30}"
 
 packages=(binutils-mips-linux-gnu binutils-mipsel-linux-gnu qemu-user clang
           llvm-14-tools mcpp bison ninja-build cmake libgtest-dev g++ python3
-          csmith libcsmith-dev libc6-dev-mips-cross libc6-dev-mipsel-cross)
+          csmith libcsmith-dev libc6-dev-mips-cross libc6-dev-mipsel-cross clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
@@ -101,6 +103,14 @@ run_tests() {
 }
 
 failed=0
+
+# The C++ files of the last commit are formatted.
+if bash scripts/check-format.sh; then
+  total_pass=$((total_pass + 1))
+else
+  total_fail=$((total_fail + 1))
+  failed=1
+fi
 
 # Debug build with warnings as errors: every test.
 configure build -DCMAKE_BUILD_TYPE=Debug -DZOL_WERROR=ON "${random_budget[@]}"

@@ -260,87 +260,123 @@ void init_decl_processing() {
   tree void_ftype_any = build_function_type(void_type_node, nullptr);
   tree ptr_ftype_any = build_function_type(ptr_type_node, nullptr);
 
-  builtin_function("__builtin_constant_p", default_function_type, built_in_constant_p, nullptr);
-  builtin_function("__builtin_return_address", proto(ptr_type_node, {unsigned_type_node}),
-                   built_in_return_address, nullptr);
-  builtin_function("__builtin_frame_address", proto(ptr_type_node, {unsigned_type_node}),
-                   built_in_frame_address, nullptr);
-  builtin_function("__builtin_alloca", ptr_ftype_sizetype, built_in_alloca, "alloca");
-  builtin_function("__builtin_ffs", int_ftype_int, built_in_ffs, nullptr);
-  if (!flag_no_builtin && !flag_no_nonansi_builtin) {
-    tree t = builtin_function("alloca", ptr_ftype_sizetype, built_in_alloca, nullptr);
-    t->unsigned_flag = 1;
-    t = builtin_function("ffs", int_ftype_int, built_in_ffs, nullptr);
-    t->unsigned_flag = 1;
-    t = builtin_function("_exit", void_ftype_any, not_built_in, nullptr);
-    t->volatile_flag = 1;
-    t->side_effects = 1;
-    t->unsigned_flag = 1;
-  }
-  builtin_function("__builtin_abs", int_ftype_int, built_in_abs, nullptr);
-  builtin_function("__builtin_fabsf", float_ftype_float, built_in_fabs, nullptr);
-  builtin_function("__builtin_fabs", double_ftype_double, built_in_fabs, nullptr);
-  builtin_function("__builtin_fabsl", ldouble_ftype_ldouble, built_in_fabs, nullptr);
-  builtin_function("__builtin_labs", long_ftype_long, built_in_labs, nullptr);
-  builtin_function("__builtin_saveregs", ptr_ftype_any, built_in_saveregs, nullptr);
-  builtin_function("__builtin_classify_type", default_function_type, built_in_classify_type,
-                   nullptr);
-  builtin_function("__builtin_next_arg", ptr_ftype_any, built_in_next_arg, nullptr);
-  builtin_function("__builtin_args_info", proto(integer_type_node, {integer_type_node}),
-                   built_in_args_info, nullptr);
-  builtin_function("__builtin_apply_args", ptr_ftype_any, built_in_apply_args, nullptr);
-  builtin_function(
-      "__builtin_apply",
-      proto(ptr_type_node, {build_pointer_type(void_ftype_any), ptr_type_node, sizetype}),
-      built_in_apply, nullptr);
-  builtin_function("__builtin_return", proto(void_type_node, {ptr_type_node}), built_in_return,
-                   nullptr);
-
-  struct library_builtin {
+  // The declarations of tree/builtins.def, in its order.
+  enum builtin_signature {
+    sig_default,
+    sig_ptr_unsigned,
+    sig_ptr_sizetype,
+    sig_int_int,
+    sig_int_int_fresh,
+    sig_void_any,
+    sig_float_float,
+    sig_double_double,
+    sig_ldouble_ldouble,
+    sig_long_long,
+    sig_ptr_any,
+    sig_apply,
+    sig_void_ptr,
+    sig_memcpy,
+    sig_int_cptr_cptr_sizet,
+    sig_int_string_string,
+    sig_string_ptr_ptr,
+    sig_strlen,
+  };
+  enum builtin_kind { always, nonansi, noreturn_nonansi, library, plain, noreturn };
+  struct builtin_entry {
     const char *name;
-    tree type;
     int code;
+    builtin_signature signature;
+    const char *library_name;
+    builtin_kind kind;
   };
-  const library_builtin library[] = {
-      {"memcpy", memcpy_ftype, built_in_memcpy},
-      {"memcmp", int_ftype_cptr_cptr_sizet, built_in_memcmp},
-      {"strcmp", int_ftype_string_string, built_in_strcmp},
-      {"strcpy", string_ftype_ptr_ptr, built_in_strcpy},
-      {"strlen", strlen_ftype, built_in_strlen},
-      {"sqrtf", float_ftype_float, built_in_fsqrt},
-      {"sqrt", double_ftype_double, built_in_fsqrt},
-      {"sqrtl", ldouble_ftype_ldouble, built_in_fsqrt},
-      {"sinf", float_ftype_float, built_in_sin},
-      {"sin", double_ftype_double, built_in_sin},
-      {"sinl", ldouble_ftype_ldouble, built_in_sin},
-      {"cosf", float_ftype_float, built_in_cos},
-      {"cos", double_ftype_double, built_in_cos},
-      {"cosl", ldouble_ftype_ldouble, built_in_cos},
+  static const builtin_entry builtins[] = {
+#define DEF_BUILTIN(NAME, ENUM, SIGNATURE, LIBRARY, KIND) {NAME, ENUM, SIGNATURE, LIBRARY, KIND},
+#include "tree/builtins.def"
   };
-  for (const library_builtin &b : library) {
-    // The square root of a double is spelled __builtin_fsqrt.
-    std::string name =
-        std::strcmp(b.name, "sqrt") == 0 ? "__builtin_fsqrt" : std::string("__builtin_") + b.name;
-    builtin_function(name.c_str(), b.type, b.code, b.name);
+  // The type of a signature; the prototypes written out here are built
+  // afresh at each declaration.
+  auto type_of = [&](builtin_signature s) -> tree {
+    switch (s) {
+    case sig_default:
+      return default_function_type;
+    case sig_ptr_unsigned:
+      return proto(ptr_type_node, {unsigned_type_node});
+    case sig_ptr_sizetype:
+      return ptr_ftype_sizetype;
+    case sig_int_int:
+      return int_ftype_int;
+    case sig_int_int_fresh:
+      return proto(integer_type_node, {integer_type_node});
+    case sig_void_any:
+      return void_ftype_any;
+    case sig_float_float:
+      return float_ftype_float;
+    case sig_double_double:
+      return double_ftype_double;
+    case sig_ldouble_ldouble:
+      return ldouble_ftype_ldouble;
+    case sig_long_long:
+      return long_ftype_long;
+    case sig_ptr_any:
+      return ptr_ftype_any;
+    case sig_apply:
+      return proto(ptr_type_node, {build_pointer_type(void_ftype_any), ptr_type_node, sizetype});
+    case sig_void_ptr:
+      return proto(void_type_node, {ptr_type_node});
+    case sig_memcpy:
+      return memcpy_ftype;
+    case sig_int_cptr_cptr_sizet:
+      return int_ftype_cptr_cptr_sizet;
+    case sig_int_string_string:
+      return int_ftype_string_string;
+    case sig_string_ptr_ptr:
+      return string_ftype_ptr_ptr;
+    case sig_strlen:
+      return strlen_ftype;
+    }
+    return nullptr;
+  };
+
+  for (const builtin_entry &b : builtins) {
+    switch (b.kind) {
+    case always:
+      builtin_function(b.name, type_of(b.signature), b.code, b.library_name);
+      break;
+    case nonansi:
+    case noreturn_nonansi:
+      if (!flag_no_builtin && !flag_no_nonansi_builtin) {
+        tree t = builtin_function(b.name, type_of(b.signature), b.code, b.library_name);
+        if (b.kind == noreturn_nonansi) {
+          t->volatile_flag = 1;
+          t->side_effects = 1;
+        }
+        t->unsigned_flag = 1;
+      }
+      break;
+    case library: {
+      // The square root of a double is spelled __builtin_fsqrt.
+      std::string name =
+          std::strcmp(b.name, "sqrt") == 0 ? "__builtin_fsqrt" : std::string("__builtin_") + b.name;
+      builtin_function(name.c_str(), type_of(b.signature), b.code, b.library_name);
+      break;
+    }
+    case plain:
+    case noreturn:
+      break;
+    }
   }
 
   if (!flag_no_builtin) {
-    const library_builtin plain[] = {
-        {"abs", int_ftype_int, built_in_abs},
-        {"fabsf", float_ftype_float, built_in_fabs},
-        {"fabs", double_ftype_double, built_in_fabs},
-        {"fabsl", ldouble_ftype_ldouble, built_in_fabs},
-        {"labs", long_ftype_long, built_in_labs},
-    };
-    for (const library_builtin &b : plain)
-      builtin_function(b.name, b.type, b.code, nullptr);
-    for (const library_builtin &b : library)
-      builtin_function(b.name, b.type, b.code, nullptr);
-    for (const char *name : {"abort", "exit"}) {
-      tree t = builtin_function(name, void_ftype_any, not_built_in, nullptr);
-      t->volatile_flag = 1;
-      t->side_effects = 1;
-    }
+    for (builtin_kind kind : {plain, library, noreturn})
+      for (const builtin_entry &b : builtins) {
+        if (b.kind != kind)
+          continue;
+        tree t = builtin_function(b.name, type_of(b.signature), b.code, nullptr);
+        if (kind == noreturn) {
+          t->volatile_flag = 1;
+          t->side_effects = 1;
+        }
+      }
   }
 
   pedantic_lvalues = pedantic;

@@ -1,6 +1,7 @@
 // The C front end's extension of the tree nodes.
 #pragma once
 
+#include "tree/builtins.h"
 #include "tree/tree.h"
 
 // ---- Declarations: scopes, standard types, declarators -----------------------
@@ -90,44 +91,6 @@ inline void set_decl_packed(tree d, bool v) {
 inline bool decl_bit_field(tree d) {
   return as_decl(d)->built_in;
 }
-
-// The codes of the builtin functions; 0 is an ordinary function.
-enum built_in_function : int {
-  not_built_in = 0,
-  built_in_alloca = 1,
-  built_in_abs = 2,
-  built_in_fabs = 3,
-  built_in_labs = 4,
-  built_in_ffs = 5,
-  built_in_div = 6,
-  built_in_ldiv = 7,
-  built_in_ffloor = 8,
-  built_in_fceil = 9,
-  built_in_fmod = 10,
-  built_in_frem = 11,
-  built_in_memcpy = 12,
-  built_in_memcmp = 13,
-  built_in_memset = 14,
-  built_in_strcpy = 15,
-  built_in_strcmp = 16,
-  built_in_strlen = 17,
-  built_in_fsqrt = 18,
-  built_in_sin = 19,
-  built_in_cos = 20,
-  built_in_getexp = 21,
-  built_in_getman = 22,
-  built_in_saveregs = 23,
-  built_in_classify_type = 24,
-  built_in_next_arg = 25,
-  built_in_args_info = 26,
-  built_in_constant_p = 27,
-  built_in_frame_address = 28,
-  built_in_return_address = 29,
-  built_in_calloc = 30,
-  built_in_apply_args = 31,
-  built_in_apply = 32,
-  built_in_return = 33,
-};
 
 // Standard type nodes beyond the language-independent ones of tree.h.
 extern tree char_type_node;
@@ -529,8 +492,8 @@ void parser_case_range(tree low_value, tree high_value);
 void parser_default_label();
 void parser_named_label(tree name);
 void parser_asm_stmt(const char *file, int line, tree expr);
-void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ,
-                              tree outputs, tree inputs, tree clobbers);
+void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ, tree outputs,
+                              tree inputs, tree clobbers);
 tree parser_asm_qualifier(tree qualifier);
 int parser_iterator_for_start(tree primary);
 void parser_iterator_for_end(tree primary, int started);

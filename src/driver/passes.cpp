@@ -1,9 +1,12 @@
 // The per-function pass sequence.  rest_of_compilation makes the inlining
-// decision, then walks pass_table: each row names a pass, the dump it writes,
-// when it runs and what it runs.  A pass that this compiler does not have
-// yet, asked for by an option, is reported as not implemented rather than
-// silently skipped.  In builds with assertions the chain is verified after
-// every pass that changes it.
+// decision, instantiates the virtual registers and runs the first jump pass;
+// then it walks pass_table (thread, cse, loop, cse2, flow, combine, sched,
+// local and global allocation with reload), inserts the prologue and
+// epilogue, walks late_pass_table (sched2, jump2, delayed branches) and ends
+// with branch shortening and final.  Each table row names a pass, the dump
+// it writes, the gate that says whether it runs, what it runs and the timer
+// it charges.  In builds with assertions the chain is verified after every
+// pass that changes it.
 
 #include <cstdio>
 #include <cstdlib>

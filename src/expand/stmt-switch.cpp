@@ -16,15 +16,13 @@
 #include "opt/jump.h"
 #include "rtl/emit-rtl.h"
 #include "target/insn-data.h"
+#include "tree/builtins.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 
 namespace {
 
 stmt_state_t &S = stmt_state;
-
-// The built-in code of __builtin_classify_type, which folds to a constant.
-constexpr int builtin_classify_type_code = 24;
 
 // The case-value weights of the character classes, indexed from -1.
 int16_t *cost_table;
@@ -319,7 +317,7 @@ bool constant_index_p(tree index_expr) {
     tree fn = tree_operand(index_expr, 0);
     if (fn->code == addr_expr && tree_operand(fn, 0)->code == function_decl &&
         as_decl(tree_operand(fn, 0))->built_in &&
-        as_decl(tree_operand(fn, 0))->built_in_code == builtin_classify_type_code)
+        as_decl(tree_operand(fn, 0))->built_in_code == built_in_classify_type)
       return true;
   }
   return index_expr->code == compound_expr && tree_operand(index_expr, 1)->code == integer_cst;

@@ -23,39 +23,13 @@
 #include "target/mips-regs.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
+#include "tree/builtins.h"
 #include "tree/tree.h"
 
 using optabs_detail::has_pattern;
 using optabs_detail::pattern_of;
 
 namespace {
-
-// The codes the front end gives the built-in declarations.
-enum builtin_code : int {
-  builtin_alloca = 1,
-  builtin_abs = 2,
-  builtin_fabs = 3,
-  builtin_labs = 4,
-  builtin_ffs = 5,
-  builtin_memcpy = 12,
-  builtin_memcmp = 13,
-  builtin_strcpy = 15,
-  builtin_strcmp = 16,
-  builtin_strlen = 17,
-  builtin_sqrt = 18,
-  builtin_sin = 19,
-  builtin_cos = 20,
-  builtin_saveregs = 23,
-  builtin_classify_type = 24,
-  builtin_next_arg = 25,
-  builtin_args_info = 26,
-  builtin_constant_p = 27,
-  builtin_frame_address = 28,
-  builtin_return_address = 29,
-  builtin_apply_args = 31,
-  builtin_apply = 32,
-  builtin_return = 33,
-};
 
 // expand_expr's modifier that accepts an address-like sum.
 constexpr int modifier_sum_allowed = 1;
@@ -177,7 +151,7 @@ rtx builtin_return_addr(int code, int count, const char *name) {
     warning("`%s' of an outer frame is not supported on this target", name);
     return const0_rtx;
   }
-  if (code == builtin_frame_address)
+  if (code == built_in_frame_address)
     return hard_frame_pointer_rtx;
   if (!return_address_value) {
     machine_mode pmode = pointer_mode();
@@ -325,7 +299,7 @@ rtx expand_math(tree exp, rtx target, rtx subtarget, int code, bool *call) {
   target = gen_reg_rtx(mode);
   emit_queue();
   start_sequence();
-  optab table = code == builtin_sin ? sin_optab : code == builtin_cos ? cos_optab : sqrt_optab;
+  optab table = code == built_in_sin ? sin_optab : code == built_in_cos ? cos_optab : sqrt_optab;
   rtx value = expand_unop(get_mode(op0), table, op0, target, 0);
   if (!value) {
     end_sequence();
@@ -451,7 +425,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
   int code = as_decl(fndecl)->built_in_code;
 
   switch (code) {
-  case builtin_alloca: {
+  case built_in_alloca: {
     tree size = argument(arglist, 0);
     if (!integer_typed(size))
       break;
@@ -459,7 +433,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     return allocate_dynamic_stack_space(op0, target, 8);
   }
 
-  case builtin_ffs: {
+  case built_in_ffs: {
     tree arg = argument(arglist, 0);
     if (!inline_ok || !integer_typed(arg))
       break;
@@ -470,23 +444,23 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     return value;
   }
 
-  case builtin_abs:
-  case builtin_fabs:
-  case builtin_labs:
+  case built_in_abs:
+  case built_in_fabs:
+  case built_in_labs:
     // The front end turns these into abs_expr.
     abort();
 
-  case builtin_memcmp:
-  case builtin_strcmp:
+  case built_in_memcmp:
+  case built_in_strcmp:
     break;
 
-  case builtin_strcpy:
-  case builtin_memcpy: {
+  case built_in_strcpy:
+  case built_in_memcpy: {
     if (!inline_ok)
       break;
     tree dest = argument(arglist, 0);
     tree src = argument(arglist, 1);
-    if (code == builtin_strcpy) {
+    if (code == built_in_strcpy) {
       if (!pointer_typed(dest) || !pointer_typed(src))
         break;
       tree len = c_strlen(src);
@@ -512,7 +486,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     return force_operand(xexp(dest_mem, 0), nullptr);
   }
 
-  case builtin_strlen: {
+  case built_in_strlen: {
     tree src = argument(arglist, 0);
     if (!inline_ok || !pointer_typed(src))
       break;
@@ -523,12 +497,12 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     break;
   }
 
-  case builtin_sin:
-  case builtin_cos:
+  case built_in_sin:
+  case built_in_cos:
     if (!flag_fast_math)
       break;
     [[fallthrough]];
-  case builtin_sqrt: {
+  case built_in_fsqrt: {
     bool call = false;
     rtx value = expand_math(exp, target, subtarget, code, &call);
     if (!call)
@@ -536,7 +510,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     break;
   }
 
-  case builtin_saveregs: {
+  case built_in_saveregs: {
     if (saveregs_value)
       return saveregs_value;
     start_sequence();
@@ -557,22 +531,22 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     return value;
   }
 
-  case builtin_classify_type:
+  case built_in_classify_type:
     if (!arglist)
       return gen_const_int(-1);
     return gen_const_int(classify_type(tree_type_of(tree_value(arglist))));
 
-  case builtin_next_arg:
+  case built_in_next_arg:
     return expand_next_arg(arglist);
 
-  case builtin_args_info:
+  case built_in_args_info:
     return expand_args_info(arglist);
 
-  case builtin_constant_p:
+  case built_in_constant_p:
     return expand_constant_p(arglist);
 
-  case builtin_frame_address:
-  case builtin_return_address: {
+  case built_in_frame_address:
+  case built_in_return_address: {
     if (!arglist)
       return const0_rtx;
     tree count = tree_value(arglist);
@@ -581,12 +555,12 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
       return const0_rtx;
     }
     rtx value = builtin_return_addr(code, static_cast<int>(tree_int_cst_low(count)), name);
-    if (code == builtin_return_address && get_code(value) != REG && value != const0_rtx)
+    if (code == built_in_return_address && get_code(value) != REG && value != const0_rtx)
       value = copy_to_reg(value);
     return value;
   }
 
-  case builtin_apply_args: {
+  case built_in_apply_args: {
     if (apply_args_value)
       return apply_args_value;
     // Expanded at the start of the function, before anything changes the
@@ -600,7 +574,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     return value;
   }
 
-  case builtin_apply: {
+  case built_in_apply: {
     tree function = argument(arglist, 0), args = argument(arglist, 1), size = argument(arglist, 2);
     if (!pointer_typed(function) || !pointer_typed(args) || !integer_typed(size))
       return const0_rtx;
@@ -611,7 +585,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     return expand_builtin_apply(ops[0], ops[1], ops[2]);
   }
 
-  case builtin_return: {
+  case built_in_return: {
     tree result = argument(arglist, 0);
     if (pointer_typed(result))
       expand_builtin_return(expand_expr(result, nullptr, VOIDmode, 0));

@@ -22,6 +22,7 @@
 #include "rtl/rtl.h"
 #include "rtl/rtx-cost.h"
 #include "target/mips-args.h"
+#include "tree/builtins.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
@@ -92,7 +93,7 @@ int calls_function_1(tree exp, int which) {
     tree fn = tree_operand(exp, 0);
     if (fn->code == addr_expr && tree_operand(fn, 0)->code == function_decl) {
       declaration_node *d = as_decl(tree_operand(fn, 0));
-      if (d->built_in && d->built_in_code == 1)
+      if (d->built_in && d->built_in_code == built_in_alloca)
         return 1;
       if (d->saved_insns && (header_flags(d->saved_insns) & inline_calls_alloca))
         return 1;

@@ -125,32 +125,6 @@ void record_address_regs(rtx x, int cls, int scale) {
   }
 }
 
-// Does a constant letter accept the const_int value?
-bool const_letter_ok(int32_t v, char c) {
-  uint32_t u = static_cast<uint32_t>(v);
-  uint32_t high = u & 0xffff0000u;
-  switch (c) {
-  case 'I':
-    return v >= -32768 && v <= 32767;
-  case 'J':
-    return v == 0;
-  case 'K':
-    return v >= 0 && v <= 65535;
-  case 'L':
-    return (u & 0xffff) == 0;
-  case 'M':
-    return high != 0 && high != 0xffff0000u && (u & 0xffff) != 0;
-  case 'N':
-    return v >= -65536 && v <= -1;
-  case 'O':
-    return exact_log2_wide(u) >= 0;
-  case 'P':
-    return v >= 1 && v <= 65535;
-  default:
-    return false;
-  }
-}
-
 bool allowed_constant_p(rtx op) {
   return constant_p(op) && !(flag_pic && pic_address_needs_scratch(op));
 }
@@ -292,7 +266,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
         case 'N':
         case 'O':
         case 'P':
-          if (op->code == CONST_INT && const_letter_ok(static_cast<int32_t>(intval(op)), c))
+          if (op->code == CONST_INT && const_ok_for_letter(static_cast<int32_t>(intval(op)), c))
             win = true;
           break;
         case 'Q':

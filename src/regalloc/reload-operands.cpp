@@ -52,31 +52,6 @@ bool unallocated_pseudo_p(rtx x) {
   return pseudo_reg_p(x) && (reg_renumber == nullptr || reg_renumber[reg_number(x)] < 0);
 }
 
-bool const_letter_ok(int32_t v, char c) {
-  uint32_t u = static_cast<uint32_t>(v);
-  uint32_t high = u & 0xffff0000u;
-  switch (c) {
-  case 'I':
-    return v >= -32768 && v <= 32767;
-  case 'J':
-    return v == 0;
-  case 'K':
-    return v >= 0 && v <= 65535;
-  case 'L':
-    return (u & 0xffff) == 0;
-  case 'M':
-    return high != 0 && high != 0xffff0000u && (u & 0xffff) != 0;
-  case 'N':
-    return v >= -65536 && v <= -1;
-  case 'O':
-    return exact_log2_wide(u) >= 0;
-  case 'P':
-    return v >= 1 && v <= 65535;
-  default:
-    return false;
-  }
-}
-
 decomposition decompose(rtx x) {
   decomposition val{0, 0, nullptr, 0, 0};
   switch (x->code) {
@@ -803,7 +778,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           case 'O':
           case 'P':
             if (operand->code == CONST_INT &&
-                const_letter_ok(static_cast<int32_t>(intval(operand)), static_cast<char>(c)))
+                const_ok_for_letter(static_cast<int32_t>(intval(operand)), static_cast<char>(c)))
               win = 1;
             break;
           case 'X':

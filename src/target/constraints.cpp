@@ -42,9 +42,12 @@ bool class_letter_wins(rtx op, int strict, reg_class cls, int offset, machine_mo
 }
 
 bool int_letter_wins(char c, rtx op) {
-  if (get_code(op) != CONST_INT)
-    return false;
-  int32_t v = intval(op);
+  return get_code(op) == CONST_INT && const_ok_for_letter(static_cast<int32_t>(intval(op)), c);
+}
+
+} // namespace
+
+bool const_ok_for_letter(int32_t v, char c) {
   uint32_t u = static_cast<uint32_t>(v);
   switch (c) {
   case 'I':
@@ -69,8 +72,6 @@ bool int_letter_wins(char c, rtx op) {
     return false;
   }
 }
-
-} // namespace
 
 int reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode) {
   int r = reg_number(operand);

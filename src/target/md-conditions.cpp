@@ -280,128 +280,61 @@ bool cond_movdf_internal2(const rtx *op) {
 
 // ---- Split rules.
 
-bool split_cond_6(const rtx *op) {
+// The double-word additions and subtractions, one rule for each word order.
+bool split_le_add_regs_ok(const rtx *op) {
   return !big_endian() && split_add(op);
 }
-bool split_cond_7(const rtx *op) {
+bool split_be_add_regs_ok(const rtx *op) {
   return big_endian() && split_add(op);
 }
-bool split_cond_9(const rtx *op) {
+bool split_le_positive_const_ok(const rtx *op) {
   return !big_endian() && split_add_const(op);
 }
-bool split_cond_10(const rtx *op) {
+bool split_be_positive_const_ok(const rtx *op) {
   return big_endian() && split_add_const(op);
 }
-bool split_cond_19(const rtx *op) {
+bool split_le_sub_regs_ok(const rtx *op) {
   return !big_endian() && split_sub(op);
 }
-bool split_cond_20(const rtx *op) {
+bool split_be_sub_regs_ok(const rtx *op) {
   return big_endian() && split_sub(op);
 }
-bool split_cond_22(const rtx *op) {
-  return !big_endian() && split_add_const(op);
-}
-bool split_cond_23(const rtx *op) {
-  return big_endian() && split_add_const(op);
-}
-bool split_cond_185(const rtx *op) {
+// The double-word shifts by a constant count, by word order and count.
+bool split_le_shift_ge_32_ok(const rtx *op) {
   return !big_endian() && split_shift_ge_32(op);
 }
-bool split_cond_186(const rtx *op) {
+bool split_be_shift_ge_32_ok(const rtx *op) {
   return big_endian() && split_shift_ge_32(op);
 }
-bool split_cond_188(const rtx *op) {
+bool split_le_shift_lt_32_ok(const rtx *op) {
   return !big_endian() && split_shift_lt_32(op);
 }
-bool split_cond_189(const rtx *op) {
-  return big_endian() && split_shift_lt_32(op);
-}
-bool split_cond_195(const rtx *op) {
-  return !big_endian() && split_shift_ge_32(op);
-}
-bool split_cond_196(const rtx *op) {
-  return big_endian() && split_shift_ge_32(op);
-}
-bool split_cond_198(const rtx *op) {
-  return !big_endian() && split_shift_lt_32(op);
-}
-bool split_cond_199(const rtx *op) {
-  return big_endian() && split_shift_lt_32(op);
-}
-bool split_cond_205(const rtx *op) {
-  return !big_endian() && split_shift_ge_32(op);
-}
-bool split_cond_206(const rtx *op) {
-  return big_endian() && split_shift_ge_32(op);
-}
-bool split_cond_208(const rtx *op) {
-  return !big_endian() && split_shift_lt_32(op);
-}
-bool split_cond_209(const rtx *op) {
+bool split_be_shift_lt_32_ok(const rtx *op) {
   return big_endian() && split_shift_lt_32(op);
 }
 // The word operations: every register of the shape a general register.
-bool split_cond_88(const rtx *op) {
+bool split_two_gpregs_ok(const rtx *op) {
   return split_narrow() && gpreg(op[0]) && gpreg(op[1]);
 }
-bool split_cond_91(const rtx *op) {
+bool split_three_gpregs_ok(const rtx *op) {
   return split_narrow() && gpreg(op[0]) && gpreg(op[1]) && gpreg(op[2]);
 }
-bool split_cond_94(const rtx *op) {
-  return split_narrow() && gpreg(op[0]) && gpreg(op[1]) && gpreg(op[2]);
-}
-bool split_cond_98(const rtx *op) {
-  return split_narrow() && gpreg(op[0]) && gpreg(op[1]) && gpreg(op[2]);
-}
-bool split_cond_101(const rtx *op) {
-  return split_narrow() && gpreg(op[0]) && gpreg(op[1]) && gpreg(op[2]);
-}
-bool split_cond_152(const rtx *op) {
-  return split_narrow() && gpreg(op[0]) && gpreg(op[1]);
-}
-bool split_cond_174(const rtx *op) {
-  return split_narrow() && gpreg(op[0]) && gpreg(op[1]);
-}
-bool split_cond_156(const rtx *) {
+bool split_no_debug_d(const rtx *) {
   return !flag(mask_debug_d);
 }
-bool split_cond_178(const rtx *op) {
+bool split_block_move_ok(const rtx *op) {
   return reload_completed && !flag(mask_debug_d) && intval(op[2]) > 0;
 }
 // The set-on-condition pairs; equality against zero has one instruction.
-bool split_cond_239(const rtx *op) {
+bool split_cmp_si_nonzero_ok(const rtx *op) {
   return split_compare(false) && !const_int_value_p(op[2], 0);
 }
-bool split_cond_241(const rtx *op) {
+bool split_cmp_di_nonzero_ok(const rtx *op) {
   return split_compare(true) && !const_int_value_p(op[2], 0);
 }
-bool split_cond_246(const rtx *op) {
-  return split_compare(false) && !const_int_value_p(op[2], 0);
-}
-bool split_cond_248(const rtx *op) {
-  return split_compare(true) && !const_int_value_p(op[2], 0);
-}
-bool split_cond_254(const rtx *) {
+bool split_cmp_si_ok(const rtx *) {
   return split_compare(false);
 }
-bool split_cond_256(const rtx *) {
-  return split_compare(true);
-}
-bool split_cond_264(const rtx *) {
-  return split_compare(false);
-}
-bool split_cond_266(const rtx *) {
-  return split_compare(true);
-}
-bool split_cond_272(const rtx *) {
-  return split_compare(false);
-}
-bool split_cond_274(const rtx *) {
-  return split_compare(true);
-}
-bool split_cond_282(const rtx *) {
-  return split_compare(false);
-}
-bool split_cond_284(const rtx *) {
+bool split_cmp_di_ok(const rtx *) {
   return split_compare(true);
 }

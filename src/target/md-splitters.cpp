@@ -140,59 +140,56 @@ rtx block_move_part(rtx *op, int part) {
 
 } // namespace
 
-void split_6(rtx *op) {
+void split_add_regs_le(rtx *op) {
   add_registers(op, 0, 1);
 }
-void split_7(rtx *op) {
+void split_add_regs_be(rtx *op) {
   add_registers(op, 1, 0);
 }
-void split_9(rtx *op) {
+void split_add_const_le(rtx *op) {
   add_constant(op, 0, 1);
 }
-void split_10(rtx *op) {
+void split_add_const_be(rtx *op) {
   add_constant(op, 1, 0);
 }
-void split_19(rtx *op) {
+void split_sub_regs_le(rtx *op) {
   sub_registers(op, 0, 1);
 }
-void split_20(rtx *op) {
+void split_sub_regs_be(rtx *op) {
   sub_registers(op, 1, 0);
 }
-void split_22(rtx *op) {
+void split_sub_const_le(rtx *op) {
   sub_constant(op, 0, 1);
 }
-void split_23(rtx *op) {
+void split_sub_const_be(rtx *op) {
   sub_constant(op, 1, 0);
 }
 
-void split_88(rtx *op) {
+void split_not_words(rtx *op) {
   for (int w = 0; w < 2; w++)
     set(word(op[0], w), gen_rtx(NOT, SImode, word(op[1], w)));
 }
-void split_91(rtx *op) {
+void split_nor_words(rtx *op) {
   for (int w = 0; w < 2; w++)
     set(word(op[0], w), gen_rtx(NOT, SImode, op2(IOR, SImode, word(op[1], w), word(op[2], w))));
 }
-void split_94(rtx *op) {
+void split_and_words(rtx *op) {
   logical(op, AND);
 }
-void split_98(rtx *op) {
+void split_ior_words(rtx *op) {
   logical(op, IOR);
 }
-void split_101(rtx *op) {
+void split_xor_words(rtx *op) {
   logical(op, XOR);
 }
-void split_152(rtx *op) {
-  move_words(op);
-}
-void split_174(rtx *op) {
+void split_move_words(rtx *op) {
   move_words(op);
 }
 
 // A 32-bit constant in two steps: the upper half keeps the sign.  The
 // destination may be a word of a double-word register: each use gets its
 // own copy of the subreg.
-void split_156(rtx *op) {
+void split_const_high_low(rtx *op) {
   uint32_t v = static_cast<uint32_t>(intval(op[1]));
   op[2] = gen_const_int(static_cast<host_wide_int>(v & 0xffff0000u));
   op[3] = gen_const_int(static_cast<host_wide_int>(v & 0xffffu));
@@ -200,81 +197,81 @@ void split_156(rtx *op) {
   set(copy_rtx(op[0]), op2(IOR, SImode, copy_rtx(op[0]), op[3]));
 }
 
-void split_178(rtx *op) {
+void split_block_move_parts(rtx *op) {
   emit(block_move_part(op, 1));
   emit(block_move_part(op, 2));
 }
 
-void split_185(rtx *op) {
+void split_shl_ge_32_le(rtx *op) {
   shift_left_ge_32(op, 0, 1);
 }
-void split_186(rtx *op) {
+void split_shl_ge_32_be(rtx *op) {
   shift_left_ge_32(op, 1, 0);
 }
-void split_188(rtx *op) {
+void split_shl_lt_32_le(rtx *op) {
   shift_left_lt_32(op, 0, 1);
 }
-void split_189(rtx *op) {
+void split_shl_lt_32_be(rtx *op) {
   shift_left_lt_32(op, 1, 0);
 }
-void split_195(rtx *op) {
+void split_sar_ge_32_le(rtx *op) {
   shift_right_ge_32(op, 0, 1, ASHIFTRT);
 }
-void split_196(rtx *op) {
+void split_sar_ge_32_be(rtx *op) {
   shift_right_ge_32(op, 1, 0, ASHIFTRT);
 }
-void split_198(rtx *op) {
+void split_sar_lt_32_le(rtx *op) {
   shift_right_lt_32(op, 0, 1, ASHIFTRT);
 }
-void split_199(rtx *op) {
+void split_sar_lt_32_be(rtx *op) {
   shift_right_lt_32(op, 1, 0, ASHIFTRT);
 }
-void split_205(rtx *op) {
+void split_shr_ge_32_le(rtx *op) {
   shift_right_ge_32(op, 0, 1, LSHIFTRT);
 }
-void split_206(rtx *op) {
+void split_shr_ge_32_be(rtx *op) {
   shift_right_ge_32(op, 1, 0, LSHIFTRT);
 }
-void split_208(rtx *op) {
+void split_shr_lt_32_le(rtx *op) {
   shift_right_lt_32(op, 0, 1, LSHIFTRT);
 }
-void split_209(rtx *op) {
+void split_shr_lt_32_be(rtx *op) {
   shift_right_lt_32(op, 1, 0, LSHIFTRT);
 }
 
-void split_239(rtx *op) {
+void split_seq_si(rtx *op) {
   seq(op, SImode);
 }
-void split_241(rtx *op) {
+void split_seq_di(rtx *op) {
   seq(op, DImode);
 }
-void split_246(rtx *op) {
+void split_sne_si(rtx *op) {
   sne(op, SImode);
 }
-void split_248(rtx *op) {
+void split_sne_di(rtx *op) {
   sne(op, DImode);
 }
-void split_254(rtx *op) {
+void split_sge_si(rtx *op) {
   sge(op, SImode);
 }
-void split_256(rtx *op) {
+void split_sge_di(rtx *op) {
   sge(op, DImode);
 }
-void split_264(rtx *op) {
+void split_sle_reg_si(rtx *op) {
   sle_reg(op, SImode);
 }
-void split_266(rtx *op) {
+void split_sle_reg_di(rtx *op) {
   sle_reg(op, DImode);
 }
-void split_272(rtx *op) {
+void split_sgeu_si(rtx *op) {
   sgeu(op, SImode);
 }
-void split_274(rtx *op) {
+void split_sgeu_di(rtx *op) {
   sgeu(op, DImode);
 }
-void split_282(rtx *op) {
+void split_sleu_reg_si(rtx *op) {
   sleu_reg(op, SImode);
 }
-void split_284(rtx *op) {
+void split_sleu_reg_di(rtx *op) {
   sleu_reg(op, DImode);
 }

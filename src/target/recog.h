@@ -102,3 +102,6 @@ int check_asm_operands(rtx body);
 
 int constrain_operands(int insn_code, int strict);
 int reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode);
+// Does the constant-range letter c (I J K L M N O P) accept the value v?
+// False for any other letter.
+bool const_ok_for_letter(int32_t v, char c);
