@@ -41,7 +41,7 @@ def die(message):
 def build_plugin(work):
     """The plugin, built with the host C compiler (cc) into WORK."""
     if shutil.which("cc") is None:
-        die("no host C compiler 'cc' to build bench/insn-count-plugin.c (package gcc or clang)")
+        die("no host C compiler 'cc' to build bench/insn-count-plugin.c (install one, e.g. clang)")
     so = os.path.join(work, "insn-count.so")
     src = os.path.join(HERE, "insn-count-plugin.c")
     if not os.path.exists(so) or os.path.getmtime(so) < os.path.getmtime(src):

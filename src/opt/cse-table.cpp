@@ -164,17 +164,19 @@ void clear_index() {
 std::vector<char> reg_changed;
 std::vector<int> changed_regs;
 
-// The live references of a list, the stale ones dropped from it.
-std::vector<entry *> live_entries(std::vector<entry_ref> &v) {
-  std::vector<entry *> out;
+// Calls visit on the entry of each live reference of a list, dropping the
+// stale ones from it.  visit may remove its entry from the table (the
+// lists stay as they are until they are next walked).
+template <typename Visit> void for_each_live(std::vector<entry_ref> &v, Visit visit) {
   size_t keep = 0;
-  for (const entry_ref &r : v)
-    if (live_ref(r)) {
-      v[keep++] = r;
-      out.push_back(r.e);
-    }
+  for (size_t i = 0; i < v.size(); i++) {
+    entry_ref r = v[i];
+    if (!live_ref(r))
+      continue;
+    v[keep++] = r;
+    visit(r.e);
+  }
   v.resize(keep);
-  return out;
 }
 
 constexpr uint32_t shifted_code(rtx_code c) {
@@ -1009,10 +1011,10 @@ void invalidate(rtx x, machine_mode full_mode) {
     if (!is_hard(r)) {
       // Every entry of the register in its bucket (in any mode).
       if (static_cast<size_t>(r) < reg_entries.size())
-        for (entry *e : live_entries(reg_entries[r]))
-          if (e->class_head != nullptr && e->bucket == b && get_code(e->expression) == REG &&
-              reg_number(e->expression) == r)
+        for_each_live(reg_entries[r], [b, r](entry *e) {
+          if (e->bucket == b && get_code(e->expression) == REG && reg_number(e->expression) == r)
             remove_from_table(e, b);
+        });
       return;
     }
     int end = r + hard_reg_count_for_mode(r, get_mode(x));
@@ -1063,16 +1065,15 @@ void invalidate(rtx x, machine_mode full_mode) {
 }
 
 void remove_invalid_refs(int regno) {
-  auto remove_referring = [regno](const std::vector<entry *> &candidates) {
-    for (entry *p : candidates)
-      if (p->class_head != nullptr && get_code(p->expression) != REG &&
-          refers_to_regno_p(regno, regno + 1, p->expression, nullptr))
-        remove_from_table(p, p->bucket);
+  auto remove_referring = [regno](entry *p) {
+    if (get_code(p->expression) != REG &&
+        refers_to_regno_p(regno, regno + 1, p->expression, nullptr))
+      remove_from_table(p, p->bucket);
   };
   if (regno >= first_pseudo_register && regno <= last_virtual_register)
-    remove_referring(live_entries(pointer_users));
+    for_each_live(pointer_users, remove_referring);
   if (static_cast<size_t>(regno) < reg_users.size())
-    remove_referring(live_entries(reg_users[regno]));
+    for_each_live(reg_users[regno], remove_referring);
 }
 
 void invalidate_memory(const mem_write_summary &w) {

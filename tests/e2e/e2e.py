@@ -543,6 +543,15 @@ def zol_build_run(prog, endian, work, zol, options, ii, group="zol", dwarf_check
     return out, status
 
 
+def check_result(prog, endian, label, want, got, reference, failures):
+    """Records a difference of GOT from WANT in FAILURES, or says they agree."""
+    msg = compare(want, got, reference, label)
+    if msg:
+        failures.append("%s: %s" % (label, msg))
+    else:
+        print("%s %s: %s agrees with %s" % (prog.name, endian, label, reference))
+
+
 def cmd_zol(a):
     prog = Program(a.program)
     ready = prog.name in read_ready_list()
@@ -580,11 +589,7 @@ def cmd_zol(a):
                 print("%s %s: %s assembles" % (prog.name, a.endian, label))
                 continue
             reference = prog.name + ".expected" if prog.no_oracle else "the oracle"
-            msg = compare(want, got, reference, label)
-            if msg:
-                failures.append("%s: %s" % (label, msg))
-            else:
-                print("%s %s: %s agrees with %s" % (prog.name, a.endian, label, reference))
+            check_result(prog, a.endian, label, want, got, reference, failures)
         except Failure as e:
             failures.append(str(e))
     if ready:
@@ -702,11 +707,7 @@ def cmd_zol_glibc(a):
             out, status, err = run_program(exe, a.endian, prog.args)
             if err:
                 sys.stderr.write("[%s %s stderr]\n%s" % (label, a.endian, err))
-            msg = compare(want, (out, status), reference, label)
-            if msg:
-                failures.append("%s: %s" % (label, msg))
-            else:
-                print("%s %s: %s agrees with %s" % (prog.name, a.endian, label, reference))
+            check_result(prog, a.endian, label, want, (out, status), reference, failures)
         except Failure as e:
             failures.append(str(e))
     if failures:

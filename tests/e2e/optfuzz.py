@@ -84,25 +84,6 @@ def fp64(options):
     return last_of(options, "-mfp64", "-mfp32") == "-mfp64"
 
 
-def level_of(options):
-    level = 0
-    for o in options:
-        if re.fullmatch(r"-O\d*", o):
-            level = int(o[2:] or "1")
-    return level
-
-
-def optimizes(options):
-    return level_of(options) >= 1
-
-
-def inlines(options):
-    level = level_of(options)
-    f = last_of(options, "-finline-functions", "-fno-inline-functions")
-    return (level >= 3 and f != "-fno-inline-functions") or (
-        level >= 1 and f == "-finline-functions")
-
-
 def endian_of(options):
     return "el" if last_of(options, "-mel", "-meb") == "-mel" else "eb"
 
