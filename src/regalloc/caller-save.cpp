@@ -220,18 +220,20 @@ void save_call_clobbered_regs(machine_mode insn_mode) {
     rtx first = basic_block_head[b];
     rtx before_first = insn_previous(first);
     clear_hard_reg_set(hard_regs_live);
-    const uint32_t *live = basic_block_live_at_start ? basic_block_live_at_start[b] : nullptr;
-    if (live) {
-      for (int r = 0; r < hard_register_count; r++)
-        if (regno_reg_set_p(r, live))
-          set_hard_reg_bit(hard_regs_live, r);
-      for (int p = first_pseudo_register; p < max_regno; p++)
-        if (regno_reg_set_p(p, live) && reg_renumber[p] >= 0 && regno_reg_rtx[p]) {
+    if (basic_block_live_at_start) {
+      for (int p : basic_block_live_at_start[b].regs) {
+        if (p < hard_register_count) {
+          set_hard_reg_bit(hard_regs_live, p);
+          continue;
+        }
+        if (p >= first_pseudo_register && p < max_regno && reg_renumber[p] >= 0 &&
+            regno_reg_rtx[p]) {
           int r = reg_renumber[p];
           int n = hard_reg_count_for_mode(r, regno_reg_rtx[p]->mode);
           for (int k = r; k < r + n && k < hard_register_count; k++)
             set_hard_reg_bit(hard_regs_live, k);
         }
+      }
     }
     clear_hard_reg_set(hard_regs_saved);
     clear_hard_reg_set(hard_regs_need_restore);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "driver/flags.h"
@@ -53,15 +54,15 @@ void life_analysis(rtx f, int nregs) {
   // (live_at_end, ascending), and those of them that came since the block
   // was last looked at (pending): the registers live at its end when it was
   // last looked at are the rest.  significant holds the registers each
-  // block sets, found on the first pass.  The lists hold what is live
-  // across blocks and what each block sets, which for a long function is
-  // far less than a register set per block.
+  // block sets, found on the first pass.  The lists, like the live-at-start
+  // lists, hold what is live across blocks and what each block sets, which
+  // for a long function is far less than a register set per block.
   size_t blocks = static_cast<size_t>(n_basic_blocks > 0 ? n_basic_blocks : 1);
   size_t words = static_cast<size_t>(regset_size);
   std::vector<std::vector<int>> live_at_end(blocks), pending(blocks), significant(blocks);
-  std::vector<uint32_t> scratch(words > 0 ? words : 1);
+  std::vector<uint32_t> scratch(words > 0 ? words : 1), work(words > 0 ? words : 1);
   std::vector<char> in_significant(words * 32 + 1, 0);
-  std::vector<int> from_regs, merged;
+  std::vector<int> merged;
 
   // The registers of a register set, ascending, into out.
   auto regs_of = [&](const uint32_t *set, std::vector<int> &out) {
@@ -70,13 +71,13 @@ void life_analysis(rtx f, int nregs) {
       for (uint32_t bits = set[w]; bits; bits &= bits - 1)
         out.push_back(static_cast<int>(w) * 32 + __builtin_ctz(bits));
   };
-  // Adds the registers of from to those live at the end of block to.
-  auto add_live_at_end = [&](size_t to, const uint32_t *from) {
-    regs_of(from, from_regs);
+  // Adds the registers of from (ascending) to those live at the end of
+  // block to.
+  auto add_live_at_end = [&](size_t to, const std::vector<int> &from) {
     std::vector<int> &live = live_at_end[to];
     merged.clear();
     size_t j = 0;
-    for (int r : from_regs) {
+    for (int r : from) {
       while (j < live.size() && live[j] < r)
         merged.push_back(live[j++]);
       if (j < live.size() && live[j] == r) {
@@ -90,12 +91,12 @@ void life_analysis(rtx f, int nregs) {
       merged.push_back(live[j++]);
     live.swap(merged);
   };
-  // The registers live at the end of block b as a register set in scratch.
+  // The registers live at the end of block b as a register set in work.
   auto live_at_end_set = [&](size_t b) {
-    std::fill(scratch.begin(), scratch.end(), 0u);
+    std::fill(work.begin(), work.end(), 0u);
     for (int r : live_at_end[b])
-      set_regno_reg_set(scratch.data(), r);
-    return scratch.data();
+      set_regno_reg_set(work.data(), r);
+    return work.data();
   };
 
   for (rtx insn = f; insn; insn = insn_next(insn)) {
@@ -153,19 +154,24 @@ void life_analysis(rtx f, int nregs) {
           in_significant[static_cast<size_t>(r)] = 0;
       }
       changed = true;
-      regset start = basic_block_live_at_start[b];
+      std::vector<int> &start = basic_block_live_at_start[b].regs;
       if (must_rescan) {
-        std::memcpy(start, live_at_end_set(b), static_cast<size_t>(regset_bytes));
+        regset live = live_at_end_set(b);
         if (first_pass)
           std::fill(scratch.begin(), scratch.end(), 0u);
-        propagate_block(start, basic_block_head[b], basic_block_end[b], 0,
+        propagate_block(live, basic_block_head[b], basic_block_end[b], 0,
                         first_pass ? scratch.data() : nullptr, i);
+        regs_of(live, start);
         if (first_pass)
           regs_of(scratch.data(), significant[b]);
       } else {
         // The newly needed registers pass through the block unchanged.
-        for (int r : pending[b])
-          set_regno_reg_set(start, r);
+        std::vector<int> &add = pending[b];
+        std::sort(add.begin(), add.end());
+        merged.clear();
+        std::set_union(start.begin(), start.end(), add.begin(), add.end(),
+                       std::back_inserter(merged));
+        start.swap(merged);
       }
       pending[b].clear();
       if (basic_block_drops_in[b] && i > 0)
@@ -183,8 +189,8 @@ void life_analysis(rtx f, int nregs) {
   }
 
   if (n_basic_blocks > 0)
-    for (int r = first_pseudo_register; r < max_regno; r++)
-      if (regno_reg_set_p(r, basic_block_live_at_start[0]))
+    for (int r : basic_block_live_at_start[0].regs)
+      if (r >= first_pseudo_register && r < max_regno)
         reg_basic_block[r] = -2;
 
   max_scratch = 0;

@@ -27,18 +27,22 @@ char *reg_changes_size;
 int n_basic_blocks;
 rtx *basic_block_head;
 rtx *basic_block_end;
-regset *basic_block_live_at_start;
+block_live_set *basic_block_live_at_start;
 regset regs_live_at_setjmp;
 
 char regs_ever_live[mips_hard_regs];
 
 namespace {
 
+// The live-at-start lists of the current function's blocks.
+std::vector<block_live_set> live_at_start_lists;
+
 // Blocks exist only while the optimising passes have found them.
 void reset_blocks() {
   n_basic_blocks = 0;
   basic_block_head = basic_block_end = nullptr;
   basic_block_live_at_start = nullptr;
+  std::vector<block_live_set>().swap(live_at_start_lists);
   // The tables live on the function's obstack.
   reg_n_refs = reg_live_length = reg_n_calls_crossed = reg_basic_block = nullptr;
   reg_n_deaths = nullptr;
@@ -57,12 +61,6 @@ template <typename T> T *allocate_zeroed(int count) {
 
 } // namespace
 
-void init_regset_vector(regset *vector, uint32_t *space, int nelts, int bytes_per_elt) {
-  int words = bytes_per_elt / static_cast<int>(sizeof(uint32_t));
-  for (int i = 0; i < nelts; i++)
-    vector[i] = space + static_cast<ptrdiff_t>(i) * words;
-}
-
 void allocate_for_life_analysis() {
   regset_size = (max_regno + 31) / 32;
   regset_bytes = regset_size * static_cast<int>(sizeof(uint32_t));
@@ -77,9 +75,9 @@ void allocate_for_life_analysis() {
   for (int i = 0; i < max_regno; i++)
     reg_basic_block[i] = -1;
 
-  basic_block_live_at_start = allocate_zeroed<regset>(n_basic_blocks);
-  uint32_t *space = allocate_zeroed<uint32_t>(n_basic_blocks * regset_size);
-  init_regset_vector(basic_block_live_at_start, space, n_basic_blocks, regset_bytes);
+  live_at_start_lists.assign(static_cast<size_t>(n_basic_blocks > 0 ? n_basic_blocks : 1),
+                            block_live_set{});
+  basic_block_live_at_start = live_at_start_lists.data();
   regs_live_at_setjmp = allocate_zeroed<uint32_t>(regset_size);
 }
 
@@ -132,8 +130,8 @@ void dump_flow_info(FILE *file) {
     }
     std::fputs("\nRegisters live at start:", file);
     if (basic_block_live_at_start)
-      for (int r = 0; r < max_regno; r++)
-        if (regno_reg_set_p(r, basic_block_live_at_start[i]))
+      for (int r : basic_block_live_at_start[i].regs)
+        if (r < max_regno)
           std::fprintf(file, " %d", r);
     std::fputs("\n", file);
   }

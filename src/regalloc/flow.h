@@ -6,8 +6,10 @@
 // variable warnings, and the flow dump.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "coretypes.h"
 #include "target/mips-regs.h"
@@ -30,6 +32,28 @@ inline void clear_regno_reg_set(uint32_t *set, int regno) {
   set[regno / 32] &= ~(1u << (regno % 32));
 }
 
+// The registers live on entry to one block, ascending.  Most pseudos live
+// within one block, so a list per block costs memory in proportion to what
+// lives across blocks, where a register set per block would cost blocks x
+// registers on a long function.
+struct block_live_set {
+  std::vector<int> regs;
+};
+
+inline bool regno_reg_set_p(int regno, const block_live_set &set) {
+  return std::binary_search(set.regs.begin(), set.regs.end(), regno);
+}
+inline void set_regno_reg_set(block_live_set &set, int regno) {
+  auto at = std::lower_bound(set.regs.begin(), set.regs.end(), regno);
+  if (at == set.regs.end() || *at != regno)
+    set.regs.insert(at, regno);
+}
+inline void clear_regno_reg_set(block_live_set &set, int regno) {
+  auto at = std::lower_bound(set.regs.begin(), set.regs.end(), regno);
+  if (at != set.regs.end() && *at == regno)
+    set.regs.erase(at);
+}
+
 // The number of registers the tables cover.
 extern int max_regno;
 
@@ -46,7 +70,7 @@ extern char *reg_changes_size;
 extern int n_basic_blocks;
 extern rtx *basic_block_head;
 extern rtx *basic_block_end;
-extern regset *basic_block_live_at_start;
+extern block_live_set *basic_block_live_at_start;
 // Registers live across a call to a setjmp-like function.
 extern regset regs_live_at_setjmp;
 
@@ -58,11 +82,9 @@ extern int max_scratch;
 // The largest insn uid of the function while the flow pass runs.
 extern int max_uid_for_flow;
 
-// Points element i of vector at area + i * bytes_per_elt.
-void init_regset_vector(regset *vector, uint32_t *space, int nelts, int bytes_per_elt);
-
-// Sets regset_size and regset_bytes from max_regno and allocates every
-// per-register table and the block sets on the current obstack.
+// Sets regset_size and regset_bytes from max_regno, allocates every
+// per-register table on the current obstack and gives every block an empty
+// live-at-start list.
 void allocate_for_life_analysis();
 
 // Writes the register and block summary of the flow dump.

@@ -318,27 +318,22 @@ void global_conflicts() {
   block_start_allocnos.reserve(ix(max_allocno));
   for (int b = 0; b < n_basic_blocks; b++) {
     std::fill(allocnos_live.begin(), allocnos_live.end(), 0u);
-    const uint32_t *live = basic_block_live_at_start[b];
-    hard_regs_live.bits[0] = live[0];
-    hard_regs_live.bits[1] = live[1];
-    hard_regs_live.bits[2] = live[2] & 0xfu;
+    clear_hard_reg_set(hard_regs_live);
     block_start_allocnos.clear();
-    for (int w = 0; w < regset_size; w++) {
-      uint32_t word = live[w];
-      if (word == 0)
+    for (int r : basic_block_live_at_start[b].regs) {
+      if (r < hard_register_count) {
+        set_hard_reg_bit(hard_regs_live, r);
         continue;
-      for (int bit = 0; bit < 32; bit++) {
-        int r = w * 32 + bit;
-        if (r >= max_regno)
-          break;
-        if (!((word >> bit) & 1) || r < first_pseudo_register)
-          continue;
-        if (reg_allocno[ix(r)] >= 0) {
-          set_allocno_live(reg_allocno[ix(r)]);
-          block_start_allocnos.push_back(reg_allocno[ix(r)]);
-        } else if (reg_renumber[r] >= 0) {
-          mark_reg_live_nc(reg_renumber[r], regno_reg_rtx[r]->mode);
-        }
+      }
+      if (r >= max_regno)
+        break;
+      if (r < first_pseudo_register)
+        continue;
+      if (reg_allocno[ix(r)] >= 0) {
+        set_allocno_live(reg_allocno[ix(r)]);
+        block_start_allocnos.push_back(reg_allocno[ix(r)]);
+      } else if (reg_renumber[r] >= 0) {
+        mark_reg_live_nc(reg_renumber[r], regno_reg_rtx[r]->mode);
       }
     }
     record_conflicts(block_start_allocnos);
@@ -765,8 +760,8 @@ void retry_global_alloc(int regno, const hard_reg_set &forbidden) {
 
 void mark_elimination(int from, int to) {
   for (int b = 0; b < n_basic_blocks; b++) {
-    uint32_t *live = basic_block_live_at_start[b];
-    if (live && regno_reg_set_p(from, live)) {
+    block_live_set &live = basic_block_live_at_start[b];
+    if (regno_reg_set_p(from, live)) {
       clear_regno_reg_set(live, from);
       set_regno_reg_set(live, to);
     }

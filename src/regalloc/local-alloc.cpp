@@ -885,9 +885,11 @@ void block_alloc(int b) {
   clear_hard_reg_set(empty);
   regs_live_at.assign(ri(2 * count + 2), empty);
   clear_hard_reg_set(regs_live);
-  const uint32_t *live = basic_block_live_at_start[b];
-  for (int w = 0; w < 3; w++)
-    regs_live.bits[w] = live[w] & (w == 2 ? 0xfu : 0xffffffffu);
+  for (int r : basic_block_live_at_start[b].regs) {
+    if (r >= hard_register_count)
+      break;
+    set_hard_reg_bit(regs_live, r);
+  }
   int scratches = scratch_index;
   int libcall_input = -1;
 

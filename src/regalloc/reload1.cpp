@@ -856,8 +856,8 @@ int reload(rtx first, int global, FILE *dumpfile) {
       reload_as_needed(first, global);
     if (!frame_pointer_needed)
       for (int b = 0; b < n_basic_blocks; b++)
-        if (basic_block_live_at_start && basic_block_live_at_start[b])
-          basic_block_live_at_start[b][0] &= ~(1u << frame_pointer_regnum);
+        if (basic_block_live_at_start)
+          clear_regno_reg_set(basic_block_live_at_start[b], frame_pointer_regnum);
   }
 
   reload_in_progress = 0;

@@ -459,13 +459,14 @@ void mark_target_live_regs(rtx target, resource_record *res) {
   clear_hard_reg_set(pending_dead_regs);
 
   if (b != -1) {
-    regset live = basic_block_live_at_start[b];
     clear_hard_reg_set(current_live_regs);
-    for (int i = 0; i < hard_register_count; i++)
-      if (regno_reg_set_p(i, live))
+    for (int i : basic_block_live_at_start[b].regs) {
+      if (i < hard_register_count) {
         set_hard_reg_bit(current_live_regs, i);
-    for (int i = first_pseudo_register; i < max_regno; i++) {
-      if (!regno_reg_set_p(i, live) || reg_renumber == nullptr || reg_renumber[i] < 0)
+        continue;
+      }
+      if (i < first_pseudo_register || i >= max_regno || reg_renumber == nullptr ||
+          reg_renumber[i] < 0)
         continue;
       rtx reg = regno_reg_rtx ? regno_reg_rtx[i] : nullptr;
       mark_reg_range(current_live_regs, reg_renumber[i], reg ? get_mode(reg) : word_mode);

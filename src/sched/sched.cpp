@@ -897,8 +897,9 @@ void schedule_block(int b, FILE *file) {
   }
 
   if (!reload_completed) {
-    std::copy(basic_block_live_at_start[b], basic_block_live_at_start[b] + regset_size,
-              bb_live_regs.begin());
+    std::fill(bb_live_regs.begin(), bb_live_regs.end(), 0);
+    for (int r : basic_block_live_at_start[b].regs)
+      set_regno_reg_set(bb_live_regs.data(), r);
     std::fill(bb_dead_regs.begin(), bb_dead_regs.end(), 0);
     if (b == 0)
       for (rtx p = basic_block_head[0]; p != head; p = insn_next(p))

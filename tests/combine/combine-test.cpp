@@ -15,15 +15,13 @@ namespace {
 
 // One basic block, whose live-at-start set the test may fill.
 struct CombineTest : combine_test::CombineFixture {
-  regset *saved_live = nullptr;
+  block_live_set *saved_live = nullptr;
   int saved_blocks = 0;
-  std::vector<uint32_t> live_space;
-  regset live_block0 = nullptr;
+  block_live_set live_block0;
 
   void SetUp() override {
     CombineFixture::SetUp();
-    live_space.assign(8, 0);
-    live_block0 = live_space.data();
+    live_block0.regs.clear();
     saved_live = basic_block_live_at_start;
     saved_blocks = n_basic_blocks;
     basic_block_live_at_start = &live_block0;
