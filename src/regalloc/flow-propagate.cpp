@@ -57,25 +57,22 @@ rtx strip_destination(rtx dest) {
   return dest;
 }
 
-// The sometimes-live list of the block in the final pass: every register
-// live at the block's end or used by one of its insns.
-struct sometimes_live {
-  std::vector<int> regs;
-  std::vector<uint32_t> member;
-  // Appends the registers of set that are not on the list yet.
-  void add_all(const uint32_t *set) {
-    for (int w = 0; w < regset_size; w++) {
-      uint32_t fresh = set[w] & ~member[static_cast<size_t>(w)];
-      member[static_cast<size_t>(w)] |= fresh;
-      for (int bit = 0; fresh; bit++, fresh >>= 1)
-        if (fresh & 1)
-          regs.push_back(w * 32 + bit);
-    }
-  }
-};
+// The registers one insn sets and those it uses.
+reg_list dead_regs, live_regs;
+// In the final pass, per register live in the block being scanned, the
+// number of insns and of calls scanned when it last became live: its live
+// length and the calls it crosses grow by the insns and calls scanned while
+// it stays live.
+std::vector<int> live_since_insns, live_since_calls;
+// Per register, 1 while the insn being scanned uses it, and (final pass) 1
+// once it is live at the block's end or used in the block (seen_regs lists
+// those).  A call crosses a register live after it that was seen before
+// the call was scanned.
+std::vector<char> used_here, seen_in_block;
+std::vector<int> seen_regs;
 
 // The use of a hard or pseudo register (final pass: notes and counts).
-void mark_used_reg(regset needed, regset live, rtx x, int final, rtx insn) {
+void mark_used_reg(regset needed, reg_list &live, rtx x, int final, rtx insn) {
   int regno = reg_number(x);
   set_regno_reg_set(live, regno);
   bool some_needed = regno_reg_set_p(regno, needed);
@@ -206,7 +203,7 @@ int libcall_dead_p(rtx x, regset needed, rtx note, rtx insn) {
   return insn_dead_p(pat, needed, 1);
 }
 
-void mark_set_regs(regset needed, regset dead, rtx x, rtx insn, regset significant) {
+void mark_set_regs(regset needed, reg_list &dead, rtx x, rtx insn, regset significant) {
   rtx_code code = x->code;
   if (code == SET || code == CLOBBER) {
     mark_set_1(needed, dead, x, insn, significant);
@@ -219,7 +216,7 @@ void mark_set_regs(regset needed, regset dead, rtx x, rtx insn, regset significa
   }
 }
 
-void mark_set_1(regset needed, regset dead, rtx x, rtx insn, regset significant) {
+void mark_set_1(regset needed, reg_list &dead, rtx x, rtx insn, regset significant) {
   rtx reg = strip_destination(xexp(x, 0));
 
   if (reg->code == MEM ||
@@ -289,7 +286,7 @@ void mark_set_1(regset needed, regset dead, rtx x, rtx insn, regset significant)
   }
 }
 
-void mark_used_regs(regset needed, regset live, rtx x, int final, rtx insn) {
+void mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn) {
   if (x == nullptr)
     return;
   rtx_code code = x->code;
@@ -403,16 +400,37 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
       loop_depth--;
   }
 
-  std::vector<uint32_t> dead(static_cast<size_t>(regset_size)),
-      live(static_cast<size_t>(regset_size));
-  sometimes_live list;
+  // Insns and calls scanned so far (final pass).
+  int insns_scanned = 0, calls_scanned = 0;
+  size_t words = static_cast<size_t>(regset_size);
+  auto for_each_live = [&](auto f) {
+    for (size_t w = 0; w < words; w++)
+      for (uint32_t bits = old[w]; bits; bits &= bits - 1)
+        f(static_cast<int>(w) * 32 + __builtin_ctz(bits));
+  };
   if (final) {
     num_scratch = 0;
-    list.member.assign(static_cast<size_t>(regset_size), 0);
-    list.add_all(old);
-    for (int r : list.regs)
+    if (live_since_insns.size() < words * 32) {
+      live_since_insns.resize(words * 32);
+      live_since_calls.resize(words * 32);
+      seen_in_block.resize(words * 32);
+    }
+    seen_regs.clear();
+    for_each_live([&](int r) {
       reg_basic_block[r] = -2;
+      live_since_insns[static_cast<size_t>(r)] = 0;
+      live_since_calls[static_cast<size_t>(r)] = 0;
+      seen_in_block[static_cast<size_t>(r)] = 1;
+      seen_regs.push_back(r);
+    });
   }
+  if (used_here.size() < words * 32)
+    used_here.resize(words * 32);
+  // Register r stops being live (going backwards) in the final pass.
+  auto retire = [&](int r) {
+    reg_live_length[r] += insns_scanned - live_since_insns[static_cast<size_t>(r)];
+    reg_n_calls_crossed[r] += calls_scanned - live_since_calls[static_cast<size_t>(r)];
+  };
 
   for (rtx insn = last;;) {
     rtx prev = insn_previous(insn);
@@ -453,12 +471,12 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
           }
         }
       } else {
-        std::fill(dead.begin(), dead.end(), 0);
-        std::fill(live.begin(), live.end(), 0);
+        dead_regs.clear();
+        live_regs.clear();
         if (libcall_is_dead) {
           // Only the value's register becomes significant; the block of
           // insns leaves life as it is.
-          mark_set_regs(old, dead.data(), pat, nullptr, significant);
+          mark_set_regs(old, dead_regs, pat, nullptr, significant);
           rtx start = xexp(note, 0);
           rtx p = insn;
           while (p != start && p != first && insn_previous(p))
@@ -468,35 +486,55 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
         } else if (stack_pointer_adjust_p(pat, PLUS) && xexp(set_src(pat), 1)->code == CONST_INT) {
           // Popping a constant amount changes no register's life.
         } else {
-          mark_set_regs(old, dead.data(), pat, final ? insn : nullptr, significant);
+          mark_set_regs(old, dead_regs, pat, final ? insn : nullptr, significant);
           if (!insn_is_dead)
-            mark_used_regs(old, live.data(), pat, final, insn);
+            mark_used_regs(old, live_regs, pat, final, insn);
           if (code == CALL_INSN && !insn_is_dead) {
             for (rtx link = insn_call_usage_list(insn); link; link = xexp(link, 1))
               if (xexp(link, 0)->code == USE)
-                mark_used_regs(old, live.data(), xexp(xexp(link, 0), 0), final, insn);
+                mark_used_regs(old, live_regs, xexp(xexp(link, 0), 0), final, insn);
             for (int r = 0; r < mips_hard_regs; r++)
               if (call_used_regs[r] && !global_regs[r])
-                set_regno_reg_set(dead.data(), r);
-            set_regno_reg_set(live.data(), stack_pointer_regnum);
+                dead_regs.push_back(r);
+            live_regs.push_back(stack_pointer_regnum);
             for (int r = 0; r < mips_hard_regs; r++)
               if (global_regs[r])
-                mark_used_regs(old, live.data(), gen_rtx(REG, reg_raw_mode[r], r), final, insn);
+                mark_used_regs(old, live_regs, gen_rtx(REG, reg_raw_mode[r], r), final, insn);
             // A call may write any memory.
             last_mem_set = nullptr;
           }
-          for (int w = 0; w < regset_size; w++)
-            old[w] = (old[w] & ~dead[static_cast<size_t>(w)]) | live[static_cast<size_t>(w)];
-          if (final && code == CALL_INSN)
-            for (int r : list.regs)
-              if (regno_reg_set_p(r, old))
-                reg_n_calls_crossed[r]++;
+          // What the insn sets is not live before it, unless it also
+          // uses it.
+          for (int r : live_regs)
+            used_here[static_cast<size_t>(r)] = 1;
+          for (int r : dead_regs)
+            if (!used_here[static_cast<size_t>(r)] && regno_reg_set_p(r, old)) {
+              clear_regno_reg_set(old, r);
+              if (final)
+                retire(r);
+            }
+          bool call = final && code == CALL_INSN;
+          for (int r : live_regs) {
+            size_t i = static_cast<size_t>(r);
+            used_here[i] = 0;
+            if (regno_reg_set_p(r, old))
+              continue;
+            set_regno_reg_set(old, r);
+            if (final) {
+              live_since_insns[i] = insns_scanned;
+              live_since_calls[i] = calls_scanned + (call && !seen_in_block[i] ? 1 : 0);
+            }
+          }
+          if (call)
+            calls_scanned++;
         }
         if (final) {
-          list.add_all(live.data());
-          for (int r : list.regs)
-            if (regno_reg_set_p(r, old))
-              reg_live_length[r]++;
+          for (int r : live_regs)
+            if (!seen_in_block[static_cast<size_t>(r)]) {
+              seen_in_block[static_cast<size_t>(r)] = 1;
+              seen_regs.push_back(r);
+            }
+          insns_scanned++;
         }
       }
     }
@@ -506,6 +544,11 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
     insn = prev;
   }
 
+  if (final) {
+    for_each_live(retire);
+    for (int r : seen_regs)
+      seen_in_block[static_cast<size_t>(r)] = 0;
+  }
   if (num_scratch > max_scratch)
     max_scratch = num_scratch;
 }

@@ -76,7 +76,7 @@ void allocate_for_life_analysis() {
     reg_basic_block[i] = -1;
 
   live_at_start_lists.assign(static_cast<size_t>(n_basic_blocks > 0 ? n_basic_blocks : 1),
-                            block_live_set{});
+                             block_live_set{});
   basic_block_live_at_start = live_at_start_lists.data();
   regs_live_at_setjmp = allocate_zeroed<uint32_t>(regset_size);
 }

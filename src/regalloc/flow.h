@@ -18,6 +18,12 @@
 // word r / 32.
 using regset = uint32_t *;
 
+// Registers an insn sets or uses, in the order met; a register may repeat.
+using reg_list = std::vector<int>;
+inline void set_regno_reg_set(reg_list &list, int regno) {
+  list.push_back(regno);
+}
+
 // Words and bytes of one regset for the current max_regno.
 extern int regset_size;
 extern int regset_bytes;
@@ -134,12 +140,12 @@ int libcall_dead_p(rtx x, regset needed, rtx note, rtx insn);
 
 // Records the stores of pattern x: each register set goes into dead (and
 // significant); with an insn, the notes, links and counts of final mode.
-void mark_set_regs(regset needed, regset dead, rtx x, rtx insn, regset significant);
-void mark_set_1(regset needed, regset dead, rtx x, rtx insn, regset significant);
+void mark_set_regs(regset needed, reg_list &dead, rtx x, rtx insn, regset significant);
+void mark_set_1(regset needed, reg_list &dead, rtx x, rtx insn, regset significant);
 
 // Records every register x reads into live; with final set, the notes and
 // counts of final mode for insn.
-void mark_used_regs(regset needed, regset live, rtx x, int final, rtx insn);
+void mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn);
 
 // The only mem in x whose address is reg plus plusconst (reg itself for 0);
 // (rtx) 1 when reg occurs in x in any other way; null when it does not occur.

@@ -225,6 +225,9 @@ int priority(rtx insn) {
 // ---- Life information before reload --------------------------------------------------
 
 std::vector<uint32_t> bb_live_regs, bb_dead_regs, old_live_regs;
+// The registers made live since the sometimes-live list last took in the
+// births (a register may repeat).
+std::vector<int> born_regs;
 rtx dead_notes;
 std::vector<int> sched_reg_live_length, sched_reg_n_calls_crossed;
 
@@ -244,6 +247,7 @@ int reg_words(rtx x) {
 
 void make_live(int regno) {
   set_regno_reg_set(bb_live_regs.data(), regno);
+  born_regs.push_back(regno);
   clear_regno_reg_set(bb_dead_regs.data(), regno);
 }
 void make_dead(int regno) {
@@ -511,13 +515,14 @@ void update_life_for_placed(rtx insn) {
   }
   attach_deaths_insn(insn);
 
-  for (size_t w = 0; w < bb_live_regs.size(); w++) {
-    uint32_t born = bb_live_regs[w] & ~old_live_regs[w];
-    for (int b = 0; born && b < 32; b++)
-      if (born & (1u << b))
-        sometimes_max = new_sometimes_live(static_cast<int>(w * 32 + b), sometimes_max);
-    old_live_regs[w] |= bb_live_regs[w];
-  }
+  // Every register live here is on the list or was made live since.
+  for (int regno : born_regs)
+    if (regno_reg_set_p(regno, bb_live_regs.data()) &&
+        !regno_reg_set_p(regno, old_live_regs.data())) {
+      sometimes_max = new_sometimes_live(regno, sometimes_max);
+      set_regno_reg_set(old_live_regs.data(), regno);
+    }
+  born_regs.clear();
   for (int i = 0; i < sometimes_max; i++) {
     sometimes_live_entry &p = regs_sometimes_live[i];
     int regno = p.offset * 32 + p.bit;
@@ -940,6 +945,7 @@ void schedule_block(int b, FILE *file) {
 
   if (!reload_completed) {
     old_live_regs = bb_live_regs;
+    born_regs.clear();
     sometimes_max = 0;
     for (int w = 0; w < regset_size; w++)
       for (uint32_t bits = old_live_regs[w]; bits; bits &= bits - 1)
@@ -1508,6 +1514,7 @@ void reset_sched_state() {
   sched_before_next_call = nullptr;
   last_scheduled_insn = nullptr;
   dead_notes = nullptr;
+  born_regs.clear();
 }
 
 state_reset_registration reset_sched(state_scope::function, reset_sched_state, "sched");
