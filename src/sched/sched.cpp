@@ -559,6 +559,10 @@ void move_deaths_to_last_readers(rtx head, rtx tail) {
       rtx reg = xexp(note, 0);
       if (get_reg_note_kind(note) != REG_DEAD || reg == nullptr || get_code(reg) != REG)
         continue;
+      // An insn that reads the register and sets it again ends the life
+      // of the value it read: the readers after it read its own value.
+      if (reg_set_p(reg, insn))
+        continue;
       rtx last_reader = nullptr;
       for (rtx later = insn_next(insn); later != end; later = insn_next(later)) {
         if (!real_insn_kind_p(later))
