@@ -438,10 +438,6 @@ void mark_target_live_regs(rtx target, resource_record *res) {
     b = tinfo->block;
   if (b == -1)
     b = find_basic_block(target);
-  // Life analysis saw the block as it was: once this pass has taken insns
-  // out of it or moved some in, its start set no longer tells what is live.
-  if (b != -1 && b < static_cast<int>(bb_ticks.size()) && bb_ticks[b] != 0)
-    b = -1;
   if (tinfo) {
     if (b != -1 && b == tinfo->block && tinfo->bb_tick == bb_ticks[b]) {
       res->regs = tinfo->live_regs;
@@ -458,6 +454,9 @@ void mark_target_live_regs(rtx target, resource_record *res) {
 
   clear_hard_reg_set(pending_dead_regs);
 
+  // Life at the block's start is still what flow found once this pass has
+  // changed the block: an insn taken out of it left a use marker standing
+  // for it, so the walk from the block's start sees its effect where it was.
   if (b != -1) {
     clear_hard_reg_set(current_live_regs);
     for (int i : basic_block_live_at_start[b].regs) {
