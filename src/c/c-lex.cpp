@@ -212,88 +212,127 @@ bool is_number_garbage(int c, const char *p) {
   return !flag_traditional && (c == '+' || c == '-') && (p[-1] == 'e' || p[-1] == 'E');
 }
 
-int lex_number(int c) {
-  int base = 10;
-  int largest_digit = 0;
-  int numdigits = 0;
-  int overflow = 0;
-  float_state floatflag = not_float;
-  // The value in 8-bit parts, least significant first; parts[9] only records
-  // overflow past 72 bits.
-  constexpr int total_parts = 10;
-  uint32_t parts[total_parts] = {};
-  char *p = token_buffer;
-  int cut = -1; // where a second '.' cut the token's text short
+// The value in 8-bit parts, least significant first; the last part only
+// records overflow past 72 bits.
+constexpr int number_total_parts = 10;
 
-  auto put = [&p](int ch) {
-    if (p >= token_buffer + maxtoken - 3)
-      p = extend_token_buffer(p);
-    *p++ = static_cast<char>(ch);
-  };
+// What the steps of lex_number share: the character being looked at, the
+// token text written so far and the value read.
+struct number_lex {
+  int c;
+  int base;
+  int largest_digit;
+  int numdigits;
+  int overflow;
+  float_state floatflag;
+  uint32_t parts[number_total_parts];
+  char *p;
+  int cut; // where a second '.' cut the token's text short
+};
 
-  if (c == '.') {
-    int c1 = read_char();
-    if (!std::isdigit(c1)) {
-      if (c1 == '.') {
-        int c2 = read_char();
-        if (c2 == '.') {
-          std::strcpy(token_buffer, "...");
-          return ELLIPSIS;
-        }
-        error("parse error at `..'");
-        unread_char(c2);
-      } else {
-        unread_char(c1);
-      }
-      token_buffer[0] = '.';
-      token_buffer[1] = 0;
-      return '.';
+void put_number_char(number_lex *n, int ch) {
+  if (n->p >= token_buffer + maxtoken - 3)
+    n->p = extend_token_buffer(n->p);
+  *n->p++ = static_cast<char>(ch);
+}
+
+// Keeps the character in the token and reads the next one.
+void advance_number(number_lex *n) {
+  put_number_char(n, n->c);
+  n->c = read_char();
+}
+
+// A '.' that starts no number: the token '.', or '...'.  True with the
+// token in *token.
+bool lex_dot(int *token) {
+  int c1 = read_char();
+  if (std::isdigit(c1)) {
+    unread_char(c1);
+    return false;
+  }
+  if (c1 == '.') {
+    int c2 = read_char();
+    if (c2 == '.') {
+      std::strcpy(token_buffer, "...");
+      *token = ELLIPSIS;
+      return true;
     }
+    error("parse error at `..'");
+    unread_char(c2);
+  } else {
     unread_char(c1);
   }
+  token_buffer[0] = '.';
+  token_buffer[1] = 0;
+  *token = '.';
+  return true;
+}
 
-  if (c == '0') {
-    put(c);
-    c = read_char();
-    if (c == 'x' || c == 'X') {
-      base = 16;
-      put(c);
-      c = read_char();
-    } else if (std::isdigit(c)) {
-      base = 8;
+// A leading 0: octal, or "0x" for hexadecimal.
+void read_radix_prefix(number_lex *n) {
+  put_number_char(n, n->c);
+  n->c = read_char();
+  if (n->c == 'x' || n->c == 'X') {
+    n->base = 16;
+    advance_number(n);
+  } else if (std::isdigit(n->c)) {
+    n->base = 8;
+  } else {
+    n->numdigits++;
+  }
+}
+
+// Adds a digit to the value parts.
+void add_digit(number_lex *n, int digit) {
+  if (digit > n->largest_digit)
+    n->largest_digit = digit;
+  n->numdigits++;
+  uint32_t *parts = n->parts;
+  for (int i = 0; i < number_total_parts; i++) {
+    parts[i] *= static_cast<uint32_t>(n->base);
+    if (i > 0) {
+      parts[i] += parts[i - 1] >> 8;
+      parts[i - 1] &= 0xff;
     } else {
-      numdigits++;
+      parts[0] += static_cast<uint32_t>(digit);
     }
   }
+  if (parts[number_total_parts - 1] != 0) {
+    n->overflow = 1;
+    parts[number_total_parts - 1] &= 0xff;
+  }
+}
 
-  while (c == '.' || std::isalnum(c)) {
+// The digits and points, up to a suffix or an exponent.
+void read_digits(number_lex *n) {
+  while (n->c == '.' || std::isalnum(n->c)) {
+    int c = n->c;
     if (c == '.') {
-      if (base == 16)
+      if (n->base == 16)
         error("floating constant may not be in radix 16");
-      if (floatflag == after_point) {
+      if (n->floatflag == after_point) {
         error("malformed floating constant");
-        floatflag = too_many_points;
-        cut = static_cast<int>(p - token_buffer);
-      } else if (floatflag == not_float) {
-        floatflag = after_point;
+        n->floatflag = too_many_points;
+        n->cut = static_cast<int>(n->p - token_buffer);
+      } else if (n->floatflag == not_float) {
+        n->floatflag = after_point;
       }
-      base = 10;
-      put(c);
-      c = read_char();
+      n->base = 10;
+      advance_number(n);
       continue;
     }
     if (c == 'l' || c == 'L' || c == 'u' || c == 'U' || c == 'i' || c == 'I' || c == 'j' ||
         c == 'J')
       break;
-    if (floatflag != not_float && (c == 'f' || c == 'F'))
+    if (n->floatflag != not_float && (c == 'f' || c == 'F'))
       break;
     int digit;
     if (std::isdigit(c)) {
       digit = c - '0';
-    } else if (base <= 10) {
+    } else if (n->base <= 10) {
       if (c == 'e' || c == 'E') {
-        base = 10;
-        floatflag = after_point;
+        n->base = 10;
+        n->floatflag = after_point;
         break;
       }
       error("nondigits in number and not hexadecimal");
@@ -303,188 +342,160 @@ int lex_number(int c) {
     } else {
       digit = c - 'A' + 10;
     }
-    if (digit > largest_digit)
-      largest_digit = digit;
-    numdigits++;
-    for (int i = 0; i < total_parts; i++) {
-      parts[i] *= static_cast<uint32_t>(base);
-      if (i > 0) {
-        parts[i] += parts[i - 1] >> 8;
-        parts[i - 1] &= 0xff;
-      } else {
-        parts[0] += static_cast<uint32_t>(digit);
-      }
-    }
-    if (parts[total_parts - 1] != 0) {
-      overflow = 1;
-      parts[total_parts - 1] &= 0xff;
-    }
-    put(c);
-    c = read_char();
+    add_digit(n, digit);
+    advance_number(n);
   }
+}
 
-  if (numdigits == 0)
-    error("numeric constant with no digits");
-  if (largest_digit >= base)
-    error("numeric constant contains digits beyond the radix");
-
-  if (floatflag != not_float) {
-    // The exponent.
-    if (c == 'e' || c == 'E') {
-      put(c);
-      c = read_char();
-      if (c == '+' || c == '-') {
-        put(c);
-        c = read_char();
-      }
-      if (!std::isdigit(c))
-        error("floating constant exponent has no digits");
-      while (std::isdigit(c)) {
-        put(c);
-        c = read_char();
-      }
-    }
-    *p = 0;
-
-    errno = 0;
-    // The text to convert, without suffixes.
-    size_t text_len = static_cast<size_t>(p - token_buffer);
-    if (cut >= 0)
-      text_len = static_cast<size_t>(cut);
-    char *copy = static_cast<char *>(xmalloc(text_len + 1));
-    std::memcpy(copy, token_buffer, text_len);
-    copy[text_len] = 0;
-
-    int fflag = 0, lflag = 0, imag = 0;
-    for (;;) {
-      if (c == 'f' || c == 'F') {
-        if (fflag)
-          error("more than one `f' in numeric constant");
-        fflag = 1;
-      } else if (c == 'l' || c == 'L') {
-        if (lflag)
-          error("more than one `l' in numeric constant");
-        lflag = 1;
-      } else if (c == 'i' || c == 'I') {
-        if (imag)
-          error("more than one `i' or `j' in numeric constant");
-        else if (pedantic)
-          pedwarn("ANSI C forbids imaginary numeric constants");
-        imag = 1;
-      } else {
-        break;
-      }
-      put(c);
-      c = read_char();
-    }
-
-    tree type;
-    const char *type_name;
-    if (fflag) {
-      if (lflag)
-        error("both `f' and `l' in floating constant");
-      type = float_type_node;
-      type_name = "float";
-    } else if (lflag) {
-      type = long_double_type_node;
-      type_name = "long double";
-    } else {
-      type = double_type_node;
-      type_name = "double";
-    }
-
-    real_value value = convert_float_text(copy, as_type(type)->mode);
-    if (pedantic && target_isinf(value))
-      warning("floating point number exceeds range of `%s'", type_name);
-    std::free(copy);
-
-    if (errno == ERANGE && !flag_traditional && pedantic) {
-      real_value one, minus_one;
-      ereal_from_int(&one, 1, 0);
-      ereal_from_int(&minus_one, 0xffffffffu, -1);
-      if (ereal_cmp(value, one) > 0 || ereal_cmp(value, minus_one) < 0)
-        warning("floating point number exceeds range of `double'");
-    }
-
-    bool garbage = false;
-    while (is_number_garbage(c, p)) {
-      garbage = true;
-      put(c);
-      c = read_char();
-    }
-    if (garbage)
-      error("garbage at end of number");
-
-    if (target_isnan(value))
-      value = real_value{};
-    unread_char(c);
-    *p = 0;
-    // A second '.' ended the token's text.
-    if (cut >= 0)
-      token_buffer[cut] = 0;
-
-    if (imag)
-      yylval.ttype =
-          build_complex(lang_hooks.convert(type, integer_zero_node), build_real(type, value));
-    else
-      yylval.ttype = build_real(type, value);
-    return CONSTANT;
-  }
-
-  // An integer constant.
-  int spec_unsigned = 0, spec_long = 0, spec_long_long = 0, spec_imag = 0;
-  for (;;) {
-    if (c == 'u' || c == 'U') {
-      if (spec_unsigned)
-        error("two `u's in integer constant");
-      spec_unsigned = 1;
-    } else if (c == 'l' || c == 'L') {
-      if (spec_long) {
-        if (spec_long_long)
-          error("three `l's in integer constant");
-        else if (pedantic)
-          pedwarn("ANSI C forbids long long integer constants");
-        spec_long_long = 1;
-      }
-      spec_long = 1;
-    } else if (c == 'i' || c == 'I' || c == 'j' || c == 'J') {
-      if (spec_imag)
-        error("more than one `i' or `j' in numeric constant");
-      else if (pedantic)
-        pedwarn("ANSI C forbids imaginary numeric constants");
-      spec_imag = 1;
-    } else {
-      break;
-    }
-    put(c);
-    c = read_char();
-  }
+// What follows a complete number and still looks like part of it.
+void swallow_number_garbage(number_lex *n) {
   bool garbage = false;
-  while (is_number_garbage(c, p)) {
+  while (is_number_garbage(n->c, n->p)) {
     garbage = true;
-    put(c);
-    c = read_char();
+    advance_number(n);
   }
   if (garbage)
     error("garbage at end of number");
-  unread_char(c);
-  *p = 0;
+}
 
-  // The parts above the width of the widest type the suffixes allow must be
-  // zero.
-  int bytes =
-      type_precision(spec_long_long ? long_long_integer_type_node : long_integer_type_node) / 8;
-  for (int i = bytes; i < total_parts; i++)
-    if (parts[i] != 0)
-      overflow = 1;
-  if (overflow)
-    pedwarn("integer constant out of range");
+void read_float_exponent(number_lex *n) {
+  if (n->c == 'e' || n->c == 'E') {
+    advance_number(n);
+    if (n->c == '+' || n->c == '-')
+      advance_number(n);
+    if (!std::isdigit(n->c))
+      error("floating constant exponent has no digits");
+    while (std::isdigit(n->c))
+      advance_number(n);
+  }
+}
 
-  uint32_t low = parts[0] | parts[1] << 8 | parts[2] << 16 | parts[3] << 24;
-  uint32_t high = parts[4] | parts[5] << 8 | parts[6] << 16 | parts[7] << 24;
-  tree value = build_int_2_wide(low, static_cast<int32_t>(high));
-  value->type = long_long_unsigned_type_node;
+// A floating constant: its exponent, its suffixes, its type and value.
+int lex_float_constant(number_lex *n) {
+  read_float_exponent(n);
+  *n->p = 0;
 
+  errno = 0;
+  // The text to convert, without suffixes.
+  size_t text_len = static_cast<size_t>(n->p - token_buffer);
+  if (n->cut >= 0)
+    text_len = static_cast<size_t>(n->cut);
+  char *copy = static_cast<char *>(xmalloc(text_len + 1));
+  std::memcpy(copy, token_buffer, text_len);
+  copy[text_len] = 0;
+
+  int fflag = 0, lflag = 0, imag = 0;
+  for (;;) {
+    int c = n->c;
+    if (c == 'f' || c == 'F') {
+      if (fflag)
+        error("more than one `f' in numeric constant");
+      fflag = 1;
+    } else if (c == 'l' || c == 'L') {
+      if (lflag)
+        error("more than one `l' in numeric constant");
+      lflag = 1;
+    } else if (c == 'i' || c == 'I') {
+      if (imag)
+        error("more than one `i' or `j' in numeric constant");
+      else if (pedantic)
+        pedwarn("ANSI C forbids imaginary numeric constants");
+      imag = 1;
+    } else {
+      break;
+    }
+    advance_number(n);
+  }
+
+  tree type;
+  const char *type_name;
+  if (fflag) {
+    if (lflag)
+      error("both `f' and `l' in floating constant");
+    type = float_type_node;
+    type_name = "float";
+  } else if (lflag) {
+    type = long_double_type_node;
+    type_name = "long double";
+  } else {
+    type = double_type_node;
+    type_name = "double";
+  }
+
+  real_value value = convert_float_text(copy, as_type(type)->mode);
+  if (pedantic && target_isinf(value))
+    warning("floating point number exceeds range of `%s'", type_name);
+  std::free(copy);
+
+  if (errno == ERANGE && !flag_traditional && pedantic) {
+    real_value one, minus_one;
+    ereal_from_int(&one, 1, 0);
+    ereal_from_int(&minus_one, 0xffffffffu, -1);
+    if (ereal_cmp(value, one) > 0 || ereal_cmp(value, minus_one) < 0)
+      warning("floating point number exceeds range of `double'");
+  }
+
+  swallow_number_garbage(n);
+
+  if (target_isnan(value))
+    value = real_value{};
+  unread_char(n->c);
+  *n->p = 0;
+  // A second '.' ended the token's text.
+  if (n->cut >= 0)
+    token_buffer[n->cut] = 0;
+
+  if (imag)
+    yylval.ttype =
+        build_complex(lang_hooks.convert(type, integer_zero_node), build_real(type, value));
+  else
+    yylval.ttype = build_real(type, value);
+  return CONSTANT;
+}
+
+// The suffixes of an integer constant.
+struct integer_suffixes {
+  int spec_unsigned;
+  int spec_long;
+  int spec_long_long;
+  int spec_imag;
+};
+
+void read_integer_suffixes(number_lex *n, integer_suffixes *x) {
+  for (;;) {
+    int c = n->c;
+    if (c == 'u' || c == 'U') {
+      if (x->spec_unsigned)
+        error("two `u's in integer constant");
+      x->spec_unsigned = 1;
+    } else if (c == 'l' || c == 'L') {
+      if (x->spec_long) {
+        if (x->spec_long_long)
+          error("three `l's in integer constant");
+        else if (pedantic)
+          pedwarn("ANSI C forbids long long integer constants");
+        x->spec_long_long = 1;
+      }
+      x->spec_long = 1;
+    } else if (c == 'i' || c == 'I' || c == 'j' || c == 'J') {
+      if (x->spec_imag)
+        error("more than one `i' or `j' in numeric constant");
+      else if (pedantic)
+        pedwarn("ANSI C forbids imaginary numeric constants");
+      x->spec_imag = 1;
+    } else {
+      break;
+    }
+    advance_number(n);
+  }
+}
+
+// The type of an integer constant, by the traditional rules or the ANSI
+// ones, with the warnings where the two differ.
+tree integer_constant_type(const number_lex *n, const integer_suffixes *x, tree value) {
+  int base = n->base;
+  int spec_unsigned = x->spec_unsigned, spec_long = x->spec_long;
+  int spec_long_long = x->spec_long_long;
   tree traditional_type = nullptr, ansi_type = nullptr;
   if (flag_traditional || warn_traditional) {
     if (!spec_long && ((base != 10 && int_fits_type_p(value, unsigned_type_node)) ||
@@ -521,14 +532,42 @@ int lex_number(int c) {
     else
       warning("width of integer constant may change on other systems with -traditional");
   }
+  return type;
+}
 
-  if (!flag_traditional && !int_fits_type_p(value, type) && !overflow)
+// An integer constant: its suffixes, its value and its type.
+int lex_integer_constant(number_lex *n) {
+  integer_suffixes x{0, 0, 0, 0};
+  read_integer_suffixes(n, &x);
+  swallow_number_garbage(n);
+  unread_char(n->c);
+  *n->p = 0;
+
+  // The parts above the width of the widest type the suffixes allow must be
+  // zero.
+  const uint32_t *parts = n->parts;
+  int bytes =
+      type_precision(x.spec_long_long ? long_long_integer_type_node : long_integer_type_node) / 8;
+  for (int i = bytes; i < number_total_parts; i++)
+    if (parts[i] != 0)
+      n->overflow = 1;
+  if (n->overflow)
     pedwarn("integer constant out of range");
 
-  if (base == 10 && !spec_unsigned && type_unsigned(type))
+  uint32_t low = parts[0] | parts[1] << 8 | parts[2] << 16 | parts[3] << 24;
+  uint32_t high = parts[4] | parts[5] << 8 | parts[6] << 16 | parts[7] << 24;
+  tree value = build_int_2_wide(low, static_cast<int32_t>(high));
+  value->type = long_long_unsigned_type_node;
+
+  tree type = integer_constant_type(n, &x, value);
+
+  if (!flag_traditional && !int_fits_type_p(value, type) && !n->overflow)
+    pedwarn("integer constant out of range");
+
+  if (n->base == 10 && !x.spec_unsigned && type_unsigned(type))
     warning("decimal constant is so large that it is unsigned");
 
-  if (spec_imag) {
+  if (x.spec_imag) {
     if (type_precision(type) <= type_precision(integer_type_node))
       value = build_complex(integer_zero_node, lang_hooks.convert(integer_type_node, value));
     else
@@ -543,6 +582,35 @@ int lex_number(int c) {
   }
   yylval.ttype = value;
   return CONSTANT;
+}
+
+int lex_number(int c) {
+  // A '.' may start no number at all.
+  int token;
+  if (c == '.' && lex_dot(&token))
+    return token;
+
+  number_lex n{};
+  n.c = c;
+  n.base = 10;
+  n.floatflag = not_float;
+  n.p = token_buffer;
+  n.cut = -1;
+
+  // The radix, the digits and the points.
+  if (c == '0')
+    read_radix_prefix(&n);
+  read_digits(&n);
+
+  if (n.numdigits == 0)
+    error("numeric constant with no digits");
+  if (n.largest_digit >= n.base)
+    error("numeric constant contains digits beyond the radix");
+
+  // The rest of a floating or an integer constant.
+  if (n.floatflag != not_float)
+    return lex_float_constant(&n);
+  return lex_integer_constant(&n);
 }
 
 // ---- Character and string constants -----------------------------------------

@@ -112,42 +112,212 @@ tree parser_build_binary_op(tree_code code, tree arg1, tree arg2) {
   return result;
 }
 
-tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p) {
-  tree op0 = orig_op0, op1 = orig_op1;
-  if (convert_p) {
-    op0 = default_conversion(orig_op0);
-    op1 = default_conversion(orig_op1);
+namespace {
+
+// What the steps of build_binary_op share: the operands as converted so
+// far, their types, and what the operator asks of them.
+struct binary_op_build {
+  tree_code code;
+  tree orig_op0;
+  tree orig_op1;
+  tree op0;
+  tree op1;
+  tree type0;
+  tree type1;
+  tree_code code0;
+  tree_code code1;
+  tree_code resultcode;
+  tree result_type;
+  tree build_type;
+  tree final_type;
+  int converted;
+  int shorten;
+  int short_compare;
+  int short_shift;
+  int common;
+};
+
+// Whether a division or remainder may be done in a narrower type: not when
+// a signed division could overflow (by -1).
+int division_shortens(const binary_op_build *s) {
+  tree op1 = s->op1;
+  return type_unsigned(s->orig_op0->type) ||
+         (op1->code == integer_cst &&
+          (tree_int_cst_low(op1) != 0xffffffffu || tree_int_cst_high(op1) != -1));
+}
+
+// A bitwise operation of a constant with a zero-extended narrower value is
+// done in the narrower type.
+void narrow_bitwise_operands(binary_op_build *s) {
+  tree_code code0 = s->code0, code1 = s->code1;
+  if (code0 == integer_type && code1 == integer_type)
+    s->shorten = -1;
+  if (s->op0->code == integer_cst && s->op1->code == nop_expr &&
+      prec(s->type1) > prec(tree_operand(s->op1, 0)->type) &&
+      type_unsigned(tree_operand(s->op1, 0)->type)) {
+    s->final_type = s->result_type;
+    s->op1 = tree_operand(s->op1, 0);
+    s->result_type = s->op1->type;
   }
-  tree type0 = op0->type, type1 = op1->type;
-  tree_code code0 = type0->code, code1 = type1->code;
-  op0 = strip_type_nops(op0);
-  op1 = strip_type_nops(op1);
-  if (code0 == error_mark || code1 == error_mark)
-    return error_mark_node;
+  if (s->op1->code == integer_cst && s->op0->code == nop_expr &&
+      prec(s->type0) > prec(tree_operand(s->op0, 0)->type) &&
+      type_unsigned(tree_operand(s->op0, 0)->type)) {
+    s->final_type = s->result_type;
+    s->op0 = tree_operand(s->op0, 0);
+    s->result_type = s->op0->type;
+  }
+}
 
-  tree_code resultcode = code;
-  tree result_type = nullptr, build_type = nullptr, final_type = nullptr;
-  int converted = 0, shorten = 0, short_compare = 0, short_shift = 0, common = 0;
+// Shifts and rotates: the count is checked and converted to int.
+void check_shift_operands(binary_op_build *s) {
+  if (!(s->code0 == integer_type && s->code1 == integer_type))
+    return;
+  tree_code code = s->code;
+  if (code == arshift_expr)
+    check_shift_count(s->op1, s->type0, "right shift count is negative",
+                      "right shift count >= width of type", &s->short_shift);
+  else if (code == alshift_expr)
+    check_shift_count(s->op1, s->type0, "left shift count is negative",
+                      "left shift count >= width of type", nullptr);
+  else
+    check_shift_count(s->op1, s->type0, "shift count is negative", "shift count >= width of type",
+                      nullptr);
+  s->result_type = s->type0;
+  if (!flag_traditional) {
+    if (main_variant(s->op1->type) != integer_type_node)
+      s->op1 = convert(integer_type_node, s->op1);
+    s->converted = 1;
+  }
+}
 
-  switch (code) {
+// A pointer compared with an integer: the pointer's type, with a pedwarn.
+bool pointer_integer_comparison(binary_op_build *s) {
+  if (s->code0 == pointer_type && s->code1 == integer_type) {
+    s->result_type = s->type0;
+    if (!flag_traditional)
+      pedwarn("comparison between pointer and integer");
+    return true;
+  }
+  if (s->code0 == integer_type && s->code1 == pointer_type) {
+    s->result_type = s->type1;
+    if (!flag_traditional)
+      pedwarn("comparison between pointer and integer");
+    return true;
+  }
+  return false;
+}
+
+void check_equality_operands(binary_op_build *s) {
+  tree_code code0 = s->code0, code1 = s->code1;
+  tree type0 = s->type0, type1 = s->type1, op0 = s->op0, op1 = s->op1;
+  s->build_type = integer_type_node;
+  if (arith_code(code0) && arith_code(code1)) {
+    s->short_compare = 1;
+  } else if (code0 == pointer_type && code1 == pointer_type) {
+    tree tt0 = type0->type, tt1 = type1->type;
+    if (comp_target_types(type0, type1)) {
+      s->result_type = common_type(type0, type1);
+    } else if (main_variant(tt0) == void_type_node) {
+      if (pedantic && tt1->code == function_type && !(integer_zerop(op0) && op0 == s->orig_op0))
+        pedwarn("ANSI C forbids comparison of `void *' with function pointer");
+    } else if (main_variant(tt1) == void_type_node) {
+      if (pedantic && tt0->code == function_type && !(integer_zerop(op1) && op1 == s->orig_op1))
+        pedwarn("ANSI C forbids comparison of `void *' with function pointer");
+    } else {
+      pedwarn("comparison of distinct pointer types lacks a cast");
+    }
+    if (s->result_type == nullptr)
+      s->result_type = ptr_type_node;
+  } else if (code0 == pointer_type && op1->code == integer_cst && integer_zerop(op1)) {
+    s->result_type = type0;
+  } else if (code1 == pointer_type && op0->code == integer_cst && integer_zerop(op0)) {
+    s->result_type = type1;
+  } else {
+    pointer_integer_comparison(s);
+  }
+}
+
+void check_min_max_operands(binary_op_build *s) {
+  tree_code code0 = s->code0, code1 = s->code1;
+  tree type0 = s->type0, type1 = s->type1;
+  if ((code0 == integer_type || code0 == real_type) &&
+      (code1 == integer_type || code1 == real_type)) {
+    s->shorten = 1;
+  } else if (code0 == pointer_type && code1 == pointer_type) {
+    if (comp_target_types(type0, type1)) {
+      s->result_type = common_type(type0, type1);
+      if (pedantic && type0->type->code == function_type)
+        pedwarn("ANSI C forbids ordered comparisons of pointers to functions");
+    } else {
+      s->result_type = ptr_type_node;
+      pedwarn("comparison of distinct pointer types lacks a cast");
+    }
+  }
+}
+
+void check_ordering_operands(binary_op_build *s) {
+  tree_code code0 = s->code0, code1 = s->code1;
+  tree type0 = s->type0, type1 = s->type1, op0 = s->op0, op1 = s->op1;
+  s->build_type = integer_type_node;
+  if ((code0 == integer_type || code0 == real_type) &&
+      (code1 == integer_type || code1 == real_type)) {
+    s->short_compare = 1;
+  } else if (code0 == pointer_type && code1 == pointer_type) {
+    if (comp_target_types(type0, type1)) {
+      s->result_type = common_type(type0, type1);
+      if ((as_type(type0->type)->size != nullptr) != (as_type(type1->type)->size != nullptr))
+        pedwarn("comparison of complete and incomplete pointers");
+      else if (pedantic && type0->type->code == function_type)
+        pedwarn("ANSI C forbids ordered comparisons of pointers to functions");
+    } else {
+      s->result_type = ptr_type_node;
+      pedwarn("comparison of distinct pointer types lacks a cast");
+    }
+  } else if (code0 == pointer_type && op1->code == integer_cst && integer_zerop(op1)) {
+    s->result_type = type0;
+    if (pedantic || extra_warnings)
+      pedwarn("ordered comparison of pointer with integer zero");
+  } else if (code1 == pointer_type && op0->code == integer_cst && integer_zerop(op0)) {
+    s->result_type = type1;
+    if (pedantic)
+      pedwarn("ordered comparison of pointer with integer zero");
+  } else {
+    pointer_integer_comparison(s);
+  }
+}
+
+// What the operator asks of its operands. Pointer arithmetic is built at
+// once: true with the result in *result.
+bool check_operands(binary_op_build *s, tree *result) {
+  tree_code code0 = s->code0, code1 = s->code1;
+  tree op0 = s->op0, op1 = s->op1;
+  switch (s->code) {
   case plus_expr:
-    if (code0 == pointer_type && code1 == integer_type)
-      return pointer_int_sum(plus_expr, op0, op1);
-    if (code1 == pointer_type && code0 == integer_type)
-      return pointer_int_sum(plus_expr, op1, op0);
-    common = 1;
+    if (code0 == pointer_type && code1 == integer_type) {
+      *result = pointer_int_sum(plus_expr, op0, op1);
+      return true;
+    }
+    if (code1 == pointer_type && code0 == integer_type) {
+      *result = pointer_int_sum(plus_expr, op1, op0);
+      return true;
+    }
+    s->common = 1;
     break;
 
   case minus_expr:
-    if (code0 == pointer_type && code1 == pointer_type && comp_target_types(type0, type1))
-      return pointer_diff(op0, op1);
-    if (code0 == pointer_type && code1 == integer_type)
-      return pointer_int_sum(minus_expr, op0, op1);
-    common = 1;
+    if (code0 == pointer_type && code1 == pointer_type && comp_target_types(s->type0, s->type1)) {
+      *result = pointer_diff(op0, op1);
+      return true;
+    }
+    if (code0 == pointer_type && code1 == integer_type) {
+      *result = pointer_int_sum(minus_expr, op0, op1);
+      return true;
+    }
+    s->common = 1;
     break;
 
   case mult_expr:
-    common = 1;
+    s->common = 1;
     break;
 
   case trunc_div_expr:
@@ -157,12 +327,10 @@ tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p
   case exact_div_expr:
     if (arith_code(code0) && arith_code(code1)) {
       if (!(code0 == integer_type && code1 == integer_type))
-        resultcode = rdiv_expr;
+        s->resultcode = rdiv_expr;
       else
-        shorten = type_unsigned(orig_op0->type) ||
-                  (op1->code == integer_cst &&
-                   (tree_int_cst_low(op1) != 0xffffffffu || tree_int_cst_high(op1) != -1));
-      common = 1;
+        s->shorten = division_shortens(s);
+      s->common = 1;
     }
     break;
 
@@ -170,31 +338,14 @@ tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p
   case bit_andtc_expr:
   case bit_ior_expr:
   case bit_xor_expr:
-    if (code0 == integer_type && code1 == integer_type)
-      shorten = -1;
-    if (op0->code == integer_cst && op1->code == nop_expr &&
-        prec(type1) > prec(tree_operand(op1, 0)->type) &&
-        type_unsigned(tree_operand(op1, 0)->type)) {
-      final_type = result_type;
-      op1 = tree_operand(op1, 0);
-      result_type = op1->type;
-    }
-    if (op1->code == integer_cst && op0->code == nop_expr &&
-        prec(type0) > prec(tree_operand(op0, 0)->type) &&
-        type_unsigned(tree_operand(op0, 0)->type)) {
-      final_type = result_type;
-      op0 = tree_operand(op0, 0);
-      result_type = op0->type;
-    }
+    narrow_bitwise_operands(s);
     break;
 
   case trunc_mod_expr:
   case floor_mod_expr:
     if (code0 == integer_type && code1 == integer_type) {
-      shorten = type_unsigned(orig_op0->type) ||
-                (op1->code == integer_cst &&
-                 (tree_int_cst_low(op1) != 0xffffffffu || tree_int_cst_high(op1) != -1));
-      common = 1;
+      s->shorten = division_shortens(s);
+      s->common = 1;
     }
     break;
 
@@ -205,10 +356,10 @@ tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p
   case truth_xor_expr:
     if ((arith_code(code0) || code0 == pointer_type) &&
         (arith_code(code1) || code1 == pointer_type)) {
-      result_type = integer_type_node;
-      op0 = truthvalue_conversion(op0);
-      op1 = truthvalue_conversion(op1);
-      converted = 1;
+      s->result_type = integer_type_node;
+      s->op0 = truthvalue_conversion(op0);
+      s->op1 = truthvalue_conversion(op1);
+      s->converted = 1;
     }
     break;
 
@@ -216,244 +367,207 @@ tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p
   case lrotate_expr:
   case arshift_expr:
   case alshift_expr:
-    if (code0 == integer_type && code1 == integer_type) {
-      if (code == arshift_expr)
-        check_shift_count(op1, type0, "right shift count is negative",
-                          "right shift count >= width of type", &short_shift);
-      else if (code == alshift_expr)
-        check_shift_count(op1, type0, "left shift count is negative",
-                          "left shift count >= width of type", nullptr);
-      else
-        check_shift_count(op1, type0, "shift count is negative", "shift count >= width of type",
-                          nullptr);
-      result_type = type0;
-      if (!flag_traditional) {
-        if (main_variant(op1->type) != integer_type_node)
-          op1 = convert(integer_type_node, op1);
-        converted = 1;
-      }
-    }
+    check_shift_operands(s);
     break;
 
   case eq_expr:
   case ne_expr:
-    build_type = integer_type_node;
-    if (arith_code(code0) && arith_code(code1)) {
-      short_compare = 1;
-    } else if (code0 == pointer_type && code1 == pointer_type) {
-      tree tt0 = type0->type, tt1 = type1->type;
-      if (comp_target_types(type0, type1)) {
-        result_type = common_type(type0, type1);
-      } else if (main_variant(tt0) == void_type_node) {
-        if (pedantic && tt1->code == function_type && !(integer_zerop(op0) && op0 == orig_op0))
-          pedwarn("ANSI C forbids comparison of `void *' with function pointer");
-      } else if (main_variant(tt1) == void_type_node) {
-        if (pedantic && tt0->code == function_type && !(integer_zerop(op1) && op1 == orig_op1))
-          pedwarn("ANSI C forbids comparison of `void *' with function pointer");
-      } else {
-        pedwarn("comparison of distinct pointer types lacks a cast");
-      }
-      if (result_type == nullptr)
-        result_type = ptr_type_node;
-    } else if (code0 == pointer_type && op1->code == integer_cst && integer_zerop(op1)) {
-      result_type = type0;
-    } else if (code1 == pointer_type && op0->code == integer_cst && integer_zerop(op0)) {
-      result_type = type1;
-    } else if (code0 == pointer_type && code1 == integer_type) {
-      result_type = type0;
-      if (!flag_traditional)
-        pedwarn("comparison between pointer and integer");
-    } else if (code0 == integer_type && code1 == pointer_type) {
-      result_type = type1;
-      if (!flag_traditional)
-        pedwarn("comparison between pointer and integer");
-    }
+    check_equality_operands(s);
     break;
 
   case max_expr:
   case min_expr:
-    if ((code0 == integer_type || code0 == real_type) &&
-        (code1 == integer_type || code1 == real_type)) {
-      shorten = 1;
-    } else if (code0 == pointer_type && code1 == pointer_type) {
-      if (comp_target_types(type0, type1)) {
-        result_type = common_type(type0, type1);
-        if (pedantic && type0->type->code == function_type)
-          pedwarn("ANSI C forbids ordered comparisons of pointers to functions");
-      } else {
-        result_type = ptr_type_node;
-        pedwarn("comparison of distinct pointer types lacks a cast");
-      }
-    }
+    check_min_max_operands(s);
     break;
 
   case le_expr:
   case ge_expr:
   case lt_expr:
   case gt_expr:
-    build_type = integer_type_node;
-    if ((code0 == integer_type || code0 == real_type) &&
-        (code1 == integer_type || code1 == real_type)) {
-      short_compare = 1;
-    } else if (code0 == pointer_type && code1 == pointer_type) {
-      if (comp_target_types(type0, type1)) {
-        result_type = common_type(type0, type1);
-        if ((as_type(type0->type)->size != nullptr) != (as_type(type1->type)->size != nullptr))
-          pedwarn("comparison of complete and incomplete pointers");
-        else if (pedantic && type0->type->code == function_type)
-          pedwarn("ANSI C forbids ordered comparisons of pointers to functions");
-      } else {
-        result_type = ptr_type_node;
-        pedwarn("comparison of distinct pointer types lacks a cast");
-      }
-    } else if (code0 == pointer_type && op1->code == integer_cst && integer_zerop(op1)) {
-      result_type = type0;
-      if (pedantic || extra_warnings)
-        pedwarn("ordered comparison of pointer with integer zero");
-    } else if (code1 == pointer_type && op0->code == integer_cst && integer_zerop(op0)) {
-      result_type = type1;
-      if (pedantic)
-        pedwarn("ordered comparison of pointer with integer zero");
-    } else if (code0 == pointer_type && code1 == integer_type) {
-      result_type = type0;
-      if (!flag_traditional)
-        pedwarn("comparison between pointer and integer");
-    } else if (code0 == integer_type && code1 == pointer_type) {
-      result_type = type1;
-      if (!flag_traditional)
-        pedwarn("comparison between pointer and integer");
-    }
+    check_ordering_operands(s);
     break;
 
   default:
     break;
   }
+  return false;
+}
 
-  if (arith_code(code0) && arith_code(code1)) {
-    bool none_complex = code0 != complex_type && code1 != complex_type;
+// An operation whose operands are both narrower than the common type is
+// done in the narrower type when the result is the same.
+void shorten_operation(binary_op_build *s) {
+  tree op0 = s->op0, op1 = s->op1;
+  int unsigned0, unsigned1;
+  tree arg0 = get_narrower(op0, &unsigned0);
+  tree arg1 = get_narrower(op1, &unsigned1);
+  tree result_type = s->result_type;
+  int uns = type_unsigned(result_type);
+  tree type;
+  tree final_type = s->final_type = result_type;
 
-    if (shorten || common || short_compare)
-      result_type = common_type(type0, type1);
+  if (prec(op0->type) == prec(arg0->type) && op0->type != final_type)
+    unsigned0 = type_unsigned(op0->type);
+  if (prec(op1->type) == prec(arg1->type) && op1->type != final_type)
+    unsigned1 = type_unsigned(op1->type);
+  if (s->shorten == -1)
+    uns = unsigned0;
 
-    if (shorten && none_complex) {
-      int unsigned0, unsigned1;
-      tree arg0 = get_narrower(op0, &unsigned0);
-      tree arg1 = get_narrower(op1, &unsigned1);
-      int uns = type_unsigned(result_type);
-      tree type;
-      final_type = result_type;
+  if (prec(arg0->type) < prec(result_type) && prec(arg1->type) == prec(arg0->type) &&
+      unsigned0 == unsigned1 && (unsigned0 || !uns))
+    s->result_type = signed_or_unsigned_type(unsigned0, common_type(arg0->type, arg1->type));
+  else if (arg0->code == integer_cst && (unsigned1 || !uns) &&
+           prec(arg1->type) < prec(result_type) &&
+           (type = signed_or_unsigned_type(unsigned1, arg1->type), int_fits_type_p(arg0, type)))
+    s->result_type = type;
+  else if (arg1->code == integer_cst && (unsigned0 || !uns) &&
+           prec(arg0->type) < prec(result_type) &&
+           (type = signed_or_unsigned_type(unsigned0, arg0->type), int_fits_type_p(arg1, type)))
+    s->result_type = type;
+}
 
-      if (prec(op0->type) == prec(arg0->type) && op0->type != final_type)
-        unsigned0 = type_unsigned(op0->type);
-      if (prec(op1->type) == prec(arg1->type) && op1->type != final_type)
-        unsigned1 = type_unsigned(op1->type);
-      if (shorten == -1)
-        uns = unsigned0;
+// A right shift of a narrower value by a small constant is done in the
+// narrower type.
+void shorten_shift(binary_op_build *s) {
+  tree op0 = s->op0, op1 = s->op1;
+  int unsigned_arg;
+  tree arg0 = get_narrower(op0, &unsigned_arg);
+  tree result_type = s->result_type;
+  tree final_type = s->final_type = result_type;
+  if (arg0 == op0 && final_type == op0->type)
+    unsigned_arg = type_unsigned(op0->type);
+  if (prec(arg0->type) < prec(result_type) && tree_int_cst_high(op1) == 0 &&
+      static_cast<int32_t>(tree_int_cst_low(op1)) < prec(arg0->type) &&
+      (!type_unsigned(final_type) || unsigned_arg || prec(result_type) >= 2 * prec(arg0->type))) {
+    s->result_type = signed_or_unsigned_type(unsigned_arg, arg0->type);
+    if (op0->type != s->result_type)
+      s->op0 = convert(s->result_type, op0);
+    s->converted = 1;
+  }
+}
 
-      if (prec(arg0->type) < prec(result_type) && prec(arg1->type) == prec(arg0->type) &&
-          unsigned0 == unsigned1 && (unsigned0 || !uns))
-        result_type = signed_or_unsigned_type(unsigned0, common_type(arg0->type, arg1->type));
-      else if (arg0->code == integer_cst && (unsigned1 || !uns) &&
-               prec(arg1->type) < prec(result_type) &&
-               (type = signed_or_unsigned_type(unsigned1, arg1->type), int_fits_type_p(arg0, type)))
-        result_type = type;
-      else if (arg1->code == integer_cst && (unsigned0 || !uns) &&
-               prec(arg0->type) < prec(result_type) &&
-               (type = signed_or_unsigned_type(unsigned0, arg0->type), int_fits_type_p(arg1, type)))
-        result_type = type;
-    }
+// The warnings of a comparison between signed and unsigned operands, and
+// of a promoted complement compared with an unsigned value or a constant.
+void warn_sign_compare(const binary_op_build *s) {
+  tree orig_op0 = s->orig_op0, orig_op1 = s->orig_op1, result_type = s->result_type;
+  tree_code code = s->code;
+  int op0_signed = !type_unsigned(orig_op0->type);
+  int op1_signed = !type_unsigned(orig_op1->type);
+  tree x0 = strip_type_nops(orig_op0), x1 = strip_type_nops(orig_op1);
+  int unsignedp0, unsignedp1;
 
-    if (short_shift) {
-      int unsigned_arg;
-      tree arg0 = get_narrower(op0, &unsigned_arg);
-      final_type = result_type;
-      if (arg0 == op0 && final_type == op0->type)
-        unsigned_arg = type_unsigned(op0->type);
-      if (prec(arg0->type) < prec(result_type) && tree_int_cst_high(op1) == 0 &&
-          static_cast<int32_t>(tree_int_cst_low(op1)) < prec(arg0->type) &&
-          (!type_unsigned(final_type) || unsigned_arg ||
-           prec(result_type) >= 2 * prec(arg0->type))) {
-        result_type = signed_or_unsigned_type(unsigned_arg, arg0->type);
-        if (op0->type != result_type)
-          op0 = convert(result_type, op0);
-        converted = 1;
+  if (result_type != nullptr && type_unsigned(result_type) && op0_signed != op1_signed &&
+      !(op0_signed ? (x0->code == integer_cst && tree_int_cst_sgn(x0) >= 0)
+                   : (x1->code == integer_cst && tree_int_cst_sgn(x1) >= 0)) &&
+      !((code == eq_expr || code == ne_expr) &&
+        (op0_signed ? (x1->code == integer_cst && int_fits_type_p(x1, signed_type(result_type)))
+                    : (x0->code == integer_cst && int_fits_type_p(x0, signed_type(result_type))))))
+    warning("comparison between signed and unsigned");
+
+  tree p0 = get_narrower(s->op0, &unsignedp0);
+  tree p1 = get_narrower(s->op1, &unsignedp1);
+  if ((p0->code == bit_not_expr) != (p1->code == bit_not_expr)) {
+    if (p0->code == bit_not_expr)
+      p0 = get_narrower(tree_operand(p0, 0), &unsignedp0);
+    if (p1->code == bit_not_expr)
+      p1 = get_narrower(tree_operand(p1, 0), &unsignedp1);
+
+    if (p0->code == integer_cst || p1->code == integer_cst) {
+      tree primop = p0->code == integer_cst ? p1 : p0;
+      tree primcst = p0->code == integer_cst ? p0 : p1;
+      int unsignedp = p0->code == integer_cst ? unsignedp1 : unsignedp0;
+      int bits = prec(primop->type);
+      if (bits < prec(result_type) && bits < 32 && unsignedp) {
+        uint32_t mask = ~uint32_t{0} << bits;
+        if ((mask & tree_int_cst_low(primcst)) != mask)
+          warning("comparison of promoted ~unsigned with constant");
       }
-    }
-
-    if (short_compare) {
-      tree xop0 = op0, xop1 = op1, xresult_type = result_type;
-      tree_code xresultcode = resultcode;
-      tree val = shorten_compare(&xop0, &xop1, &xresult_type, &xresultcode);
-      if (val != nullptr)
-        return val;
-      op0 = xop0;
-      op1 = xop1;
-      converted = 1;
-      resultcode = xresultcode;
-
-      if (extra_warnings) {
-        int op0_signed = !type_unsigned(orig_op0->type);
-        int op1_signed = !type_unsigned(orig_op1->type);
-        tree x0 = strip_type_nops(orig_op0), x1 = strip_type_nops(orig_op1);
-        int unsignedp0, unsignedp1;
-
-        if (result_type != nullptr && type_unsigned(result_type) && op0_signed != op1_signed &&
-            !(op0_signed ? (x0->code == integer_cst && tree_int_cst_sgn(x0) >= 0)
-                         : (x1->code == integer_cst && tree_int_cst_sgn(x1) >= 0)) &&
-            !((code == eq_expr || code == ne_expr) &&
-              (op0_signed
-                   ? (x1->code == integer_cst && int_fits_type_p(x1, signed_type(result_type)))
-                   : (x0->code == integer_cst && int_fits_type_p(x0, signed_type(result_type))))))
-          warning("comparison between signed and unsigned");
-
-        tree p0 = get_narrower(op0, &unsignedp0);
-        tree p1 = get_narrower(op1, &unsignedp1);
-        if ((p0->code == bit_not_expr) != (p1->code == bit_not_expr)) {
-          if (p0->code == bit_not_expr)
-            p0 = get_narrower(tree_operand(p0, 0), &unsignedp0);
-          if (p1->code == bit_not_expr)
-            p1 = get_narrower(tree_operand(p1, 0), &unsignedp1);
-
-          if (p0->code == integer_cst || p1->code == integer_cst) {
-            tree primop = p0->code == integer_cst ? p1 : p0;
-            tree primcst = p0->code == integer_cst ? p0 : p1;
-            int unsignedp = p0->code == integer_cst ? unsignedp1 : unsignedp0;
-            int bits = prec(primop->type);
-            if (bits < prec(result_type) && bits < 32 && unsignedp) {
-              uint32_t mask = ~uint32_t{0} << bits;
-              if ((mask & tree_int_cst_low(primcst)) != mask)
-                warning("comparison of promoted ~unsigned with constant");
-            }
-          } else if (unsignedp0 && unsignedp1 && prec(p0->type) < prec(result_type) &&
-                     prec(p1->type) < prec(result_type)) {
-            warning("comparison of promoted ~unsigned with unsigned");
-          }
-        }
-      }
+    } else if (unsignedp0 && unsignedp1 && prec(p0->type) < prec(result_type) &&
+               prec(p1->type) < prec(result_type)) {
+      warning("comparison of promoted ~unsigned with unsigned");
     }
   }
+}
 
-  if (result_type == nullptr) {
+// A comparison in the narrowest type that gives the same answer. True
+// when it has a known value, in *result.
+bool shorten_comparison(binary_op_build *s, tree *result) {
+  tree xop0 = s->op0, xop1 = s->op1, xresult_type = s->result_type;
+  tree_code xresultcode = s->resultcode;
+  tree val = shorten_compare(&xop0, &xop1, &xresult_type, &xresultcode);
+  if (val != nullptr) {
+    *result = val;
+    return true;
+  }
+  s->op0 = xop0;
+  s->op1 = xop1;
+  s->converted = 1;
+  s->resultcode = xresultcode;
+  if (extra_warnings)
+    warn_sign_compare(s);
+  return false;
+}
+
+} // namespace
+
+tree build_binary_op(tree_code code, tree orig_op0, tree orig_op1, int convert_p) {
+  // The operands after the default conversions.
+  binary_op_build s{};
+  s.code = code;
+  s.orig_op0 = orig_op0;
+  s.orig_op1 = orig_op1;
+  tree op0 = orig_op0, op1 = orig_op1;
+  if (convert_p) {
+    op0 = default_conversion(orig_op0);
+    op1 = default_conversion(orig_op1);
+  }
+  s.type0 = op0->type;
+  s.type1 = op1->type;
+  tree_code code0 = s.code0 = s.type0->code, code1 = s.code1 = s.type1->code;
+  s.op0 = strip_type_nops(op0);
+  s.op1 = strip_type_nops(op1);
+  if (code0 == error_mark || code1 == error_mark)
+    return error_mark_node;
+  s.resultcode = code;
+
+  // What the operator asks of its operands.
+  tree result;
+  if (check_operands(&s, &result))
+    return result;
+
+  // Arithmetic operands: the common type, narrowed where that is safe.
+  if (arith_code(code0) && arith_code(code1)) {
+    bool none_complex = code0 != complex_type && code1 != complex_type;
+    if (s.shorten || s.common || s.short_compare)
+      s.result_type = common_type(s.type0, s.type1);
+    if (s.shorten && none_complex)
+      shorten_operation(&s);
+    if (s.short_shift)
+      shorten_shift(&s);
+    if (s.short_compare && shorten_comparison(&s, &result))
+      return result;
+  }
+
+  if (s.result_type == nullptr) {
     binary_op_error(code);
     return error_mark_node;
   }
 
-  if (!converted) {
-    if (op0->type != result_type)
-      op0 = convert(result_type, op0);
-    if (op1->type != result_type)
-      op1 = convert(result_type, op1);
+  // The operands in the result type, and the folded operation.
+  op0 = s.op0;
+  op1 = s.op1;
+  if (!s.converted) {
+    if (op0->type != s.result_type)
+      op0 = convert(s.result_type, op0);
+    if (op1->type != s.result_type)
+      op1 = convert(s.result_type, op1);
   }
-
-  if (build_type == nullptr)
-    build_type = result_type;
-
-  tree result = build(resultcode, build_type, op0, op1);
+  tree build_type = s.build_type ? s.build_type : s.result_type;
+  result = build(s.resultcode, build_type, op0, op1);
   tree folded = fold(result);
   if (folded == result)
     folded->constant = op0->constant & op1->constant;
-  if (final_type != nullptr)
-    return convert(final_type, folded);
+  if (s.final_type != nullptr)
+    return convert(s.final_type, folded);
   return folded;
 }
 

@@ -217,16 +217,525 @@ bool compared_flag(comparison &k, int32_t c) {
   return true;
 }
 
+// A comparison against a constant in an integer mode of at most a word:
+// the mode's facts and the constant taken signed (c) and unsigned (uc).
+struct constant_test {
+  machine_mode mode;
+  int width;
+  uint32_t mmask;
+  uint32_t sign;
+  int32_t c;
+  uint32_t uc;
+  bool equality;
+  bool sign_test;
+  bool unsignedp;
+  bool unsigned_or_geu;
+};
+
+void set_test_const(constant_test *q, uint32_t v) {
+  q->c = canonical_const(v, q->width);
+  q->uc = static_cast<uint32_t>(q->c) & q->mmask;
+}
+
+// Moves the constant to the nearest value the comparison code likes best
+// (zero where it can). True when the code or the constant changed.
+bool adjust_constant(comparison &k, constant_test *q) {
+  rtx_code &code = k.code;
+  rtx op0 = k.op0;
+  machine_mode mode = q->mode;
+  uint32_t sign = q->sign;
+  rtx_code old_code = code;
+  int32_t old_c = q->c;
+
+  // A value that is 0 or a single bit C, tested against C.  As a signed
+  // test the bit must not be the sign bit.
+  if (q->c != 0 && exact_log2_wide(q->uc) >= 0 && nonzero_bits(op0, mode) == q->uc &&
+      (code == EQ || code == NE || code == GEU || code == LTU ||
+       ((code == GE || code == LT) && q->c > 0))) {
+    code = (code == EQ || code == GE || code == GEU) ? NE : EQ;
+    set_test_const(q, 0);
+  }
+  // A value that is 0 or -1, tested against -1.
+  if (q->c == -1 &&
+      (code == EQ || code == NE || code == GT || code == LE || code == GEU || code == LTU) &&
+      num_sign_bit_copies(op0, mode) == q->width) {
+    code = (code == EQ || code == LE || code == GEU) ? NE : EQ;
+    set_test_const(q, 0);
+  }
+
+  int32_t c = q->c;
+  uint32_t uc = q->uc;
+  switch (code) {
+  case LT:
+    if (c > 0) {
+      code = LE;
+      set_test_const(q, static_cast<uint32_t>(c - 1));
+    }
+    break;
+  case LE:
+    if (c < 0) {
+      code = LT;
+      set_test_const(q, static_cast<uint32_t>(c + 1));
+    } else if (c == 0 && !(nonzero_bits(op0, mode) & sign)) {
+      code = EQ;
+    }
+    break;
+  case GE:
+    if (c > 0) {
+      code = GT;
+      set_test_const(q, static_cast<uint32_t>(c - 1));
+    }
+    break;
+  case GT:
+    if (c < 0) {
+      code = GE;
+      set_test_const(q, static_cast<uint32_t>(c + 1));
+    } else if (c == 0 && !(nonzero_bits(op0, mode) & sign)) {
+      code = NE;
+    }
+    break;
+  case LTU:
+    if (uc == sign) {
+      code = GE;
+      set_test_const(q, 0);
+    } else if (uc > 0) {
+      code = LEU;
+      set_test_const(q, uc - 1);
+    }
+    break;
+  case LEU:
+    if (uc == 0) {
+      code = EQ;
+    } else if (uc == sign - 1) {
+      code = GE;
+      set_test_const(q, 0);
+    }
+    break;
+  case GEU:
+    if (uc == sign) {
+      code = LT;
+      set_test_const(q, 0);
+    } else if (uc > 1) {
+      code = GTU;
+      set_test_const(q, uc - 1);
+    }
+    break;
+  case GTU:
+    if (uc == 0) {
+      code = NE;
+    } else if (uc == sign - 1) {
+      code = LT;
+      set_test_const(q, 0);
+    }
+    break;
+  default:
+    break;
+  }
+  if (code != old_code || q->c != old_c) {
+    k.op1 = gen_const_int(q->c);
+    return true;
+  }
+  return false;
+}
+
+// A one-bit extraction at a constant position tested against zero.
+bool simplify_bit_extract(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  if (get_code(xexp(op0, 0)) == CONST_INT && get_code(xexp(op0, 1)) == CONST_INT &&
+      intval(xexp(op0, 1)) == 1 && q->equality && q->c == 0) {
+    int i = exact_log2_wide(static_cast<uint32_t>(intval(xexp(op0, 0))));
+    if (i >= 0) {
+      // The single bit of the constant is set exactly at its position.
+      op0 = xexp(op0, 2);
+      k.op1 = gen_const_int(i);
+      k.code = reverse_condition(k.code);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool simplify_extraction(comparison &k) {
+  rtx t = expand_compound_operation(k.op0);
+  if (t != k.op0) {
+    k.op0 = t;
+    return true;
+  }
+  return false;
+}
+
+bool simplify_not(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  if (q->equality) {
+    rtx t = simplify_unary_operation(NOT, q->mode, k.op1, q->mode);
+    if (t) {
+      op0 = xexp(op0, 0);
+      k.op1 = t;
+      return true;
+    }
+  } else if (q->sign_test) {
+    // ~X < 0 exactly when X >= 0.
+    op0 = xexp(op0, 0);
+    k.code = k.code == GE ? LT : GE;
+    return true;
+  }
+  return false;
+}
+
+bool simplify_neg(comparison &k, const constant_test *q) {
+  rtx_code &code = k.code;
+  rtx &op0 = k.op0;
+  machine_mode mode = q->mode;
+  rtx x = xexp(op0, 0);
+  if (q->equality) {
+    rtx t = simplify_unary_operation(NEG, mode, k.op1, mode);
+    if (t) {
+      op0 = x;
+      k.op1 = t;
+      return true;
+    }
+  }
+  if (q->c != 0)
+    return false;
+  if (q->sign_test && (get_code(x) == ABS || !(nonzero_bits(x, mode) & q->sign))) {
+    // -X < 0 exactly when X > 0, for X that cannot be negative.
+    op0 = x;
+    code = code == LT ? NE : EQ;
+    return true;
+  }
+  // With two sign copies X is not the most negative value: -X against
+  // zero is zero against X.  Only orderings of signed values swap so.
+  if ((code == LT || code == LE || code == GT || code == GE) &&
+      num_sign_bit_copies(op0, mode) >= 2) {
+    op0 = x;
+    code = swap_condition(code);
+    return true;
+  }
+  return false;
+}
+
+bool simplify_rotate(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  if (get_code(xexp(op0, 1)) == CONST_INT) {
+    int32_t r = intval(xexp(op0, 1));
+    if (q->equality) {
+      rtx t = simplify_binary_operation(ROTATERT, q->mode, k.op1, xexp(op0, 1));
+      if (t) {
+        op0 = xexp(op0, 0);
+        k.op1 = t;
+        return true;
+      }
+    }
+    if (q->sign_test && r >= 0 && r < q->width) {
+      // The sign bit of the rotated value is bit W - 1 - r.
+      op0 = and_const_int(nullptr, q->mode, xexp(op0, 0), 1u << (q->width - 1 - r));
+      k.code = k.code == LT ? NE : EQ;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool simplify_abs(comparison &k, const constant_test *q) {
+  if (q->equality && q->c == 0) {
+    k.op0 = xexp(k.op0, 0);
+    return true;
+  }
+  return false;
+}
+
+bool simplify_sign_extend(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  machine_mode im = get_mode(xexp(op0, 0));
+  int iw = mode_width(im);
+  if (!q->unsignedp && iw > 0 && iw <= 32 && q->uc < (1u << (iw - 1))) {
+    op0 = xexp(op0, 0);
+    k.op1 = gen_const_int(canonical_const(q->uc, iw));
+    return true;
+  }
+  return false;
+}
+
+bool simplify_subreg(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  machine_mode mode = q->mode;
+  uint32_t uc = q->uc;
+  rtx reg = subreg_reg(op0);
+  machine_mode rm = get_mode(reg);
+  if (!subreg_lowpart_p(op0) || get_mode_class(rm) != int_class)
+    return false;
+  // Half the mask; no bound at all in a full-word mode.
+  uint32_t half = q->width < 32 ? q->mmask >> 1 : 0;
+  if (get_code(reg) == PLUS && get_code(xexp(reg, 1)) == CONST_INT &&
+      get_mode_size(rm) > get_mode_size(mode) && mode_width(rm) <= 32 &&
+      (q->equality || q->unsigned_or_geu)) {
+    int32_t kk = intval(xexp(reg, 1));
+    // A + K with A within the narrow mode and a small negative K: the
+    // narrow value and the wide one agree on every test against a small
+    // constant that only sees the bits (no signed ordering).
+    if (kk < 0 && kk != INT32_MIN && static_cast<uint32_t>(-kk) < half && uc < half &&
+        (nonzero_bits(xexp(reg, 0), rm) & ~q->mmask) == 0) {
+      op0 = reg;
+      return true;
+    }
+  }
+  if (get_mode_size(rm) >= get_mode_size(mode))
+    return false;
+  // A paradoxical subreg is compared as its register extended with zeros.
+  if ((q->unsignedp || q->equality) && uc < get_mode_mask(rm)) {
+    op0 = reg;
+    k.op1 = gen_const_int(canonical_const(uc, mode_width(rm)));
+    return true;
+  }
+  return false;
+}
+
+bool simplify_zero_extend(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  machine_mode im = get_mode(xexp(op0, 0));
+  int iw = mode_width(im);
+  if ((q->unsignedp || q->equality) && iw > 0 && iw <= 32 && q->uc < get_mode_mask(im)) {
+    op0 = xexp(op0, 0);
+    k.op1 = gen_const_int(canonical_const(q->uc, iw));
+    return true;
+  }
+  return false;
+}
+
+bool simplify_plus(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  if (q->equality) {
+    rtx t = simplify_binary_operation(MINUS, q->mode, k.op1, xexp(op0, 1));
+    if (t && get_code(t) == CONST_INT) {
+      op0 = xexp(op0, 0);
+      k.op1 = t;
+      return true;
+    }
+  }
+  // |X| - 1 < 0 exactly when X is 0.
+  if (q->sign_test && minus_one_p(xexp(op0, 1)) && get_code(xexp(op0, 0)) == ABS) {
+    op0 = xexp(xexp(op0, 0), 0);
+    k.code = k.code == LT ? EQ : NE;
+    return true;
+  }
+  return false;
+}
+
+bool simplify_minus(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  rtx &op1 = k.op1;
+  if (q->equality) {
+    rtx t = simplify_binary_operation(PLUS, q->mode, xexp(op0, 1), op1);
+    if (t) {
+      op0 = xexp(op0, 0);
+      op1 = t;
+      return true;
+    }
+    t = simplify_binary_operation(MINUS, q->mode, xexp(op0, 0), op1);
+    if (t) {
+      op0 = xexp(op0, 1);
+      op1 = t;
+      return true;
+    }
+  }
+  // (X >> (W - 1)) - X is negative exactly when X is positive.
+  if (q->sign_test && get_code(xexp(op0, 0)) == ASHIFTRT &&
+      get_code(xexp(xexp(op0, 0), 1)) == CONST_INT &&
+      intval(xexp(xexp(op0, 0), 1)) == q->width - 1 &&
+      rtx_equal_p(xexp(xexp(op0, 0), 0), xexp(op0, 1))) {
+    op0 = xexp(op0, 1);
+    k.code = k.code == GE ? LE : GT;
+    return true;
+  }
+  return false;
+}
+
+bool simplify_xor(comparison &k, const constant_test *q) {
+  if (q->equality) {
+    rtx t = simplify_binary_operation(XOR, q->mode, xexp(k.op0, 1), k.op1);
+    if (t) {
+      k.op0 = xexp(k.op0, 0);
+      k.op1 = t;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool simplify_ior(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  // (X - 1) | X is negative exactly when X <= 0.
+  if (q->sign_test && get_code(xexp(op0, 0)) == PLUS && minus_one_p(xexp(xexp(op0, 0), 1)) &&
+      rtx_equal_p(xexp(xexp(op0, 0), 0), xexp(op0, 1))) {
+    op0 = xexp(op0, 1);
+    k.code = k.code == GE ? GT : LE;
+    return true;
+  }
+  return false;
+}
+
+bool simplify_and(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  machine_mode mode = q->mode;
+  int32_t c = q->c;
+  bool equality = q->equality;
+  rtx a = xexp(op0, 0), b = xexp(op0, 1);
+  if (equality && c == 0 && get_code(a) == ASHIFT && get_code(xexp(a, 0)) == CONST_INT &&
+      intval(xexp(a, 0)) == 1) {
+    // (1 << N) & Y is zero exactly when bit N of Y is.
+    op0 = and_const_int(nullptr, mode, gen_rtx_combine(LSHIFTRT, mode, b, xexp(a, 1)), 1);
+    return true;
+  }
+  if (get_code(b) != CONST_INT)
+    return false;
+  uint32_t kmask = static_cast<uint32_t>(intval(b)) & q->mmask;
+  if (equality && c == 0 && get_code(a) == LSHIFTRT && get_code(xexp(a, 1)) == CONST_INT &&
+      intval(xexp(a, 1)) >= 0 && intval(xexp(a, 1)) < 32 && (kmask << intval(xexp(a, 1))) == 1) {
+    // The low bit of a store-flag value is the value.
+    rtx x = xexp(a, 0);
+    rtx last = get_code(x) == REG ? get_last_value(x) : nullptr;
+    if (comparison_code_p(get_code(x)) || (last && comparison_code_p(get_code(last)))) {
+      op0 = x;
+      return true;
+    }
+  }
+  if (equality && c == 0 && kmask == q->sign) {
+    op0 = a;
+    k.code = k.code == EQ ? GE : LT;
+    return true;
+  }
+  if (equality || q->unsignedp) {
+    int i = exact_log2_wide(kmask + 1);
+    machine_mode t = int_mode_of_bits(i);
+    if (i >= 0 && i < 32 && (c >> i) == 0 && t != VOIDmode && has_compare_insn(t)) {
+      rtx n = gen_lowpart_for_combine(t, a);
+      if (get_code(n) != CLOBBER) {
+        op0 = n;
+        k.op1 = gen_const_int(canonical_const(q->uc, i));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool simplify_left_shift(comparison &k, const constant_test *q) {
+  rtx &op0 = k.op0;
+  machine_mode mode = q->mode;
+  int width = q->width;
+  bool equality = q->equality;
+  if (get_code(xexp(op0, 1)) == CONST_INT) {
+    int32_t s = intval(xexp(op0, 1));
+    int extra = equality ? 0 : 1;
+    rtx x = xexp(op0, 0);
+    if (s >= 0 && s + extra < width && (q->uc & lowmask(s)) == 0 &&
+        (nonzero_bits(x, mode) & ~(q->mmask >> (s + extra))) == 0) {
+      // No bit of X reaches the sign bit or falls off: both sides by 2^s.
+      op0 = x;
+      // A signed test divides the signed constant, the others its bits.
+      uint32_t shifted =
+          (equality || q->unsigned_or_geu) ? q->uc >> s : static_cast<uint32_t>(q->c >> s);
+      k.op1 = gen_const_int(canonical_const(shifted, width));
+      return true;
+    }
+    if (q->sign_test && s >= 0 && s < width) {
+      op0 = and_const_int(nullptr, mode, x, 1u << (width - 1 - s));
+      k.code = k.code == LT ? NE : EQ;
+      return true;
+    }
+    if (equality && q->c == 0 && s == width - 1) {
+      op0 = and_const_int(nullptr, mode, x, 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool simplify_right_shift(comparison &k, const constant_test *q, rtx_code c0) {
+  rtx_code &code = k.code;
+  rtx &op0 = k.op0;
+  machine_mode mode = q->mode;
+  int width = q->width;
+  int32_t c = q->c;
+  bool equality = q->equality;
+  rtx cnt = xexp(op0, 1);
+  if (get_code(cnt) != CONST_INT)
+    return false;
+  int32_t s = intval(cnt);
+  rtx x = xexp(op0, 0);
+  if (c0 == ASHIFTRT) {
+    if (equality && c == 0) {
+      rtx t = simplify_shift_const(nullptr, LSHIFTRT, mode, x, s);
+      if (t != op0 && get_code(t) != CLOBBER) {
+        op0 = t;
+        return true;
+      }
+    }
+    // A sign extension from the low W - s bits, compared in their mode
+    // with a constant that mode holds.
+    machine_mode t = s > 0 && s < width ? int_mode_of_bits(width - s) : VOIDmode;
+    if (!q->unsignedp && get_code(x) == ASHIFT && xexp(x, 1) == cnt && t != VOIDmode &&
+        has_compare_insn(t)) {
+      int tw = width - s;
+      int32_t lo = -static_cast<int32_t>(1u << (tw - 1));
+      int32_t hi = static_cast<int32_t>((1u << (tw - 1)) - 1);
+      if (c >= lo && c <= hi) {
+        rtx n = gen_lowpart_for_combine(t, xexp(x, 0));
+        if (get_code(n) != CLOBBER) {
+          op0 = n;
+          k.op1 = gen_const_int(canonical_const(static_cast<uint32_t>(c), tw));
+          return true;
+        }
+      }
+    }
+  }
+  if (s < 0 || s >= width)
+    return false;
+  bool low_clear = (nonzero_bits(x, mode) & lowmask(s)) == 0;
+  if (low_clear && s > 0) {
+    bool fits;
+    if (c0 == ASHIFTRT) {
+      // X >> s is X / 2^s exactly: every ordering is kept when C * 2^s
+      // stays in range.
+      int32_t lim = static_cast<int32_t>(1u << (width - 1 - s));
+      fits = c >= -lim && c < lim;
+    } else {
+      // X >> s is X / 2^s taken unsigned: equality and unsigned tests
+      // keep, signed ones only when X is not negative.
+      bool signed_code = !equality && !q->unsigned_or_geu;
+      fits = (!signed_code || !(nonzero_bits(x, mode) & q->sign)) &&
+             (q->uc == 0 || floor_log2_wide(q->uc) + s < width - (signed_code ? 1 : 0));
+    }
+    if (fits) {
+      op0 = x;
+      k.op1 = gen_const_int(canonical_const(static_cast<uint32_t>(c) << s, width));
+      return true;
+    }
+  }
+  if (c == 0 && s == width - 1) {
+    // The sign bit moved to the low bit, compared with zero.
+    if (equality) {
+      op0 = x;
+      code = code == NE ? LT : GE;
+      return true;
+    }
+    if (q->sign_test && c0 == ASHIFTRT) {
+      op0 = x;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The rules on the first operand when the second is a constant; true when
 // one applied.
 bool simplify_against_constant(comparison &k) {
   rtx_code &code = k.code;
   rtx &op0 = k.op0;
-  rtx &op1 = k.op1;
   machine_mode mode = get_mode(op0);
   int width = mode_width(mode);
   rtx_code c0 = get_code(op0);
-  int32_t c = intval(op1);
+  int32_t c = intval(k.op1);
 
   if (mode == VOIDmode || get_mode_class(mode) != int_class) {
     if (mode == VOIDmode && comparison_code_p(c0))
@@ -237,453 +746,71 @@ bool simplify_against_constant(comparison &k) {
   if (mode == VOIDmode || width == 0 || width > 32)
     return false;
 
-  uint32_t mmask = get_mode_mask(mode);
-  uint32_t sign = 1u << (width - 1);
+  constant_test q{};
+  q.mode = mode;
+  q.width = width;
+  q.mmask = get_mode_mask(mode);
+  q.sign = 1u << (width - 1);
   // The constant taken signed in the mode (c) and unsigned (uc).
-  c = canonical_const(static_cast<uint32_t>(c), width);
-  uint32_t uc = static_cast<uint32_t>(c) & mmask;
-  rtx_code old_code = code;
-  int32_t old_c = c;
-  auto set_const = [&](uint32_t v) {
-    c = canonical_const(v, width);
-    uc = static_cast<uint32_t>(c) & mmask;
-  };
+  q.c = canonical_const(static_cast<uint32_t>(c), width);
+  q.uc = static_cast<uint32_t>(q.c) & q.mmask;
 
-  // A value that is 0 or a single bit C, tested against C.  As a signed
-  // test the bit must not be the sign bit.
-  if (c != 0 && exact_log2_wide(uc) >= 0 && nonzero_bits(op0, mode) == uc &&
-      (code == EQ || code == NE || code == GEU || code == LTU ||
-       ((code == GE || code == LT) && c > 0))) {
-    code = (code == EQ || code == GE || code == GEU) ? NE : EQ;
-    set_const(0);
-  }
-  // A value that is 0 or -1, tested against -1.
-  if (c == -1 &&
-      (code == EQ || code == NE || code == GT || code == LE || code == GEU || code == LTU) &&
-      num_sign_bit_copies(op0, mode) == width) {
-    code = (code == EQ || code == LE || code == GEU) ? NE : EQ;
-    set_const(0);
-  }
-
-  switch (code) {
-  case LT:
-    if (c > 0) {
-      code = LE;
-      set_const(static_cast<uint32_t>(c - 1));
-    }
-    break;
-  case LE:
-    if (c < 0) {
-      code = LT;
-      set_const(static_cast<uint32_t>(c + 1));
-    } else if (c == 0 && !(nonzero_bits(op0, mode) & sign)) {
-      code = EQ;
-    }
-    break;
-  case GE:
-    if (c > 0) {
-      code = GT;
-      set_const(static_cast<uint32_t>(c - 1));
-    }
-    break;
-  case GT:
-    if (c < 0) {
-      code = GE;
-      set_const(static_cast<uint32_t>(c + 1));
-    } else if (c == 0 && !(nonzero_bits(op0, mode) & sign)) {
-      code = NE;
-    }
-    break;
-  case LTU:
-    if (uc == sign) {
-      code = GE;
-      set_const(0);
-    } else if (uc > 0) {
-      code = LEU;
-      set_const(uc - 1);
-    }
-    break;
-  case LEU:
-    if (uc == 0) {
-      code = EQ;
-    } else if (uc == sign - 1) {
-      code = GE;
-      set_const(0);
-    }
-    break;
-  case GEU:
-    if (uc == sign) {
-      code = LT;
-      set_const(0);
-    } else if (uc > 1) {
-      code = GTU;
-      set_const(uc - 1);
-    }
-    break;
-  case GTU:
-    if (uc == 0) {
-      code = NE;
-    } else if (uc == sign - 1) {
-      code = LT;
-      set_const(0);
-    }
-    break;
-  default:
-    break;
-  }
-  if (code != old_code || c != old_c) {
-    op1 = gen_const_int(c);
+  // The code and the constant first.
+  if (adjust_constant(k, &q))
     return true;
-  }
 
-  bool equality = code == EQ || code == NE;
-  bool sign_test = (code == LT || code == GE) && c == 0;
-  bool unsignedp = code == GTU || code == LEU || code == LTU;
-  bool unsigned_or_geu = unsignedp || code == GEU;
+  q.equality = code == EQ || code == NE;
+  q.sign_test = (code == LT || code == GE) && q.c == 0;
+  q.unsignedp = code == GTU || code == LEU || code == LTU;
+  q.unsigned_or_geu = q.unsignedp || code == GEU;
 
   // Only the sign bit matters to a sign test.
-  if (sign_test) {
-    rtx t = force_to_mode(op0, mode, sign, nullptr, 0);
+  if (q.sign_test) {
+    rtx t = force_to_mode(op0, mode, q.sign, nullptr, 0);
     if (get_code(t) != CLOBBER)
       op0 = t;
   }
   c0 = get_code(op0);
 
+  // Then the operation on the first operand.
   switch (c0) {
   case ZERO_EXTRACT:
-    if (get_code(xexp(op0, 0)) == CONST_INT && get_code(xexp(op0, 1)) == CONST_INT &&
-        intval(xexp(op0, 1)) == 1 && equality && c == 0) {
-      int i = exact_log2_wide(static_cast<uint32_t>(intval(xexp(op0, 0))));
-      if (i >= 0) {
-        // The single bit of the constant is set exactly at its position.
-        op0 = xexp(op0, 2);
-        op1 = gen_const_int(i);
-        code = reverse_condition(code);
-        return true;
-      }
-    }
+    if (simplify_bit_extract(k, &q))
+      return true;
     [[fallthrough]];
-  case SIGN_EXTRACT: {
-    rtx t = expand_compound_operation(op0);
-    if (t != op0) {
-      op0 = t;
-      return true;
-    }
-    break;
-  }
+  case SIGN_EXTRACT:
+    return simplify_extraction(k);
   case NOT:
-    if (equality) {
-      rtx t = simplify_unary_operation(NOT, mode, op1, mode);
-      if (t) {
-        op0 = xexp(op0, 0);
-        op1 = t;
-        return true;
-      }
-    } else if (sign_test) {
-      // ~X < 0 exactly when X >= 0.
-      op0 = xexp(op0, 0);
-      code = code == GE ? LT : GE;
-      return true;
-    }
-    break;
-  case NEG: {
-    rtx x = xexp(op0, 0);
-    if (equality) {
-      rtx t = simplify_unary_operation(NEG, mode, op1, mode);
-      if (t) {
-        op0 = x;
-        op1 = t;
-        return true;
-      }
-    }
-    if (c != 0)
-      break;
-    if (sign_test && (get_code(x) == ABS || !(nonzero_bits(x, mode) & sign))) {
-      // -X < 0 exactly when X > 0, for X that cannot be negative.
-      op0 = x;
-      code = code == LT ? NE : EQ;
-      return true;
-    }
-    // With two sign copies X is not the most negative value: -X against
-    // zero is zero against X.  Only orderings of signed values swap so.
-    if ((code == LT || code == LE || code == GT || code == GE) &&
-        num_sign_bit_copies(op0, mode) >= 2) {
-      op0 = x;
-      code = swap_condition(code);
-      return true;
-    }
-    break;
-  }
+    return simplify_not(k, &q);
+  case NEG:
+    return simplify_neg(k, &q);
   case ROTATE:
-    if (get_code(xexp(op0, 1)) == CONST_INT) {
-      int32_t r = intval(xexp(op0, 1));
-      if (equality) {
-        rtx t = simplify_binary_operation(ROTATERT, mode, op1, xexp(op0, 1));
-        if (t) {
-          op0 = xexp(op0, 0);
-          op1 = t;
-          return true;
-        }
-      }
-      if (sign_test && r >= 0 && r < width) {
-        // The sign bit of the rotated value is bit W - 1 - r.
-        op0 = and_const_int(nullptr, mode, xexp(op0, 0), 1u << (width - 1 - r));
-        code = code == LT ? NE : EQ;
-        return true;
-      }
-    }
+    if (simplify_rotate(k, &q))
+      return true;
     [[fallthrough]];
   case ABS:
-    if (equality && c == 0) {
-      op0 = xexp(op0, 0);
-      return true;
-    }
-    break;
-  case SIGN_EXTEND: {
-    machine_mode im = get_mode(xexp(op0, 0));
-    int iw = mode_width(im);
-    if (!unsignedp && iw > 0 && iw <= 32 && uc < (1u << (iw - 1))) {
-      op0 = xexp(op0, 0);
-      op1 = gen_const_int(canonical_const(uc, iw));
-      return true;
-    }
-    break;
-  }
-  case SUBREG: {
-    rtx reg = subreg_reg(op0);
-    machine_mode rm = get_mode(reg);
-    if (!subreg_lowpart_p(op0) || get_mode_class(rm) != int_class)
-      break;
-    // Half the mask; no bound at all in a full-word mode.
-    uint32_t half = width < 32 ? mmask >> 1 : 0;
-    if (get_code(reg) == PLUS && get_code(xexp(reg, 1)) == CONST_INT &&
-        get_mode_size(rm) > get_mode_size(mode) && mode_width(rm) <= 32 &&
-        (equality || unsigned_or_geu)) {
-      int32_t kk = intval(xexp(reg, 1));
-      // A + K with A within the narrow mode and a small negative K: the
-      // narrow value and the wide one agree on every test against a small
-      // constant that only sees the bits (no signed ordering).
-      if (kk < 0 && kk != INT32_MIN && static_cast<uint32_t>(-kk) < half && uc < half &&
-          (nonzero_bits(xexp(reg, 0), rm) & ~mmask) == 0) {
-        op0 = reg;
-        return true;
-      }
-    }
-    if (get_mode_size(rm) >= get_mode_size(mode))
-      break;
-    // A paradoxical subreg is compared as its register extended with zeros.
-    if ((unsignedp || equality) && uc < get_mode_mask(rm)) {
-      op0 = reg;
-      op1 = gen_const_int(canonical_const(uc, mode_width(rm)));
-      return true;
-    }
-    break;
-  }
-  case ZERO_EXTEND: {
-    machine_mode im = get_mode(xexp(op0, 0));
-    int iw = mode_width(im);
-    if ((unsignedp || equality) && iw > 0 && iw <= 32 && uc < get_mode_mask(im)) {
-      op0 = xexp(op0, 0);
-      op1 = gen_const_int(canonical_const(uc, iw));
-      return true;
-    }
-    break;
-  }
+    return simplify_abs(k, &q);
+  case SIGN_EXTEND:
+    return simplify_sign_extend(k, &q);
+  case SUBREG:
+    return simplify_subreg(k, &q);
+  case ZERO_EXTEND:
+    return simplify_zero_extend(k, &q);
   case PLUS:
-    if (equality) {
-      rtx t = simplify_binary_operation(MINUS, mode, op1, xexp(op0, 1));
-      if (t && get_code(t) == CONST_INT) {
-        op0 = xexp(op0, 0);
-        op1 = t;
-        return true;
-      }
-    }
-    // |X| - 1 < 0 exactly when X is 0.
-    if (sign_test && minus_one_p(xexp(op0, 1)) && get_code(xexp(op0, 0)) == ABS) {
-      op0 = xexp(xexp(op0, 0), 0);
-      code = code == LT ? EQ : NE;
-      return true;
-    }
-    break;
+    return simplify_plus(k, &q);
   case MINUS:
-    if (equality) {
-      rtx t = simplify_binary_operation(PLUS, mode, xexp(op0, 1), op1);
-      if (t) {
-        op0 = xexp(op0, 0);
-        op1 = t;
-        return true;
-      }
-      t = simplify_binary_operation(MINUS, mode, xexp(op0, 0), op1);
-      if (t) {
-        op0 = xexp(op0, 1);
-        op1 = t;
-        return true;
-      }
-    }
-    // (X >> (W - 1)) - X is negative exactly when X is positive.
-    if (sign_test && get_code(xexp(op0, 0)) == ASHIFTRT &&
-        get_code(xexp(xexp(op0, 0), 1)) == CONST_INT &&
-        intval(xexp(xexp(op0, 0), 1)) == width - 1 &&
-        rtx_equal_p(xexp(xexp(op0, 0), 0), xexp(op0, 1))) {
-      op0 = xexp(op0, 1);
-      code = code == GE ? LE : GT;
-      return true;
-    }
-    break;
+    return simplify_minus(k, &q);
   case XOR:
-    if (equality) {
-      rtx t = simplify_binary_operation(XOR, mode, xexp(op0, 1), op1);
-      if (t) {
-        op0 = xexp(op0, 0);
-        op1 = t;
-        return true;
-      }
-    }
-    break;
+    return simplify_xor(k, &q);
   case IOR:
-    // (X - 1) | X is negative exactly when X <= 0.
-    if (sign_test && get_code(xexp(op0, 0)) == PLUS && minus_one_p(xexp(xexp(op0, 0), 1)) &&
-        rtx_equal_p(xexp(xexp(op0, 0), 0), xexp(op0, 1))) {
-      op0 = xexp(op0, 1);
-      code = code == GE ? GT : LE;
-      return true;
-    }
-    break;
-  case AND: {
-    rtx a = xexp(op0, 0), b = xexp(op0, 1);
-    if (equality && c == 0 && get_code(a) == ASHIFT && get_code(xexp(a, 0)) == CONST_INT &&
-        intval(xexp(a, 0)) == 1) {
-      // (1 << N) & Y is zero exactly when bit N of Y is.
-      op0 = and_const_int(nullptr, mode, gen_rtx_combine(LSHIFTRT, mode, b, xexp(a, 1)), 1);
-      return true;
-    }
-    if (get_code(b) != CONST_INT)
-      break;
-    uint32_t kmask = static_cast<uint32_t>(intval(b)) & mmask;
-    if (equality && c == 0 && get_code(a) == LSHIFTRT && get_code(xexp(a, 1)) == CONST_INT &&
-        intval(xexp(a, 1)) >= 0 && intval(xexp(a, 1)) < 32 && (kmask << intval(xexp(a, 1))) == 1) {
-      // The low bit of a store-flag value is the value.
-      rtx x = xexp(a, 0);
-      rtx last = get_code(x) == REG ? get_last_value(x) : nullptr;
-      if (comparison_code_p(get_code(x)) || (last && comparison_code_p(get_code(last)))) {
-        op0 = x;
-        return true;
-      }
-    }
-    if (equality && c == 0 && kmask == sign) {
-      op0 = a;
-      code = code == EQ ? GE : LT;
-      return true;
-    }
-    if (equality || unsignedp) {
-      int i = exact_log2_wide(kmask + 1);
-      machine_mode t = int_mode_of_bits(i);
-      if (i >= 0 && i < 32 && (c >> i) == 0 && t != VOIDmode && has_compare_insn(t)) {
-        rtx n = gen_lowpart_for_combine(t, a);
-        if (get_code(n) != CLOBBER) {
-          op0 = n;
-          op1 = gen_const_int(canonical_const(uc, i));
-          return true;
-        }
-      }
-    }
-    break;
-  }
+    return simplify_ior(k, &q);
+  case AND:
+    return simplify_and(k, &q);
   case ASHIFT:
-    if (get_code(xexp(op0, 1)) == CONST_INT) {
-      int32_t s = intval(xexp(op0, 1));
-      int extra = equality ? 0 : 1;
-      rtx x = xexp(op0, 0);
-      if (s >= 0 && s + extra < width && (uc & lowmask(s)) == 0 &&
-          (nonzero_bits(x, mode) & ~(mmask >> (s + extra))) == 0) {
-        // No bit of X reaches the sign bit or falls off: both sides by 2^s.
-        op0 = x;
-        // A signed test divides the signed constant, the others its bits.
-        uint32_t shifted = (equality || unsigned_or_geu) ? uc >> s : static_cast<uint32_t>(c >> s);
-        op1 = gen_const_int(canonical_const(shifted, width));
-        return true;
-      }
-      if (sign_test && s >= 0 && s < width) {
-        op0 = and_const_int(nullptr, mode, x, 1u << (width - 1 - s));
-        code = code == LT ? NE : EQ;
-        return true;
-      }
-      if (equality && c == 0 && s == width - 1) {
-        op0 = and_const_int(nullptr, mode, x, 1);
-        return true;
-      }
-    }
-    break;
+    return simplify_left_shift(k, &q);
   case ASHIFTRT:
-  case LSHIFTRT: {
-    rtx cnt = xexp(op0, 1);
-    if (get_code(cnt) != CONST_INT)
-      break;
-    int32_t s = intval(cnt);
-    rtx x = xexp(op0, 0);
-    if (c0 == ASHIFTRT) {
-      if (equality && c == 0) {
-        rtx t = simplify_shift_const(nullptr, LSHIFTRT, mode, x, s);
-        if (t != op0 && get_code(t) != CLOBBER) {
-          op0 = t;
-          return true;
-        }
-      }
-      // A sign extension from the low W - s bits, compared in their mode
-      // with a constant that mode holds.
-      machine_mode t = s > 0 && s < width ? int_mode_of_bits(width - s) : VOIDmode;
-      if (!unsignedp && get_code(x) == ASHIFT && xexp(x, 1) == cnt && t != VOIDmode &&
-          has_compare_insn(t)) {
-        int tw = width - s;
-        int32_t lo = -static_cast<int32_t>(1u << (tw - 1));
-        int32_t hi = static_cast<int32_t>((1u << (tw - 1)) - 1);
-        if (c >= lo && c <= hi) {
-          rtx n = gen_lowpart_for_combine(t, xexp(x, 0));
-          if (get_code(n) != CLOBBER) {
-            op0 = n;
-            op1 = gen_const_int(canonical_const(static_cast<uint32_t>(c), tw));
-            return true;
-          }
-        }
-      }
-    }
-    if (s < 0 || s >= width)
-      break;
-    bool low_clear = (nonzero_bits(x, mode) & lowmask(s)) == 0;
-    if (low_clear && s > 0) {
-      bool fits;
-      if (c0 == ASHIFTRT) {
-        // X >> s is X / 2^s exactly: every ordering is kept when C * 2^s
-        // stays in range.
-        int32_t lim = static_cast<int32_t>(1u << (width - 1 - s));
-        fits = c >= -lim && c < lim;
-      } else {
-        // X >> s is X / 2^s taken unsigned: equality and unsigned tests
-        // keep, signed ones only when X is not negative.
-        bool signed_code = !equality && !unsigned_or_geu;
-        fits = (!signed_code || !(nonzero_bits(x, mode) & sign)) &&
-               (uc == 0 || floor_log2_wide(uc) + s < width - (signed_code ? 1 : 0));
-      }
-      if (fits) {
-        op0 = x;
-        op1 = gen_const_int(canonical_const(static_cast<uint32_t>(c) << s, width));
-        return true;
-      }
-    }
-    if (c == 0 && s == width - 1) {
-      // The sign bit moved to the low bit, compared with zero.
-      if (equality) {
-        op0 = x;
-        code = code == NE ? LT : GE;
-        return true;
-      }
-      if (sign_test && c0 == ASHIFTRT) {
-        op0 = x;
-        return true;
-      }
-    }
-    break;
-  }
+  case LSHIFTRT:
+    return simplify_right_shift(k, &q, c0);
   case EQ:
   case NE:
   case LT:
@@ -694,9 +821,7 @@ bool simplify_against_constant(comparison &k) {
   case GTU:
   case GE:
   case GEU:
-    if (compared_flag(k, c))
-      return true;
-    break;
+    return compared_flag(k, q.c);
   default:
     break;
   }

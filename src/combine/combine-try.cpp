@@ -281,9 +281,742 @@ bool narrow_nonzero_bits_p(rtx d) {
          get_mode_bitsize(get_mode(d)) < 32 && bits != get_mode_mask(word_mode);
 }
 
+// What the steps of one combination attempt share: the three insns, the
+// feeders' destinations and sources, the merged pattern and what its
+// recognition returned.
+struct combine_attempt {
+  rtx i3;
+  rtx i2;
+  rtx i1;
+  int saved_reg_rtx_no;
+  rtx i2dest;
+  rtx i2src;
+  rtx i1dest;
+  rtx i1src;
+  bool i2dest_in_i2src;
+  bool i1dest_in_i1src;
+  bool i2dest_in_i1src;
+  bool i1_feeds_i3;
+  bool have_mult;
+  bool added_sets_1;
+  bool added_sets_2;
+  rtx i3dest_killed;
+  rtx i3pat;
+  rtx i2pat;
+  rtx i1pat;
+  rtx newpat;
+  bool i3_subst_into_i2;
+  int maxreg;
+  rtx new_i3_notes;
+  rtx new_i2_notes;
+  int i3_scratches;
+  int i2_scratches;
+  int insn_code_number;
+  rtx newi2pat;
+  int i2_code_number;
+  // The register both new insns of a machine split store into: it is set
+  // once more when the attempt is committed.
+  rtx split_twice_set;
+  // The receiver keeps the wide load of a load kept in two widths: its
+  // destination's next user and the users of the narrow register are
+  // relinked when the attempt is committed.
+  rtx two_widths_dest;
+  // The user of a condition value whose comparison changed.
+  rtx other_pat;
+  rtx new_other_notes;
+  int other_code_number;
+  int other_scratches;
+};
+
+// The notes and links of the old insns while a combination is committed.
+struct combine_commit {
+  rtx i3notes;
+  rtx i3links;
+  rtx i2notes;
+  rtx i2links;
+  rtx i1notes;
+  rtx i1links;
+  rtx midnotes;
+  rtx elim_i2;
+  rtx elim_i1;
+  rtx i2_alt;
+};
+
+rtx fail_attempt(combine_attempt *c) {
+  undo_all();
+  reg_rtx_no = c->saved_reg_rtx_no;
+  subst_prev_insn = nullptr;
+  return nullptr;
+}
+
+// The copy's destination takes the place of the dying result in the
+// feeder's pattern, which becomes the receiver's.
+void store_result_into_copy(combine_attempt *c, rtx *elt_dest) {
+  combine_merges++;
+  subst_insn = c->i3;
+  subst_low_cuid = cuid_of(c->i2);
+  c->i2dest = set_src(insn_pattern(c->i3));
+  subst_change(elt_dest, set_dest(insn_pattern(c->i3)));
+  c->newpat = insn_pattern(c->i2);
+  c->i3_subst_into_i2 = true;
+}
+
+// The feeders must be able to move into the receiver, which must read
+// their results; the sets the receiver does not make dead are kept.
+bool check_feeders(combine_attempt *c) {
+  rtx i3 = c->i3, i2 = c->i2, i1 = c->i1;
+  if (!can_combine_p(i2, i3, nullptr, &c->i2dest, &c->i2src))
+    return false;
+  if (i1 && !can_combine_p(i1, i3, i2, &c->i1dest, &c->i1src))
+    return false;
+  rtx i2dest = c->i2dest, i2src = c->i2src, i1dest = c->i1dest, i1src = c->i1src;
+
+  c->i2dest_in_i2src = reg_overlap_mentioned_p(i2dest, i2src);
+  c->i1dest_in_i1src = i1 && reg_overlap_mentioned_p(i1dest, i1src);
+  c->i2dest_in_i1src = i1 && reg_overlap_mentioned_p(i2dest, i1src);
+  c->i1_feeds_i3 = i1 && !reg_overlap_mentioned_p(i1dest, i2src);
+
+  // The receiver must read the feeders' results.
+  if (!reg_overlap_mentioned_p(i2dest, insn_pattern(i3)))
+    return false;
+  if (i1 && !reg_overlap_mentioned_p(i1dest, insn_pattern(i3)) &&
+      !reg_overlap_mentioned_p(i1dest, i2src))
+    return false;
+
+  if (!combinable_i3pat(i3, &insn_pattern(i3), i2dest, i1dest,
+                        i1 && c->i2dest_in_i1src && c->i1_feeds_i3, &c->i3dest_killed))
+    return false;
+
+  rtx i3pat = c->i3pat = insn_pattern(i3);
+  c->have_mult = get_code(i2src) == MULT || (i1 && get_code(i1src) == MULT) ||
+                 (get_code(i3pat) == SET && get_code(set_src(i3pat)) == MULT);
+
+  c->added_sets_2 = !dead_or_set_p(i3, i2dest);
+  c->added_sets_1 =
+      i1 && !(c->i1_feeds_i3 ? dead_or_set_p(i3, i1dest)
+                             : (dead_or_set_p(i3, i1dest) || dead_or_set_p(i2, i1dest)));
+
+  c->i2pat =
+      get_code(insn_pattern(i2)) == PARALLEL ? new_set_from(i2dest, i2src) : insn_pattern(i2);
+  // The kept sets are copies: the substitutions below change the feeders'
+  // sources in place while they simplify them.
+  if (c->added_sets_2)
+    c->i2pat = copy_rtx(c->i2pat);
+  if (c->added_sets_1)
+    c->i1pat = copy_rtx(get_code(insn_pattern(i1)) == PARALLEL ? new_set_from(i1dest, i1src)
+                                                               : insn_pattern(i1));
+
+  combine_merges++;
+  c->maxreg = max_reg_num();
+  subst_insn = i3;
+
+  // A kept feeder's set must not change: its value is stored beside the
+  // merged pattern.
+  if (c->added_sets_2 && c->i2dest_in_i2src)
+    return false;
+  if (c->added_sets_1 && c->i1dest_in_i1src)
+    return false;
+  return true;
+}
+
+// With expensive optimizations the earliest feeder's value is simplified
+// on its own first (pc_rtx stands for no register: nothing is replaced).
+bool simplify_earliest_feeder(combine_attempt *c) {
+  rtx i1 = c->i1;
+  rtx feeder = i1 ? i1 : c->i2;
+  rtx *loc = source_location(feeder, i1 ? c->i1dest : c->i2dest);
+  if (loc) {
+    subst_low_cuid = cuid_of(feeder);
+    rtx simpler = subst(*loc, pc_rtx, pc_rtx, 0, 0);
+    if (refusal_p(simpler))
+      return false;
+    subst_change(loc, simpler);
+    if (i1)
+      c->i1src = simpler;
+    else
+      c->i2src = simpler;
+    previous_num_undos = static_cast<int>(undobuf.records.size());
+  }
+  return true;
+}
+
+// A comparison of the feeder's result with zero compares its value
+// instead, so that the feeder's set and the comparison become one insn.
+// The condition's user may want another comparison mode.
+void compare_feeder_value(combine_attempt *c) {
+  rtx i2src = c->i2src;
+  rtx newpat = c->newpat = c->i3pat;
+  subst_change(&xexp(set_src(newpat), 0), i2src);
+  rtx cc_dest = set_dest(newpat);
+  rtx *cc_use = nullptr;
+  if (undobuf.extra_insn == nullptr)
+    cc_use = find_single_use(cc_dest, c->i3, &undobuf.extra_insn);
+  if (cc_use) {
+    machine_mode compare_mode = SImode;
+    if (get_mode_class(get_mode(i2src)) == float_class)
+      compare_mode = get_code(*cc_use) == NE ? CC_REV_FPmode : CC_FPmode;
+    if (compare_mode != get_mode(cc_dest)) {
+      if (get_code(cc_dest) == REG && reg_number(cc_dest) < first_pseudo_register) {
+        rtx new_dest = gen_rtx(REG, compare_mode, reg_number(cc_dest));
+        subst_change(&set_dest(newpat), new_dest);
+        subst_change(&xexp(*cc_use, 0), new_dest);
+        subst_change(&set_src(newpat), gen_rtx_combine(COMPARE, compare_mode, i2src, const0_rtx));
+      } else {
+        undobuf.extra_insn = nullptr;
+      }
+    }
+  }
+}
+
+// The second insn's value replaces its register in the receiver.
+bool substitute_second_feeder(combine_attempt *c) {
+  rtx i3pat = c->i3pat, i2dest = c->i2dest;
+  if (!c->i1 && c->added_sets_2 && get_code(i3pat) == SET && get_code(set_src(i3pat)) == COMPARE &&
+      xexp(set_src(i3pat), 1) == const0_rtx && rtx_equal_p(xexp(set_src(i3pat), 0), i2dest)) {
+    compare_feeder_value(c);
+    return true;
+  }
+  n_occurrences = 0;
+  subst_low_cuid = cuid_of(c->i2);
+  // Every occurrence after the first gets its own copy of the value, so
+  // that simplifying one occurrence in place cannot change another.
+  c->newpat = subst(i3pat, i2dest, c->i2src, 0, 1);
+  previous_num_undos = static_cast<int>(undobuf.records.size());
+  // Every use of the register must have been replaced.
+  rtx newpat = c->newpat;
+  if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(i2dest, newpat) &&
+      !c->i2dest_in_i2src && !(c->i1 && c->i2dest_in_i1src))
+    return false;
+  return true;
+}
+
+// The first insn's value replaces its register in the merged pattern.
+bool substitute_first_feeder(combine_attempt *c) {
+  if (!combinable_i3pat(nullptr, &c->newpat, c->i1dest, nullptr, 0, nullptr))
+    return false;
+  n_occurrences = 0;
+  subst_low_cuid = cuid_of(c->i1);
+  c->newpat = subst(c->newpat, c->i1dest, c->i1src, 0, 1);
+  previous_num_undos = static_cast<int>(undobuf.records.size());
+  rtx newpat = c->newpat;
+  if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(c->i1dest, newpat) &&
+      !c->i1dest_in_i1src)
+    return false;
+  return true;
+}
+
+// The feeders' sets the receiver does not make dead stay beside the merged
+// pattern in one parallel.
+bool add_kept_sets(combine_attempt *c) {
+  combine_extras++;
+  rtx old = c->newpat;
+  int base = get_code(old) == PARALLEL ? xveclen(old, 0) : 1;
+  int total = base + (c->added_sets_2 ? 1 : 0) + (c->added_sets_1 ? 1 : 0);
+  rtx newpat = c->newpat = gen_rtx(PARALLEL, VOIDmode, rtvec_alloc(total));
+  if (get_code(old) == PARALLEL)
+    for (int i = 0; i < base; i++)
+      xvecexp(newpat, 0, i) = xvecexp(old, 0, i);
+  else
+    xvecexp(newpat, 0, 0) = old;
+  int k = base;
+  if (c->added_sets_2) {
+    rtx kept = c->i2pat;
+    if (c->i1) {
+      n_occurrences = 0;
+      kept = subst(kept, c->i1dest, copy_rtx(c->i1src), 0, 1);
+      if (refusal_p(kept))
+        return false;
+    }
+    xvecexp(newpat, 0, k++) = kept;
+  }
+  if (c->added_sets_1)
+    xvecexp(newpat, 0, k++) = c->i1pat;
+  return true;
+}
+
+// Substitutes the feeders' values into the receiver's pattern.
+bool merge_feeders(combine_attempt *c) {
+  if (c->i1 == nullptr) {
+    c->i1 = compare_and_copy_split(c->i2);
+    subst_prev_insn = c->i1;
+  }
+  if (!check_feeders(c))
+    return false;
+  if (flag_expensive_optimizations && !simplify_earliest_feeder(c))
+    return false;
+  if (!substitute_second_feeder(c))
+    return false;
+  if (c->i1 && !refusal_p(c->newpat) && get_code(c->newpat) != CLOBBER &&
+      !substitute_first_feeder(c))
+    return false;
+
+  rtx newpat = c->newpat;
+  if (max_reg_num() != c->maxreg || get_code(newpat) == CLOBBER ||
+      (get_code(newpat) == SET && get_code(set_src(newpat)) == MULT && !c->have_mult))
+    return false;
+
+  if ((c->added_sets_1 || c->added_sets_2) && !add_kept_sets(c))
+    return false;
+  return true;
+}
+
+// Asks whether the merged pattern is an insn; a receiver with a result
+// nobody uses may drop that set.
+void recognize_merged_pattern(combine_attempt *c) {
+  rtx i3 = c->i3;
+  mark_used_regs_combine(c->newpat);
+  c->insn_code_number = recog_for_combine(&c->newpat, i3, &c->new_i3_notes, &c->i3_scratches);
+
+  rtx newpat = c->newpat;
+  if (c->insn_code_number < 0 && get_code(newpat) == PARALLEL && xveclen(newpat, 0) == 2 &&
+      get_code(xvecexp(newpat, 0, 0)) == SET && get_code(xvecexp(newpat, 0, 1)) == SET &&
+      asm_noperands(newpat) < 0) {
+    rtx s0 = xvecexp(newpat, 0, 0), s1 = xvecexp(newpat, 0, 1);
+    if (get_code(set_dest(s1)) == REG && find_reg_note(i3, REG_UNUSED, set_dest(s1)) &&
+        !side_effects_p(set_src(s1))) {
+      c->newpat = s0;
+      c->insn_code_number = recog_for_combine(&c->newpat, i3, &c->new_i3_notes, &c->i3_scratches);
+    } else if (get_code(set_dest(s0)) == REG && find_reg_note(i3, REG_UNUSED, set_dest(s0)) &&
+               !side_effects_p(set_src(s0))) {
+      c->newpat = s1;
+      c->insn_code_number = recog_for_combine(&c->newpat, i3, &c->new_i3_notes, &c->i3_scratches);
+    }
+  }
+}
+
+// The machine description may know how to do the merged pattern in two
+// insns, possibly with the second insn's register as a scratch.
+void split_by_machine(combine_attempt *c) {
+  rtx i3 = c->i3, i2 = c->i2, i2dest = c->i2dest, newpat = c->newpat;
+  rtx m = split_insns(newpat, i3);
+  rtx scratch = i2dest;
+  if (m == nullptr && !reg_overlap_mentioned_p(i2dest, newpat)) {
+    machine_mode new_mode = get_mode(set_dest(newpat));
+    if (new_mode != VOIDmode && new_mode != get_mode(i2dest) && get_code(i2dest) == REG &&
+        (reg_number(i2dest) < first_pseudo_register ||
+         (reg_n_sets[reg_number(i2dest)] == 1 && !reg_user_variable(i2dest) && !c->added_sets_2)))
+      scratch = gen_rtx(REG, new_mode, reg_number(i2dest));
+    m = split_insns(
+        gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, newpat, gen_rtx(CLOBBER, VOIDmode, scratch))), i3);
+  }
+  if (m && get_code(m) == SEQUENCE && xveclen(m, 0) == 2 && get_code(xvecexp(m, 0, 0)) == INSN &&
+      get_code(xvecexp(m, 0, 1)) == INSN &&
+      (next_real_insn(i2) == i3 ||
+       !use_crosses_set_p(insn_pattern(xvecexp(m, 0, 0)), cuid_of(i2)))) {
+    rtx first_new = xvecexp(m, 0, 0), second_new = xvecexp(m, 0, 1);
+    if (get_code(i2dest) == REG && reg_number(i2dest) >= first_pseudo_register)
+      subst_change(&regno_reg_rtx[reg_number(i2dest)], scratch);
+    c->newi2pat = insn_pattern(first_new);
+    c->i2_code_number = recog_for_combine(&c->newi2pat, i2, &c->new_i2_notes, &c->i2_scratches);
+    rtx set0 = single_set(first_new), set1 = single_set(second_new);
+    if (c->i2_code_number >= 0 && set0 && set1) {
+      rtx second_pat = insn_pattern(second_new);
+      int code = recog_for_combine(&second_pat, i3, &c->new_i3_notes, &c->i3_scratches);
+      if (code >= 0) {
+        c->insn_code_number = code;
+        c->newpat = second_pat;
+        if (get_code(set_dest(set0)) == REG && get_code(set_dest(set1)) == REG &&
+            reg_number(set_dest(set0)) == reg_number(set_dest(set1)))
+          c->split_twice_set = set_dest(set0);
+      }
+    }
+  }
+}
+
+// A split point of the merged pattern is computed by the second insn into
+// its register, which the rest then reads.
+void split_at_split_point(combine_attempt *c) {
+  rtx i3 = c->i3, i2 = c->i2, i2dest = c->i2dest;
+  rtx *split = c->insn_code_number < 0 ? find_split_point(&c->newpat, i3) : nullptr;
+  if (split && split != &c->newpat && get_code(i2dest) == REG &&
+      (get_mode(*split) == get_mode(i2dest) || get_mode(*split) == VOIDmode ||
+       reg_number(i2dest) < first_pseudo_register ||
+       (reg_n_sets[reg_number(i2dest)] == 1 && !reg_user_variable(i2dest) && !c->added_sets_2)) &&
+      (next_real_insn(i2) == i3 || !use_crosses_set_p(*split, cuid_of(i2))) &&
+      !reg_referenced_p(i2dest, c->newpat) && !side_effects_p(*split)) {
+    rtx newdest = i2dest;
+    machine_mode split_mode = get_mode(*split);
+    if (split_mode != VOIDmode && split_mode != get_mode(i2dest)) {
+      newdest = gen_rtx(REG, split_mode, reg_number(i2dest));
+      if (reg_number(i2dest) >= first_pseudo_register)
+        subst_change(&regno_reg_rtx[reg_number(i2dest)], newdest);
+    }
+    rtx_code split_code = get_code(*split);
+    if (split_code == MULT && get_code(xexp(*split, 1)) == CONST_INT) {
+      int k = exact_log2(static_cast<uint32_t>(intval(xexp(*split, 1))));
+      if (k >= 0) {
+        subst_change(split,
+                     gen_rtx_combine(ASHIFT, get_mode(*split), xexp(*split, 0), gen_const_int(k)));
+        split_code = ASHIFT;
+      }
+    }
+    if (get_code(*split) == SUBREG && get_code(subreg_reg(*split)) == MEM)
+      subst_change(split, gen_rtx_combine(ZERO_EXTEND, get_mode(*split), subreg_reg(*split)));
+    c->newi2pat = gen_rtx_combine(SET, VOIDmode, newdest, *split);
+    subst_change(split, newdest);
+    c->split_twice_set = nullptr;
+    c->i2_code_number = recog_for_combine(&c->newi2pat, i2, &c->new_i2_notes, &c->i2_scratches);
+    if (c->i2_code_number >= 0 && !(split_code == MULT && !c->have_mult))
+      c->insn_code_number = recog_for_combine(&c->newpat, i3, &c->new_i3_notes, &c->i3_scratches);
+    if (c->i2_code_number < 0)
+      c->newi2pat = nullptr;
+  }
+}
+
+// A load kept in two widths: the second insn makes the wide value, the
+// receiver takes the narrow one from it.
+void split_two_widths(combine_attempt *c, rtx s0, rtx s1) {
+  rtx d0 = set_dest(s0), d1 = set_dest(s1);
+  rtx narrow = get_code(set_src(s0)) == SIGN_EXTEND ? xexp(set_src(s0), 0) : nullptr;
+  if (narrow && rtx_equal_p(set_src(s1), narrow) && !use_crosses_set_p(narrow, cuid_of(c->i2)) &&
+      get_code(d1) != ZERO_EXTRACT && get_code(d1) != STRICT_LOW_PART &&
+      !narrow_nonzero_bits_p(d1) && !reg_overlap_mentioned_p(d1, narrow) &&
+      !find_reg_note(c->i3, REG_UNUSED, d0)) {
+    rtx wide = s0, narrow_set = s1;
+    subst_change(&set_src(narrow_set), gen_lowpart_for_combine(get_mode(d1), d0));
+    c->i2_code_number = recog_for_combine(&wide, c->i2, &c->new_i2_notes, &c->i2_scratches);
+    if (c->i2_code_number >= 0) {
+      c->insn_code_number =
+          recog_for_combine(&narrow_set, c->i3, &c->new_i3_notes, &c->i3_scratches);
+      if (c->insn_code_number >= 0) {
+        c->newi2pat = wide;
+        c->newpat = narrow_set;
+        c->two_widths_dest = d0;
+      }
+    }
+  }
+}
+
+// Two independent sets of three merged insns: one goes to the second
+// insn, the other stays in the third.
+void split_independent_sets(combine_attempt *c, rtx s0, rtx s1) {
+  rtx d0 = set_dest(s0), d1 = set_dest(s1);
+  auto plain_dest = [](rtx d) {
+    return get_code(d) != ZERO_EXTRACT && get_code(d) != STRICT_LOW_PART && get_code(d) != USE &&
+           get_code(d) == REG;
+  };
+  if (c->insn_code_number < 0 && plain_dest(d0) && plain_dest(d1) &&
+      !use_crosses_set_p(set_src(s1), cuid_of(c->i2)) && !reg_referenced_p(d1, s0) &&
+      !reg_referenced_p(d0, s1) && !reg_overlap_mentioned_p(d0, d1) && !side_effects_p(s1)) {
+    rtx first_half = s1, second_half = s0;
+    c->i2_code_number = recog_for_combine(&first_half, c->i2, &c->new_i2_notes, &c->i2_scratches);
+    if (c->i2_code_number >= 0) {
+      c->insn_code_number =
+          recog_for_combine(&second_half, c->i3, &c->new_i3_notes, &c->i3_scratches);
+      if (c->insn_code_number >= 0) {
+        c->newi2pat = first_half;
+        c->newpat = second_half;
+      }
+    }
+  }
+}
+
+// Three insns whose merged pattern is not an insn may still become two.
+void split_in_two(combine_attempt *c) {
+  rtx newpat = c->newpat;
+  if (c->i1 && c->insn_code_number < 0 && get_code(newpat) == SET && asm_noperands(newpat) < 0) {
+    split_by_machine(c);
+    split_at_split_point(c);
+  } else if (c->i1 && c->insn_code_number < 0 && get_code(newpat) == PARALLEL &&
+             xveclen(newpat, 0) == 2 && get_code(xvecexp(newpat, 0, 0)) == SET &&
+             get_code(xvecexp(newpat, 0, 1)) == SET && asm_noperands(newpat) < 0) {
+    rtx s0 = xvecexp(newpat, 0, 0), s1 = xvecexp(newpat, 0, 1);
+    split_two_widths(c, s0, s1);
+    split_independent_sets(c, s0, s1);
+  }
+}
+
+// The new insns must be insns of the machine and the second one's set must
+// be free to move down to the third; the changed user of a condition value
+// must still be recognised.
+bool check_new_insns(combine_attempt *c) {
+  rtx i3 = c->i3, i2 = c->i2;
+  if (c->insn_code_number < 0 &&
+      (!check_asm_operands(c->newpat) || c->added_sets_1 || c->added_sets_2))
+    return false;
+  if (c->newi2pat && c->i2_code_number < 0)
+    return false;
+  if (c->newi2pat) {
+    // The second insn's new set moves no later than the third insn: its
+    // register must not be read or set in between by anything else.
+    rtx set = single_set_pattern(c->newi2pat);
+    if (set == nullptr || get_code(set_dest(set)) != REG ||
+        reg_used_between_p(set_dest(set), i2, i3) || reg_set_between_p(set_dest(set), i2, i3) ||
+        reg_used_between_p(c->i2dest, i2, i3))
+      return false;
+  }
+  if (max_reg_num() != c->maxreg || reg_rtx_no != c->saved_reg_rtx_no)
+    return false;
+
+  // The user of a condition value whose comparison changed must still be
+  // an insn of the machine.
+  if (undobuf.extra_insn) {
+    clear_newpat_used_regs();
+    c->other_pat = insn_pattern(undobuf.extra_insn);
+    c->other_code_number = recog_for_combine(&c->other_pat, undobuf.extra_insn, &c->new_other_notes,
+                                             &c->other_scratches);
+    if (c->other_code_number < 0 && !check_asm_operands(c->other_pat))
+      return false;
+  }
+  return true;
+}
+
+// The receiver now sets the narrow register: its next user gets a link to
+// it.  A later user of the wide register that was linked to the receiver
+// loses that link (the first insn is about to become a note, which the
+// walk skips).
+void relink_two_widths(const combine_attempt *c) {
+  rtx i3 = c->i3;
+  insn_pattern(i3) = c->newpat;
+  distribute_links(gen_rtx(INSN_LIST, VOIDmode, i3, nullptr));
+  for (rtx insn = insn_next(i3);
+       insn && (this_basic_block < 0 || this_basic_block + 1 >= n_basic_blocks ||
+                insn != basic_block_head[this_basic_block + 1]);
+       insn = insn_next(insn))
+    if (is_insn_like(insn) && reg_referenced_p(c->two_widths_dest, insn_pattern(insn))) {
+      for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
+        if (xexp(link, 0) == i3)
+          xexp(link, 0) = c->i1;
+      break;
+    }
+}
+
+// Takes the old insns' notes and links, unshares the new patterns and
+// installs them.
+void install_new_patterns(combine_attempt *c, combine_commit *k) {
+  rtx i3 = c->i3, i2 = c->i2, i1 = c->i1;
+  k->i3notes = insn_reg_note_list(i3);
+  k->i3links = insn_dependence_links(i3);
+  k->i2notes = insn_reg_note_list(i2);
+  k->i2links = insn_dependence_links(i2);
+  k->i1notes = i1 ? insn_reg_note_list(i1) : nullptr;
+  k->i1links = i1 ? insn_dependence_links(i1) : nullptr;
+  k->midnotes = nullptr;
+  k->elim_i2 = (c->newi2pat || c->i2dest_in_i2src || c->i2dest_in_i1src) ? nullptr : c->i2dest;
+  k->elim_i1 = (i1 == nullptr || c->i1dest_in_i1src) ? nullptr : c->i1dest;
+
+  reset_used_flags(k->i3notes);
+  reset_used_flags(k->i2notes);
+  reset_used_flags(k->i1notes);
+  reset_used_flags(c->newpat);
+  reset_used_flags(c->newi2pat);
+  reset_used_flags(c->other_pat);
+  k->i3notes = copy_rtx_if_shared(k->i3notes);
+  k->i2notes = copy_rtx_if_shared(k->i2notes);
+  k->i1notes = copy_rtx_if_shared(k->i1notes);
+  c->newpat = copy_rtx_if_shared(c->newpat);
+  c->newi2pat = copy_rtx_if_shared(c->newi2pat);
+  reset_used_flags(c->other_pat);
+
+  insn_recognized_code(i3) = c->insn_code_number;
+  insn_pattern(i3) = c->newpat;
+  if (undobuf.extra_insn) {
+    insn_recognized_code(undobuf.extra_insn) = c->other_code_number;
+    insn_pattern(undobuf.extra_insn) = c->other_pat;
+  }
+}
+
+// Later users of the feeder's other results now find them set by the
+// receiver, and the feeder's notes are the receiver's from here on.
+void move_feeder_results_to_receiver(const combine_attempt *c, combine_commit *k) {
+  rtx i3 = c->i3, i2 = c->i2, newpat = c->newpat;
+  rtx block_end = this_basic_block >= 0 ? basic_block_end[this_basic_block] : nullptr;
+  if (get_code(newpat) == PARALLEL)
+    for (int i = 0; i < xveclen(newpat, 0); i++) {
+      rtx reg = xexp(xvecexp(newpat, 0, i), 0);
+      if (get_code(reg) != REG || rtx_equal_p(reg, c->i2dest) || find_reg_note(i2, REG_UNUSED, reg))
+        continue;
+      for (rtx insn = insn_next(i2); insn; insn = insn_next(insn)) {
+        if (insn != i3 && is_insn_like(insn))
+          for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
+            if (xexp(link, 0) == i2)
+              xexp(link, 0) = i3;
+        if (insn == block_end || block_end == nullptr)
+          break;
+      }
+    }
+  if (k->i3notes) {
+    rtx tail = k->i3notes;
+    while (xexp(tail, 1))
+      tail = xexp(tail, 1);
+    xexp(tail, 1) = k->i2notes;
+  } else {
+    k->i3notes = k->i2notes;
+  }
+  k->i2notes = nullptr;
+}
+
+// The second insn takes its new pattern or becomes a deleted note; the
+// first insn becomes one.
+void retire_old_insns(const combine_attempt *c) {
+  rtx i3 = c->i3, i2 = c->i2, i1 = c->i1;
+  insn_dependence_links(i3) = nullptr;
+  insn_reg_note_list(i3) = nullptr;
+  insn_dependence_links(i2) = nullptr;
+  insn_reg_note_list(i2) = nullptr;
+  if (c->newi2pat) {
+    insn_recognized_code(i2) = c->i2_code_number;
+    insn_pattern(i2) = c->newi2pat;
+  } else {
+    put_code(i2, NOTE);
+    note_source_file(i2) = nullptr;
+    note_line_or_kind(i2) = NOTE_INSN_DELETED;
+  }
+  if (i1) {
+    insn_dependence_links(i1) = nullptr;
+    insn_reg_note_list(i1) = nullptr;
+    put_code(i1, NOTE);
+    note_source_file(i1) = nullptr;
+    note_line_or_kind(i1) = NOTE_INSN_DELETED;
+  }
+}
+
+void count_note_deaths(rtx notes) {
+  for (rtx n = notes; n; n = xexp(n, 1))
+    if (get_code(xexp(n, 0)) == REG && reg_number(xexp(n, 0)) < max_regno)
+      reg_n_deaths[reg_number(xexp(n, 0))]++;
+}
+
+// The changed user of the condition value: its unused-result notes for
+// registers it no longer sets go, the notes of its new clobbers come.
+void renote_condition_user(const combine_attempt *c, rtx other) {
+  rtx next_note;
+  for (rtx note = insn_reg_note_list(other); note; note = next_note) {
+    next_note = xexp(note, 1);
+    if (get_reg_note_kind(note) == REG_UNUSED && !reg_set_p(xexp(note, 0), insn_pattern(other))) {
+      if (get_code(xexp(note, 0)) == REG && reg_number(xexp(note, 0)) < max_regno)
+        reg_n_deaths[reg_number(xexp(note, 0))]--;
+      remove_note(other, note);
+    }
+  }
+  count_note_deaths(c->new_other_notes);
+  if (c->new_other_notes)
+    distribute_notes(c->new_other_notes, other, other, nullptr, nullptr, nullptr);
+}
+
+// A register the merged insns overwrite while reading it dies there.
+void add_overwritten_death(const combine_attempt *c, const combine_commit *k, rtx reg, bool to_i2) {
+  if (get_code(reg) == REG && reg_number(reg) < max_regno)
+    reg_n_deaths[reg_number(reg)]++;
+  rtx note = gen_rtx(EXPR_LIST, VOIDmode, reg, nullptr);
+  put_reg_note_kind(note, REG_DEAD);
+  if (to_i2)
+    distribute_notes(note, nullptr, c->i2, nullptr, nullptr, nullptr);
+  else
+    distribute_notes(note, nullptr, c->i3, k->i2_alt, nullptr, nullptr);
+}
+
+// Deaths move into the new patterns, and the old and new notes go where
+// they now belong.
+void redistribute_notes(const combine_attempt *c, combine_commit *k) {
+  rtx i3 = c->i3, i2 = c->i2, i1 = c->i1, newi2pat = c->newi2pat;
+  move_deaths(c->newpat,
+              i1 ? uid_cuid[static_cast<size_t>(insn_uid(i1))]
+                 : uid_cuid[static_cast<size_t>(insn_uid(i2))],
+              i3, &k->midnotes);
+  if (newi2pat)
+    move_deaths(newi2pat,
+                i1 ? uid_cuid[static_cast<size_t>(insn_uid(i1))]
+                   : uid_cuid[static_cast<size_t>(insn_uid(i2))],
+                i2, &k->midnotes);
+
+  rtx i2_alt = k->i2_alt = newi2pat ? i2 : nullptr;
+  if (k->i3notes)
+    distribute_notes(k->i3notes, i3, i3, i2_alt, k->elim_i2, k->elim_i1);
+  if (k->i2notes)
+    distribute_notes(k->i2notes, i2, i3, i2_alt, k->elim_i2, k->elim_i1);
+  if (k->i1notes)
+    distribute_notes(k->i1notes, i1, i3, i2_alt, k->elim_i2, k->elim_i1);
+  if (k->midnotes)
+    distribute_notes(k->midnotes, nullptr, i3, i2_alt, k->elim_i2, k->elim_i1);
+
+  if (newi2pat && c->new_i2_notes) {
+    count_note_deaths(c->new_i2_notes);
+    distribute_notes(c->new_i2_notes, i2, i2, nullptr, nullptr, nullptr);
+  }
+  if (c->new_i3_notes) {
+    count_note_deaths(c->new_i3_notes);
+    distribute_notes(c->new_i3_notes, i3, i3, nullptr, nullptr, nullptr);
+  }
+  if (rtx other = undobuf.extra_insn)
+    renote_condition_user(c, other);
+
+  if (c->i3dest_killed)
+    add_overwritten_death(c, k, c->i3dest_killed, false);
+  if (c->i2dest_in_i2src)
+    add_overwritten_death(c, k, c->i2dest, newi2pat && reg_set_p(c->i2dest, newi2pat));
+  if (c->i1dest_in_i1src)
+    add_overwritten_death(c, k, c->i1dest, newi2pat && reg_set_p(c->i1dest, newi2pat));
+}
+
+// Records the value a feeder's register now holds (from the receiver's
+// links as they now stand) and, when the feeder's set is gone, one set
+// fewer of it.
+void record_feeder_register(rtx i3, rtx dest, bool set_gone) {
+  rtx set_insn = nullptr, val = nullptr;
+  for (rtx link = insn_dependence_links(i3); link; link = xexp(link, 1)) {
+    rtx set = is_insn_like(xexp(link, 0)) ? single_set(xexp(link, 0)) : nullptr;
+    if (set && rtx_equal_p(dest, set_dest(set))) {
+      set_insn = xexp(link, 0);
+      val = set_src(set);
+    }
+  }
+  record_value_for_reg(dest, set_insn, val);
+  int r = reg_number(dest);
+  if (set_gone && r < max_regno) {
+    reg_n_sets[r]--;
+    if (reg_n_sets[r] == 0 && !regno_reg_set_p(r, basic_block_live_at_start[0]))
+      reg_n_refs[r] = 0;
+  }
+}
+
+// Links, recorded register values, set counts, scratches and the barrier
+// after a new jump.
+void update_after_commit(const combine_attempt *c, const combine_commit *k) {
+  rtx i3 = c->i3;
+  distribute_links(k->i3links);
+  distribute_links(k->i2links);
+  distribute_links(k->i1links);
+
+  if (get_code(c->i2dest) == REG)
+    record_feeder_register(i3, c->i2dest, !c->added_sets_2 && !c->newi2pat && !c->i2dest_in_i2src);
+  if (c->i1 && get_code(c->i1dest) == REG)
+    record_feeder_register(i3, c->i1dest, !c->added_sets_1 && !c->i1dest_in_i1src);
+
+  note_stores(c->newpat, set_nonzero_bits_and_sign_copies);
+  if (c->newi2pat)
+    note_stores(c->newi2pat, set_nonzero_bits_and_sign_copies);
+
+  if (c->split_twice_set && reg_number(c->split_twice_set) < max_regno)
+    reg_n_sets[reg_number(c->split_twice_set)]++;
+
+  max_scratch += c->i3_scratches + c->i2_scratches + c->other_scratches;
+
+  if (get_code(c->newpat) == RETURN || simplejump_p(i3)) {
+    rtx next = next_nonnote_insn(i3);
+    if (next == nullptr || get_code(next) != BARRIER)
+      emit_barrier_after(i3);
+  }
+}
+
+// Rewrites the insns with the new patterns and repairs their notes, links
+// and register counts.
+void commit_combination(combine_attempt *c) {
+  if (c->two_widths_dest)
+    relink_two_widths(c);
+  combine_commit k{};
+  install_new_patterns(c, &k);
+  if (c->i3_subst_into_i2)
+    move_feeder_results_to_receiver(c, &k);
+  retire_old_insns(c);
+  redistribute_notes(c, &k);
+  update_after_commit(c, &k);
+}
+
 } // namespace
 
 rtx try_combine(rtx i3, rtx i2, rtx i1) {
+  // 1. Only insns, and no receiver that ends a library call.
   if (!is_insn_like(i3) || !is_insn_like(i2) || (i1 && !is_insn_like(i1)) ||
       find_reg_note(i3, REG_LIBCALL, nullptr))
     return nullptr;
@@ -291,6 +1024,7 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
   if (!has_cuid(i3) || !has_cuid(i2) || (i1 && !has_cuid(i1)))
     return nullptr;
 
+  // 2. A fresh undo buffer.
   combine_attempts++;
   // Only feeders before the receiver; and jumps and calls keep their
   // patterns for the later passes: only plain insns feed.
@@ -302,598 +1036,48 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
   undobuf.extra_insn = nullptr;
   undobuf.storage_mark = obstack_alloc(rtl_obstack, 0);
   clear_newpat_used_regs();
-  int saved_reg_rtx_no = reg_rtx_no;
 
+  combine_attempt c{};
+  c.saved_reg_rtx_no = reg_rtx_no;
+  // 3. The feeders in order.
   if (i1 && cuid_of(i1) > cuid_of(i2))
     std::swap(i1, i2);
+  c.i3 = i3;
+  c.i2 = i2;
+  c.i1 = i1;
+  // 4.
   added_links_insn = nullptr;
-
-  auto fail = [&]() -> rtx {
-    undo_all();
-    reg_rtx_no = saved_reg_rtx_no;
-    subst_prev_insn = nullptr;
-    return nullptr;
-  };
-
-  rtx i2dest = nullptr, i2src = nullptr, i1dest = nullptr, i1src = nullptr;
-  bool i2dest_in_i2src = false, i1dest_in_i1src = false, i2dest_in_i1src = false;
-  bool i1_feeds_i3 = false, have_mult = false, added_sets_1 = false, added_sets_2 = false;
-  rtx i3dest_killed = nullptr, i2pat = nullptr, i1pat = nullptr, newpat = nullptr;
-  bool i3_subst_into_i2 = false;
-  int maxreg = max_reg_num();
+  c.maxreg = max_reg_num();
+  c.other_code_number = -1;
+  c.i2_code_number = -1;
 
   if (rtx *elt_dest = i1 ? nullptr : dying_result_copy(i3, i2)) {
-    // The copy's destination takes the place of the dying result in the
-    // feeder's pattern, which becomes the receiver's.
-    combine_merges++;
-    subst_insn = i3;
-    subst_low_cuid = cuid_of(i2);
-    i2dest = set_src(insn_pattern(i3));
-    subst_change(elt_dest, set_dest(insn_pattern(i3)));
-    newpat = insn_pattern(i2);
-    i3_subst_into_i2 = true;
-  } else {
-    if (i1 == nullptr) {
-      i1 = compare_and_copy_split(i2);
-      subst_prev_insn = i1;
-    }
-    if (!can_combine_p(i2, i3, nullptr, &i2dest, &i2src))
-      return fail();
-    if (i1 && !can_combine_p(i1, i3, i2, &i1dest, &i1src))
-      return fail();
-
-    i2dest_in_i2src = reg_overlap_mentioned_p(i2dest, i2src);
-    i1dest_in_i1src = i1 && reg_overlap_mentioned_p(i1dest, i1src);
-    i2dest_in_i1src = i1 && reg_overlap_mentioned_p(i2dest, i1src);
-    i1_feeds_i3 = i1 && !reg_overlap_mentioned_p(i1dest, i2src);
-
-    // The receiver must read the feeders' results.
-    if (!reg_overlap_mentioned_p(i2dest, insn_pattern(i3)))
-      return fail();
-    if (i1 && !reg_overlap_mentioned_p(i1dest, insn_pattern(i3)) &&
-        !reg_overlap_mentioned_p(i1dest, i2src))
-      return fail();
-
-    if (!combinable_i3pat(i3, &insn_pattern(i3), i2dest, i1dest,
-                          i1 && i2dest_in_i1src && i1_feeds_i3, &i3dest_killed))
-      return fail();
-
-    rtx i3pat = insn_pattern(i3);
-    have_mult = get_code(i2src) == MULT || (i1 && get_code(i1src) == MULT) ||
-                (get_code(i3pat) == SET && get_code(set_src(i3pat)) == MULT);
-
-    added_sets_2 = !dead_or_set_p(i3, i2dest);
-    added_sets_1 = i1 && !(i1_feeds_i3 ? dead_or_set_p(i3, i1dest)
-                                       : (dead_or_set_p(i3, i1dest) || dead_or_set_p(i2, i1dest)));
-
-    i2pat = get_code(insn_pattern(i2)) == PARALLEL ? new_set_from(i2dest, i2src) : insn_pattern(i2);
-    // The kept sets are copies: the substitutions below change the feeders'
-    // sources in place while they simplify them.
-    if (added_sets_2)
-      i2pat = copy_rtx(i2pat);
-    if (added_sets_1)
-      i1pat = copy_rtx(get_code(insn_pattern(i1)) == PARALLEL ? new_set_from(i1dest, i1src)
-                                                              : insn_pattern(i1));
-
-    combine_merges++;
-    maxreg = max_reg_num();
-    subst_insn = i3;
-
-    // A kept feeder's set must not change: its value is stored beside the
-    // merged pattern.
-    if (added_sets_2 && i2dest_in_i2src)
-      return fail();
-    if (added_sets_1 && i1dest_in_i1src)
-      return fail();
-
-    // With expensive optimizations the earliest feeder's value is simplified
-    // on its own first (pc_rtx stands for no register: nothing is replaced).
-    if (flag_expensive_optimizations) {
-      rtx feeder = i1 ? i1 : i2;
-      rtx *loc = source_location(feeder, i1 ? i1dest : i2dest);
-      if (loc) {
-        subst_low_cuid = cuid_of(feeder);
-        rtx simpler = subst(*loc, pc_rtx, pc_rtx, 0, 0);
-        if (refusal_p(simpler))
-          return fail();
-        subst_change(loc, simpler);
-        if (i1)
-          i1src = simpler;
-        else
-          i2src = simpler;
-        previous_num_undos = static_cast<int>(undobuf.records.size());
-      }
-    }
-
-    if (!i1 && added_sets_2 && get_code(i3pat) == SET && get_code(set_src(i3pat)) == COMPARE &&
-        xexp(set_src(i3pat), 1) == const0_rtx && rtx_equal_p(xexp(set_src(i3pat), 0), i2dest)) {
-      // A comparison of the feeder's result with zero compares its value
-      // instead, so that the feeder's set and the comparison become one
-      // insn.  The condition's user may want another comparison mode.
-      newpat = i3pat;
-      subst_change(&xexp(set_src(newpat), 0), i2src);
-      rtx cc_dest = set_dest(newpat);
-      rtx *cc_use = nullptr;
-      if (undobuf.extra_insn == nullptr)
-        cc_use = find_single_use(cc_dest, i3, &undobuf.extra_insn);
-      if (cc_use) {
-        machine_mode compare_mode = SImode;
-        if (get_mode_class(get_mode(i2src)) == float_class)
-          compare_mode = get_code(*cc_use) == NE ? CC_REV_FPmode : CC_FPmode;
-        if (compare_mode != get_mode(cc_dest)) {
-          if (get_code(cc_dest) == REG && reg_number(cc_dest) < first_pseudo_register) {
-            rtx new_dest = gen_rtx(REG, compare_mode, reg_number(cc_dest));
-            subst_change(&set_dest(newpat), new_dest);
-            subst_change(&xexp(*cc_use, 0), new_dest);
-            subst_change(&set_src(newpat),
-                         gen_rtx_combine(COMPARE, compare_mode, i2src, const0_rtx));
-          } else {
-            undobuf.extra_insn = nullptr;
-          }
-        }
-      }
-    } else {
-      n_occurrences = 0;
-      subst_low_cuid = cuid_of(i2);
-      // Every occurrence after the first gets its own copy of the value, so
-      // that simplifying one occurrence in place cannot change another.
-      newpat = subst(i3pat, i2dest, i2src, 0, 1);
-      previous_num_undos = static_cast<int>(undobuf.records.size());
-      // Every use of the register must have been replaced.
-      if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(i2dest, newpat) &&
-          !i2dest_in_i2src && !(i1 && i2dest_in_i1src))
-        return fail();
-    }
-
-    if (i1 && !refusal_p(newpat) && get_code(newpat) != CLOBBER) {
-      if (!combinable_i3pat(nullptr, &newpat, i1dest, nullptr, 0, nullptr))
-        return fail();
-      n_occurrences = 0;
-      subst_low_cuid = cuid_of(i1);
-      newpat = subst(newpat, i1dest, i1src, 0, 1);
-      previous_num_undos = static_cast<int>(undobuf.records.size());
-      if (!refusal_p(newpat) && get_code(newpat) != CLOBBER && reg_referenced_p(i1dest, newpat) &&
-          !i1dest_in_i1src)
-        return fail();
-    }
-
-    if (max_reg_num() != maxreg || get_code(newpat) == CLOBBER ||
-        (get_code(newpat) == SET && get_code(set_src(newpat)) == MULT && !have_mult))
-      return fail();
-
-    if (added_sets_1 || added_sets_2) {
-      combine_extras++;
-      int base = get_code(newpat) == PARALLEL ? xveclen(newpat, 0) : 1;
-      int total = base + (added_sets_2 ? 1 : 0) + (added_sets_1 ? 1 : 0);
-      rtx old = newpat;
-      newpat = gen_rtx(PARALLEL, VOIDmode, rtvec_alloc(total));
-      if (get_code(old) == PARALLEL)
-        for (int i = 0; i < base; i++)
-          xvecexp(newpat, 0, i) = xvecexp(old, 0, i);
-      else
-        xvecexp(newpat, 0, 0) = old;
-      int k = base;
-      if (added_sets_2) {
-        rtx kept = i2pat;
-        if (i1) {
-          n_occurrences = 0;
-          kept = subst(kept, i1dest, copy_rtx(i1src), 0, 1);
-          if (refusal_p(kept))
-            return fail();
-        }
-        xvecexp(newpat, 0, k++) = kept;
-      }
-      if (added_sets_1)
-        xvecexp(newpat, 0, k++) = i1pat;
-    }
+    // 5. A dying result copied by the receiver.
+    store_result_into_copy(&c, elt_dest);
+  } else if (!merge_feeders(&c)) {
+    // 6 to 19. Substitution of the feeders' values.
+    return fail_attempt(&c);
   }
 
-  mark_used_regs_combine(newpat);
-  rtx new_i3_notes = nullptr, new_i2_notes = nullptr;
-  int i3_scratches = 0, i2_scratches = 0;
-  int insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
+  // 20, 21. Recognition of the merged pattern.
+  recognize_merged_pattern(&c);
+  // 22, 23. Splits in two.
+  split_in_two(&c);
+  // 24, 25. The new insns must be insns.
+  if (!check_new_insns(&c))
+    return fail_attempt(&c);
 
-  // A receiver with a result nobody uses: drop that set.
-  if (insn_code_number < 0 && get_code(newpat) == PARALLEL && xveclen(newpat, 0) == 2 &&
-      get_code(xvecexp(newpat, 0, 0)) == SET && get_code(xvecexp(newpat, 0, 1)) == SET &&
-      asm_noperands(newpat) < 0) {
-    rtx s0 = xvecexp(newpat, 0, 0), s1 = xvecexp(newpat, 0, 1);
-    if (get_code(set_dest(s1)) == REG && find_reg_note(i3, REG_UNUSED, set_dest(s1)) &&
-        !side_effects_p(set_src(s1))) {
-      newpat = s0;
-      insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
-    } else if (get_code(set_dest(s0)) == REG && find_reg_note(i3, REG_UNUSED, set_dest(s0)) &&
-               !side_effects_p(set_src(s0))) {
-      newpat = s1;
-      insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
-    }
-  }
+  // 26 to 40. Commit.
+  commit_combination(&c);
 
-  rtx newi2pat = nullptr;
-  int i2_code_number = -1;
-  // The register both new insns of a machine split store into: it is set
-  // once more when the attempt is committed.
-  rtx split_twice_set = nullptr;
-  // The receiver keeps the wide load of a load kept in two widths: its
-  // destination's next user and the users of the narrow register are
-  // relinked when the attempt is committed.
-  rtx two_widths_dest = nullptr;
-  if (i1 && insn_code_number < 0 && get_code(newpat) == SET && asm_noperands(newpat) < 0) {
-    // The machine description may know how to do the merged pattern in two
-    // insns, possibly with the second insn's register as a scratch.
-    rtx m = split_insns(newpat, i3);
-    rtx scratch = i2dest;
-    if (m == nullptr && !reg_overlap_mentioned_p(i2dest, newpat)) {
-      machine_mode new_mode = get_mode(set_dest(newpat));
-      if (new_mode != VOIDmode && new_mode != get_mode(i2dest) && get_code(i2dest) == REG &&
-          (reg_number(i2dest) < first_pseudo_register ||
-           (reg_n_sets[reg_number(i2dest)] == 1 && !reg_user_variable(i2dest) && !added_sets_2)))
-        scratch = gen_rtx(REG, new_mode, reg_number(i2dest));
-      m = split_insns(
-          gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, newpat, gen_rtx(CLOBBER, VOIDmode, scratch))),
-          i3);
-    }
-    if (m && get_code(m) == SEQUENCE && xveclen(m, 0) == 2 && get_code(xvecexp(m, 0, 0)) == INSN &&
-        get_code(xvecexp(m, 0, 1)) == INSN &&
-        (next_real_insn(i2) == i3 ||
-         !use_crosses_set_p(insn_pattern(xvecexp(m, 0, 0)), cuid_of(i2)))) {
-      rtx first_new = xvecexp(m, 0, 0), second_new = xvecexp(m, 0, 1);
-      if (get_code(i2dest) == REG && reg_number(i2dest) >= first_pseudo_register)
-        subst_change(&regno_reg_rtx[reg_number(i2dest)], scratch);
-      newi2pat = insn_pattern(first_new);
-      i2_code_number = recog_for_combine(&newi2pat, i2, &new_i2_notes, &i2_scratches);
-      rtx set0 = single_set(first_new), set1 = single_set(second_new);
-      if (i2_code_number >= 0 && set0 && set1) {
-        rtx second_pat = insn_pattern(second_new);
-        int code = recog_for_combine(&second_pat, i3, &new_i3_notes, &i3_scratches);
-        if (code >= 0) {
-          insn_code_number = code;
-          newpat = second_pat;
-          if (get_code(set_dest(set0)) == REG && get_code(set_dest(set1)) == REG &&
-              reg_number(set_dest(set0)) == reg_number(set_dest(set1)))
-            split_twice_set = set_dest(set0);
-        }
-      }
-    }
-
-    rtx *split = insn_code_number < 0 ? find_split_point(&newpat, i3) : nullptr;
-    if (split && split != &newpat && get_code(i2dest) == REG &&
-        (get_mode(*split) == get_mode(i2dest) || get_mode(*split) == VOIDmode ||
-         reg_number(i2dest) < first_pseudo_register ||
-         (reg_n_sets[reg_number(i2dest)] == 1 && !reg_user_variable(i2dest) && !added_sets_2)) &&
-        (next_real_insn(i2) == i3 || !use_crosses_set_p(*split, cuid_of(i2))) &&
-        !reg_referenced_p(i2dest, newpat) && !side_effects_p(*split)) {
-      rtx newdest = i2dest;
-      machine_mode split_mode = get_mode(*split);
-      if (split_mode != VOIDmode && split_mode != get_mode(i2dest)) {
-        newdest = gen_rtx(REG, split_mode, reg_number(i2dest));
-        if (reg_number(i2dest) >= first_pseudo_register)
-          subst_change(&regno_reg_rtx[reg_number(i2dest)], newdest);
-      }
-      rtx_code split_code = get_code(*split);
-      if (split_code == MULT && get_code(xexp(*split, 1)) == CONST_INT) {
-        int k = exact_log2(static_cast<uint32_t>(intval(xexp(*split, 1))));
-        if (k >= 0) {
-          subst_change(
-              split, gen_rtx_combine(ASHIFT, get_mode(*split), xexp(*split, 0), gen_const_int(k)));
-          split_code = ASHIFT;
-        }
-      }
-      if (get_code(*split) == SUBREG && get_code(subreg_reg(*split)) == MEM)
-        subst_change(split, gen_rtx_combine(ZERO_EXTEND, get_mode(*split), subreg_reg(*split)));
-      newi2pat = gen_rtx_combine(SET, VOIDmode, newdest, *split);
-      subst_change(split, newdest);
-      split_twice_set = nullptr;
-      i2_code_number = recog_for_combine(&newi2pat, i2, &new_i2_notes, &i2_scratches);
-      if (i2_code_number >= 0 && !(split_code == MULT && !have_mult))
-        insn_code_number = recog_for_combine(&newpat, i3, &new_i3_notes, &i3_scratches);
-      if (i2_code_number < 0)
-        newi2pat = nullptr;
-    }
-  } else if (i1 && insn_code_number < 0 && get_code(newpat) == PARALLEL &&
-             xveclen(newpat, 0) == 2 && get_code(xvecexp(newpat, 0, 0)) == SET &&
-             get_code(xvecexp(newpat, 0, 1)) == SET && asm_noperands(newpat) < 0) {
-    rtx s0 = xvecexp(newpat, 0, 0), s1 = xvecexp(newpat, 0, 1);
-    rtx d0 = set_dest(s0), d1 = set_dest(s1);
-    rtx narrow = get_code(set_src(s0)) == SIGN_EXTEND ? xexp(set_src(s0), 0) : nullptr;
-    if (narrow && rtx_equal_p(set_src(s1), narrow) && !use_crosses_set_p(narrow, cuid_of(i2)) &&
-        get_code(d1) != ZERO_EXTRACT && get_code(d1) != STRICT_LOW_PART &&
-        !narrow_nonzero_bits_p(d1) && !reg_overlap_mentioned_p(d1, narrow) &&
-        !find_reg_note(i3, REG_UNUSED, d0)) {
-      // A load kept in two widths: the second insn makes the wide value,
-      // the receiver takes the narrow one from it.
-      rtx wide = s0, narrow_set = s1;
-      subst_change(&set_src(narrow_set), gen_lowpart_for_combine(get_mode(d1), d0));
-      i2_code_number = recog_for_combine(&wide, i2, &new_i2_notes, &i2_scratches);
-      if (i2_code_number >= 0) {
-        insn_code_number = recog_for_combine(&narrow_set, i3, &new_i3_notes, &i3_scratches);
-        if (insn_code_number >= 0) {
-          newi2pat = wide;
-          newpat = narrow_set;
-          two_widths_dest = d0;
-        }
-      }
-    }
-    // Two independent sets of three merged insns: one goes to the second
-    // insn, the other stays in the third.
-    auto plain_dest = [](rtx d) {
-      return get_code(d) != ZERO_EXTRACT && get_code(d) != STRICT_LOW_PART && get_code(d) != USE &&
-             get_code(d) == REG;
-    };
-    if (insn_code_number < 0 && plain_dest(d0) && plain_dest(d1) &&
-        !use_crosses_set_p(set_src(s1), cuid_of(i2)) && !reg_referenced_p(d1, s0) &&
-        !reg_referenced_p(d0, s1) && !reg_overlap_mentioned_p(d0, d1) && !side_effects_p(s1)) {
-      rtx first_half = s1, second_half = s0;
-      i2_code_number = recog_for_combine(&first_half, i2, &new_i2_notes, &i2_scratches);
-      if (i2_code_number >= 0) {
-        insn_code_number = recog_for_combine(&second_half, i3, &new_i3_notes, &i3_scratches);
-        if (insn_code_number >= 0) {
-          newi2pat = first_half;
-          newpat = second_half;
-        }
-      }
-    }
-  }
-
-  if (insn_code_number < 0 && (!check_asm_operands(newpat) || added_sets_1 || added_sets_2))
-    return fail();
-  if (newi2pat && i2_code_number < 0)
-    return fail();
-  if (newi2pat) {
-    // The second insn's new set moves no later than the third insn: its
-    // register must not be read or set in between by anything else.
-    rtx set = single_set_pattern(newi2pat);
-    if (set == nullptr || get_code(set_dest(set)) != REG ||
-        reg_used_between_p(set_dest(set), i2, i3) || reg_set_between_p(set_dest(set), i2, i3) ||
-        reg_used_between_p(i2dest, i2, i3))
-      return fail();
-  }
-  if (max_reg_num() != maxreg || reg_rtx_no != saved_reg_rtx_no)
-    return fail();
-
-  // The user of a condition value whose comparison changed must still be
-  // an insn of the machine.
-  rtx other_pat = nullptr, new_other_notes = nullptr;
-  int other_code_number = -1, other_scratches = 0;
-  if (undobuf.extra_insn) {
-    clear_newpat_used_regs();
-    other_pat = insn_pattern(undobuf.extra_insn);
-    other_code_number =
-        recog_for_combine(&other_pat, undobuf.extra_insn, &new_other_notes, &other_scratches);
-    if (other_code_number < 0 && !check_asm_operands(other_pat))
-      return fail();
-  }
-
-  // ---- Commit ---------------------------------------------------------------------
-  {
-    if (two_widths_dest) {
-      // The receiver now sets the narrow register: its next user gets a
-      // link to it.  A later user of the wide register that was linked to
-      // the receiver loses that link (the first insn is about to become a
-      // note, which the walk skips).
-      insn_pattern(i3) = newpat;
-      distribute_links(gen_rtx(INSN_LIST, VOIDmode, i3, nullptr));
-      for (rtx insn = insn_next(i3);
-           insn && (this_basic_block < 0 || this_basic_block + 1 >= n_basic_blocks ||
-                    insn != basic_block_head[this_basic_block + 1]);
-           insn = insn_next(insn))
-        if (is_insn_like(insn) && reg_referenced_p(two_widths_dest, insn_pattern(insn))) {
-          for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
-            if (xexp(link, 0) == i3)
-              xexp(link, 0) = i1;
-          break;
-        }
-    }
-
-    rtx i3notes = insn_reg_note_list(i3), i3links = insn_dependence_links(i3);
-    rtx i2notes = insn_reg_note_list(i2), i2links = insn_dependence_links(i2);
-    rtx i1notes = i1 ? insn_reg_note_list(i1) : nullptr;
-    rtx i1links = i1 ? insn_dependence_links(i1) : nullptr;
-    rtx midnotes = nullptr;
-    rtx elim_i2 = (newi2pat || i2dest_in_i2src || i2dest_in_i1src) ? nullptr : i2dest;
-    rtx elim_i1 = (i1 == nullptr || i1dest_in_i1src) ? nullptr : i1dest;
-
-    reset_used_flags(i3notes);
-    reset_used_flags(i2notes);
-    reset_used_flags(i1notes);
-    reset_used_flags(newpat);
-    reset_used_flags(newi2pat);
-    reset_used_flags(other_pat);
-    i3notes = copy_rtx_if_shared(i3notes);
-    i2notes = copy_rtx_if_shared(i2notes);
-    i1notes = copy_rtx_if_shared(i1notes);
-    newpat = copy_rtx_if_shared(newpat);
-    newi2pat = copy_rtx_if_shared(newi2pat);
-    reset_used_flags(other_pat);
-
-    insn_recognized_code(i3) = insn_code_number;
-    insn_pattern(i3) = newpat;
-    if (undobuf.extra_insn) {
-      insn_recognized_code(undobuf.extra_insn) = other_code_number;
-      insn_pattern(undobuf.extra_insn) = other_pat;
-    }
-
-    if (i3_subst_into_i2) {
-      // Later users of the feeder's other results now find them set by the
-      // receiver.
-      rtx block_end = this_basic_block >= 0 ? basic_block_end[this_basic_block] : nullptr;
-      if (get_code(newpat) == PARALLEL)
-        for (int i = 0; i < xveclen(newpat, 0); i++) {
-          rtx reg = xexp(xvecexp(newpat, 0, i), 0);
-          if (get_code(reg) != REG || rtx_equal_p(reg, i2dest) ||
-              find_reg_note(i2, REG_UNUSED, reg))
-            continue;
-          for (rtx insn = insn_next(i2); insn; insn = insn_next(insn)) {
-            if (insn != i3 && is_insn_like(insn))
-              for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
-                if (xexp(link, 0) == i2)
-                  xexp(link, 0) = i3;
-            if (insn == block_end || block_end == nullptr)
-              break;
-          }
-        }
-      // The feeder's notes are the receiver's from here on.
-      if (i3notes) {
-        rtx tail = i3notes;
-        while (xexp(tail, 1))
-          tail = xexp(tail, 1);
-        xexp(tail, 1) = i2notes;
-      } else {
-        i3notes = i2notes;
-      }
-      i2notes = nullptr;
-    }
-
-    insn_dependence_links(i3) = nullptr;
-    insn_reg_note_list(i3) = nullptr;
-    insn_dependence_links(i2) = nullptr;
-    insn_reg_note_list(i2) = nullptr;
-    if (newi2pat) {
-      insn_recognized_code(i2) = i2_code_number;
-      insn_pattern(i2) = newi2pat;
-    } else {
-      put_code(i2, NOTE);
-      note_source_file(i2) = nullptr;
-      note_line_or_kind(i2) = NOTE_INSN_DELETED;
-    }
-    if (i1) {
-      insn_dependence_links(i1) = nullptr;
-      insn_reg_note_list(i1) = nullptr;
-      put_code(i1, NOTE);
-      note_source_file(i1) = nullptr;
-      note_line_or_kind(i1) = NOTE_INSN_DELETED;
-    }
-
-    move_deaths(newpat,
-                i1 ? uid_cuid[static_cast<size_t>(insn_uid(i1))]
-                   : uid_cuid[static_cast<size_t>(insn_uid(i2))],
-                i3, &midnotes);
-    if (newi2pat)
-      move_deaths(newi2pat,
-                  i1 ? uid_cuid[static_cast<size_t>(insn_uid(i1))]
-                     : uid_cuid[static_cast<size_t>(insn_uid(i2))],
-                  i2, &midnotes);
-
-    rtx i2_alt = newi2pat ? i2 : nullptr;
-    if (i3notes)
-      distribute_notes(i3notes, i3, i3, i2_alt, elim_i2, elim_i1);
-    if (i2notes)
-      distribute_notes(i2notes, i2, i3, i2_alt, elim_i2, elim_i1);
-    if (i1notes)
-      distribute_notes(i1notes, i1, i3, i2_alt, elim_i2, elim_i1);
-    if (midnotes)
-      distribute_notes(midnotes, nullptr, i3, i2_alt, elim_i2, elim_i1);
-
-    if (newi2pat && new_i2_notes) {
-      for (rtx n = new_i2_notes; n; n = xexp(n, 1))
-        if (get_code(xexp(n, 0)) == REG && reg_number(xexp(n, 0)) < max_regno)
-          reg_n_deaths[reg_number(xexp(n, 0))]++;
-      distribute_notes(new_i2_notes, i2, i2, nullptr, nullptr, nullptr);
-    }
-    if (new_i3_notes) {
-      for (rtx n = new_i3_notes; n; n = xexp(n, 1))
-        if (get_code(xexp(n, 0)) == REG && reg_number(xexp(n, 0)) < max_regno)
-          reg_n_deaths[reg_number(xexp(n, 0))]++;
-      distribute_notes(new_i3_notes, i3, i3, nullptr, nullptr, nullptr);
-    }
-    if (rtx other = undobuf.extra_insn) {
-      // The changed user of the condition value: its unused-result notes
-      // for registers it no longer sets go, the notes of its new clobbers
-      // come.
-      rtx next_note;
-      for (rtx note = insn_reg_note_list(other); note; note = next_note) {
-        next_note = xexp(note, 1);
-        if (get_reg_note_kind(note) == REG_UNUSED &&
-            !reg_set_p(xexp(note, 0), insn_pattern(other))) {
-          if (get_code(xexp(note, 0)) == REG && reg_number(xexp(note, 0)) < max_regno)
-            reg_n_deaths[reg_number(xexp(note, 0))]--;
-          remove_note(other, note);
-        }
-      }
-      for (rtx n = new_other_notes; n; n = xexp(n, 1))
-        if (get_code(xexp(n, 0)) == REG && reg_number(xexp(n, 0)) < max_regno)
-          reg_n_deaths[reg_number(xexp(n, 0))]++;
-      if (new_other_notes)
-        distribute_notes(new_other_notes, other, other, nullptr, nullptr, nullptr);
-    }
-
-    auto add_death = [&](rtx reg, bool to_i2) {
-      if (get_code(reg) == REG && reg_number(reg) < max_regno)
-        reg_n_deaths[reg_number(reg)]++;
-      rtx note = gen_rtx(EXPR_LIST, VOIDmode, reg, nullptr);
-      put_reg_note_kind(note, REG_DEAD);
-      if (to_i2)
-        distribute_notes(note, nullptr, i2, nullptr, nullptr, nullptr);
-      else
-        distribute_notes(note, nullptr, i3, i2_alt, nullptr, nullptr);
-    };
-    if (i3dest_killed)
-      add_death(i3dest_killed, false);
-    if (i2dest_in_i2src)
-      add_death(i2dest, newi2pat && reg_set_p(i2dest, newi2pat));
-    if (i1dest_in_i1src)
-      add_death(i1dest, newi2pat && reg_set_p(i1dest, newi2pat));
-
-    distribute_links(i3links);
-    distribute_links(i2links);
-    distribute_links(i1links);
-
-    if (get_code(i2dest) == REG) {
-      rtx i2_insn = nullptr, i2_val = nullptr;
-      for (rtx link = insn_dependence_links(i3); link; link = xexp(link, 1)) {
-        rtx set = is_insn_like(xexp(link, 0)) ? single_set(xexp(link, 0)) : nullptr;
-        if (set && rtx_equal_p(i2dest, set_dest(set))) {
-          i2_insn = xexp(link, 0);
-          i2_val = set_src(set);
-        }
-      }
-      record_value_for_reg(i2dest, i2_insn, i2_val);
-      int r = reg_number(i2dest);
-      if (!added_sets_2 && !newi2pat && !i2dest_in_i2src && r < max_regno) {
-        reg_n_sets[r]--;
-        if (reg_n_sets[r] == 0 && !regno_reg_set_p(r, basic_block_live_at_start[0]))
-          reg_n_refs[r] = 0;
-      }
-    }
-    if (i1 && get_code(i1dest) == REG) {
-      rtx i1_insn = nullptr, i1_val = nullptr;
-      for (rtx link = insn_dependence_links(i3); link; link = xexp(link, 1)) {
-        rtx set = is_insn_like(xexp(link, 0)) ? single_set(xexp(link, 0)) : nullptr;
-        if (set && rtx_equal_p(i1dest, set_dest(set))) {
-          i1_insn = xexp(link, 0);
-          i1_val = set_src(set);
-        }
-      }
-      record_value_for_reg(i1dest, i1_insn, i1_val);
-      int r = reg_number(i1dest);
-      if (!added_sets_1 && !i1dest_in_i1src && r < max_regno) {
-        reg_n_sets[r]--;
-        if (reg_n_sets[r] == 0 && !regno_reg_set_p(r, basic_block_live_at_start[0]))
-          reg_n_refs[r] = 0;
-      }
-    }
-
-    note_stores(newpat, set_nonzero_bits_and_sign_copies);
-    if (newi2pat)
-      note_stores(newi2pat, set_nonzero_bits_and_sign_copies);
-
-    if (split_twice_set && reg_number(split_twice_set) < max_regno)
-      reg_n_sets[reg_number(split_twice_set)]++;
-
-    max_scratch += i3_scratches + i2_scratches + other_scratches;
-
-    if (get_code(newpat) == RETURN || simplejump_p(i3)) {
-      rtx next = next_nonnote_insn(i3);
-      if (next == nullptr || get_code(next) != BARRIER)
-        emit_barrier_after(i3);
-    }
-  }
-
+  // 41. Success.
   combine_successes++;
   subst_prev_insn = nullptr;
   undobuf.records.clear();
   undobuf.storage_mark = nullptr;
 
+  i2 = c.i2;
+  rtx newi2pat = c.newi2pat;
   if (added_links_insn && cuid_of(added_links_insn) < cuid_of(i3) &&
       (!newi2pat || cuid_of(added_links_insn) < cuid_of(i2)))
     return added_links_insn;

@@ -114,52 +114,70 @@ rtx drop_dangling_insn_notes(rtx notes) {
 
 rtx const refusal = reinterpret_cast<rtx>(static_cast<intptr_t>(-1));
 
-} // namespace
+// What the steps of expand_inline_function share: the call, the saved
+// body of the callee, the arguments' values and the map from the body's
+// registers, labels and insns to their copies.
+struct inline_expansion {
+  tree fndecl;
+  declaration_node *d;
+  tree parms;
+  rtx target;
+  int ignore;
+  tree type;
+  rtx structure_value_addr;
+  rtx header;
+  tree formals;
+  int max_regno;
+  rtvec arg_vector;
+  int nargs;
+  std::vector<tree> arg_trees;
+  std::vector<rtx> arg_vals;
+  integration_map map;
+  int flags;
+  rtx static_chain_value;
+  rtx stack_save;
+  rtx local_return_label;
+};
 
-rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree type,
-                           rtx structure_value_addr) {
-  declaration_node *d = as_decl(fndecl);
-  rtx header = d->saved_insns;
-  tree formals = d->arguments;
-  int max_regno = header_max_reg(header) + 3;
-  if (max_regno < first_pseudo_register)
-    std::abort();
-
-  // The arguments must fit the parameters.
-  rtvec arg_vector = header_parm_vector(header);
-  tree actual = parms;
+// The arguments must fit the parameters; those beyond the parameters are
+// evaluated for their side effects.
+bool arguments_fit_parameters(inline_expansion *s) {
+  rtvec arg_vector = s->arg_vector;
+  tree actual = s->parms;
   int position = 0;
-  for (tree formal = formals; formal; formal = formal->chain, actual = actual->chain, position++) {
+  for (tree formal = s->formals; formal;
+       formal = formal->chain, actual = actual->chain, position++) {
     if (actual == nullptr)
-      return refusal;
+      return false;
     // A parameter the saved body has no place for cannot be bound.
     if (position >= rtvec_count(arg_vector) || rtvec_elem(arg_vector, position) == nullptr)
-      return refusal;
+      return false;
     tree arg = tree_value(actual);
     machine_mode mode = type_mode(as_decl(formal)->initial);
     if (mode != type_mode(arg->type) || (mode == BLKmode && arg->type != formal->type))
-      return refusal;
+      return false;
   }
-  // Arguments beyond the parameters are evaluated for their side effects.
   for (; actual; actual = actual->chain) {
     tree arg = tree_value(actual);
     expand_expr(arg, const0_rtx, type_mode(arg->type), 0);
   }
+  return true;
+}
 
-  // An outer scope, and an inner contour for the copied declarations.
-  lang_hooks.pushlevel(0);
-  lang_hooks.pushlevel(0);
-  expand_start_bindings(0);
-
-  int nargs = list_length(formals);
-  std::vector<tree> arg_trees(static_cast<size_t>(nargs));
-  std::vector<rtx> arg_vals(static_cast<size_t>(nargs));
-  actual = parms;
+// The value of each argument, converted to its parameter's type: the
+// address of a copy for one passed by invisible reference, an rtx for one
+// in registers (nothing yet for one in memory).
+void evaluate_arguments(inline_expansion *s) {
+  s->nargs = list_length(s->formals);
+  s->arg_trees.assign(static_cast<size_t>(s->nargs), nullptr);
+  s->arg_vals.assign(static_cast<size_t>(s->nargs), nullptr);
+  rtx target = s->target;
+  tree actual = s->parms;
   int i = 0;
-  for (tree formal = formals; formal; formal = formal->chain, actual = actual->chain, i++) {
+  for (tree formal = s->formals; formal; formal = formal->chain, actual = actual->chain, i++) {
     tree arg = lang_hooks.convert(formal->type, tree_value(actual));
-    arg_trees[static_cast<size_t>(i)] = arg;
-    rtx loc = rtvec_elem(arg_vector, i);
+    s->arg_trees[static_cast<size_t>(i)] = arg;
+    rtx loc = rtvec_elem(s->arg_vector, i);
     rtx value = nullptr;
     if (invisible_reference_p(loc)) {
       rtx slot = assign_stack_temp(type_mode(arg->type), int_size_in_bytes(arg->type), 1);
@@ -181,44 +199,48 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
           value->code == SUBREG)
         value = copy_to_mode_reg(get_mode(loc), value);
     }
-    arg_vals[static_cast<size_t>(i)] = value;
+    s->arg_vals[static_cast<size_t>(i)] = value;
   }
+}
 
-  integration_map map;
+// The empty map of the copy, and what the callee asks of the caller.
+void set_up_integration_map(inline_expansion *s) {
+  rtx header = s->header;
+  integration_map &map = s->map;
   map.inlining = 1;
-  map.callee_decl = fndecl;
-  map.reg_table.assign(static_cast<size_t>(max_regno), nullptr);
+  map.callee_decl = s->fndecl;
+  map.reg_table.assign(static_cast<size_t>(s->max_regno), nullptr);
   map.label_table_base = header_first_label_number(header);
   map.label_table.assign(
       static_cast<size_t>(header_last_label_number(header) - header_first_label_number(header)),
       nullptr);
   map.highest_uid = insn_uid(header);
   map.insn_table.assign(static_cast<size_t>(map.highest_uid), nullptr);
-  map.reset_equivalences(max_reg_num() + (max_regno - first_pseudo_register) + 15 * nargs + 10);
+  map.reset_equivalences(max_reg_num() + (s->max_regno - first_pseudo_register) + 15 * s->nargs +
+                         10);
   map.current_age = 0;
   map.insn_before_copy = get_last_insn();
   // The frame-area set-up needs an insn to follow.
   if (map.insn_before_copy == nullptr)
     map.insn_before_copy = emit_note(nullptr, NOTE_INSN_DELETED);
 
-  int flags = header_flags(header);
+  s->flags = header_flags(header);
   if (header_outgoing_args_size(header) > current_function_outgoing_args_size)
     current_function_outgoing_args_size = header_outgoing_args_size(header);
-  if (flags & inline_uses_pic_offset_table)
+  if (s->flags & inline_uses_pic_offset_table)
     current_function_uses_pic_offset_table = 1;
-  rtx static_chain_value = nullptr;
-  if (flags & inline_needs_context)
-    static_chain_value = lookup_static_chain(fndecl);
+  s->static_chain_value = nullptr;
+  if (s->flags & inline_needs_context)
+    s->static_chain_value = lookup_static_chain(s->fndecl);
+}
 
-  rtx first = header_first_insn(header);
-  if (first != nullptr && first->code == NOTE && note_line_or_kind(first) > 0)
-    mark_integrated(emit_note(note_source_file(first), note_line_or_kind(first)));
-
-  // Bind the parameters that live in registers.
-  i = 0;
-  for (tree formal = formals; formal; formal = formal->chain, i++) {
-    rtx loc = rtvec_elem(arg_vector, i);
-    rtx value = arg_vals[static_cast<size_t>(i)];
+// Binds the parameters that live in registers.
+void bind_register_parameters(inline_expansion *s) {
+  integration_map &map = s->map;
+  int i = 0;
+  for (tree formal = s->formals; formal; formal = formal->chain, i++) {
+    rtx loc = rtvec_elem(s->arg_vector, i);
+    rtx value = s->arg_vals[static_cast<size_t>(i)];
     if (invisible_reference_p(loc)) {
       rtx reg = value;
       if (value->code != REG) {
@@ -241,142 +263,159 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
       std::abort();
     }
   }
+}
 
-  // Store the parameters that live in memory.
-  i = 0;
-  for (tree formal = formals; formal; formal = formal->chain, i++) {
-    rtx loc = rtvec_elem(arg_vector, i);
+// Stores the parameters that live in memory.
+void store_memory_parameters(inline_expansion *s) {
+  int i = 0;
+  for (tree formal = s->formals; formal; formal = formal->chain, i++) {
+    rtx loc = rtvec_elem(s->arg_vector, i);
     if (loc->code != MEM || invisible_reference_p(loc))
       continue;
     mark_integrated(emit_note(as_decl(formal)->file, as_decl(formal)->line));
-    rtx home = substitute_without_insn(copy_rtx_and_substitute(loc, &map), &map);
+    rtx home = substitute_without_insn(copy_rtx_and_substitute(loc, &s->map), &s->map);
     if (!memory_address_p(get_mode(home), mem_address(home)))
       home = change_address(home, get_mode(home), mem_address(home));
-    store_expr(arg_trees[static_cast<size_t>(i)], home, 0);
+    store_expr(s->arg_trees[static_cast<size_t>(i)], home, 0);
   }
+}
 
-  // Where the value goes.
+// Where the value goes: the call's structure-value address, or a register
+// the call's expansion can use.
+void bind_return_value(inline_expansion *s) {
+  integration_map &map = s->map;
+  tree type = s->type;
+  rtx structure_value_addr = s->structure_value_addr;
   map.result_target = nullptr;
-  tree result = d->result;
+  tree result = s->d->result;
   rtx result_loc = result != nullptr ? as_decl(result)->rtl : nullptr;
-  if (type_mode(type) != VOIDmode) {
-    if (result_loc != nullptr && result_loc->code == MEM) {
-      // Returned in memory: the body's value address is the call's.
-      if (structure_value_addr == nullptr || !aggregate_value_p(result))
+  if (type_mode(type) == VOIDmode)
+    return;
+  if (result_loc != nullptr && result_loc->code == MEM) {
+    // Returned in memory: the body's value address is the call's.
+    if (structure_value_addr == nullptr || !aggregate_value_p(result))
+      std::abort();
+    rtx address = mem_address(result_loc);
+    if (address->code == REG) {
+      rtx reg = force_reg(pointer_mode(), structure_value_addr);
+      map.reg_table[static_cast<size_t>(reg_number(address))] = reg;
+      if (constant_p(structure_value_addr) ||
+          (structure_value_addr->code == PLUS &&
+           xexp(structure_value_addr, 0) == virtual_stack_vars_rtx &&
+           xexp(structure_value_addr, 1)->code == CONST_INT))
+        map.set_permanent_equivalence(reg_number(reg), structure_value_addr);
+    } else {
+      rtx home = substitute_without_insn(copy_rtx_and_substitute(address, &map), &map);
+      emit_move_insn(home, structure_value_addr);
+    }
+  } else if (!s->ignore && result_loc != nullptr && result_loc->code == REG) {
+    machine_mode departing = type_mode(type);
+    machine_mode arriving = type_mode(result->type);
+    rtx target = s->target;
+    if (target == nullptr || target->code != REG || get_mode(target) != departing)
+      target = s->target = gen_reg_rtx(departing);
+    rtx mapped = departing == arriving ? target : gen_rtx(SUBREG, arriving, target, 0);
+    if (reg_function_value(result_loc))
+      map.result_target = mapped;
+    else
+      map.reg_table[static_cast<size_t>(reg_number(result_loc))] = mapped;
+  }
+}
+
+// The copy of an ordinary insn of the body (null for one left out).
+rtx copy_plain_insn(inline_expansion *s, rtx insn) {
+  integration_map &map = s->map;
+  rtx copy = nullptr;
+  rtx pattern = insn_pattern(insn);
+  rtx set = single_set(insn);
+  if (pattern->code == USE && xexp(pattern, 0)->code == REG && reg_function_value(xexp(pattern, 0)))
+    return nullptr;
+  if (map.result_target == nullptr && set != nullptr && set_dest(set)->code == REG &&
+      reg_function_value(set_dest(set))) {
+    // A value nobody wants: only a source with side effects stays, and
+    // it goes into a pseudo of its own.
+    if (volatile_refs_p(set_src(set))) {
+      copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
+      rtx new_set = single_set(copy);
+      if (new_set == nullptr)
         std::abort();
-      rtx address = mem_address(result_loc);
-      if (address->code == REG) {
-        rtx reg = force_reg(pointer_mode(), structure_value_addr);
-        map.reg_table[static_cast<size_t>(reg_number(address))] = reg;
-        if (constant_p(structure_value_addr) ||
-            (structure_value_addr->code == PLUS &&
-             xexp(structure_value_addr, 0) == virtual_stack_vars_rtx &&
-             xexp(structure_value_addr, 1)->code == CONST_INT))
-          map.set_permanent_equivalence(reg_number(reg), structure_value_addr);
-      } else {
-        rtx home = substitute_without_insn(copy_rtx_and_substitute(address, &map), &map);
-        emit_move_insn(home, structure_value_addr);
-      }
-    } else if (!ignore && result_loc != nullptr && result_loc->code == REG) {
-      machine_mode departing = type_mode(type);
-      machine_mode arriving = type_mode(result->type);
-      if (target == nullptr || target->code != REG || get_mode(target) != departing)
-        target = gen_reg_rtx(departing);
-      rtx mapped = departing == arriving ? target : gen_rtx(SUBREG, arriving, target, 0);
-      if (reg_function_value(result_loc))
-        map.result_target = mapped;
-      else
-        map.reg_table[static_cast<size_t>(reg_number(result_loc))] = mapped;
+      set_dest(new_set) = gen_reg_rtx(get_mode(set_dest(new_set)));
+    } else if (rtx_equal_p(set_dest(set), set_src(set)) && insn_reg_note_list(insn) != nullptr) {
+      copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
+    } else {
+      return nullptr;
+    }
+  } else if (s->static_chain_value != nullptr && set != nullptr && set_dest(set)->code == REG &&
+             rtx_equal_p(set_dest(set), static_chain_incoming_rtx)) {
+    return nullptr;
+  } else if (s->static_chain_value != nullptr && set != nullptr &&
+             rtx_equal_p(set_src(set), static_chain_incoming_rtx)) {
+    rtx dest = copy_rtx_and_substitute(set_dest(set), &map);
+    copy = emit_move_insn(dest, s->static_chain_value);
+    s->static_chain_value = nullptr;
+  } else {
+    copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
+  }
+  try_constants(copy, &map);
+  return copy;
+}
+
+// The copy of a jump: a return jumps to the end of the copy; a
+// conditional jump whose direction is known now is resolved.
+rtx copy_jump_insn(inline_expansion *s, rtx insn) {
+  integration_map &map = s->map;
+  rtx pattern = insn_pattern(insn);
+  if (pattern->code == RETURN) {
+    if (s->local_return_label == nullptr)
+      s->local_return_label = gen_label_rtx();
+    pattern = gen_jump(s->local_return_label);
+  } else {
+    pattern = copy_rtx_and_substitute(pattern, &map);
+  }
+  rtx copy = emit_jump_insn(pattern);
+  try_constants(copy, &map);
+  if (condjump_p(insn) && !simplejump_p(insn) && map.pc_set_value != nullptr) {
+    if (map.pc_set_value == pc_rtx) {
+      delete_insn(copy);
+      copy = nullptr;
+    } else {
+      emit_barrier();
     }
   }
+  return copy;
+}
 
-  for (size_t n = 0; n < map.label_table.size(); n++)
-    map.label_table[n] = gen_label_rtx();
+// A call of the inlined body is a call of this function: it may reach a
+// nested function that jumps back to a non-local label here, so the
+// enclosing contours need their receivers as for a call expanded here.
+rtx copy_call_insn(inline_expansion *s, rtx insn) {
+  integration_map &map = s->map;
+  function_call_count++;
+  rtx copy = emit_call_insn(copy_rtx_and_substitute(insn_pattern(insn), &map));
+  insn_call_usage_list(copy) = copy_rtx_and_substitute(insn_call_usage_list(insn), &map);
+  set_call_const(copy, call_const(insn));
+  try_constants(copy, &map);
+  // The call may change any hard register.
+  for (int r = 0; r < hard_register_count; r++)
+    map.const_equiv_map[static_cast<size_t>(r)] = nullptr;
+  return copy;
+}
 
-  emit_queue();
-  do_pending_stack_adjust();
-  global_const_equiv_map = map.const_equiv_map.data();
-  global_const_equiv_map_size = map.const_equiv_map_size;
-  rtx stack_save = nullptr;
-  if (flags & inline_calls_alloca)
-    emit_stack_save(save_block, &stack_save, nullptr);
-
-  // Copy the body.
-  rtx local_return_label = nullptr;
-  for (rtx insn = header_first_body_insn(header); insn; insn = insn_next(insn)) {
+// Copies the body insn by insn, recording each copy by the original's uid.
+void copy_body(inline_expansion *s) {
+  integration_map &map = s->map;
+  for (rtx insn = header_first_body_insn(s->header); insn; insn = insn_next(insn)) {
     rtx copy = nullptr;
     map.orig_asm_operands_vector = nullptr;
     switch (insn->code) {
-    case INSN: {
-      rtx pattern = insn_pattern(insn);
-      rtx set = single_set(insn);
-      if (pattern->code == USE && xexp(pattern, 0)->code == REG &&
-          reg_function_value(xexp(pattern, 0)))
-        break;
-      if (map.result_target == nullptr && set != nullptr && set_dest(set)->code == REG &&
-          reg_function_value(set_dest(set))) {
-        // A value nobody wants: only a source with side effects stays, and
-        // it goes into a pseudo of its own.
-        if (volatile_refs_p(set_src(set))) {
-          copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
-          rtx new_set = single_set(copy);
-          if (new_set == nullptr)
-            std::abort();
-          set_dest(new_set) = gen_reg_rtx(get_mode(set_dest(new_set)));
-        } else if (rtx_equal_p(set_dest(set), set_src(set)) &&
-                   insn_reg_note_list(insn) != nullptr) {
-          copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
-        } else {
-          break;
-        }
-      } else if (static_chain_value != nullptr && set != nullptr && set_dest(set)->code == REG &&
-                 rtx_equal_p(set_dest(set), static_chain_incoming_rtx)) {
-        break;
-      } else if (static_chain_value != nullptr && set != nullptr &&
-                 rtx_equal_p(set_src(set), static_chain_incoming_rtx)) {
-        rtx dest = copy_rtx_and_substitute(set_dest(set), &map);
-        copy = emit_move_insn(dest, static_chain_value);
-        static_chain_value = nullptr;
-      } else {
-        copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
-      }
-      try_constants(copy, &map);
+    case INSN:
+      copy = copy_plain_insn(s, insn);
       break;
-    }
-    case JUMP_INSN: {
-      rtx pattern = insn_pattern(insn);
-      if (pattern->code == RETURN) {
-        if (local_return_label == nullptr)
-          local_return_label = gen_label_rtx();
-        pattern = gen_jump(local_return_label);
-      } else {
-        pattern = copy_rtx_and_substitute(pattern, &map);
-      }
-      copy = emit_jump_insn(pattern);
-      try_constants(copy, &map);
-      // A conditional jump whose direction is known now.
-      if (condjump_p(insn) && !simplejump_p(insn) && map.pc_set_value != nullptr) {
-        if (map.pc_set_value == pc_rtx) {
-          delete_insn(copy);
-          copy = nullptr;
-        } else {
-          emit_barrier();
-        }
-      }
+    case JUMP_INSN:
+      copy = copy_jump_insn(s, insn);
       break;
-    }
     case CALL_INSN:
-      // A call of the inlined body is a call of this function: it may reach
-      // a nested function that jumps back to a non-local label here, so the
-      // enclosing contours need their receivers as for a call expanded here.
-      function_call_count++;
-      copy = emit_call_insn(copy_rtx_and_substitute(insn_pattern(insn), &map));
-      insn_call_usage_list(copy) = copy_rtx_and_substitute(insn_call_usage_list(insn), &map);
-      set_call_const(copy, call_const(insn));
-      try_constants(copy, &map);
-      // The call may change any hard register.
-      for (int r = 0; r < hard_register_count; r++)
-        map.const_equiv_map[static_cast<size_t>(r)] = nullptr;
+      copy = copy_call_insn(s, insn);
       break;
     case CODE_LABEL: {
       int index = code_label_number(insn) - map.label_table_base;
@@ -408,9 +447,12 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
       map.insn_table[uid] = copy;
   }
   map.current_age++;
+}
 
-  // The notes, now that every insn they may refer to has its copy.
-  for (rtx insn = header_first_body_insn(header); insn; insn = insn_next(insn)) {
+// The notes, now that every insn they may refer to has its copy.
+void copy_body_notes(inline_expansion *s) {
+  integration_map &map = s->map;
+  for (rtx insn = header_first_body_insn(s->header); insn; insn = insn_next(insn)) {
     if (rtx_class[insn->code] != 'i' || insn_reg_note_list(insn) == nullptr)
       continue;
     size_t uid = static_cast<size_t>(insn_uid(insn));
@@ -420,26 +462,91 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
     rtx notes = copy_rtx_and_substitute(insn_reg_note_list(insn), &map);
     insn_reg_note_list(copy) = drop_dangling_insn_notes(substitute_without_insn(notes, &map));
   }
+}
 
-  if (local_return_label != nullptr)
-    emit_label(local_return_label);
-  if (flags & inline_calls_alloca)
-    emit_stack_restore(save_block, stack_save, nullptr);
-
-  // The copied declarations, for the debugging output.
+// The copied declarations, for the debugging output, and the end of the
+// scopes opened for them.
+void finish_inline_scopes(inline_expansion *s) {
+  tree fndecl = s->fndecl;
   inline_function_decl = fndecl;
-  integrate_parm_decls(formals, &map, arg_vector);
-  tree block_tree = header_block_tree(header);
+  integrate_parm_decls(s->formals, &s->map, s->arg_vector);
+  tree block_tree = header_block_tree(s->header);
   if (block_tree != nullptr && block_tree != error_mark_node && block_tree->code == block)
-    integrate_decl_tree(block_tree, 0, &map);
+    integrate_decl_tree(block_tree, 0, &s->map);
   inline_function_decl = nullptr;
 
   expand_end_bindings(lang_hooks.getdecls(), 1, 1);
   tree block = lang_hooks.poplevel(1, 1, 0);
   if (block != nullptr)
-    as_block(block)->abstract_origin = d->abstract_origin != nullptr ? d->abstract_origin : fndecl;
+    as_block(block)->abstract_origin =
+        s->d->abstract_origin != nullptr ? s->d->abstract_origin : fndecl;
   lang_hooks.poplevel(0, 0, 0);
   emit_line_note(input_filename, lineno);
+}
+
+} // namespace
+
+rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree type,
+                           rtx structure_value_addr) {
+  inline_expansion s{};
+  s.fndecl = fndecl;
+  s.d = as_decl(fndecl);
+  s.parms = parms;
+  s.target = target;
+  s.ignore = ignore;
+  s.type = type;
+  s.structure_value_addr = structure_value_addr;
+  s.header = s.d->saved_insns;
+  s.formals = s.d->arguments;
+  s.max_regno = header_max_reg(s.header) + 3;
+  if (s.max_regno < first_pseudo_register)
+    std::abort();
+
+  // The arguments must fit the parameters.
+  s.arg_vector = header_parm_vector(s.header);
+  if (!arguments_fit_parameters(&s))
+    return refusal;
+
+  // An outer scope, and an inner contour for the copied declarations.
+  lang_hooks.pushlevel(0);
+  lang_hooks.pushlevel(0);
+  expand_start_bindings(0);
+
+  // The arguments' values and the map of the copy.
+  evaluate_arguments(&s);
+  set_up_integration_map(&s);
+
+  rtx first = header_first_insn(s.header);
+  if (first != nullptr && first->code == NOTE && note_line_or_kind(first) > 0)
+    mark_integrated(emit_note(note_source_file(first), note_line_or_kind(first)));
+
+  // The parameters and the return value.
+  bind_register_parameters(&s);
+  store_memory_parameters(&s);
+  bind_return_value(&s);
+
+  integration_map &map = s.map;
+  for (size_t n = 0; n < map.label_table.size(); n++)
+    map.label_table[n] = gen_label_rtx();
+
+  emit_queue();
+  do_pending_stack_adjust();
+  global_const_equiv_map = map.const_equiv_map.data();
+  global_const_equiv_map_size = map.const_equiv_map_size;
+  if (s.flags & inline_calls_alloca)
+    emit_stack_save(save_block, &s.stack_save, nullptr);
+
+  // The body and its notes.
+  copy_body(&s);
+  copy_body_notes(&s);
+
+  if (s.local_return_label != nullptr)
+    emit_label(s.local_return_label);
+  if (s.flags & inline_calls_alloca)
+    emit_stack_restore(save_block, s.stack_save, nullptr);
+
+  // The declarations and the scopes.
+  finish_inline_scopes(&s);
 
   if (structure_value_addr != nullptr) {
     rtx value =
@@ -447,7 +554,7 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
     set_mem_in_aggregate(value, true);
     return value;
   }
-  return target;
+  return s.target;
 }
 
 void integrate_parm_decls(tree args, integration_map *map, rtvec arg_vector) {

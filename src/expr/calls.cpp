@@ -387,30 +387,63 @@ void emit_call_1(rtx funexp, tree, tree, int stack_size, int struct_value_size, 
   inhibit_defer_pop = old_inhibit_defer_pop;
 }
 
-rtx expand_call(tree exp, rtx target, int ignore) {
-  int old_highest = highest_outgoing_arg_in_use;
-  char *old_stack_usage_map = stack_usage_map;
-  int old_inhibit_defer_pop = inhibit_defer_pop;
-  tree old_cleanups = cleanups_this_call;
-  rtx old_stack_level = nullptr;
-  int old_pending_adj = 0;
-  int old_stack_arg_under_construction = 0;
-  rtx save_area = nullptr;
-  int low_to_save = -1;
-  int high_to_save = 0;
-  tree actparms = tree_operand(exp, 1);
-  int reg_parm_stack_space = register_parameter_area();
+namespace {
 
-  tree fndecl = nullptr;
-  bool is_integrable = false;
-  bool is_const = false;
-  bool is_volatile = false;
-  tree p = tree_operand(exp, 0);
+// What the steps of expand_call share about the call being expanded.
+struct call_expansion {
+  tree exp;
+  rtx target;
+  int ignore;
+  // As they were on entry.
+  int old_highest;
+  char *old_stack_usage_map;
+  int old_inhibit_defer_pop;
+  tree old_cleanups;
+  // The stack level saved when the call needs a block of its own.
+  rtx old_stack_level;
+  int old_pending_adj;
+  int old_stack_arg_under_construction;
+  // The saved bytes of the register-parameter area.
+  rtx save_area;
+  int low_to_save;
+  int high_to_save;
+  tree actparms;
+  int reg_parm_stack_space;
+  // Operand 0 of the call, and the callee's declaration when it is known.
+  tree callee;
+  tree fndecl;
+  bool is_integrable;
+  bool is_const;
+  bool is_volatile;
+  rtx structure_value_addr;
+  int struct_value_size;
+  special_name special;
+  tree funtype;
+  cumulative_args args_so_far;
+  int num_actuals;
+  int n_named_args;
+  std::vector<call_arg_record> args;
+  arg_extent args_size;
+  bool must_preallocate;
+  // The copies of stack_usage_map this call uses.
+  std::vector<char> local_map;
+  std::vector<char> fresh_map;
+  rtx argblock;
+  rtx funexp;
+  rtx valreg;
+  bool reg_parm_seen;
+  rtx call_fusage;
+};
+
+// Finds the callee's declaration when the call names it, whether it can be
+// inlined, and whether the call is const or does not return.
+void identify_callee(call_expansion *s) {
+  tree p = s->callee;
   if (p->code == addr_expr && tree_operand(p, 0)->code == function_decl) {
-    fndecl = tree_operand(p, 0);
+    tree fndecl = s->fndecl = tree_operand(p, 0);
     declaration_node *d = as_decl(fndecl);
     if (!flag_no_inline && fndecl != current_function_decl && d->inline_flag && d->saved_insns) {
-      is_integrable = true;
+      s->is_integrable = true;
     } else if (!fndecl->addressable) {
       if (d->inline_flag && warn_inline && !flag_no_inline) {
         warning_with_decl(fndecl, "can't inline call to `%s'");
@@ -418,257 +451,259 @@ rtx expand_call(tree exp, rtx target, int ignore) {
       }
       lang_hooks.mark_addressable(fndecl);
     }
-    if (fndecl->readonly && !fndecl->volatile_flag && expr_mode(exp) != VOIDmode)
-      is_const = true;
+    if (fndecl->readonly && !fndecl->volatile_flag && expr_mode(s->exp) != VOIDmode)
+      s->is_const = true;
     if (fndecl->volatile_flag)
-      is_volatile = true;
+      s->is_volatile = true;
   } else {
     tree fntype = p->type->type;
     if (fntype->readonly)
-      is_const = true;
+      s->is_const = true;
     if (fntype->volatile_flag)
-      is_volatile = true;
+      s->is_volatile = true;
   }
+}
 
-  if (warn_aggregate_return && is_aggregate_type(exp->type))
-    warning("function call has aggregate value");
-
-  rtx structure_value_addr = nullptr;
-  int struct_value_size = 0;
-  if (aggregate_value_p(exp)) {
-    is_const = false;
-    struct_value_size = int_size_in_bytes(exp->type);
-    if (mem_p(target)) {
-      structure_value_addr = mem_address(target);
-    } else {
-      if (struct_value_size < 0)
-        abort();
-      structure_value_addr = mem_address(assign_stack_temp(BLKmode, struct_value_size, 1));
-      target = nullptr;
-    }
+// A value returned in memory goes to the target when it is memory, else to
+// a new stack temporary.
+void prepare_structure_value(call_expansion *s) {
+  tree exp = s->exp;
+  s->is_const = false;
+  s->struct_value_size = int_size_in_bytes(exp->type);
+  if (mem_p(s->target)) {
+    s->structure_value_addr = mem_address(s->target);
+  } else {
+    if (s->struct_value_size < 0)
+      abort();
+    s->structure_value_addr = mem_address(assign_stack_temp(BLKmode, s->struct_value_size, 1));
+    s->target = nullptr;
   }
+}
 
-  if (is_integrable) {
-    rtx before_call = get_last_insn();
-    rtx temp =
-        expand_inline_function(fndecl, actparms, target, ignore, exp->type, structure_value_addr);
-    if (temp != reinterpret_cast<rtx>(static_cast<intptr_t>(-1))) {
-      bool in_use = stack_arg_under_construction != 0;
-      for (int i = 0; i < reg_parm_stack_space && i < highest_outgoing_arg_in_use; i++)
-        if (stack_usage_map[i])
-          in_use = true;
-      if (in_use) {
-        rtx saved_insns = as_decl(fndecl)->saved_insns;
-        int adjust = header_outgoing_args_size(saved_insns);
-        rtx first_call = nullptr;
-        if (adjust == 0)
-          for (rtx insn = before_call ? insn_next(before_call) : get_insns(); insn;
-               insn = insn_next(insn))
-            if (insn->code == CALL_INSN) {
-              first_call = insn;
-              break;
-            }
-        if (adjust != 0 || first_call) {
-          start_sequence();
-          emit_stack_save(save_block, &old_stack_level, nullptr);
-          allocate_dynamic_stack_space(gen_const_int(adjust + reg_parm_stack_space), nullptr, 8);
-          rtx seq = get_insns();
-          end_sequence();
-          emit_insns_after(seq, before_call);
-          emit_stack_restore(save_block, old_stack_level, nullptr);
-        }
+// Tries to expand the call inline. True when it was, with the value in
+// *result.
+bool try_inline_call(call_expansion *s, rtx *result) {
+  tree fndecl = s->fndecl;
+  rtx target = s->target;
+  rtx before_call = get_last_insn();
+  rtx temp = expand_inline_function(fndecl, s->actparms, target, s->ignore, s->exp->type,
+                                    s->structure_value_addr);
+  if (temp != reinterpret_cast<rtx>(static_cast<intptr_t>(-1))) {
+    int reg_parm_stack_space = s->reg_parm_stack_space;
+    bool in_use = stack_arg_under_construction != 0;
+    for (int i = 0; i < reg_parm_stack_space && i < highest_outgoing_arg_in_use; i++)
+      if (stack_usage_map[i])
+        in_use = true;
+    if (in_use) {
+      rtx saved_insns = as_decl(fndecl)->saved_insns;
+      int adjust = header_outgoing_args_size(saved_insns);
+      rtx first_call = nullptr;
+      if (adjust == 0)
+        for (rtx insn = before_call ? insn_next(before_call) : get_insns(); insn;
+             insn = insn_next(insn))
+          if (insn->code == CALL_INSN) {
+            first_call = insn;
+            break;
+          }
+      if (adjust != 0 || first_call) {
+        start_sequence();
+        emit_stack_save(save_block, &s->old_stack_level, nullptr);
+        allocate_dynamic_stack_space(gen_const_int(adjust + reg_parm_stack_space), nullptr, 8);
+        rtx seq = get_insns();
+        end_sequence();
+        emit_insns_after(seq, before_call);
+        emit_stack_restore(save_block, s->old_stack_level, nullptr);
       }
-      if (temp != target && rtx_equal_p(temp, target))
-        return target;
-      return temp;
     }
-    if (as_decl(fndecl)->inline_flag && warn_inline && !flag_no_inline && !fndecl->addressable) {
-      warning_with_decl(fndecl, "inlining failed in call to `%s'");
-      warning("called from here");
-    }
-    lang_hooks.mark_addressable(fndecl);
+    if (temp != target && rtx_equal_p(temp, target))
+      *result = target;
+    else
+      *result = temp;
+    return true;
+  }
+  if (as_decl(fndecl)->inline_flag && warn_inline && !flag_no_inline && !fndecl->addressable) {
+    warning_with_decl(fndecl, "inlining failed in call to `%s'");
+    warning("called from here");
+  }
+  lang_hooks.mark_addressable(fndecl);
+  return false;
+}
+
+// The structure-value address goes first, as a hidden argument; then the
+// actuals and the named ones are counted.
+void count_arguments(call_expansion *s) {
+  tree funtype = s->funtype;
+  if (s->structure_value_addr) {
+    if (!reg_p(s->structure_value_addr) ||
+        (stack_arg_under_construction && s->structure_value_addr == virtual_outgoing_args_rtx))
+      s->structure_value_addr = copy_struct_value_addr(s->structure_value_addr, copy_addr_to_reg);
+    s->actparms = tree_cons(error_mark_node,
+                            make_tree(build_pointer_type(funtype->type), s->structure_value_addr),
+                            s->actparms);
   }
 
-  if (is_const)
-    inhibit_defer_pop++;
-  function_call_count++;
-
-  special_name special = special_function_name(fndecl);
-  if (special.may_be_alloca)
-    current_function_calls_alloca = 1;
-  if (pending_stack_adjust > 31 || (pending_stack_adjust > 0 && special.may_be_alloca))
-    do_pending_stack_adjust();
-
-  tree funtype = p->type;
-  if (funtype->code != pointer_type)
-    abort();
-  funtype = funtype->type;
-
-  push_temp_slots();
-  cumulative_args args_so_far;
-  init_cumulative_args(&args_so_far, funtype, nullptr);
-
-  if (structure_value_addr) {
-    if (!reg_p(structure_value_addr) ||
-        (stack_arg_under_construction && structure_value_addr == virtual_outgoing_args_rtx))
-      structure_value_addr = copy_struct_value_addr(structure_value_addr, copy_addr_to_reg);
-    actparms =
-        tree_cons(error_mark_node,
-                  make_tree(build_pointer_type(funtype->type), structure_value_addr), actparms);
-  }
-
-  int num_actuals = list_length(actparms);
-  int n_named_args;
+  s->num_actuals = list_length(s->actparms);
   if (as_type(funtype)->arg_types)
-    n_named_args = list_length(as_type(funtype)->arg_types) - 1 + (structure_value_addr ? 1 : 0);
+    s->n_named_args =
+        list_length(as_type(funtype)->arg_types) - 1 + (s->structure_value_addr ? 1 : 0);
   else
-    n_named_args = num_actuals;
+    s->n_named_args = s->num_actuals;
+}
 
-  std::vector<call_arg_record> args(static_cast<size_t>(num_actuals));
-  arg_extent args_size = {0, nullptr};
-  bool must_preallocate = false;
-  int i = 0;
-  for (p = actparms; p; p = p->chain, i++) {
-    call_arg_record &arg = args[static_cast<size_t>(i)];
-    tree type = tree_value(p)->type;
-    arg.expr = tree_value(p);
-    if (!type || type->code == error_mark || !as_type(type)->size) {
-      arg.expr = integer_zero_node;
-      type = integer_type_node;
-    }
-    if (type->code == union_type && as_type(type)->transparent_union)
-      type = as_type(type)->fields->type;
+// Saves the stack level before the call's first dynamic allocation.
+void save_stack_level(call_expansion *s) {
+  emit_stack_save(save_block, &s->old_stack_level, nullptr);
+  s->old_pending_adj = pending_stack_adjust;
+  pending_stack_adjust = 0;
+}
 
-    if ((as_type(type)->size->code != integer_cst && contains_placeholder_p(as_type(type)->size)) ||
-        type->addressable) {
-      rtx copy;
-      if (as_type(type)->size->code == integer_cst) {
-        copy = assign_stack_temp(type_mode_of(type), int_size_in_bytes(type), 1);
-      } else {
-        if (!old_stack_level) {
-          emit_stack_save(save_block, &old_stack_level, nullptr);
-          old_pending_adj = pending_stack_adjust;
-          pending_stack_adjust = 0;
-        }
-        copy = gen_rtx(
-            MEM, BLKmode,
-            allocate_dynamic_stack_space(expr_size(arg.expr), nullptr, as_type(type)->align));
-      }
-      set_mem_in_aggregate(copy, is_aggregate_type(type));
-      store_expr(arg.expr, copy, 0);
-      type = build_pointer_type(type);
-      arg.expr = build1(addr_expr, type, make_tree(arg.expr->type, copy));
-    }
-
-    machine_mode mode = type_mode_of(type);
-    arg.mode = mode;
-    arg.is_unsigned = type_unsigned(type);
-    int named = i < n_named_args;
-    arg.reg = function_arg(&args_so_far, mode, type, named);
-    if (arg.reg)
-      arg.partial_words = function_arg_partial_nregs(&args_so_far, mode, type, named);
-
-    if (as_type(type)->size->code != integer_cst || type->addressable) {
-      arg.on_stack = 1;
-    } else if (mode == BLKmode) {
-      int bytes = int_size_in_bytes(type);
-      if (bytes % units_per_word() == 0)
-        arg.on_stack = 0;
-      else
-        arg.on_stack = bytes_big_endian() && bytes >= units_per_word() ? 1 : 0;
-    }
-    if (type->addressable)
-      is_const = false;
-
-    locate_and_pad_parm(mode, type, arg.reg != nullptr, fndecl, &args_size, &arg.position,
-                        &arg.extent);
-    arg.slot_position = args_size;
-    args_size.fixed += arg.extent.fixed;
-    if (arg.extent.variable) {
-      if (arg.extent.variable->code == integer_cst)
-        args_size.fixed += static_cast<int32_t>(tree_int_cst_low(arg.extent.variable));
-      else
-        args_size.variable = args_size.variable
-                                 ? size_binop(plus_expr, args_size.variable, arg.extent.variable)
-                                 : arg.extent.variable;
-    }
-    if (arg.on_stack)
-      must_preallocate = true;
-    function_arg_advance(&args_so_far, type_mode_of(type), type, named);
+// An argument of variable size or of a type that must live in memory is
+// copied to memory and passed by its address. Returns the new type.
+tree pass_arg_by_address(call_expansion *s, call_arg_record *arg, tree type) {
+  rtx copy;
+  if (as_type(type)->size->code == integer_cst) {
+    copy = assign_stack_temp(type_mode_of(type), int_size_in_bytes(type), 1);
+  } else {
+    if (!s->old_stack_level)
+      save_stack_level(s);
+    copy =
+        gen_rtx(MEM, BLKmode,
+                allocate_dynamic_stack_space(expr_size(arg->expr), nullptr, as_type(type)->align));
   }
+  set_mem_in_aggregate(copy, is_aggregate_type(type));
+  store_expr(arg->expr, copy, 0);
+  type = build_pointer_type(type);
+  arg->expr = build1(addr_expr, type, make_tree(arg->expr->type, copy));
+  return type;
+}
 
+// Gives argument i its mode, its register and its place in the block, and
+// adds its size to the running block size.
+void lay_out_arg(call_expansion *s, tree parm, int i) {
+  call_arg_record &arg = s->args[static_cast<size_t>(i)];
+  tree type = tree_value(parm)->type;
+  arg.expr = tree_value(parm);
+  if (!type || type->code == error_mark || !as_type(type)->size) {
+    arg.expr = integer_zero_node;
+    type = integer_type_node;
+  }
+  if (type->code == union_type && as_type(type)->transparent_union)
+    type = as_type(type)->fields->type;
+
+  if ((as_type(type)->size->code != integer_cst && contains_placeholder_p(as_type(type)->size)) ||
+      type->addressable)
+    type = pass_arg_by_address(s, &arg, type);
+
+  machine_mode mode = type_mode_of(type);
+  arg.mode = mode;
+  arg.is_unsigned = type_unsigned(type);
+  int named = i < s->n_named_args;
+  arg.reg = function_arg(&s->args_so_far, mode, type, named);
+  if (arg.reg)
+    arg.partial_words = function_arg_partial_nregs(&s->args_so_far, mode, type, named);
+
+  if (as_type(type)->size->code != integer_cst || type->addressable) {
+    arg.on_stack = 1;
+  } else if (mode == BLKmode) {
+    int bytes = int_size_in_bytes(type);
+    if (bytes % units_per_word() == 0)
+      arg.on_stack = 0;
+    else
+      arg.on_stack = bytes_big_endian() && bytes >= units_per_word() ? 1 : 0;
+  }
+  if (type->addressable)
+    s->is_const = false;
+
+  arg_extent &args_size = s->args_size;
+  locate_and_pad_parm(mode, type, arg.reg != nullptr, s->fndecl, &args_size, &arg.position,
+                      &arg.extent);
+  arg.slot_position = args_size;
+  args_size.fixed += arg.extent.fixed;
+  if (arg.extent.variable) {
+    if (arg.extent.variable->code == integer_cst)
+      args_size.fixed += static_cast<int32_t>(tree_int_cst_low(arg.extent.variable));
+    else
+      args_size.variable = args_size.variable
+                               ? size_binop(plus_expr, args_size.variable, arg.extent.variable)
+                               : arg.extent.variable;
+  }
+  if (arg.on_stack)
+    s->must_preallocate = true;
+  function_arg_advance(&s->args_so_far, type_mode_of(type), type, named);
+}
+
+// Rounds the block size up to a multiple of 8 and to at least the
+// register-parameter area.
+void finish_block_size(call_expansion *s) {
+  arg_extent &args_size = s->args_size;
   if (args_size.variable) {
-    is_const = false;
+    s->is_const = false;
     args_size.variable =
         size_binop(plus_expr, args_size.variable, size_int(static_cast<uint32_t>(args_size.fixed)));
     args_size.fixed = 0;
     args_size.variable = round_up(args_size.variable, 8);
     args_size.variable = size_binop(max_expr, args_size.variable,
-                                    size_int(static_cast<uint32_t>(reg_parm_stack_space)));
+                                    size_int(static_cast<uint32_t>(s->reg_parm_stack_space)));
   } else {
     args_size.fixed = (args_size.fixed + 7) / 8 * 8;
-    if (args_size.fixed < reg_parm_stack_space)
-      args_size.fixed = reg_parm_stack_space;
+    if (args_size.fixed < s->reg_parm_stack_space)
+      args_size.fixed = s->reg_parm_stack_space;
   }
+}
 
-  if (structure_value_addr && args_size.variable &&
-      (reg_mentioned_p(virtual_stack_dynamic_rtx, structure_value_addr) ||
-       reg_mentioned_p(virtual_outgoing_args_rtx, structure_value_addr)))
-    structure_value_addr = copy_struct_value_addr(structure_value_addr, copy_to_reg);
+// Saves the stack level and the stack-argument count before the call's
+// own block is allocated.
+void save_stack_for_block(call_expansion *s) {
+  save_stack_level(s);
+  s->old_stack_arg_under_construction = stack_arg_under_construction;
+  stack_arg_under_construction = 0;
+}
 
-  for (auto &arg : args)
-    if (is_const || calls_function(arg.expr, 0))
-      precompute_arg(&arg);
-
-  if (is_const)
-    start_sequence();
-
-  std::vector<char> local_map;
-  rtx argblock;
+// The block the stack arguments go to: pushed when its size varies, else
+// the outgoing-argument area; a fresh one below the stack while an outer
+// call's argument is being computed in its slot.
+void allocate_arg_block(call_expansion *s) {
+  const arg_extent &args_size = s->args_size;
   if (args_size.variable) {
-    if (!old_stack_level) {
-      emit_stack_save(save_block, &old_stack_level, nullptr);
-      old_pending_adj = pending_stack_adjust;
-      pending_stack_adjust = 0;
-      old_stack_arg_under_construction = stack_arg_under_construction;
-      stack_arg_under_construction = 0;
-    }
-    argblock =
+    if (!s->old_stack_level)
+      save_stack_for_block(s);
+    s->argblock =
         push_block(expand_expr(args_size.variable, nullptr, VOIDmode, modifier_normal), 0, 0);
   } else {
     if (args_size.fixed > current_function_outgoing_args_size)
       current_function_outgoing_args_size = args_size.fixed;
+    int old_highest = s->old_highest;
     highest_outgoing_arg_in_use = old_highest > args_size.fixed ? old_highest : args_size.fixed;
-    local_map.assign(static_cast<size_t>(highest_outgoing_arg_in_use), 0);
+    s->local_map.assign(static_cast<size_t>(highest_outgoing_arg_in_use), 0);
     if (old_highest)
-      std::memcpy(local_map.data(), old_stack_usage_map, static_cast<size_t>(old_highest));
-    stack_usage_map = local_map.data();
-    argblock = virtual_outgoing_args_rtx;
+      std::memcpy(s->local_map.data(), s->old_stack_usage_map, static_cast<size_t>(old_highest));
+    stack_usage_map = s->local_map.data();
+    s->argblock = virtual_outgoing_args_rtx;
   }
-  std::vector<char> fresh_map;
   if (stack_arg_under_construction) {
-    if (!old_stack_level) {
-      emit_stack_save(save_block, &old_stack_level, nullptr);
-      old_pending_adj = pending_stack_adjust;
-      pending_stack_adjust = 0;
-      old_stack_arg_under_construction = stack_arg_under_construction;
-      stack_arg_under_construction = 0;
-      fresh_map.assign(static_cast<size_t>(highest_outgoing_arg_in_use), 0);
-      stack_usage_map = fresh_map.data();
+    if (!s->old_stack_level) {
+      save_stack_for_block(s);
+      s->fresh_map.assign(static_cast<size_t>(highest_outgoing_arg_in_use), 0);
+      stack_usage_map = s->fresh_map.data();
       highest_outgoing_arg_in_use = 0;
     }
     allocate_dynamic_stack_space(gen_const_int(args_size.fixed), nullptr, 8);
   }
-  if (must_preallocate)
-    argblock = copy_addr_to_reg(argblock);
+  if (s->must_preallocate)
+    s->argblock = copy_addr_to_reg(s->argblock);
+}
 
+// The memory of each argument that goes on the stack, at its position and
+// at its slot.
+void compute_stack_places(call_expansion *s) {
+  rtx argblock = s->argblock;
   rtx arg_base = argblock;
   rtx arg_offset = const0_rtx;
   if (argblock->code == PLUS) {
     arg_base = xexp(argblock, 0);
     arg_offset = xexp(argblock, 1);
   }
-  for (auto &arg : args) {
+  for (auto &arg : s->args) {
     if (!arg.on_stack && arg.reg)
       continue;
     rtx offset = plus_constant_wide(arg_offset, arg.position.fixed);
@@ -687,32 +722,31 @@ rtx expand_call(tree exp, rtx target, int ignore) {
                                             : gen_rtx(PLUS, ptr_mode, arg_base, slot);
     arg.stack_slot_mem = gen_rtx(MEM, arg.mode, slot_addr);
   }
+}
 
-  inhibit_defer_pop++;
-
-  rtx funexp;
+// The address of the function called.
+rtx function_address(const call_expansion *s) {
+  tree fndecl = s->fndecl;
   if (fndecl) {
     if (!fndecl->used) {
       assemble_external(fndecl);
       fndecl->used = 1;
     }
-    funexp = mem_address(decl_rtl(fndecl));
-  } else {
-    push_temp_slots();
-    funexp = expand_expr(tree_operand(exp, 0), nullptr, VOIDmode, modifier_normal);
-    pop_temp_slots();
-    emit_queue();
+    return mem_address(decl_rtl(fndecl));
   }
+  push_temp_slots();
+  rtx funexp = expand_expr(tree_operand(s->exp, 0), nullptr, VOIDmode, modifier_normal);
+  pop_temp_slots();
+  emit_queue();
+  return funexp;
+}
 
-  rtx valreg = nullptr;
-  if (expr_mode(exp) != VOIDmode && !structure_value_addr)
-    valreg = hard_function_value(exp->type, fndecl);
-
-  bool reg_parm_seen = false;
-  for (auto &arg : args) {
+// Expands the values of the arguments passed in registers.
+void expand_register_args(call_expansion *s) {
+  for (auto &arg : s->args) {
     if (!arg.reg || arg.on_stack)
       continue;
-    reg_parm_seen = true;
+    s->reg_parm_seen = true;
     if (!arg.value) {
       arg.value = expand_expr(arg.expr, nullptr, VOIDmode, modifier_normal);
       arg.unconverted_value = arg.value;
@@ -725,59 +759,66 @@ rtx expand_call(tree exp, rtx target, int ignore) {
         rtx_cost(v, SET) > 2 && preserve_subexpressions_p())
       arg.value = copy_to_mode_reg(arg.mode, v);
   }
+}
 
-  if (!args_size.variable && !old_stack_level) {
-    int limit = reg_parm_stack_space < highest_outgoing_arg_in_use ? reg_parm_stack_space
-                                                                   : highest_outgoing_arg_in_use;
-    for (int j = 0; j < limit; j++)
-      if (stack_usage_map[j]) {
-        if (low_to_save < 0)
-          low_to_save = j;
-        high_to_save = j;
-      }
-    if (low_to_save >= 0) {
-      int num_to_save = high_to_save - low_to_save + 1;
-      machine_mode save_mode = mode_for_size(static_cast<unsigned>(num_to_save * 8), int_class, 1);
-      if (save_mode != BLKmode) {
-        int unit = get_mode_size(save_mode);
-        int limit_align = 64 / units_per_word();
-        if (low_to_save % (unit < limit_align ? unit : limit_align) != 0)
-          save_mode = BLKmode;
-      }
-      rtx stack_area = gen_rtx(
-          MEM, save_mode, memory_address(save_mode, plus_constant_wide(argblock, low_to_save)));
-      if (save_mode == BLKmode) {
-        save_area = assign_stack_temp(BLKmode, num_to_save, 1);
-        set_mem_in_aggregate(save_area, false);
-        emit_block_move(validize_mem(save_area), stack_area, gen_const_int(num_to_save),
-                        units_per_word());
-      } else {
-        save_area = gen_reg_rtx(save_mode);
-        emit_move_insn(save_area, stack_area);
-      }
+// The bytes of the register-parameter area that an outer call still uses
+// are saved before this call's arguments overwrite them.
+void save_register_area(call_expansion *s) {
+  int limit = s->reg_parm_stack_space < highest_outgoing_arg_in_use ? s->reg_parm_stack_space
+                                                                    : highest_outgoing_arg_in_use;
+  for (int j = 0; j < limit; j++)
+    if (stack_usage_map[j]) {
+      if (s->low_to_save < 0)
+        s->low_to_save = j;
+      s->high_to_save = j;
+    }
+  if (s->low_to_save >= 0) {
+    int low_to_save = s->low_to_save;
+    int num_to_save = s->high_to_save - low_to_save + 1;
+    machine_mode save_mode = mode_for_size(static_cast<unsigned>(num_to_save * 8), int_class, 1);
+    if (save_mode != BLKmode) {
+      int unit = get_mode_size(save_mode);
+      int limit_align = 64 / units_per_word();
+      if (low_to_save % (unit < limit_align ? unit : limit_align) != 0)
+        save_mode = BLKmode;
+    }
+    rtx stack_area = gen_rtx(
+        MEM, save_mode, memory_address(save_mode, plus_constant_wide(s->argblock, low_to_save)));
+    if (save_mode == BLKmode) {
+      s->save_area = assign_stack_temp(BLKmode, num_to_save, 1);
+      set_mem_in_aggregate(s->save_area, false);
+      emit_block_move(validize_mem(s->save_area), stack_area, gen_const_int(num_to_save),
+                      units_per_word());
+    } else {
+      s->save_area = gen_reg_rtx(save_mode);
+      emit_move_insn(s->save_area, stack_area);
     }
   }
+}
 
-  for (auto &arg : args)
+// Stores the stack arguments, re-packs under-aligned block arguments for
+// their registers and stores the stack parts of split arguments.
+void store_stack_args(call_expansion *s) {
+  bool may_be_alloca = s->special.may_be_alloca;
+  bool variable_size = s->args_size.variable != nullptr;
+  for (auto &arg : s->args)
     if (!arg.reg || arg.on_stack)
-      store_one_arg(&arg, argblock, special.may_be_alloca, args_size.variable != nullptr,
-                    reg_parm_stack_space);
+      store_one_arg(&arg, s->argblock, may_be_alloca, variable_size, s->reg_parm_stack_space);
 
-  for (auto &arg : args)
+  for (auto &arg : s->args)
     if (arg.reg && !arg.on_stack && arg.mode == BLKmode &&
         as_type(arg.expr->type)->align < bits_per_word())
       repack_for_registers(&arg);
 
-  if (reg_parm_seen)
-    for (auto &arg : args)
+  if (s->reg_parm_seen)
+    for (auto &arg : s->args)
       if (arg.partial_words && !arg.on_stack)
-        store_one_arg(&arg, argblock, special.may_be_alloca, args_size.variable != nullptr,
-                      reg_parm_stack_space);
+        store_one_arg(&arg, s->argblock, may_be_alloca, variable_size, s->reg_parm_stack_space);
+}
 
-  rtx call_fusage = nullptr;
-  funexp = prepare_call_address(funexp, fndecl, &call_fusage);
-
-  for (auto &arg : args) {
+// Loads the argument registers and lists them as used by the call.
+void load_arg_registers(call_expansion *s) {
+  for (auto &arg : s->args) {
     if (!arg.reg)
       continue;
     int nregs = arg.partial_words;
@@ -795,50 +836,49 @@ rtx expand_call(tree exp, rtx target, int ignore) {
       move_block_to_reg(reg_number(arg.reg), validize_mem(arg.value), nregs, arg.mode);
     }
     if (nregs == -1)
-      use_reg(&call_fusage, arg.reg);
+      use_reg(&s->call_fusage, arg.reg);
     else
-      use_regs(&call_fusage, reg_number(arg.reg), nregs == 0 ? 1 : nregs);
+      use_regs(&s->call_fusage, reg_number(arg.reg), nregs == 0 ? 1 : nregs);
   }
+}
 
+// Emits the call insn; a const call's sequence becomes a library-call
+// block whose value is a new pseudo.
+void emit_call_insns(call_expansion *s) {
   emit_queue();
-  rtx next_arg_reg = function_arg(&args_so_far, VOIDmode, void_type_node, 1);
-  emit_call_1(funexp, fndecl, funtype, args_size.fixed, struct_value_size, next_arg_reg, valreg,
-              old_inhibit_defer_pop, call_fusage, is_const);
+  rtx next_arg_reg = function_arg(&s->args_so_far, VOIDmode, void_type_node, 1);
+  emit_call_1(s->funexp, s->fndecl, s->funtype, s->args_size.fixed, s->struct_value_size,
+              next_arg_reg, s->valreg, s->old_inhibit_defer_pop, s->call_fusage, s->is_const);
 
-  if (is_const) {
+  if (s->is_const) {
     rtx insns = get_insns();
     end_sequence();
-    if (valreg) {
-      rtx temp = gen_reg_rtx(get_mode(valreg));
+    if (s->valreg) {
+      rtx temp = gen_reg_rtx(get_mode(s->valreg));
       rtx note = nullptr;
-      for (int j = num_actuals - 1; j >= 0; j--)
-        note = gen_rtx(EXPR_LIST, VOIDmode, args[static_cast<size_t>(j)].unconverted_value, note);
-      note = gen_rtx(EXPR_LIST, VOIDmode, funexp, note);
-      emit_libcall_block(insns, temp, valreg, note);
-      valreg = temp;
+      for (int j = s->num_actuals - 1; j >= 0; j--)
+        note =
+            gen_rtx(EXPR_LIST, VOIDmode, s->args[static_cast<size_t>(j)].unconverted_value, note);
+      note = gen_rtx(EXPR_LIST, VOIDmode, s->funexp, note);
+      emit_libcall_block(insns, temp, s->valreg, note);
+      s->valreg = temp;
     } else {
       emit_insns(insns);
     }
   }
+}
 
-  if (special.returns_twice) {
-    emit_note(identifier_pointer(as_decl(fndecl)->name), NOTE_INSN_SETJMP);
-    current_function_calls_setjmp = 1;
-  }
-  if (special.is_longjmp)
-    current_function_calls_longjmp = 1;
-  if (is_volatile || special.is_longjmp)
-    emit_barrier();
-
-  if (cleanups_this_call != old_cleanups && hard_reg_p(target))
-    target = nullptr;
-
+// Where the call's value ends up.
+rtx call_result(const call_expansion *s) {
+  tree exp = s->exp;
+  rtx target = s->target;
+  rtx valreg = s->valreg;
   machine_mode type_mode = expr_mode(exp);
-  if (type_mode == VOIDmode || ignore) {
+  if (type_mode == VOIDmode || s->ignore) {
     target = const0_rtx;
-  } else if (structure_value_addr) {
+  } else if (s->structure_value_addr) {
     if (!mem_p(target)) {
-      target = gen_rtx(MEM, type_mode, memory_address(type_mode, structure_value_addr));
+      target = gen_rtx(MEM, type_mode, memory_address(type_mode, s->structure_value_addr));
       set_mem_in_aggregate(target, is_aggregate_type(exp->type));
     }
   } else if (target && get_mode(target) == type_mode && get_mode(valreg) == type_mode) {
@@ -848,38 +888,161 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   } else {
     target = copy_to_reg(valreg);
   }
+  return target;
+}
 
-  if (old_stack_level) {
-    emit_stack_restore(save_block, old_stack_level, nullptr);
-    pending_stack_adjust = old_pending_adj;
-    stack_arg_under_construction = old_stack_arg_under_construction;
-  } else {
-    if (save_area) {
-      int num_to_save = high_to_save - low_to_save + 1;
-      machine_mode save_mode = get_mode(save_area);
-      rtx stack_area = gen_rtx(
-          MEM, save_mode, memory_address(save_mode, plus_constant_wide(argblock, low_to_save)));
+// Restores the stack level, or the saved bytes of the register-parameter
+// area and of the argument slots an outer call was using.
+void restore_stack(const call_expansion *s) {
+  if (s->old_stack_level) {
+    emit_stack_restore(save_block, s->old_stack_level, nullptr);
+    pending_stack_adjust = s->old_pending_adj;
+    stack_arg_under_construction = s->old_stack_arg_under_construction;
+    return;
+  }
+  if (s->save_area) {
+    int num_to_save = s->high_to_save - s->low_to_save + 1;
+    machine_mode save_mode = get_mode(s->save_area);
+    rtx stack_area = gen_rtx(
+        MEM, save_mode, memory_address(save_mode, plus_constant_wide(s->argblock, s->low_to_save)));
+    if (save_mode == BLKmode)
+      emit_block_move(stack_area, validize_mem(s->save_area), gen_const_int(num_to_save),
+                      units_per_word());
+    else
+      emit_move_insn(stack_area, s->save_area);
+  }
+  for (auto &arg : s->args)
+    if (arg.save_area) {
+      machine_mode save_mode = get_mode(arg.save_area);
+      rtx stack_area = gen_rtx(MEM, save_mode, mem_address(arg.stack_slot_mem));
       if (save_mode == BLKmode)
-        emit_block_move(stack_area, validize_mem(save_area), gen_const_int(num_to_save),
+        emit_block_move(stack_area, validize_mem(arg.save_area), gen_const_int(arg.extent.fixed),
                         units_per_word());
       else
-        emit_move_insn(stack_area, save_area);
+        emit_move_insn(stack_area, arg.save_area);
     }
-    for (auto &arg : args)
-      if (arg.save_area) {
-        machine_mode save_mode = get_mode(arg.save_area);
-        rtx stack_area = gen_rtx(MEM, save_mode, mem_address(arg.stack_slot_mem));
-        if (save_mode == BLKmode)
-          emit_block_move(stack_area, validize_mem(arg.save_area), gen_const_int(arg.extent.fixed),
-                          units_per_word());
-        else
-          emit_move_insn(stack_area, arg.save_area);
-      }
+}
+
+} // namespace
+
+rtx expand_call(tree exp, rtx target, int ignore) {
+  // 1. What the call changes and must put back.
+  call_expansion s{};
+  s.exp = exp;
+  s.target = target;
+  s.ignore = ignore;
+  s.old_highest = highest_outgoing_arg_in_use;
+  s.old_stack_usage_map = stack_usage_map;
+  s.old_inhibit_defer_pop = inhibit_defer_pop;
+  s.old_cleanups = cleanups_this_call;
+  s.low_to_save = -1;
+  s.actparms = tree_operand(exp, 1);
+  s.reg_parm_stack_space = register_parameter_area();
+  s.callee = tree_operand(exp, 0);
+
+  // 2. The callee.
+  identify_callee(&s);
+  // 3.
+  if (warn_aggregate_return && is_aggregate_type(exp->type))
+    warning("function call has aggregate value");
+  // 4. A value returned in memory.
+  if (aggregate_value_p(exp))
+    prepare_structure_value(&s);
+  // 5. Inline expansion.
+  if (s.is_integrable) {
+    rtx result;
+    if (try_inline_call(&s, &result))
+      return result;
   }
 
-  highest_outgoing_arg_in_use = old_highest;
-  stack_usage_map = old_stack_usage_map;
-  if (special.may_be_alloca && nonlocal_goto_handler_slot)
+  // 6.
+  if (s.is_const)
+    inhibit_defer_pop++;
+  function_call_count++;
+
+  // 7, 8. Calls with special names.
+  s.special = special_function_name(s.fndecl);
+  if (s.special.may_be_alloca)
+    current_function_calls_alloca = 1;
+  if (pending_stack_adjust > 31 || (pending_stack_adjust > 0 && s.special.may_be_alloca))
+    do_pending_stack_adjust();
+
+  // 9. The function type and the argument cursor.
+  tree funtype = s.callee->type;
+  if (funtype->code != pointer_type)
+    abort();
+  s.funtype = funtype = funtype->type;
+  push_temp_slots();
+  init_cumulative_args(&s.args_so_far, funtype, nullptr);
+
+  // 10, 11. The hidden structure-value argument and the counts.
+  count_arguments(&s);
+  // 12. Each argument's mode, register and place.
+  s.args.resize(static_cast<size_t>(s.num_actuals));
+  s.args_size = {0, nullptr};
+  int i = 0;
+  for (tree p = s.actparms; p; p = p->chain, i++)
+    lay_out_arg(&s, p, i);
+  // 13. The block size.
+  finish_block_size(&s);
+  // 14.
+  if (s.structure_value_addr && s.args_size.variable &&
+      (reg_mentioned_p(virtual_stack_dynamic_rtx, s.structure_value_addr) ||
+       reg_mentioned_p(virtual_outgoing_args_rtx, s.structure_value_addr)))
+    s.structure_value_addr = copy_struct_value_addr(s.structure_value_addr, copy_to_reg);
+  // 15. Pre-evaluation.
+  for (auto &arg : s.args)
+    if (s.is_const || calls_function(arg.expr, 0))
+      precompute_arg(&arg);
+  // 16.
+  if (s.is_const)
+    start_sequence();
+  // 17, 18, 19. The block.
+  allocate_arg_block(&s);
+  // 20. Stack places.
+  compute_stack_places(&s);
+  // 21.
+  inhibit_defer_pop++;
+  // 22. The function address.
+  s.funexp = function_address(&s);
+  // 23. The value register.
+  if (expr_mode(exp) != VOIDmode && !s.structure_value_addr)
+    s.valreg = hard_function_value(exp->type, s.fndecl);
+  // 24. Register arguments.
+  expand_register_args(&s);
+  // 25. The register-parameter area an outer call uses.
+  if (!s.args_size.variable && !s.old_stack_level)
+    save_register_area(&s);
+  // 26, 27, 28. Stack stores.
+  store_stack_args(&s);
+  // 29.
+  s.funexp = prepare_call_address(s.funexp, s.fndecl, &s.call_fusage);
+  // 30. Register loading.
+  load_arg_registers(&s);
+  // 31, 32. The call.
+  emit_call_insns(&s);
+
+  // 33. Calls that return twice or not at all.
+  if (s.special.returns_twice) {
+    emit_note(identifier_pointer(as_decl(s.fndecl)->name), NOTE_INSN_SETJMP);
+    current_function_calls_setjmp = 1;
+  }
+  if (s.special.is_longjmp)
+    current_function_calls_longjmp = 1;
+  if (s.is_volatile || s.special.is_longjmp)
+    emit_barrier();
+
+  // 34.
+  if (cleanups_this_call != s.old_cleanups && hard_reg_p(s.target))
+    s.target = nullptr;
+  // 35. The result.
+  target = call_result(&s);
+  // 36. Stack restore.
+  restore_stack(&s);
+  // 37.
+  highest_outgoing_arg_in_use = s.old_highest;
+  stack_usage_map = s.old_stack_usage_map;
+  if (s.special.may_be_alloca && nonlocal_goto_handler_slot)
     emit_stack_save(save_nonlocal, &nonlocal_goto_stack_level, nullptr);
   pop_temp_slots();
   return target;

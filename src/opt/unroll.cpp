@@ -1007,19 +1007,41 @@ void rename_local_regs(integration_map *map, const std::vector<char> &local) {
       map->reg_table[r] = nullptr;
 }
 
-} // namespace
+// What the steps of unroll_loop share: the loop, how often and how it is
+// unrolled, the part of it that is copied and where the copies go.
+struct loop_unrolling {
+  rtx loop_end;
+  rtx loop_start;
+  rtx end_insert_before;
+  int insn_count;
+  int strength_reduce_p;
+  rtx last_loop_insn;
+  rtx_code last_code;
+  int unroll_number;
+  unroll_kind kind;
+  rtx copy_start;
+  rtx copy_end;
+  rtx insert_before;
+  rtx exit_label;
+  rtx start_label;
+  integration_map map;
+  int max_labelno;
+  // By label number: the label is inside the copied part.
+  std::vector<char> local_label;
+  // By register number: the register lives only inside one pass.
+  std::vector<char> local_regno;
+};
 
-void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
-                 int strength_reduce_p) {
-  if (insn_count > max_unrolled_insns / 2) {
+// A loop too big, or whose block notes do not pair up, is not unrolled.
+bool loop_unrollable(const loop_unrolling *s) {
+  if (s->insn_count > max_unrolled_insns / 2) {
     say("Unrolling failure: Loop too big.\n");
-    return;
+    return false;
   }
-
   if (write_symbols != 0) {
     int begins = 0;
     int ends = 0;
-    for (rtx p = loop_start; p != loop_end; p = insn_next(p))
+    for (rtx p = s->loop_start; p != s->loop_end; p = insn_next(p))
       if (get_code(p) == NOTE) {
         if (note_line_or_kind(p) == NOTE_INSN_BLOCK_BEG)
           begins++;
@@ -1028,25 +1050,16 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       }
     if (begins != ends) {
       say("Unrolling failure: Unbalanced block notes.\n");
-      return;
+      return false;
     }
   }
+  return true;
+}
 
-  if (!strength_reduce_p)
-    loop_n_iterations = 0;
-  if (loop_n_iterations > 0)
-    say_int("Loop unrolling: %d iterations.\n", static_cast<int>(loop_n_iterations));
-
-  rtx last_loop_insn = prev_nonnote_insn(loop_end);
-
-  if (loop_n_iterations == 1) {
-    if (get_code(last_loop_insn) == BARRIER)
-      delete_insn(insn_previous(last_loop_insn));
-    else if (get_code(last_loop_insn) == JUMP_INSN)
-      delete_insn(last_loop_insn);
-    return;
-  }
-
+// How many copies, and whether the loop goes completely, by a factor of
+// its iteration count, or naively.
+void choose_unroll_number(loop_unrolling *s) {
+  int insn_count = s->insn_count;
   int unroll_number = 1;
   unroll_kind kind = unroll_naive;
   uint32_t count = loop_n_iterations;
@@ -1089,57 +1102,64 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
     kind = unroll_naive;
   }
   say_int("Unrolling loop %d times.\n", unroll_number);
+  s->unroll_number = unroll_number;
+  s->kind = kind;
+}
 
+// The part of the loop that is copied, where the copies go and the loop's
+// start label. False when the loop's shape does not allow unrolling.
+bool find_copy_bounds(loop_unrolling *s) {
+  rtx loop_start = s->loop_start;
+  rtx last_loop_insn = s->last_loop_insn;
+  unroll_kind kind = s->kind;
   if (kind == unroll_completely || kind == unroll_modulo) {
     for (rtx p = loop_start; get_code(p) != CODE_LABEL; p = insn_next(p))
       if (get_code(p) == JUMP_INSN)
         std::abort();
   }
 
-  rtx_code last_code = get_code(last_loop_insn);
+  rtx_code last_code = s->last_code = get_code(last_loop_insn);
   if (last_code != BARRIER && last_code != JUMP_INSN) {
     say("Unrolling failure: loop does not end with a JUMP_INSN.\n");
-    return;
+    return false;
   }
 
-  rtx copy_start = loop_start;
-  rtx copy_end = nullptr;
-  rtx insert_before = nullptr;
-  rtx exit_label = nullptr;
+  s->copy_start = loop_start;
   if (kind == unroll_completely) {
-    insert_before = insn_next(last_loop_insn);
-    copy_end = last_code == BARRIER ? insn_previous(insn_previous(last_loop_insn))
-                                    : insn_previous(last_loop_insn);
+    s->insert_before = insn_next(last_loop_insn);
+    s->copy_end = last_code == BARRIER ? insn_previous(insn_previous(last_loop_insn))
+                                       : insn_previous(last_loop_insn);
   } else if (kind == unroll_modulo) {
-    insert_before = last_code == BARRIER ? insn_previous(last_loop_insn) : last_loop_insn;
-    copy_end = insn_previous(insert_before);
+    s->insert_before = last_code == BARRIER ? insn_previous(last_loop_insn) : last_loop_insn;
+    s->copy_end = insn_previous(s->insert_before);
   } else {
     if (last_code == BARRIER) {
-      insert_before = insn_previous(last_loop_insn);
-      copy_end = insn_previous(insert_before);
+      s->insert_before = insn_previous(last_loop_insn);
+      s->copy_end = insn_previous(s->insert_before);
     } else {
-      insert_before = insn_next(last_loop_insn);
-      copy_end = last_loop_insn;
+      s->insert_before = insn_next(last_loop_insn);
+      s->copy_end = last_loop_insn;
     }
-    exit_label = gen_label_rtx();
+    s->exit_label = gen_label_rtx();
     for (rtx p = loop_start; get_code(p) != CODE_LABEL; p = insn_next(p))
       if (get_code(p) == JUMP_INSN) {
-        copy_start = insn_next(p);
+        s->copy_start = insn_next(p);
         say("Splitting not safe, because loop not entered at top.\n");
         break;
       }
   }
 
-  rtx start_label = insn_next(copy_start);
+  rtx start_label = insn_next(s->copy_start);
   while (start_label && get_code(start_label) == NOTE)
     start_label = insn_next(start_label);
+  s->start_label = start_label;
   if (start_label == nullptr || get_code(start_label) != CODE_LABEL) {
     say("Unrolling failure: unknown insns between BEG note and loop label.\n");
-    return;
+    return false;
   }
   if (code_label_user_name(start_label) != nullptr) {
     say("Unrolling failure: loop start label is gone\n");
-    return;
+    return false;
   }
 
   // A closing branch to a label further into the body repeats only part of
@@ -1147,24 +1167,30 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   // not taken, would run the rest of a pass the loop never makes.
   if (last_code == JUMP_INSN && insn_jump_target_label(last_loop_insn) != start_label) {
     say("Unrolling failure: loop does not branch back to its start label.\n");
-    return;
+    return false;
   }
 
   if (kind == unroll_naive && last_code == BARRIER &&
       insn_jump_target_label(insn_previous(last_loop_insn)) != start_label) {
-    insert_before = insn_next(last_loop_insn);
-    copy_end = last_loop_insn;
+    s->insert_before = insn_next(last_loop_insn);
+    s->copy_end = last_loop_insn;
   }
+  return true;
+}
 
-  integration_map map;
+// The labels inside the copied part get new labels in every copy; those
+// jumped to keep theirs.  Then the tables of the copy and the registers
+// local to one pass.
+void collect_loop_labels(loop_unrolling *s) {
+  integration_map &map = s->map;
   map.inlining = 0;
   map.result_target = nullptr;
-  int max_labelno = max_label_num();
+  int max_labelno = s->max_labelno = max_label_num();
   map.label_table.assign(static_cast<size_t>(max_labelno > 0 ? max_labelno : 0), nullptr);
-  std::vector<char> local_label(static_cast<size_t>(max_labelno > 0 ? max_labelno : 0), 0);
-  for (rtx p = copy_start; p != loop_end; p = insn_next(p)) {
+  s->local_label.assign(static_cast<size_t>(max_labelno > 0 ? max_labelno : 0), 0);
+  for (rtx p = s->copy_start; p != s->loop_end; p = insn_next(p)) {
     if (get_code(p) == CODE_LABEL) {
-      local_label[label_index(p)] = 1;
+      s->local_label[label_index(p)] = 1;
     } else if (get_code(p) == JUMP_INSN) {
       if (rtx label = insn_jump_target_label(p)) {
         map.label_table[label_index(label)] = label;
@@ -1185,114 +1211,141 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   splittable_regs_updates.assign(static_cast<size_t>(max_reg_num()), 0);
   addr_combined_regs.assign(static_cast<size_t>(max_reg_num()), nullptr);
 
-  std::vector<char> local_regno(static_cast<size_t>(max_reg_before_loop), 0);
-  if (copy_start == loop_start)
-    local_regno = find_local_regs(copy_start, copy_end, start_label);
+  s->local_regno.assign(static_cast<size_t>(max_reg_before_loop), 0);
+  if (s->copy_start == s->loop_start)
+    s->local_regno = find_local_regs(s->copy_start, s->copy_end, s->start_label);
+}
 
+// The branches before the loop that enter the preconditioning copies at
+// the one that runs the remainder of the iteration count.
+void emit_precondition_branches(const loop_unrolling *s, const std::vector<rtx> &labels,
+                                rtx initial_value, rtx final_value, rtx increment,
+                                bool unsigned_count, bool inequality) {
+  int unroll_number = s->unroll_number;
+  int32_t inc = intval(increment);
+  bool neg_inc = inc < 0;
+  int32_t abs_inc = neg_inc ? -inc : inc;
+  start_sequence();
+  if (loop_n_iterations > 0) {
+    // The remainder is known: go straight to the copy that starts it.
+    rtx target = labels[loop_n_iterations % static_cast<uint32_t>(unroll_number)];
+    rtx jump = emit_jump_insn(gen_jump(target));
+    insn_jump_target_label(jump) = target;
+    code_label_use_count(target)++;
+    emit_barrier();
+  } else {
+    machine_mode mode = word_mode;
+    rtx initial = initial_value;
+    rtx final = force_operand(copy_rtx(final_value), nullptr);
+    rtx diff = expand_binop(mode, sub_optab, final, copy_rtx(initial), nullptr, 0,
+                            method_widen_or_libcall);
+    diff = expand_binop(mode, and_optab, diff, gen_const_int(unroll_number * abs_inc - 1), nullptr,
+                        0, method_widen_or_libcall);
+    diff = force_reg(mode, diff);
+    // A start already at or past the bound: one pass, through the last
+    // copy, whose own test then leaves the loop.
+    rtx_code past = unsigned_count ? (neg_inc ? LEU : GEU) : (neg_inc ? LE : GE);
+    if (!inequality) {
+      emit_cmp_insn(initial, final, past, nullptr, mode, unsigned_count ? 1 : 0, 0);
+      emit_branch_to(past, labels[1]);
+    }
+    for (int i = 0; i < unroll_number - 1; i++) {
+      int32_t c;
+      rtx_code cmp;
+      if (i == 0) {
+        c = 0;
+        cmp = EQ;
+      } else if (neg_inc) {
+        c = unroll_number - i;
+        cmp = GE;
+      } else {
+        c = i;
+        cmp = LE;
+      }
+      emit_cmp_insn(diff, gen_const_int(abs_inc * c), cmp, nullptr, mode, 0, 0);
+      emit_branch_to(cmp, labels[static_cast<size_t>(i)]);
+    }
+    if (abs_inc != 1) {
+      if (neg_inc)
+        emit_cmp_insn(diff, gen_const_int(abs_inc - 1), LE, nullptr, mode, 0, 0);
+      else
+        emit_cmp_insn(diff, gen_const_int(abs_inc * (unroll_number - 1) + 1), GE, nullptr, mode, 0,
+                      0);
+      emit_branch_to(neg_inc ? LE : GE, labels[0]);
+    }
+  }
+  rtx seq = gen_sequence();
+  end_sequence();
+  emit_insn_before(seq, s->loop_start);
+}
+
+// Fresh labels for the labels inside the copied part, and fresh pseudos
+// for its local registers, before each copy.
+void start_next_copy(loop_unrolling *s) {
+  clear_copy_tables(&s->map);
+  for (int l = 0; l < s->max_labelno; l++)
+    if (s->local_label[static_cast<size_t>(l)])
+      s->map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
+  rename_local_regs(&s->map, s->local_regno);
+}
+
+// A naive unrolling whose iteration count can be computed at run time:
+// copies before the loop run the remainder of the count by the unroll
+// number, and the loop itself is then unrolled by a factor of what is
+// left.
+void precondition_loop(loop_unrolling *s) {
   rtx initial_value = nullptr;
   rtx final_value = nullptr;
   rtx increment = nullptr;
   bool unsigned_count = false;
   bool inequality = false;
-  if (kind == unroll_naive && copy_start == loop_start && strength_reduce_p &&
-      precondition_loop_p(&initial_value, &final_value, &increment, &unsigned_count, &inequality,
-                          loop_start, loop_end)) {
-    if (unroll_number > 4)
-      unroll_number = 4;
-    int32_t inc = intval(increment);
-    bool neg_inc = inc < 0;
-    int32_t abs_inc = neg_inc ? -inc : inc;
-    std::vector<rtx> labels(static_cast<size_t>(unroll_number));
-    for (rtx &label : labels)
-      label = gen_label_rtx();
-
-    start_sequence();
-    if (loop_n_iterations > 0) {
-      // The remainder is known: go straight to the copy that starts it.
-      rtx target = labels[loop_n_iterations % static_cast<uint32_t>(unroll_number)];
-      rtx jump = emit_jump_insn(gen_jump(target));
-      insn_jump_target_label(jump) = target;
-      code_label_use_count(target)++;
-      emit_barrier();
-    } else {
-      machine_mode mode = word_mode;
-      rtx initial = initial_value;
-      rtx final = force_operand(copy_rtx(final_value), nullptr);
-      rtx diff = expand_binop(mode, sub_optab, final, copy_rtx(initial), nullptr, 0,
-                              method_widen_or_libcall);
-      diff = expand_binop(mode, and_optab, diff, gen_const_int(unroll_number * abs_inc - 1),
-                          nullptr, 0, method_widen_or_libcall);
-      diff = force_reg(mode, diff);
-      // A start already at or past the bound: one pass, through the last
-      // copy, whose own test then leaves the loop.
-      rtx_code past = unsigned_count ? (neg_inc ? LEU : GEU) : (neg_inc ? LE : GE);
-      if (!inequality) {
-        emit_cmp_insn(initial, final, past, nullptr, mode, unsigned_count ? 1 : 0, 0);
-        emit_branch_to(past, labels[1]);
-      }
-      for (int i = 0; i < unroll_number - 1; i++) {
-        int32_t c;
-        rtx_code cmp;
-        if (i == 0) {
-          c = 0;
-          cmp = EQ;
-        } else if (neg_inc) {
-          c = unroll_number - i;
-          cmp = GE;
-        } else {
-          c = i;
-          cmp = LE;
-        }
-        emit_cmp_insn(diff, gen_const_int(abs_inc * c), cmp, nullptr, mode, 0, 0);
-        emit_branch_to(cmp, labels[static_cast<size_t>(i)]);
-      }
-      if (abs_inc != 1) {
-        if (neg_inc)
-          emit_cmp_insn(diff, gen_const_int(abs_inc - 1), LE, nullptr, mode, 0, 0);
-        else
-          emit_cmp_insn(diff, gen_const_int(abs_inc * (unroll_number - 1) + 1), GE, nullptr, mode,
-                        0, 0);
-        emit_branch_to(neg_inc ? LE : GE, labels[0]);
-      }
-    }
-    rtx seq = gen_sequence();
-    end_sequence();
-    emit_insn_before(seq, loop_start);
-
-    int nregs = max_reg_num();
-    init_reg_map(&map, nregs);
-    map.reset_equivalences(nregs);
-    global_const_equiv_map = map.const_equiv_map.data();
-    global_const_equiv_map_size = map.const_equiv_map_size;
-
-    if (last_code != JUMP_INSN)
-      std::abort();
-    for (int i = 1; i < unroll_number; i++) {
-      emit_label_after(labels[static_cast<size_t>(unroll_number - i)], insn_previous(loop_start));
-      clear_copy_tables(&map);
-      for (int l = 0; l < max_labelno; l++)
-        if (local_label[static_cast<size_t>(l)])
-          map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
-      rename_local_regs(&map, local_regno);
-      rtx end = i == unroll_number - 1 ? last_loop_insn : insn_previous(last_loop_insn);
-      copy_loop_body(copy_start, end, &map, exit_label, false, unroll_naive, start_label, loop_end,
-                     loop_start, end);
-    }
-    emit_label_after(labels[0], insn_previous(loop_start));
-    insert_before = last_loop_insn;
-    copy_end = insn_previous(last_loop_insn);
-    kind = unroll_modulo;
-  }
-
-  if (kind == unroll_naive && !flag_unroll_all_loops) {
-    say("Unrolling failure: Naive unrolling not being done.\n");
-    clear_split_tables();
+  if (!(s->kind == unroll_naive && s->copy_start == s->loop_start && s->strength_reduce_p &&
+        precondition_loop_p(&initial_value, &final_value, &increment, &unsigned_count, &inequality,
+                            s->loop_start, s->loop_end)))
     return;
-  }
+  if (s->unroll_number > 4)
+    s->unroll_number = 4;
+  int unroll_number = s->unroll_number;
+  std::vector<rtx> labels(static_cast<size_t>(unroll_number));
+  for (rtx &label : labels)
+    label = gen_label_rtx();
 
+  emit_precondition_branches(s, labels, initial_value, final_value, increment, unsigned_count,
+                             inequality);
+
+  integration_map &map = s->map;
+  int nregs = max_reg_num();
+  init_reg_map(&map, nregs);
+  map.reset_equivalences(nregs);
+  global_const_equiv_map = map.const_equiv_map.data();
+  global_const_equiv_map_size = map.const_equiv_map_size;
+
+  rtx loop_start = s->loop_start, last_loop_insn = s->last_loop_insn;
+  if (s->last_code != JUMP_INSN)
+    std::abort();
+  for (int i = 1; i < unroll_number; i++) {
+    emit_label_after(labels[static_cast<size_t>(unroll_number - i)], insn_previous(loop_start));
+    start_next_copy(s);
+    rtx end = i == unroll_number - 1 ? last_loop_insn : insn_previous(last_loop_insn);
+    copy_loop_body(s->copy_start, end, &map, s->exit_label, false, unroll_naive, s->start_label,
+                   s->loop_end, loop_start, end);
+  }
+  emit_label_after(labels[0], insn_previous(loop_start));
+  s->insert_before = last_loop_insn;
+  s->copy_end = insn_previous(last_loop_insn);
+  s->kind = unroll_modulo;
+}
+
+// The copies of the loop body, with the registers that can be split.
+void copy_unrolled_bodies(loop_unrolling *s) {
+  integration_map &map = s->map;
+  rtx loop_start = s->loop_start, copy_start = s->copy_start;
+  unroll_kind kind = s->kind;
+  int unroll_number = s->unroll_number;
   int split = 0;
-  if (copy_start == loop_start && strength_reduce_p)
-    split = find_splittable_regs(kind, loop_start, loop_end, end_insert_before, unroll_number);
+  if (copy_start == loop_start && s->strength_reduce_p)
+    split =
+        find_splittable_regs(kind, loop_start, s->loop_end, s->end_insert_before, unroll_number);
 
   int nregs = max_reg_num();
   init_reg_map(&map, nregs);
@@ -1302,21 +1355,17 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
 
   // A biv whose copies work on a register of their own reads it in the
   // copies, and in the closing test that is not copied.
-  if (strength_reduce_p) {
+  if (s->strength_reduce_p) {
     for (biv_class *bl = loop_iv_list; bl; bl = bl->next)
       if (bl->bivs->src_reg != regno_reg_rtx[bl->regno])
         map.reg_table[static_cast<size_t>(bl->regno)] = bl->bivs->src_reg;
-    rtx test = insn_next(copy_end);
+    rtx test = insn_next(s->copy_end);
     if (kind == unroll_modulo && (get_code(test) == INSN || get_code(test) == JUMP_INSN))
       insn_pattern(test) = remap_split_bivs(copy_rtx(insn_pattern(test)));
   }
 
   for (int i = 0; i < unroll_number; i++) {
-    clear_copy_tables(&map);
-    for (int l = 0; l < max_labelno; l++)
-      if (local_label[static_cast<size_t>(l)])
-        map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
-    rename_local_regs(&map, local_regno);
+    start_next_copy(s);
     if (i == 0 && copy_start != loop_start) {
       rtx entry = insn_previous(copy_start);
       rtx old_label = insn_jump_target_label(entry);
@@ -1327,14 +1376,17 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       code_label_use_count(new_label)++;
       code_label_use_count(old_label)--;
     }
-    copy_loop_body(copy_start, copy_end, &map, exit_label, i == unroll_number - 1, kind,
-                   start_label, loop_end, insert_before, insert_before);
+    copy_loop_body(copy_start, s->copy_end, &map, s->exit_label, i == unroll_number - 1, kind,
+                   s->start_label, s->loop_end, s->insert_before, s->insert_before);
   }
+}
 
+// The original body goes, but for its start label.
+void delete_original_body(const loop_unrolling *s) {
   rtx safety_label = gen_label_rtx();
-  emit_label_after(safety_label, kind == unroll_completely ? last_loop_insn : copy_end);
-  for (rtx p = insn_next(copy_start); p != safety_label;) {
-    if (p == start_label)
+  emit_label_after(safety_label, s->kind == unroll_completely ? s->last_loop_insn : s->copy_end);
+  for (rtx p = insn_next(s->copy_start); p != safety_label;) {
+    if (p == s->start_label)
       p = insn_next(p);
     else
       p = delete_insn(p);
@@ -1342,9 +1394,57 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   if (insn_deleted(safety_label))
     std::abort();
   delete_insn(safety_label);
+}
 
-  if (exit_label)
-    emit_label_after(exit_label, loop_end);
+} // namespace
+
+void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
+                 int strength_reduce_p) {
+  loop_unrolling s{};
+  s.loop_end = loop_end;
+  s.loop_start = loop_start;
+  s.end_insert_before = end_insert_before;
+  s.insn_count = insn_count;
+  s.strength_reduce_p = strength_reduce_p;
+  if (!loop_unrollable(&s))
+    return;
+
+  // The iteration count; a loop that runs once loses its closing jump.
+  if (!strength_reduce_p)
+    loop_n_iterations = 0;
+  if (loop_n_iterations > 0)
+    say_int("Loop unrolling: %d iterations.\n", static_cast<int>(loop_n_iterations));
+
+  rtx last_loop_insn = s.last_loop_insn = prev_nonnote_insn(loop_end);
+
+  if (loop_n_iterations == 1) {
+    if (get_code(last_loop_insn) == BARRIER)
+      delete_insn(insn_previous(last_loop_insn));
+    else if (get_code(last_loop_insn) == JUMP_INSN)
+      delete_insn(last_loop_insn);
+    return;
+  }
+
+  // How, and what is copied where.
+  choose_unroll_number(&s);
+  if (!find_copy_bounds(&s))
+    return;
+  collect_loop_labels(&s);
+
+  // Preconditioning copies for a naive unrolling.
+  precondition_loop(&s);
+  if (s.kind == unroll_naive && !flag_unroll_all_loops) {
+    say("Unrolling failure: Naive unrolling not being done.\n");
+    clear_split_tables();
+    return;
+  }
+
+  // The copies, and the original body deleted.
+  copy_unrolled_bodies(&s);
+  delete_original_body(&s);
+
+  if (s.exit_label)
+    emit_label_after(s.exit_label, loop_end);
 
   global_const_equiv_map = nullptr;
   global_const_equiv_map_size = 0;

@@ -352,92 +352,166 @@ rtx find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels, int 
   return x;
 }
 
-void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *reload_reg_p) {
-  start_reload_insn(insn, replace, live_known, reload_reg_p);
-  n_memlocs = 0;
-  bool no_output_reloads = insn->code == JUMP_INSN || insn->code == CALL_INSN;
-  rtx body = insn_pattern(insn);
-  rtx_code body_code = body->code;
+namespace {
 
-  switch (body_code) {
+constexpr int no_best_price = recog_operand_limit + 300;
+
+// What the steps of find_reloads share about the insn being examined.
+struct insn_reload_state {
+  rtx insn;
+  int replace;
+  int ind_levels;
+  bool no_output_reloads;
+  rtx body;
+  rtx_code body_code;
+  int noperands;
+  int n_alternatives;
+  int insn_code_number;
+  // Per operand: a cursor into its constraint that advances alternative by
+  // alternative, and the full string.
+  const char *constraints[recog_operand_limit];
+  const char *constraints1[recog_operand_limit];
+  machine_mode operand_mode[recog_operand_limit];
+  operand_access modified[recog_operand_limit];
+  char operands_match[recog_operand_limit][recog_operand_limit];
+  int commutative;
+  rtx substed_operand[recog_operand_limit];
+  int address_reloaded[recog_operand_limit];
+  reload_type operand_type[recog_operand_limit];
+  reload_type address_type[recog_operand_limit];
+  reg_class preferred_class[recog_operand_limit];
+  int pref_or_nothing[recog_operand_limit];
+  // The alternative being priced.
+  int this_alternative[recog_operand_limit];
+  int this_alternative_win[recog_operand_limit];
+  int this_alternative_offmemok[recog_operand_limit];
+  int this_alternative_earlyclobber[recog_operand_limit];
+  int this_alternative_matches[recog_operand_limit];
+  // The cheapest alternative so far.
+  int goal_alternative[recog_operand_limit];
+  int goal_alternative_win[recog_operand_limit];
+  int goal_alternative_offmemok[recog_operand_limit];
+  int goal_alternative_earlyclobber[recog_operand_limit];
+  int goal_alternative_matches[recog_operand_limit];
+  int goal_alternative_matched[recog_operand_limit];
+  int goal_alternative_number;
+  int goal_alternative_swapped;
+  int goal_earlyclobber;
+  int best;
+  int swapped;
+  bool found_winner;
+  int operand_reloadnum[recog_operand_limit];
+};
+
+// The running price of one alternative.
+struct alternative_price {
+  int losers;
+  int bad;
+  int reject;
+  int this_earlyclobber;
+};
+
+// How one operand fares against the letters of one alternative.
+struct operand_fit {
+  const char *p;
+  int win;
+  int badop;
+  int winreg;
+  rtx operand;
+  int offset;
+  int force_reload;
+  int offmemok;
+  int constmemok;
+  int earlyclobber;
+};
+
+// Bodies without operands to reload, and moves between two hard registers
+// of the same class, need no reloads.
+bool pattern_needs_no_reloads(rtx body) {
+  switch (body->code) {
   case ASM_INPUT:
   case ADDR_VEC:
   case ADDR_DIFF_VEC:
   case USE:
   case CLOBBER:
-    return;
+    return true;
   default:
     break;
   }
-  if (body_code == SET && set_dest(body)->code == REG && set_src(body)->code == REG &&
+  if (body->code == SET && set_dest(body)->code == REG && set_src(body)->code == REG &&
       reg_number(set_dest(body)) < first_pseudo_register &&
       reg_number(set_src(body)) < first_pseudo_register) {
     int c1 = mips_regno_to_class[reg_number(set_dest(body))];
     int c2 = mips_regno_to_class[reg_number(set_src(body))];
     if (c1 == c2 && (c1 == GR_REGS || c1 == FP_REGS))
-      return;
+      return true;
   }
+  return false;
+}
 
-  const char *constraints[recog_operand_limit];
-  const char *constraints1[recog_operand_limit];
-  machine_mode operand_mode[recog_operand_limit];
-  int noperands;
-  int n_alternatives;
-  int insn_code_number;
-
+// Reads the operands, their constraints and modes from the asm statement or
+// the recognised pattern. False when there is nothing to reload or the asm
+// was given up.
+bool read_insn_operands(insn_reload_state *s) {
+  rtx insn = s->insn;
+  rtx body = s->body;
+  rtx_code body_code = s->body_code;
   int asm_ops = body_code == SET || body_code == PARALLEL || body_code == ASM_OPERANDS
                     ? asm_noperands(body)
                     : -1;
   if (asm_ops >= 0) {
     this_insn_is_asm = 1;
-    insn_code_number = -1;
+    s->insn_code_number = -1;
     if (asm_ops > recog_operand_limit)
       abort();
-    noperands = asm_ops;
-    decode_asm_operands(body, recog_operand, recog_operand_loc, constraints, operand_mode);
-    n_alternatives = 0;
-    if (noperands > 0) {
-      n_alternatives = n_occurrences(',', constraints[0]) + 1;
-      for (int i = 1; i < noperands; i++)
-        if (n_occurrences(',', constraints[i]) + 1 != n_alternatives) {
+    s->noperands = asm_ops;
+    decode_asm_operands(body, recog_operand, recog_operand_loc, s->constraints, s->operand_mode);
+    s->n_alternatives = 0;
+    if (s->noperands > 0) {
+      s->n_alternatives = n_occurrences(',', s->constraints[0]) + 1;
+      for (int i = 1; i < s->noperands; i++)
+        if (n_occurrences(',', s->constraints[i]) + 1 != s->n_alternatives) {
           give_up_on_asm(insn, "operand constraints differ in number of alternatives");
-          return;
+          return false;
         }
     }
   } else {
-    insn_code_number = recog_memoized(insn);
-    if (insn_code_number < 0)
+    s->insn_code_number = recog_memoized(insn);
+    if (s->insn_code_number < 0)
       fatal_insn_not_found(insn);
-    noperands = insn_n_operands[insn_code_number];
-    n_alternatives = insn_n_alternatives[insn_code_number];
-    if (n_alternatives == 0)
-      return;
+    s->noperands = insn_n_operands[s->insn_code_number];
+    s->n_alternatives = insn_n_alternatives[s->insn_code_number];
+    if (s->n_alternatives == 0)
+      return false;
     insn_extract(insn);
-    for (int i = 0; i < noperands; i++) {
-      constraints[i] = insn_operand_constraint[insn_code_number][i];
-      operand_mode[i] = insn_operand_mode[insn_code_number][i];
+    for (int i = 0; i < s->noperands; i++) {
+      s->constraints[i] = insn_operand_constraint[s->insn_code_number][i];
+      s->operand_mode[i] = insn_operand_mode[s->insn_code_number][i];
     }
   }
-  if (noperands <= 0)
-    return;
-  if (noperands > recog_operand_limit)
+  if (s->noperands <= 0)
+    return false;
+  if (s->noperands > recog_operand_limit)
     fatal_insn("internal error--too many operands:", insn);
-  reload_n_operands = noperands;
-  std::memcpy(constraints1, constraints, sizeof(const char *) * static_cast<size_t>(noperands));
+  reload_n_operands = s->noperands;
+  std::memcpy(s->constraints1, s->constraints,
+              sizeof(const char *) * static_cast<size_t>(s->noperands));
+  return true;
+}
 
-  operand_access modified[recog_operand_limit];
-  char operands_match[recog_operand_limit][recog_operand_limit];
-  std::memset(operands_match, 0, sizeof operands_match);
-  int commutative = -1;
-
+// Reads each operand's access ("=", "+"), the commutative pair ("%") and
+// which operands already match the ones their digits name.
+void scan_constraints(insn_reload_state *s) {
+  rtx insn = s->insn;
+  int noperands = s->noperands;
   for (int i = 0; i < noperands; i++) {
-    modified[i] = access_read;
-    for (const char *p = constraints[i]; *p;) {
+    s->modified[i] = access_read;
+    for (const char *p = s->constraints[i]; *p;) {
       int c = *p++;
       if (c == '=')
-        modified[i] = access_write;
+        s->modified[i] = access_write;
       else if (c == '+')
-        modified[i] = access_read_write;
+        s->modified[i] = access_read_write;
       else if (c == '%') {
         if (i == noperands - 1) {
           if (this_insn_is_asm)
@@ -445,13 +519,13 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           else
             abort();
         } else {
-          commutative = i;
+          s->commutative = i;
         }
       } else if (c >= '0' && c <= '9') {
         c -= '0';
         if (c >= noperands)
           continue;
-        operands_match[c][i] =
+        s->operands_match[c][i] =
             static_cast<char>(operands_match_p(recog_operand[c], recog_operand[i]));
         if (c == i) {
           if (this_insn_is_asm)
@@ -459,15 +533,16 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           else
             abort();
         }
+        int commutative = s->commutative;
         if (commutative >= 0) {
           if (c == commutative || c == commutative + 1) {
             int other = c + (c == commutative ? 1 : -1);
-            operands_match[other][i] =
+            s->operands_match[other][i] =
                 static_cast<char>(operands_match_p(recog_operand[other], recog_operand[i]));
           }
           if (i == commutative || i == commutative + 1) {
             int other = i + (i == commutative ? 1 : -1);
-            operands_match[c][other] =
+            s->operands_match[c][other] =
                 static_cast<char>(operands_match_p(recog_operand[c], recog_operand[other]));
           }
         }
@@ -478,496 +553,530 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
   // An operand that a set of the pattern stores into is written even when
   // its constraint lacks "=": reloading it as an input only would lose the
   // value the insn computes.
-  if (insn_code_number >= 0)
+  rtx body = s->body;
+  if (s->insn_code_number >= 0)
     for (int i = 0; i < noperands; i++) {
-      if (modified[i] != access_read)
+      if (s->modified[i] != access_read)
         continue;
-      if (body_code == SET && recog_operand_loc[i] == &set_dest(body))
-        modified[i] = access_write;
-      else if (body_code == PARALLEL)
+      if (s->body_code == SET && recog_operand_loc[i] == &set_dest(body))
+        s->modified[i] = access_write;
+      else if (s->body_code == PARALLEL)
         for (int k = 0; k < xveclen(body, 0); k++) {
           rtx elt = xvecexp(body, 0, k);
           if (elt->code == SET && recog_operand_loc[i] == &set_dest(elt))
-            modified[i] = access_write;
+            s->modified[i] = access_write;
         }
     }
+}
 
-  rtx set = single_set(insn);
-  rtx substed_operand[recog_operand_limit];
-  int address_reloaded[recog_operand_limit];
-  reload_type operand_type[recog_operand_limit];
-  reload_type address_type[recog_operand_limit];
-  reg_class preferred_class[recog_operand_limit];
-  int pref_or_nothing[recog_operand_limit];
-
-  for (int i = 0; i < noperands; i++) {
-    rtx_code code = recog_operand[i]->code;
-    address_reloaded[i] = 0;
-    operand_type[i] = modified[i] == access_read    ? RELOAD_FOR_INPUT
-                      : modified[i] == access_write ? RELOAD_FOR_OUTPUT
-                                                    : RELOAD_OTHER;
-    address_type[i] = modified[i] == access_read    ? RELOAD_FOR_INPUT_ADDRESS
-                      : modified[i] == access_write ? RELOAD_FOR_OUTPUT_ADDRESS
-                                                    : RELOAD_OTHER;
-    bool is_set_dest = set && &set_dest(set) == recog_operand_loc[i];
-    if (*constraints[i] == 0) {
-    } else if (constraints[i][0] == 'p') {
-      find_reloads_address(VOIDmode, nullptr, recog_operand[i], recog_operand_loc[i], i,
-                           operand_type[i], ind_levels);
-      recog_operand[i] = *recog_operand_loc[i];
-    } else if (code == MEM) {
-      if (find_reloads_address(recog_operand[i]->mode, recog_operand_loc[i],
-                               mem_address(recog_operand[i]), &mem_address(recog_operand[i]), i,
-                               address_type[i], ind_levels))
-        address_reloaded[i] = 1;
-      recog_operand[i] = *recog_operand_loc[i];
-    } else if (code == SUBREG) {
-      recog_operand[i] = *recog_operand_loc[i] =
-          find_reloads_toplev(recog_operand[i], i, address_type[i], ind_levels, is_set_dest);
-    } else if (code == PLUS) {
-      recog_operand[i] = *recog_operand_loc[i] =
-          find_reloads_toplev(recog_operand[i], i, address_type[i], ind_levels, 0);
-    } else if (code == REG) {
-      rtx reg = recog_operand[i];
-      int regno = reg_number(reg);
-      if (equiv_constant(regno) && !is_set_dest)
-        recog_operand[i] = equiv_constant(regno);
-      if (equiv_address(regno)) {
-        rtx address = eliminated_equiv_address(regno);
-        if (modified[i] != access_read) {
-          rtx clobber = emit_insn_after(gen_rtx(CLOBBER, VOIDmode, reg), insn);
-          put_mode(clobber, DImode);
-        }
-        rtx mem = gen_rtx(MEM, reg->mode, address);
-        set_mem_readonly(mem, reg_unchanging(regno_reg_rtx[regno]));
-        *recog_operand_loc[i] = recog_operand[i] = mem;
-        find_reloads_address(mem->mode, recog_operand_loc[i], mem_address(mem), &mem_address(mem),
-                             i, address_type[i], ind_levels);
-        recog_operand[i] = *recog_operand_loc[i];
+// Gives operand i its reload types, reloads the addresses inside it and
+// puts register equivalents in its place.
+void prepare_operand(insn_reload_state *s, rtx set, int i) {
+  int ind_levels = s->ind_levels;
+  rtx_code code = recog_operand[i]->code;
+  s->address_reloaded[i] = 0;
+  s->operand_type[i] = s->modified[i] == access_read    ? RELOAD_FOR_INPUT
+                       : s->modified[i] == access_write ? RELOAD_FOR_OUTPUT
+                                                        : RELOAD_OTHER;
+  s->address_type[i] = s->modified[i] == access_read    ? RELOAD_FOR_INPUT_ADDRESS
+                       : s->modified[i] == access_write ? RELOAD_FOR_OUTPUT_ADDRESS
+                                                        : RELOAD_OTHER;
+  bool is_set_dest = set && &set_dest(set) == recog_operand_loc[i];
+  if (*s->constraints[i] == 0) {
+  } else if (s->constraints[i][0] == 'p') {
+    find_reloads_address(VOIDmode, nullptr, recog_operand[i], recog_operand_loc[i], i,
+                         s->operand_type[i], ind_levels);
+    recog_operand[i] = *recog_operand_loc[i];
+  } else if (code == MEM) {
+    if (find_reloads_address(recog_operand[i]->mode, recog_operand_loc[i],
+                             mem_address(recog_operand[i]), &mem_address(recog_operand[i]), i,
+                             s->address_type[i], ind_levels))
+      s->address_reloaded[i] = 1;
+    recog_operand[i] = *recog_operand_loc[i];
+  } else if (code == SUBREG) {
+    recog_operand[i] = *recog_operand_loc[i] =
+        find_reloads_toplev(recog_operand[i], i, s->address_type[i], ind_levels, is_set_dest);
+  } else if (code == PLUS) {
+    recog_operand[i] = *recog_operand_loc[i] =
+        find_reloads_toplev(recog_operand[i], i, s->address_type[i], ind_levels, 0);
+  } else if (code == REG) {
+    rtx reg = recog_operand[i];
+    int regno = reg_number(reg);
+    if (equiv_constant(regno) && !is_set_dest)
+      recog_operand[i] = equiv_constant(regno);
+    if (equiv_address(regno)) {
+      rtx address = eliminated_equiv_address(regno);
+      if (s->modified[i] != access_read) {
+        rtx clobber = emit_insn_after(gen_rtx(CLOBBER, VOIDmode, reg), s->insn);
+        put_mode(clobber, DImode);
       }
-    }
-    substed_operand[i] = recog_operand[i];
-    if (pseudo_reg_p(recog_operand[i])) {
-      preferred_class[i] = reg_preferred_class(reg_number(recog_operand[i]));
-      pref_or_nothing[i] = reg_alternate_class(reg_number(recog_operand[i])) == NO_REGS;
-    } else {
-      preferred_class[i] = NO_REGS;
-      pref_or_nothing[i] = 0;
+      rtx mem = gen_rtx(MEM, reg->mode, address);
+      set_mem_readonly(mem, reg_unchanging(regno_reg_rtx[regno]));
+      *recog_operand_loc[i] = recog_operand[i] = mem;
+      find_reloads_address(mem->mode, recog_operand_loc[i], mem_address(mem), &mem_address(mem), i,
+                           s->address_type[i], ind_levels);
+      recog_operand[i] = *recog_operand_loc[i];
     }
   }
-  if (set && noperands >= 2 && recog_operand[0] == set_dest(set) &&
+  s->substed_operand[i] = recog_operand[i];
+  if (pseudo_reg_p(recog_operand[i])) {
+    s->preferred_class[i] = reg_preferred_class(reg_number(recog_operand[i]));
+    s->pref_or_nothing[i] = reg_alternate_class(reg_number(recog_operand[i])) == NO_REGS;
+  } else {
+    s->preferred_class[i] = NO_REGS;
+    s->pref_or_nothing[i] = 0;
+  }
+}
+
+// Prepares every operand; the two sides of a single move share one
+// preferred class.
+void prepare_operands(insn_reload_state *s) {
+  rtx set = single_set(s->insn);
+  for (int i = 0; i < s->noperands; i++)
+    prepare_operand(s, set, i);
+  if (set && s->noperands >= 2 && recog_operand[0] == set_dest(set) &&
       recog_operand[1] == set_src(set)) {
-    preferred_class[0] = preferred_class[1] =
-        static_cast<reg_class>(reg_class_subunion[preferred_class[0]][preferred_class[1]]);
-    pref_or_nothing[0] |= pref_or_nothing[1];
-    pref_or_nothing[1] |= pref_or_nothing[0];
+    s->preferred_class[0] = s->preferred_class[1] =
+        static_cast<reg_class>(reg_class_subunion[s->preferred_class[0]][s->preferred_class[1]]);
+    s->pref_or_nothing[0] |= s->pref_or_nothing[1];
+    s->pref_or_nothing[1] |= s->pref_or_nothing[0];
+  }
+}
+
+// Strips the subregs around the operand, summing their word numbers, and
+// marks it to be reloaded whole when the inner rtx cannot be used in place.
+void strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f) {
+  while (f->operand->code == SUBREG) {
+    f->offset += subreg_word(f->operand);
+    f->operand = subreg_reg(f->operand);
+    rtx operand = f->operand;
+    int offset = f->offset;
+    machine_mode om = s->operand_mode[i];
+    if (constant_p(operand) || operand->code == PLUS ||
+        ((operand->code == MEM || pseudo_reg_p(operand)) && get_mode_size(operand->mode) < 8 &&
+         get_mode_size(operand->mode) < get_mode_size(om)) ||
+        (operand->code == MEM && bytes_big_endian()) ||
+        (operand->code == REG && reg_number(operand) < first_pseudo_register &&
+         ((get_mode_size(om) <= units_per_word() &&
+           get_mode_size(operand->mode) > units_per_word() &&
+           get_mode_size(operand->mode) / units_per_word() !=
+               hard_reg_count_for_mode(reg_number(operand), operand->mode)) ||
+          reg_number(operand) + offset >= mips_hard_regs ||
+          !mips_hard_regno_mode_ok[om][reg_number(operand) + offset])))
+      f->force_reload = 1;
+  }
+}
+
+// A digit letter: operand i must be the same place as the earlier operand m.
+void fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int m,
+                          operand_fit *f) {
+  int commutative = s->commutative;
+  s->this_alternative_matches[i] = m;
+  int mc = m, mi = i;
+  if (s->swapped && (m != commutative || i != commutative + 1)) {
+    if (m == commutative || m == commutative + 1)
+      mc = 2 * commutative + 1 - m;
+    if (i == commutative || i == commutative + 1)
+      mi = 2 * commutative + 1 - i;
+  }
+  if (s->operands_match[mc][mi]) {
+    f->win = s->this_alternative_win[m];
+  } else {
+    if (s->this_alternative_win[m])
+      a->losers++;
+    s->this_alternative_win[m] = 0;
+    if (s->this_alternative[m] == NO_REGS)
+      a->bad = 1;
+    if (find_dummy_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i],
+                          recog_operand_loc[m], s->operand_mode[i], s->operand_mode[m],
+                          static_cast<reg_class>(s->this_alternative[m]), -1))
+      a->losers--;
+  }
+  f->badop = 0;
+  s->this_alternative[i] = s->this_alternative[m];
+  if (!f->win || f->force_reload)
+    for (int j = 0; j < i; j++)
+      if (s->this_alternative_matches[j] == s->this_alternative_matches[i])
+        f->badop = 1;
+}
+
+// Reads operand i's letters up to the next "," and notes whether the
+// operand fits them as it is and which register class it would need.
+void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i, operand_fit *f) {
+  int ind_levels = s->ind_levels;
+  rtx operand = f->operand;
+  const char *p = f->p;
+  int c;
+  while (*p && (c = *p++) != ',') {
+    switch (c) {
+    case '=':
+    case '+':
+    case '*':
+      break;
+    case '%':
+      if (i != s->noperands - 1)
+        s->commutative = i;
+      break;
+    case '?':
+      a->reject += 3;
+      break;
+    case '!':
+      a->reject = 300;
+      break;
+    case '#':
+      while (*p && *p != ',')
+        p++;
+      break;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4': {
+      int m = c - '0';
+      if (m >= s->noperands)
+        break;
+      fit_matching_operand(s, a, i, m, f);
+      break;
+    }
+    case 'p':
+      s->this_alternative[i] = GR_REGS;
+      f->win = 1;
+      break;
+    case 'm':
+      if (f->force_reload)
+        break;
+      if (operand->code == MEM || unallocated_pseudo_p(operand))
+        f->win = 1;
+      if (constant_p(operand))
+        f->badop = 0;
+      f->constmemok = 1;
+      break;
+    case '<':
+      if (operand->code == MEM && !s->address_reloaded[i] &&
+          (mem_address(operand)->code == PRE_DEC || mem_address(operand)->code == POST_DEC))
+        f->win = 1;
+      break;
+    case '>':
+      if (operand->code == MEM && !s->address_reloaded[i] &&
+          (mem_address(operand)->code == PRE_INC || mem_address(operand)->code == POST_INC))
+        f->win = 1;
+      break;
+    case 'V':
+      if (f->force_reload)
+        break;
+      if (operand->code == MEM &&
+          !(ind_levels ? offsettable_memref_p(operand) : offsettable_nonstrict_memref_p(operand)) &&
+          !(mem_address(operand)->code == REG &&
+            (ind_levels == 0 || equiv_address(reg_number(mem_address(operand))))))
+        f->win = 1;
+      break;
+    case 'o':
+      if (f->force_reload)
+        break;
+      if ((operand->code == MEM && (ind_levels ? offsettable_memref_p(operand)
+                                               : offsettable_nonstrict_memref_p(operand))) ||
+          (operand->code == MEM && s->address_reloaded[i] && autoinc_p(mem_address(operand))) ||
+          (operand->code == MEM && mem_address(operand)->code == REG &&
+           (ind_levels == 0 || equiv_address(reg_number(mem_address(operand))))) ||
+          (unallocated_pseudo_p(operand) &&
+           ((equiv_mem(reg_number(operand)) &&
+             offsettable_memref_p(equiv_mem(reg_number(operand)))) ||
+            equiv_address(reg_number(operand)))))
+        f->win = 1;
+      if (constant_p(operand) || operand->code == MEM)
+        f->badop = 0;
+      f->constmemok = 1;
+      f->offmemok = 1;
+      break;
+    case '&':
+      f->earlyclobber = 1;
+      a->this_earlyclobber = 1;
+      break;
+    case 'E':
+    case 'F':
+      if (operand->code == CONST_DOUBLE)
+        f->win = 1;
+      break;
+    case 'G':
+      if (operand->code == CONST_DOUBLE && operand == const_tiny_rtx[0][operand->mode])
+        f->win = 1;
+      break;
+    case 'H':
+      break;
+    case 's':
+      if (operand->code == CONST_INT ||
+          (operand->code == CONST_DOUBLE && operand->mode == VOIDmode))
+        break;
+      [[fallthrough]];
+    case 'i':
+      if (constant_p(operand) && pic_legitimate_p(operand))
+        f->win = 1;
+      break;
+    case 'n':
+      if (operand->code == CONST_INT ||
+          (operand->code == CONST_DOUBLE && operand->mode == VOIDmode))
+        f->win = 1;
+      break;
+    case 'I':
+    case 'J':
+    case 'K':
+    case 'L':
+    case 'M':
+    case 'N':
+    case 'O':
+    case 'P':
+      if (operand->code == CONST_INT &&
+          const_ok_for_letter(static_cast<int32_t>(intval(operand)), static_cast<char>(c)))
+        f->win = 1;
+      break;
+    case 'X':
+      f->win = 1;
+      break;
+    case 'Q':
+      if (operand->code == MEM && !simple_memory_operand(operand, operand->mode))
+        f->win = 1;
+      break;
+    case 'R':
+      if (operand->code == MEM && simple_memory_operand(operand, operand->mode))
+        f->win = 1;
+      break;
+    case 'S':
+    case 'T':
+    case 'U':
+      break;
+    case 'g':
+      if (!f->force_reload && operand->code != PLUS && operand->code != SCRATCH &&
+          (!constant_p(operand) || pic_legitimate_p(operand)) &&
+          (operand->code != REG || unallocated_pseudo_p(operand)))
+        f->win = 1;
+      [[fallthrough]];
+    case 'r':
+      s->this_alternative[i] = reg_class_subunion[s->this_alternative[i]][GR_REGS];
+      goto reg;
+    default:
+      s->this_alternative[i] =
+          reg_class_subunion[s->this_alternative[i]]
+                            [mips_char_to_class[static_cast<unsigned char>(c)]];
+    reg:
+      if (operand->mode == BLKmode)
+        break;
+      f->winreg = 1;
+      if (operand->code == REG &&
+          reg_fits_class_p(operand, static_cast<reg_class>(s->this_alternative[i]), f->offset,
+                           recog_operand[i]->mode))
+        f->win = 1;
+      break;
+    }
+  }
+  f->p = p;
+}
+
+// Counts what operand i costs the alternative when it does not fit as it
+// is, and steers its class towards the operand's preferred class.
+void price_operand(insn_reload_state *s, alternative_price *a, int i, operand_fit *f) {
+  rtx operand = f->operand;
+  if (f->winreg && s->this_alternative[i] != NO_REGS)
+    f->badop = 0;
+  s->this_alternative_earlyclobber[i] = f->earlyclobber;
+  if (f->win && !f->force_reload) {
+    s->this_alternative_win[i] = 1;
+  } else {
+    int const_to_mem = 0;
+    s->this_alternative_offmemok[i] = f->offmemok;
+    a->losers++;
+    if (f->badop)
+      a->bad = 1;
+    if (operand->code == REG && s->this_alternative[i] == NO_REGS &&
+        s->this_alternative_matches[i] < 0)
+      a->bad = 1;
+    if (operand->code != SCRATCH && s->modified[i] != access_read && s->no_output_reloads &&
+        !find_reg_note(s->insn, REG_UNUSED, operand))
+      a->bad = 1;
+    if (constant_p(operand) && operand->code != HIGH && s->this_alternative[i] == NO_REGS &&
+        s->operand_mode[i] != VOIDmode)
+      const_to_mem = 1;
+    if (!pseudo_reg_p(operand) && operand->code != SCRATCH && !(const_to_mem && f->constmemok))
+      a->reject++;
   }
 
-  // The alternatives.
-  int this_alternative[recog_operand_limit];
-  int this_alternative_win[recog_operand_limit];
-  int this_alternative_offmemok[recog_operand_limit];
-  int this_alternative_earlyclobber[recog_operand_limit];
-  int this_alternative_matches[recog_operand_limit];
-  int goal_alternative[recog_operand_limit];
-  int goal_alternative_win[recog_operand_limit];
-  int goal_alternative_offmemok[recog_operand_limit];
-  int goal_alternative_earlyclobber[recog_operand_limit];
-  int goal_alternative_matches[recog_operand_limit];
-  int goal_alternative_matched[recog_operand_limit];
-  int goal_alternative_number = 0;
-  int goal_alternative_swapped = 0;
-  int goal_earlyclobber = 0;
-  constexpr int no_best = recog_operand_limit + 300;
-  int best = no_best;
-  int swapped = 0;
-  bool found_winner = false;
-
-  for (;;) {
-    for (int alt = 0; alt < n_alternatives && !found_winner; alt++) {
-      int losers = 0;
-      int bad = 0;
-      int reject = 0;
-      int this_earlyclobber = 0;
-      for (int i = 0; i < noperands; i++) {
-        const char *p = constraints[i];
-        int win = 0;
-        int badop = 1;
-        int winreg = 0;
-        rtx operand = recog_operand[i];
-        int offset = 0;
-        int force_reload = 0;
-        int offmemok = 0;
-        int constmemok = 0;
-        int earlyclobber = 0;
-
-        while (operand->code == SUBREG) {
-          offset += subreg_word(operand);
-          operand = subreg_reg(operand);
-          machine_mode om = operand_mode[i];
-          if (constant_p(operand) || operand->code == PLUS ||
-              ((operand->code == MEM || pseudo_reg_p(operand)) &&
-               get_mode_size(operand->mode) < 8 &&
-               get_mode_size(operand->mode) < get_mode_size(om)) ||
-              (operand->code == MEM && bytes_big_endian()) ||
-              (operand->code == REG && reg_number(operand) < first_pseudo_register &&
-               ((get_mode_size(om) <= units_per_word() &&
-                 get_mode_size(operand->mode) > units_per_word() &&
-                 get_mode_size(operand->mode) / units_per_word() !=
-                     hard_reg_count_for_mode(reg_number(operand), operand->mode)) ||
-                reg_number(operand) + offset >= mips_hard_regs ||
-                !mips_hard_regno_mode_ok[om][reg_number(operand) + offset])))
-            force_reload = 1;
-        }
-
-        this_alternative[i] = NO_REGS;
-        this_alternative_win[i] = 0;
-        this_alternative_offmemok[i] = 0;
-        this_alternative_earlyclobber[i] = 0;
-        this_alternative_matches[i] = -1;
-
-        if (*p == 0 || *p == ',') {
-          win = 1;
-          badop = 0;
-        }
-
-        int c;
-        while (*p && (c = *p++) != ',') {
-          switch (c) {
-          case '=':
-          case '+':
-          case '*':
-            break;
-          case '%':
-            if (i != noperands - 1)
-              commutative = i;
-            break;
-          case '?':
-            reject += 3;
-            break;
-          case '!':
-            reject = 300;
-            break;
-          case '#':
-            while (*p && *p != ',')
-              p++;
-            break;
-          case '0':
-          case '1':
-          case '2':
-          case '3':
-          case '4': {
-            int m = c - '0';
-            if (m >= noperands)
-              break;
-            this_alternative_matches[i] = m;
-            int mc = m, mi = i;
-            if (swapped && (m != commutative || i != commutative + 1)) {
-              if (m == commutative || m == commutative + 1)
-                mc = 2 * commutative + 1 - m;
-              if (i == commutative || i == commutative + 1)
-                mi = 2 * commutative + 1 - i;
-            }
-            if (operands_match[mc][mi]) {
-              win = this_alternative_win[m];
-            } else {
-              if (this_alternative_win[m])
-                losers++;
-              this_alternative_win[m] = 0;
-              if (this_alternative[m] == NO_REGS)
-                bad = 1;
-              if (find_dummy_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i],
-                                    recog_operand_loc[m], operand_mode[i], operand_mode[m],
-                                    static_cast<reg_class>(this_alternative[m]), -1))
-                losers--;
-            }
-            badop = 0;
-            this_alternative[i] = this_alternative[m];
-            if (!win || force_reload)
-              for (int j = 0; j < i; j++)
-                if (this_alternative_matches[j] == this_alternative_matches[i])
-                  badop = 1;
-            break;
-          }
-          case 'p':
-            this_alternative[i] = GR_REGS;
-            win = 1;
-            break;
-          case 'm':
-            if (force_reload)
-              break;
-            if (operand->code == MEM || unallocated_pseudo_p(operand))
-              win = 1;
-            if (constant_p(operand))
-              badop = 0;
-            constmemok = 1;
-            break;
-          case '<':
-            if (operand->code == MEM && !address_reloaded[i] &&
-                (mem_address(operand)->code == PRE_DEC || mem_address(operand)->code == POST_DEC))
-              win = 1;
-            break;
-          case '>':
-            if (operand->code == MEM && !address_reloaded[i] &&
-                (mem_address(operand)->code == PRE_INC || mem_address(operand)->code == POST_INC))
-              win = 1;
-            break;
-          case 'V':
-            if (force_reload)
-              break;
-            if (operand->code == MEM &&
-                !(ind_levels ? offsettable_memref_p(operand)
-                             : offsettable_nonstrict_memref_p(operand)) &&
-                !(mem_address(operand)->code == REG &&
-                  (ind_levels == 0 || equiv_address(reg_number(mem_address(operand))))))
-              win = 1;
-            break;
-          case 'o':
-            if (force_reload)
-              break;
-            if ((operand->code == MEM && (ind_levels ? offsettable_memref_p(operand)
-                                                     : offsettable_nonstrict_memref_p(operand))) ||
-                (operand->code == MEM && address_reloaded[i] && autoinc_p(mem_address(operand))) ||
-                (operand->code == MEM && mem_address(operand)->code == REG &&
-                 (ind_levels == 0 || equiv_address(reg_number(mem_address(operand))))) ||
-                (unallocated_pseudo_p(operand) &&
-                 ((equiv_mem(reg_number(operand)) &&
-                   offsettable_memref_p(equiv_mem(reg_number(operand)))) ||
-                  equiv_address(reg_number(operand)))))
-              win = 1;
-            if (constant_p(operand) || operand->code == MEM)
-              badop = 0;
-            constmemok = 1;
-            offmemok = 1;
-            break;
-          case '&':
-            earlyclobber = 1;
-            this_earlyclobber = 1;
-            break;
-          case 'E':
-          case 'F':
-            if (operand->code == CONST_DOUBLE)
-              win = 1;
-            break;
-          case 'G':
-            if (operand->code == CONST_DOUBLE && operand == const_tiny_rtx[0][operand->mode])
-              win = 1;
-            break;
-          case 'H':
-            break;
-          case 's':
-            if (operand->code == CONST_INT ||
-                (operand->code == CONST_DOUBLE && operand->mode == VOIDmode))
-              break;
-            [[fallthrough]];
-          case 'i':
-            if (constant_p(operand) && pic_legitimate_p(operand))
-              win = 1;
-            break;
-          case 'n':
-            if (operand->code == CONST_INT ||
-                (operand->code == CONST_DOUBLE && operand->mode == VOIDmode))
-              win = 1;
-            break;
-          case 'I':
-          case 'J':
-          case 'K':
-          case 'L':
-          case 'M':
-          case 'N':
-          case 'O':
-          case 'P':
-            if (operand->code == CONST_INT &&
-                const_ok_for_letter(static_cast<int32_t>(intval(operand)), static_cast<char>(c)))
-              win = 1;
-            break;
-          case 'X':
-            win = 1;
-            break;
-          case 'Q':
-            if (operand->code == MEM && !simple_memory_operand(operand, operand->mode))
-              win = 1;
-            break;
-          case 'R':
-            if (operand->code == MEM && simple_memory_operand(operand, operand->mode))
-              win = 1;
-            break;
-          case 'S':
-          case 'T':
-          case 'U':
-            break;
-          case 'g':
-            if (!force_reload && operand->code != PLUS && operand->code != SCRATCH &&
-                (!constant_p(operand) || pic_legitimate_p(operand)) &&
-                (operand->code != REG || unallocated_pseudo_p(operand)))
-              win = 1;
-            [[fallthrough]];
-          case 'r':
-            this_alternative[i] = reg_class_subunion[this_alternative[i]][GR_REGS];
-            goto reg;
-          default:
-            this_alternative[i] =
-                reg_class_subunion[this_alternative[i]]
-                                  [mips_char_to_class[static_cast<unsigned char>(c)]];
-          reg:
-            if (operand->mode == BLKmode)
-              break;
-            winreg = 1;
-            if (operand->code == REG &&
-                reg_fits_class_p(operand, static_cast<reg_class>(this_alternative[i]), offset,
-                                 recog_operand[i]->mode))
-              win = 1;
-            break;
-          }
-        }
-        constraints[i] = p;
-
-        if (winreg && this_alternative[i] != NO_REGS)
-          badop = 0;
-        this_alternative_earlyclobber[i] = earlyclobber;
-        if (win && !force_reload) {
-          this_alternative_win[i] = 1;
-        } else {
-          int const_to_mem = 0;
-          this_alternative_offmemok[i] = offmemok;
-          losers++;
-          if (badop)
-            bad = 1;
-          if (operand->code == REG && this_alternative[i] == NO_REGS &&
-              this_alternative_matches[i] < 0)
-            bad = 1;
-          if (operand->code != SCRATCH && modified[i] != access_read && no_output_reloads &&
-              !find_reg_note(insn, REG_UNUSED, operand))
-            bad = 1;
-          if (constant_p(operand) && operand->code != HIGH && this_alternative[i] == NO_REGS &&
-              operand_mode[i] != VOIDmode)
-            const_to_mem = 1;
-          if (!pseudo_reg_p(operand) && operand->code != SCRATCH && !(const_to_mem && constmemok))
-            reject++;
-        }
-
-        if (!win && this_alternative[i] != NO_REGS &&
-            get_mode_size(operand_mode[i]) <= units_per_word() &&
-            reg_class_size[preferred_class[i]] > 1) {
-          if (!reg_class_subset_p(this_alternative[i], preferred_class[i])) {
-            if (reg_class_subset_p(preferred_class[i], this_alternative[i]))
-              this_alternative[i] = preferred_class[i];
-            else
-              reject += 1 + pref_or_nothing[i];
-          }
-        }
-      }
-
-      // Early-clobbered outputs that would disturb another operand.
-      for (int i = 0; i < noperands; i++) {
-        if (!this_alternative_earlyclobber[i] || !this_alternative_win[i])
-          continue;
-        decomposition early_data = decompose(recog_operand[i]);
-        if (modified[i] == access_read) {
-          if (this_insn_is_asm)
-            warning_for_asm(insn, "`&' constraint used with input operand");
-          else
-            abort();
-          continue;
-        }
-        if (this_alternative[i] == NO_REGS) {
-          this_alternative_earlyclobber[i] = 0;
-          if (this_insn_is_asm)
-            error_for_asm(insn, "`&' constraint used with no register class");
-          else
-            abort();
-        }
-        int j;
-        for (j = 0; j < noperands; j++)
-          if ((recog_operand[j]->code == MEM || modified[j] != access_write) && j != i &&
-              *constraints1[j] != 0 &&
-              !(this_alternative_matches[j] == i &&
-                rtx_equal_p(recog_operand[i], recog_operand[j])) &&
-              !immune_p(recog_operand[j], recog_operand[i], early_data)) {
-            if (reg_class_size[this_alternative[i]] == 1 &&
-                (recog_operand[j]->code == REG || recog_operand[j]->code == SUBREG)) {
-              losers++;
-              this_alternative_win[j] = 0;
-            } else {
-              break;
-            }
-          }
-        if (j != noperands) {
-          losers++;
-          this_alternative_win[i] = 0;
-          for (j = 0; j < noperands; j++)
-            if (this_alternative_matches[j] == i && this_alternative_win[j]) {
-              this_alternative_win[j] = 0;
-              losers++;
-            }
-        }
-      }
-
-      if (losers == 0) {
-        if (commutative >= 0) {
-          recog_operand[commutative] = substed_operand[commutative];
-          recog_operand[commutative + 1] = substed_operand[commutative + 1];
-        }
-        for (int i = 0; i < noperands; i++) {
-          goal_alternative_win[i] = 1;
-          goal_alternative[i] = this_alternative[i];
-          goal_alternative_offmemok[i] = this_alternative_offmemok[i];
-          goal_alternative_matches[i] = this_alternative_matches[i];
-          goal_alternative_earlyclobber[i] = this_alternative_earlyclobber[i];
-        }
-        goal_alternative_number = alt;
-        goal_alternative_swapped = swapped;
-        goal_earlyclobber = this_earlyclobber;
-        found_winner = true;
-        break;
-      }
-
-      int price = losers * 3 + reject;
-      if (!bad && best > price) {
-        for (int i = 0; i < noperands; i++) {
-          goal_alternative[i] = this_alternative[i];
-          goal_alternative_win[i] = this_alternative_win[i];
-          goal_alternative_offmemok[i] = this_alternative_offmemok[i];
-          goal_alternative_matches[i] = this_alternative_matches[i];
-          goal_alternative_earlyclobber[i] = this_alternative_earlyclobber[i];
-        }
-        goal_alternative_swapped = swapped;
-        best = price;
-        goal_alternative_number = alt;
-        goal_earlyclobber = this_earlyclobber;
-      }
+  if (!f->win && s->this_alternative[i] != NO_REGS &&
+      get_mode_size(s->operand_mode[i]) <= units_per_word() &&
+      reg_class_size[s->preferred_class[i]] > 1) {
+    if (!reg_class_subset_p(s->this_alternative[i], s->preferred_class[i])) {
+      if (reg_class_subset_p(s->preferred_class[i], s->this_alternative[i]))
+        s->this_alternative[i] = s->preferred_class[i];
+      else
+        a->reject += 1 + s->pref_or_nothing[i];
     }
-    if (found_winner || commutative < 0)
-      break;
-    swapped = !swapped;
-    if (swapped) {
-      recog_operand[commutative] = substed_operand[commutative + 1];
-      recog_operand[commutative + 1] = substed_operand[commutative];
-      std::swap(preferred_class[commutative], preferred_class[commutative + 1]);
-      std::swap(pref_or_nothing[commutative], pref_or_nothing[commutative + 1]);
-      std::memcpy(constraints, constraints1, sizeof(const char *) * static_cast<size_t>(noperands));
+  }
+}
+
+// Lays operand i against the current alternative of its constraint.
+void fit_operand(insn_reload_state *s, alternative_price *a, int i) {
+  operand_fit f{};
+  f.p = s->constraints[i];
+  f.win = 0;
+  f.badop = 1;
+  f.operand = recog_operand[i];
+  strip_operand_subregs(s, i, &f);
+
+  s->this_alternative[i] = NO_REGS;
+  s->this_alternative_win[i] = 0;
+  s->this_alternative_offmemok[i] = 0;
+  s->this_alternative_earlyclobber[i] = 0;
+  s->this_alternative_matches[i] = -1;
+
+  if (*f.p == 0 || *f.p == ',') {
+    f.win = 1;
+    f.badop = 0;
+  }
+  apply_constraint_letters(s, a, i, &f);
+  s->constraints[i] = f.p;
+  price_operand(s, a, i, &f);
+}
+
+// An early-clobbered output that wins must not share a place with another
+// operand it would disturb; when it does, one of the two loses.
+void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
+  rtx insn = s->insn;
+  int noperands = s->noperands;
+  for (int i = 0; i < noperands; i++) {
+    if (!s->this_alternative_earlyclobber[i] || !s->this_alternative_win[i])
+      continue;
+    decomposition early_data = decompose(recog_operand[i]);
+    if (s->modified[i] == access_read) {
+      if (this_insn_is_asm)
+        warning_for_asm(insn, "`&' constraint used with input operand");
+      else
+        abort();
       continue;
     }
-    recog_operand[commutative] = substed_operand[commutative];
-    recog_operand[commutative + 1] = substed_operand[commutative + 1];
+    if (s->this_alternative[i] == NO_REGS) {
+      s->this_alternative_earlyclobber[i] = 0;
+      if (this_insn_is_asm)
+        error_for_asm(insn, "`&' constraint used with no register class");
+      else
+        abort();
+    }
+    int j;
+    for (j = 0; j < noperands; j++)
+      if ((recog_operand[j]->code == MEM || s->modified[j] != access_write) && j != i &&
+          *s->constraints1[j] != 0 &&
+          !(s->this_alternative_matches[j] == i &&
+            rtx_equal_p(recog_operand[i], recog_operand[j])) &&
+          !immune_p(recog_operand[j], recog_operand[i], early_data)) {
+        if (reg_class_size[s->this_alternative[i]] == 1 &&
+            (recog_operand[j]->code == REG || recog_operand[j]->code == SUBREG)) {
+          a->losers++;
+          s->this_alternative_win[j] = 0;
+        } else {
+          break;
+        }
+      }
+    if (j != noperands) {
+      a->losers++;
+      s->this_alternative_win[i] = 0;
+      for (j = 0; j < noperands; j++)
+        if (s->this_alternative_matches[j] == i && s->this_alternative_win[j]) {
+          s->this_alternative_win[j] = 0;
+          a->losers++;
+        }
+    }
+  }
+}
+
+// An alternative without losers is taken at once, every operand winning.
+void take_winning_alternative(insn_reload_state *s, const alternative_price *a, int alt) {
+  int commutative = s->commutative;
+  if (commutative >= 0) {
+    recog_operand[commutative] = s->substed_operand[commutative];
+    recog_operand[commutative + 1] = s->substed_operand[commutative + 1];
+  }
+  for (int i = 0; i < s->noperands; i++) {
+    s->goal_alternative_win[i] = 1;
+    s->goal_alternative[i] = s->this_alternative[i];
+    s->goal_alternative_offmemok[i] = s->this_alternative_offmemok[i];
+    s->goal_alternative_matches[i] = s->this_alternative_matches[i];
+    s->goal_alternative_earlyclobber[i] = s->this_alternative_earlyclobber[i];
+  }
+  s->goal_alternative_number = alt;
+  s->goal_alternative_swapped = s->swapped;
+  s->goal_earlyclobber = a->this_earlyclobber;
+  s->found_winner = true;
+}
+
+// A usable alternative strictly cheaper than the best so far becomes the
+// goal; ties keep the earlier one.
+void keep_if_cheapest(insn_reload_state *s, const alternative_price *a, int alt) {
+  int price = a->losers * 3 + a->reject;
+  if (!a->bad && s->best > price) {
+    for (int i = 0; i < s->noperands; i++) {
+      s->goal_alternative[i] = s->this_alternative[i];
+      s->goal_alternative_win[i] = s->this_alternative_win[i];
+      s->goal_alternative_offmemok[i] = s->this_alternative_offmemok[i];
+      s->goal_alternative_matches[i] = s->this_alternative_matches[i];
+      s->goal_alternative_earlyclobber[i] = s->this_alternative_earlyclobber[i];
+    }
+    s->goal_alternative_swapped = s->swapped;
+    s->best = price;
+    s->goal_alternative_number = alt;
+    s->goal_earlyclobber = a->this_earlyclobber;
+  }
+}
+
+// Prices every alternative in turn, with the commutative pair as it now is.
+void try_alternatives(insn_reload_state *s) {
+  for (int alt = 0; alt < s->n_alternatives && !s->found_winner; alt++) {
+    alternative_price a{0, 0, 0, 0};
+    for (int i = 0; i < s->noperands; i++)
+      fit_operand(s, &a, i);
+    check_earlyclobbers(s, &a);
+    if (a.losers == 0) {
+      take_winning_alternative(s, &a, alt);
+      break;
+    }
+    keep_if_cheapest(s, &a, alt);
+  }
+}
+
+// Tries the alternatives, and once more with the commutative pair swapped
+// when none of them fits outright; the pair is put back afterwards.
+void choose_alternative(insn_reload_state *s) {
+  for (;;) {
+    try_alternatives(s);
+    int commutative = s->commutative;
+    if (s->found_winner || commutative < 0)
+      break;
+    s->swapped = !s->swapped;
+    if (s->swapped) {
+      recog_operand[commutative] = s->substed_operand[commutative + 1];
+      recog_operand[commutative + 1] = s->substed_operand[commutative];
+      std::swap(s->preferred_class[commutative], s->preferred_class[commutative + 1]);
+      std::swap(s->pref_or_nothing[commutative], s->pref_or_nothing[commutative + 1]);
+      std::memcpy(s->constraints, s->constraints1,
+                  sizeof(const char *) * static_cast<size_t>(s->noperands));
+      continue;
+    }
+    recog_operand[commutative] = s->substed_operand[commutative];
+    recog_operand[commutative + 1] = s->substed_operand[commutative + 1];
     break;
   }
+}
 
-  if (!found_winner && best == no_best) {
-    if (insn_code_number >= 0)
-      abort();
-    give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
-    return;
-  }
-
+// Inverts the goal's match list, swaps the commutative pair back into the
+// order the goal was found in, writes the operands back into the insn and
+// gives early-clobbered operands their reload type.
+void install_goal(insn_reload_state *s) {
+  int noperands = s->noperands;
+  int commutative = s->commutative;
   for (int i = 0; i < noperands; i++)
-    goal_alternative_matched[i] = -1;
+    s->goal_alternative_matched[i] = -1;
   for (int i = 0; i < noperands; i++)
-    if (!goal_alternative_win[i] && goal_alternative_matches[i] >= 0)
-      goal_alternative_matched[goal_alternative_matches[i]] = i;
+    if (!s->goal_alternative_win[i] && s->goal_alternative_matches[i] >= 0)
+      s->goal_alternative_matched[s->goal_alternative_matches[i]] = i;
 
-  if (goal_alternative_swapped) {
-    std::swap(substed_operand[commutative], substed_operand[commutative + 1]);
+  if (s->goal_alternative_swapped) {
+    std::swap(s->substed_operand[commutative], s->substed_operand[commutative + 1]);
     std::swap(recog_operand[commutative], recog_operand[commutative + 1]);
     for (int i = 0; i < n_reloads; i++) {
       if (reload_opnum[i] == commutative)
@@ -977,118 +1086,150 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
     }
   }
 
-  int operand_reloadnum[recog_operand_limit];
   for (int i = 0; i < noperands; i++) {
-    *recog_operand_loc[i] = substed_operand[i];
-    operand_reloadnum[i] = -1;
-    if (goal_alternative_earlyclobber[i])
-      operand_type[i] =
-          find_reg_note(insn, REG_UNUSED, recog_operand[i]) ? RELOAD_FOR_INSN : RELOAD_OTHER;
+    *recog_operand_loc[i] = s->substed_operand[i];
+    s->operand_reloadnum[i] = -1;
+    if (s->goal_alternative_earlyclobber[i])
+      s->operand_type[i] =
+          find_reg_note(s->insn, REG_UNUSED, recog_operand[i]) ? RELOAD_FOR_INSN : RELOAD_OTHER;
   }
+}
 
-  for (int i = 0; i < noperands; i++)
-    if (!goal_alternative_win[i] && constant_p(recog_operand[i]) &&
-        recog_operand[i]->code != HIGH && goal_alternative[i] == NO_REGS &&
-        operand_mode[i] != VOIDmode) {
-      *recog_operand_loc[i] = recog_operand[i] = find_reloads_toplev(
-          force_const_mem(operand_mode[i], recog_operand[i]), i, address_type[i], ind_levels, 0);
-      if (alternative_allows_memconst(constraints1[i], goal_alternative_number))
-        goal_alternative_win[i] = 1;
+// Constants that no register class of the goal takes go to memory.
+void force_constants_to_memory(insn_reload_state *s) {
+  for (int i = 0; i < s->noperands; i++)
+    if (!s->goal_alternative_win[i] && constant_p(recog_operand[i]) &&
+        recog_operand[i]->code != HIGH && s->goal_alternative[i] == NO_REGS &&
+        s->operand_mode[i] != VOIDmode) {
+      *recog_operand_loc[i] = recog_operand[i] =
+          find_reloads_toplev(force_const_mem(s->operand_mode[i], recog_operand[i]), i,
+                              s->address_type[i], s->ind_levels, 0);
+      if (alternative_allows_memconst(s->constraints1[i], s->goal_alternative_number))
+        s->goal_alternative_win[i] = 1;
     }
+}
 
-  if (goal_earlyclobber)
-    for (int i = 0; i < noperands; i++)
-      if (goal_alternative_earlyclobber[i])
-        reload_earlyclobbers[n_earlyclobbers++] = recog_operand[i];
+int operand_strict_low(const insn_reload_state *s, int i) {
+  return s->insn_code_number < 0 ? 0 : insn_operand_strict_low[s->insn_code_number][i];
+}
 
-  auto strict_low = [&](int i) {
-    return insn_code_number < 0 ? 0 : insn_operand_strict_low[insn_code_number][i];
-  };
-  for (int i = 0; i < noperands; i++) {
-    int m = goal_alternative_matched[i];
-    if (!goal_alternative_win[i]) {
-      if (goal_alternative_matches[i] >= 0)
+// The reload of an operand that does not fit the goal. False when an asm
+// had to be given up.
+bool push_losing_operand_reload(insn_reload_state *s, int i) {
+  const operand_access *modified = s->modified;
+  int m = s->goal_alternative_matched[i];
+  if (m == -1 && s->goal_alternative_offmemok[i] && recog_operand[i]->code == MEM) {
+    rtx addr = mem_address(recog_operand[i]);
+    s->operand_reloadnum[i] = push_reload(addr, nullptr, &mem_address(recog_operand[i]), nullptr,
+                                          GR_REGS, addr->mode, VOIDmode, 0, 0, i, RELOAD_FOR_INPUT);
+    reload_inc[s->operand_reloadnum[i]] = get_mode_size(recog_operand[i]->mode);
+    if (modified[i] == access_write)
+      for (int j = 0; j < n_reloads; j++)
+        if (reload_opnum[j] == i && reload_when_needed[j] == RELOAD_FOR_OUTPUT_ADDRESS)
+          reload_when_needed[j] = RELOAD_FOR_INPUT_ADDRESS;
+  } else if (m == -1) {
+    bool in = modified[i] != access_write, out = modified[i] != access_read;
+    s->operand_reloadnum[i] = push_reload(
+        in ? recog_operand[i] : nullptr, out ? recog_operand[i] : nullptr,
+        in ? recog_operand_loc[i] : nullptr, out ? recog_operand_loc[i] : nullptr,
+        static_cast<reg_class>(s->goal_alternative[i]), in ? s->operand_mode[i] : VOIDmode,
+        out ? s->operand_mode[i] : VOIDmode, operand_strict_low(s, i), 0, i, s->operand_type[i]);
+  } else if (modified[i] == access_read && modified[m] == access_write) {
+    s->operand_reloadnum[i] =
+        push_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i], recog_operand_loc[m],
+                    static_cast<reg_class>(s->goal_alternative[i]), s->operand_mode[i],
+                    s->operand_mode[m], 0, 0, i, RELOAD_OTHER);
+    s->operand_reloadnum[m] = output_reloadnum;
+  } else if (modified[i] == access_write && modified[m] == access_read) {
+    s->operand_reloadnum[m] =
+        push_reload(recog_operand[m], recog_operand[i], recog_operand_loc[m], recog_operand_loc[i],
+                    static_cast<reg_class>(s->goal_alternative[i]), s->operand_mode[m],
+                    s->operand_mode[i], 0, 0, i, RELOAD_OTHER);
+    s->operand_reloadnum[i] = output_reloadnum;
+  } else if (s->insn_code_number >= 0) {
+    abort();
+  } else {
+    give_up_on_asm(s->insn, "inconsistent operand constraints in an `asm'");
+    return false;
+  }
+  return true;
+}
+
+// When optimising, a winning memory or pseudo operand that nothing matches
+// gets an optional reload, in case a register turns out to hold it.
+void push_optional_operand_reload(insn_reload_state *s, int i) {
+  const operand_access *modified = s->modified;
+  rtx operand = recog_operand[i];
+  while (operand->code == SUBREG)
+    operand = subreg_reg(operand);
+  if ((operand->code == MEM || pseudo_reg_p(operand)) && s->goal_alternative[i] != NO_REGS &&
+      (modified[i] == access_read || (modified[i] == access_read_write && !s->no_output_reloads))) {
+    bool in = modified[i] != access_write, out = modified[i] != access_read;
+    s->operand_reloadnum[i] = push_reload(
+        in ? recog_operand[i] : nullptr, out ? recog_operand[i] : nullptr,
+        in ? recog_operand_loc[i] : nullptr, out ? recog_operand_loc[i] : nullptr,
+        static_cast<reg_class>(s->goal_alternative[i]), in ? s->operand_mode[i] : VOIDmode,
+        out ? s->operand_mode[i] : VOIDmode, operand_strict_low(s, i), 1, i, s->operand_type[i]);
+  }
+}
+
+// The same for an input that matches an earlier winning output: one
+// optional reload serves both.
+void push_optional_matching_reload(insn_reload_state *s, int i) {
+  int c = s->goal_alternative_matches[i];
+  rtx operand = recog_operand[i];
+  while (operand->code == SUBREG)
+    operand = subreg_reg(operand);
+  if ((operand->code == MEM || pseudo_reg_p(operand)) && s->goal_alternative[c] != NO_REGS)
+    s->operand_reloadnum[i] = s->operand_reloadnum[c] =
+        push_reload(recog_operand[c], recog_operand[i], recog_operand_loc[c], recog_operand_loc[i],
+                    static_cast<reg_class>(s->goal_alternative[c]), s->operand_mode[c],
+                    s->operand_mode[i], 0, 1, c, RELOAD_OTHER);
+}
+
+// Records the reloads the goal needs, operand by operand. False when an asm
+// had to be given up.
+bool push_operand_reloads(insn_reload_state *s) {
+  const operand_access *modified = s->modified;
+  for (int i = 0; i < s->noperands; i++) {
+    int m = s->goal_alternative_matched[i];
+    if (!s->goal_alternative_win[i]) {
+      if (s->goal_alternative_matches[i] >= 0)
         continue;
-      if (m == -1 && goal_alternative_offmemok[i] && recog_operand[i]->code == MEM) {
-        rtx addr = mem_address(recog_operand[i]);
-        operand_reloadnum[i] =
-            push_reload(addr, nullptr, &mem_address(recog_operand[i]), nullptr, GR_REGS, addr->mode,
-                        VOIDmode, 0, 0, i, RELOAD_FOR_INPUT);
-        reload_inc[operand_reloadnum[i]] = get_mode_size(recog_operand[i]->mode);
-        if (modified[i] == access_write)
-          for (int j = 0; j < n_reloads; j++)
-            if (reload_opnum[j] == i && reload_when_needed[j] == RELOAD_FOR_OUTPUT_ADDRESS)
-              reload_when_needed[j] = RELOAD_FOR_INPUT_ADDRESS;
-      } else if (m == -1) {
-        bool in = modified[i] != access_write, out = modified[i] != access_read;
-        operand_reloadnum[i] = push_reload(
-            in ? recog_operand[i] : nullptr, out ? recog_operand[i] : nullptr,
-            in ? recog_operand_loc[i] : nullptr, out ? recog_operand_loc[i] : nullptr,
-            static_cast<reg_class>(goal_alternative[i]), in ? operand_mode[i] : VOIDmode,
-            out ? operand_mode[i] : VOIDmode, strict_low(i), 0, i, operand_type[i]);
-      } else if (modified[i] == access_read && modified[m] == access_write) {
-        operand_reloadnum[i] =
-            push_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i],
-                        recog_operand_loc[m], static_cast<reg_class>(goal_alternative[i]),
-                        operand_mode[i], operand_mode[m], 0, 0, i, RELOAD_OTHER);
-        operand_reloadnum[m] = output_reloadnum;
-      } else if (modified[i] == access_write && modified[m] == access_read) {
-        operand_reloadnum[m] =
-            push_reload(recog_operand[m], recog_operand[i], recog_operand_loc[m],
-                        recog_operand_loc[i], static_cast<reg_class>(goal_alternative[i]),
-                        operand_mode[m], operand_mode[i], 0, 0, i, RELOAD_OTHER);
-        operand_reloadnum[i] = output_reloadnum;
-      } else if (insn_code_number >= 0) {
-        abort();
-      } else {
-        give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
-        return;
-      }
-    } else if (m < 0 && goal_alternative_matches[i] < 0 && optimize) {
-      rtx operand = recog_operand[i];
-      while (operand->code == SUBREG)
-        operand = subreg_reg(operand);
-      if ((operand->code == MEM || pseudo_reg_p(operand)) && goal_alternative[i] != NO_REGS &&
-          (modified[i] == access_read ||
-           (modified[i] == access_read_write && !no_output_reloads))) {
-        bool in = modified[i] != access_write, out = modified[i] != access_read;
-        operand_reloadnum[i] = push_reload(
-            in ? recog_operand[i] : nullptr, out ? recog_operand[i] : nullptr,
-            in ? recog_operand_loc[i] : nullptr, out ? recog_operand_loc[i] : nullptr,
-            static_cast<reg_class>(goal_alternative[i]), in ? operand_mode[i] : VOIDmode,
-            out ? operand_mode[i] : VOIDmode, strict_low(i), 1, i, operand_type[i]);
-      }
-    } else if (goal_alternative_matches[i] >= 0 &&
-               goal_alternative_win[goal_alternative_matches[i]] && modified[i] == access_read &&
-               modified[goal_alternative_matches[i]] == access_write && !no_output_reloads &&
+      if (!push_losing_operand_reload(s, i))
+        return false;
+    } else if (m < 0 && s->goal_alternative_matches[i] < 0 && optimize) {
+      push_optional_operand_reload(s, i);
+    } else if (s->goal_alternative_matches[i] >= 0 &&
+               s->goal_alternative_win[s->goal_alternative_matches[i]] &&
+               modified[i] == access_read &&
+               modified[s->goal_alternative_matches[i]] == access_write && !s->no_output_reloads &&
                optimize) {
-      int c = goal_alternative_matches[i];
-      rtx operand = recog_operand[i];
-      while (operand->code == SUBREG)
-        operand = subreg_reg(operand);
-      if ((operand->code == MEM || pseudo_reg_p(operand)) && goal_alternative[c] != NO_REGS)
-        operand_reloadnum[i] = operand_reloadnum[c] =
-            push_reload(recog_operand[c], recog_operand[i], recog_operand_loc[c],
-                        recog_operand_loc[i], static_cast<reg_class>(goal_alternative[c]),
-                        operand_mode[c], operand_mode[i], 0, 1, c, RELOAD_OTHER);
+      push_optional_matching_reload(s, i);
     }
   }
+  return true;
+}
 
-  if (insn_code_number >= 0 && replace)
-    for (int i = insn_n_dups[insn_code_number] - 1; i >= 0; i--) {
-      int opno = recog_dup_num[i];
-      *recog_dup_loc[i] = *recog_operand_loc[opno];
-      if (operand_reloadnum[opno] >= 0)
-        push_replacement(recog_dup_loc[i], operand_reloadnum[opno],
-                         insn_operand_mode[insn_code_number][opno]);
-    }
+// Duplicated operand places take their operand's value, and its reload.
+void replace_duplicate_operands(const insn_reload_state *s) {
+  int insn_code_number = s->insn_code_number;
+  for (int i = insn_n_dups[insn_code_number] - 1; i >= 0; i--) {
+    int opno = recog_dup_num[i];
+    *recog_dup_loc[i] = *recog_operand_loc[opno];
+    if (s->operand_reloadnum[opno] >= 0)
+      push_replacement(recog_dup_loc[i], s->operand_reloadnum[opno],
+                       insn_operand_mode[insn_code_number][opno]);
+  }
+}
 
-  if (!goal_earlyclobber)
-    combine_reloads();
+bool operand_not_reloaded(const insn_reload_state *s, int opnum) {
+  return s->operand_reloadnum[opnum] < 0 || reload_optional[s->operand_reloadnum[opnum]];
+}
 
-  auto operand_not_reloaded = [&](int opnum) {
-    return operand_reloadnum[opnum] < 0 || reload_optional[operand_reloadnum[opnum]];
-  };
+// Equal address reloads of two operands that match each other become one
+// reload for the insn's operand addresses.
+void merge_matching_address_reloads(const insn_reload_state *s) {
   for (int i = 0; i < n_reloads; i++)
     for (int j = i + 1; j < n_reloads; j++)
       if ((reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ||
@@ -1096,21 +1237,25 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           (reload_when_needed[j] == RELOAD_FOR_INPUT_ADDRESS ||
            reload_when_needed[j] == RELOAD_FOR_OUTPUT_ADDRESS) &&
           reload_in[i] && reload_in[j] && rtx_equal_p(reload_in[i], reload_in[j]) &&
-          operand_not_reloaded(reload_opnum[i]) && operand_not_reloaded(reload_opnum[j]) &&
-          (goal_alternative_matches[reload_opnum[i]] == reload_opnum[j] ||
-           goal_alternative_matches[reload_opnum[j]] == reload_opnum[i])) {
+          operand_not_reloaded(s, reload_opnum[i]) && operand_not_reloaded(s, reload_opnum[j]) &&
+          (s->goal_alternative_matches[reload_opnum[i]] == reload_opnum[j] ||
+           s->goal_alternative_matches[reload_opnum[j]] == reload_opnum[i])) {
         transfer_replacements(i, j);
         reload_when_needed[i] = RELOAD_FOR_OPERAND_ADDRESS;
         reload_in[j] = nullptr;
       }
+}
 
+// Settles when each reload is needed, now that the operands' own reloads
+// are known.
+void adjust_reload_types(const insn_reload_state *s) {
   for (int i = 0; i < n_reloads; i++) {
     int opnum = reload_opnum[i];
-    if (reload_secondary_p[i] && reload_when_needed[i] == operand_type[opnum])
-      reload_when_needed[i] = address_type[opnum];
+    if (reload_secondary_p[i] && reload_when_needed[i] == s->operand_type[opnum])
+      reload_when_needed[i] = s->address_type[opnum];
     if ((reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ||
          reload_when_needed[i] == RELOAD_FOR_OUTPUT_ADDRESS) &&
-        operand_not_reloaded(opnum)) {
+        operand_not_reloaded(s, opnum)) {
       int sec = reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ? reload_secondary_in_reload[i]
                                                                   : reload_secondary_out_reload[i];
       if (sec != -1) {
@@ -1123,13 +1268,16 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
       }
       reload_when_needed[i] = RELOAD_FOR_OPERAND_ADDRESS;
     }
-    if (reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS && operand_reloadnum[opnum] >= 0 &&
-        reload_when_needed[operand_reloadnum[opnum]] == RELOAD_OTHER)
+    if (reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS && s->operand_reloadnum[opnum] >= 0 &&
+        reload_when_needed[s->operand_reloadnum[opnum]] == RELOAD_OTHER)
       reload_when_needed[i] = RELOAD_FOR_OTHER_ADDRESS;
-    if (goal_alternative_matches[opnum] >= 0)
-      reload_opnum[i] = goal_alternative_matches[opnum];
+    if (s->goal_alternative_matches[opnum] >= 0)
+      reload_opnum[i] = s->goal_alternative_matches[opnum];
   }
+}
 
+// Equal input reloads for operand addresses share one register.
+void merge_operand_address_reloads() {
   for (int i = 0; i < n_reloads; i++)
     if (reload_in[i] && !reload_out[i] &&
         (reload_when_needed[i] == RELOAD_FOR_OPERAND_ADDRESS ||
@@ -1149,6 +1297,67 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           transfer_replacements(i, j);
           reload_in[j] = nullptr;
         }
+}
+
+} // namespace
+
+void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *reload_reg_p) {
+  // 1. Per-insn state; a jump or call cannot take output reloads.
+  start_reload_insn(insn, replace, live_known, reload_reg_p);
+  n_memlocs = 0;
+  insn_reload_state s{};
+  s.insn = insn;
+  s.replace = replace;
+  s.ind_levels = ind_levels;
+  s.no_output_reloads = insn->code == JUMP_INSN || insn->code == CALL_INSN;
+  s.body = insn_pattern(insn);
+  s.body_code = s.body->code;
+  s.commutative = -1;
+  s.best = no_best_price;
+
+  // 2. Some patterns need no reloads at all.
+  if (pattern_needs_no_reloads(s.body))
+    return;
+  // 3, 4, 5. The operands of the asm or of the recognised pattern.
+  if (!read_insn_operands(&s))
+    return;
+  // 6. Constraint pre-scan.
+  scan_constraints(&s);
+  // 7. Operand preparation.
+  prepare_operands(&s);
+  // 8 to 13. Price the alternatives and keep the cheapest.
+  choose_alternative(&s);
+  // 14. Nothing fits.
+  if (!s.found_winner && s.best == no_best_price) {
+    if (s.insn_code_number >= 0)
+      abort();
+    give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
+    return;
+  }
+  // 15. The goal goes into the insn.
+  install_goal(&s);
+  // 16. Constants forced into memory.
+  force_constants_to_memory(&s);
+  // 17. The early clobbers of the goal.
+  if (s.goal_earlyclobber)
+    for (int i = 0; i < s.noperands; i++)
+      if (s.goal_alternative_earlyclobber[i])
+        reload_earlyclobbers[n_earlyclobbers++] = recog_operand[i];
+  // 18. The reloads of the operands.
+  if (!push_operand_reloads(&s))
+    return;
+  // 19. Duplicated operands.
+  if (s.insn_code_number >= 0 && replace)
+    replace_duplicate_operands(&s);
+  // 20. Reloads that can share a register.
+  if (!s.goal_earlyclobber)
+    combine_reloads();
+  // 21. Address reloads of matching operands.
+  merge_matching_address_reloads(&s);
+  // 22. Reload types.
+  adjust_reload_types(&s);
+  // 23. Equal operand-address reloads.
+  merge_operand_address_reloads();
 }
 
 namespace {

@@ -532,12 +532,40 @@ void delete_dead_insn(rtx insn) {
   note_source_file(insn) = nullptr;
 }
 
-int reload(rtx first, int global, FILE *dumpfile) {
-  int spill_failed = 0;
-  reg_class save_address_class = NO_REGS;
-  int save_address_regs = 1;
-  machine_mode pmode = pointer_mode();
+namespace {
 
+// What the steps of reload share across its passes.
+struct reload_run {
+  rtx first;
+  int global;
+  FILE *dumpfile;
+  int spill_failed;
+  // The class and count of the registers a caller-save address needs.
+  reg_class save_address_class;
+  int save_address_regs;
+  machine_mode pmode;
+  int any_reloads;
+  int any_eliminations;
+};
+
+// The largest needs of one pass over the insns, by class, and the insns
+// that have them.
+struct pass_needs {
+  int peak_regs[n_reg_classes];
+  int peak_groups[n_reg_classes];
+  int peak_nongroup[n_reg_classes];
+  rtx peak_regs_insn[n_reg_classes];
+  rtx peak_groups_insn[n_reg_classes];
+  rtx peak_nongroup_insn[n_reg_classes];
+  int needed_group_size[n_reg_classes];
+  machine_mode needed_group_mode[n_reg_classes];
+  int pass_changed;
+  int current_block;
+  int block_needs_grew;
+};
+
+// The tables and the homes of the pseudos, before the first pass.
+void start_reload(reload_run *r) {
   init_recog();
   reload_first_uid = get_max_uid();
   for (auto &needs : basic_block_needs)
@@ -569,8 +597,12 @@ int reload(rtx first, int global, FILE *dumpfile) {
   emit_note(nullptr, NOTE_INSN_DELETED);
 
   allocate_equiv_tables();
-  find_equivalences(first);
+  find_equivalences(r->first);
+}
 
+// Which eliminations may be tried, the stack homes of the pseudos, and the
+// eliminations the insns' stores rule out.
+void set_up_eliminations(reload_run *r) {
   frame_pointer_needed = (!flag_omit_frame_pointer || current_function_calls_alloca) ? 1 : 0;
   num_eliminable = 0;
   for (auto &row : reg_eliminate) {
@@ -578,8 +610,8 @@ int reload(rtx first, int global, FILE *dumpfile) {
               (row.from == arg_pointer_regnum && row.to == hard_frame_pointer_regnum);
     row.elim_ok = row.elim_ok_last_pass = ok ? 1 : 0;
     num_eliminable += row.elim_ok;
-    row.source_reg = gen_rtx(REG, pmode, row.from);
-    row.target_reg = gen_rtx(REG, pmode, row.to);
+    row.source_reg = gen_rtx(REG, r->pmode, row.from);
+    row.target_reg = gen_rtx(REG, r->pmode, row.to);
   }
 
   allocate_label_offsets();
@@ -589,10 +621,14 @@ int reload(rtx first, int global, FILE *dumpfile) {
 
   assign_stack_local(BLKmode, 0, 0);
 
-  for (rtx insn = first; insn && num_eliminable; insn = insn_next(insn))
+  for (rtx insn = r->first; insn && num_eliminable; insn = insn_next(insn))
     if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN)
       note_stores(insn_pattern(insn), mark_not_eliminable);
+}
 
+// No spill registers yet but those of the eliminations that cannot be
+// done; the per-block needs when allocating globally.
+void start_spilling(reload_run *r) {
   order_regs_for_reload();
   n_spills = 0;
   for (auto &order : spill_reg_order)
@@ -601,269 +637,335 @@ int reload(rtx first, int global, FILE *dumpfile) {
   forbidden_regs = bad_spill_regs;
   for (auto &row : reg_eliminate)
     if (!row.elim_ok)
-      spill_hard_reg(row.from, global, dumpfile, 1);
+      spill_hard_reg(row.from, r->global, r->dumpfile, 1);
 
-  if (global)
+  if (r->global)
     for (int c = 0; c < n_reg_classes; c++) {
       block_needs_store[c].assign(static_cast<size_t>(std::max(n_basic_blocks, 1)), 0);
       basic_block_needs[c] = block_needs_store[c].data();
     }
+}
+
+// The memory equivalents of the pseudos with the current eliminations; an
+// address no insn can use loses its equivalent (and the pass starts over).
+void recheck_memory_equivalents(pass_needs *p) {
+  for (int regno = first_pseudo_register; regno < max_regno; regno++) {
+    if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr ||
+        regno_reg_rtx[regno] == nullptr)
+      continue;
+    rtx x = eliminate_regs(reg_equiv_memory_loc[regno], VOIDmode, nullptr);
+    rtx addr = mem_address(x);
+    if (strict_memory_address_p(regno_reg_rtx[regno]->mode, addr)) {
+      reg_equiv_mem[regno] = x;
+      reg_equiv_address[regno] = nullptr;
+    } else if (constant_p(addr) || (addr->code == REG && reg_number(addr) < hard_register_count) ||
+               (addr->code == PLUS && xexp(addr, 0)->code == REG &&
+                reg_number(xexp(addr, 0)) < hard_register_count && constant_p(xexp(addr, 1)))) {
+      reg_equiv_address[regno] = addr;
+      reg_equiv_mem[regno] = nullptr;
+    } else {
+      reg_equiv_memory_loc[regno] = nullptr;
+      reg_equiv_init[regno] = nullptr;
+      alter_reg(regno, -1);
+      p->pass_changed = 1;
+    }
+  }
+}
+
+// Finds the insn's reloads with the current eliminations (putting the insn
+// back as it was) and marks it by what it needs. True when its needs are
+// to be counted.
+bool find_insn_reloads(reload_run *r, rtx insn) {
+  rtx old_body = insn_pattern(insn);
+  int old_code = insn_recognized_code(insn);
+  rtx old_notes = insn_reg_note_list(insn);
+  int elimination_changed = num_eliminable ? eliminate_regs_in_insn(insn, 0) : 0;
+  rtx scanned_body = insn_pattern(insn);
+  find_reloads(insn, 0, spill_indirect_levels, r->global, spill_reg_order);
+  // An asm that cannot be reloaded has been replaced (and reported):
+  // bringing its body back would report it again in the final scan.
+  if (insn_pattern(insn) != scanned_body)
+    elimination_changed = 0;
+  if (elimination_changed)
+    put_mode(insn, QImode);
+  else if (n_reloads)
+    put_mode(insn, HImode);
+  else if (insn->mode != DImode)
+    put_mode(insn, VOIDmode);
+  if (elimination_changed) {
+    obstack_free(&reload_obstack, reload_firstobj);
+    reload_firstobj = static_cast<char *>(obstack_alloc(&reload_obstack, 0));
+    insn_pattern(insn) = old_body;
+    insn_recognized_code(insn) = old_code;
+    insn_reg_note_list(insn) = old_notes;
+    r->any_eliminations = 1;
+  }
+  return !(n_reloads == 0 && !(insn->code == CALL_INSN && r->save_address_class != NO_REGS));
+}
+
+// The registers and groups the insn's reloads need, by kind.
+void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *needs) {
+  int current_block = p->current_block;
+  for (int i = 0; i < n_reloads; i++) {
+    if (reload_reg_rtx[i] || reload_optional[i] || !reload_needed_p(i))
+      continue;
+    int cls = reload_reg_class[i];
+    if (r->global && !basic_block_needs[cls][current_block]) {
+      basic_block_needs[cls][current_block] = 1;
+      p->block_needs_grew = 1;
+    }
+    machine_mode mode = wider_reload_mode(i);
+    int size = class_reg_count_for_mode(cls, mode);
+    int avoid_groups = 0;
+    if (size == 1)
+      for (int j = 0; j < n_reloads; j++)
+        if (class_reg_count_for_mode(reload_reg_class[j], wider_reload_mode(j)) > 1 &&
+            !reload_optional[j] && reload_needed_p(j) && reloads_conflict(i, j) &&
+            reg_classes_intersect_p(cls, reload_reg_class[j])) {
+          avoid_groups = 1;
+          break;
+        }
+    kind_needs &kind = needs_of_kind(*needs, reload_when_needed[i], reload_opnum[i]);
+    if (size > 1) {
+      count_with_superclasses(kind.group_counts, cls, 1);
+      machine_mode other_group_mode, chosen_group_mode;
+      if (p->needed_group_size[cls] < size) {
+        other_group_mode = p->needed_group_mode[cls];
+        chosen_group_mode = mode;
+        p->needed_group_size[cls] = size;
+        p->needed_group_mode[cls] = mode;
+      } else {
+        other_group_mode = mode;
+        chosen_group_mode = p->needed_group_mode[cls];
+      }
+      if (other_group_mode != VOIDmode && other_group_mode != chosen_group_mode &&
+          !modes_equiv_for_class_p(chosen_group_mode, other_group_mode, cls))
+        fatal_insn("Two dissimilar machine modes both need groups of consecutive regs of "
+                   "the same class",
+                   insn);
+    } else if (size == 1) {
+      count_with_superclasses(kind.reg_counts[avoid_groups], cls, 1);
+    } else {
+      std::abort();
+    }
+  }
+}
+
+// A call whose caller-save needs an address register.
+void count_save_address_needs(reload_run *r, pass_needs *p, insn_needs *needs) {
+  reg_class save_address_class = r->save_address_class;
+  int avoid_groups = 0;
+  for (int i = 0; i < n_reloads; i++)
+    if (class_reg_count_for_mode(reload_reg_class[i], wider_reload_mode(i)) > 1 &&
+        reg_classes_intersect_p(reload_reg_class[i], save_address_class))
+      avoid_groups = 1;
+  int *counts = r->save_address_regs > 1 ? needs->for_other.group_counts
+                                         : needs->for_other.reg_counts[avoid_groups];
+  if (counts[save_address_class] == 0)
+    count_with_superclasses(counts, save_address_class, 1);
+  if (r->global) {
+    if (!basic_block_needs[save_address_class][p->current_block])
+      p->block_needs_grew = 1;
+    basic_block_needs[save_address_class][p->current_block] = 1;
+  }
+}
+
+// The insn's total needs raise the pass's peaks.
+void record_peak_needs(pass_needs *p, rtx insn, const insn_needs *needs) {
+  for (int c = 0; c < n_reg_classes; c++) {
+    if (needs->for_other.reg_counts[0][c] > p->peak_regs[c]) {
+      p->peak_regs[c] = needs->for_other.reg_counts[0][c];
+      p->peak_regs_insn[c] = insn;
+    }
+    if (needs->for_other.group_counts[c] > p->peak_groups[c]) {
+      p->peak_groups[c] = needs->for_other.group_counts[c];
+      p->peak_groups_insn[c] = insn;
+    }
+    if (needs->for_other.reg_counts[1][c] > p->peak_nongroup[c]) {
+      p->peak_nongroup[c] = needs->for_other.reg_counts[1][c];
+      p->peak_nongroup_insn[c] = insn;
+    }
+  }
+}
+
+// One walk over the insns: the reloads of each and what they need.
+void count_pass_needs(reload_run *r, pass_needs *p) {
+  for (rtx insn = r->first; insn; insn = insn_next(insn)) {
+    if (r->global && p->current_block + 1 < n_basic_blocks &&
+        insn == basic_block_head[p->current_block + 1])
+      p->current_block++;
+    if (insn->code == CODE_LABEL || insn->code == JUMP_INSN ||
+        (real_insn_p(insn) && insn_reg_note_list(insn)))
+      set_label_offsets(insn, insn, 0);
+    if (!real_insn_p(insn))
+      continue;
+    if (!find_insn_reloads(r, insn))
+      continue;
+    r->any_reloads = 1;
+    insn_needs needs;
+    std::memset(&needs, 0, sizeof needs);
+    count_reload_needs(r, p, insn, &needs);
+    for (int c = 0; c < n_reg_classes; c++) {
+      for (int k = 0; k < 2; k++)
+        combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.reg_counts[k][c]; });
+      combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.group_counts[c]; });
+    }
+    if (insn->code == CALL_INSN && r->save_address_class != NO_REGS)
+      count_save_address_needs(r, p, &needs);
+    record_peak_needs(p, insn, &needs);
+  }
+}
+
+void dump_pass_needs(FILE *dumpfile, const pass_needs *p) {
+  for (int c = 0; c < n_reg_classes; c++) {
+    if (p->peak_regs[c] > 0)
+      std::fprintf(dumpfile, ";; Need %d reg%s of class %s (for insn %d).\n", p->peak_regs[c],
+                   plural(p->peak_regs[c]), reg_class_names[c], insn_uid(p->peak_regs_insn[c]));
+    if (p->peak_nongroup[c] > 0)
+      std::fprintf(dumpfile, ";; Need %d nongroup reg%s of class %s (for insn %d).\n",
+                   p->peak_nongroup[c], plural(p->peak_nongroup[c]), reg_class_names[c],
+                   insn_uid(p->peak_nongroup_insn[c]));
+    if (p->peak_groups[c] > 0)
+      std::fprintf(dumpfile, ";; Need %d group%s (%smode) of class %s (for insn %d).\n",
+                   p->peak_groups[c], plural(p->peak_groups[c]), mode_name[p->needed_group_mode[c]],
+                   reg_class_names[c], insn_uid(p->peak_groups_insn[c]));
+  }
+}
+
+// Spills registers for the peaks of the pass. False when some class could
+// not get enough.
+bool spill_for_needs(reload_run *r, pass_needs *p) {
+  restore_spill_candidates();
+  clear_hard_reg_set(counted_for_groups);
+  clear_hard_reg_set(counted_for_nongroups);
+  for (int c = 0; c < n_reg_classes && !r->spill_failed; c++) {
+    if (!find_group_spills(c, p->peak_regs, p->peak_groups, p->needed_group_size,
+                           p->needed_group_mode, p->peak_groups_insn, r->global, r->dumpfile,
+                           p->pass_changed) ||
+        !find_single_spills(c, p->peak_regs, p->peak_nongroup, p->peak_groups, p->peak_regs_insn,
+                            p->peak_nongroup_insn, r->global, r->dumpfile, p->pass_changed))
+      r->spill_failed = 1;
+  }
+  return !r->spill_failed;
+}
+
+// One pass: eliminations, reloads and needs of every insn, then spills.
+// False when no further pass is needed (or spilling failed).
+bool reload_pass(reload_run *r, pass_needs *p) {
+  int pass_start_frame_size = get_frame_size();
+
+  init_elim_offsets();
+  num_not_at_initial_offset = 0;
+  std::memset(offsets_known_at, 0, static_cast<size_t>(num_labels));
+  for (rtx x = forced_labels; x; x = xexp(x, 1))
+    if (xexp(x, 0))
+      set_label_offsets(xexp(x, 0), nullptr, 1);
+
+  recheck_memory_equivalents(p);
+  if (p->pass_changed)
+    return true;
+
+  if (r->save_address_regs > 1) {
+    p->needed_group_mode[r->save_address_class] = r->pmode;
+    p->needed_group_size[r->save_address_class] = r->save_address_regs;
+  }
+
+  count_pass_needs(r, p);
+
+  if (get_frame_size() != pass_start_frame_size)
+    p->pass_changed = 1;
+
+  if (r->dumpfile)
+    dump_pass_needs(r->dumpfile, p);
+
+  if (caller_save_needed) {
+    int ok = setup_save_areas(&p->pass_changed);
+    if (!ok && r->save_address_class == NO_REGS) {
+      r->save_address_class = double_reg_address_ok ? NO_REGS : GR_REGS;
+      r->save_address_regs = class_reg_count_for_mode(r->save_address_class, r->pmode);
+      p->pass_changed = 1;
+    }
+  }
+
+  update_eliminations(r->global, r->dumpfile, p->pass_changed);
+
+  bool needs_left = p->block_needs_grew || p->pass_changed;
+  for (int c = 0; c < n_reg_classes; c++)
+    if (p->peak_regs[c] > 0 || p->peak_groups[c] > 0 || p->peak_nongroup[c] > 0)
+      needs_left = true;
+  if (!needs_left)
+    return false;
+
+  return spill_for_needs(r, p);
+}
+
+// With the spill registers chosen: the eliminations are marked, caller
+// saves inserted, dead equivalence insns deleted and the insns reloaded.
+void finish_reload(reload_run *r) {
+  int global = r->global;
+  if (global)
+    for (auto &row : reg_eliminate)
+      if (row.elim_ok)
+        mark_elimination(row.from, row.to);
+  if (caller_save_needed)
+    save_call_clobbered_regs(num_eliminable                     ? QImode
+                             : r->save_address_class != NO_REGS ? HImode
+                                                                : VOIDmode);
+  for (int regno = first_pseudo_register; regno < max_regno; regno++) {
+    rtx init = reg_equiv_init[regno];
+    if (reg_renumber[regno] >= 0 || init == nullptr || init->code == NOTE)
+      continue;
+    if (reg_set_p(regno_reg_rtx[regno], init)) {
+      delete_dead_insn(init);
+    } else {
+      put_code(init, NOTE);
+      note_line_or_kind(init) = NOTE_INSN_DELETED;
+      note_source_file(init) = nullptr;
+    }
+  }
+  if (r->any_reloads || r->any_eliminations || (caller_save_needed && num_eliminable) ||
+      r->save_address_class != NO_REGS)
+    reload_as_needed(r->first, global);
+  if (!frame_pointer_needed)
+    for (int b = 0; b < n_basic_blocks; b++)
+      if (basic_block_live_at_start)
+        clear_regno_reg_set(basic_block_live_at_start[b], frame_pointer_regnum);
+}
+
+} // namespace
+
+int reload(rtx first, int global, FILE *dumpfile) {
+  reload_run r{};
+  r.first = first;
+  r.global = global;
+  r.dumpfile = dumpfile;
+  r.save_address_class = NO_REGS;
+  r.save_address_regs = 1;
+  r.pmode = pointer_mode();
+
+  // The tables, the eliminations and the first spill registers.
+  start_reload(&r);
+  set_up_eliminations(&r);
+  start_spilling(&r);
   reload_in_progress = 1;
 
+  // Passes until the needs of every insn are met.
   int pass_changed = 1;
-  int any_reloads = 0, any_eliminations = 0;
   while (pass_changed) {
-    int peak_regs[n_reg_classes] = {}, peak_groups[n_reg_classes] = {},
-        peak_nongroup[n_reg_classes] = {};
-    rtx peak_regs_insn[n_reg_classes] = {}, peak_groups_insn[n_reg_classes] = {},
-        peak_nongroup_insn[n_reg_classes] = {};
-    int needed_group_size[n_reg_classes] = {};
-    machine_mode needed_group_mode[n_reg_classes] = {};
-    pass_changed = 0;
-    int pass_start_frame_size = get_frame_size();
-    int current_block = 0;
-    int block_needs_grew = 0;
-
-    init_elim_offsets();
-    num_not_at_initial_offset = 0;
-    std::memset(offsets_known_at, 0, static_cast<size_t>(num_labels));
-    for (rtx x = forced_labels; x; x = xexp(x, 1))
-      if (xexp(x, 0))
-        set_label_offsets(xexp(x, 0), nullptr, 1);
-
-    for (int regno = first_pseudo_register; regno < max_regno; regno++) {
-      if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr ||
-          regno_reg_rtx[regno] == nullptr)
-        continue;
-      rtx x = eliminate_regs(reg_equiv_memory_loc[regno], VOIDmode, nullptr);
-      rtx addr = mem_address(x);
-      if (strict_memory_address_p(regno_reg_rtx[regno]->mode, addr)) {
-        reg_equiv_mem[regno] = x;
-        reg_equiv_address[regno] = nullptr;
-      } else if (constant_p(addr) ||
-                 (addr->code == REG && reg_number(addr) < hard_register_count) ||
-                 (addr->code == PLUS && xexp(addr, 0)->code == REG &&
-                  reg_number(xexp(addr, 0)) < hard_register_count && constant_p(xexp(addr, 1)))) {
-        reg_equiv_address[regno] = addr;
-        reg_equiv_mem[regno] = nullptr;
-      } else {
-        reg_equiv_memory_loc[regno] = nullptr;
-        reg_equiv_init[regno] = nullptr;
-        alter_reg(regno, -1);
-        pass_changed = 1;
-      }
-    }
-    if (pass_changed)
-      continue;
-
-    if (save_address_regs > 1) {
-      needed_group_mode[save_address_class] = pmode;
-      needed_group_size[save_address_class] = save_address_regs;
-    }
-
-    for (rtx insn = first; insn; insn = insn_next(insn)) {
-      if (global && current_block + 1 < n_basic_blocks &&
-          insn == basic_block_head[current_block + 1])
-        current_block++;
-      if (insn->code == CODE_LABEL || insn->code == JUMP_INSN ||
-          (real_insn_p(insn) && insn_reg_note_list(insn)))
-        set_label_offsets(insn, insn, 0);
-      if (!real_insn_p(insn))
-        continue;
-
-      rtx old_body = insn_pattern(insn);
-      int old_code = insn_recognized_code(insn);
-      rtx old_notes = insn_reg_note_list(insn);
-      int elimination_changed = num_eliminable ? eliminate_regs_in_insn(insn, 0) : 0;
-      rtx scanned_body = insn_pattern(insn);
-      find_reloads(insn, 0, spill_indirect_levels, global, spill_reg_order);
-      // An asm that cannot be reloaded has been replaced (and reported):
-      // bringing its body back would report it again in the final scan.
-      if (insn_pattern(insn) != scanned_body)
-        elimination_changed = 0;
-      if (elimination_changed)
-        put_mode(insn, QImode);
-      else if (n_reloads)
-        put_mode(insn, HImode);
-      else if (insn->mode != DImode)
-        put_mode(insn, VOIDmode);
-      if (elimination_changed) {
-        obstack_free(&reload_obstack, reload_firstobj);
-        reload_firstobj = static_cast<char *>(obstack_alloc(&reload_obstack, 0));
-        insn_pattern(insn) = old_body;
-        insn_recognized_code(insn) = old_code;
-        insn_reg_note_list(insn) = old_notes;
-        any_eliminations = 1;
-      }
-      if (n_reloads == 0 && !(insn->code == CALL_INSN && save_address_class != NO_REGS))
-        continue;
-      any_reloads = 1;
-      insn_needs needs;
-      std::memset(&needs, 0, sizeof needs);
-      for (int i = 0; i < n_reloads; i++) {
-        if (reload_reg_rtx[i] || reload_optional[i] || !reload_needed_p(i))
-          continue;
-        int cls = reload_reg_class[i];
-        if (global && !basic_block_needs[cls][current_block]) {
-          basic_block_needs[cls][current_block] = 1;
-          block_needs_grew = 1;
-        }
-        machine_mode mode = wider_reload_mode(i);
-        int size = class_reg_count_for_mode(cls, mode);
-        int avoid_groups = 0;
-        if (size == 1)
-          for (int j = 0; j < n_reloads; j++)
-            if (class_reg_count_for_mode(reload_reg_class[j], wider_reload_mode(j)) > 1 &&
-                !reload_optional[j] && reload_needed_p(j) && reloads_conflict(i, j) &&
-                reg_classes_intersect_p(cls, reload_reg_class[j])) {
-              avoid_groups = 1;
-              break;
-            }
-        kind_needs &kind = needs_of_kind(needs, reload_when_needed[i], reload_opnum[i]);
-        if (size > 1) {
-          count_with_superclasses(kind.group_counts, cls, 1);
-          machine_mode other_group_mode, chosen_group_mode;
-          if (needed_group_size[cls] < size) {
-            other_group_mode = needed_group_mode[cls];
-            chosen_group_mode = mode;
-            needed_group_size[cls] = size;
-            needed_group_mode[cls] = mode;
-          } else {
-            other_group_mode = mode;
-            chosen_group_mode = needed_group_mode[cls];
-          }
-          if (other_group_mode != VOIDmode && other_group_mode != chosen_group_mode &&
-              !modes_equiv_for_class_p(chosen_group_mode, other_group_mode, cls))
-            fatal_insn("Two dissimilar machine modes both need groups of consecutive regs of "
-                       "the same class",
-                       insn);
-        } else if (size == 1) {
-          count_with_superclasses(kind.reg_counts[avoid_groups], cls, 1);
-        } else {
-          std::abort();
-        }
-      }
-      for (int c = 0; c < n_reg_classes; c++) {
-        for (int r = 0; r < 2; r++)
-          combine_needs(needs, [&](kind_needs &k) -> int & { return k.reg_counts[r][c]; });
-        combine_needs(needs, [&](kind_needs &k) -> int & { return k.group_counts[c]; });
-      }
-      if (insn->code == CALL_INSN && save_address_class != NO_REGS) {
-        int avoid_groups = 0;
-        for (int i = 0; i < n_reloads; i++)
-          if (class_reg_count_for_mode(reload_reg_class[i], wider_reload_mode(i)) > 1 &&
-              reg_classes_intersect_p(reload_reg_class[i], save_address_class))
-            avoid_groups = 1;
-        int *counts = save_address_regs > 1 ? needs.for_other.group_counts
-                                            : needs.for_other.reg_counts[avoid_groups];
-        if (counts[save_address_class] == 0)
-          count_with_superclasses(counts, save_address_class, 1);
-        if (global) {
-          if (!basic_block_needs[save_address_class][current_block])
-            block_needs_grew = 1;
-          basic_block_needs[save_address_class][current_block] = 1;
-        }
-      }
-      for (int c = 0; c < n_reg_classes; c++) {
-        if (needs.for_other.reg_counts[0][c] > peak_regs[c]) {
-          peak_regs[c] = needs.for_other.reg_counts[0][c];
-          peak_regs_insn[c] = insn;
-        }
-        if (needs.for_other.group_counts[c] > peak_groups[c]) {
-          peak_groups[c] = needs.for_other.group_counts[c];
-          peak_groups_insn[c] = insn;
-        }
-        if (needs.for_other.reg_counts[1][c] > peak_nongroup[c]) {
-          peak_nongroup[c] = needs.for_other.reg_counts[1][c];
-          peak_nongroup_insn[c] = insn;
-        }
-      }
-    }
-
-    if (get_frame_size() != pass_start_frame_size)
-      pass_changed = 1;
-
-    if (dumpfile)
-      for (int c = 0; c < n_reg_classes; c++) {
-        if (peak_regs[c] > 0)
-          std::fprintf(dumpfile, ";; Need %d reg%s of class %s (for insn %d).\n", peak_regs[c],
-                       plural(peak_regs[c]), reg_class_names[c], insn_uid(peak_regs_insn[c]));
-        if (peak_nongroup[c] > 0)
-          std::fprintf(dumpfile, ";; Need %d nongroup reg%s of class %s (for insn %d).\n",
-                       peak_nongroup[c], plural(peak_nongroup[c]), reg_class_names[c],
-                       insn_uid(peak_nongroup_insn[c]));
-        if (peak_groups[c] > 0)
-          std::fprintf(dumpfile, ";; Need %d group%s (%smode) of class %s (for insn %d).\n",
-                       peak_groups[c], plural(peak_groups[c]), mode_name[needed_group_mode[c]],
-                       reg_class_names[c], insn_uid(peak_groups_insn[c]));
-      }
-
-    if (caller_save_needed) {
-      int ok = setup_save_areas(&pass_changed);
-      if (!ok && save_address_class == NO_REGS) {
-        save_address_class = double_reg_address_ok ? NO_REGS : GR_REGS;
-        save_address_regs = class_reg_count_for_mode(save_address_class, pmode);
-        pass_changed = 1;
-      }
-    }
-
-    update_eliminations(global, dumpfile, pass_changed);
-
-    bool needs_left = block_needs_grew || pass_changed;
-    for (int c = 0; c < n_reg_classes; c++)
-      if (peak_regs[c] > 0 || peak_groups[c] > 0 || peak_nongroup[c] > 0)
-        needs_left = true;
-    if (!needs_left)
+    pass_needs p{};
+    if (!reload_pass(&r, &p))
       break;
-
-    restore_spill_candidates();
-    clear_hard_reg_set(counted_for_groups);
-    clear_hard_reg_set(counted_for_nongroups);
-    for (int c = 0; c < n_reg_classes && !spill_failed; c++) {
-      if (!find_group_spills(c, peak_regs, peak_groups, needed_group_size, needed_group_mode,
-                             peak_groups_insn, global, dumpfile, pass_changed) ||
-          !find_single_spills(c, peak_regs, peak_nongroup, peak_groups, peak_regs_insn,
-                              peak_nongroup_insn, global, dumpfile, pass_changed))
-        spill_failed = 1;
-    }
-    if (spill_failed)
-      break;
+    pass_changed = p.pass_changed;
   }
 
-  if (!spill_failed) {
-    if (global)
-      for (auto &row : reg_eliminate)
-        if (row.elim_ok)
-          mark_elimination(row.from, row.to);
-    if (caller_save_needed)
-      save_call_clobbered_regs(num_eliminable                  ? QImode
-                               : save_address_class != NO_REGS ? HImode
-                                                               : VOIDmode);
-    for (int regno = first_pseudo_register; regno < max_regno; regno++) {
-      rtx init = reg_equiv_init[regno];
-      if (reg_renumber[regno] >= 0 || init == nullptr || init->code == NOTE)
-        continue;
-      if (reg_set_p(regno_reg_rtx[regno], init)) {
-        delete_dead_insn(init);
-      } else {
-        put_code(init, NOTE);
-        note_line_or_kind(init) = NOTE_INSN_DELETED;
-        note_source_file(init) = nullptr;
-      }
-    }
-    if (any_reloads || any_eliminations || (caller_save_needed && num_eliminable) ||
-        save_address_class != NO_REGS)
-      reload_as_needed(first, global);
-    if (!frame_pointer_needed)
-      for (int b = 0; b < n_basic_blocks; b++)
-        if (basic_block_live_at_start)
-          clear_regno_reg_set(basic_block_live_at_start[b], frame_pointer_regnum);
-  }
+  // The reloads themselves.
+  if (!r.spill_failed)
+    finish_reload(&r);
 
   reload_in_progress = 0;
   finish_pseudo_homes();
   reg_equiv_constant = nullptr;
   reg_equiv_memory_loc = nullptr;
   free_scratch_list();
-  return spill_failed;
+  return r.spill_failed;
 }

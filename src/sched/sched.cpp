@@ -800,15 +800,31 @@ bool line_number_note_p(rtx x) {
   return get_code(x) == NOTE && note_line_or_kind(x) > 0;
 }
 
-void schedule_block(int b, FILE *file) {
-  if (file)
-    std::fprintf(file, ";;\t -- basic block number %d from %d to %d --\n", b,
-                 insn_uid(basic_block_head[b]), insn_uid(basic_block_end[b]));
+// What the steps of schedule_block share: the block's bounds, the ready
+// list and the run scheduled so far (last insn first).
+struct block_schedule {
+  int b;
+  FILE *file;
+  int maxreg;
+  rtx head;
+  rtx tail;
+  rtx prev_head;
+  rtx next_tail;
+  int n_insns;
+  ready_list ready;
+  bool head_was_first;
+  bool tail_was_last;
+  int clock;
+  // Ready insns whose order is already known.
+  int known;
+  std::vector<rtx> rev;
+};
 
-  int maxreg = max_reg_num();
-  clear_register_dependences(maxreg);
-  clear_units();
-
+// The insns to schedule: without the leading notes and labels, the
+// trailing notes, and in the first block before reload the copies of the
+// incoming argument registers.  False when nothing is left.
+bool find_block_bounds(block_schedule *s) {
+  int b = s->b;
   rtx head = basic_block_head[b];
   rtx tail = basic_block_end[b];
 
@@ -837,12 +853,16 @@ void schedule_block(int b, FILE *file) {
     else
       break;
   }
+  s->head = head;
+  s->tail = tail;
   if (head == tail && (get_code(head) == NOTE || get_code(head) == CODE_LABEL))
-    return;
+    return false;
+  s->prev_head = insn_previous(head);
+  s->next_tail = insn_next(tail);
+  return true;
+}
 
-  rtx prev_head = insn_previous(head);
-  rtx next_tail = insn_next(tail);
-
+void reset_dependence_state() {
   dead_notes = nullptr;
   pending_read_insns = pending_read_mems = nullptr;
   pending_write_insns = pending_write_mems = nullptr;
@@ -851,17 +871,14 @@ void schedule_block(int b, FILE *file) {
   last_function_call = nullptr;
   last_scheduled_insn = nullptr;
   insn_dependence_links(sched_before_next_call) = nullptr;
+}
 
-  int n_insns = sched_analyze(head, tail);
-  if (n_insns == 0) {
-    free_pending_lists();
-    return;
-  }
-
-  ready_list ready;
-  ready.v.reserve(n_insns + 1);
-
-  rtx insn = tail;
+// The priorities, and the first ready list: the jumps, calls and uses at
+// the end stay last, in order; every insn nothing depends on is ready.
+void seed_ready_list(block_schedule *s) {
+  ready_list &ready = s->ready;
+  rtx prev_head = s->prev_head;
+  rtx insn = s->tail;
   rtx last = nullptr;
   while (get_code(insn) == CALL_INSN || get_code(insn) == JUMP_INSN ||
          (get_code(insn) == INSN && get_code(insn_pattern(insn)) == USE) ||
@@ -870,7 +887,7 @@ void schedule_block(int b, FILE *file) {
       priority(insn);
       if (last == nullptr) {
         ready.push(insn);
-        priority_of(insn) = 0x7ffffffe - maxreg;
+        priority_of(insn) = 0x7ffffffe - s->maxreg;
         ref_count_of(insn) = 0;
       } else if (!find_insn_list(insn, insn_dependence_links(last))) {
         add_dependence(last, insn, REG_DEP_ANTI);
@@ -904,7 +921,14 @@ void schedule_block(int b, FILE *file) {
       priority(insn);
     }
   }
+}
 
+// The registers live at the block's start before reload, the line note of
+// every insn, the notes taken out of the block, and the births and deaths
+// of the insns.
+void start_block_life(block_schedule *s) {
+  int b = s->b;
+  rtx head = s->head, tail = s->tail, next_tail = s->next_tail;
   if (!reload_completed) {
     std::fill(bb_live_regs.begin(), bb_live_regs.end(), 0);
     for (int r : basic_block_live_at_start[b].regs)
@@ -955,147 +979,168 @@ void schedule_block(int b, FILE *file) {
       for (uint32_t bits = old_live_regs[w]; bits; bits &= bits - 1)
         sometimes_max = new_sometimes_live(w * 32 + std::countr_zero(bits), sometimes_max);
   }
+}
 
-  if (ready.size() == 2)
-    swap_sort(ready.data(), 2);
-  else if (ready.size() > 2)
-    sort_ready(ready.data(), ready.size(), 0);
+void dump_initial_ready(block_schedule *s) {
+  FILE *file = s->file;
+  ready_list &ready = s->ready;
+  std::fprintf(file, ";; ready list initially:\n;; ");
+  for (int i = 0; i < ready.size(); i++)
+    std::fprintf(file, "%d ", insn_uid(ready.data()[i]));
+  std::fprintf(file, "\n\n");
+  for (rtx p = s->head; p != s->next_tail; p = insn_next(p))
+    if (real_insn_kind_p(p) && priority_of(p) > 0)
+      std::fprintf(file, ";; insn[%4d]: priority = %4d, ref_count = %4d\n", insn_uid(p),
+                   priority_of(p), ref_count_of(p));
+}
 
+// The uid of the insn scheduled last (the block's successor before any).
+int last_scheduled_uid(const block_schedule *s) {
+  rtx l = s->rev.empty() ? s->next_tail : s->rev.back();
+  return l ? insn_uid(l) : 0;
+}
+
+// One clock: the insns whose delay ends now become ready; with none
+// ready, the clock stalls until some do.
+void advance_clock(block_schedule *s) {
+  FILE *file = s->file;
+  q_ptr = (q_ptr + 1) % insn_queue_size;
+  s->clock++;
+  {
+    std::vector<rtx> &slot = insn_queue[q_ptr];
+    for (size_t k = slot.size(); k-- > 0;) {
+      if (file)
+        std::fprintf(file, ";; launching %d before %d with no stalls at T-%d\n", insn_uid(slot[k]),
+                     last_scheduled_uid(s), s->clock);
+      s->ready.push(slot[k]);
+      q_size--;
+    }
+    slot.clear();
+  }
+  if (s->ready.size() == 0 && q_size) {
+    int stalls;
+    for (stalls = 1; stalls < insn_queue_size; stalls++) {
+      std::vector<rtx> &slot = insn_queue[(q_ptr + stalls) % insn_queue_size];
+      if (slot.empty())
+        continue;
+      for (size_t k = slot.size(); k-- > 0;) {
+        if (file)
+          std::fprintf(file, ";; launching %d before %d with %d stalls at T-%d\n",
+                       insn_uid(slot[k]), last_scheduled_uid(s), stalls, s->clock);
+        s->ready.push(slot[k]);
+        q_size--;
+      }
+      slot.clear();
+      break;
+    }
+    q_ptr = (q_ptr + stalls) % insn_queue_size;
+    s->clock += stalls;
+  }
+}
+
+// Places the chosen insn (and the insns of its group) before the run.
+// Returns the number of insns placed.
+int place_chosen_insn(block_schedule *s) {
+  ready_list &ready = s->ready;
+  FILE *file = s->file;
+  int placed = 0;
+  rtx insn = ready.data()[0];
+  last_scheduled_insn = insn;
+  if (s->rev.empty())
+    s->tail = insn;
   if (file) {
-    std::fprintf(file, ";; ready list initially:\n;; ");
+    std::fprintf(file, ", now");
     for (int i = 0; i < ready.size(); i++)
-      std::fprintf(file, "%d ", insn_uid(ready.data()[i]));
-    std::fprintf(file, "\n\n");
-    for (rtx p = head; p != next_tail; p = insn_next(p))
-      if (real_insn_kind_p(p) && priority_of(p) > 0)
-        std::fprintf(file, ";; insn[%4d]: priority = %4d, ref_count = %4d\n", insn_uid(p),
-                     priority_of(p), ref_count_of(p));
+      std::fprintf(file, " %d", insn_uid(ready.data()[i]));
+    std::fprintf(file, "\n");
+  }
+  if (priority_of(insn) < 0)
+    std::abort();
+
+  if (!reload_completed) {
+    rtx p = insn;
+    for (;;) {
+      update_life_for_placed(p);
+      if (!insn_sched_group(p))
+        break;
+      p = insn_previous(p);
+    }
   }
 
-  bool head_was_first = head == basic_block_head[b];
-  bool tail_was_last = tail == basic_block_end[b];
+  ready.start++;
+  s->known = ready.size();
+  placed++;
+  s->rev.push_back(insn);
+  reemit_notes(insn, s->rev);
+
+  priority_of(insn) = 0x7f000001;
+  schedule_insn(insn, ready, s->clock);
+  priority_of(insn) = -1;
+
+  if (insn_sched_group(insn)) {
+    for (rtx p = insn; insn_sched_group(p);) {
+      p = insn_previous(p);
+      ref_count_of(p) = 0;
+    }
+    while (insn_sched_group(insn)) {
+      insn = insn_previous(insn);
+      s->rev.push_back(insn);
+      reemit_notes(insn, s->rev);
+      schedule_insn(insn, ready, s->clock);
+      priority_of(insn) = -1;
+      placed++;
+    }
+  }
+  return placed;
+}
+
+// Schedules every insn of the block, from the last up.
+void run_schedule(block_schedule *s) {
+  FILE *file = s->file;
+  ready_list &ready = s->ready;
   q_ptr = 0;
   q_size = 0;
   for (auto &slot : insn_queue)
     slot.clear();
-  int clock = 0;
-  std::vector<rtx> rev; // the scheduled run, last element first
-  auto last_uid = [&]() {
-    rtx l = rev.empty() ? next_tail : rev.back();
-    return l ? insn_uid(l) : 0;
-  };
-
+  s->clock = 0;
   int sched_n_insns = 0;
-  int known = ready.size();
-  while (sched_n_insns < n_insns) {
-    q_ptr = (q_ptr + 1) % insn_queue_size;
-    clock++;
-    {
-      std::vector<rtx> &slot = insn_queue[q_ptr];
-      for (size_t k = slot.size(); k-- > 0;) {
-        if (file)
-          std::fprintf(file, ";; launching %d before %d with no stalls at T-%d\n",
-                       insn_uid(slot[k]), last_uid(), clock);
-        ready.push(slot[k]);
-        q_size--;
-      }
-      slot.clear();
-    }
-    if (ready.size() == 0 && q_size) {
-      int stalls;
-      for (stalls = 1; stalls < insn_queue_size; stalls++) {
-        std::vector<rtx> &slot = insn_queue[(q_ptr + stalls) % insn_queue_size];
-        if (slot.empty())
-          continue;
-        for (size_t k = slot.size(); k-- > 0;) {
-          if (file)
-            std::fprintf(file, ";; launching %d before %d with %d stalls at T-%d\n",
-                         insn_uid(slot[k]), last_uid(), stalls, clock);
-          ready.push(slot[k]);
-          q_size--;
-        }
-        slot.clear();
-        break;
-      }
-      q_ptr = (q_ptr + stalls) % insn_queue_size;
-      clock += stalls;
-    }
+  s->known = ready.size();
+  while (sched_n_insns < s->n_insns) {
+    advance_clock(s);
     if (ready.size() == 0)
       std::abort();
 
     if (file) {
-      std::fprintf(file, ";; ready list at T-%d:", clock);
+      std::fprintf(file, ";; ready list at T-%d:", s->clock);
       for (int i = 0; i < ready.size(); i++)
         std::fprintf(file, " %d (%x)", insn_uid(ready.data()[i]),
                      static_cast<unsigned>(priority_of(ready.data()[i])));
     }
-    sort_ready(ready.data(), ready.size(), known);
-    int new_ready = schedule_select(ready.data(), ready.size(), clock, file);
+    sort_ready(ready.data(), ready.size(), s->known);
+    int new_ready = schedule_select(ready.data(), ready.size(), s->clock, file);
     ready.v.resize(ready.start + new_ready);
     if (new_ready == 0) {
       if (file)
         std::fprintf(file, "\n");
-      known = 0;
+      s->known = 0;
       continue;
     }
-
-    insn = ready.data()[0];
-    last_scheduled_insn = insn;
-    if (rev.empty())
-      tail = insn;
-    if (file) {
-      std::fprintf(file, ", now");
-      for (int i = 0; i < ready.size(); i++)
-        std::fprintf(file, " %d", insn_uid(ready.data()[i]));
-      std::fprintf(file, "\n");
-    }
-    if (priority_of(insn) < 0)
-      std::abort();
-
-    if (!reload_completed) {
-      rtx p = insn;
-      for (;;) {
-        update_life_for_placed(p);
-        if (!insn_sched_group(p))
-          break;
-        p = insn_previous(p);
-      }
-    }
-
-    ready.start++;
-    known = ready.size();
-    sched_n_insns++;
-    rev.push_back(insn);
-    reemit_notes(insn, rev);
-
-    priority_of(insn) = 0x7f000001;
-    schedule_insn(insn, ready, clock);
-    priority_of(insn) = -1;
-
-    if (insn_sched_group(insn)) {
-      for (rtx p = insn; insn_sched_group(p);) {
-        p = insn_previous(p);
-        ref_count_of(p) = 0;
-      }
-      while (insn_sched_group(insn)) {
-        insn = insn_previous(insn);
-        rev.push_back(insn);
-        reemit_notes(insn, rev);
-        schedule_insn(insn, ready, clock);
-        priority_of(insn) = -1;
-        sched_n_insns++;
-      }
-    }
+    sched_n_insns += place_chosen_insn(s);
   }
 
   if (q_size != 0)
     std::abort();
   if (!reload_completed)
     finish_sometimes_live(sometimes_max);
+}
 
-  // Link the run: the notes taken out first, then the scheduled insns.
+// Links the run into the chain: the notes taken out first, then the
+// scheduled insns; the block's bounds follow.
+void relink_block(block_schedule *s) {
+  int b = s->b;
+  rtx prev_head = s->prev_head, next_tail = s->next_tail;
   std::vector<rtx> run(note_list.begin(), note_list.end());
-  run.insert(run.end(), rev.rbegin(), rev.rend());
+  run.insert(run.end(), s->rev.rbegin(), s->rev.rend());
   // Notes the rebuilt lives did not need are dropped.
   dead_notes = nullptr;
   rtx prev = prev_head;
@@ -1112,63 +1157,113 @@ void schedule_block(int b, FILE *file) {
     set_last_insn(prev);
   if (prev_head == nullptr)
     set_new_first_and_last_insn(run.front(), get_last_insn());
-  head = run.front();
-  tail = run.back();
+  rtx head = s->head = run.front();
+  rtx tail = s->tail = run.back();
   if (reload_completed)
     move_deaths_to_last_readers(head, tail);
-  if (head_was_first)
+  if (s->head_was_first)
     basic_block_head[b] = head;
-  if (tail_was_last)
+  if (s->tail_was_last)
     basic_block_end[b] = tail;
+}
 
-  if (write_symbols != 0) {
-    rtx line = nullptr;
-    for (rtx p = basic_block_head[b]; p; p = insn_previous(p))
-      if (line_number_note_p(p)) {
-        line = p;
-        break;
-      }
-    int notes_added = 0;
-    for (rtx p = basic_block_head[b]; p != insn_next(basic_block_end[b]); p = insn_next(p)) {
-      if (line_number_note_p(p)) {
-        line = p;
-        continue;
-      }
-      if (get_code(p) == NOTE)
-        continue;
-      rtx n = line_note[insn_uid(p)];
-      if (n == nullptr || n == line)
-        continue;
-      if (line == nullptr || note_line_or_kind(line) != note_line_or_kind(n) ||
-          note_source_file(line) != note_source_file(n)) {
-        line = n;
-        if (line_note[insn_uid(n)] == n) {
-          line_note[insn_uid(n)] = nullptr;
-          rtx before = insn_previous(p);
-          insn_previous(n) = before;
-          insn_next(n) = p;
-          if (before)
-            insn_next(before) = n;
-          else
-            set_new_first_and_last_insn(n, get_last_insn());
-          insn_previous(p) = n;
-          if (p == basic_block_head[b])
-            basic_block_head[b] = n;
-        } else {
-          emit_line_note_after(note_source_file(n), note_line_or_kind(n), insn_previous(p));
-          notes_added++;
-        }
+// Line-number notes in front of the insns whose line differs from the
+// line before them.
+void restore_line_notes(const block_schedule *s) {
+  int b = s->b;
+  rtx line = nullptr;
+  for (rtx p = basic_block_head[b]; p; p = insn_previous(p))
+    if (line_number_note_p(p)) {
+      line = p;
+      break;
+    }
+  int notes_added = 0;
+  for (rtx p = basic_block_head[b]; p != insn_next(basic_block_end[b]); p = insn_next(p)) {
+    if (line_number_note_p(p)) {
+      line = p;
+      continue;
+    }
+    if (get_code(p) == NOTE)
+      continue;
+    rtx n = line_note[insn_uid(p)];
+    if (n == nullptr || n == line)
+      continue;
+    if (line == nullptr || note_line_or_kind(line) != note_line_or_kind(n) ||
+        note_source_file(line) != note_source_file(n)) {
+      line = n;
+      if (line_note[insn_uid(n)] == n) {
+        line_note[insn_uid(n)] = nullptr;
+        rtx before = insn_previous(p);
+        insn_previous(n) = before;
+        insn_next(n) = p;
+        if (before)
+          insn_next(before) = n;
+        else
+          set_new_first_and_last_insn(n, get_last_insn());
+        insn_previous(p) = n;
+        if (p == basic_block_head[b])
+          basic_block_head[b] = n;
+      } else {
+        emit_line_note_after(note_source_file(n), note_line_or_kind(n), insn_previous(p));
+        notes_added++;
       }
     }
-    if (file && notes_added)
-      std::fprintf(file, ";; added %d line-number notes\n", notes_added);
   }
+  if (s->file && notes_added)
+    std::fprintf(s->file, ";; added %d line-number notes\n", notes_added);
+}
+
+void schedule_block(int b, FILE *file) {
+  if (file)
+    std::fprintf(file, ";;\t -- basic block number %d from %d to %d --\n", b,
+                 insn_uid(basic_block_head[b]), insn_uid(basic_block_end[b]));
+
+  block_schedule s{};
+  s.b = b;
+  s.file = file;
+  s.maxreg = max_reg_num();
+  clear_register_dependences(s.maxreg);
+  clear_units();
+
+  // The insns to schedule.
+  if (!find_block_bounds(&s))
+    return;
+
+  // Their dependences.
+  reset_dependence_state();
+  s.n_insns = sched_analyze(s.head, s.tail);
+  if (s.n_insns == 0) {
+    free_pending_lists();
+    return;
+  }
+
+  // Priorities, the first ready insns and the lives at the start.
+  s.ready.v.reserve(static_cast<size_t>(s.n_insns + 1));
+  seed_ready_list(&s);
+  start_block_life(&s);
+  ready_list &ready = s.ready;
+  if (ready.size() == 2)
+    swap_sort(ready.data(), 2);
+  else if (ready.size() > 2)
+    sort_ready(ready.data(), ready.size(), 0);
+  if (file)
+    dump_initial_ready(&s);
+
+  // The schedule, cycle by cycle.
+  s.head_was_first = s.head == basic_block_head[b];
+  s.tail_was_last = s.tail == basic_block_end[b];
+  run_schedule(&s);
+
+  // The new order, and its line notes.
+  relink_block(&s);
+  if (write_symbols != 0)
+    restore_line_notes(&s);
 
   if (file)
     std::fprintf(file,
                  ";; total time = %d\n;; new basic block head = %d\n;; new basic block end = "
                  "%d\n\n",
-                 clock, insn_uid(basic_block_head[b]), insn_uid(basic_block_end[b]));
+                 s.clock, insn_uid(basic_block_head[b]), insn_uid(basic_block_end[b]));
   free_pending_lists();
 }
 
