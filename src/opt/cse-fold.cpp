@@ -117,7 +117,7 @@ rtx fold_subreg(rtx x, rtx insn) {
   if (get_mode_size(mode) > get_mode_size(imode)) {
     if (get_mode_size(mode) <= word && get_mode_size(imode) <= word) {
       if (entry *e = lookup_own_mode(inner))
-        for (e = e->class_head; e; e = e->class_next) {
+        for (e = class_head(e); e; e = e->class_next) {
           rtx y = e->expression;
           if (constant_p(y) && get_mode(y) == VOIDmode)
             return y;
@@ -144,7 +144,7 @@ rtx fold_subreg(rtx x, rtx insn) {
   if (get_code(folded) == REG && get_mode_size(get_mode(folded)) > get_mode_size(mode) &&
       subreg_lowpart_p(x)) {
     entry *e = lookup_own_mode(folded);
-    for (e = e ? e->class_head : nullptr; e; e = e->class_next) {
+    for (e = e ? class_head(e) : nullptr; e; e = e->class_next) {
       rtx y = e->expression;
       rtx_code c = get_code(y);
       char cls = get_rtx_class(c);
@@ -529,7 +529,7 @@ rtx fold_rtx(rtx x, rtx insn) {
                 lookup(folded_arg0, safe_hash(folded_arg0, mode_arg0) % table_size, mode_arg0);
             entry *e1 =
                 lookup(folded_arg1, safe_hash(folded_arg1, mode_arg0) % table_size, mode_arg0);
-            same = e0 && e1 && e0->class_head == e1->class_head;
+            same = e0 && e1 && class_head(e0) == class_head(e1);
           }
           if (same)
             return true_for(ccode);
@@ -588,7 +588,7 @@ rtx fold_rtx(rtx x, rtx insn) {
         intval(const_arg1) != INT32_MIN && get_code(folded_arg1) == REG) {
       rtx pos = gen_const_int(hwi_neg(intval(const_arg1)));
       if (entry *e = lookup(pos, safe_hash(pos, mode) % table_size, mode))
-        for (e = e->class_head; e; e = e->class_next)
+        for (e = class_head(e); e; e = e->class_next)
           if (get_code(e->expression) == REG)
             return cse_gen_binary(MINUS, mode, folded_arg0, canon_reg(e->expression, nullptr));
     }
@@ -655,7 +655,7 @@ rtx equiv_constant(rtx x) {
     if (constant_p(f))
       return f;
     if (entry *e = lookup_own_mode(f))
-      for (e = e->class_head; e; e = e->class_next)
+      for (e = class_head(e); e; e = e->class_next)
         if (e->is_constant && constant_p(e->expression))
           return e->expression;
   }
@@ -694,13 +694,13 @@ void find_best_addr(rtx insn, rtx *loc) {
 
   entry *elt = lookup(addr, h, ptr_mode);
   if (elt) {
-    for (entry *p = elt->class_head; p; p = p->class_next)
+    for (entry *p = class_head(elt); p; p = p->class_next)
       p->tried = 0;
     for (;;) {
       int best_addr_cost = address_cost(*loc);
       int best_rtx_cost = (elt->cost + 1) / 2;
       entry *best = nullptr;
-      for (entry *p = elt->class_head; p; p = p->class_next) {
+      for (entry *p = class_head(elt); p; p = p->class_next) {
         if (p->tried || !entry_valid_p(p))
           continue;
         int ac2 = address_cost(p->expression);
@@ -742,7 +742,7 @@ void find_best_addr(rtx insn, rtx *loc) {
   entry *relt = lookup(reg, rh, ptr_mode);
   if (relt == nullptr)
     return;
-  for (entry *p = relt->class_head; p; p = p->class_next)
+  for (entry *p = class_head(relt); p; p = p->class_next)
     p->tried = 0;
   for (;;) {
     int best_addr_cost = address_cost(*loc);
@@ -750,7 +750,7 @@ void find_best_addr(rtx insn, rtx *loc) {
     entry *best = nullptr;
     rtx best_rtx = nullptr;
     int count = 0;
-    for (entry *p = relt->class_head; p && count < 32; p = p->class_next, count++) {
+    for (entry *p = class_head(relt); p && count < 32; p = p->class_next, count++) {
       if (p->tried || !entry_valid_p(p))
         continue;
       rtx neu = cse_gen_binary(get_code(cur), ptr_mode, p->expression, c);
@@ -792,7 +792,7 @@ rtx_code find_comparison_args(rtx_code code, rtx *parg1, rtx *parg2, machine_mod
       }
     } else if (code != LT && code != GE) {
       entry *e = lookup_own_mode(arg1);
-      for (e = e ? e->class_head : nullptr; e && x == nullptr; e = e->class_next) {
+      for (e = e ? class_head(e) : nullptr; e && x == nullptr; e = e->class_next) {
         if (!entry_valid_p(e))
           continue;
         rtx y = e->expression;

@@ -19,11 +19,15 @@ namespace cse {
 
 constexpr int table_size = 31;
 
+struct eq_class;
+
 struct entry {
   rtx expression;
   entry *hash_next, *hash_prev;
   entry *class_next, *class_prev;
-  entry *class_head; // null once removed from the table
+  eq_class *cls; // null once removed from the table
+  // Increases along the class's list: compares two members' places.
+  uint64_t order;
   entry *related;
   int cost;
   machine_mode mode;
@@ -34,6 +38,24 @@ struct entry {
   unsigned bucket; // the bucket whose chain holds the entry
   uint32_t serial; // tells this use of the entry from earlier ones
 };
+
+// An equivalence class: its members in a list ordered by cost (a new member
+// goes before the others of its cost, after the head when it costs as much
+// as the head).  A class of many members also has an index of its members
+// by kind (see the class queries below), so that finding the first member
+// of a kind does not walk the list.
+struct eq_class {
+  entry *head;
+  entry *tail;
+  int count;
+  bool indexed;
+  eq_class *next_free;
+};
+
+// The head of e's class, or null once e has left the table.
+inline entry *class_head(const entry *e) {
+  return e->cls ? e->cls->head : nullptr;
+}
 
 extern entry *table[table_size];
 
@@ -128,6 +150,21 @@ rtx lookup_as_function(rtx x, rtx_code code);
 entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode);
 void remove_from_table(entry *e, unsigned bucket);
 void merge_equiv_classes(entry *c1, entry *c2);
+
+// Class queries: each answers what a walk of e's class from its head would
+// find first (null when e is null or nothing matches).
+// The first member whose expression has the given code.
+entry *first_member_with_code(entry *e, rtx_code code);
+// The first member with the given code that entry_valid_p accepts.
+entry *first_valid_member_with_code(entry *e, rtx_code code);
+// The first member that is a constant (is_constant), and the first such
+// member that is not a register.
+entry *first_constant_member(entry *e);
+entry *first_nonreg_constant_member(entry *e);
+// The members, in class order, whose expressions may be rtx_equal_p to one
+// of the values (the null ones are ignored): every member that is equal to
+// one of them is among them.
+void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out);
 void rehash_using_reg(rtx x);
 rtx use_related_value(rtx x, entry *e);
 

@@ -2,9 +2,12 @@
 // expressions grouped into equivalence classes, the register quantities with
 // their canonical registers, the invalidation of what a store changes, and
 // the equivalences a conditional jump establishes on each of its sides.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <set>
 
 #include "driver/flags.h"
 #include "expr/expr.h"
@@ -71,6 +74,281 @@ void free_element(entry *e) {
   free_element_chain = e;
 }
 
+// ---- Classes ----------------------------------------------------------------
+
+// Classes live for one extended block; the pool is reused from the start by
+// the next one.
+std::deque<eq_class> class_pool;
+size_t classes_used;
+eq_class *free_class_chain;
+
+eq_class *new_class(entry *e) {
+  eq_class *c = free_class_chain;
+  if (c)
+    free_class_chain = c->next_free;
+  else if (classes_used < class_pool.size())
+    c = &class_pool[classes_used++];
+  else {
+    class_pool.emplace_back();
+    classes_used++;
+    c = &class_pool.back();
+  }
+  c->head = c->tail = e;
+  c->count = 1;
+  c->indexed = false;
+  c->next_free = nullptr;
+  return c;
+}
+
+void forget_classes() {
+  classes_used = 0;
+  free_class_chain = nullptr;
+}
+
+// The order labels of a class's members lie in (0, label_limit).  A member
+// entered between two others takes a label between theirs; where there is
+// none free, the labels of the members around it are spread again over
+// the smallest aligned range of labels that is sparse enough, so that
+// entering stays cheap however the members arrive.
+constexpr uint64_t label_limit = uint64_t{1} << 62;
+
+// The most members an aligned range of 2^bits labels may hold before it
+// is spread: (4/3)^bits, which halves the room per member at each level.
+uint64_t range_capacity(int bits) {
+  double c = 1;
+  for (int i = 0; i < bits; i++)
+    c *= 4.0 / 3.0;
+  return static_cast<uint64_t>(c);
+}
+
+// Spreads the labels around x so that there is room on both sides of it.
+void spread_labels(entry *x) {
+  for (int bits = 1; bits <= 62; bits++) {
+    uint64_t size = uint64_t{1} << bits;
+    uint64_t base = x->order & ~(size - 1);
+    entry *first = x;
+    uint64_t n = 1;
+    while (first->class_prev && first->class_prev->order >= base) {
+      first = first->class_prev;
+      n++;
+    }
+    for (entry *p = x->class_next; p && p->order < base + size; p = p->class_next)
+      n++;
+    if (n + 1 > range_capacity(bits) || size / (n + 1) < 4)
+      continue;
+    uint64_t step = size / (n + 1);
+    uint64_t label = base;
+    entry *p = first;
+    for (uint64_t k = 0; k < n; k++, p = p->class_next) {
+      label += step;
+      p->order = label;
+    }
+    return;
+  }
+  std::abort();
+}
+
+// A label between those of prev and next, neighbours in a list (either
+// may be null, not both).
+uint64_t label_between(entry *prev, entry *next) {
+  for (;;) {
+    uint64_t lo = prev ? prev->order : 0;
+    uint64_t hi = next ? next->order : label_limit;
+    if (hi - lo >= 2)
+      return lo + (hi - lo) / 2;
+    spread_labels(prev ? prev : next);
+  }
+}
+
+// The index of the members of the classes of many members, by kind.  Its
+// items are ordered by class, kind, and the member's place in the class;
+// spreading labels keeps that order, so the set stays sorted.
+constexpr int index_threshold = 8;
+
+constexpr uint64_t kind_all = uint64_t{1} << 56;
+constexpr uint64_t kind_code = uint64_t{2} << 56;
+constexpr uint64_t kind_value = uint64_t{3} << 56;
+constexpr uint64_t kind_constant = uint64_t{4} << 56;
+constexpr uint64_t kind_nonreg_constant = uint64_t{5} << 56;
+uint64_t code_kind(rtx_code code) {
+  return kind_code | static_cast<uint64_t>(code);
+}
+constexpr uint64_t kind_mask = ~((uint64_t{1} << 56) - 1);
+
+// What rtx_equal_p compares at the top of an expression: equal
+// expressions have equal keys.
+uint64_t value_key(rtx x) {
+  uint64_t k = static_cast<uint64_t>(get_code(x)) * 1000003u + static_cast<uint64_t>(get_mode(x));
+  uint64_t v = 0;
+  switch (get_code(x)) {
+  case REG:
+    v = static_cast<uint32_t>(reg_number(x));
+    break;
+  case CONST_INT:
+    v = static_cast<uint64_t>(intval(x));
+    break;
+  case SYMBOL_REF:
+    v = reinterpret_cast<uintptr_t>(symbol_ref_name(x));
+    break;
+  case LABEL_REF:
+    v = reinterpret_cast<uintptr_t>(label_ref_label(x));
+    break;
+  default:
+    break;
+  }
+  k = (k ^ v) * 0x9e3779b97f4a7c15u;
+  return kind_value | ((k ^ (k >> 29)) & ~kind_mask);
+}
+
+struct index_item {
+  eq_class *c;
+  uint64_t kind;
+  const entry *e;
+};
+// The members of a class that cost at least cost (its list is sorted by
+// cost).
+struct cost_probe {
+  eq_class *c;
+  int cost;
+};
+struct index_less {
+  using is_transparent = void;
+  bool operator()(const index_item &a, const index_item &b) const {
+    if (a.c != b.c)
+      return std::less<eq_class *>()(a.c, b.c);
+    if (a.kind != b.kind)
+      return a.kind < b.kind;
+    return a.e->order < b.e->order;
+  }
+  bool operator()(const index_item &a, const cost_probe &b) const {
+    if (a.c != b.c)
+      return std::less<eq_class *>()(a.c, b.c);
+    if (a.kind != kind_all)
+      return a.kind < kind_all;
+    return a.e->cost < b.cost;
+  }
+  bool operator()(const cost_probe &a, const index_item &b) const {
+    if (a.c != b.c)
+      return std::less<eq_class *>()(a.c, b.c);
+    if (b.kind != kind_all)
+      return kind_all < b.kind;
+    return a.cost < b.e->cost;
+  }
+};
+std::set<index_item, index_less> class_index;
+// A member before every other in its class, to look items up with.
+entry label_zero;
+
+template <typename Each> void kinds_of(const entry *e, Each each) {
+  each(kind_all);
+  each(code_kind(get_code(e->expression)));
+  each(value_key(e->expression));
+  if (e->is_constant) {
+    each(kind_constant);
+    if (get_code(e->expression) != REG)
+      each(kind_nonreg_constant);
+  }
+}
+
+void index_member(entry *e) {
+  kinds_of(e, [e](uint64_t k) { class_index.insert({e->cls, k, e}); });
+}
+
+void unindex_member(entry *e) {
+  kinds_of(e, [e](uint64_t k) { class_index.erase({e->cls, k, e}); });
+}
+
+// Calls visit on the members of c of one kind in class order until it
+// returns true; returns the member it stopped at.
+template <typename Visit> entry *find_in_kind(eq_class *c, uint64_t kind, Visit visit) {
+  for (auto it = class_index.lower_bound({c, kind, &label_zero});
+       it != class_index.end() && it->c == c && it->kind == kind; ++it) {
+    entry *m = const_cast<entry *>(it->e);
+    if (visit(m))
+      return m;
+  }
+  return nullptr;
+}
+
+// The first member of e's class that pred accepts, of the given kind when
+// the class is indexed.
+template <typename Pred> entry *first_member(entry *e, uint64_t kind, Pred pred) {
+  if (e == nullptr || e->cls == nullptr)
+    return nullptr;
+  eq_class *c = e->cls;
+  if (c->indexed)
+    return find_in_kind(c, kind, pred);
+  for (entry *p = c->head; p; p = p->class_next)
+    if (pred(p))
+      return p;
+  return nullptr;
+}
+
+// Links e into class c where its cost puts it: before the head when it
+// costs less, else after the members that cost less than it (and the head).
+void link_member(entry *e, eq_class *c) {
+  entry *head = c->head;
+  entry *prev;
+  if (e->cost < head->cost)
+    prev = nullptr;
+  else if (!c->indexed) {
+    prev = head;
+    while (prev->class_next && prev->class_next->cost < e->cost)
+      prev = prev->class_next;
+  } else {
+    // The list is sorted by cost: after the members that cost less than e
+    // (the head at least).
+    auto it = class_index.lower_bound(cost_probe{c, e->cost});
+    entry *next = nullptr;
+    if (it != class_index.end() && it->c == c && it->kind == kind_all)
+      next = const_cast<entry *>(it->e);
+    if (next == head)
+      next = head->class_next;
+    prev = next ? next->class_prev : c->tail;
+  }
+  e->cls = c;
+  e->class_prev = prev;
+  e->class_next = prev ? prev->class_next : head;
+  e->order = label_between(e->class_prev, e->class_next);
+  if (e->class_next)
+    e->class_next->class_prev = e;
+  else
+    c->tail = e;
+  if (prev)
+    prev->class_next = e;
+  else
+    c->head = e;
+  c->count++;
+  if (c->indexed)
+    index_member(e);
+  else if (c->count > index_threshold) {
+    c->indexed = true;
+    for (entry *p = c->head; p; p = p->class_next)
+      index_member(p);
+  }
+}
+
+// Takes e out of its class's list (the class goes when it is empty).
+void unlink_member(entry *e) {
+  eq_class *c = e->cls;
+  if (c->indexed)
+    unindex_member(e);
+  entry *prev = e->class_prev, *next = e->class_next;
+  if (next)
+    next->class_prev = prev;
+  else
+    c->tail = prev;
+  if (prev)
+    prev->class_next = next;
+  else
+    c->head = next;
+  e->cls = nullptr;
+  if (--c->count == 0) {
+    c->next_free = free_class_chain;
+    free_class_chain = c;
+  }
+}
+
 // An index from register numbers to the entries of the table that may
 // refer to them, so that invalidating a register visits those entries
 // instead of the whole table.  A reference names the entry and its serial
@@ -94,7 +372,7 @@ std::vector<entry_ref> pointer_users;
 std::vector<int> indexed_regs;
 
 bool live_ref(const entry_ref &r) {
-  return r.e->serial == r.serial && r.e->class_head != nullptr;
+  return r.e->serial == r.serial && r.e->cls != nullptr;
 }
 
 void index_under(std::vector<std::vector<entry_ref>> &lists, int regno, entry *e) {
@@ -598,12 +876,13 @@ int insert_regs(rtx x, entry *classp, int modified) {
     if (reg_has_qty(r) && qty(reg_qty[r]).mode != get_mode(x))
       return 0;
     if (modified || !reg_has_qty(r)) {
-      if (classp)
-        for (classp = classp->class_head; classp; classp = classp->class_next)
-          if (get_code(classp->expression) == REG && get_mode(classp->expression) == get_mode(x)) {
-            make_regs_eqv(r, reg_number(classp->expression));
-            return 1;
-          }
+      machine_mode mode = get_mode(x);
+      if (entry *m = first_member(classp, code_kind(REG), [mode](entry *p) {
+            return get_code(p->expression) == REG && get_mode(p->expression) == mode;
+          })) {
+        make_regs_eqv(r, reg_number(m->expression));
+        return 1;
+      }
       make_new_qty(r);
       qty(reg_qty[r]).mode = get_mode(x);
       return 1;
@@ -681,6 +960,9 @@ void reset_table() {
   for (entry *&b : table)
     b = nullptr;
   clear_index();
+  class_pool.clear();
+  forget_classes();
+  class_index.clear();
 }
 
 void note_reg_changed(int regno) {
@@ -719,28 +1001,22 @@ void new_basic_block() {
   for (entry *&b : table) {
     for (entry *e = b; e;) {
       entry *next = e->hash_next;
-      e->class_head = nullptr;
+      e->cls = nullptr;
       free_element(e);
       e = next;
     }
     b = nullptr;
   }
   clear_index();
+  forget_classes();
+  class_index.clear();
   last_jump_equiv_class = nullptr;
 }
 
 void remove_from_table(entry *e, unsigned bucket) {
   if (e == nullptr)
     return;
-  e->class_head = nullptr;
-  entry *prev = e->class_prev, *next = e->class_next;
-  if (next)
-    next->class_prev = prev;
-  if (prev)
-    prev->class_next = next;
-  else
-    for (entry *p = next; p; p = p->class_next)
-      p->class_head = next;
+  unlink_member(e);
 
   entry *hprev = e->hash_prev, *hnext = e->hash_next;
   if (hnext)
@@ -790,12 +1066,59 @@ entry *lookup_for_remove(rtx x, unsigned bucket, machine_mode mode) {
 
 rtx lookup_as_function(rtx x, rtx_code code) {
   entry *p = lookup(x, safe_hash(x, VOIDmode) % table_size, get_mode(x));
-  if (p == nullptr)
-    return nullptr;
-  for (p = p->class_head; p; p = p->class_next)
-    if (get_code(p->expression) == code && entry_valid_p(p))
-      return p->expression;
-  return nullptr;
+  entry *m = first_valid_member_with_code(p, code);
+  return m ? m->expression : nullptr;
+}
+
+entry *first_member_with_code(entry *e, rtx_code code) {
+  return first_member(e, code_kind(code),
+                      [code](entry *p) { return get_code(p->expression) == code; });
+}
+
+entry *first_valid_member_with_code(entry *e, rtx_code code) {
+  return first_member(e, code_kind(code), [code](entry *p) {
+    return get_code(p->expression) == code && entry_valid_p(p);
+  });
+}
+
+entry *first_constant_member(entry *e) {
+  return first_member(e, kind_constant, [](entry *p) { return p->is_constant != 0; });
+}
+
+entry *first_nonreg_constant_member(entry *e) {
+  return first_member(e, kind_nonreg_constant,
+                      [](entry *p) { return p->is_constant && get_code(p->expression) != REG; });
+}
+
+void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out) {
+  out.clear();
+  if (e == nullptr || e->cls == nullptr)
+    return;
+  eq_class *c = e->cls;
+  if (!c->indexed) {
+    for (entry *p = c->head; p; p = p->class_next)
+      out.push_back(p);
+    return;
+  }
+  uint64_t keys[8];
+  int n_keys = 0;
+  for (int i = 0; i < n_values && n_keys < 8; i++) {
+    if (values[i] == nullptr)
+      continue;
+    uint64_t k = value_key(values[i]);
+    bool seen = false;
+    for (int j = 0; j < n_keys; j++)
+      seen |= keys[j] == k;
+    if (!seen)
+      keys[n_keys++] = k;
+  }
+  for (int j = 0; j < n_keys; j++)
+    find_in_kind(c, keys[j], [&out](entry *p) {
+      out.push_back(p);
+      return false;
+    });
+  if (n_keys > 1)
+    std::sort(out.begin(), out.end(), [](entry *a, entry *b) { return a->order < b->order; });
 }
 
 entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
@@ -816,6 +1139,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   e->expression = x;
   e->cost = entry_cost(x);
   e->class_next = e->class_prev = nullptr;
+  e->cls = nullptr;
   e->related = nullptr;
   e->arg_in_memory = 0;
   e->arg_in_struct = 0;
@@ -832,28 +1156,12 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
 
   entry *old_head = nullptr;
   if (classp) {
-    classp = classp->class_head;
+    classp = class_head(classp);
     old_head = classp;
-    if (e->cost < classp->cost) {
-      e->class_next = classp;
-      e->class_prev = nullptr;
-      classp->class_prev = e;
-      e->class_head = e;
-      for (entry *p = classp; p; p = p->class_next)
-        p->class_head = e;
-    } else {
-      entry *p = classp;
-      while (p->class_next && p->class_next->cost < e->cost)
-        p = p->class_next;
-      e->class_next = p->class_next;
-      e->class_prev = p;
-      if (p->class_next)
-        p->class_next->class_prev = e;
-      p->class_next = e;
-      e->class_head = classp;
-    }
+    link_member(e, classp->cls);
   } else {
-    e->class_head = e;
+    e->cls = new_class(e);
+    e->order = label_limit / 2;
   }
   index_entry(e);
 
@@ -865,13 +1173,13 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
       d.const_insn = this_insn;
     }
   } else if (code == REG && classp && !qty(reg_qty[reg_number(x)]).const_rtx && !e->is_constant) {
-    for (entry *p = classp; p; p = p->class_next)
-      if (p->is_constant && get_code(p->expression) != REG) {
-        quantity &d = qty(reg_qty[reg_number(x)]);
-        d.const_rtx = gen_lowpart_if_possible(get_mode(x), p->expression);
-        d.const_insn = this_insn;
-        break;
-      }
+    // e is no constant: the walk from the old head finds what one from
+    // the class's head would.
+    if (entry *p = first_nonreg_constant_member(e)) {
+      quantity &d = qty(reg_qty[reg_number(x)]);
+      d.const_rtx = gen_lowpart_if_possible(get_mode(x), p->expression);
+      d.const_insn = this_insn;
+    }
   } else if (code == REG && qty(reg_qty[reg_number(x)]).const_rtx &&
              get_mode(x) == qty(reg_qty[reg_number(x)]).mode) {
     qty(reg_qty[reg_number(x)]).const_insn = this_insn;
@@ -896,8 +1204,8 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
 }
 
 void merge_equiv_classes(entry *c1, entry *c2) {
-  c1 = c1->class_head;
-  c2 = c2->class_head;
+  c1 = class_head(c1);
+  c2 = class_head(c2);
   if (c1 == c2)
     return;
   // Entering a member may purge stale entries of class 2 (and reuse them):
@@ -912,8 +1220,8 @@ void merge_equiv_classes(entry *c1, entry *c2) {
     members.push_back({e, e->expression, e->mode});
   for (const member &m : members) {
     entry *e = m.e;
-    if (e->class_head == nullptr || e->expression != m.expression || e->mode != m.mode ||
-        e->class_head == c1->class_head || !entry_valid_p(e))
+    if (class_head(e) == nullptr || e->expression != m.expression || e->mode != m.mode ||
+        class_head(e) == class_head(c1) || !entry_valid_p(e))
       continue;
     rtx exp = m.expression;
     machine_mode mode = m.mode;
@@ -982,13 +1290,10 @@ rtx use_related_value(rtx x, entry *e) {
   rtx reg = nullptr;
   do {
     if (!rtx_equal_p(x, p->expression)) {
-      for (entry *q = p->class_head; q; q = q->class_next)
-        if (get_code(q->expression) == REG) {
-          reg = q->expression;
-          break;
-        }
-      if (reg)
+      if (entry *q = first_member_with_code(p, REG)) {
+        reg = q->expression;
         break;
+      }
     }
     p = p->related;
   } while (p && p != start);
@@ -1378,7 +1683,7 @@ void record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1,
 
   entry *op0_elt = lookup(op0, op0_hash, mode);
   entry *op1_elt = lookup(op1, op1_hash, mode);
-  if ((op0_elt && op1_elt && op0_elt->class_head == op1_elt->class_head) || op0 == op1 ||
+  if ((op0_elt && op1_elt && class_head(op0_elt) == class_head(op1_elt)) || op0 == op1 ||
       rtx_equal_p(op0, op1))
     return;
 

@@ -30,6 +30,9 @@ namespace {
 // on from there.
 rtx replacement_insn;
 
+// The members of a class that may equal the candidates for a source.
+std::vector<entry *> equal_members_buffer;
+
 struct set_info {
   rtx set_rtx;
   rtx source;
@@ -56,15 +59,13 @@ bool is_hard(int regno) {
 
 // The entry of x in mode after a merge may have freed the one we held.
 void refresh(entry *&e, rtx x, machine_mode mode) {
-  if (e && (e->class_head == nullptr || e->expression != x))
+  if (e && (class_head(e) == nullptr || e->expression != x))
     e = lookup(x, safe_hash(x, mode) % table_size, mode);
 }
 
 rtx first_reg_member(entry *e) {
-  for (e = e ? e->class_head : nullptr; e; e = e->class_next)
-    if (get_code(e->expression) == REG)
-      return e->expression;
-  return nullptr;
+  entry *m = first_member_with_code(e, REG);
+  return m ? m->expression : nullptr;
 }
 
 // Replaces *loc by its canonical form: queued when a register changes kind
@@ -299,7 +300,7 @@ void cse_insn(rtx insn, int in_libcall_block) {
     entry *classp = elt;
 
     if (elt && src_eqv_here && src_eqv_elt) {
-      if (elt->class_head != src_eqv_elt->class_head) {
+      if (class_head(elt) != class_head(src_eqv_elt)) {
         merge_equiv_classes(elt, src_eqv_elt);
         refresh(si.source_entry, src, mode);
         elt = classp = si.source_entry;
@@ -313,12 +314,10 @@ void cse_insn(rtx insn, int in_libcall_block) {
 
     rtx src_const = nullptr;
     entry *src_const_elt = nullptr;
-    for (entry *p = classp ? classp->class_head : nullptr; p; p = p->class_next)
-      if (p->is_constant) {
-        src_const = p->expression;
-        src_const_elt = classp;
-        break;
-      }
+    if (entry *p = first_constant_member(classp)) {
+      src_const = p->expression;
+      src_const_elt = classp;
+    }
     if (src_const == nullptr && src_folded &&
         (constant_p(src_folded) ||
          (get_code(src_folded) == MINUS && get_code(xexp(src_folded, 0)) == LABEL_REF &&
@@ -335,12 +334,12 @@ void cse_insn(rtx insn, int in_libcall_block) {
     }
     si.source_const = src_const;
 
-    if (src_const_elt && classp && src_const_elt->class_head != classp->class_head) {
+    if (src_const_elt && classp && class_head(src_const_elt) != class_head(classp)) {
       merge_equiv_classes(classp, src_const_elt);
       refresh(si.source_entry, src, mode);
       refresh(src_eqv_elt, src_eqv, src_eqv_mode);
       refresh(src_const_elt, src_const, mode);
-      if (classp->class_head == nullptr)
+      if (class_head(classp) == nullptr)
         classp = si.source_entry ? si.source_entry : src_const_elt;
     } else if (src_const_elt && classp == nullptr) {
       classp = src_const_elt;
@@ -354,7 +353,7 @@ void cse_insn(rtx insn, int in_libcall_block) {
         entry *rel = lookup(src_related, safe_hash(src_related, mode) % table_size, mode);
         if (rel) {
           if (classp) {
-            if (rel->class_head != classp->class_head) {
+            if (class_head(rel) != class_head(classp)) {
               merge_equiv_classes(classp, rel);
               refresh(si.source_entry, src, mode);
               refresh(src_eqv_elt, src_eqv, src_eqv_mode);
@@ -413,7 +412,11 @@ void cse_insn(rtx insn, int in_libcall_block) {
       src_folded = nullptr;
 
     rtx cand_src = src;
-    for (entry *p = classp ? classp->class_head : nullptr; p; p = p->class_next) {
+    // Only the members equal to one of these values change anything.
+    rtx values[5] = {cand_src, src_folded, src_eqv_here, src_related, dest};
+    std::vector<entry *> &equal_members = equal_members_buffer;
+    members_maybe_equal(classp, values, 5, equal_members);
+    for (entry *p : equal_members) {
       if (get_code(p->expression) != REG && !entry_valid_p(p))
         continue;
       rtx y = p->expression;
@@ -440,7 +443,7 @@ void cse_insn(rtx insn, int in_libcall_block) {
     }
 
     bool src_folded_force_flag = false;
-    entry *member = classp ? classp->class_head : nullptr;
+    entry *member = classp ? class_head(classp) : nullptr;
     for (;;) {
       while (member && get_code(member->expression) != REG && !entry_valid_p(member))
         member = member->class_next;
@@ -684,12 +687,12 @@ void cse_insn(rtx insn, int in_libcall_block) {
       mention_regs(set_dest(si.set_rtx));
   for (set_info &si : sets) {
     entry *e = si.source_entry;
-    if (e && e->class_head == nullptr) {
+    if (e && class_head(e) == nullptr) {
       while (e->class_prev)
         e = e->class_prev;
-      while (e && e->class_head == nullptr)
+      while (e && class_head(e) == nullptr)
         e = e->class_next;
-      si.source_entry = e ? e->class_head : nullptr;
+      si.source_entry = e ? class_head(e) : nullptr;
     }
   }
 
@@ -737,7 +740,7 @@ void cse_insn(rtx insn, int in_libcall_block) {
             (get_mode_size(get_mode(subreg_reg(dest))) - 1) / word) {
       machine_mode rm = get_mode(subreg_reg(dest));
       std::vector<entry *> members;
-      for (entry *p = e->class_head; p; p = p->class_next)
+      for (entry *p = class_head(e); p; p = p->class_next)
         if (entry_valid_p(p))
           members.push_back(p);
       std::vector<rtx> values;
@@ -765,13 +768,13 @@ void cse_insn(rtx insn, int in_libcall_block) {
           ne = insert(neu, running, h, rm);
           ne->arg_in_memory = in_mem[k];
           ne->arg_in_struct = in_struct[k];
-        } else if (running && ne->class_head != running->class_head) {
+        } else if (running && class_head(ne) != class_head(running)) {
           merge_equiv_classes(running, ne);
           refresh(ne, neu, rm);
           if (ne == nullptr)
             continue;
         }
-        running = ne->class_head;
+        running = class_head(ne);
       }
     }
   }
@@ -1034,7 +1037,7 @@ void cse_set_around_loop(rtx x, rtx insn, rtx loop_start) {
     rtx src = set_src(x);
     machine_mode mode = get_mode(set_dest(x));
     entry *e = lookup(src, safe_hash(src, mode) % table_size, mode);
-    for (e = e ? e->class_head : nullptr; e; e = e->class_next) {
+    for (e = e ? class_head(e) : nullptr; e; e = e->class_next) {
       rtx r = e->expression;
       if (get_code(r) != REG || !reg_loop_exit_test(r) || entry_cost(r) >= entry_cost(src))
         continue;
@@ -1072,7 +1075,7 @@ void cse_around_loop(rtx loop_start) {
     return;
   if (last_jump_equiv_class) {
     std::vector<rtx> members;
-    for (entry *p = last_jump_equiv_class->class_head; p; p = p->class_next)
+    for (entry *p = class_head(last_jump_equiv_class); p; p = p->class_next)
       members.push_back(p->expression);
     for (rtx m : members) {
       rtx_code c = get_code(m);

@@ -246,18 +246,18 @@ TEST_F(CseTest, ClassesStayInCostOrderAndLoseTheirHeadCleanly) {
   entry *head = enter(sum);
   entry *r80 = enter(reg(80), head);
   // A pseudo costs 1, less than the sum: it becomes the head.
-  EXPECT_EQ(head->class_head, r80);
-  EXPECT_EQ(r80->class_head, r80);
+  EXPECT_EQ(class_head(head), r80);
+  EXPECT_EQ(class_head(r80), r80);
   // Another pseudo of equal cost goes after the head.
   entry *r83 = enter(reg(83), head);
-  EXPECT_EQ(r83->class_head, r80);
+  EXPECT_EQ(class_head(r83), r80);
   EXPECT_EQ(r80->class_next, r83);
   EXPECT_EQ(r83->class_next, head);
   // Removing the head makes its successor the head of every member.
   delete_reg_equiv(80);
   remove_from_table(r80, safe_hash(reg(80), SImode) % table_size);
-  EXPECT_EQ(r83->class_head, r83);
-  EXPECT_EQ(head->class_head, r83);
+  EXPECT_EQ(class_head(r83), r83);
+  EXPECT_EQ(class_head(head), r83);
   EXPECT_EQ(find(reg(80)), nullptr);
 }
 
@@ -273,10 +273,10 @@ TEST_F(CseTest, AnExpressionOfAModifiedRegisterIsStaleAndPurgedWhenMentioned) {
   bool present = false;
   for (entry *p : table)
     for (; p; p = p->hash_next)
-      present |= p == e && p->class_head != nullptr;
+      present |= p == e && class_head(p) != nullptr;
   EXPECT_TRUE(present);
   mention_regs(gen_rtx(PLUS, SImode, reg(80), cint(8)));
-  EXPECT_EQ(e->class_head, nullptr);
+  EXPECT_EQ(class_head(e), nullptr);
 }
 
 TEST_F(CseTest, MergingMovesEveryValidMemberIntoTheFirstClass) {
@@ -290,7 +290,7 @@ TEST_F(CseTest, MergingMovesEveryValidMemberIntoTheFirstClass) {
   EXPECT_EQ(reg_qty[80], reg_qty[81]);
   entry *s = find(sum);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->class_head, find(reg(80))->class_head);
+  EXPECT_EQ(class_head(s), class_head(find(reg(80))));
 }
 
 // ---- Quantities and canonical registers
