@@ -37,6 +37,12 @@ struct entry {
   char tried;
   unsigned bucket; // the bucket whose chain holds the entry
   uint32_t serial; // tells this use of the entry from earlier ones
+  // Lookups find an entry through the entries of its bucket with the same
+  // match hash (see cse-table.cpp).
+  uint32_t match;
+  char lookup_state;
+  uint64_t stamp; // later for an entry nearer the front of its bucket
+  entry *same_next, *same_prev;
 };
 
 // An equivalence class: its members in a list ordered by cost (a new member
@@ -145,7 +151,6 @@ void new_basic_block();
 void note_reg_changed(int regno);
 void forget_changed_regs(int nregs);
 entry *lookup(rtx x, unsigned bucket, machine_mode mode);
-entry *lookup_for_remove(rtx x, unsigned bucket, machine_mode mode);
 rtx lookup_as_function(rtx x, rtx_code code);
 entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode);
 void remove_from_table(entry *e, unsigned bucket);

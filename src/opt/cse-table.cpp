@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "driver/flags.h"
 #include "expr/expr.h"
@@ -470,6 +471,174 @@ int hard_regs_of(int regno, machine_mode mode) {
   return regno < first_pseudo_register ? hard_reg_count_for_mode(regno, mode) : 1;
 }
 
+// ---- The lookup index -------------------------------------------------------
+
+// A lookup walks its bucket for the first entry equivalent to x.  Every
+// entry that exp_equiv_p can find equivalent to x has the same match hash
+// as x (the hash follows what exp_equiv_p compares, registers by their
+// current quantities), so the walk need only look at the entries of the
+// bucket with x's match hash, and at those whose match hash may have gone
+// stale since it was computed: a register in them changed quantity.  The
+// entries of one bucket with one match hash and mode form a list in bucket
+// order; the stale ones wait on a list per bucket, registers apart from
+// the rest.  An expression that is not a register and fails entry_valid_p
+// stays invalid until it leaves the table and only validating lookups can
+// find it: such entries leave the lists when a lookup meets them.
+enum : char { lookup_none, lookup_listed, lookup_stale };
+
+std::unordered_map<uint64_t, entry *> same_hash_lists;
+std::vector<uint64_t> same_hash_keys;
+entry *stale_regs[table_size];
+entry *stale_others[table_size];
+uint64_t next_stamp;
+
+uint32_t mix(uint32_t h) {
+  return h * 2654435761u;
+}
+
+// The hash of what exp_equiv_p compares (a sum over the operands, as
+// commutative operands may match either way).
+uint32_t match_hash(rtx x) {
+  if (x == nullptr)
+    return 0;
+  rtx_code code = get_code(x);
+  uint32_t h = static_cast<uint32_t>(code) * 1000003u + static_cast<uint32_t>(get_mode(x)) * 977u;
+  switch (code) {
+  case PC:
+  case CC0:
+    return h;
+  case CONST_INT:
+    return h + mix(static_cast<uint32_t>(intval(x)));
+  case CONST_DOUBLE:
+    return h + mix(static_cast<uint32_t>(const_double_low(x))) +
+           static_cast<uint32_t>(const_double_high(x));
+  case LABEL_REF:
+    return h + mix(address_bits(label_ref_label(x)));
+  case SYMBOL_REF:
+    return h + mix(address_bits(symbol_ref_name(x)));
+  case REG:
+    return h + mix(static_cast<uint32_t>(reg_qty[reg_number(x)]));
+  default:
+    break;
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'e':
+      h += mix(match_hash(xexp(x, i)) + 1);
+      break;
+    case 'E':
+      if (xvec(x, i)) {
+        h += 7 + static_cast<uint32_t>(xveclen(x, i));
+        for (int j = 0; j < xveclen(x, i); j++)
+          h += mix(match_hash(xvecexp(x, i, j)) + 3);
+      }
+      break;
+    case 's':
+    case 'S':
+      if (const char *p = xstr(x, i))
+        for (; *p; p++)
+          h += static_cast<unsigned char>(*p);
+      break;
+    case 'i':
+    case 'n':
+      h += mix(static_cast<uint32_t>(xint(x, i)));
+      break;
+    case 'w':
+      h += mix(static_cast<uint32_t>(xwint(x, i)));
+      break;
+    case 'u':
+      h += address_bits(xexp(x, i));
+      break;
+    default:
+      break;
+    }
+  }
+  return h;
+}
+
+uint64_t same_hash_key(unsigned bucket, machine_mode mode, uint32_t match) {
+  return (static_cast<uint64_t>(bucket) << 40) | (static_cast<uint64_t>(mode) << 32) | match;
+}
+
+entry *&stale_list(entry *e) {
+  return get_code(e->expression) == REG ? stale_regs[e->bucket] : stale_others[e->bucket];
+}
+
+void push_front(entry *&list, entry *e) {
+  e->same_prev = nullptr;
+  e->same_next = list;
+  if (list)
+    list->same_prev = e;
+  list = e;
+}
+
+// Takes e off the list it is on.
+void unlist(entry *e) {
+  if (e->lookup_state == lookup_none)
+    return;
+  entry **head;
+  if (e->lookup_state == lookup_stale)
+    head = &stale_list(e);
+  else
+    head = &same_hash_lists[same_hash_key(e->bucket, e->mode, e->match)];
+  if (e->same_next)
+    e->same_next->same_prev = e->same_prev;
+  if (e->same_prev)
+    e->same_prev->same_next = e->same_next;
+  else
+    *head = e->same_next;
+  e->lookup_state = lookup_none;
+}
+
+// Puts e, whose stamp and bucket are set, on the list of its match hash.
+void list_by_hash(entry *e) {
+  unlist(e);
+  e->match = match_hash(e->expression);
+  uint64_t key = same_hash_key(e->bucket, e->mode, e->match);
+  auto [it, added] = same_hash_lists.try_emplace(key, nullptr);
+  if (added)
+    same_hash_keys.push_back(key);
+  entry *&list = it->second;
+  e->lookup_state = lookup_listed;
+  if (list == nullptr || list->stamp < e->stamp) {
+    push_front(list, e);
+    return;
+  }
+  entry *p = list;
+  while (p->same_next && p->same_next->stamp > e->stamp)
+    p = p->same_next;
+  e->same_prev = p;
+  e->same_next = p->same_next;
+  if (p->same_next)
+    p->same_next->same_prev = e;
+  p->same_next = e;
+}
+
+void make_stale(entry *e) {
+  if (e->lookup_state != lookup_listed)
+    return;
+  unlist(e);
+  push_front(stale_list(e), e);
+  e->lookup_state = lookup_stale;
+}
+
+void clear_lookup_index() {
+  for (uint64_t k : same_hash_keys)
+    same_hash_lists.erase(k);
+  same_hash_keys.clear();
+  for (int i = 0; i < table_size; i++)
+    stale_regs[i] = stale_others[i] = nullptr;
+}
+
+// Register r is about to change quantity.
+void qty_changing(int r) {
+  if (static_cast<size_t>(r) >= reg_entries.size())
+    return;
+  for_each_live(reg_entries[r], make_stale);
+  for_each_live(reg_users[r], make_stale);
+}
+
 } // namespace
 
 // ---- Cost rules -----------------------------------------------------------------------
@@ -750,6 +919,7 @@ void make_new_qty(int reg) {
   if (next_qty >= max_qty)
     std::abort();
   int q = next_qty++;
+  qty_changing(reg);
   reg_qty[reg] = q;
   note_reg_changed(reg);
   quantity &d = qty(q);
@@ -778,6 +948,8 @@ void make_regs_eqv(int new_reg, int old_reg) {
   if (!reg_has_qty(old_reg))
     std::abort();
   int q = reg_qty[old_reg];
+  if (reg_qty[new_reg] != q)
+    qty_changing(new_reg);
   reg_qty[new_reg] = q;
   note_reg_changed(new_reg);
   quantity &d = qty(q);
@@ -830,6 +1002,7 @@ void delete_reg_equiv(int reg) {
     reg_next_eqv[p] = n;
   else
     d.first_reg = n;
+  qty_changing(reg);
   reg_qty[reg] = reg;
 }
 
@@ -960,6 +1133,7 @@ void reset_table() {
   for (entry *&b : table)
     b = nullptr;
   clear_index();
+  clear_lookup_index();
   class_pool.clear();
   forget_classes();
   class_index.clear();
@@ -1008,6 +1182,7 @@ void new_basic_block() {
     b = nullptr;
   }
   clear_index();
+  clear_lookup_index();
   forget_classes();
   class_index.clear();
   last_jump_equiv_class = nullptr;
@@ -1017,6 +1192,7 @@ void remove_from_table(entry *e, unsigned bucket) {
   if (e == nullptr)
     return;
   unlink_member(e);
+  unlist(e);
 
   entry *hprev = e->hash_prev, *hnext = e->hash_next;
   if (hnext)
@@ -1043,25 +1219,37 @@ void remove_from_table(entry *e, unsigned bucket) {
 
 entry *lookup(rtx x, unsigned bucket, machine_mode mode) {
   bool is_reg = get_code(x) == REG;
-  for (entry *p = table[bucket]; p; p = p->hash_next)
-    if (mode == p->mode &&
-        ((x == p->expression && is_reg) || exp_equiv_p(x, p->expression, !is_reg, 0)))
-      return p;
-  return nullptr;
-}
-
-entry *lookup_for_remove(rtx x, unsigned bucket, machine_mode mode) {
-  if (get_code(x) == REG) {
-    int r = reg_number(x);
-    for (entry *p = table[bucket]; p; p = p->hash_next)
-      if (get_code(p->expression) == REG && reg_number(p->expression) == r)
-        return p;
-    return nullptr;
+  auto matches = [&](entry *p) {
+    return mode == p->mode &&
+           ((x == p->expression && is_reg) || exp_equiv_p(x, p->expression, !is_reg, 0));
+  };
+  // An invalid expression only a register lookup could meet, and it cannot
+  // match one.
+  auto drop_invalid = [is_reg](entry *p) {
+    if (is_reg || get_code(p->expression) == REG || entry_valid_p(p))
+      return false;
+    unlist(p);
+    return true;
+  };
+  entry *found = nullptr;
+  auto it = same_hash_lists.find(same_hash_key(bucket, mode, match_hash(x)));
+  if (it != same_hash_lists.end())
+    for (entry *p = it->second; p;) {
+      entry *next = p->same_next;
+      if (matches(p)) {
+        found = p;
+        break;
+      }
+      drop_invalid(p);
+      p = next;
+    }
+  for (entry *p = is_reg ? stale_regs[bucket] : stale_others[bucket]; p;) {
+    entry *next = p->same_next;
+    if (!drop_invalid(p) && (found == nullptr || p->stamp > found->stamp) && matches(p))
+      found = p;
+    p = next;
   }
-  for (entry *p = table[bucket]; p; p = p->hash_next)
-    if (mode == p->mode && (x == p->expression || exp_equiv_p(x, p->expression, 0, 0)))
-      return p;
-  return nullptr;
+  return found;
 }
 
 rtx lookup_as_function(rtx x, rtx_code code) {
@@ -1153,6 +1341,9 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
     table[bucket]->hash_prev = e;
   table[bucket] = e;
   e->bucket = bucket;
+  e->lookup_state = lookup_none;
+  e->stamp = ++next_stamp;
+  list_by_hash(e);
 
   entry *old_head = nullptr;
   if (classp) {
@@ -1268,7 +1459,9 @@ void rehash_using_reg(rtx x) {
             table[h]->hash_prev = p;
           table[h] = p;
           p->bucket = h;
+          p->stamp = ++next_stamp;
         }
+        list_by_hash(p);
       }
       p = next;
     }
