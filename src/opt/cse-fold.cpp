@@ -64,6 +64,16 @@ bool known_nonzero_address_p(rtx x) {
   return get_code(b) == CONST_INT && (base(a) || a == arg_pointer_rtx);
 }
 
+// The members find_best_addr has tried in this call are marked with its
+// epoch (a new entry has none).
+uint32_t tried_epoch;
+uint32_t new_tried_epoch() {
+  if (++tried_epoch == 0)
+    tried_epoch = 1;
+  return tried_epoch;
+}
+std::vector<entry *> address_members_buffer;
+
 int address_cost(rtx a) {
   return get_code(a) == REG ? 1 : mips_address_cost(a);
 }
@@ -694,15 +704,16 @@ void find_best_addr(rtx insn, rtx *loc) {
 
   entry *elt = lookup(addr, h, ptr_mode);
   if (elt) {
-    for (entry *p = class_head(elt); p; p = p->class_next)
-      p->tried = 0;
+    uint32_t epoch = new_tried_epoch();
     for (;;) {
       int best_addr_cost = address_cost(*loc);
       int best_rtx_cost = (elt->cost + 1) / 2;
       entry *best = nullptr;
-      for (entry *p = class_head(elt); p; p = p->class_next) {
-        if (p->tried || !entry_valid_p(p))
-          continue;
+      // The first member with the lowest address cost and, among those, the
+      // highest rtx cost, if it is better than what is there.
+      auto consider = [&](entry *p) {
+        if (p->tried == epoch || !entry_valid_p(p))
+          return;
         int ac2 = address_cost(p->expression);
         int rc = (p->cost + 1) / 2;
         if (ac2 < best_addr_cost || (ac2 == best_addr_cost && rc > best_rtx_cost)) {
@@ -710,12 +721,33 @@ void find_best_addr(rtx insn, rtx *loc) {
           best_rtx_cost = rc;
           best = p;
         }
+      };
+      if (!class_indexed(elt)) {
+        for (entry *p = class_head(elt); p; p = p->class_next)
+          consider(p);
+      } else {
+        std::vector<entry *> &others = address_members_buffer;
+        nonreg_members(elt, others);
+        for (entry *p : others)
+          consider(p);
+        // Every register has address cost 1 and rtx cost 1 unless its cost
+        // is 0: the first untried register of cost 1 or more, else the
+        // first untried one, is the register a walk would keep.
+        entry *r = first_reg_member_from_cost(elt, 1, epoch);
+        if (r == nullptr)
+          r = first_reg_member_from_cost(elt, 0, epoch);
+        if (r) {
+          int rc = (r->cost + 1) / 2;
+          if (1 < best_addr_cost || (1 == best_addr_cost && rc > best_rtx_cost) ||
+              (best && 1 == best_addr_cost && rc == best_rtx_cost && r->order < best->order))
+            best = r;
+        }
       }
       if (best == nullptr)
         return;
       if (validate_change(insn, loc, canon_reg(copy_rtx(best->expression), nullptr), 0))
         return;
-      best->tried = 1;
+      best->tried = epoch;
     }
   }
 
@@ -742,8 +774,7 @@ void find_best_addr(rtx insn, rtx *loc) {
   entry *relt = lookup(reg, rh, ptr_mode);
   if (relt == nullptr)
     return;
-  for (entry *p = class_head(relt); p; p = p->class_next)
-    p->tried = 0;
+  uint32_t epoch = new_tried_epoch();
   for (;;) {
     int best_addr_cost = address_cost(*loc);
     int best_rtx_cost = (entry_cost(*loc) + 1) / 2;
@@ -751,7 +782,7 @@ void find_best_addr(rtx insn, rtx *loc) {
     rtx best_rtx = nullptr;
     int count = 0;
     for (entry *p = class_head(relt); p && count < 32; p = p->class_next, count++) {
-      if (p->tried || !entry_valid_p(p))
+      if (p->tried == epoch || !entry_valid_p(p))
         continue;
       rtx neu = cse_gen_binary(get_code(cur), ptr_mode, p->expression, c);
       int ac2 = address_cost(neu);
@@ -767,7 +798,7 @@ void find_best_addr(rtx insn, rtx *loc) {
       return;
     if (validate_change(insn, loc, canon_reg(copy_rtx(best_rtx), nullptr), 0))
       return;
-    best->tried = 1;
+    best->tried = epoch;
   }
 }
 

@@ -34,7 +34,6 @@ struct entry {
   char arg_in_memory;
   char arg_in_struct;
   char is_constant;
-  char tried;
   unsigned bucket; // the bucket whose chain holds the entry
   uint32_t serial; // tells this use of the entry from earlier ones
   // Lookups find an entry through the entries of its bucket with the same
@@ -42,6 +41,8 @@ struct entry {
   uint32_t match;
   char lookup_state;
   uint64_t stamp; // later for an entry nearer the front of its bucket
+  // Tried by find_best_addr when equal to tried_epoch there.
+  uint32_t tried;
   entry *same_next, *same_prev;
 };
 
@@ -170,6 +171,13 @@ entry *first_nonreg_constant_member(entry *e);
 // of the values (the null ones are ignored): every member that is equal to
 // one of them is among them.
 void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out);
+// Whether e's class has the index the following two queries need.
+bool class_indexed(entry *e);
+// The members of e's class that are not registers, in class order.
+void nonreg_members(entry *e, std::vector<entry *> &out);
+// The first register member of e's class that costs at least min_cost and
+// is not marked with tried_epoch.
+entry *first_reg_member_from_cost(entry *e, int min_cost, uint32_t tried_epoch);
 void rehash_using_reg(rtx x);
 rtx use_related_value(rtx x, entry *e);
 

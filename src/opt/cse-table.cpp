@@ -171,6 +171,7 @@ constexpr uint64_t kind_code = uint64_t{2} << 56;
 constexpr uint64_t kind_value = uint64_t{3} << 56;
 constexpr uint64_t kind_constant = uint64_t{4} << 56;
 constexpr uint64_t kind_nonreg_constant = uint64_t{5} << 56;
+constexpr uint64_t kind_nonreg = uint64_t{6} << 56;
 uint64_t code_kind(rtx_code code) {
   return kind_code | static_cast<uint64_t>(code);
 }
@@ -210,6 +211,7 @@ struct index_item {
 // cost).
 struct cost_probe {
   eq_class *c;
+  uint64_t kind;
   int cost;
 };
 struct index_less {
@@ -224,15 +226,15 @@ struct index_less {
   bool operator()(const index_item &a, const cost_probe &b) const {
     if (a.c != b.c)
       return std::less<eq_class *>()(a.c, b.c);
-    if (a.kind != kind_all)
-      return a.kind < kind_all;
+    if (a.kind != b.kind)
+      return a.kind < b.kind;
     return a.e->cost < b.cost;
   }
   bool operator()(const cost_probe &a, const index_item &b) const {
     if (a.c != b.c)
       return std::less<eq_class *>()(a.c, b.c);
-    if (b.kind != kind_all)
-      return kind_all < b.kind;
+    if (a.kind != b.kind)
+      return a.kind < b.kind;
     return a.cost < b.e->cost;
   }
 };
@@ -244,6 +246,8 @@ template <typename Each> void kinds_of(const entry *e, Each each) {
   each(kind_all);
   each(code_kind(get_code(e->expression)));
   each(value_key(e->expression));
+  if (get_code(e->expression) != REG)
+    each(kind_nonreg);
   if (e->is_constant) {
     each(kind_constant);
     if (get_code(e->expression) != REG)
@@ -299,7 +303,7 @@ void link_member(entry *e, eq_class *c) {
   } else {
     // The list is sorted by cost: after the members that cost less than e
     // (the head at least).
-    auto it = class_index.lower_bound(cost_probe{c, e->cost});
+    auto it = class_index.lower_bound(cost_probe{c, kind_all, e->cost});
     entry *next = nullptr;
     if (it != class_index.end() && it->c == c && it->kind == kind_all)
       next = const_cast<entry *>(it->e);
@@ -1276,6 +1280,28 @@ entry *first_constant_member(entry *e) {
 entry *first_nonreg_constant_member(entry *e) {
   return first_member(e, kind_nonreg_constant,
                       [](entry *p) { return p->is_constant && get_code(p->expression) != REG; });
+}
+
+bool class_indexed(entry *e) {
+  return e && e->cls && e->cls->indexed;
+}
+
+void nonreg_members(entry *e, std::vector<entry *> &out) {
+  out.clear();
+  find_in_kind(e->cls, kind_nonreg, [&out](entry *p) {
+    out.push_back(p);
+    return false;
+  });
+}
+
+entry *first_reg_member_from_cost(entry *e, int min_cost, uint32_t tried_epoch) {
+  eq_class *c = e->cls;
+  uint64_t kind = code_kind(REG);
+  for (auto it = class_index.lower_bound(cost_probe{c, kind, min_cost});
+       it != class_index.end() && it->c == c && it->kind == kind; ++it)
+    if (it->e->tried != tried_epoch)
+      return const_cast<entry *>(it->e);
+  return nullptr;
 }
 
 void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out) {
