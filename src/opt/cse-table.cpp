@@ -1472,6 +1472,8 @@ void rehash_using_reg(rtx x) {
       if (get_code(p->expression) != REG && reg_mentioned_p(x, p->expression) &&
           exp_equiv_p(p->expression, p->expression, 1, 0)) {
         unsigned h = safe_hash(p->expression, p->mode) % table_size;
+        // Off its list while the bucket that names the list is the old one.
+        unlist(p);
         if (h != i) {
           if (p->hash_next)
             p->hash_next->hash_prev = p->hash_prev;
