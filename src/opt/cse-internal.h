@@ -171,6 +171,9 @@ entry *first_nonreg_constant_member(entry *e);
 // of the values (the null ones are ignored): every member that is equal to
 // one of them is among them.
 void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out);
+// Members of e's class in class order, among them every register member
+// marked as a loop exit test.
+void loop_exit_reg_candidates(entry *e, std::vector<entry *> &out);
 // Whether e's class has the index the following two queries need.
 bool class_indexed(entry *e);
 // The members of e's class that are not registers, in class order.

@@ -172,6 +172,7 @@ constexpr uint64_t kind_value = uint64_t{3} << 56;
 constexpr uint64_t kind_constant = uint64_t{4} << 56;
 constexpr uint64_t kind_nonreg_constant = uint64_t{5} << 56;
 constexpr uint64_t kind_nonreg = uint64_t{6} << 56;
+constexpr uint64_t kind_loop_exit_reg = uint64_t{7} << 56;
 uint64_t code_kind(rtx_code code) {
   return kind_code | static_cast<uint64_t>(code);
 }
@@ -248,6 +249,8 @@ template <typename Each> void kinds_of(const entry *e, Each each) {
   each(value_key(e->expression));
   if (get_code(e->expression) != REG)
     each(kind_nonreg);
+  else if (reg_loop_exit_test(e->expression))
+    each(kind_loop_exit_reg);
   if (e->is_constant) {
     each(kind_constant);
     if (get_code(e->expression) != REG)
@@ -1280,6 +1283,21 @@ entry *first_constant_member(entry *e) {
 entry *first_nonreg_constant_member(entry *e) {
   return first_member(e, kind_nonreg_constant,
                       [](entry *p) { return p->is_constant && get_code(p->expression) != REG; });
+}
+
+void loop_exit_reg_candidates(entry *e, std::vector<entry *> &out) {
+  out.clear();
+  if (e == nullptr || e->cls == nullptr)
+    return;
+  if (!e->cls->indexed) {
+    for (entry *p = e->cls->head; p; p = p->class_next)
+      out.push_back(p);
+    return;
+  }
+  find_in_kind(e->cls, kind_loop_exit_reg, [&out](entry *p) {
+    out.push_back(p);
+    return false;
+  });
 }
 
 bool class_indexed(entry *e) {

@@ -1217,14 +1217,19 @@ void cse_check_loop_start(rtx dest, rtx) {
     cse_check_loop_start_value = nullptr;
 }
 
+// The members of a class that may be loop exit registers.
+std::vector<entry *> loop_exit_candidates_buffer;
+
 void cse_set_around_loop(rtx x, rtx insn, rtx loop_start) {
   mem_write_summary w = summary_init;
   if (get_code(x) == SET && set_dest(x) != pc_rtx && set_dest(x) != cc0_rtx &&
       get_code(set_src(x)) != REG) {
     rtx src = set_src(x);
     machine_mode mode = get_mode(set_dest(x));
-    entry *e = lookup(src, safe_hash(src, mode) % table_size, mode);
-    for (e = e ? class_head(e) : nullptr; e; e = e->class_next) {
+    entry *found = lookup(src, safe_hash(src, mode) % table_size, mode);
+    std::vector<entry *> &candidates = loop_exit_candidates_buffer;
+    loop_exit_reg_candidates(found, candidates);
+    for (entry *e : candidates) {
       rtx r = e->expression;
       if (get_code(r) != REG || !reg_loop_exit_test(r) || entry_cost(r) >= entry_cost(src))
         continue;
