@@ -64,6 +64,16 @@ bool known_nonzero_address_p(rtx x) {
   return get_code(b) == CONST_INT && (base(a) || a == arg_pointer_rtx);
 }
 
+// The members find_best_addr has tried in this call are marked with its
+// epoch (a new entry has none).
+uint32_t tried_epoch;
+uint32_t new_tried_epoch() {
+  if (++tried_epoch == 0)
+    tried_epoch = 1;
+  return tried_epoch;
+}
+std::vector<entry *> address_members_buffer;
+
 int address_cost(rtx a) {
   return get_code(a) == REG ? 1 : mips_address_cost(a);
 }
@@ -117,7 +127,7 @@ rtx fold_subreg(rtx x, rtx insn) {
   if (get_mode_size(mode) > get_mode_size(imode)) {
     if (get_mode_size(mode) <= word && get_mode_size(imode) <= word) {
       if (entry *e = lookup_own_mode(inner))
-        for (e = e->class_head; e; e = e->class_next) {
+        for (e = class_head(e); e; e = e->class_next) {
           rtx y = e->expression;
           if (constant_p(y) && get_mode(y) == VOIDmode)
             return y;
@@ -144,7 +154,7 @@ rtx fold_subreg(rtx x, rtx insn) {
   if (get_code(folded) == REG && get_mode_size(get_mode(folded)) > get_mode_size(mode) &&
       subreg_lowpart_p(x)) {
     entry *e = lookup_own_mode(folded);
-    for (e = e ? e->class_head : nullptr; e; e = e->class_next) {
+    for (e = e ? class_head(e) : nullptr; e; e = e->class_next) {
       rtx y = e->expression;
       rtx_code c = get_code(y);
       char cls = get_rtx_class(c);
@@ -529,7 +539,7 @@ rtx fold_rtx(rtx x, rtx insn) {
                 lookup(folded_arg0, safe_hash(folded_arg0, mode_arg0) % table_size, mode_arg0);
             entry *e1 =
                 lookup(folded_arg1, safe_hash(folded_arg1, mode_arg0) % table_size, mode_arg0);
-            same = e0 && e1 && e0->class_head == e1->class_head;
+            same = e0 && e1 && class_head(e0) == class_head(e1);
           }
           if (same)
             return true_for(ccode);
@@ -588,7 +598,7 @@ rtx fold_rtx(rtx x, rtx insn) {
         intval(const_arg1) != INT32_MIN && get_code(folded_arg1) == REG) {
       rtx pos = gen_const_int(hwi_neg(intval(const_arg1)));
       if (entry *e = lookup(pos, safe_hash(pos, mode) % table_size, mode))
-        for (e = e->class_head; e; e = e->class_next)
+        for (e = class_head(e); e; e = e->class_next)
           if (get_code(e->expression) == REG)
             return cse_gen_binary(MINUS, mode, folded_arg0, canon_reg(e->expression, nullptr));
     }
@@ -655,7 +665,7 @@ rtx equiv_constant(rtx x) {
     if (constant_p(f))
       return f;
     if (entry *e = lookup_own_mode(f))
-      for (e = e->class_head; e; e = e->class_next)
+      for (e = class_head(e); e; e = e->class_next)
         if (e->is_constant && constant_p(e->expression))
           return e->expression;
   }
@@ -694,15 +704,16 @@ void find_best_addr(rtx insn, rtx *loc) {
 
   entry *elt = lookup(addr, h, ptr_mode);
   if (elt) {
-    for (entry *p = elt->class_head; p; p = p->class_next)
-      p->tried = 0;
+    uint32_t epoch = new_tried_epoch();
     for (;;) {
       int best_addr_cost = address_cost(*loc);
       int best_rtx_cost = (elt->cost + 1) / 2;
       entry *best = nullptr;
-      for (entry *p = elt->class_head; p; p = p->class_next) {
-        if (p->tried || !entry_valid_p(p))
-          continue;
+      // The first member with the lowest address cost and, among those, the
+      // highest rtx cost, if it is better than what is there.
+      auto consider = [&](entry *p) {
+        if (p->tried == epoch || !entry_valid_p(p))
+          return;
         int ac2 = address_cost(p->expression);
         int rc = (p->cost + 1) / 2;
         if (ac2 < best_addr_cost || (ac2 == best_addr_cost && rc > best_rtx_cost)) {
@@ -710,12 +721,33 @@ void find_best_addr(rtx insn, rtx *loc) {
           best_rtx_cost = rc;
           best = p;
         }
+      };
+      if (!class_indexed(elt)) {
+        for (entry *p = class_head(elt); p; p = p->class_next)
+          consider(p);
+      } else {
+        std::vector<entry *> &others = address_members_buffer;
+        nonreg_members(elt, others);
+        for (entry *p : others)
+          consider(p);
+        // Every register has address cost 1 and rtx cost 1 unless its cost
+        // is 0: the first untried register of cost 1 or more, else the
+        // first untried one, is the register a walk would keep.
+        entry *r = first_reg_member_from_cost(elt, 1, epoch);
+        if (r == nullptr)
+          r = first_reg_member_from_cost(elt, 0, epoch);
+        if (r) {
+          int rc = (r->cost + 1) / 2;
+          if (1 < best_addr_cost || (1 == best_addr_cost && rc > best_rtx_cost) ||
+              (best && 1 == best_addr_cost && rc == best_rtx_cost && r->order < best->order))
+            best = r;
+        }
       }
       if (best == nullptr)
         return;
       if (validate_change(insn, loc, canon_reg(copy_rtx(best->expression), nullptr), 0))
         return;
-      best->tried = 1;
+      best->tried = epoch;
     }
   }
 
@@ -742,16 +774,15 @@ void find_best_addr(rtx insn, rtx *loc) {
   entry *relt = lookup(reg, rh, ptr_mode);
   if (relt == nullptr)
     return;
-  for (entry *p = relt->class_head; p; p = p->class_next)
-    p->tried = 0;
+  uint32_t epoch = new_tried_epoch();
   for (;;) {
     int best_addr_cost = address_cost(*loc);
     int best_rtx_cost = (entry_cost(*loc) + 1) / 2;
     entry *best = nullptr;
     rtx best_rtx = nullptr;
     int count = 0;
-    for (entry *p = relt->class_head; p && count < 32; p = p->class_next, count++) {
-      if (p->tried || !entry_valid_p(p))
+    for (entry *p = class_head(relt); p && count < 32; p = p->class_next, count++) {
+      if (p->tried == epoch || !entry_valid_p(p))
         continue;
       rtx neu = cse_gen_binary(get_code(cur), ptr_mode, p->expression, c);
       int ac2 = address_cost(neu);
@@ -767,7 +798,7 @@ void find_best_addr(rtx insn, rtx *loc) {
       return;
     if (validate_change(insn, loc, canon_reg(copy_rtx(best_rtx), nullptr), 0))
       return;
-    best->tried = 1;
+    best->tried = epoch;
   }
 }
 
@@ -792,7 +823,7 @@ rtx_code find_comparison_args(rtx_code code, rtx *parg1, rtx *parg2, machine_mod
       }
     } else if (code != LT && code != GE) {
       entry *e = lookup_own_mode(arg1);
-      for (e = e ? e->class_head : nullptr; e && x == nullptr; e = e->class_next) {
+      for (e = e ? class_head(e) : nullptr; e && x == nullptr; e = e->class_next) {
         if (!entry_valid_p(e))
           continue;
         rtx y = e->expression;

@@ -19,21 +19,50 @@ namespace cse {
 
 constexpr int table_size = 31;
 
+struct eq_class;
+
 struct entry {
   rtx expression;
   entry *hash_next, *hash_prev;
   entry *class_next, *class_prev;
-  entry *class_head; // null once removed from the table
+  eq_class *cls; // null once removed from the table
+  // Increases along the class's list: compares two members' places.
+  uint64_t order;
   entry *related;
   int cost;
   machine_mode mode;
   char arg_in_memory;
   char arg_in_struct;
   char is_constant;
-  char tried;
   unsigned bucket; // the bucket whose chain holds the entry
   uint32_t serial; // tells this use of the entry from earlier ones
+  // Lookups find an entry through the entries of its bucket with the same
+  // match hash (see cse-table.cpp).
+  uint32_t match;
+  char lookup_state;
+  uint64_t stamp; // later for an entry nearer the front of its bucket
+  // Tried by find_best_addr when equal to tried_epoch there.
+  uint32_t tried;
+  entry *same_next, *same_prev;
 };
+
+// An equivalence class: its members in a list ordered by cost (a new member
+// goes before the others of its cost, after the head when it costs as much
+// as the head).  A class of many members also has an index of its members
+// by kind (see the class queries below), so that finding the first member
+// of a kind does not walk the list.
+struct eq_class {
+  entry *head;
+  entry *tail;
+  int count;
+  bool indexed;
+  eq_class *next_free;
+};
+
+// The head of e's class, or null once e has left the table.
+inline entry *class_head(const entry *e) {
+  return e->cls ? e->cls->head : nullptr;
+}
 
 extern entry *table[table_size];
 
@@ -123,11 +152,35 @@ void new_basic_block();
 void note_reg_changed(int regno);
 void forget_changed_regs(int nregs);
 entry *lookup(rtx x, unsigned bucket, machine_mode mode);
-entry *lookup_for_remove(rtx x, unsigned bucket, machine_mode mode);
 rtx lookup_as_function(rtx x, rtx_code code);
 entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode);
 void remove_from_table(entry *e, unsigned bucket);
 void merge_equiv_classes(entry *c1, entry *c2);
+
+// Class queries: each answers what a walk of e's class from its head would
+// find first (null when e is null or nothing matches).
+// The first member whose expression has the given code.
+entry *first_member_with_code(entry *e, rtx_code code);
+// The first member with the given code that entry_valid_p accepts.
+entry *first_valid_member_with_code(entry *e, rtx_code code);
+// The first member that is a constant (is_constant), and the first such
+// member that is not a register.
+entry *first_constant_member(entry *e);
+entry *first_nonreg_constant_member(entry *e);
+// The members, in class order, whose expressions may be rtx_equal_p to one
+// of the values (the null ones are ignored): every member that is equal to
+// one of them is among them.
+void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out);
+// Members of e's class in class order, among them every register member
+// marked as a loop exit test.
+void loop_exit_reg_candidates(entry *e, std::vector<entry *> &out);
+// Whether e's class has the index the following two queries need.
+bool class_indexed(entry *e);
+// The members of e's class that are not registers, in class order.
+void nonreg_members(entry *e, std::vector<entry *> &out);
+// The first register member of e's class that costs at least min_cost and
+// is not marked with tried_epoch.
+entry *first_reg_member_from_cost(entry *e, int min_cost, uint32_t tried_epoch);
 void rehash_using_reg(rtx x);
 rtx use_related_value(rtx x, entry *e);
 

@@ -2,9 +2,13 @@
 // expressions grouped into equivalence classes, the register quantities with
 // their canonical registers, the invalidation of what a store changes, and
 // the equivalences a conditional jump establishes on each of its sides.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <set>
+#include <unordered_map>
 
 #include "driver/flags.h"
 #include "expr/expr.h"
@@ -71,6 +75,288 @@ void free_element(entry *e) {
   free_element_chain = e;
 }
 
+// ---- Classes ----------------------------------------------------------------
+
+// Classes live for one extended block; the pool is reused from the start by
+// the next one.
+std::deque<eq_class> class_pool;
+size_t classes_used;
+eq_class *free_class_chain;
+
+eq_class *new_class(entry *e) {
+  eq_class *c = free_class_chain;
+  if (c)
+    free_class_chain = c->next_free;
+  else if (classes_used < class_pool.size())
+    c = &class_pool[classes_used++];
+  else {
+    class_pool.emplace_back();
+    classes_used++;
+    c = &class_pool.back();
+  }
+  c->head = c->tail = e;
+  c->count = 1;
+  c->indexed = false;
+  c->next_free = nullptr;
+  return c;
+}
+
+void forget_classes() {
+  classes_used = 0;
+  free_class_chain = nullptr;
+}
+
+// The order labels of a class's members lie in (0, label_limit).  A member
+// entered between two others takes a label between theirs; where there is
+// none free, the labels of the members around it are spread again over
+// the smallest aligned range of labels that is sparse enough, so that
+// entering stays cheap however the members arrive.
+constexpr uint64_t label_limit = uint64_t{1} << 62;
+
+// The most members an aligned range of 2^bits labels may hold before it
+// is spread: (4/3)^bits, which halves the room per member at each level.
+uint64_t range_capacity(int bits) {
+  double c = 1;
+  for (int i = 0; i < bits; i++)
+    c *= 4.0 / 3.0;
+  return static_cast<uint64_t>(c);
+}
+
+// Spreads the labels around x so that there is room on both sides of it.
+void spread_labels(entry *x) {
+  for (int bits = 1; bits <= 62; bits++) {
+    uint64_t size = uint64_t{1} << bits;
+    uint64_t base = x->order & ~(size - 1);
+    entry *first = x;
+    uint64_t n = 1;
+    while (first->class_prev && first->class_prev->order >= base) {
+      first = first->class_prev;
+      n++;
+    }
+    for (entry *p = x->class_next; p && p->order < base + size; p = p->class_next)
+      n++;
+    if (n + 1 > range_capacity(bits) || size / (n + 1) < 4)
+      continue;
+    uint64_t step = size / (n + 1);
+    uint64_t label = base;
+    entry *p = first;
+    for (uint64_t k = 0; k < n; k++, p = p->class_next) {
+      label += step;
+      p->order = label;
+    }
+    return;
+  }
+  std::abort();
+}
+
+// A label between those of prev and next, neighbours in a list (either
+// may be null, not both).
+uint64_t label_between(entry *prev, entry *next) {
+  for (;;) {
+    uint64_t lo = prev ? prev->order : 0;
+    uint64_t hi = next ? next->order : label_limit;
+    if (hi - lo >= 2)
+      return lo + (hi - lo) / 2;
+    spread_labels(prev ? prev : next);
+  }
+}
+
+// The index of the members of the classes of many members, by kind.  Its
+// items are ordered by class, kind, and the member's place in the class;
+// spreading labels keeps that order, so the set stays sorted.
+constexpr int index_threshold = 8;
+
+constexpr uint64_t kind_all = uint64_t{1} << 56;
+constexpr uint64_t kind_code = uint64_t{2} << 56;
+constexpr uint64_t kind_value = uint64_t{3} << 56;
+constexpr uint64_t kind_constant = uint64_t{4} << 56;
+constexpr uint64_t kind_nonreg_constant = uint64_t{5} << 56;
+constexpr uint64_t kind_nonreg = uint64_t{6} << 56;
+constexpr uint64_t kind_loop_exit_reg = uint64_t{7} << 56;
+uint64_t code_kind(rtx_code code) {
+  return kind_code | static_cast<uint64_t>(code);
+}
+constexpr uint64_t kind_mask = ~((uint64_t{1} << 56) - 1);
+
+// What rtx_equal_p compares at the top of an expression: equal
+// expressions have equal keys.
+uint64_t value_key(rtx x) {
+  uint64_t k = static_cast<uint64_t>(get_code(x)) * 1000003u + static_cast<uint64_t>(get_mode(x));
+  uint64_t v = 0;
+  switch (get_code(x)) {
+  case REG:
+    v = static_cast<uint32_t>(reg_number(x));
+    break;
+  case CONST_INT:
+    v = static_cast<uint64_t>(intval(x));
+    break;
+  case SYMBOL_REF:
+    v = reinterpret_cast<uintptr_t>(symbol_ref_name(x));
+    break;
+  case LABEL_REF:
+    v = reinterpret_cast<uintptr_t>(label_ref_label(x));
+    break;
+  default:
+    break;
+  }
+  k = (k ^ v) * 0x9e3779b97f4a7c15u;
+  return kind_value | ((k ^ (k >> 29)) & ~kind_mask);
+}
+
+struct index_item {
+  eq_class *c;
+  uint64_t kind;
+  const entry *e;
+};
+// The members of a class that cost at least cost (its list is sorted by
+// cost).
+struct cost_probe {
+  eq_class *c;
+  uint64_t kind;
+  int cost;
+};
+struct index_less {
+  using is_transparent = void;
+  bool operator()(const index_item &a, const index_item &b) const {
+    if (a.c != b.c)
+      return std::less<eq_class *>()(a.c, b.c);
+    if (a.kind != b.kind)
+      return a.kind < b.kind;
+    return a.e->order < b.e->order;
+  }
+  bool operator()(const index_item &a, const cost_probe &b) const {
+    if (a.c != b.c)
+      return std::less<eq_class *>()(a.c, b.c);
+    if (a.kind != b.kind)
+      return a.kind < b.kind;
+    return a.e->cost < b.cost;
+  }
+  bool operator()(const cost_probe &a, const index_item &b) const {
+    if (a.c != b.c)
+      return std::less<eq_class *>()(a.c, b.c);
+    if (a.kind != b.kind)
+      return a.kind < b.kind;
+    return a.cost < b.e->cost;
+  }
+};
+std::set<index_item, index_less> class_index;
+// A member before every other in its class, to look items up with.
+entry label_zero;
+
+template <typename Each> void kinds_of(const entry *e, Each each) {
+  each(kind_all);
+  each(code_kind(get_code(e->expression)));
+  each(value_key(e->expression));
+  if (get_code(e->expression) != REG)
+    each(kind_nonreg);
+  else if (reg_loop_exit_test(e->expression))
+    each(kind_loop_exit_reg);
+  if (e->is_constant) {
+    each(kind_constant);
+    if (get_code(e->expression) != REG)
+      each(kind_nonreg_constant);
+  }
+}
+
+void index_member(entry *e) {
+  kinds_of(e, [e](uint64_t k) { class_index.insert({e->cls, k, e}); });
+}
+
+void unindex_member(entry *e) {
+  kinds_of(e, [e](uint64_t k) { class_index.erase({e->cls, k, e}); });
+}
+
+// Calls visit on the members of c of one kind in class order until it
+// returns true; returns the member it stopped at.
+template <typename Visit> entry *find_in_kind(eq_class *c, uint64_t kind, Visit visit) {
+  for (auto it = class_index.lower_bound({c, kind, &label_zero});
+       it != class_index.end() && it->c == c && it->kind == kind; ++it) {
+    entry *m = const_cast<entry *>(it->e);
+    if (visit(m))
+      return m;
+  }
+  return nullptr;
+}
+
+// The first member of e's class that pred accepts, of the given kind when
+// the class is indexed.
+template <typename Pred> entry *first_member(entry *e, uint64_t kind, Pred pred) {
+  if (e == nullptr || e->cls == nullptr)
+    return nullptr;
+  eq_class *c = e->cls;
+  if (c->indexed)
+    return find_in_kind(c, kind, pred);
+  for (entry *p = c->head; p; p = p->class_next)
+    if (pred(p))
+      return p;
+  return nullptr;
+}
+
+// Links e into class c where its cost puts it: before the head when it
+// costs less, else after the members that cost less than it (and the head).
+void link_member(entry *e, eq_class *c) {
+  entry *head = c->head;
+  entry *prev;
+  if (e->cost < head->cost)
+    prev = nullptr;
+  else if (!c->indexed) {
+    prev = head;
+    while (prev->class_next && prev->class_next->cost < e->cost)
+      prev = prev->class_next;
+  } else {
+    // The list is sorted by cost: after the members that cost less than e
+    // (the head at least).
+    auto it = class_index.lower_bound(cost_probe{c, kind_all, e->cost});
+    entry *next = nullptr;
+    if (it != class_index.end() && it->c == c && it->kind == kind_all)
+      next = const_cast<entry *>(it->e);
+    if (next == head)
+      next = head->class_next;
+    prev = next ? next->class_prev : c->tail;
+  }
+  e->cls = c;
+  e->class_prev = prev;
+  e->class_next = prev ? prev->class_next : head;
+  e->order = label_between(e->class_prev, e->class_next);
+  if (e->class_next)
+    e->class_next->class_prev = e;
+  else
+    c->tail = e;
+  if (prev)
+    prev->class_next = e;
+  else
+    c->head = e;
+  c->count++;
+  if (c->indexed)
+    index_member(e);
+  else if (c->count > index_threshold) {
+    c->indexed = true;
+    for (entry *p = c->head; p; p = p->class_next)
+      index_member(p);
+  }
+}
+
+// Takes e out of its class's list (the class goes when it is empty).
+void unlink_member(entry *e) {
+  eq_class *c = e->cls;
+  if (c->indexed)
+    unindex_member(e);
+  entry *prev = e->class_prev, *next = e->class_next;
+  if (next)
+    next->class_prev = prev;
+  else
+    c->tail = prev;
+  if (prev)
+    prev->class_next = next;
+  else
+    c->head = next;
+  e->cls = nullptr;
+  if (--c->count == 0) {
+    c->next_free = free_class_chain;
+    free_class_chain = c;
+  }
+}
+
 // An index from register numbers to the entries of the table that may
 // refer to them, so that invalidating a register visits those entries
 // instead of the whole table.  A reference names the entry and its serial
@@ -94,7 +380,7 @@ std::vector<entry_ref> pointer_users;
 std::vector<int> indexed_regs;
 
 bool live_ref(const entry_ref &r) {
-  return r.e->serial == r.serial && r.e->class_head != nullptr;
+  return r.e->serial == r.serial && r.e->cls != nullptr;
 }
 
 void index_under(std::vector<std::vector<entry_ref>> &lists, int regno, entry *e) {
@@ -190,6 +476,174 @@ uint32_t address_bits(const void *p) {
 
 int hard_regs_of(int regno, machine_mode mode) {
   return regno < first_pseudo_register ? hard_reg_count_for_mode(regno, mode) : 1;
+}
+
+// ---- The lookup index -------------------------------------------------------
+
+// A lookup walks its bucket for the first entry equivalent to x.  Every
+// entry that exp_equiv_p can find equivalent to x has the same match hash
+// as x (the hash follows what exp_equiv_p compares, registers by their
+// current quantities), so the walk need only look at the entries of the
+// bucket with x's match hash, and at those whose match hash may have gone
+// stale since it was computed: a register in them changed quantity.  The
+// entries of one bucket with one match hash and mode form a list in bucket
+// order; the stale ones wait on a list per bucket, registers apart from
+// the rest.  An expression that is not a register and fails entry_valid_p
+// stays invalid until it leaves the table and only validating lookups can
+// find it: such entries leave the lists when a lookup meets them.
+enum : char { lookup_none, lookup_listed, lookup_stale };
+
+std::unordered_map<uint64_t, entry *> same_hash_lists;
+std::vector<uint64_t> same_hash_keys;
+entry *stale_regs[table_size];
+entry *stale_others[table_size];
+uint64_t next_stamp;
+
+uint32_t mix(uint32_t h) {
+  return h * 2654435761u;
+}
+
+// The hash of what exp_equiv_p compares (a sum over the operands, as
+// commutative operands may match either way).
+uint32_t match_hash(rtx x) {
+  if (x == nullptr)
+    return 0;
+  rtx_code code = get_code(x);
+  uint32_t h = static_cast<uint32_t>(code) * 1000003u + static_cast<uint32_t>(get_mode(x)) * 977u;
+  switch (code) {
+  case PC:
+  case CC0:
+    return h;
+  case CONST_INT:
+    return h + mix(static_cast<uint32_t>(intval(x)));
+  case CONST_DOUBLE:
+    return h + mix(static_cast<uint32_t>(const_double_low(x))) +
+           static_cast<uint32_t>(const_double_high(x));
+  case LABEL_REF:
+    return h + mix(address_bits(label_ref_label(x)));
+  case SYMBOL_REF:
+    return h + mix(address_bits(symbol_ref_name(x)));
+  case REG:
+    return h + mix(static_cast<uint32_t>(reg_qty[reg_number(x)]));
+  default:
+    break;
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'e':
+      h += mix(match_hash(xexp(x, i)) + 1);
+      break;
+    case 'E':
+      if (xvec(x, i)) {
+        h += 7 + static_cast<uint32_t>(xveclen(x, i));
+        for (int j = 0; j < xveclen(x, i); j++)
+          h += mix(match_hash(xvecexp(x, i, j)) + 3);
+      }
+      break;
+    case 's':
+    case 'S':
+      if (const char *p = xstr(x, i))
+        for (; *p; p++)
+          h += static_cast<unsigned char>(*p);
+      break;
+    case 'i':
+    case 'n':
+      h += mix(static_cast<uint32_t>(xint(x, i)));
+      break;
+    case 'w':
+      h += mix(static_cast<uint32_t>(xwint(x, i)));
+      break;
+    case 'u':
+      h += address_bits(xexp(x, i));
+      break;
+    default:
+      break;
+    }
+  }
+  return h;
+}
+
+uint64_t same_hash_key(unsigned bucket, machine_mode mode, uint32_t match) {
+  return (static_cast<uint64_t>(bucket) << 40) | (static_cast<uint64_t>(mode) << 32) | match;
+}
+
+entry *&stale_list(entry *e) {
+  return get_code(e->expression) == REG ? stale_regs[e->bucket] : stale_others[e->bucket];
+}
+
+void push_front(entry *&list, entry *e) {
+  e->same_prev = nullptr;
+  e->same_next = list;
+  if (list)
+    list->same_prev = e;
+  list = e;
+}
+
+// Takes e off the list it is on.
+void unlist(entry *e) {
+  if (e->lookup_state == lookup_none)
+    return;
+  entry **head;
+  if (e->lookup_state == lookup_stale)
+    head = &stale_list(e);
+  else
+    head = &same_hash_lists[same_hash_key(e->bucket, e->mode, e->match)];
+  if (e->same_next)
+    e->same_next->same_prev = e->same_prev;
+  if (e->same_prev)
+    e->same_prev->same_next = e->same_next;
+  else
+    *head = e->same_next;
+  e->lookup_state = lookup_none;
+}
+
+// Puts e, whose stamp and bucket are set, on the list of its match hash.
+void list_by_hash(entry *e) {
+  unlist(e);
+  e->match = match_hash(e->expression);
+  uint64_t key = same_hash_key(e->bucket, e->mode, e->match);
+  auto [it, added] = same_hash_lists.try_emplace(key, nullptr);
+  if (added)
+    same_hash_keys.push_back(key);
+  entry *&list = it->second;
+  e->lookup_state = lookup_listed;
+  if (list == nullptr || list->stamp < e->stamp) {
+    push_front(list, e);
+    return;
+  }
+  entry *p = list;
+  while (p->same_next && p->same_next->stamp > e->stamp)
+    p = p->same_next;
+  e->same_prev = p;
+  e->same_next = p->same_next;
+  if (p->same_next)
+    p->same_next->same_prev = e;
+  p->same_next = e;
+}
+
+void make_stale(entry *e) {
+  if (e->lookup_state != lookup_listed)
+    return;
+  unlist(e);
+  push_front(stale_list(e), e);
+  e->lookup_state = lookup_stale;
+}
+
+void clear_lookup_index() {
+  for (uint64_t k : same_hash_keys)
+    same_hash_lists.erase(k);
+  same_hash_keys.clear();
+  for (int i = 0; i < table_size; i++)
+    stale_regs[i] = stale_others[i] = nullptr;
+}
+
+// Register r is about to change quantity.
+void qty_changing(int r) {
+  if (static_cast<size_t>(r) >= reg_entries.size())
+    return;
+  for_each_live(reg_entries[r], make_stale);
+  for_each_live(reg_users[r], make_stale);
 }
 
 } // namespace
@@ -472,6 +926,7 @@ void make_new_qty(int reg) {
   if (next_qty >= max_qty)
     std::abort();
   int q = next_qty++;
+  qty_changing(reg);
   reg_qty[reg] = q;
   note_reg_changed(reg);
   quantity &d = qty(q);
@@ -500,6 +955,8 @@ void make_regs_eqv(int new_reg, int old_reg) {
   if (!reg_has_qty(old_reg))
     std::abort();
   int q = reg_qty[old_reg];
+  if (reg_qty[new_reg] != q)
+    qty_changing(new_reg);
   reg_qty[new_reg] = q;
   note_reg_changed(new_reg);
   quantity &d = qty(q);
@@ -552,6 +1009,7 @@ void delete_reg_equiv(int reg) {
     reg_next_eqv[p] = n;
   else
     d.first_reg = n;
+  qty_changing(reg);
   reg_qty[reg] = reg;
 }
 
@@ -598,12 +1056,13 @@ int insert_regs(rtx x, entry *classp, int modified) {
     if (reg_has_qty(r) && qty(reg_qty[r]).mode != get_mode(x))
       return 0;
     if (modified || !reg_has_qty(r)) {
-      if (classp)
-        for (classp = classp->class_head; classp; classp = classp->class_next)
-          if (get_code(classp->expression) == REG && get_mode(classp->expression) == get_mode(x)) {
-            make_regs_eqv(r, reg_number(classp->expression));
-            return 1;
-          }
+      machine_mode mode = get_mode(x);
+      if (entry *m = first_member(classp, code_kind(REG), [mode](entry *p) {
+            return get_code(p->expression) == REG && get_mode(p->expression) == mode;
+          })) {
+        make_regs_eqv(r, reg_number(m->expression));
+        return 1;
+      }
       make_new_qty(r);
       qty(reg_qty[r]).mode = get_mode(x);
       return 1;
@@ -681,6 +1140,10 @@ void reset_table() {
   for (entry *&b : table)
     b = nullptr;
   clear_index();
+  clear_lookup_index();
+  class_pool.clear();
+  forget_classes();
+  class_index.clear();
 }
 
 void note_reg_changed(int regno) {
@@ -719,28 +1182,24 @@ void new_basic_block() {
   for (entry *&b : table) {
     for (entry *e = b; e;) {
       entry *next = e->hash_next;
-      e->class_head = nullptr;
+      e->cls = nullptr;
       free_element(e);
       e = next;
     }
     b = nullptr;
   }
   clear_index();
+  clear_lookup_index();
+  forget_classes();
+  class_index.clear();
   last_jump_equiv_class = nullptr;
 }
 
 void remove_from_table(entry *e, unsigned bucket) {
   if (e == nullptr)
     return;
-  e->class_head = nullptr;
-  entry *prev = e->class_prev, *next = e->class_next;
-  if (next)
-    next->class_prev = prev;
-  if (prev)
-    prev->class_next = next;
-  else
-    for (entry *p = next; p; p = p->class_next)
-      p->class_head = next;
+  unlink_member(e);
+  unlist(e);
 
   entry *hprev = e->hash_prev, *hnext = e->hash_next;
   if (hnext)
@@ -767,35 +1226,131 @@ void remove_from_table(entry *e, unsigned bucket) {
 
 entry *lookup(rtx x, unsigned bucket, machine_mode mode) {
   bool is_reg = get_code(x) == REG;
-  for (entry *p = table[bucket]; p; p = p->hash_next)
-    if (mode == p->mode &&
-        ((x == p->expression && is_reg) || exp_equiv_p(x, p->expression, !is_reg, 0)))
-      return p;
-  return nullptr;
-}
-
-entry *lookup_for_remove(rtx x, unsigned bucket, machine_mode mode) {
-  if (get_code(x) == REG) {
-    int r = reg_number(x);
-    for (entry *p = table[bucket]; p; p = p->hash_next)
-      if (get_code(p->expression) == REG && reg_number(p->expression) == r)
-        return p;
-    return nullptr;
+  auto matches = [&](entry *p) {
+    return mode == p->mode &&
+           ((x == p->expression && is_reg) || exp_equiv_p(x, p->expression, !is_reg, 0));
+  };
+  // An invalid expression only a register lookup could meet, and it cannot
+  // match one.
+  auto drop_invalid = [is_reg](entry *p) {
+    if (is_reg || get_code(p->expression) == REG || entry_valid_p(p))
+      return false;
+    unlist(p);
+    return true;
+  };
+  entry *found = nullptr;
+  auto it = same_hash_lists.find(same_hash_key(bucket, mode, match_hash(x)));
+  if (it != same_hash_lists.end())
+    for (entry *p = it->second; p;) {
+      entry *next = p->same_next;
+      if (matches(p)) {
+        found = p;
+        break;
+      }
+      drop_invalid(p);
+      p = next;
+    }
+  for (entry *p = is_reg ? stale_regs[bucket] : stale_others[bucket]; p;) {
+    entry *next = p->same_next;
+    if (!drop_invalid(p) && (found == nullptr || p->stamp > found->stamp) && matches(p))
+      found = p;
+    p = next;
   }
-  for (entry *p = table[bucket]; p; p = p->hash_next)
-    if (mode == p->mode && (x == p->expression || exp_equiv_p(x, p->expression, 0, 0)))
-      return p;
-  return nullptr;
+  return found;
 }
 
 rtx lookup_as_function(rtx x, rtx_code code) {
   entry *p = lookup(x, safe_hash(x, VOIDmode) % table_size, get_mode(x));
-  if (p == nullptr)
-    return nullptr;
-  for (p = p->class_head; p; p = p->class_next)
-    if (get_code(p->expression) == code && entry_valid_p(p))
-      return p->expression;
+  entry *m = first_valid_member_with_code(p, code);
+  return m ? m->expression : nullptr;
+}
+
+entry *first_member_with_code(entry *e, rtx_code code) {
+  return first_member(e, code_kind(code),
+                      [code](entry *p) { return get_code(p->expression) == code; });
+}
+
+entry *first_valid_member_with_code(entry *e, rtx_code code) {
+  return first_member(e, code_kind(code), [code](entry *p) {
+    return get_code(p->expression) == code && entry_valid_p(p);
+  });
+}
+
+entry *first_constant_member(entry *e) {
+  return first_member(e, kind_constant, [](entry *p) { return p->is_constant != 0; });
+}
+
+entry *first_nonreg_constant_member(entry *e) {
+  return first_member(e, kind_nonreg_constant,
+                      [](entry *p) { return p->is_constant && get_code(p->expression) != REG; });
+}
+
+void loop_exit_reg_candidates(entry *e, std::vector<entry *> &out) {
+  out.clear();
+  if (e == nullptr || e->cls == nullptr)
+    return;
+  if (!e->cls->indexed) {
+    for (entry *p = e->cls->head; p; p = p->class_next)
+      out.push_back(p);
+    return;
+  }
+  find_in_kind(e->cls, kind_loop_exit_reg, [&out](entry *p) {
+    out.push_back(p);
+    return false;
+  });
+}
+
+bool class_indexed(entry *e) {
+  return e && e->cls && e->cls->indexed;
+}
+
+void nonreg_members(entry *e, std::vector<entry *> &out) {
+  out.clear();
+  find_in_kind(e->cls, kind_nonreg, [&out](entry *p) {
+    out.push_back(p);
+    return false;
+  });
+}
+
+entry *first_reg_member_from_cost(entry *e, int min_cost, uint32_t tried_epoch) {
+  eq_class *c = e->cls;
+  uint64_t kind = code_kind(REG);
+  for (auto it = class_index.lower_bound(cost_probe{c, kind, min_cost});
+       it != class_index.end() && it->c == c && it->kind == kind; ++it)
+    if (it->e->tried != tried_epoch)
+      return const_cast<entry *>(it->e);
   return nullptr;
+}
+
+void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out) {
+  out.clear();
+  if (e == nullptr || e->cls == nullptr)
+    return;
+  eq_class *c = e->cls;
+  if (!c->indexed) {
+    for (entry *p = c->head; p; p = p->class_next)
+      out.push_back(p);
+    return;
+  }
+  uint64_t keys[8];
+  int n_keys = 0;
+  for (int i = 0; i < n_values && n_keys < 8; i++) {
+    if (values[i] == nullptr)
+      continue;
+    uint64_t k = value_key(values[i]);
+    bool seen = false;
+    for (int j = 0; j < n_keys; j++)
+      seen |= keys[j] == k;
+    if (!seen)
+      keys[n_keys++] = k;
+  }
+  for (int j = 0; j < n_keys; j++)
+    find_in_kind(c, keys[j], [&out](entry *p) {
+      out.push_back(p);
+      return false;
+    });
+  if (n_keys > 1)
+    std::sort(out.begin(), out.end(), [](entry *a, entry *b) { return a->order < b->order; });
 }
 
 entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
@@ -816,6 +1371,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   e->expression = x;
   e->cost = entry_cost(x);
   e->class_next = e->class_prev = nullptr;
+  e->cls = nullptr;
   e->related = nullptr;
   e->arg_in_memory = 0;
   e->arg_in_struct = 0;
@@ -829,31 +1385,18 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
     table[bucket]->hash_prev = e;
   table[bucket] = e;
   e->bucket = bucket;
+  e->lookup_state = lookup_none;
+  e->stamp = ++next_stamp;
+  list_by_hash(e);
 
   entry *old_head = nullptr;
   if (classp) {
-    classp = classp->class_head;
+    classp = class_head(classp);
     old_head = classp;
-    if (e->cost < classp->cost) {
-      e->class_next = classp;
-      e->class_prev = nullptr;
-      classp->class_prev = e;
-      e->class_head = e;
-      for (entry *p = classp; p; p = p->class_next)
-        p->class_head = e;
-    } else {
-      entry *p = classp;
-      while (p->class_next && p->class_next->cost < e->cost)
-        p = p->class_next;
-      e->class_next = p->class_next;
-      e->class_prev = p;
-      if (p->class_next)
-        p->class_next->class_prev = e;
-      p->class_next = e;
-      e->class_head = classp;
-    }
+    link_member(e, classp->cls);
   } else {
-    e->class_head = e;
+    e->cls = new_class(e);
+    e->order = label_limit / 2;
   }
   index_entry(e);
 
@@ -865,13 +1408,13 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
       d.const_insn = this_insn;
     }
   } else if (code == REG && classp && !qty(reg_qty[reg_number(x)]).const_rtx && !e->is_constant) {
-    for (entry *p = classp; p; p = p->class_next)
-      if (p->is_constant && get_code(p->expression) != REG) {
-        quantity &d = qty(reg_qty[reg_number(x)]);
-        d.const_rtx = gen_lowpart_if_possible(get_mode(x), p->expression);
-        d.const_insn = this_insn;
-        break;
-      }
+    // e is no constant: the walk from the old head finds what one from
+    // the class's head would.
+    if (entry *p = first_nonreg_constant_member(e)) {
+      quantity &d = qty(reg_qty[reg_number(x)]);
+      d.const_rtx = gen_lowpart_if_possible(get_mode(x), p->expression);
+      d.const_insn = this_insn;
+    }
   } else if (code == REG && qty(reg_qty[reg_number(x)]).const_rtx &&
              get_mode(x) == qty(reg_qty[reg_number(x)]).mode) {
     qty(reg_qty[reg_number(x)]).const_insn = this_insn;
@@ -896,8 +1439,8 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
 }
 
 void merge_equiv_classes(entry *c1, entry *c2) {
-  c1 = c1->class_head;
-  c2 = c2->class_head;
+  c1 = class_head(c1);
+  c2 = class_head(c2);
   if (c1 == c2)
     return;
   // Entering a member may purge stale entries of class 2 (and reuse them):
@@ -912,8 +1455,8 @@ void merge_equiv_classes(entry *c1, entry *c2) {
     members.push_back({e, e->expression, e->mode});
   for (const member &m : members) {
     entry *e = m.e;
-    if (e->class_head == nullptr || e->expression != m.expression || e->mode != m.mode ||
-        e->class_head == c1->class_head || !entry_valid_p(e))
+    if (class_head(e) == nullptr || e->expression != m.expression || e->mode != m.mode ||
+        class_head(e) == class_head(c1) || !entry_valid_p(e))
       continue;
     rtx exp = m.expression;
     machine_mode mode = m.mode;
@@ -947,6 +1490,8 @@ void rehash_using_reg(rtx x) {
       if (get_code(p->expression) != REG && reg_mentioned_p(x, p->expression) &&
           exp_equiv_p(p->expression, p->expression, 1, 0)) {
         unsigned h = safe_hash(p->expression, p->mode) % table_size;
+        // Off its list while the bucket that names the list is the old one.
+        unlist(p);
         if (h != i) {
           if (p->hash_next)
             p->hash_next->hash_prev = p->hash_prev;
@@ -960,7 +1505,9 @@ void rehash_using_reg(rtx x) {
             table[h]->hash_prev = p;
           table[h] = p;
           p->bucket = h;
+          p->stamp = ++next_stamp;
         }
+        list_by_hash(p);
       }
       p = next;
     }
@@ -982,13 +1529,10 @@ rtx use_related_value(rtx x, entry *e) {
   rtx reg = nullptr;
   do {
     if (!rtx_equal_p(x, p->expression)) {
-      for (entry *q = p->class_head; q; q = q->class_next)
-        if (get_code(q->expression) == REG) {
-          reg = q->expression;
-          break;
-        }
-      if (reg)
+      if (entry *q = first_member_with_code(p, REG)) {
+        reg = q->expression;
         break;
+      }
     }
     p = p->related;
   } while (p && p != start);
@@ -1378,7 +1922,7 @@ void record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1,
 
   entry *op0_elt = lookup(op0, op0_hash, mode);
   entry *op1_elt = lookup(op1, op1_hash, mode);
-  if ((op0_elt && op1_elt && op0_elt->class_head == op1_elt->class_head) || op0 == op1 ||
+  if ((op0_elt && op1_elt && class_head(op0_elt) == class_head(op1_elt)) || op0 == op1 ||
       rtx_equal_p(op0, op1))
     return;
 

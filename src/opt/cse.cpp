@@ -30,6 +30,9 @@ namespace {
 // on from there.
 rtx replacement_insn;
 
+// The members of a class that may equal the candidates for a source.
+std::vector<entry *> equal_members_buffer;
+
 struct set_info {
   rtx set_rtx;
   rtx source;
@@ -56,15 +59,13 @@ bool is_hard(int regno) {
 
 // The entry of x in mode after a merge may have freed the one we held.
 void refresh(entry *&e, rtx x, machine_mode mode) {
-  if (e && (e->class_head == nullptr || e->expression != x))
+  if (e && (class_head(e) == nullptr || e->expression != x))
     e = lookup(x, safe_hash(x, mode) % table_size, mode);
 }
 
 rtx first_reg_member(entry *e) {
-  for (e = e ? e->class_head : nullptr; e; e = e->class_next)
-    if (get_code(e->expression) == REG)
-      return e->expression;
-  return nullptr;
+  entry *m = first_member_with_code(e, REG);
+  return m ? m->expression : nullptr;
 }
 
 // Replaces *loc by its canonical form: queued when a register changes kind
@@ -132,33 +133,85 @@ void delete_after_jump(rtx jump) {
 // ---- One insn
 // ------------------------------------------------------------------------------------
 
-void cse_insn(rtx insn, int in_libcall_block) {
-  rtx x = insn_pattern(insn);
-  this_insn = insn;
-  replacement_insn = nullptr;
+namespace {
+
+// What cse_insn knows of the insn it processes: its sets, what it writes
+// to memory, and the value of its REG_EQUAL note.
+struct insn_state {
+  rtx insn;
+  rtx x; // the pattern
+  int in_libcall_block;
   mem_write_summary w = summary_init;
   std::vector<set_info> sets;
+  int n_sets = 0;
+  rtx src_eqv = nullptr;
+  unsigned src_eqv_hash = 0;
+  entry *src_eqv_elt = nullptr;
+  int src_eqv_volatile = 0;
+  int src_eqv_in_memory = 0;
+  int src_eqv_in_struct = 0;
+  machine_mode src_eqv_mode = VOIDmode;
+};
 
-  auto add_set = [&](rtx s) {
-    set_info si{};
-    si.set_rtx = s;
-    sets.push_back(si);
-  };
-  auto call_source = [&](rtx s) {
-    canon_reg(set_src(s), insn);
-    apply_change_group();
-    fold_rtx(set_src(s), insn);
-    rtx d = set_dest(s);
-    if (get_code(d) == REG || get_code(d) == SUBREG || get_code(d) == MEM)
-      invalidate(d, VOIDmode);
-  };
-  auto canon_clobbered_mem = [&](rtx y) {
-    rtx m = xexp(y, 0);
-    xexp(m, 0) = canon_reg(xexp(m, 0), nullptr);
-    note_mem_written(m, w);
-  };
+// The equivalents of one set's source that compete to replace it.
+struct source_choice {
+  rtx src;
+  rtx dest;
+  machine_mode mode;
+  rtx src_eqv_here = nullptr; // the REG_EQUAL value as a candidate
+  rtx src_folded = nullptr;
+  entry *classp = nullptr; // the set's class
+  rtx src_const = nullptr;
+  entry *src_const_elt = nullptr;
+  rtx src_related = nullptr;
+  rtx cand_src = nullptr; // the source itself as a candidate
+  int src_cost = 0;
+  int src_folded_cost = 0;
+  int src_eqv_cost = 0;
+  int src_related_cost = 0;
+};
 
-  // Phase 1: what the insn stores.
+// ---- Phase 1: what the insn stores
+
+// The source of a set that calls is canonicalised and folded; the
+// destination is forgotten.
+void handle_call_set(insn_state &st, rtx s) {
+  canon_reg(set_src(s), st.insn);
+  apply_change_group();
+  fold_rtx(set_src(s), st.insn);
+  rtx d = set_dest(s);
+  if (get_code(d) == REG || get_code(d) == SUBREG || get_code(d) == MEM)
+    invalidate(d, VOIDmode);
+}
+
+void canon_clobbered_mem(insn_state &st, rtx y) {
+  rtx m = xexp(y, 0);
+  xexp(m, 0) = canon_reg(xexp(m, 0), nullptr);
+  note_mem_written(m, st.w);
+}
+
+void add_set(insn_state &st, rtx s) {
+  set_info si{};
+  si.set_rtx = s;
+  st.sets.push_back(si);
+}
+
+void canon_bare_call(insn_state &st, rtx call) {
+  canon_reg(call, st.insn);
+  apply_change_group();
+  fold_rtx(call, st.insn);
+}
+
+void canon_use(rtx use) {
+  if (!(get_code(xexp(use, 0)) == REG && is_hard(reg_number(xexp(use, 0)))))
+    xexp(use, 0) = canon_reg(xexp(use, 0), nullptr);
+}
+
+// 1. A call's clobbers are forgotten.  2-4. The sets of the pattern are
+// collected; calls, clobbers of memory and uses are canonicalised.
+void collect_sets(insn_state &st) {
+  rtx insn = st.insn;
+  rtx x = st.x;
   if (get_code(insn) == CALL_INSN)
     for (rtx l = insn_call_usage_list(insn); l; l = xexp(l, 1)) {
       rtx u = xexp(l, 0);
@@ -168,15 +221,15 @@ void cse_insn(rtx insn, int in_libcall_block) {
       if (get_code(op) == REG || get_code(op) == SUBREG)
         invalidate(op, VOIDmode);
       else if (get_code(op) == MEM)
-        note_mem_written(op, w);
+        note_mem_written(op, st.w);
     }
   if (get_code(x) == SET) {
     if (set_dest(x) == pc_rtx && get_code(set_src(x)) == LABEL_REF)
       ;
     else if (get_code(set_src(x)) == CALL)
-      call_source(x);
+      handle_call_set(st, x);
     else
-      add_set(x);
+      add_set(st, x);
   } else if (get_code(x) == PARALLEL) {
     int n = xveclen(x, 0);
     for (int i = 0; i < n; i++) {
@@ -194,22 +247,19 @@ void cse_insn(rtx insn, int in_libcall_block) {
       switch (get_code(y)) {
       case SET:
         if (get_code(set_src(y)) == CALL)
-          call_source(y);
+          handle_call_set(st, y);
         else if (!(set_dest(y) == pc_rtx && get_code(set_src(y)) == LABEL_REF))
-          add_set(y);
+          add_set(st, y);
         break;
       case CLOBBER:
         if (get_code(xexp(y, 0)) == MEM)
-          canon_clobbered_mem(y);
+          canon_clobbered_mem(st, y);
         break;
       case USE:
-        if (!(get_code(xexp(y, 0)) == REG && is_hard(reg_number(xexp(y, 0)))))
-          xexp(y, 0) = canon_reg(xexp(y, 0), nullptr);
+        canon_use(y);
         break;
       case CALL:
-        canon_reg(y, insn);
-        apply_change_group();
-        fold_rtx(y, insn);
+        canon_bare_call(st, y);
         break;
       default:
         break;
@@ -217,28 +267,31 @@ void cse_insn(rtx insn, int in_libcall_block) {
     }
   } else if (get_code(x) == CLOBBER) {
     if (get_code(xexp(x, 0)) == MEM)
-      canon_clobbered_mem(x);
+      canon_clobbered_mem(st, x);
   } else if (get_code(x) == USE) {
-    if (!(get_code(xexp(x, 0)) == REG && is_hard(reg_number(xexp(x, 0)))))
-      xexp(x, 0) = canon_reg(xexp(x, 0), nullptr);
+    canon_use(x);
   } else if (get_code(x) == CALL) {
-    canon_reg(x, insn);
-    apply_change_group();
-    fold_rtx(x, insn);
+    canon_bare_call(st, x);
   }
-  int n_sets = static_cast<int>(sets.size());
+  st.n_sets = static_cast<int>(st.sets.size());
+}
 
-  // Phase 2: the REG_EQUAL value.
-  rtx src_eqv = nullptr;
-  if (n_sets == 1) {
-    rtx note = find_reg_note(insn, REG_EQUAL, nullptr);
-    if (note && (!rtx_equal_p(xexp(note, 0), set_src(sets[0].set_rtx)) ||
-                 get_code(set_dest(sets[0].set_rtx)) == STRICT_LOW_PART))
-      src_eqv = canon_reg(xexp(note, 0), nullptr);
-  }
+// ---- Phase 2: the REG_EQUAL value of an insn with one set
 
-  // Phase 3: canonical registers in sources and destinations.
-  for (set_info &si : sets) {
+void find_reg_equal_value(insn_state &st) {
+  if (st.n_sets != 1)
+    return;
+  rtx note = find_reg_note(st.insn, REG_EQUAL, nullptr);
+  rtx s = st.sets[0].set_rtx;
+  if (note && (!rtx_equal_p(xexp(note, 0), set_src(s)) || get_code(set_dest(s)) == STRICT_LOW_PART))
+    st.src_eqv = canon_reg(xexp(note, 0), nullptr);
+}
+
+// ---- Phase 3: canonical registers in sources and destinations
+
+void canonicalize_sets(insn_state &st) {
+  rtx insn = st.insn;
+  for (set_info &si : st.sets) {
     rtx s = si.set_rtx;
     canon_in_place(&set_src(s), insn);
     rtx dest = set_dest(s);
@@ -253,401 +306,487 @@ void cse_insn(rtx insn, int in_libcall_block) {
       canon_in_place(&mem_address(dest), insn);
   }
   apply_change_group();
+}
 
-  // Phase 4: the cheapest equivalent of each source.
-  unsigned src_eqv_hash = 0;
-  entry *src_eqv_elt = nullptr;
-  int src_eqv_volatile = 0, src_eqv_in_memory = 0, src_eqv_in_struct = 0;
-  machine_mode src_eqv_mode = VOIDmode;
+// ---- Phase 4: the cheapest equivalent of each source
 
-  for (int i = 0; i < n_sets; i++) {
-    set_info &si = sets[i];
-    rtx s = si.set_rtx;
-    rtx src = set_src(s);
-    rtx dest = set_dest(s);
-    machine_mode mode = get_mode(src) == VOIDmode ? get_mode(dest) : get_mode(src);
-    si.mode = mode;
-    rtx src_eqv_here = nullptr;
+// 1. The REG_EQUAL value is folded and looked up in the set's mode.
+void look_up_reg_equal_value(insn_state &st, source_choice &c) {
+  if (st.src_eqv == nullptr)
+    return;
+  rtx dest = c.dest;
+  st.src_eqv_mode =
+      get_code(dest) == STRICT_LOW_PART ? get_mode(subreg_reg(xexp(dest, 0))) : c.mode;
+  st.src_eqv = fold_rtx(st.src_eqv, st.insn);
+  do_not_record = 0;
+  hash_arg_in_memory = 0;
+  hash_arg_in_struct = 0;
+  st.src_eqv_hash = hash_bucket(st.src_eqv, st.src_eqv_mode);
+  st.src_eqv_volatile = do_not_record;
+  st.src_eqv_in_memory = hash_arg_in_memory;
+  st.src_eqv_in_struct = hash_arg_in_struct;
+  st.src_eqv_elt =
+      st.src_eqv_volatile ? nullptr : lookup(st.src_eqv, st.src_eqv_hash, st.src_eqv_mode);
+  if (get_code(dest) != STRICT_LOW_PART)
+    c.src_eqv_here = st.src_eqv;
+}
 
-    if (src_eqv) {
-      src_eqv_mode = get_code(dest) == STRICT_LOW_PART ? get_mode(subreg_reg(xexp(dest, 0))) : mode;
-      src_eqv = fold_rtx(src_eqv, insn);
-      do_not_record = 0;
-      hash_arg_in_memory = 0;
-      hash_arg_in_struct = 0;
-      src_eqv_hash = hash_bucket(src_eqv, src_eqv_mode);
-      src_eqv_volatile = do_not_record;
-      src_eqv_in_memory = hash_arg_in_memory;
-      src_eqv_in_struct = hash_arg_in_struct;
-      src_eqv_elt = src_eqv_volatile ? nullptr : lookup(src_eqv, src_eqv_hash, src_eqv_mode);
-      if (get_code(dest) != STRICT_LOW_PART)
-        src_eqv_here = src_eqv;
-    }
+// 2. The source is folded; 3. hashed and looked up; 4. its class and the
+// REG_EQUAL value's are merged, or the latter becomes the set's class.
+void look_up_source(insn_state &st, set_info &si, source_choice &c) {
+  rtx src = c.src;
+  machine_mode mode = c.mode;
+  c.src_folded = fold_rtx(src, st.insn);
 
-    rtx src_folded = fold_rtx(src, insn);
+  do_not_record = 0;
+  hash_arg_in_memory = 0;
+  hash_arg_in_struct = 0;
+  si.source = src;
+  si.source_hash = hash_bucket(src, mode);
+  si.source_volatile = static_cast<char>(do_not_record);
+  si.source_in_memory = static_cast<char>(hash_arg_in_memory);
+  si.source_in_struct = static_cast<char>(hash_arg_in_struct);
+  entry *elt = si.source_volatile ? nullptr : lookup(src, si.source_hash, mode);
+  si.source_entry = elt;
+  c.classp = elt;
 
-    do_not_record = 0;
-    hash_arg_in_memory = 0;
-    hash_arg_in_struct = 0;
-    si.source = src;
-    si.source_hash = hash_bucket(src, mode);
-    si.source_volatile = static_cast<char>(do_not_record);
-    si.source_in_memory = static_cast<char>(hash_arg_in_memory);
-    si.source_in_struct = static_cast<char>(hash_arg_in_struct);
-    entry *elt = si.source_volatile ? nullptr : lookup(src, si.source_hash, mode);
-    si.source_entry = elt;
-    entry *classp = elt;
-
-    if (elt && src_eqv_here && src_eqv_elt) {
-      if (elt->class_head != src_eqv_elt->class_head) {
-        merge_equiv_classes(elt, src_eqv_elt);
-        refresh(si.source_entry, src, mode);
-        elt = classp = si.source_entry;
-        src_eqv_hash = safe_hash(src_eqv, elt ? elt->mode : mode) % table_size;
-        src_eqv_elt = lookup(src_eqv, src_eqv_hash, elt ? elt->mode : mode);
-      }
-      src_eqv_here = nullptr;
-    } else if (src_eqv_elt) {
-      classp = src_eqv_elt;
-    }
-
-    rtx src_const = nullptr;
-    entry *src_const_elt = nullptr;
-    for (entry *p = classp ? classp->class_head : nullptr; p; p = p->class_next)
-      if (p->is_constant) {
-        src_const = p->expression;
-        src_const_elt = classp;
-        break;
-      }
-    if (src_const == nullptr && src_folded &&
-        (constant_p(src_folded) ||
-         (get_code(src_folded) == MINUS && get_code(xexp(src_folded, 0)) == LABEL_REF &&
-          get_code(xexp(src_folded, 1)) == LABEL_REF))) {
-      src_const = src_folded;
-      src_const_elt = classp;
-    } else if (src_const == nullptr && src_eqv_here && constant_p(src_eqv_here)) {
-      src_const = src_eqv_here;
-      src_const_elt = src_eqv_elt;
-    }
-    if (src_const && src_const_elt == nullptr) {
-      si.source_const_hash = safe_hash(src_const, mode) % table_size;
-      src_const_elt = lookup(src_const, si.source_const_hash, mode);
-    }
-    si.source_const = src_const;
-
-    if (src_const_elt && classp && src_const_elt->class_head != classp->class_head) {
-      merge_equiv_classes(classp, src_const_elt);
+  if (elt && c.src_eqv_here && st.src_eqv_elt) {
+    if (class_head(elt) != class_head(st.src_eqv_elt)) {
+      merge_equiv_classes(elt, st.src_eqv_elt);
       refresh(si.source_entry, src, mode);
-      refresh(src_eqv_elt, src_eqv, src_eqv_mode);
-      refresh(src_const_elt, src_const, mode);
-      if (classp->class_head == nullptr)
-        classp = si.source_entry ? si.source_entry : src_const_elt;
-    } else if (src_const_elt && classp == nullptr) {
-      classp = src_const_elt;
+      elt = c.classp = si.source_entry;
+      st.src_eqv_hash = safe_hash(st.src_eqv, elt ? elt->mode : mode) % table_size;
+      st.src_eqv_elt = lookup(st.src_eqv, st.src_eqv_hash, elt ? elt->mode : mode);
     }
-    si.source_const_entry = src_const_elt;
+    c.src_eqv_here = nullptr;
+  } else if (st.src_eqv_elt) {
+    c.classp = st.src_eqv_elt;
+  }
+}
 
-    rtx src_related = nullptr;
-    if (src_const && (get_code(src_const) == CONST || (src_const_elt && src_const_elt->related))) {
-      src_related = use_related_value(src_const, src_const_elt);
-      if (src_related) {
-        entry *rel = lookup(src_related, safe_hash(src_related, mode) % table_size, mode);
-        if (rel) {
-          if (classp) {
-            if (rel->class_head != classp->class_head) {
-              merge_equiv_classes(classp, rel);
-              refresh(si.source_entry, src, mode);
-              refresh(src_eqv_elt, src_eqv, src_eqv_mode);
-              refresh(src_const_elt, src_const, mode);
-              si.source_const_entry = src_const_elt;
-            }
-            src_related = nullptr;
-          } else
-            classp = rel;
-        }
-      }
-    }
+// 5. The source's constant: from its class, the folded source or the
+// REG_EQUAL value; 6. the constant's class joins the set's class.
+void find_source_constant(insn_state &st, set_info &si, source_choice &c) {
+  rtx src = c.src;
+  machine_mode mode = c.mode;
+  rtx src_folded = c.src_folded;
+  if (entry *p = first_constant_member(c.classp)) {
+    c.src_const = p->expression;
+    c.src_const_elt = c.classp;
+  }
+  if (c.src_const == nullptr && src_folded &&
+      (constant_p(src_folded) ||
+       (get_code(src_folded) == MINUS && get_code(xexp(src_folded, 0)) == LABEL_REF &&
+        get_code(xexp(src_folded, 1)) == LABEL_REF))) {
+    c.src_const = src_folded;
+    c.src_const_elt = c.classp;
+  } else if (c.src_const == nullptr && c.src_eqv_here && constant_p(c.src_eqv_here)) {
+    c.src_const = c.src_eqv_here;
+    c.src_const_elt = st.src_eqv_elt;
+  }
+  if (c.src_const && c.src_const_elt == nullptr) {
+    si.source_const_hash = safe_hash(c.src_const, mode) % table_size;
+    c.src_const_elt = lookup(c.src_const, si.source_const_hash, mode);
+  }
+  si.source_const = c.src_const;
 
-    int word = units_per_word();
-    if (src_related == nullptr && src_const && get_code(src_const) == CONST_INT &&
-        get_mode_class(mode) == int_class && get_mode_size(mode) < word) {
-      for (machine_mode wider = get_mode_wider_mode(mode);
-           wider != VOIDmode && get_mode_size(wider) <= word && !src_related;
-           wider = get_mode_wider_mode(wider)) {
-        entry *e = lookup(src_const, safe_hash(src_const, wider) % table_size, wider);
-        if (rtx r = first_reg_member(e))
-          src_related = gen_lowpart_if_possible(mode, r);
-      }
-    }
-    if (flag_expensive_optimizations && src_related == nullptr && get_code(src) == AND &&
-        get_code(xexp(src, 1)) == CONST_INT && get_mode_size(mode) < word) {
-      for (machine_mode wider = get_mode_wider_mode(mode);
-           wider != VOIDmode && get_mode_size(wider) <= word && !src_related;
-           wider = get_mode_wider_mode(wider)) {
-        rtx inner = gen_lowpart_common(wider, xexp(src, 0));
-        if (inner == nullptr)
-          continue;
-        rtx tmp = gen_rtx(AND, wider, inner, xexp(src, 1));
-        entry *e = lookup(tmp, safe_hash(tmp, wider) % table_size, wider);
-        if (rtx r = first_reg_member(e))
-          src_related = gen_lowpart_if_possible(mode, r);
-      }
-    }
-    if (flag_expensive_optimizations && src_related == nullptr &&
-        get_mode_class(mode) == int_class && get_mode_size(mode) < word && get_code(src) == MEM &&
-        !si.source_volatile) {
-      for (machine_mode wider = get_mode_wider_mode(mode);
-           wider != VOIDmode && get_mode_size(wider) <= word && !src_related;
-           wider = get_mode_wider_mode(wider)) {
-        put_mode(memory_extend_rtx, wider);
-        xexp(memory_extend_rtx, 0) = src;
-        entry *e =
-            lookup(memory_extend_rtx, safe_hash(memory_extend_rtx, wider) % table_size, wider);
-        if (rtx r = first_reg_member(e))
-          src_related = gen_lowpart_if_possible(mode, r);
-      }
-      xexp(memory_extend_rtx, 0) = nullptr;
-    }
+  if (c.src_const_elt && c.classp && class_head(c.src_const_elt) != class_head(c.classp)) {
+    merge_equiv_classes(c.classp, c.src_const_elt);
+    refresh(si.source_entry, src, mode);
+    refresh(st.src_eqv_elt, st.src_eqv, st.src_eqv_mode);
+    refresh(c.src_const_elt, c.src_const, mode);
+    if (class_head(c.classp) == nullptr)
+      c.classp = si.source_entry ? si.source_entry : c.src_const_elt;
+  } else if (c.src_const_elt && c.classp == nullptr) {
+    c.classp = c.src_const_elt;
+  }
+  si.source_const_entry = c.src_const_elt;
+}
 
-    if (src_folded == src)
-      src_folded = nullptr;
+// A register of e's class, in mode, or null.
+rtx reg_member_in_mode(entry *e, machine_mode mode) {
+  rtx r = first_reg_member(e);
+  return r ? gen_lowpart_if_possible(mode, r) : nullptr;
+}
 
-    rtx cand_src = src;
-    for (entry *p = classp ? classp->class_head : nullptr; p; p = p->class_next) {
-      if (get_code(p->expression) != REG && !entry_valid_p(p))
-        continue;
-      rtx y = p->expression;
-      if (cand_src && rtx_equal_p(cand_src, y))
-        cand_src = nullptr;
-      else if (src_folded && rtx_equal_p(src_folded, y))
-        src_folded = nullptr;
-      else if (src_eqv_here && rtx_equal_p(src_eqv_here, y))
-        src_eqv_here = nullptr;
-      else if (src_related && rtx_equal_p(src_related, y))
-        src_related = nullptr;
-      if (rtx_equal_p(y, dest))
-        src_related = dest;
-    }
-
-    auto cost_of = [&](rtx c) { return c ? (rtx_equal_p(c, dest) ? -1 : entry_cost(c)) : 10000; };
-    int src_cost = cost_of(cand_src);
-    int src_folded_cost = cost_of(src_folded);
-    int src_eqv_cost = cost_of(src_eqv_here);
-    int src_related_cost = cost_of(src_related);
-    if (dest == pc_rtx && src_const && get_code(src_const) == LABEL_REF) {
-      src_folded = src_const;
-      src_folded_cost = -1;
-    }
-
-    bool src_folded_force_flag = false;
-    entry *member = classp ? classp->class_head : nullptr;
-    for (;;) {
-      while (member && get_code(member->expression) != REG && !entry_valid_p(member))
-        member = member->class_next;
-      int member_cost = member ? member->cost : 10000;
-      int best = 10000;
-      int which = -1;
-      int costs[5] = {src_folded_cost, src_cost, src_eqv_cost, src_related_cost, member_cost};
-      for (int k = 0; k < 5; k++)
-        if (costs[k] < best) {
-          best = costs[k];
-          which = k;
-        }
-      if (which < 0)
-        break;
-      rtx trial;
-      switch (which) {
-      case 0:
-        trial = src_folded;
-        src_folded_cost = 10000;
-        if (src_folded_force_flag)
-          trial = force_const_mem(mode, trial);
-        else if (trial)
-          trial = copy_rtx(trial);
-        break;
-      case 1:
-        trial = cand_src;
-        src_cost = 10000;
-        break;
-      case 2:
-        trial = copy_rtx(src_eqv_here);
-        src_eqv_cost = 10000;
-        break;
-      case 3:
-        trial = copy_rtx(src_related);
-        src_related_cost = 10000;
-        break;
-      default:
-        trial = copy_rtx(member->expression);
-        member = member->class_next;
-        break;
-      }
-      if (trial == nullptr)
-        continue;
-      if (n_sets == 1 && dest == pc_rtx &&
-          (trial == pc_rtx || (get_code(trial) == LABEL_REF && !condjump_p(insn)))) {
-        set_src(s) = trial;
-        cse_jumps_altered = 1;
-        break;
-      }
-      if (validate_change(insn, &set_src(s), trial, 0)) {
-        validate_change(insn, &set_src(s), canon_reg(set_src(s), insn), 1);
-        apply_change_group();
-        break;
-      }
-      if (constant_pool_entries_cost && constant_p(trial) &&
-          !(get_code(trial) == CONST && get_code(xexp(trial, 0)) == TRUNCATE) &&
-          (src_folded == nullptr || (get_code(src_folded) != MEM && !src_folded_force_flag)) &&
-          get_mode_class(mode) != cc_class) {
-        src_folded_force_flag = true;
-        src_folded = trial;
-        src_folded_cost = constant_pool_entries_cost;
+// 7. A register plus an offset related to the constant; 8. a register
+// holding the constant in a wider mode; 9. one holding the wider `and';
+// 10. one holding the widened load.
+void find_related_candidate(insn_state &st, set_info &si, source_choice &c) {
+  rtx src = c.src;
+  machine_mode mode = c.mode;
+  rtx src_const = c.src_const;
+  if (src_const &&
+      (get_code(src_const) == CONST || (c.src_const_elt && c.src_const_elt->related))) {
+    c.src_related = use_related_value(src_const, c.src_const_elt);
+    if (c.src_related) {
+      entry *rel = lookup(c.src_related, safe_hash(c.src_related, mode) % table_size, mode);
+      if (rel) {
+        if (c.classp) {
+          if (class_head(rel) != class_head(c.classp)) {
+            merge_equiv_classes(c.classp, rel);
+            refresh(si.source_entry, src, mode);
+            refresh(st.src_eqv_elt, st.src_eqv, st.src_eqv_mode);
+            refresh(c.src_const_elt, src_const, mode);
+            si.source_const_entry = c.src_const_elt;
+          }
+          c.src_related = nullptr;
+        } else
+          c.classp = rel;
       }
     }
-
-    src = set_src(s);
-    if (get_code(dest) == REG && reg_has_qty(reg_number(dest))) {
-      quantity &d = qty(reg_qty[reg_number(dest)]);
-      if (d.mode == get_mode(dest) && d.first_reg != reg_number(dest) && get_code(src) == REG &&
-          reg_number(src) == reg_number(dest) &&
-          !(get_code(si.source) == REG && is_hard(reg_number(si.source)))) {
-        int f = d.first_reg;
-        set_src(s) = is_hard(f) ? gen_rtx(REG, get_mode(src), f) : regno_reg_rtx[f];
-        if (src_const && entry_cost(src_const) < entry_cost(set_src(s)))
-          validate_change(insn, &set_src(s), src_const, 0);
-        src = set_src(s);
-      }
-    }
-
-    if (src != si.source) {
-      do_not_record = 0;
-      hash_arg_in_memory = 0;
-      hash_arg_in_struct = 0;
-      si.source = src;
-      si.source_hash = hash_bucket(src, mode);
-      si.source_volatile = static_cast<char>(do_not_record);
-      si.source_in_memory = static_cast<char>(hash_arg_in_memory);
-      si.source_in_struct = static_cast<char>(hash_arg_in_struct);
-      si.source_entry = si.source_volatile ? nullptr : lookup(src, si.source_hash, mode);
-    }
-
-    if (n_sets == 1 && src_const && get_code(src_const) != REG && get_code(dest) == REG) {
-      rtx note = find_reg_note(insn, REG_EQUAL, nullptr);
-      if (note)
-        xexp(note, 0) = copy_rtx(src_const);
-      else
-        insn_reg_note_list(insn) =
-            make_note(REG_EQUAL, copy_rtx(src_const), insn_reg_note_list(insn), EXPR_LIST);
-      if (reg_has_qty(reg_number(dest))) {
-        quantity &d = qty(reg_qty[reg_number(dest)]);
-        rtx ci = d.const_insn;
-        rtx cs = ci ? single_set(ci) : nullptr;
-        if (d.const_rtx && get_code(d.const_rtx) == CONST_INT && intval(d.const_rtx) == 0 && cs &&
-            rtx_equal_p(set_dest(cs), dest)) {
-          rtx was0 = find_reg_note(insn, REG_WAS_0, nullptr);
-          if (was0)
-            xexp(was0, 0) = ci;
-          else
-            insn_reg_note_list(insn) =
-                make_note(REG_WAS_0, ci, insn_reg_note_list(insn), INSN_LIST);
-        }
-      }
-    }
-
-    do_not_record = 0;
-    rtx inner = dest;
-    while (get_code(inner) == SUBREG || get_code(inner) == ZERO_EXTRACT ||
-           get_code(inner) == SIGN_EXTRACT || get_code(inner) == STRICT_LOW_PART)
-      inner = xexp(inner, 0);
-    si.inner_dest = inner;
-    if (get_code(inner) == MEM) {
-      fold_rtx(inner, insn);
-      note_mem_written(inner, w);
-    }
-    si.dest_hash = hash_bucket(inner, mode);
-
-    if (get_code(dest) == ZERO_EXTRACT || get_code(dest) == SIGN_EXTRACT) {
-      rtx width = xexp(dest, 1);
-      bool fits = src_const && get_code(src_const) == CONST_INT && get_code(width) == CONST_INT &&
-                  intval(width) < 32 && intval(width) >= 0 &&
-                  (static_cast<uint32_t>(intval(src_const)) >> intval(width)) == 0;
-      if (!fits) {
-        si.source_entry = nullptr;
-        si.source_volatile = 1;
-        src_eqv = nullptr;
-        src_eqv_elt = nullptr;
-      }
-    } else if (n_sets == 1 && dest == pc_rtx && src == pc_rtx) {
-      rtx label = get_code(insn) == JUMP_INSN ? insn_jump_target_label(insn) : nullptr;
-      if (label)
-        code_label_use_count(label)--;
-      put_code(insn, NOTE);
-      note_source_file(insn) = nullptr;
-      note_line_or_kind(insn) = NOTE_INSN_DELETED;
-      cse_jumps_altered = 1;
-      si.set_rtx = nullptr;
-      continue;
-    } else if (dest == pc_rtx && get_code(src) == LABEL_REF) {
-      rtx jump = insn;
-      if (!simplejump_p(insn) && n_sets == 1) {
-        rtx label = label_ref_label(src);
-        jump = emit_jump_insn_before(gen_jump(label), insn);
-        insn_jump_target_label(jump) = label;
-        code_label_use_count(label)++;
-        delete_insn(insn);
-        replacement_insn = jump;
-      } else {
-        insn_recognized_code(insn) = -1;
-      }
-      delete_after_jump(jump);
-      cse_jumps_altered = 1;
-      si.set_rtx = nullptr;
-      continue;
-    }
-    if (do_not_record) {
-      rtx_code c = get_code(inner);
-      if (c == REG || c == SUBREG || c == MEM)
-        invalidate(inner, VOIDmode);
-      si.set_rtx = nullptr;
-      continue;
-    }
-    if (inner != dest)
-      si.dest_hash = hash_bucket(dest, mode);
   }
 
-  // Phase 5: the REG_EQUAL value enters the table.
-  if (src_eqv && src_eqv_elt == nullptr && n_sets > 0 && sets[0].set_rtx && !src_eqv_volatile &&
-      !rtx_equal_p(src_eqv, set_dest(sets[0].set_rtx))) {
-    rtx dest = set_dest(sets[0].set_rtx);
-    machine_mode eqv_mode = get_mode(dest);
-    entry *classp = sets[0].source_entry;
-    if (get_code(dest) == STRICT_LOW_PART) {
-      eqv_mode = get_mode(subreg_reg(xexp(dest, 0)));
-      classp = nullptr;
+  int word = units_per_word();
+  if (c.src_related == nullptr && src_const && get_code(src_const) == CONST_INT &&
+      get_mode_class(mode) == int_class && get_mode_size(mode) < word) {
+    for (machine_mode wider = get_mode_wider_mode(mode);
+         wider != VOIDmode && get_mode_size(wider) <= word && !c.src_related;
+         wider = get_mode_wider_mode(wider)) {
+      entry *e = lookup(src_const, safe_hash(src_const, wider) % table_size, wider);
+      c.src_related = reg_member_in_mode(e, mode);
     }
-    if (insert_regs(src_eqv, classp, 0)) {
-      rehash_using_reg(src_eqv);
-      src_eqv_hash = safe_hash(src_eqv, eqv_mode) % table_size;
+  }
+  if (flag_expensive_optimizations && c.src_related == nullptr && get_code(src) == AND &&
+      get_code(xexp(src, 1)) == CONST_INT && get_mode_size(mode) < word) {
+    for (machine_mode wider = get_mode_wider_mode(mode);
+         wider != VOIDmode && get_mode_size(wider) <= word && !c.src_related;
+         wider = get_mode_wider_mode(wider)) {
+      rtx inner = gen_lowpart_common(wider, xexp(src, 0));
+      if (inner == nullptr)
+        continue;
+      rtx tmp = gen_rtx(AND, wider, inner, xexp(src, 1));
+      entry *e = lookup(tmp, safe_hash(tmp, wider) % table_size, wider);
+      c.src_related = reg_member_in_mode(e, mode);
     }
-    entry *e = insert(src_eqv, classp, src_eqv_hash, eqv_mode);
-    e->arg_in_memory = static_cast<char>(src_eqv_in_memory);
-    e->arg_in_struct = static_cast<char>(src_eqv_in_struct);
-    src_eqv_elt = e;
-    for (set_info &si : sets)
-      if (si.set_rtx && si.source_entry == nullptr && rtx_equal_p(si.source, src_eqv))
-        si.source_entry = e;
+  }
+  if (flag_expensive_optimizations && c.src_related == nullptr &&
+      get_mode_class(mode) == int_class && get_mode_size(mode) < word && get_code(src) == MEM &&
+      !si.source_volatile) {
+    for (machine_mode wider = get_mode_wider_mode(mode);
+         wider != VOIDmode && get_mode_size(wider) <= word && !c.src_related;
+         wider = get_mode_wider_mode(wider)) {
+      put_mode(memory_extend_rtx, wider);
+      xexp(memory_extend_rtx, 0) = src;
+      entry *e = lookup(memory_extend_rtx, safe_hash(memory_extend_rtx, wider) % table_size, wider);
+      c.src_related = reg_member_in_mode(e, mode);
+    }
+    xexp(memory_extend_rtx, 0) = nullptr;
+  }
+}
+
+// 11. A folded source that is the source drops out; 12. so does every
+// candidate a valid member of the class represents, and a member equal to
+// the destination becomes the related candidate; 13. the costs.
+void prune_candidates(source_choice &c) {
+  rtx dest = c.dest;
+  if (c.src_folded == c.src)
+    c.src_folded = nullptr;
+
+  c.cand_src = c.src;
+  // Only the members equal to one of these values change anything.
+  rtx values[5] = {c.cand_src, c.src_folded, c.src_eqv_here, c.src_related, dest};
+  std::vector<entry *> &equal_members = equal_members_buffer;
+  members_maybe_equal(c.classp, values, 5, equal_members);
+  for (entry *p : equal_members) {
+    if (get_code(p->expression) != REG && !entry_valid_p(p))
+      continue;
+    rtx y = p->expression;
+    if (c.cand_src && rtx_equal_p(c.cand_src, y))
+      c.cand_src = nullptr;
+    else if (c.src_folded && rtx_equal_p(c.src_folded, y))
+      c.src_folded = nullptr;
+    else if (c.src_eqv_here && rtx_equal_p(c.src_eqv_here, y))
+      c.src_eqv_here = nullptr;
+    else if (c.src_related && rtx_equal_p(c.src_related, y))
+      c.src_related = nullptr;
+    if (rtx_equal_p(y, dest))
+      c.src_related = dest;
   }
 
-  // Phase 6: sources enter the table.
-  for (set_info &si : sets) {
+  auto cost_of = [dest](rtx x) { return x ? (rtx_equal_p(x, dest) ? -1 : entry_cost(x)) : 10000; };
+  c.src_cost = cost_of(c.cand_src);
+  c.src_folded_cost = cost_of(c.src_folded);
+  c.src_eqv_cost = cost_of(c.src_eqv_here);
+  c.src_related_cost = cost_of(c.src_related);
+  if (dest == pc_rtx && c.src_const && get_code(c.src_const) == LABEL_REF) {
+    c.src_folded = c.src_const;
+    c.src_folded_cost = -1;
+  }
+}
+
+// 14. The cheapest candidate that keeps the insn valid becomes the source.
+void select_cheapest_source(insn_state &st, set_info &si, source_choice &c) {
+  rtx insn = st.insn;
+  rtx s = si.set_rtx;
+  rtx dest = c.dest;
+  machine_mode mode = c.mode;
+  bool src_folded_force_flag = false;
+  entry *member = c.classp ? class_head(c.classp) : nullptr;
+  for (;;) {
+    while (member && get_code(member->expression) != REG && !entry_valid_p(member))
+      member = member->class_next;
+    int member_cost = member ? member->cost : 10000;
+    int best = 10000;
+    int which = -1;
+    int costs[5] = {c.src_folded_cost, c.src_cost, c.src_eqv_cost, c.src_related_cost, member_cost};
+    for (int k = 0; k < 5; k++)
+      if (costs[k] < best) {
+        best = costs[k];
+        which = k;
+      }
+    if (which < 0)
+      break;
+    rtx trial;
+    switch (which) {
+    case 0:
+      trial = c.src_folded;
+      c.src_folded_cost = 10000;
+      if (src_folded_force_flag)
+        trial = force_const_mem(mode, trial);
+      else if (trial)
+        trial = copy_rtx(trial);
+      break;
+    case 1:
+      trial = c.cand_src;
+      c.src_cost = 10000;
+      break;
+    case 2:
+      trial = copy_rtx(c.src_eqv_here);
+      c.src_eqv_cost = 10000;
+      break;
+    case 3:
+      trial = copy_rtx(c.src_related);
+      c.src_related_cost = 10000;
+      break;
+    default:
+      trial = copy_rtx(member->expression);
+      member = member->class_next;
+      break;
+    }
+    if (trial == nullptr)
+      continue;
+    if (st.n_sets == 1 && dest == pc_rtx &&
+        (trial == pc_rtx || (get_code(trial) == LABEL_REF && !condjump_p(insn)))) {
+      set_src(s) = trial;
+      cse_jumps_altered = 1;
+      break;
+    }
+    if (validate_change(insn, &set_src(s), trial, 0)) {
+      validate_change(insn, &set_src(s), canon_reg(set_src(s), insn), 1);
+      apply_change_group();
+      break;
+    }
+    if (constant_pool_entries_cost && constant_p(trial) &&
+        !(get_code(trial) == CONST && get_code(xexp(trial, 0)) == TRUNCATE) &&
+        (c.src_folded == nullptr || (get_code(c.src_folded) != MEM && !src_folded_force_flag)) &&
+        get_mode_class(mode) != cc_class) {
+      src_folded_force_flag = true;
+      c.src_folded = trial;
+      c.src_folded_cost = constant_pool_entries_cost;
+    }
+  }
+}
+
+// 15. A copy of a register into itself copies from its quantity's head (or
+// the constant when cheaper).
+void use_canonical_register_copy(insn_state &st, set_info &si, source_choice &c) {
+  rtx s = si.set_rtx;
+  rtx dest = c.dest;
+  c.src = set_src(s);
+  rtx src = c.src;
+  if (get_code(dest) != REG || !reg_has_qty(reg_number(dest)))
+    return;
+  quantity &d = qty(reg_qty[reg_number(dest)]);
+  if (d.mode == get_mode(dest) && d.first_reg != reg_number(dest) && get_code(src) == REG &&
+      reg_number(src) == reg_number(dest) &&
+      !(get_code(si.source) == REG && is_hard(reg_number(si.source)))) {
+    int f = d.first_reg;
+    set_src(s) = is_hard(f) ? gen_rtx(REG, get_mode(src), f) : regno_reg_rtx[f];
+    if (c.src_const && entry_cost(c.src_const) < entry_cost(set_src(s)))
+      validate_change(st.insn, &set_src(s), c.src_const, 0);
+    c.src = set_src(s);
+  }
+}
+
+// 16. A changed source is hashed and looked up again.
+void rehash_changed_source(set_info &si, source_choice &c) {
+  rtx src = c.src;
+  if (src == si.source)
+    return;
+  do_not_record = 0;
+  hash_arg_in_memory = 0;
+  hash_arg_in_struct = 0;
+  si.source = src;
+  si.source_hash = hash_bucket(src, c.mode);
+  si.source_volatile = static_cast<char>(do_not_record);
+  si.source_in_memory = static_cast<char>(hash_arg_in_memory);
+  si.source_in_struct = static_cast<char>(hash_arg_in_struct);
+  si.source_entry = si.source_volatile ? nullptr : lookup(src, si.source_hash, c.mode);
+}
+
+// 17. A register set to a known constant gets a REG_EQUAL note, and a
+// REG_WAS_0 note when it held zero before.
+void add_constant_notes(insn_state &st, source_choice &c) {
+  rtx insn = st.insn;
+  rtx dest = c.dest;
+  rtx src_const = c.src_const;
+  if (!(st.n_sets == 1 && src_const && get_code(src_const) != REG && get_code(dest) == REG))
+    return;
+  rtx note = find_reg_note(insn, REG_EQUAL, nullptr);
+  if (note)
+    xexp(note, 0) = copy_rtx(src_const);
+  else
+    insn_reg_note_list(insn) =
+        make_note(REG_EQUAL, copy_rtx(src_const), insn_reg_note_list(insn), EXPR_LIST);
+  if (!reg_has_qty(reg_number(dest)))
+    return;
+  quantity &d = qty(reg_qty[reg_number(dest)]);
+  rtx ci = d.const_insn;
+  rtx cs = ci ? single_set(ci) : nullptr;
+  if (d.const_rtx && get_code(d.const_rtx) == CONST_INT && intval(d.const_rtx) == 0 && cs &&
+      rtx_equal_p(set_dest(cs), dest)) {
+    rtx was0 = find_reg_note(insn, REG_WAS_0, nullptr);
+    if (was0)
+      xexp(was0, 0) = ci;
+    else
+      insn_reg_note_list(insn) = make_note(REG_WAS_0, ci, insn_reg_note_list(insn), INSN_LIST);
+  }
+}
+
+// 18. The destination is hashed before the insn's effects are recorded;
+// 19. a field store of an unknown value records nothing, a jump whose
+// outcome is known goes or becomes unconditional, an unrecordable
+// destination is forgotten (the set is dropped: its set_rtx becomes null);
+// 20. a wrapped destination is hashed whole.
+void hash_destination(insn_state &st, set_info &si, source_choice &c) {
+  rtx insn = st.insn;
+  rtx dest = c.dest;
+  rtx src = c.src;
+  machine_mode mode = c.mode;
+  do_not_record = 0;
+  rtx inner = dest;
+  while (get_code(inner) == SUBREG || get_code(inner) == ZERO_EXTRACT ||
+         get_code(inner) == SIGN_EXTRACT || get_code(inner) == STRICT_LOW_PART)
+    inner = xexp(inner, 0);
+  si.inner_dest = inner;
+  if (get_code(inner) == MEM) {
+    fold_rtx(inner, insn);
+    note_mem_written(inner, st.w);
+  }
+  si.dest_hash = hash_bucket(inner, mode);
+
+  if (get_code(dest) == ZERO_EXTRACT || get_code(dest) == SIGN_EXTRACT) {
+    rtx width = xexp(dest, 1);
+    rtx src_const = c.src_const;
+    bool fits = src_const && get_code(src_const) == CONST_INT && get_code(width) == CONST_INT &&
+                intval(width) < 32 && intval(width) >= 0 &&
+                (static_cast<uint32_t>(intval(src_const)) >> intval(width)) == 0;
+    if (!fits) {
+      si.source_entry = nullptr;
+      si.source_volatile = 1;
+      st.src_eqv = nullptr;
+      st.src_eqv_elt = nullptr;
+    }
+  } else if (st.n_sets == 1 && dest == pc_rtx && src == pc_rtx) {
+    rtx label = get_code(insn) == JUMP_INSN ? insn_jump_target_label(insn) : nullptr;
+    if (label)
+      code_label_use_count(label)--;
+    put_code(insn, NOTE);
+    note_source_file(insn) = nullptr;
+    note_line_or_kind(insn) = NOTE_INSN_DELETED;
+    cse_jumps_altered = 1;
+    si.set_rtx = nullptr;
+    return;
+  } else if (dest == pc_rtx && get_code(src) == LABEL_REF) {
+    rtx jump = insn;
+    if (!simplejump_p(insn) && st.n_sets == 1) {
+      rtx label = label_ref_label(src);
+      jump = emit_jump_insn_before(gen_jump(label), insn);
+      insn_jump_target_label(jump) = label;
+      code_label_use_count(label)++;
+      delete_insn(insn);
+      replacement_insn = jump;
+    } else {
+      insn_recognized_code(insn) = -1;
+    }
+    delete_after_jump(jump);
+    cse_jumps_altered = 1;
+    si.set_rtx = nullptr;
+    return;
+  }
+  if (do_not_record) {
+    rtx_code code = get_code(inner);
+    if (code == REG || code == SUBREG || code == MEM)
+      invalidate(inner, VOIDmode);
+    si.set_rtx = nullptr;
+    return;
+  }
+  if (inner != dest)
+    si.dest_hash = hash_bucket(dest, mode);
+}
+
+// The steps of phase 4 for one set, in order.
+void choose_source(insn_state &st, set_info &si) {
+  rtx s = si.set_rtx;
+  source_choice c;
+  c.src = set_src(s);
+  c.dest = set_dest(s);
+  c.mode = get_mode(c.src) == VOIDmode ? get_mode(c.dest) : get_mode(c.src);
+  si.mode = c.mode;
+  look_up_reg_equal_value(st, c);
+  look_up_source(st, si, c);
+  find_source_constant(st, si, c);
+  find_related_candidate(st, si, c);
+  prune_candidates(c);
+  select_cheapest_source(st, si, c);
+  use_canonical_register_copy(st, si, c);
+  rehash_changed_source(si, c);
+  add_constant_notes(st, c);
+  hash_destination(st, si, c);
+}
+
+// ---- Phase 5: the REG_EQUAL value enters the table
+
+void enter_reg_equal_value(insn_state &st) {
+  rtx src_eqv = st.src_eqv;
+  if (!(src_eqv && st.src_eqv_elt == nullptr && st.n_sets > 0 && st.sets[0].set_rtx &&
+        !st.src_eqv_volatile && !rtx_equal_p(src_eqv, set_dest(st.sets[0].set_rtx))))
+    return;
+  rtx dest = set_dest(st.sets[0].set_rtx);
+  machine_mode eqv_mode = get_mode(dest);
+  entry *classp = st.sets[0].source_entry;
+  if (get_code(dest) == STRICT_LOW_PART) {
+    eqv_mode = get_mode(subreg_reg(xexp(dest, 0)));
+    classp = nullptr;
+  }
+  if (insert_regs(src_eqv, classp, 0)) {
+    rehash_using_reg(src_eqv);
+    st.src_eqv_hash = safe_hash(src_eqv, eqv_mode) % table_size;
+  }
+  entry *e = insert(src_eqv, classp, st.src_eqv_hash, eqv_mode);
+  e->arg_in_memory = static_cast<char>(st.src_eqv_in_memory);
+  e->arg_in_struct = static_cast<char>(st.src_eqv_in_struct);
+  st.src_eqv_elt = e;
+  for (set_info &si : st.sets)
+    if (si.set_rtx && si.source_entry == nullptr && rtx_equal_p(si.source, src_eqv))
+      si.source_entry = e;
+}
+
+// ---- Phase 6: sources enter the table
+
+void enter_sources(insn_state &st) {
+  for (set_info &si : st.sets) {
     if (si.set_rtx && !si.source_volatile && !rtx_equal_p(si.source, set_dest(si.set_rtx))) {
       rtx dest = set_dest(si.set_rtx);
+      // 1. A part of a register: the REG_EQUAL value describes the whole.
       if (get_code(dest) == STRICT_LOW_PART) {
-        si.source_entry = src_eqv_elt;
-        si.source_hash = src_eqv_hash;
+        si.source_entry = st.src_eqv_elt;
+        si.source_hash = st.src_eqv_hash;
         continue;
       }
-      entry *classp = src_eqv_elt;
+      // 2. The source joins the REG_EQUAL value's class, then its constant.
+      entry *classp = st.src_eqv_elt;
       if (si.source_entry == nullptr) {
         if (insert_regs(si.source, classp, 0)) {
           rehash_using_reg(si.source);
@@ -666,64 +805,122 @@ void cse_insn(rtx insn, int in_libcall_block) {
         si.source_entry = e;
       }
     } else if (si.source_entry == nullptr)
-      si.source_entry = src_eqv_elt;
+      si.source_entry = st.src_eqv_elt;
   }
+}
 
-  // Phase 7: what the insn changes is forgotten.
-  invalidate_from_clobbers(w, x);
-  if (get_code(insn) == CALL_INSN) {
-    if (!call_const(insn))
+// ---- Phase 7: what the insn changes is forgotten
+
+void invalidate_stores(insn_state &st) {
+  // 1. The clobbers; 2. what a call changes.
+  invalidate_from_clobbers(st.w, st.x);
+  if (get_code(st.insn) == CALL_INSN) {
+    if (!call_const(st.insn))
       invalidate_memory(summary_everything);
     invalidate_for_call();
   }
-  for (set_info &si : sets)
+  // 3. The destinations; 4. the stale entries of the registers they
+  // mention.
+  for (set_info &si : st.sets)
     if (si.set_rtx)
-      invalidate_dest(set_dest(si.set_rtx), w);
-  for (set_info &si : sets)
+      invalidate_dest(set_dest(si.set_rtx), st.w);
+  for (set_info &si : st.sets)
     if (si.set_rtx && get_code(set_dest(si.set_rtx)) != REG)
       mention_regs(set_dest(si.set_rtx));
-  for (set_info &si : sets) {
+  // 5. A source entry that went is replaced by the head of what remains of
+  // its class.
+  for (set_info &si : st.sets) {
     entry *e = si.source_entry;
-    if (e && e->class_head == nullptr) {
+    if (e && class_head(e) == nullptr) {
       while (e->class_prev)
         e = e->class_prev;
-      while (e && e->class_head == nullptr)
+      while (e && class_head(e) == nullptr)
         e = e->class_next;
-      si.source_entry = e ? e->class_head : nullptr;
+      si.source_entry = e ? class_head(e) : nullptr;
     }
   }
+}
 
-  // Phase 8: destinations enter the table.
-  for (set_info &si : sets) {
-    if (si.set_rtx == nullptr)
+// ---- Phase 8: destinations enter the table
+
+bool records_destination(insn_state &st, set_info &si) {
+  rtx dest = set_dest(si.set_rtx);
+  if ((flag_float_store && get_code(dest) == MEM && float_mode_p(get_mode(dest))) ||
+      st.in_libcall_block || si.source_entry == nullptr)
+    return false;
+  if (get_code(dest) == SUBREG &&
+      get_mode_size(get_mode(dest)) > get_mode_size(get_mode(subreg_reg(dest))) &&
+      (get_code(si.source) == SIGN_EXTEND || get_code(si.source) == ZERO_EXTEND))
+    return false;
+  // A memory destination whose address uses a register this insn sets
+  // would be recorded under the register's new value.
+  if (get_code(si.inner_dest) == MEM)
+    for (set_info &o : st.sets)
+      if (o.set_rtx && get_code(o.inner_dest) == REG &&
+          reg_overlap_mentioned_p(o.inner_dest, mem_address(si.inner_dest)))
+        return false;
+  return true;
+}
+
+// 4. A store into a subreg as wide as its register (in words) also gives
+// the register the low part of every value of the class.
+void record_subreg_register_value(rtx dest, entry *e) {
+  machine_mode rm = get_mode(subreg_reg(dest));
+  std::vector<entry *> members;
+  for (entry *p = class_head(e); p; p = p->class_next)
+    if (entry_valid_p(p))
+      members.push_back(p);
+  std::vector<rtx> values;
+  std::vector<char> in_mem, in_struct;
+  for (entry *p : members) {
+    values.push_back(p->expression);
+    in_mem.push_back(p->arg_in_memory);
+    in_struct.push_back(p->arg_in_struct);
+  }
+  entry *running = nullptr;
+  for (size_t k = 0; k < values.size(); k++) {
+    rtx neu = gen_lowpart_if_possible(rm, values[k]);
+    if (neu == nullptr)
+      neu = gen_rtx(SUBREG, rm, values[k], 0);
+    do_not_record = 0;
+    unsigned h = hash_bucket(neu, rm);
+    if (do_not_record)
       continue;
-    rtx dest = set_dest(si.set_rtx);
-    if ((flag_float_store && get_code(dest) == MEM && float_mode_p(get_mode(dest))) ||
-        in_libcall_block || si.source_entry == nullptr)
-      continue;
-    if (get_code(dest) == SUBREG &&
-        get_mode_size(get_mode(dest)) > get_mode_size(get_mode(subreg_reg(dest))) &&
-        (get_code(si.source) == SIGN_EXTEND || get_code(si.source) == ZERO_EXTEND))
-      continue;
-    // A memory destination whose address uses a register this insn sets
-    // would be recorded under the register's new value.
-    if (get_code(si.inner_dest) == MEM) {
-      bool uses_set_reg = false;
-      for (set_info &o : sets)
-        if (o.set_rtx && get_code(o.inner_dest) == REG &&
-            reg_overlap_mentioned_p(o.inner_dest, mem_address(si.inner_dest)))
-          uses_set_reg = true;
-      if (uses_set_reg)
+    entry *ne = lookup(neu, h, rm);
+    if (ne == nullptr) {
+      if (insert_regs(neu, running, 0)) {
+        rehash_using_reg(neu);
+        h = hash_bucket(neu, rm);
+      }
+      ne = insert(neu, running, h, rm);
+      ne->arg_in_memory = in_mem[k];
+      ne->arg_in_struct = in_struct[k];
+    } else if (running && class_head(ne) != class_head(running)) {
+      merge_equiv_classes(running, ne);
+      refresh(ne, neu, rm);
+      if (ne == nullptr)
         continue;
     }
+    running = class_head(ne);
+  }
+}
+
+void enter_destinations(insn_state &st) {
+  for (set_info &si : st.sets) {
+    if (si.set_rtx == nullptr || !records_destination(st, si))
+      continue;
+    // 1. The register inside a strict_low_part.
+    rtx dest = set_dest(si.set_rtx);
     if (get_code(dest) == STRICT_LOW_PART)
       dest = subreg_reg(xexp(dest, 0));
+    // 2. A register gets a new place among the quantities.
     if (get_code(dest) == REG || get_code(dest) == SUBREG) {
       if (insert_regs(dest, si.source_entry, 1)) {
         rehash_using_reg(dest);
         si.dest_hash = hash_bucket(dest, get_mode(dest));
       }
     }
+    // 3. The destination joins the source's class.
     entry *e = insert(dest, si.source_entry, si.dest_hash, get_mode(dest));
     rtx inner = si.inner_dest;
     e->arg_in_memory = get_code(inner) == MEM && !mem_readonly(inner);
@@ -734,84 +931,77 @@ void cse_insn(rtx insn, int in_libcall_block) {
     if (get_code(dest) == SUBREG && get_code(subreg_reg(dest)) == REG &&
         get_mode_size(get_mode(dest)) >= get_mode_size(get_mode(subreg_reg(dest))) &&
         (get_mode_size(get_mode(dest)) - 1) / word ==
-            (get_mode_size(get_mode(subreg_reg(dest))) - 1) / word) {
-      machine_mode rm = get_mode(subreg_reg(dest));
-      std::vector<entry *> members;
-      for (entry *p = e->class_head; p; p = p->class_next)
-        if (entry_valid_p(p))
-          members.push_back(p);
-      std::vector<rtx> values;
-      std::vector<char> in_mem, in_struct;
-      for (entry *p : members) {
-        values.push_back(p->expression);
-        in_mem.push_back(p->arg_in_memory);
-        in_struct.push_back(p->arg_in_struct);
-      }
-      entry *running = nullptr;
-      for (size_t k = 0; k < values.size(); k++) {
-        rtx neu = gen_lowpart_if_possible(rm, values[k]);
-        if (neu == nullptr)
-          neu = gen_rtx(SUBREG, rm, values[k], 0);
-        do_not_record = 0;
-        unsigned h = hash_bucket(neu, rm);
-        if (do_not_record)
-          continue;
-        entry *ne = lookup(neu, h, rm);
-        if (ne == nullptr) {
-          if (insert_regs(neu, running, 0)) {
-            rehash_using_reg(neu);
-            h = hash_bucket(neu, rm);
-          }
-          ne = insert(neu, running, h, rm);
-          ne->arg_in_memory = in_mem[k];
-          ne->arg_in_struct = in_struct[k];
-        } else if (running && ne->class_head != running->class_head) {
-          merge_equiv_classes(running, ne);
-          refresh(ne, neu, rm);
-          if (ne == nullptr)
-            continue;
-        }
-        running = ne->class_head;
-      }
-    }
+            (get_mode_size(get_mode(subreg_reg(dest))) - 1) / word)
+      record_subreg_register_value(dest, e);
   }
+}
 
-  // Phase 9: a copy into the canonical register is turned around.
-  if (n_sets == 1 && sets[0].set_rtx && get_code(set_dest(sets[0].set_rtx)) == REG &&
-      insn_previous(insn) && insn_next(insn_previous(insn)) == insn) {
-    rtx s = sets[0].set_rtx;
-    rtx dest = set_dest(s), src = set_src(s);
-    if (get_code(src) == REG && !is_hard(reg_number(src)) && reg_has_qty(reg_number(src)) &&
-        qty(reg_qty[reg_number(src)]).first_reg == reg_number(dest)) {
-      rtx prev = prev_nonnote_insn(insn);
-      if (prev && get_code(prev) == INSN && get_code(insn_pattern(prev)) == SET &&
-          set_dest(insn_pattern(prev)) == src) {
-        validate_change(prev, &set_dest(insn_pattern(prev)), dest, 1);
-        validate_change(insn, &set_dest(s), src, 1);
-        validate_change(insn, &set_src(s), dest, 1);
-        if (apply_change_group()) {
-          if (rtx n = find_reg_note(prev, REG_EQUIV, nullptr))
-            put_reg_note_kind(n, REG_EQUAL);
-          if (rtx n = find_reg_note(prev, REG_WAS_0, nullptr))
-            remove_note(prev, n);
-          if (rtx n = find_reg_note(insn, REG_WAS_0, nullptr)) {
-            remove_note(insn, n);
-            xexp(n, 1) = insn_reg_note_list(prev);
-            insn_reg_note_list(prev) = n;
-          }
-          if (rtx n = find_reg_note(insn, REG_EQUAL, nullptr))
-            if (reg_mentioned_p(dest, xexp(n, 0)))
-              remove_note(insn, n);
-        }
-      }
-    }
+// ---- Phase 9: a copy into the canonical register is turned around
+
+void reverse_register_copy(insn_state &st) {
+  rtx insn = st.insn;
+  if (!(st.n_sets == 1 && st.sets[0].set_rtx && get_code(set_dest(st.sets[0].set_rtx)) == REG &&
+        insn_previous(insn) && insn_next(insn_previous(insn)) == insn))
+    return;
+  rtx s = st.sets[0].set_rtx;
+  rtx dest = set_dest(s), src = set_src(s);
+  if (!(get_code(src) == REG && !is_hard(reg_number(src)) && reg_has_qty(reg_number(src)) &&
+        qty(reg_qty[reg_number(src)]).first_reg == reg_number(dest)))
+    return;
+  rtx prev = prev_nonnote_insn(insn);
+  if (!(prev && get_code(prev) == INSN && get_code(insn_pattern(prev)) == SET &&
+        set_dest(insn_pattern(prev)) == src))
+    return;
+  validate_change(prev, &set_dest(insn_pattern(prev)), dest, 1);
+  validate_change(insn, &set_dest(s), src, 1);
+  validate_change(insn, &set_src(s), dest, 1);
+  if (!apply_change_group())
+    return;
+  if (rtx n = find_reg_note(prev, REG_EQUIV, nullptr))
+    put_reg_note_kind(n, REG_EQUAL);
+  if (rtx n = find_reg_note(prev, REG_WAS_0, nullptr))
+    remove_note(prev, n);
+  if (rtx n = find_reg_note(insn, REG_WAS_0, nullptr)) {
+    remove_note(insn, n);
+    xexp(n, 1) = insn_reg_note_list(prev);
+    insn_reg_note_list(prev) = n;
   }
+  if (rtx n = find_reg_note(insn, REG_EQUAL, nullptr))
+    if (reg_mentioned_p(dest, xexp(n, 0)))
+      remove_note(insn, n);
+}
 
-  // Phase 10: what holds on the fall-through side of a conditional jump.
+// ---- Phase 10: what holds on the fall-through side of a conditional jump
+
+void record_fall_through_equivalences(insn_state &st) {
   last_jump_equiv_class = nullptr;
-  if (get_code(insn) == JUMP_INSN && n_sets == 1 && get_code(x) == SET &&
+  rtx x = st.x;
+  if (get_code(st.insn) == JUMP_INSN && st.n_sets == 1 && get_code(x) == SET &&
       get_code(set_src(x)) == IF_THEN_ELSE)
-    record_jump_equiv(insn, 0);
+    record_jump_equiv(st.insn, 0);
+}
+
+} // namespace
+
+void cse_insn(rtx insn, int in_libcall_block) {
+  insn_state st;
+  st.insn = insn;
+  st.x = insn_pattern(insn);
+  st.in_libcall_block = in_libcall_block;
+  this_insn = insn;
+  replacement_insn = nullptr;
+
+  collect_sets(st);
+  find_reg_equal_value(st);
+  canonicalize_sets(st);
+  for (int i = 0; i < st.n_sets; i++)
+    choose_source(st, st.sets[i]);
+  enter_reg_equal_value(st);
+  enter_sources(st);
+  invalidate_stores(st);
+  enter_destinations(st);
+  reverse_register_copy(st);
+  record_fall_through_equivalences(st);
 }
 
 rtx cse_process_notes(rtx x, rtx object) {
@@ -1027,14 +1217,19 @@ void cse_check_loop_start(rtx dest, rtx) {
     cse_check_loop_start_value = nullptr;
 }
 
+// The members of a class that may be loop exit registers.
+std::vector<entry *> loop_exit_candidates_buffer;
+
 void cse_set_around_loop(rtx x, rtx insn, rtx loop_start) {
   mem_write_summary w = summary_init;
   if (get_code(x) == SET && set_dest(x) != pc_rtx && set_dest(x) != cc0_rtx &&
       get_code(set_src(x)) != REG) {
     rtx src = set_src(x);
     machine_mode mode = get_mode(set_dest(x));
-    entry *e = lookup(src, safe_hash(src, mode) % table_size, mode);
-    for (e = e ? e->class_head : nullptr; e; e = e->class_next) {
+    entry *found = lookup(src, safe_hash(src, mode) % table_size, mode);
+    std::vector<entry *> &candidates = loop_exit_candidates_buffer;
+    loop_exit_reg_candidates(found, candidates);
+    for (entry *e : candidates) {
       rtx r = e->expression;
       if (get_code(r) != REG || !reg_loop_exit_test(r) || entry_cost(r) >= entry_cost(src))
         continue;
@@ -1072,7 +1267,7 @@ void cse_around_loop(rtx loop_start) {
     return;
   if (last_jump_equiv_class) {
     std::vector<rtx> members;
-    for (entry *p = last_jump_equiv_class->class_head; p; p = p->class_next)
+    for (entry *p = class_head(last_jump_equiv_class); p; p = p->class_next)
       members.push_back(p->expression);
     for (rtx m : members) {
       rtx_code c = get_code(m);

@@ -1,6 +1,7 @@
 // Common-subexpression elimination: the hash codes and the equivalence
 // classes of its table, the register quantities, invalidation, and whole
 // runs over small chains written in the dump notation.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -246,18 +247,18 @@ TEST_F(CseTest, ClassesStayInCostOrderAndLoseTheirHeadCleanly) {
   entry *head = enter(sum);
   entry *r80 = enter(reg(80), head);
   // A pseudo costs 1, less than the sum: it becomes the head.
-  EXPECT_EQ(head->class_head, r80);
-  EXPECT_EQ(r80->class_head, r80);
+  EXPECT_EQ(class_head(head), r80);
+  EXPECT_EQ(class_head(r80), r80);
   // Another pseudo of equal cost goes after the head.
   entry *r83 = enter(reg(83), head);
-  EXPECT_EQ(r83->class_head, r80);
+  EXPECT_EQ(class_head(r83), r80);
   EXPECT_EQ(r80->class_next, r83);
   EXPECT_EQ(r83->class_next, head);
   // Removing the head makes its successor the head of every member.
   delete_reg_equiv(80);
   remove_from_table(r80, safe_hash(reg(80), SImode) % table_size);
-  EXPECT_EQ(r83->class_head, r83);
-  EXPECT_EQ(head->class_head, r83);
+  EXPECT_EQ(class_head(r83), r83);
+  EXPECT_EQ(class_head(head), r83);
   EXPECT_EQ(find(reg(80)), nullptr);
 }
 
@@ -273,10 +274,10 @@ TEST_F(CseTest, AnExpressionOfAModifiedRegisterIsStaleAndPurgedWhenMentioned) {
   bool present = false;
   for (entry *p : table)
     for (; p; p = p->hash_next)
-      present |= p == e && p->class_head != nullptr;
+      present |= p == e && class_head(p) != nullptr;
   EXPECT_TRUE(present);
   mention_regs(gen_rtx(PLUS, SImode, reg(80), cint(8)));
-  EXPECT_EQ(e->class_head, nullptr);
+  EXPECT_EQ(class_head(e), nullptr);
 }
 
 TEST_F(CseTest, MergingMovesEveryValidMemberIntoTheFirstClass) {
@@ -290,7 +291,196 @@ TEST_F(CseTest, MergingMovesEveryValidMemberIntoTheFirstClass) {
   EXPECT_EQ(reg_qty[80], reg_qty[81]);
   entry *s = find(sum);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->class_head, find(reg(80))->class_head);
+  EXPECT_EQ(class_head(s), class_head(find(reg(80))));
+}
+
+// ---- Class queries and lookups against walks --------------------------------------------
+
+// The list of a class as the rules of insertion build it: before the head
+// when cheaper, else after the members (the head among them) that cost less.
+struct class_model {
+  std::vector<entry *> members;
+  void add(entry *e) {
+    if (members.empty() || e->cost < members[0]->cost) {
+      members.insert(members.begin(), e);
+      return;
+    }
+    size_t i = 0;
+    while (i + 1 < members.size() && members[i + 1]->cost < e->cost)
+      i++;
+    members.insert(members.begin() + static_cast<long>(i) + 1, e);
+  }
+  void drop(entry *e) { std::erase(members, e); }
+};
+
+std::vector<entry *> walk_class(entry *e) {
+  std::vector<entry *> v;
+  for (entry *p = class_head(e); p; p = p->class_next)
+    v.push_back(p);
+  return v;
+}
+
+template <typename Pred> entry *first_by_walk(entry *e, Pred pred) {
+  for (entry *p : walk_class(e))
+    if (pred(p))
+      return p;
+  return nullptr;
+}
+
+TEST_F(CseTest, ALargeClassAnswersItsQueriesAsAWalkFromTheHeadWould) {
+  start_block(chain(empty_chain), 120);
+  entry *first = enter(reg(80));
+  class_model model;
+  model.add(first);
+  // Pseudos (cost 1) arrive after the head, a constant (cost 0) displaces
+  // it, hard registers (cost 2) and sums go behind: well past the size at
+  // which the class gets its index.
+  std::vector<rtx> arrivals = {reg(81),
+                               reg(82),
+                               gen_rtx(PLUS, SImode, reg(100), cint(1)),
+                               reg(8),
+                               cint(5),
+                               reg(83),
+                               reg(84),
+                               gen_rtx(PLUS, SImode, reg(101), cint(2)),
+                               reg(85),
+                               reg(9),
+                               reg(86),
+                               reg(87),
+                               cint(7),
+                               reg(88),
+                               gen_rtx(MINUS, SImode, reg(102), reg(103)),
+                               reg(10),
+                               reg(89),
+                               gen_rtx(PLUS, SImode, reg(104), cint(3))};
+  auto check = [&](const char *when) {
+    std::vector<entry *> walked = walk_class(first == nullptr ? model.members[0] : first);
+    ASSERT_EQ(walked, model.members) << when;
+    for (size_t i = 1; i < walked.size(); i++)
+      EXPECT_LT(walked[i - 1]->order, walked[i]->order) << when;
+    entry *any = walked.back();
+    EXPECT_EQ(first_constant_member(any),
+              first_by_walk(any, [](entry *p) { return p->is_constant != 0; }))
+        << when;
+    EXPECT_EQ(first_nonreg_constant_member(any),
+              first_by_walk(
+                  any, [](entry *p) { return p->is_constant && get_code(p->expression) != REG; }))
+        << when;
+    for (rtx_code code : {REG, PLUS, MINUS, CONST_INT, MULT})
+      EXPECT_EQ(first_member_with_code(any, code),
+                first_by_walk(any, [code](entry *p) { return get_code(p->expression) == code; }))
+          << when << " " << rtx_name[code];
+    // Every member equal to one of the values is among those returned, in
+    // class order.
+    rtx values[3] = {reg(85), cint(7), gen_rtx(PLUS, SImode, reg(101), cint(2))};
+    std::vector<entry *> maybe;
+    members_maybe_equal(any, values, 3, maybe);
+    std::vector<entry *> equal;
+    for (entry *p : walked)
+      for (rtx v : values)
+        if (rtx_equal_p(v, p->expression)) {
+          equal.push_back(p);
+          break;
+        }
+    std::vector<entry *> kept;
+    for (entry *p : maybe)
+      if (std::find(equal.begin(), equal.end(), p) != equal.end())
+        kept.push_back(p);
+    EXPECT_EQ(kept, equal) << when;
+    for (size_t i = 1; i < maybe.size(); i++)
+      EXPECT_LT(maybe[i - 1]->order, maybe[i]->order) << when;
+  };
+  for (rtx x : arrivals) {
+    model.add(enter(x, model.members[0]));
+    check(text(x).c_str());
+  }
+  ASSERT_GT(model.members.size(), 16u);
+  // Losing the head, a member in the middle and the last one keeps the
+  // order; so do arrivals after that.
+  for (entry *gone : {model.members[0], model.members[7], model.members.back()}) {
+    model.drop(gone);
+    if (get_code(gone->expression) == REG)
+      delete_reg_equiv(reg_number(gone->expression));
+    remove_from_table(gone, gone->bucket);
+    first = model.members[0];
+    check("after a removal");
+  }
+  for (rtx x : {reg(90), cint(9), reg(11), reg(91)}) {
+    model.add(enter(x, model.members[0]));
+    first = model.members[0];
+    check(text(x).c_str());
+  }
+}
+
+TEST_F(CseTest, MembersArrivingAtOnePlaceKeepOrderedLabels) {
+  while (max_reg_num() < 1300)
+    gen_reg_rtx(SImode);
+  start_block(chain(empty_chain), 1300);
+  max_qty = 1300 + 1500;
+  begin_block();
+  // Every pseudo after the first goes right after the head: the labels
+  // there run out again and again.
+  entry *head = enter(reg(100));
+  for (int r = 101; r < 1300; r++)
+    enter(reg(r), head);
+  std::vector<entry *> walked = walk_class(head);
+  ASSERT_EQ(walked.size(), 1200u);
+  EXPECT_EQ(walked[0], head);
+  EXPECT_EQ(reg_number(walked[1]->expression), 1299);
+  EXPECT_EQ(reg_number(walked.back()->expression), 101);
+  for (size_t i = 1; i < walked.size(); i++)
+    ASSERT_LT(walked[i - 1]->order, walked[i]->order) << i;
+}
+
+// The first entry of a bucket equivalent to x, by walking the bucket.
+entry *lookup_by_walk(rtx x, unsigned bucket, machine_mode mode) {
+  bool is_reg = get_code(x) == REG;
+  for (entry *p = table[bucket]; p; p = p->hash_next)
+    if (mode == p->mode &&
+        ((x == p->expression && is_reg) || exp_equiv_p(x, p->expression, !is_reg, 0)))
+      return p;
+  return nullptr;
+}
+
+TEST_F(CseTest, LookupsFindWhatAWalkOfTheBucketFinds) {
+  start_block(chain(empty_chain), 120);
+  std::vector<rtx> probes;
+  for (int a = 80; a < 86; a++) {
+    probes.push_back(reg(a));
+    probes.push_back(gen_rtx(PLUS, SImode, reg(a), cint(4)));
+    probes.push_back(gen_rtx(PLUS, SImode, reg(a + 1), reg(a)));
+    probes.push_back(gen_rtx(MULT, SImode, reg(a), reg(a)));
+  }
+  // Each probe in every bucket: a caller may look in a bucket computed
+  // before a register changed quantity.
+  auto check = [&](const char *when) {
+    for (rtx x : probes)
+      for (unsigned b = 0; b < table_size; b++)
+        ASSERT_EQ(lookup(x, b, SImode), lookup_by_walk(x, b, SImode)) << when << " " << text(x);
+  };
+  std::vector<entry *> entries;
+  for (rtx x : probes)
+    if (find(x) == nullptr)
+      entries.push_back(enter(x));
+  check("entered");
+  // Registers join other quantities: the sums over them hash differently
+  // now, and some are rehashed into other buckets.
+  merge_equiv_classes(find(reg(80)), find(reg(81)));
+  check("merged 80 and 81");
+  merge_equiv_classes(find(reg(84)), find(reg(82)));
+  check("merged 84 and 82");
+  // A store makes what mentions the register stale, a new value gives it a
+  // new quantity, and mentioning it purges the stale entries.
+  invalidate(reg(83), VOIDmode);
+  check("invalidated 83");
+  insert_regs(reg(83), nullptr, 1);
+  rehash_using_reg(reg(83));
+  check("83 has a new quantity");
+  entry *e = insert(reg(83), nullptr, hash_bucket(reg(83), SImode), SImode);
+  enter(gen_rtx(PLUS, SImode, reg(83), cint(4)), e);
+  check("83 has a new sum");
+  mention_regs(gen_rtx(MULT, SImode, reg(83), reg(83)));
+  check("83 mentioned");
 }
 
 // ---- Quantities and canonical registers
