@@ -13,8 +13,7 @@
 #include "rtl/rtl.h"
 #include "regalloc/regclass.h"
 #include "rtl/simplify-rtx.h"
-#include "target/mips-address.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/tree.h"
@@ -211,8 +210,8 @@ rtx memory_address(machine_mode mode, rtx x) {
       if (!legitimised && get_code(x) == PLUS) {
         rtx base, offset;
         plus_base_offset(x, &base, &offset);
-        if (mips_base_reg_p(base, address_strictness::non_strict) && get_code(offset) == CONST_INT &&
-            !small_offset_p(intval(offset))) {
+        if (mips_base_reg_p(base, address_strictness::non_strict) &&
+            get_code(offset) == CONST_INT && !small_offset_p(intval(offset))) {
           host_wide_int c = intval(offset);
           rtx t1 = gen_reg_rtx(pointer_mode());
           rtx t2 = gen_reg_rtx(pointer_mode());

@@ -11,9 +11,8 @@
 #include "opt/cse-internal.h"
 #include "opt/cse.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
 #include "target/insn-data.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 namespace cse {

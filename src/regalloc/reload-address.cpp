@@ -10,9 +10,7 @@
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
-#include "target/mips-address.h"
-#include "target/mips-options.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 int subst_reg_equivs_changed;

@@ -16,8 +16,7 @@
 #include "regalloc/reload-state.h"
 #include "rtl/emit-rtl.h"
 #include "target/insn-data.h"
-#include "target/mips-options.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 namespace {
@@ -807,8 +806,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
             goto reg;
           default:
             this_alternative[i] =
-                reg_class_subunion[this_alternative[i]]
-                                  [mips_char_to_class[static_cast<unsigned char>(c)]];
+                reg_class_subunion[this_alternative[i]][reg_class_for_constraint_letter(c)];
           reg:
             if (operand->mode == BLKmode)
               break;

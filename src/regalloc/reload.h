@@ -9,7 +9,7 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 
 // Nonzero while reload runs.
 extern int reload_in_progress;

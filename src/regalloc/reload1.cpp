@@ -18,8 +18,7 @@
 #include "regalloc/local-alloc.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-frame.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 

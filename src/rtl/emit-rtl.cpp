@@ -14,8 +14,7 @@
 #include "regalloc/reload.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
@@ -196,9 +195,13 @@ rtx gen_reg_rtx(machine_mode mode) {
   return val;
 }
 
-void mark_reg_pointer(rtx reg) { regno_pointer_flag[reg_number(reg)] = 1; }
+void mark_reg_pointer(rtx reg) {
+  regno_pointer_flag[reg_number(reg)] = 1;
+}
 
-int max_reg_num() { return reg_rtx_no; }
+int max_reg_num() {
+  return reg_rtx_no;
+}
 
 // ---- Labels ------------------------------------------------------------------------
 
@@ -231,7 +234,9 @@ int max_label_num() {
   return label_num;
 }
 
-int get_first_label_num() { return first_label_num; }
+int get_first_label_num() {
+  return first_label_num;
+}
 
 void set_new_first_and_last_label_num(int first, int last) {
   base_label_num = label_num;

@@ -21,7 +21,7 @@
 #include "output/varasm.h"
 #include "real/real.h"
 #include "regalloc/regclass.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "tree/tree.h"
 
 namespace {

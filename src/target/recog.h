@@ -6,7 +6,7 @@
 #include "coretypes.h"
 #include "rtl/machmode.h"
 #include "target/insn-data.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 
 // When 0, general_operand (and every predicate built on it) refuses a
 // volatile memory reference.

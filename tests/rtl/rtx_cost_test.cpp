@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "regalloc/regclass.h"
-#include "rtl/rtx-cost.h"
+#include "target/target.h"
 #include "rtl_algebra_util.h"
 #include "target/mips-options.h"
 
