@@ -31,8 +31,6 @@
 #include "target/recog.h"
 #include "target/target-facts.h"
 
-rtx *jump_chain;
-int max_jump_chain;
 int can_reach_end;
 
 namespace {

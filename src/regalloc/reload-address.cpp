@@ -205,10 +205,6 @@ bool frame_like_pointer_p(rtx x) {
 
 } // namespace
 
-int strict_memory_address_p(machine_mode mode, rtx addr) {
-  return mips_legitimate_address_p(mode, addr, address_strictness::strict);
-}
-
 rtx subst_reg_equivs(rtx ad) {
   switch (ad->code) {
   case CONST_INT:

@@ -12,6 +12,7 @@
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "target/insn-data.h"
+#include "target/recog.h"
 #include "target/target.h"
 #include "tree/stor-layout.h"
 

@@ -22,8 +22,6 @@
 #include "target/recog.h"
 #include "tree/storage.h"
 
-int reload_in_progress;
-int reload_completed;
 int frame_pointer_needed;
 rtx *reg_equiv_constant;
 rtx *reg_equiv_memory_loc;

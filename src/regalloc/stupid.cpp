@@ -19,8 +19,6 @@
 #include "target/target.h"
 #include "tree/storage.h"
 
-int16_t *reg_renumber;
-
 namespace {
 
 // The allocation lives on the function's obstack: the next function starts

@@ -7,14 +7,11 @@
 #include <utility>
 
 #include "rtl/emit-rtl.h"
-#include "expr/expr.h"
-#include "output/final-output.h"
-#include "output/varasm.h"
 #include "real/real.h"
-#include "regalloc/regclass.h"
 #include "target/target.h"
 #include "tree/tree.h"
 #include "tree/storage.h"
+#include "expr/expr.h"
 
 rtx *reg_known_value;
 char *reg_known_equiv_p;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "driver/flags.h"
-#include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"

@@ -5,14 +5,15 @@
 #include <cstring>
 
 #include "driver/flags.h"
-#include "opt/jump.h"
-#include "output/varasm.h"
-#include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
 #include "target/target.h"
 #include "target/recog.h"
+#include "output/varasm.h"
+
+rtx *jump_chain;
+int max_jump_chain;
 
 static bool jump_table_p(rtx insn) {
   if (insn == nullptr || insn->code != JUMP_INSN)

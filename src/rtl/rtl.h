@@ -351,6 +351,16 @@ inline int &asm_operands_source_line(rtx x) {
 // ---- Registers ----------------------------------------------------------------
 
 // The hard registers and those with a fixed role: target/target.h.
+
+// The phase of register allocation, which every layer consults (defined in
+// rtl/emit-rtl.cpp, set by register allocation and reload).
+// Nonzero while reload runs.
+extern int reload_in_progress;
+// 1 from the end of register allocation to the end of the function.
+extern int reload_completed;
+// The hard register given to each pseudo register, -1 for one left in
+// memory; null before allocation.
+extern int16_t *reg_renumber;
 constexpr int first_pseudo_register = 68; // virtual registers come first
 constexpr int virtual_incoming_args_regnum = 68;
 constexpr int virtual_stack_vars_regnum = 69;
@@ -426,7 +436,6 @@ void reset_used_flags(rtx x);
 void unshare_all_rtl(rtx first_insn);
 void restore_reg_data(rtx first_insn);
 void init_emit_once(int line_numbers);
-rtx make_safe_from(rtx x, rtx other);
 void reverse_comparison(rtx insn);
 
 // The inline header of a function saved for inlining: the fourteen values in
@@ -583,6 +592,11 @@ int redirect_jump(rtx jump, rtx new_label);
 int redirect_exp(rtx *location, rtx old_label, rtx new_label, rtx insn);
 void redirect_tablejump(rtx jump, rtx new_label);
 void delete_from_jump_chain(rtx jump);
+// Indexed by insn uid: at a label the first simple jump to it, at a jump the
+// next jump to the same label, at 0 the return jumps.  Null outside the jump
+// optimiser, which builds it; redirecting and deleting jumps keep it.
+extern rtx *jump_chain;
+extern int max_jump_chain;
 int rtx_renumbered_equal_p(rtx x, rtx y);
 // A hash that agrees with rtx_renumbered_equal_p: two rtxes it finds equal
 // hash alike (labels count by code alone, registers by mode and the hard

@@ -3,14 +3,13 @@
 #include <cstdlib>
 
 #include "driver/flags.h"
-#include "expr/expr.h"
-#include "output/varasm.h"
-#include "regalloc/reload.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
 #include "target/target.h"
 #include "target/recog.h"
 #include "rtl/rtl.h"
+#include "expr/expr.h"
+#include "output/varasm.h"
 
 static int words_of(machine_mode mode) {
   int upw = units_per_word();

@@ -4,7 +4,7 @@
 
 #include "regalloc/regclass.h"
 #include "target/target.h"
-#include "rtl_algebra_util.h"
+#include "rtl/rtl_algebra_util.h"
 #include "target/mips-options.h"
 
 using namespace rtl_algebra_test;
