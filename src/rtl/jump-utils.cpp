@@ -741,6 +741,10 @@ static bool reg_or_subreg_of_reg_p(rtx x) {
   return x->code == REG || (x->code == SUBREG && subreg_reg(x)->code == REG);
 }
 
+static int renumbered_equal_step(rtx x, rtx y, void *) {
+  return rtx_renumbered_equal_p(x, y);
+}
+
 int rtx_renumbered_equal_p(rtx x, rtx y) {
   if (x == y)
     return 1;
@@ -781,52 +785,8 @@ int rtx_renumbered_equal_p(rtx x, rtx y) {
   if (x->mode != y->mode)
     return 0;
 
-  char cls = rtx_class[code];
-  if (code == EQ || code == NE || cls == 'c')
-    return (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0)) &&
-            rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 1))) ||
-           (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 1)) &&
-            rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 0)));
-  if (cls == '<' || cls == '2')
-    return rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0)) &&
-           rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 1));
-  if (cls == '1')
-    return rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0));
-
-  const char *fmt = rtx_format[code];
-  for (int i = rtx_length[code] - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'w':
-    case 'i':
-      if (xint(x, i) != xint(y, i))
-        return 0;
-      break;
-    case 'u':
-      if (xexp(x, i) != xexp(y, i))
-        return 0;
-      break;
-    case 's':
-      if (std::strcmp(xstr(x, i), xstr(y, i)) != 0)
-        return 0;
-      break;
-    case 'e':
-      if (!rtx_renumbered_equal_p(xexp(x, i), xexp(y, i)))
-        return 0;
-      break;
-    case 'E':
-      if (xveclen(x, i) != xveclen(y, i))
-        return 0;
-      for (int j = xveclen(x, i) - 1; j >= 0; j--)
-        if (!rtx_renumbered_equal_p(xvecexp(x, i, j), xvecexp(y, i, j)))
-          return 0;
-      break;
-    case '0':
-      break;
-    default:
-      abort();
-    }
-  }
-  return 1;
+  static const rtx_equal_policy policy = {renumbered_equal_step, nullptr, true, false, true, false};
+  return rtx_equal_walk(x, y, policy);
 }
 
 static uint64_t hash_step(uint64_t h, uint64_t v) {

@@ -547,6 +547,31 @@ int reg_overlap_mentioned_p(rtx x, rtx in);
 void note_stores(rtx pattern, void (*callback)(rtx dest, rtx set_or_clobber));
 rtx reg_set_last(rtx x, rtx insn);
 int rtx_equal_p(rtx x, rtx y);
+
+// The structural walk shared by the equality tests of two rtxes
+// (rtx_equal_p, rtx_equal_for_memref_p, rtx_renumbered_equal_p,
+// rtx_equal_for_loop_p, rtx_equal_for_thread_p, exp_equiv_p).  Each test decides its own
+// leaves (registers, labels, memory, volatile references, constants) and
+// hands the rest of the comparison to rtx_equal_walk with its policy.
+struct rtx_equal_policy {
+  // The test itself: compares two operands (either may be null).
+  int (*equal)(rtx x, rtx y, void *context);
+  void *context;
+  // EQ, NE and the commutative codes match with their operands in either
+  // order; the other comparison, binary and unary codes by their operands.
+  bool by_operand_class;
+  // Two identical rtxes are equal without their operands being walked
+  // (after the operand-class step).
+  bool identical_equal;
+  // 'u' operands (insn links) must be the same object; otherwise ignored.
+  bool links_by_identity;
+  // A null vector matches an empty one; otherwise only a null one.
+  bool null_vector_empty;
+};
+// Compares x and y, of the same code and mode, operand by operand: integers
+// and strings by value, sub-expressions and vector elements through
+// policy.equal (the last operand first, vector elements from the end).
+int rtx_equal_walk(rtx x, rtx y, const rtx_equal_policy &policy);
 int dead_or_set_p(rtx insn, rtx x);
 int dead_or_set_regno_p(rtx insn, int regno);
 rtx find_reg_note(rtx insn, int kind, rtx datum);

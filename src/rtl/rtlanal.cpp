@@ -731,6 +731,89 @@ rtx reg_set_last(rtx x, rtx insn) {
 
 // ---- Structure -------------------------------------------------------------------------------
 
+int rtx_equal_walk(rtx x, rtx y, const rtx_equal_policy &policy) {
+  rtx_code code = x->code;
+  auto equal = [&policy](rtx a, rtx b) { return policy.equal(a, b, policy.context) != 0; };
+  if (policy.by_operand_class) {
+    char cls = rtx_class[code];
+    if (code == EQ || code == NE || cls == 'c')
+      return (equal(xexp(x, 0), xexp(y, 0)) && equal(xexp(x, 1), xexp(y, 1))) ||
+             (equal(xexp(x, 0), xexp(y, 1)) && equal(xexp(x, 1), xexp(y, 0)));
+    if (cls == '<' || cls == '2')
+      return equal(xexp(x, 0), xexp(y, 0)) && equal(xexp(x, 1), xexp(y, 1));
+    if (cls == '1')
+      return equal(xexp(x, 0), xexp(y, 0));
+  }
+  if (policy.identical_equal && x == y)
+    return 1;
+
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'w':
+      if (xwint(x, i) != xwint(y, i))
+        return 0;
+      break;
+    case 'n':
+    case 'i':
+      if (xint(x, i) != xint(y, i))
+        return 0;
+      break;
+    case 'V':
+    case 'E': {
+      rtvec vx = xvec(x, i), vy = xvec(y, i);
+      if ((vx == nullptr || vy == nullptr) && !policy.null_vector_empty) {
+        if (vx != vy)
+          return 0;
+        break;
+      }
+      int nx = vx ? vx->count : 0, ny = vy ? vy->count : 0;
+      if (nx != ny)
+        return 0;
+      for (int j = nx - 1; j >= 0; j--)
+        if (!equal(vx->elements[j], vy->elements[j]))
+          return 0;
+      break;
+    }
+    case 'e': {
+      rtx a = xexp(x, i), b = xexp(y, i);
+      if (a == nullptr || b == nullptr) {
+        if (a != b)
+          return 0;
+        break;
+      }
+      if (!equal(a, b))
+        return 0;
+      break;
+    }
+    case 'S':
+    case 's': {
+      const char *a = xstr(x, i), *b = xstr(y, i);
+      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
+        return 0;
+      break;
+    }
+    case 'u':
+      if (policy.links_by_identity && xexp(x, i) != xexp(y, i))
+        return 0;
+      break;
+    case '0':
+      break;
+    default:
+      abort();
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+int rtx_equal_step(rtx x, rtx y, void *) {
+  return rtx_equal_p(x, y);
+}
+
+} // namespace
+
 int rtx_equal_p(rtx x, rtx y) {
   if (x == y)
     return 1;
@@ -754,46 +837,8 @@ int rtx_equal_p(rtx x, rtx y) {
   default:
     break;
   }
-
-  const char *fmt = rtx_format[code];
-  for (int i = rtx_length[code] - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'w':
-    case 'n':
-    case 'i':
-      if (xint(x, i) != xint(y, i))
-        return 0;
-      break;
-    case 'V':
-    case 'E': {
-      rtvec vx = xvec(x, i), vy = xvec(y, i);
-      int nx = vx ? vx->count : 0, ny = vy ? vy->count : 0;
-      if (nx != ny)
-        return 0;
-      for (int j = 0; j < nx; j++)
-        if (!rtx_equal_p(vx->elements[j], vy->elements[j]))
-          return 0;
-      break;
-    }
-    case 'e':
-      if (!rtx_equal_p(xexp(x, i), xexp(y, i)))
-        return 0;
-      break;
-    case 'S':
-    case 's': {
-      const char *a = xstr(x, i), *b = xstr(y, i);
-      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
-        return 0;
-      break;
-    }
-    case 'u':
-    case '0':
-      break;
-    default:
-      abort();
-    }
-  }
-  return 1;
+  static const rtx_equal_policy policy = {rtx_equal_step, nullptr, false, false, false, true};
+  return rtx_equal_walk(x, y, policy);
 }
 
 rtx replace_rtx(rtx x, rtx from, rtx to) {
