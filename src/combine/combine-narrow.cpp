@@ -7,7 +7,7 @@
 #include "driver/toplev.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
-#include "rtl/rtx-cost.h"
+#include "target/target.h"
 #include "rtl/simplify-rtx.h"
 #include "target/recog.h"
 #include "tree/stor-layout.h"

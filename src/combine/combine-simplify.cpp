@@ -13,7 +13,7 @@
 #include "expr/expr.h"
 #include "regalloc/flow.h"
 #include "rtl/simplify-rtx.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 namespace combine_detail {

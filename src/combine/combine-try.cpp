@@ -11,7 +11,7 @@
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/obstack.h"
 #include "tree/storage.h"

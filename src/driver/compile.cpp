@@ -31,7 +31,7 @@
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/rtl.h"
-#include "target/mips-asm-file.h"
+#include "target/target.h"
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
@@ -60,7 +60,9 @@ struct open_file {
 std::vector<open_file> open_files;
 const char *const input_role = "input file";
 
-void reset_open_files() { open_files.clear(); }
+void reset_open_files() {
+  open_files.clear();
+}
 state_reset_registration reset_files(state_scope::translation_unit, reset_open_files, "open files");
 
 // Refuses an output that is the input or an output already open.  st is the

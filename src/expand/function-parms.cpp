@@ -12,7 +12,7 @@
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-args.h"
+#include "target/target.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/stor-layout.h"

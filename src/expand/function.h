@@ -13,7 +13,7 @@
 #include "expand/stmt.h"
 #include "output/varasm.h"
 #include "rtl/machmode.h"
-#include "target/mips-args.h"
+#include "target/target.h"
 #include "tree/storage.h"
 
 // ---- Per-function state ---------------------------------------------------------

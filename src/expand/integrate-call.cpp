@@ -19,7 +19,7 @@
 #include "insn-emit.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-move.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"

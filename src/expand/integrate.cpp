@@ -22,7 +22,7 @@
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
 

@@ -20,7 +20,7 @@
 #include "regalloc/reload.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-frame.h"
+#include "target/target.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
@@ -608,8 +608,7 @@ void fixup_gotos(nesting_entry *thisblock, rtx stack_level, tree cleanup_list, r
     } else if (insn_previous(f->target_code_label)) {
       if (f->label_decl && (dont_jump_in || stack_level || cleanup_list) &&
           insn_uid(first_insn) > insn_uid(f->jump_site_note) &&
-          !label_error_issued(f->label_decl) &&
-          label_within(first_insn, f->target_code_label)) {
+          !label_error_issued(f->label_decl) && label_within(first_insn, f->target_code_label)) {
         error_with_decl(f->label_decl, "label `%s' used before containing binding contour");
         set_label_error_issued(f->label_decl);
       }

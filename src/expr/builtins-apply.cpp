@@ -13,7 +13,7 @@
 #include "insn-emit.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/target-facts.h"
 #include "tree/stor-layout.h"
 

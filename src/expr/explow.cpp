@@ -13,8 +13,7 @@
 #include "rtl/rtl.h"
 #include "regalloc/regclass.h"
 #include "rtl/simplify-rtx.h"
-#include "target/mips-address.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/tree.h"
@@ -123,23 +122,25 @@ rtx eliminate_constant_term(rtx x, rtx *constant) {
   return x;
 }
 
-tree_code rtx_to_tree_code(rtx_code code) {
-  switch (code) {
-  case PLUS:
-    return plus_expr;
-  case MINUS:
-    return minus_expr;
-  case MULT:
-    return mult_expr;
-  case DIV:
-    return rdiv_expr;
-  case SMIN:
-    return min_expr;
-  case SMAX:
-    return max_expr;
-  default:
-    return last_and_unused_tree_code;
+rtx make_safe_from(rtx x, rtx other) {
+  for (;;) {
+    rtx_code c = other->code;
+    if (c == SUBREG || c == STRICT_LOW_PART || c == SIGN_EXTEND || c == ZERO_EXTEND)
+      other = xexp(other, 0);
+    else
+      break;
   }
+  bool copy = false;
+  if (other->code == MEM && !constant_p(x) && x->code != REG && x->code != SUBREG)
+    copy = true;
+  else if (other->code == REG &&
+           (reg_number(other) < first_pseudo_register || reg_mentioned_p(other, x)))
+    copy = true;
+  if (!copy)
+    return x;
+  rtx temp = gen_reg_rtx(x->mode);
+  emit_move_insn(temp, x);
+  return temp;
 }
 
 // ---- Addresses ----------------------------------------------------------------
@@ -211,8 +212,8 @@ rtx memory_address(machine_mode mode, rtx x) {
       if (!legitimised && get_code(x) == PLUS) {
         rtx base, offset;
         plus_base_offset(x, &base, &offset);
-        if (mips_base_reg_p(base, address_strictness::non_strict) && get_code(offset) == CONST_INT &&
-            !small_offset_p(intval(offset))) {
+        if (mips_base_reg_p(base, address_strictness::non_strict) &&
+            get_code(offset) == CONST_INT && !small_offset_p(intval(offset))) {
           host_wide_int c = intval(offset);
           rtx t1 = gen_reg_rtx(pointer_mode());
           rtx t2 = gen_reg_rtx(pointer_mode());

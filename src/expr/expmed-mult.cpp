@@ -13,7 +13,7 @@
 #include "expr/optabs-internal.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
+#include "target/target.h"
 #include "target/target-facts.h"
 #include "tree/tree.h"
 

@@ -10,7 +10,7 @@
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"

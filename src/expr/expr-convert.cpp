@@ -9,7 +9,7 @@
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"

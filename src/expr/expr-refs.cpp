@@ -16,7 +16,7 @@
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
@@ -215,8 +215,8 @@ rtx expand_component_ref(const expand_state &s) {
     // (An element of an array has no bit size of its own here: its type
     // gives the bytes.)
     int bytes = bitsize > 0 ? bitsize / 8 : type_byte_size(exp->type);
-    if (mode1 == BLKmode && s.modifier != modifier_address &&
-        s.modifier != modifier_initializer && bytes > 0 && bitsize % 8 == 0 &&
+    if (mode1 == BLKmode && s.modifier != modifier_address && s.modifier != modifier_initializer &&
+        bytes > 0 && bitsize % 8 == 0 &&
         known_alignment(alignment, bitpos / 8) * 8 < as_type(exp->type)->align) {
       rtx temp = assign_stack_temp(BLKmode, bytes, 0);
       set_mem_in_aggregate(temp, true);

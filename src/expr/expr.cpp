@@ -9,7 +9,7 @@
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 char direct_load[num_machine_modes];

@@ -126,8 +126,9 @@ rtx plus_constant_wide(rtx x, host_wide_int c);
 rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
 // x without its constant terms, which are added into *constant.
 rtx eliminate_constant_term(rtx x, rtx *constant);
-// The tree code of the operation of an rtx code (num_tree_codes for none).
-tree_code rtx_to_tree_code(rtx_code code);
+// x, or a copy of it in a new pseudo register when storing into other
+// could change x.
+rtx make_safe_from(rtx x, rtx other);
 
 // An address equal to x that is valid for mode, computing parts of it into
 // pseudo registers when needed.
@@ -426,8 +427,8 @@ extern int stack_arg_under_construction;
 rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int ignore);
 // The bounds check and indexed jump of a switch through a table.
 void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
-void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode,
-                   int unsignedp, int align);
+void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode, int unsignedp,
+                   int align);
 void emit_indirect_jump(rtx loc);
 // x computed into a register or a general operand, emitting insns.
 rtx force_operand(rtx value, rtx target);

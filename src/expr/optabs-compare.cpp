@@ -13,7 +13,7 @@
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/tree.h"

@@ -15,8 +15,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "rtl/simplify-rtx.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 

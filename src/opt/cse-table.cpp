@@ -15,9 +15,8 @@
 #include "opt/cse-internal.h"
 #include "opt/cse.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
 #include "target/insn-data.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 namespace cse {
@@ -868,52 +867,15 @@ int exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
   default:
     break;
   }
-  const char *fmt = get_rtx_format(code);
-  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'e':
-      if (!exp_equiv_p(xexp(x, i), xexp(y, i), validate, equal_values))
-        return 0;
-      break;
-    case 'E':
-      if (xvec(x, i) == nullptr || xvec(y, i) == nullptr) {
-        if (xvec(x, i) != xvec(y, i))
-          return 0;
-        break;
-      }
-      if (xveclen(x, i) != xveclen(y, i))
-        return 0;
-      for (int j = 0; j < xveclen(x, i); j++)
-        if (!exp_equiv_p(xvecexp(x, i, j), xvecexp(y, i, j), validate, equal_values))
-          return 0;
-      break;
-    case 's':
-    case 'S': {
-      const char *a = xstr(x, i), *b = xstr(y, i);
-      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
-        return 0;
-      break;
-    }
-    case 'i':
-    case 'n':
-      if (xint(x, i) != xint(y, i))
-        return 0;
-      break;
-    case 'w':
-      if (xwint(x, i) != xwint(y, i))
-        return 0;
-      break;
-    case 'u':
-      if (xexp(x, i) != xexp(y, i))
-        return 0;
-      break;
-    case '0':
-      break;
-    default:
-      std::abort();
-    }
-  }
-  return 1;
+  struct walk_flags {
+    int validate, equal_values;
+  } flags = {validate, equal_values};
+  auto step = [](rtx a, rtx b, void *f) {
+    auto *w = static_cast<walk_flags *>(f);
+    return exp_equiv_p(a, b, w->validate, w->equal_values);
+  };
+  const rtx_equal_policy policy = {step, &flags, false, false, true, false};
+  return rtx_equal_walk(x, y, policy);
 }
 
 bool entry_valid_p(entry *e) {

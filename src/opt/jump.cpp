@@ -27,13 +27,10 @@
 #include "rtl/rtl.h"
 #include "opt/loop.h"
 #include "regalloc/regclass.h"
-#include "target/mips-frame.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 
-rtx *jump_chain;
-int max_jump_chain;
 int can_reach_end;
 
 namespace {
@@ -1332,11 +1329,11 @@ using position_lists = std::unordered_map<uint64_t, std::vector<int>>;
 
 struct cross_jump_index {
   uint64_t generation = 0;
-  std::vector<rtx> members; // the chain, in order
-  position_lists first;        // by the key of the insn before the jump
-  position_lists first_two;    // by the keys of the two insns before it
-  position_lists first_note;   // by the constant-note key of the insn before it
-  position_lists second_note;  // by the first's key and the second's note key
+  std::vector<rtx> members;   // the chain, in order
+  position_lists first;       // by the key of the insn before the jump
+  position_lists first_two;   // by the keys of the two insns before it
+  position_lists first_note;  // by the constant-note key of the insn before it
+  position_lists second_note; // by the first's key and the second's note key
 };
 
 std::unordered_map<int, cross_jump_index> cross_jump_indexes;
@@ -1483,8 +1480,8 @@ void jump_cross_jump(jump_rewrite &r) {
     if (f1 == nullptr && insn_uid(label) < start_max_uid && insn_uid(label) < max_jump_chain)
       cross_jump_in_chain(
           jump, insn_uid(label),
-          [label](rtx other) { return jump_label_of(other) == label && !insn_deleted(other); },
-          &f1, &f2);
+          [label](rtx other) { return jump_label_of(other) == label && !insn_deleted(other); }, &f1,
+          &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;
@@ -1496,8 +1493,8 @@ void jump_cross_jump(jump_rewrite &r) {
   if (insn_pattern(jump)->code == RETURN) {
     cross_jump_in_chain(
         jump, 0,
-        [](rtx other) { return !insn_deleted(other) && insn_pattern(other)->code == RETURN; },
-        &f1, &f2);
+        [](rtx other) { return !insn_deleted(other) && insn_pattern(other)->code == RETURN; }, &f1,
+        &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;
@@ -1552,25 +1549,20 @@ bool reg_modified_p(int regno) {
          modified_regs[static_cast<size_t>(regno)] != 0;
 }
 
+bool rtx_equal_for_thread_p(rtx x, rtx y, rtx yinsn);
+
+int thread_equal_step(rtx x, rtx y, void *yinsn) {
+  return rtx_equal_for_thread_p(x, y, static_cast<rtx>(yinsn));
+}
+
 // Whether x, on the side of the first branch, and y, on the side of the
 // second (in yinsn), can be taken to hold the same value.
 bool rtx_equal_for_thread_p(rtx x, rtx y, rtx yinsn) {
   if (x->code != y->code || get_mode(x) != get_mode(y))
     return false;
   rtx_code code = x->code;
-  char cls = rtx_class[code];
-
-  if (code == EQ || code == NE || cls == 'c')
-    return (rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 0), yinsn) &&
-            rtx_equal_for_thread_p(xexp(x, 1), xexp(y, 1), yinsn)) ||
-           (rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 1), yinsn) &&
-            rtx_equal_for_thread_p(xexp(x, 1), xexp(y, 0), yinsn));
-  if (cls == '<' || cls == '2')
-    return rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 0), yinsn) &&
-           rtx_equal_for_thread_p(xexp(x, 1), xexp(y, 1), yinsn);
-  if (cls == '1')
-    return rtx_equal_for_thread_p(xexp(x, 0), xexp(y, 0), yinsn);
-
+  // The codes below are never compared by operand class, so the walk's
+  // operand-class step may come after them.
   switch (code) {
   case REG: {
     int xr = reg_number(x), yr = reg_number(y);
@@ -1621,55 +1613,8 @@ bool rtx_equal_for_thread_p(rtx x, rtx y, rtx yinsn) {
     break;
   }
 
-  if (x == y)
-    return true;
-  const char *fmt = rtx_format[code];
-  for (int i = rtx_length[code] - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'w':
-      if (x->fld[i].rt_wint != y->fld[i].rt_wint)
-        return false;
-      break;
-    case 'i':
-      if (x->fld[i].rt_int != y->fld[i].rt_int)
-        return false;
-      break;
-    case 'E':
-      if (xvec(x, i) == nullptr || xvec(y, i) == nullptr) {
-        if (xvec(x, i) != xvec(y, i))
-          return false;
-        break;
-      }
-      if (xveclen(x, i) != xveclen(y, i))
-        return false;
-      for (int j = xveclen(x, i) - 1; j >= 0; j--)
-        if (!rtx_equal_for_thread_p(xvecexp(x, i, j), xvecexp(y, i, j), yinsn))
-          return false;
-      break;
-    case 'e':
-      if (xexp(x, i) == nullptr || xexp(y, i) == nullptr) {
-        if (xexp(x, i) != xexp(y, i))
-          return false;
-        break;
-      }
-      if (!rtx_equal_for_thread_p(xexp(x, i), xexp(y, i), yinsn))
-        return false;
-      break;
-    case 's':
-    case 'S': {
-      const char *a = x->fld[i].rt_str, *b = y->fld[i].rt_str;
-      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
-        return false;
-      break;
-    }
-    case 'u':
-    case '0':
-      break;
-    default:
-      abort();
-    }
-  }
-  return true;
+  rtx_equal_policy policy = {thread_equal_step, yinsn, true, true, false, false};
+  return rtx_equal_walk(x, y, policy) != 0;
 }
 
 // The condition under which a conditional jump's pattern jumps; its

@@ -12,7 +12,7 @@
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
+#include "target/target.h"
 #include "target/target-facts.h"
 
 std::vector<iv_type> reg_iv_type;

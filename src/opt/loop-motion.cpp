@@ -40,6 +40,12 @@ int regs_match_p(rtx x, rtx y, movable *movables) {
          ((mx->match == my->match && mx->match != nullptr) || mx->match == my || mx == my->match);
 }
 
+int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables);
+
+int loop_equal_step(rtx x, rtx y, void *movables) {
+  return rtx_equal_for_loop_p(x, y, static_cast<movable *>(movables));
+}
+
 int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
   if (x == y)
     return 1;
@@ -68,48 +74,8 @@ int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
   if (code == SYMBOL_REF)
     return symbol_ref_name(x) == symbol_ref_name(y);
 
-  const char *fmt = get_rtx_format(code);
-  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'i':
-    case 'n':
-      if (xint(x, i) != xint(y, i))
-        return 0;
-      break;
-    case 'w':
-      if (xwint(x, i) != xwint(y, i))
-        return 0;
-      break;
-    case 's':
-    case 'S':
-      if ((xstr(x, i) == nullptr) != (xstr(y, i) == nullptr) ||
-          (xstr(x, i) && std::strcmp(xstr(x, i), xstr(y, i)) != 0))
-        return 0;
-      break;
-    case 'E':
-    case 'V':
-      if ((xvec(x, i) == nullptr) != (xvec(y, i) == nullptr))
-        return 0;
-      if (xvec(x, i) == nullptr)
-        break;
-      if (xveclen(x, i) != xveclen(y, i))
-        return 0;
-      for (int j = 0; j < xveclen(x, i); j++)
-        if (!rtx_equal_for_loop_p(xvecexp(x, i, j), xvecexp(y, i, j), movables))
-          return 0;
-      break;
-    case 'e':
-      if (!rtx_equal_for_loop_p(xexp(x, i), xexp(y, i), movables))
-        return 0;
-      break;
-    case 'u':
-    case '0':
-      break;
-    default:
-      abort();
-    }
-  }
-  return 1;
+  const rtx_equal_policy policy = {loop_equal_step, movables, false, false, false, false};
+  return rtx_equal_walk(x, y, policy);
 }
 
 void add_label_notes(rtx x, rtx insns) {

@@ -15,8 +15,7 @@
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
-#include "target/mips-move.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 unsigned loop_n_iterations;

@@ -14,7 +14,7 @@
 #include "rtl/alias.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "rtl/rtx-cost.h"
+#include "target/target.h"
 #include "regalloc/regclass.h"
 #include "tree/obstack.h"
 #include "tree/storage.h"

@@ -11,7 +11,7 @@
 #include "output/final-output.h"
 #include "regalloc/reload.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/target-facts.h"
 #include "tree/tree.h"
 

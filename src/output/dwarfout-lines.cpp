@@ -12,7 +12,7 @@
 #include "output/dwarfout.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
-#include "target/mips-asm-file.h"
+#include "target/target.h"
 
 namespace {
 

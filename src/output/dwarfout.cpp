@@ -17,7 +17,7 @@
 #include "driver/toplev.h"
 #include "output/dwarfout-internal.h"
 #include "output/varasm.h"
-#include "target/mips-asm-file.h"
+#include "target/target.h"
 #include "tree/tree.h"
 
 unsigned current_dienum;

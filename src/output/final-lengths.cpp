@@ -7,7 +7,7 @@
 #include "driver/state-reset.h"
 #include "output/final.h"
 #include "rtl/rtl.h"
-#include "target/mips-attr.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 

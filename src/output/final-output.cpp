@@ -19,9 +19,7 @@
 #include "real/real.h"
 #include "rtl/rtl.h"
 #include "target/insn-data.h"
-#include "target/mips-options.h"
-#include "target/mips-print.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 int insn_counter;

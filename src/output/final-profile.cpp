@@ -14,7 +14,7 @@
 #include "output/varasm-internal.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/target-facts.h"
 #include "tree/storage.h"
 

@@ -20,9 +20,7 @@
 #include "rtl/rtl.h"
 #include "target/insn-data.h"
 #include "target/md-optabs.h"
-#include "target/mips-frame.h"
-#include "target/mips-move.h"
-#include "target/mips-print.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 

@@ -16,8 +16,7 @@
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "rtl/rtl.h"
-#include "target/mips-options.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
 
@@ -56,7 +55,7 @@ void mark_symbol_for_target(rtx mem, tree node) {
   rtx sym = mem_address(mem);
   if (get_code(sym) != SYMBOL_REF)
     return;
-  if (target_flags & mask_embedded_pic) {
+  if (embedded_pic_p()) {
     if (node->code == var_decl)
       set_symbol_target_mark(sym, true);
     else if (node->code == function_decl)
@@ -65,7 +64,7 @@ void mark_symbol_for_target(rtx mem, tree node) {
       set_symbol_target_mark(sym, false);
     else
       set_symbol_target_mark(sym, true);
-  } else if (target_flags & mask_gpopt) {
+  } else if (gpopt_p()) {
     if (node->code == var_decl && tree_code_class(node->type->code) == 't') {
       int size = int_size_in_bytes(node->type);
       set_symbol_target_mark(sym, size > 0 && size <= mips_section_threshold);

@@ -14,7 +14,7 @@
 #include "output/varasm-internal.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
-#include "target/mips-asm-file.h"
+#include "target/target.h"
 #include "tree/stor-layout.h"
 #include "tree/storage.h"
 #include "tree/tree.h"

@@ -10,7 +10,7 @@
 #include "output/varasm-internal.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
-#include "target/mips-asm-file.h"
+#include "target/target.h"
 #include "tree/tree.h"
 
 section_kind in_section = section_none;

@@ -16,8 +16,7 @@
 #include "output/varasm-internal.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
-#include "target/mips-asm-file.h"
-#include "target/mips-options.h"
+#include "target/target.h"
 #include "tree/fold-const.h"
 #include "tree/stor-layout.h"
 #include "tree/storage.h"
@@ -333,7 +332,7 @@ void assemble_asm(tree string) {
 rtx assemble_trampoline_template() {
   if (output_bytecode)
     std::abort();
-  bool long64 = (target_flags & mask_long64) != 0;
+  bool long64 = long_type_size() == 64;
   FILE *f = asm_out_file;
   readonly_data_section();
   std::fputs("\t.align\t2\n", f);
@@ -392,8 +391,7 @@ void assemble_constant_align(tree exp) {
 void assemble_gc_entry(const char *name) {
   if (!flag_tesk_linker)
     return;
-  std::fprintf(asm_out_file, "%s \"___PTR_LIST__\",22,0,0,",
-               (target_flags & mask_zas) ? ".stabs" : " #.stabs");
+  std::fprintf(asm_out_file, "%s \"___PTR_LIST__\",22,0,0,", zas_p() ? ".stabs" : " #.stabs");
   assemble_name(asm_out_file, name);
   std::fputc('\n', asm_out_file);
 }

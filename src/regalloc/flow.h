@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "coretypes.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 
 // A set over all registers, hard and pseudo: register r is bit r % 32 of
 // word r / 32.

@@ -25,7 +25,7 @@
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "target/target-facts.h"
 
 namespace {

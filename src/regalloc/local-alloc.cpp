@@ -509,7 +509,7 @@ void alloc_qty_for_scratch(rtx scratch, int i, rtx insn, int code, int n) {
     default:
       if (c >= 'E' && c <= 'V')
         break;
-      cls = reg_class_subunion[cls][mips_char_to_class[static_cast<unsigned char>(c)]];
+      cls = reg_class_subunion[cls][reg_class_for_constraint_letter(c)];
       break;
     }
   }

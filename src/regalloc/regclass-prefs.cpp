@@ -11,8 +11,7 @@
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/rtl.h"
-#include "target/mips-options.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 
@@ -60,7 +59,7 @@ int narrowed_class(rtx x, int cls) {
     return cls;
   machine_mode_class mc = get_mode_class(x->mode);
   if (mc == float_class || mc == complex_float_class)
-    return (target_flags & mask_soft_float) ? GR_REGS : FP_REGS;
+    return soft_float_p() ? GR_REGS : FP_REGS;
   if (mc == int_class || x->mode == VOIDmode)
     return GR_REGS;
   return cls;
@@ -291,8 +290,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           classes[i] = reg_class_subunion[classes[i]][GR_REGS];
           break;
         default:
-          classes[i] =
-              reg_class_subunion[classes[i]][mips_char_to_class[static_cast<unsigned char>(c)]];
+          classes[i] = reg_class_subunion[classes[i]][reg_class_for_constraint_letter(c)];
           break;
         }
       }

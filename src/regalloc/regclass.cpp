@@ -11,7 +11,7 @@
 #include "driver/toplev.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
-#include "target/mips-options.h"
+#include "target/target.h"
 
 char fixed_regs[mips_hard_regs];
 char call_used_regs[mips_hard_regs];
@@ -162,7 +162,7 @@ void init_reg_sets() {
 }
 
 void init_reg_sets_1() {
-  if (target_flags & mask_soft_float) {
+  if (soft_float_p()) {
     for (int regno = fp_reg_first; regno <= fp_reg_last; regno++)
       fixed_regs[regno] = call_used_regs[regno] = 1;
   }
@@ -241,7 +241,7 @@ int class_reg_count_for_mode(int cls, machine_mode mode) {
   int size = get_mode_size(mode);
   if (cls == FP_REGS) {
     int units = (size + 7) / 8;
-    return (target_flags & mask_fp64) ? units : 2 * units;
+    return fp64_p() ? units : 2 * units;
   }
   return (size + units_per_word() - 1) / units_per_word();
 }

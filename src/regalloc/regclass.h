@@ -8,7 +8,7 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 
 // A set of hard registers: three 32-bit words of register bits.
 struct hard_reg_set {

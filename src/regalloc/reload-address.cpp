@@ -10,9 +10,7 @@
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
-#include "target/mips-address.h"
-#include "target/mips-options.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 int subst_reg_equivs_changed;
@@ -206,10 +204,6 @@ bool frame_like_pointer_p(rtx x) {
 }
 
 } // namespace
-
-int strict_memory_address_p(machine_mode mode, rtx addr) {
-  return mips_legitimate_address_p(mode, addr, address_strictness::strict);
-}
 
 rtx subst_reg_equivs(rtx ad) {
   switch (ad->code) {

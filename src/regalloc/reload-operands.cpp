@@ -16,8 +16,7 @@
 #include "regalloc/reload-state.h"
 #include "rtl/emit-rtl.h"
 #include "target/insn-data.h"
-#include "target/mips-options.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 namespace {
@@ -855,8 +854,7 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       goto reg;
     default:
       s->this_alternative[i] =
-          reg_class_subunion[s->this_alternative[i]]
-                            [mips_char_to_class[static_cast<unsigned char>(c)]];
+          reg_class_subunion[s->this_alternative[i]][reg_class_for_constraint_letter(c)];
     reg:
       if (operand->mode == BLKmode)
         break;

@@ -9,7 +9,7 @@
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "target/insn-data.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 namespace {

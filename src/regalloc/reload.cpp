@@ -12,8 +12,8 @@
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "target/insn-data.h"
-#include "target/mips-options.h"
-#include "target/mips-predicates.h"
+#include "target/recog.h"
+#include "target/target.h"
 #include "tree/stor-layout.h"
 
 const char *const reload_when_needed_name[9] = {
@@ -114,9 +114,9 @@ bool needs_memory_copy(int c1, int c2, machine_mode mode) {
   bool gr_fp = (c1 == GR_REGS && c2 == FP_REGS) || (c1 == FP_REGS && c2 == GR_REGS);
   if (!gr_fp)
     return false;
-  if (!(target_flags & mask_debug_h) && get_mode_class(mode) == int_class)
+  if (int_fp_copies_through_memory_p() && get_mode_class(mode) == int_class)
     return true;
-  return (target_flags & mask_fp64) && !(target_flags & mask_64bit) && mode == DFmode;
+  return fp64_p() && !gp64_p() && mode == DFmode;
 }
 
 namespace {
@@ -237,16 +237,14 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
       ++reg_constraint;
     }
     char letter = reg_constraint[0];
-    reg_class insn_class =
-        letter == 'r' ? GR_REGS : mips_char_to_class[static_cast<unsigned char>(letter)];
+    reg_class insn_class = reg_class_for_constraint_letter(letter);
     if (insn_class == NO_REGS || scratch_constraint[0] != '=' || scratch_constraint[1] != '&')
       abort();
     if (reg_class_subset_p(reload_class, insn_class)) {
       mode = insn_operand_mode[icode][2];
     } else {
       char t_letter = scratch_constraint[2];
-      t_class =
-          t_letter == 'r' ? GR_REGS : mips_char_to_class[static_cast<unsigned char>(t_letter)];
+      t_class = reg_class_for_constraint_letter(t_letter);
       t_mode = insn_operand_mode[icode][2];
       t_icode = icode;
       icode = no_icode;
@@ -342,7 +340,7 @@ reg_class narrowed_reload_class(rtx x, reg_class cls) {
     return cls;
   machine_mode_class mc = get_mode_class(x->mode);
   if (mc == float_class || mc == complex_float_class)
-    return (target_flags & mask_soft_float) ? GR_REGS : FP_REGS;
+    return soft_float_p() ? GR_REGS : FP_REGS;
   if (mc == int_class || x->mode == VOIDmode)
     return GR_REGS;
   return cls;

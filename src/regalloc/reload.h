@@ -9,15 +9,10 @@
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
-#include "target/mips-regs.h"
+#include "rtl/rtl.h"
+#include "target/target.h"
 
-// Nonzero while reload runs.
-extern int reload_in_progress;
-// 1 from the end of register allocation to the end of the function.
-extern int reload_completed;
-// The hard register given to each pseudo register, -1 for one left in
-// memory; null before allocation.
-extern int16_t *reg_renumber;
+// reload_in_progress, reload_completed and reg_renumber: rtl/rtl.h.
 // 1 when the function keeps $30 as its frame pointer.
 extern int frame_pointer_needed;
 // Set when caller-save code is needed for the function.
@@ -134,9 +129,7 @@ rtx make_memloc(rtx ad, int regno);
 
 // ---- Address reloads.
 
-// Like memory_address_p, with pseudo registers counted only through their
-// allocated hard registers.
-int strict_memory_address_p(machine_mode mode, rtx addr);
+// strict_memory_address_p: target/recog.h.
 int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, int opnum,
                          reload_type type, int ind_levels);
 rtx subst_reg_equivs(rtx ad);

@@ -12,7 +12,7 @@
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-frame.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 #include "tree/storage.h"
@@ -128,12 +128,12 @@ int label_offset_index(int labelno) {
 
 void init_elim_offsets() {
   for (auto &row : reg_eliminate) {
-    compute_frame_size(get_frame_size());
+    int32_t frame_bytes = compute_frame_size(get_frame_size());
     if (row.from == frame_pointer_regnum && row.to == stack_pointer_regnum)
       row.entry_offset = 0;
     else if (row.from == arg_pointer_regnum &&
              (row.to == hard_frame_pointer_regnum || row.to == stack_pointer_regnum))
-      row.entry_offset = current_frame_info.total_bytes;
+      row.entry_offset = frame_bytes;
     else
       std::abort();
     row.running_offset = row.peak_offset = row.settled_offset = row.entry_offset;

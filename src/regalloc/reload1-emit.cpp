@@ -13,7 +13,7 @@
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 namespace {
@@ -502,7 +502,7 @@ int constraint_accepts_reg_p(const char *constraint, rtx reg) {
       value = false;
       continue;
     }
-    int cls = (c == 'g' || c == 'r') ? GR_REGS : mips_char_to_class[static_cast<unsigned char>(c)];
+    int cls = reg_class_for_constraint_letter(c);
     if (regno >= 0 && regno < hard_register_count && cls != NO_REGS &&
         class_contains_regno(cls, regno))
       value = true;

@@ -18,13 +18,10 @@
 #include "regalloc/local-alloc.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
-#include "target/mips-frame.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 
-int reload_in_progress;
-int reload_completed;
 int frame_pointer_needed;
 rtx *reg_equiv_constant;
 rtx *reg_equiv_memory_loc;

@@ -16,10 +16,8 @@
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 #include "tree/storage.h"
-
-int16_t *reg_renumber;
 
 namespace {
 

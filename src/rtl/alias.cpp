@@ -7,14 +7,11 @@
 #include <utility>
 
 #include "rtl/emit-rtl.h"
-#include "expr/expr.h"
-#include "output/final-output.h"
-#include "output/varasm.h"
 #include "real/real.h"
-#include "regalloc/regclass.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "tree/tree.h"
 #include "tree/storage.h"
+#include "expr/expr.h"
 
 rtx *reg_known_value;
 char *reg_known_equiv_p;
@@ -74,6 +71,14 @@ rtx canon_rtx(rtx x) {
   return x;
 }
 
+namespace {
+
+int memref_equal_step(rtx x, rtx y, void *) {
+  return rtx_equal_for_memref_p(x, y);
+}
+
+} // namespace
+
 int rtx_equal_for_memref_p(rtx x, rtx y) {
   if (x == nullptr && y == nullptr)
     return 1;
@@ -95,60 +100,9 @@ int rtx_equal_for_memref_p(rtx x, rtx y) {
   if (code == SYMBOL_REF)
     return symbol_ref_name(x) == symbol_ref_name(y);
 
-  char cls = get_rtx_class(code);
-  if (code == EQ || code == NE || cls == 'c')
-    return (rtx_equal_for_memref_p(xexp(x, 0), xexp(y, 0)) &&
-            rtx_equal_for_memref_p(xexp(x, 1), xexp(y, 1))) ||
-           (rtx_equal_for_memref_p(xexp(x, 0), xexp(y, 1)) &&
-            rtx_equal_for_memref_p(xexp(x, 1), xexp(y, 0)));
-  if (cls == '<' || cls == '2')
-    return rtx_equal_for_memref_p(xexp(x, 0), xexp(y, 0)) &&
-           rtx_equal_for_memref_p(xexp(x, 1), xexp(y, 1));
-  if (cls == '1')
-    return rtx_equal_for_memref_p(xexp(x, 0), xexp(y, 0));
-
-  const char *fmt = get_rtx_format(code);
-  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'w':
-      if (xwint(x, i) != xwint(y, i))
-        return 0;
-      break;
-    case 'i':
-    case 'n':
-      if (xint(x, i) != xint(y, i))
-        return 0;
-      break;
-    case 'E':
-    case 'V': {
-      // A vector of no elements may be null.
-      int nx = xvec(x, i) ? xveclen(x, i) : 0;
-      int ny = xvec(y, i) ? xveclen(y, i) : 0;
-      if (nx != ny)
-        return 0;
-      for (int j = 0; j < nx; j++)
-        if (!rtx_equal_for_memref_p(xvecexp(x, i, j), xvecexp(y, i, j)))
-          return 0;
-      break;
-    }
-    case 'e':
-      if (!rtx_equal_for_memref_p(xexp(x, i), xexp(y, i)))
-        return 0;
-      break;
-    case 's':
-    case 'S':
-      if (std::strcmp(xstr(x, i), xstr(y, i)) != 0)
-        return 0;
-      break;
-    case 'u':
-    case '0':
-      // Back pointers and pass-specific words do not matter.
-      break;
-    default:
-      abort();
-    }
-  }
-  return 1;
+  // Back pointers and pass-specific words do not matter.
+  static const rtx_equal_policy policy = {memref_equal_step, nullptr, true, false, false, true};
+  return rtx_equal_walk(x, y, policy);
 }
 
 rtx find_symbolic_term(rtx x) {

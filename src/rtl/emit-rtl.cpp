@@ -9,18 +9,19 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
-#include "expand/function.h"
-#include "expr/expr.h"
-#include "regalloc/reload.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
+#include "expand/function.h"
 
 // ---- State -------------------------------------------------------------------
+
+int reload_in_progress;
+int reload_completed;
+int16_t *reg_renumber;
 
 int reg_rtx_no = first_ordinary_pseudo;
 rtx *regno_reg_rtx;
@@ -196,9 +197,13 @@ rtx gen_reg_rtx(machine_mode mode) {
   return val;
 }
 
-void mark_reg_pointer(rtx reg) { regno_pointer_flag[reg_number(reg)] = 1; }
+void mark_reg_pointer(rtx reg) {
+  regno_pointer_flag[reg_number(reg)] = 1;
+}
 
-int max_reg_num() { return reg_rtx_no; }
+int max_reg_num() {
+  return reg_rtx_no;
+}
 
 // ---- Labels ------------------------------------------------------------------------
 
@@ -231,7 +236,9 @@ int max_label_num() {
   return label_num;
 }
 
-int get_first_label_num() { return first_label_num; }
+int get_first_label_num() {
+  return first_label_num;
+}
 
 void set_new_first_and_last_label_num(int first, int last) {
   base_label_num = label_num;
@@ -504,29 +511,6 @@ void init_emit_once(int line_numbers) {
   static_chain_rtx = new_reg(pmode, static_chain_regnum);
   static_chain_incoming_rtx = static_chain_rtx;
   pic_offset_table_rtx = new_reg(pmode, pic_offset_table_regnum);
-}
-
-// ---- Helpers without a caller ------------------------------------------------------------
-
-rtx make_safe_from(rtx x, rtx other) {
-  for (;;) {
-    rtx_code c = other->code;
-    if (c == SUBREG || c == STRICT_LOW_PART || c == SIGN_EXTEND || c == ZERO_EXTEND)
-      other = xexp(other, 0);
-    else
-      break;
-  }
-  bool copy = false;
-  if (other->code == MEM && !constant_p(x) && x->code != REG && x->code != SUBREG)
-    copy = true;
-  else if (other->code == REG &&
-           (reg_number(other) < first_pseudo_register || reg_mentioned_p(other, x)))
-    copy = true;
-  if (!copy)
-    return x;
-  rtx temp = gen_reg_rtx(x->mode);
-  emit_move_insn(temp, x);
-  return temp;
 }
 
 void reverse_comparison(rtx insn) {

@@ -4,12 +4,10 @@
 #include <cstring>
 
 #include "driver/flags.h"
-#include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 
@@ -35,7 +33,9 @@ static constexpr int initial_register_table_length = 172;
 static bool sequence_holder_p(rtx insn) {
   return insn->code == INSN && insn_pattern(insn)->code == SEQUENCE;
 }
-static rtx sequence_first(rtx holder) { return xvecexp(insn_pattern(holder), 0, 0); }
+static rtx sequence_first(rtx holder) {
+  return xvecexp(insn_pattern(holder), 0, 0);
+}
 static rtx sequence_last(rtx holder) {
   rtx seq = insn_pattern(holder);
   return xvecexp(seq, 0, xveclen(seq, 0) - 1);
@@ -46,8 +46,12 @@ static bool real_insn_p(rtx insn) {
 
 // ---- Chain access ------------------------------------------------------------------
 
-rtx get_insns() { return first_insn; }
-rtx get_last_insn() { return last_insn; }
+rtx get_insns() {
+  return first_insn;
+}
+rtx get_last_insn() {
+  return last_insn;
+}
 
 void set_last_insn(rtx insn) {
   if (insn_next(insn) != nullptr)
@@ -64,7 +68,9 @@ rtx get_last_insn_anywhere() {
   return nullptr;
 }
 
-int get_max_uid() { return cur_insn_uid; }
+int get_max_uid() {
+  return cur_insn_uid;
+}
 
 void set_new_first_and_last_insn(rtx first, rtx last) {
   first_insn = first;
@@ -188,9 +194,15 @@ static rtx make_raw(rtx_code code, rtx pattern) {
   return insn;
 }
 
-rtx make_insn_raw(rtx pattern) { return make_raw(INSN, pattern); }
-rtx make_jump_insn_raw(rtx pattern) { return make_raw(JUMP_INSN, pattern); }
-rtx make_call_insn_raw(rtx pattern) { return make_raw(CALL_INSN, pattern); }
+rtx make_insn_raw(rtx pattern) {
+  return make_raw(INSN, pattern);
+}
+rtx make_jump_insn_raw(rtx pattern) {
+  return make_raw(JUMP_INSN, pattern);
+}
+rtx make_call_insn_raw(rtx pattern) {
+  return make_raw(CALL_INSN, pattern);
+}
 
 static rtx make_note_raw(const char *file, int line) {
   rtx note = rtx_alloc(NOTE);
@@ -342,7 +354,9 @@ static void park_sequence(rtx seq) {
     sequence_result[n] = seq;
 }
 
-static int sequence_length(rtx seq) { return xvec(seq, 0) ? xveclen(seq, 0) : 0; }
+static int sequence_length(rtx seq) {
+  return xvec(seq, 0) ? xveclen(seq, 0) : 0;
+}
 
 rtx emit_insn(rtx pattern) {
   rtx last = last_insn;
@@ -491,7 +505,9 @@ rtx emit_line_note_force(const char *file, int line) {
   return emit_line_note(file, line);
 }
 
-void force_next_line_note() { last_linenum = -1; }
+void force_next_line_note() {
+  last_linenum = -1;
+}
 
 rtx emit_note_before(int kind, rtx before) {
   rtx note = make_note_raw(nullptr, kind);
@@ -721,7 +737,9 @@ void end_sequence() {
   sequence_element_free_list = tem;
 }
 
-int in_sequence_p() { return sequence_stack != nullptr; }
+int in_sequence_p() {
+  return sequence_stack != nullptr;
+}
 
 rtx gen_sequence() {
   int len = 0;

@@ -5,15 +5,15 @@
 #include <cstring>
 
 #include "driver/flags.h"
-#include "opt/jump.h"
-#include "output/varasm.h"
-#include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
+#include "output/varasm.h"
+
+rtx *jump_chain;
+int max_jump_chain;
 
 static bool jump_table_p(rtx insn) {
   if (insn == nullptr || insn->code != JUMP_INSN)
@@ -180,8 +180,7 @@ int can_reverse_comparison_p(rtx comparison, rtx insn) {
       arg0 = xexp(arg0, 0);
   }
   machine_mode_class mc = mode_class[arg0->mode];
-  return arg0->code == CONST_INT ||
-         (arg0->mode != VOIDmode && mc != cc_class && mc != float_class);
+  return arg0->code == CONST_INT || (arg0->mode != VOIDmode && mc != cc_class && mc != float_class);
 }
 
 // ---- Jump shapes --------------------------------------------------------------------
@@ -193,7 +192,9 @@ int simplejump_p(rtx insn) {
   return pat->code == SET && set_dest(pat)->code == PC && set_src(pat)->code == LABEL_REF;
 }
 
-static bool label_or_return_p(rtx x) { return x->code == LABEL_REF || x->code == RETURN; }
+static bool label_or_return_p(rtx x) {
+  return x->code == LABEL_REF || x->code == RETURN;
+}
 
 // Whether x is (set (pc) ...) of a conditional or unconditional jump.
 static int condjump_pattern_p(rtx x) {
@@ -211,7 +212,9 @@ static int condjump_pattern_p(rtx x) {
   return 0;
 }
 
-int condjump_p(rtx insn) { return condjump_pattern_p(insn_pattern(insn)); }
+int condjump_p(rtx insn) {
+  return condjump_pattern_p(insn_pattern(insn));
+}
 
 int condjump_in_parallel_p(rtx insn) {
   rtx pat = insn_pattern(insn);
@@ -247,7 +250,9 @@ int jump_back_p(rtx insn, rtx target) {
          rtx_renumbered_equal_p(xexp(cinsn, 1), xexp(ctarget, 1));
 }
 
-int sets_cc0_p(rtx) { abort(); }
+int sets_cc0_p(rtx) {
+  abort();
+}
 
 // ---- Following and marking ------------------------------------------------------------
 
@@ -270,7 +275,8 @@ rtx follow_jumps(rtx label) {
           return value;
     if (insn_jump_target_label(insn) == label)
       return label;
-    if (insn_jump_target_label(insn) && jump_table_p(next_active_insn(insn_jump_target_label(insn))))
+    if (insn_jump_target_label(insn) &&
+        jump_table_p(next_active_insn(insn_jump_target_label(insn))))
       break;
     value = insn_jump_target_label(insn);
   }
@@ -576,10 +582,9 @@ int invert_exp(rtx x, rtx insn) {
   if (code == IF_THEN_ELSE) {
     rtx comp = xexp(x, 0);
     if (can_reverse_comparison_p(comp, insn) &&
-        validate_change(insn, &xexp(x, 0),
-                        gen_rtx(reverse_condition(comp->code), comp->mode, xexp(comp, 0),
-                                xexp(comp, 1)),
-                        0))
+        validate_change(
+            insn, &xexp(x, 0),
+            gen_rtx(reverse_condition(comp->code), comp->mode, xexp(comp, 0), xexp(comp, 1)), 0))
       return 1;
     rtx tem = xexp(x, 1);
     validate_change(insn, &xexp(x, 1), xexp(x, 2), 1);
@@ -628,8 +633,8 @@ int redirect_exp(rtx *loc, rtx olabel, rtx nlabel, rtx insn) {
     return validate_change(insn, loc, n, 0);
   }
 
-  if (code == SET && nlabel == nullptr && set_dest(x) == pc_rtx &&
-      set_src(x)->code == LABEL_REF && label_ref_label(set_src(x)) == olabel)
+  if (code == SET && nlabel == nullptr && set_dest(x) == pc_rtx && set_src(x)->code == LABEL_REF &&
+      label_ref_label(set_src(x)) == olabel)
     return validate_change(insn, loc, gen_rtx(RETURN, VOIDmode), 0);
 
   const char *fmt = rtx_format[code];
@@ -736,6 +741,10 @@ static bool reg_or_subreg_of_reg_p(rtx x) {
   return x->code == REG || (x->code == SUBREG && subreg_reg(x)->code == REG);
 }
 
+static int renumbered_equal_step(rtx x, rtx y, void *) {
+  return rtx_renumbered_equal_p(x, y);
+}
+
 int rtx_renumbered_equal_p(rtx x, rtx y) {
   if (x == y)
     return 1;
@@ -776,52 +785,8 @@ int rtx_renumbered_equal_p(rtx x, rtx y) {
   if (x->mode != y->mode)
     return 0;
 
-  char cls = rtx_class[code];
-  if (code == EQ || code == NE || cls == 'c')
-    return (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0)) &&
-            rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 1))) ||
-           (rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 1)) &&
-            rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 0)));
-  if (cls == '<' || cls == '2')
-    return rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0)) &&
-           rtx_renumbered_equal_p(xexp(x, 1), xexp(y, 1));
-  if (cls == '1')
-    return rtx_renumbered_equal_p(xexp(x, 0), xexp(y, 0));
-
-  const char *fmt = rtx_format[code];
-  for (int i = rtx_length[code] - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'w':
-    case 'i':
-      if (xint(x, i) != xint(y, i))
-        return 0;
-      break;
-    case 'u':
-      if (xexp(x, i) != xexp(y, i))
-        return 0;
-      break;
-    case 's':
-      if (std::strcmp(xstr(x, i), xstr(y, i)) != 0)
-        return 0;
-      break;
-    case 'e':
-      if (!rtx_renumbered_equal_p(xexp(x, i), xexp(y, i)))
-        return 0;
-      break;
-    case 'E':
-      if (xveclen(x, i) != xveclen(y, i))
-        return 0;
-      for (int j = xveclen(x, i) - 1; j >= 0; j--)
-        if (!rtx_renumbered_equal_p(xvecexp(x, i, j), xvecexp(y, i, j)))
-          return 0;
-      break;
-    case '0':
-      break;
-    default:
-      abort();
-    }
-  }
-  return 1;
+  static const rtx_equal_policy policy = {renumbered_equal_step, nullptr, true, false, true, false};
+  return rtx_equal_walk(x, y, policy);
 }
 
 static uint64_t hash_step(uint64_t h, uint64_t v) {

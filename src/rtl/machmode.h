@@ -30,11 +30,21 @@ extern int mode_unit_size[num_machine_modes];
 extern machine_mode mode_wider_mode[num_machine_modes];
 extern machine_mode class_narrowest_mode[max_mode_class];
 
-inline machine_mode_class get_mode_class(machine_mode m) { return mode_class[m]; }
-inline int get_mode_size(machine_mode m) { return mode_size[m]; }
-inline int get_mode_unit_size(machine_mode m) { return mode_unit_size[m]; }
-inline int get_mode_bitsize(machine_mode m) { return 8 * mode_size[m]; }
-inline machine_mode get_mode_wider_mode(machine_mode m) { return mode_wider_mode[m]; }
+inline machine_mode_class get_mode_class(machine_mode m) {
+  return mode_class[m];
+}
+inline int get_mode_size(machine_mode m) {
+  return mode_size[m];
+}
+inline int get_mode_unit_size(machine_mode m) {
+  return mode_unit_size[m];
+}
+inline int get_mode_bitsize(machine_mode m) {
+  return 8 * mode_size[m];
+}
+inline machine_mode get_mode_wider_mode(machine_mode m) {
+  return mode_wider_mode[m];
+}
 // The low-order bits of a mode narrower than a host wide integer; all ones for
 // modes of 32 bits or more.
 inline uint32_t get_mode_mask(machine_mode m) {

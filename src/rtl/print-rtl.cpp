@@ -6,8 +6,7 @@
 #include "rtl/rtl.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "tree/storage.h"
 

@@ -88,7 +88,9 @@ void reg_scan(rtx f, int nregs, int repeat) {
   }
 }
 
-static bool pointer_reg_p(rtx x) { return x->code == REG && regno_pointer_flag[reg_number(x)]; }
+static bool pointer_reg_p(rtx x) {
+  return x->code == REG && regno_pointer_flag[reg_number(x)];
+}
 
 static bool symbolic_p(rtx x) {
   return x->code == CONST || x->code == SYMBOL_REF || x->code == LABEL_REF;

@@ -160,7 +160,9 @@ rtvec rtvec_alloc(int count) {
   return v;
 }
 
-void rtx_free(rtx x) { obstack_free(rtl_obstack, x); }
+void rtx_free(rtx x) {
+  obstack_free(rtl_obstack, x);
+}
 
 // ---- Copying ---------------------------------------------------------------
 

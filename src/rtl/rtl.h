@@ -11,7 +11,7 @@
 #include "coretypes.h"
 #include "real/real.h"
 #include "rtl/machmode.h"
-#include "target/target-facts.h"
+#include "target/target.h"
 
 // ---- Codes and their tables ----------------------------------------------
 
@@ -75,78 +75,144 @@ static_assert(offsetof(rtx_def, fld) == sizeof(rtunion), "the header takes one s
 
 // ---- Generic access --------------------------------------------------------
 
-inline rtx_code get_code(const rtx_def *x) { return x->code; }
-inline void put_code(rtx x, rtx_code c) { x->code = c; }
-inline machine_mode get_mode(const rtx_def *x) { return x->mode; }
-inline void put_mode(rtx x, machine_mode m) { x->mode = m; }
-inline char get_rtx_class(rtx_code c) { return rtx_class[c]; }
-inline int get_rtx_length(rtx_code c) { return rtx_length[c]; }
-inline const char *get_rtx_format(rtx_code c) { return rtx_format[c]; }
-inline const char *get_rtx_name(rtx_code c) { return rtx_name[c]; }
+inline rtx_code get_code(const rtx_def *x) {
+  return x->code;
+}
+inline void put_code(rtx x, rtx_code c) {
+  x->code = c;
+}
+inline machine_mode get_mode(const rtx_def *x) {
+  return x->mode;
+}
+inline void put_mode(rtx x, machine_mode m) {
+  x->mode = m;
+}
+inline char get_rtx_class(rtx_code c) {
+  return rtx_class[c];
+}
+inline int get_rtx_length(rtx_code c) {
+  return rtx_length[c];
+}
+inline const char *get_rtx_format(rtx_code c) {
+  return rtx_format[c];
+}
+inline const char *get_rtx_name(rtx_code c) {
+  return rtx_name[c];
+}
 
-inline rtx &xexp(rtx x, int n) { return x->fld[n].rt_rtx; }
-inline int &xint(rtx x, int n) { return x->fld[n].rt_int; }
-inline host_wide_int &xwint(rtx x, int n) { return x->fld[n].rt_wint; }
-inline const char *&xstr(rtx x, int n) { return x->fld[n].rt_str; }
-inline rtvec &xvec(rtx x, int n) { return x->fld[n].rt_rtvec; }
-inline int xveclen(rtx x, int n) { return x->fld[n].rt_rtvec->count; }
-inline rtx &xvecexp(rtx x, int n, int i) { return x->fld[n].rt_rtvec->elements[i]; }
+inline rtx &xexp(rtx x, int n) {
+  return x->fld[n].rt_rtx;
+}
+inline int &xint(rtx x, int n) {
+  return x->fld[n].rt_int;
+}
+inline host_wide_int &xwint(rtx x, int n) {
+  return x->fld[n].rt_wint;
+}
+inline const char *&xstr(rtx x, int n) {
+  return x->fld[n].rt_str;
+}
+inline rtvec &xvec(rtx x, int n) {
+  return x->fld[n].rt_rtvec;
+}
+inline int xveclen(rtx x, int n) {
+  return x->fld[n].rt_rtvec->count;
+}
+inline rtx &xvecexp(rtx x, int n, int i) {
+  return x->fld[n].rt_rtvec->elements[i];
+}
 
-inline int &rtvec_count(rtvec v) { return v->count; }
-inline rtx &rtvec_elem(rtvec v, int i) { return v->elements[i]; }
+inline int &rtvec_count(rtvec v) {
+  return v->count;
+}
+inline rtx &rtvec_elem(rtvec v, int i) {
+  return v->elements[i];
+}
 
 // ---- Flag bits, one accessor per code that gives the bit a meaning -----------
 
-#define ZOL_RTX_FLAG(NAME, FIELD)                                                  \
-  inline bool NAME(const rtx_def *x) { return x->FIELD; }                          \
-  inline void set_##NAME(rtx x, bool v) { x->FIELD = v; }
-ZOL_RTX_FLAG(dep_cost_full, dep_cost_full)   // insn_list dependence link
-ZOL_RTX_FLAG(dep_cost_one, dep_cost_one)     // insn_list dependence link
-ZOL_RTX_FLAG(mem_readonly, u_flag)           // mem
-ZOL_RTX_FLAG(reg_unchanging, u_flag)         // reg
-ZOL_RTX_FLAG(symbol_constant_pool, u_flag)   // symbol_ref
-ZOL_RTX_FLAG(call_const, u_flag)             // call_insn
-ZOL_RTX_FLAG(jump_annulled, u_flag)          // jump_insn
-ZOL_RTX_FLAG(insn_deleted, v_flag)           // the six insn kinds
-ZOL_RTX_FLAG(mem_volatile, v_flag)           // mem
-ZOL_RTX_FLAG(reg_user_variable, v_flag)      // reg
-ZOL_RTX_FLAG(asm_volatile, v_flag)           // asm_operands
-ZOL_RTX_FLAG(label_ref_nonlocal, v_flag)     // label_ref
-ZOL_RTX_FLAG(symbol_target_mark, v_flag)     // symbol_ref
-ZOL_RTX_FLAG(mem_in_aggregate, s_flag)       // mem
-ZOL_RTX_FLAG(label_preserved, s_flag)        // code_label
-ZOL_RTX_FLAG(label_ref_outside_loop, s_flag) // label_ref
-ZOL_RTX_FLAG(reg_loop_exit_test, s_flag)     // reg
-ZOL_RTX_FLAG(insn_sched_group, s_flag)       // insns while scheduling
-ZOL_RTX_FLAG(insn_from_target, s_flag)       // insns in a delay slot
-ZOL_RTX_FLAG(rtx_visited, mark_flag)         // any rtx, during unsharing
+#define ZOL_RTX_FLAG(NAME, FIELD)                                                                  \
+  inline bool NAME(const rtx_def *x) {                                                             \
+    return x->FIELD;                                                                               \
+  }                                                                                                \
+  inline void set_##NAME(rtx x, bool v) {                                                          \
+    x->FIELD = v;                                                                                  \
+  }
+ZOL_RTX_FLAG(dep_cost_full, dep_cost_full)       // insn_list dependence link
+ZOL_RTX_FLAG(dep_cost_one, dep_cost_one)         // insn_list dependence link
+ZOL_RTX_FLAG(mem_readonly, u_flag)               // mem
+ZOL_RTX_FLAG(reg_unchanging, u_flag)             // reg
+ZOL_RTX_FLAG(symbol_constant_pool, u_flag)       // symbol_ref
+ZOL_RTX_FLAG(call_const, u_flag)                 // call_insn
+ZOL_RTX_FLAG(jump_annulled, u_flag)              // jump_insn
+ZOL_RTX_FLAG(insn_deleted, v_flag)               // the six insn kinds
+ZOL_RTX_FLAG(mem_volatile, v_flag)               // mem
+ZOL_RTX_FLAG(reg_user_variable, v_flag)          // reg
+ZOL_RTX_FLAG(asm_volatile, v_flag)               // asm_operands
+ZOL_RTX_FLAG(label_ref_nonlocal, v_flag)         // label_ref
+ZOL_RTX_FLAG(symbol_target_mark, v_flag)         // symbol_ref
+ZOL_RTX_FLAG(mem_in_aggregate, s_flag)           // mem
+ZOL_RTX_FLAG(label_preserved, s_flag)            // code_label
+ZOL_RTX_FLAG(label_ref_outside_loop, s_flag)     // label_ref
+ZOL_RTX_FLAG(reg_loop_exit_test, s_flag)         // reg
+ZOL_RTX_FLAG(insn_sched_group, s_flag)           // insns while scheduling
+ZOL_RTX_FLAG(insn_from_target, s_flag)           // insns in a delay slot
+ZOL_RTX_FLAG(rtx_visited, mark_flag)             // any rtx, during unsharing
 ZOL_RTX_FLAG(symbol_external_written, mark_flag) // symbol_ref
-ZOL_RTX_FLAG(reg_function_value, i_flag)     // reg
-ZOL_RTX_FLAG(insn_integrated, i_flag)        // insns and notes
-ZOL_RTX_FLAG(saved_pool_reference, i_flag)   // const, subreg, address
+ZOL_RTX_FLAG(reg_function_value, i_flag)         // reg
+ZOL_RTX_FLAG(insn_integrated, i_flag)            // insns and notes
+ZOL_RTX_FLAG(saved_pool_reference, i_flag)       // const, subreg, address
 #undef ZOL_RTX_FLAG
 
 // ---- Insns -------------------------------------------------------------------
 
 // Fields of insn, jump_insn and call_insn; the first three of every insn kind.
-inline int &insn_uid(rtx x) { return x->fld[0].rt_int; }
-inline rtx &insn_previous(rtx x) { return x->fld[1].rt_rtx; }
-inline rtx &insn_next(rtx x) { return x->fld[2].rt_rtx; }
-inline rtx &insn_pattern(rtx x) { return x->fld[3].rt_rtx; }
-inline int &insn_recognized_code(rtx x) { return x->fld[4].rt_int; }
-inline rtx &insn_dependence_links(rtx x) { return x->fld[5].rt_rtx; }
-inline rtx &insn_reg_note_list(rtx x) { return x->fld[6].rt_rtx; }
-inline rtx &insn_jump_target_label(rtx x) { return x->fld[7].rt_rtx; } // jump_insn
-inline rtx &insn_call_usage_list(rtx x) { return x->fld[7].rt_rtx; }   // call_insn
+inline int &insn_uid(rtx x) {
+  return x->fld[0].rt_int;
+}
+inline rtx &insn_previous(rtx x) {
+  return x->fld[1].rt_rtx;
+}
+inline rtx &insn_next(rtx x) {
+  return x->fld[2].rt_rtx;
+}
+inline rtx &insn_pattern(rtx x) {
+  return x->fld[3].rt_rtx;
+}
+inline int &insn_recognized_code(rtx x) {
+  return x->fld[4].rt_int;
+}
+inline rtx &insn_dependence_links(rtx x) {
+  return x->fld[5].rt_rtx;
+}
+inline rtx &insn_reg_note_list(rtx x) {
+  return x->fld[6].rt_rtx;
+}
+inline rtx &insn_jump_target_label(rtx x) {
+  return x->fld[7].rt_rtx;
+} // jump_insn
+inline rtx &insn_call_usage_list(rtx x) {
+  return x->fld[7].rt_rtx;
+} // call_insn
 
 // code_label
-inline int &code_label_number(rtx x) { return x->fld[3].rt_int; }
-inline const char *&code_label_user_name(rtx x) { return x->fld[4].rt_str; }
-inline int &code_label_use_count(rtx x) { return x->fld[5].rt_int; }
+inline int &code_label_number(rtx x) {
+  return x->fld[3].rt_int;
+}
+inline const char *&code_label_user_name(rtx x) {
+  return x->fld[4].rt_str;
+}
+inline int &code_label_use_count(rtx x) {
+  return x->fld[5].rt_int;
+}
 
 // note
-inline const char *&note_source_file(rtx x) { return x->fld[3].rt_str; }
-inline int &note_line_or_kind(rtx x) { return x->fld[4].rt_int; }
+inline const char *&note_source_file(rtx x) {
+  return x->fld[3].rt_str;
+}
+inline int &note_line_or_kind(rtx x) {
+  return x->fld[4].rt_int;
+}
 
 // Note kinds (note_line_or_kind at or below 0).
 enum note_insn_kind : int {
@@ -191,31 +257,63 @@ extern const char *const reg_note_name[16];
 inline reg_note_kind get_reg_note_kind(const rtx_def *note) {
   return static_cast<reg_note_kind>(note->mode);
 }
-inline void put_reg_note_kind(rtx note, int kind) { note->mode = static_cast<machine_mode>(kind); }
+inline void put_reg_note_kind(rtx note, int kind) {
+  note->mode = static_cast<machine_mode>(kind);
+}
 
 // Is the rtx one of the six insn kinds (insn .. note)?
-inline bool insn_kind_p(rtx_code c) { return c >= INSN && c <= NOTE; }
+inline bool insn_kind_p(rtx_code c) {
+  return c >= INSN && c <= NOTE;
+}
 
 // ---- Operands of the other codes ---------------------------------------------
 
-inline host_wide_int &intval(rtx x) { return x->fld[0].rt_wint; }
-inline int &reg_number(rtx x) { return x->fld[0].rt_int; }
-inline rtx &subreg_reg(rtx x) { return x->fld[0].rt_rtx; }
-inline int &subreg_word(rtx x) { return x->fld[1].rt_int; }
-inline rtx &set_dest(rtx x) { return x->fld[0].rt_rtx; }
-inline rtx &set_src(rtx x) { return x->fld[1].rt_rtx; }
-inline rtx &label_ref_label(rtx x) { return x->fld[0].rt_rtx; }
-inline const char *&symbol_ref_name(rtx x) { return x->fld[0].rt_str; }
-inline rtx &mem_address(rtx x) { return x->fld[0].rt_rtx; }
-inline rtx &trap_condition(rtx x) { return x->fld[0].rt_rtx; }
+inline host_wide_int &intval(rtx x) {
+  return x->fld[0].rt_wint;
+}
+inline int &reg_number(rtx x) {
+  return x->fld[0].rt_int;
+}
+inline rtx &subreg_reg(rtx x) {
+  return x->fld[0].rt_rtx;
+}
+inline int &subreg_word(rtx x) {
+  return x->fld[1].rt_int;
+}
+inline rtx &set_dest(rtx x) {
+  return x->fld[0].rt_rtx;
+}
+inline rtx &set_src(rtx x) {
+  return x->fld[1].rt_rtx;
+}
+inline rtx &label_ref_label(rtx x) {
+  return x->fld[0].rt_rtx;
+}
+inline const char *&symbol_ref_name(rtx x) {
+  return x->fld[0].rt_str;
+}
+inline rtx &mem_address(rtx x) {
+  return x->fld[0].rt_rtx;
+}
+inline rtx &trap_condition(rtx x) {
+  return x->fld[0].rt_rtx;
+}
 
 // const_double: the memory copy, the constant chain link, and the two words
 // (low and high of a VOIDmode double-word integer; the first and second 32-bit
 // words of the real_value image in a floating mode).
-inline rtx &const_double_memory(rtx x) { return x->fld[0].rt_rtx; }
-inline rtx &const_double_chain_next(rtx x) { return x->fld[1].rt_rtx; }
-inline host_wide_int &const_double_low(rtx x) { return x->fld[2].rt_wint; }
-inline host_wide_int &const_double_high(rtx x) { return x->fld[3].rt_wint; }
+inline rtx &const_double_memory(rtx x) {
+  return x->fld[0].rt_rtx;
+}
+inline rtx &const_double_chain_next(rtx x) {
+  return x->fld[1].rt_rtx;
+}
+inline host_wide_int &const_double_low(rtx x) {
+  return x->fld[2].rt_wint;
+}
+inline host_wide_int &const_double_high(rtx x) {
+  return x->fld[3].rt_wint;
+}
 inline real_value const_double_real_value(rtx x) {
   return real_value_from_words(static_cast<uint32_t>(const_double_low(x)),
                                static_cast<uint32_t>(const_double_high(x)));
@@ -228,17 +326,41 @@ inline void set_const_double_real_value(rtx x, real_value r) {
 }
 
 // asm_operands
-inline const char *&asm_operands_template(rtx x) { return x->fld[0].rt_str; }
-inline const char *&asm_operands_output_constraint(rtx x) { return x->fld[1].rt_str; }
-inline int &asm_operands_output_idx(rtx x) { return x->fld[2].rt_int; }
-inline rtvec &asm_operands_input_vec(rtx x) { return x->fld[3].rt_rtvec; }
-inline rtvec &asm_operands_input_constraint_vec(rtx x) { return x->fld[4].rt_rtvec; }
-inline const char *&asm_operands_source_file(rtx x) { return x->fld[5].rt_str; }
-inline int &asm_operands_source_line(rtx x) { return x->fld[6].rt_int; }
+inline const char *&asm_operands_template(rtx x) {
+  return x->fld[0].rt_str;
+}
+inline const char *&asm_operands_output_constraint(rtx x) {
+  return x->fld[1].rt_str;
+}
+inline int &asm_operands_output_idx(rtx x) {
+  return x->fld[2].rt_int;
+}
+inline rtvec &asm_operands_input_vec(rtx x) {
+  return x->fld[3].rt_rtvec;
+}
+inline rtvec &asm_operands_input_constraint_vec(rtx x) {
+  return x->fld[4].rt_rtvec;
+}
+inline const char *&asm_operands_source_file(rtx x) {
+  return x->fld[5].rt_str;
+}
+inline int &asm_operands_source_line(rtx x) {
+  return x->fld[6].rt_int;
+}
 
 // ---- Registers ----------------------------------------------------------------
 
-constexpr int hard_register_count = 68;
+// The hard registers and those with a fixed role: target/target.h.
+
+// The phase of register allocation, which every layer consults (defined in
+// rtl/emit-rtl.cpp, set by register allocation and reload).
+// Nonzero while reload runs.
+extern int reload_in_progress;
+// 1 from the end of register allocation to the end of the function.
+extern int reload_completed;
+// The hard register given to each pseudo register, -1 for one left in
+// memory; null before allocation.
+extern int16_t *reg_renumber;
 constexpr int first_pseudo_register = 68; // virtual registers come first
 constexpr int virtual_incoming_args_regnum = 68;
 constexpr int virtual_stack_vars_regnum = 69;
@@ -246,12 +368,6 @@ constexpr int virtual_stack_dynamic_regnum = 70;
 constexpr int virtual_outgoing_args_regnum = 71;
 constexpr int last_virtual_register = 71;
 constexpr int first_ordinary_pseudo = 72;
-constexpr int stack_pointer_regnum = 29;
-constexpr int frame_pointer_regnum = 30;
-constexpr int hard_frame_pointer_regnum = 30;
-constexpr int arg_pointer_regnum = 0;
-constexpr int static_chain_regnum = 2;
-constexpr int pic_offset_table_regnum = 28;
 
 // ---- Target sizes read at run time ------------------------------------------------
 
@@ -320,15 +436,15 @@ void reset_used_flags(rtx x);
 void unshare_all_rtl(rtx first_insn);
 void restore_reg_data(rtx first_insn);
 void init_emit_once(int line_numbers);
-rtx make_safe_from(rtx x, rtx other);
 void reverse_comparison(rtx insn);
 
 // The inline header of a function saved for inlining: the fourteen values in
 // format order after uid, previous and next.
-rtx gen_inline_header_rtx(rtx first_insn, rtx first_parm_insn, int first_labelno,
-                          int last_labelno, int max_parm_regnum, int max_regnum, int args_size,
-                          int pops_args, rtx stack_slots, rtx forced_labels, int function_flags,
-                          int outgoing_args_size, rtvec original_arg_vector, rtx original_decl_initial);
+rtx gen_inline_header_rtx(rtx first_insn, rtx first_parm_insn, int first_labelno, int last_labelno,
+                          int max_parm_regnum, int max_regnum, int args_size, int pops_args,
+                          rtx stack_slots, rtx forced_labels, int function_flags,
+                          int outgoing_args_size, rtvec original_arg_vector,
+                          rtx original_decl_initial);
 
 // Per-function register state.
 extern int reg_rtx_no;
@@ -431,6 +547,31 @@ int reg_overlap_mentioned_p(rtx x, rtx in);
 void note_stores(rtx pattern, void (*callback)(rtx dest, rtx set_or_clobber));
 rtx reg_set_last(rtx x, rtx insn);
 int rtx_equal_p(rtx x, rtx y);
+
+// The structural walk shared by the equality tests of two rtxes
+// (rtx_equal_p, rtx_equal_for_memref_p, rtx_renumbered_equal_p,
+// rtx_equal_for_loop_p, rtx_equal_for_thread_p, exp_equiv_p).  Each test decides its own
+// leaves (registers, labels, memory, volatile references, constants) and
+// hands the rest of the comparison to rtx_equal_walk with its policy.
+struct rtx_equal_policy {
+  // The test itself: compares two operands (either may be null).
+  int (*equal)(rtx x, rtx y, void *context);
+  void *context;
+  // EQ, NE and the commutative codes match with their operands in either
+  // order; the other comparison, binary and unary codes by their operands.
+  bool by_operand_class;
+  // Two identical rtxes are equal without their operands being walked
+  // (after the operand-class step).
+  bool identical_equal;
+  // 'u' operands (insn links) must be the same object; otherwise ignored.
+  bool links_by_identity;
+  // A null vector matches an empty one; otherwise only a null one.
+  bool null_vector_empty;
+};
+// Compares x and y, of the same code and mode, operand by operand: integers
+// and strings by value, sub-expressions and vector elements through
+// policy.equal (the last operand first, vector elements from the end).
+int rtx_equal_walk(rtx x, rtx y, const rtx_equal_policy &policy);
 int dead_or_set_p(rtx insn, rtx x);
 int dead_or_set_regno_p(rtx insn, int regno);
 rtx find_reg_note(rtx insn, int kind, rtx datum);
@@ -476,6 +617,11 @@ int redirect_jump(rtx jump, rtx new_label);
 int redirect_exp(rtx *location, rtx old_label, rtx new_label, rtx insn);
 void redirect_tablejump(rtx jump, rtx new_label);
 void delete_from_jump_chain(rtx jump);
+// Indexed by insn uid: at a label the first simple jump to it, at a jump the
+// next jump to the same label, at 0 the return jumps.  Null outside the jump
+// optimiser, which builds it; redirecting and deleting jumps keep it.
+extern rtx *jump_chain;
+extern int max_jump_chain;
 int rtx_renumbered_equal_p(rtx x, rtx y);
 // A hash that agrees with rtx_renumbered_equal_p: two rtxes it finds equal
 // hash alike (labels count by code alone, registers by mode and the hard

@@ -7,7 +7,7 @@
 #include "driver/flags.h"
 #include "rtl/emit-rtl.h"
 #include "target/target-facts.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 
 int rtx_equal_function_value_matters;
 
@@ -338,16 +338,17 @@ int no_labels_between_p(rtx beg, rtx end) {
   return 1;
 }
 
-static bool class_i_p(rtx insn) { return rtx_class[insn->code] == 'i'; }
+static bool class_i_p(rtx insn) {
+  return rtx_class[insn->code] == 'i';
+}
 
 int reg_used_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   if (from_insn == to_insn)
     return 0;
   for (rtx insn = insn_next(from_insn); insn != to_insn; insn = insn_next(insn))
-    if (class_i_p(insn) &&
-        (reg_overlap_mentioned_p(reg, insn_pattern(insn)) ||
-         (insn->code == CALL_INSN && (find_reg_fusage(insn, USE, reg) ||
-                                      find_reg_fusage(insn, CLOBBER, reg)))))
+    if (class_i_p(insn) && (reg_overlap_mentioned_p(reg, insn_pattern(insn)) ||
+                            (insn->code == CALL_INSN && (find_reg_fusage(insn, USE, reg) ||
+                                                         find_reg_fusage(insn, CLOBBER, reg)))))
       return 1;
   return 0;
 }
@@ -360,11 +361,11 @@ int reg_referenced_p(rtx x, rtx body) {
     {
       rtx dest = set_dest(body);
       rtx_code dc = dest->code;
-      bool plain = dc == CC0 || dc == PC || dc == REG ||
-                   (dc == SUBREG && subreg_reg(dest)->code == REG &&
-                    (get_mode_size(dest->mode) + units_per_word() - 1) / units_per_word() ==
-                        (get_mode_size(subreg_reg(dest)->mode) + units_per_word() - 1) /
-                            units_per_word());
+      bool plain =
+          dc == CC0 || dc == PC || dc == REG ||
+          (dc == SUBREG && subreg_reg(dest)->code == REG &&
+           (get_mode_size(dest->mode) + units_per_word() - 1) / units_per_word() ==
+               (get_mode_size(subreg_reg(dest)->mode) + units_per_word() - 1) / units_per_word());
       if (!plain && reg_overlap_mentioned_p(x, dest))
         return 1;
     }
@@ -395,9 +396,8 @@ int reg_referenced_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   if (from_insn == to_insn)
     return 0;
   for (rtx insn = insn_next(from_insn); insn != to_insn; insn = insn_next(insn))
-    if (class_i_p(insn) &&
-        (reg_referenced_p(reg, insn_pattern(insn)) ||
-         (insn->code == CALL_INSN && find_reg_fusage(insn, USE, reg))))
+    if (class_i_p(insn) && (reg_referenced_p(reg, insn_pattern(insn)) ||
+                            (insn->code == CALL_INSN && find_reg_fusage(insn, USE, reg))))
       return 1;
   return 0;
 }
@@ -424,9 +424,8 @@ static void reg_set_p_1(rtx x, rtx /*pat*/) {
 
 int reg_set_p(rtx reg, rtx insn) {
   if (class_i_p(insn)) {
-    if (insn->code == CALL_INSN &&
-        ((reg->code == REG && reg_number(reg) < hard_register_count) || reg->code == MEM ||
-         find_reg_fusage(insn, CLOBBER, reg)))
+    if (insn->code == CALL_INSN && ((reg->code == REG && reg_number(reg) < hard_register_count) ||
+                                    reg->code == MEM || find_reg_fusage(insn, CLOBBER, reg)))
       return 1;
     insn = insn_pattern(insn);
   }
@@ -471,9 +470,13 @@ static int modified_walk(rtx x, rtx start, rtx end, rtx insn) {
   return 0;
 }
 
-int modified_between_p(rtx x, rtx start, rtx end) { return modified_walk(x, start, end, nullptr); }
+int modified_between_p(rtx x, rtx start, rtx end) {
+  return modified_walk(x, start, end, nullptr);
+}
 
-int modified_in_p(rtx x, rtx insn) { return modified_walk(x, nullptr, nullptr, insn); }
+int modified_in_p(rtx x, rtx insn) {
+  return modified_walk(x, nullptr, nullptr, insn);
+}
 
 // ---- Sets ------------------------------------------------------------------------------
 
@@ -538,8 +541,7 @@ repeat:
   case SUBREG:
     if (subreg_reg(x)->code == REG && reg_number(subreg_reg(x)) < hard_register_count) {
       int inner = reg_number(subreg_reg(x)) + subreg_word(x);
-      int inner_end =
-          inner + hard_reg_count_for_mode(inner, x->mode);
+      int inner_end = inner + hard_reg_count_for_mode(inner, x->mode);
       return endregno > inner && regno < inner_end;
     }
     break;
@@ -610,8 +612,7 @@ int reg_overlap_mentioned_p(rtx x, rtx in) {
 static rtx strip_store_dest(rtx dest) {
   while ((dest->code == SUBREG &&
           (subreg_reg(dest)->code != REG || reg_number(subreg_reg(dest)) >= hard_register_count)) ||
-         dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT ||
-         dest->code == STRICT_LOW_PART)
+         dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT || dest->code == STRICT_LOW_PART)
     dest = xexp(dest, 0);
   return dest;
 }
@@ -652,8 +653,8 @@ static bool dest_covers_regno_p(rtx dest, int test_regno) {
   if (dest->code == SUBREG) {
     rtx inner = subreg_reg(dest);
     int upw = units_per_word();
-    if (inner->code == REG && (get_mode_size(dest->mode) + upw - 1) / upw ==
-                                  (get_mode_size(inner->mode) + upw - 1) / upw)
+    if (inner->code == REG &&
+        (get_mode_size(dest->mode) + upw - 1) / upw == (get_mode_size(inner->mode) + upw - 1) / upw)
       dest = inner;
   }
   return dest->code == REG && covers_regno_p(dest, test_regno);
@@ -730,6 +731,89 @@ rtx reg_set_last(rtx x, rtx insn) {
 
 // ---- Structure -------------------------------------------------------------------------------
 
+int rtx_equal_walk(rtx x, rtx y, const rtx_equal_policy &policy) {
+  rtx_code code = x->code;
+  auto equal = [&policy](rtx a, rtx b) { return policy.equal(a, b, policy.context) != 0; };
+  if (policy.by_operand_class) {
+    char cls = rtx_class[code];
+    if (code == EQ || code == NE || cls == 'c')
+      return (equal(xexp(x, 0), xexp(y, 0)) && equal(xexp(x, 1), xexp(y, 1))) ||
+             (equal(xexp(x, 0), xexp(y, 1)) && equal(xexp(x, 1), xexp(y, 0)));
+    if (cls == '<' || cls == '2')
+      return equal(xexp(x, 0), xexp(y, 0)) && equal(xexp(x, 1), xexp(y, 1));
+    if (cls == '1')
+      return equal(xexp(x, 0), xexp(y, 0));
+  }
+  if (policy.identical_equal && x == y)
+    return 1;
+
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'w':
+      if (xwint(x, i) != xwint(y, i))
+        return 0;
+      break;
+    case 'n':
+    case 'i':
+      if (xint(x, i) != xint(y, i))
+        return 0;
+      break;
+    case 'V':
+    case 'E': {
+      rtvec vx = xvec(x, i), vy = xvec(y, i);
+      if ((vx == nullptr || vy == nullptr) && !policy.null_vector_empty) {
+        if (vx != vy)
+          return 0;
+        break;
+      }
+      int nx = vx ? vx->count : 0, ny = vy ? vy->count : 0;
+      if (nx != ny)
+        return 0;
+      for (int j = nx - 1; j >= 0; j--)
+        if (!equal(vx->elements[j], vy->elements[j]))
+          return 0;
+      break;
+    }
+    case 'e': {
+      rtx a = xexp(x, i), b = xexp(y, i);
+      if (a == nullptr || b == nullptr) {
+        if (a != b)
+          return 0;
+        break;
+      }
+      if (!equal(a, b))
+        return 0;
+      break;
+    }
+    case 'S':
+    case 's': {
+      const char *a = xstr(x, i), *b = xstr(y, i);
+      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
+        return 0;
+      break;
+    }
+    case 'u':
+      if (policy.links_by_identity && xexp(x, i) != xexp(y, i))
+        return 0;
+      break;
+    case '0':
+      break;
+    default:
+      abort();
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+int rtx_equal_step(rtx x, rtx y, void *) {
+  return rtx_equal_p(x, y);
+}
+
+} // namespace
+
 int rtx_equal_p(rtx x, rtx y) {
   if (x == y)
     return 1;
@@ -753,46 +837,8 @@ int rtx_equal_p(rtx x, rtx y) {
   default:
     break;
   }
-
-  const char *fmt = rtx_format[code];
-  for (int i = rtx_length[code] - 1; i >= 0; i--) {
-    switch (fmt[i]) {
-    case 'w':
-    case 'n':
-    case 'i':
-      if (xint(x, i) != xint(y, i))
-        return 0;
-      break;
-    case 'V':
-    case 'E': {
-      rtvec vx = xvec(x, i), vy = xvec(y, i);
-      int nx = vx ? vx->count : 0, ny = vy ? vy->count : 0;
-      if (nx != ny)
-        return 0;
-      for (int j = 0; j < nx; j++)
-        if (!rtx_equal_p(vx->elements[j], vy->elements[j]))
-          return 0;
-      break;
-    }
-    case 'e':
-      if (!rtx_equal_p(xexp(x, i), xexp(y, i)))
-        return 0;
-      break;
-    case 'S':
-    case 's': {
-      const char *a = xstr(x, i), *b = xstr(y, i);
-      if (a != b && (a == nullptr || b == nullptr || std::strcmp(a, b) != 0))
-        return 0;
-      break;
-    }
-    case 'u':
-    case '0':
-      break;
-    default:
-      abort();
-    }
-  }
-  return 1;
+  static const rtx_equal_policy policy = {rtx_equal_step, nullptr, false, false, false, true};
+  return rtx_equal_walk(x, y, policy);
 }
 
 rtx replace_rtx(rtx x, rtx from, rtx to) {
@@ -870,7 +916,8 @@ rtx replace_regs(rtx x, rtx *reg_map, int nregs, int replace_dest) {
   return x;
 }
 
-// ---- Reg notes and call usage --------------------------------------------------------------------
+// ---- Reg notes and call usage
+// --------------------------------------------------------------------
 
 rtx find_reg_note(rtx insn, int kind, rtx datum) {
   for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1))

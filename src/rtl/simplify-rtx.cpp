@@ -16,13 +16,30 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
-#include "expr/expr.h"
-#include "output/final-output.h"
-#include "output/varasm.h"
 #include "real/real.h"
-#include "regalloc/regclass.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "tree/tree.h"
+#include "expr/expr.h"
+#include "output/varasm.h"
+
+tree_code rtx_to_tree_code(rtx_code code) {
+  switch (code) {
+  case PLUS:
+    return plus_expr;
+  case MINUS:
+    return minus_expr;
+  case MULT:
+    return mult_expr;
+  case DIV:
+    return rdiv_expr;
+  case SMIN:
+    return min_expr;
+  case SMAX:
+    return max_expr;
+  default:
+    return last_and_unused_tree_code;
+  }
+}
 
 namespace {
 

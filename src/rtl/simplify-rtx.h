@@ -9,8 +9,14 @@
 
 #include "rtl/rtl.h"
 
+enum tree_code : uint8_t; // tree/tree.h
+
 // The simpler form of (code:mode op); op_mode is the mode op had before it
 // became a constant (VOIDmode when unknown).
+// The tree code of the arithmetic operation of an rtx code, for the real
+// arithmetic (last_and_unused_tree_code for none).
+tree_code rtx_to_tree_code(rtx_code code);
+
 rtx simplify_unary_operation(rtx_code code, machine_mode mode, rtx op, machine_mode op_mode);
 
 // The simpler form of (code:mode op0 op1); code must not be a comparison.

@@ -3,16 +3,13 @@
 #include <cstdlib>
 
 #include "driver/flags.h"
-#include "expr/expr.h"
-#include "output/varasm.h"
-#include "regalloc/reload.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "expr/expr.h"
+#include "output/varasm.h"
 
 static int words_of(machine_mode mode) {
   int upw = units_per_word();
@@ -33,8 +30,8 @@ static bool regno_mode_ok_p(int regno, machine_mode mode) {
 // the function value while RTL is generated, not one of the pointer registers.
 static bool splittable_hard_reg_p(rtx x) {
   return reg_number(x) < hard_register_count &&
-         !(reg_function_value(x) && rtx_equal_function_value_matters) &&
-         x != frame_pointer_rtx && x != arg_pointer_rtx && x != stack_pointer_rtx;
+         !(reg_function_value(x) && rtx_equal_function_value_matters) && x != frame_pointer_rtx &&
+         x != arg_pointer_rtx && x != stack_pointer_rtx;
 }
 
 static void copy_mem_flags(rtx to, rtx from) {
@@ -43,8 +40,12 @@ static void copy_mem_flags(rtx to, rtx from) {
   set_mem_readonly(to, mem_readonly(from));
 }
 
-static int max_int(int a, int b) { return a > b ? a : b; }
-static int min_int(int a, int b) { return a < b ? a : b; }
+static int max_int(int a, int b) {
+  return a > b ? a : b;
+}
+static int min_int(int a, int b) {
+  return a < b ? a : b;
+}
 
 rtx gen_lowpart_common(machine_mode mode, rtx x) {
   int upw = units_per_word();
@@ -169,8 +170,8 @@ rtx gen_highpart(machine_mode mode, rtx x) {
 
   switch (x->code) {
   case CONST_DOUBLE:
-    return gen_const_int(static_cast<host_wide_int>(
-        static_cast<uint32_t>(const_double_high(x)) & get_mode_mask(mode)));
+    return gen_const_int(static_cast<host_wide_int>(static_cast<uint32_t>(const_double_high(x)) &
+                                                    get_mode_mask(mode)));
   case CONST_INT:
     return const0_rtx;
   case MEM: {
@@ -224,8 +225,7 @@ int subreg_lowpart_p(rtx x) {
   int upw = units_per_word();
   machine_mode inner = subreg_reg(x)->mode;
   if (target_big_endian() && get_mode_size(inner) > upw)
-    return subreg_word(x) ==
-           (get_mode_size(inner) - max_int(get_mode_size(x->mode), upw)) / upw;
+    return subreg_word(x) == (get_mode_size(inner) - max_int(get_mode_size(x->mode), upw)) / upw;
   return subreg_word(x) == 0;
 }
 

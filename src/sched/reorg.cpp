@@ -20,8 +20,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "sched/reorg-internal.h"
-#include "target/mips-attr.h"
-#include "target/mips-frame.h"
+#include "target/target.h"
 #include "target/recog.h"
 
 using namespace reorg;

@@ -17,7 +17,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "sched/sched-internal.h"
-#include "target/mips-function-units.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "target/target-facts.h"
 

@@ -47,6 +47,12 @@ bool int_letter_wins(char c, rtx op) {
 
 } // namespace
 
+reg_class reg_class_for_constraint_letter(int c) {
+  if (c == 'r' || c == 'g')
+    return GR_REGS;
+  return mips_char_to_class[static_cast<unsigned char>(c)];
+}
+
 bool const_ok_for_letter(int32_t v, char c) {
   uint32_t u = static_cast<uint32_t>(v);
   switch (c) {
@@ -250,8 +256,7 @@ int constrain_operands(int insn_code, int strict) {
             win = true;
           break;
         default:
-          if (class_letter_wins(op, strict, mips_char_to_class[static_cast<unsigned char>(c)],
-                                offset, mode))
+          if (class_letter_wins(op, strict, reg_class_for_constraint_letter(c), offset, mode))
             win = true;
           break;
         }

@@ -1,6 +1,6 @@
 // Argument passing: the cumulative_args walk and its -mdebuge trace.
 
-#include "target/mips-args.h"
+#include "target/target.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,6 +9,7 @@
 
 #include "coretypes.h"
 #include "real/real.h"
+#include "target/target.h"
 
 // Where function text goes (the temporary file under -mgpOPT), and the
 // assembly file itself.
@@ -18,16 +19,7 @@ extern FILE *asm_out_data_file;
 extern int32_t num_source_filenames;
 extern const char *current_function_file;
 
-// The stream that takes function text: the temporary file under -mgpOPT,
-// else the assembly file.
-FILE *function_text_stream();
-
-void mips_asm_file_start(FILE *stream);
-void mips_asm_file_end(FILE *stream);
 void print_options(FILE *stream);
 // A new temporary file, already unlinked, open for reading and writing.
 FILE *make_temp_file();
 void mips_output_filename(FILE *stream, const char *name);
-int mips_output_external(FILE *stream, tree decl, const char *name);
-void mips_output_double(FILE *stream, real_value value);
-void mips_output_float(FILE *stream, real_value value);

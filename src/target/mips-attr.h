@@ -4,6 +4,7 @@
 #pragma once
 
 #include "coretypes.h"
+#include "target/target.h"
 
 enum attr_type : int {
   TYPE_UNSPECIFIED,
@@ -48,10 +49,6 @@ enum attr_mode : int {
 // depends on the constraint alternative are extracted and matched first.
 int get_attr_type(rtx insn);
 int get_attr_mode(rtx insn);
-int get_attr_dslot(rtx insn);
-int insn_default_length(rtx insn);
-int insn_variable_length_p(rtx insn);
-int insn_current_length(rtx insn);
 int get_attr_abicalls();
 int get_attr_branch_likely();
 int get_attr_cpu();
@@ -71,9 +68,3 @@ int attr_candidate_needs_alternative(int code);
 // 1 when the condition of the recognisable code holds for the target
 // options and the operands (a code without one: 1).
 int insn_condition_holds(int code, const rtx *operands);
-
-// Delay slots.
-int num_delay_slots(rtx insn);
-int const_num_delay_slots(rtx insn);
-int eligible_for_delay(rtx delay_insn, int slot, rtx candidate, int flags);
-int eligible_for_annul_false(rtx delay_insn, int slot, rtx candidate, int flags);

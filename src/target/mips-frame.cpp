@@ -18,7 +18,7 @@
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-args.h"
+#include "target/target.h"
 #include "target/mips-asm-file.h"
 #include "target/mips-move.h"
 #include "target/mips-options.h"

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "coretypes.h"
+#include "target/target.h"
 
 // The stack frame of the current function, from compute_frame_size.
 struct mips_frame_layout {
@@ -31,19 +32,9 @@ struct mips_frame_layout {
 extern mips_frame_layout current_frame_info;
 extern const mips_frame_layout zero_frame_info;
 
-// Fills current_frame_info for size bytes of locals; gives total_bytes.
-int32_t compute_frame_size(int32_t size);
-
 // Emits the insns of the current function's prologue into the open sequence.
 void mips_expand_prologue();
-// The prologue and epilogue text around the function's insns.
-void function_prologue(FILE *file, int size);
-void function_epilogue(FILE *file, int size);
 // Saves (store != 0) or restores the registers of the save masks: as insns
 // when file is null, else as text.  large_reg, when given, holds
 // large_offset (the frame size).
 void save_restore_insns(int store, rtx large_reg, int32_t large_offset, FILE *file);
-// A bare return instruction is possible (after reload, empty frame).
-int simple_epilogue_p();
-int mips_epilogue_delay_slots();
-int epilogue_reg_mentioned_p(rtx x);

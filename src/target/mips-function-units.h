@@ -3,28 +3,7 @@
 #pragma once
 
 #include "coretypes.h"
-
-struct function_unit_row {
-  const char *unit_name;
-  int unit_mask;
-  int instance_count;
-  int simultaneity;
-  int base_cost;
-  int issue_delay_limit;
-  int (*ready_cost_fn)(rtx insn);
-  int (*conflict_cost_fn)(rtx executing, rtx candidate);
-  int max_blockage;
-  unsigned (*blockage_range_fn)(rtx insn);
-  int (*blockage_fn)(rtx executing, rtx candidate);
-};
-
-constexpr int function_unit_count = 5;
-extern const function_unit_row function_units[function_unit_count];
-
-// -1 when the insn occupies no unit, else the unit number.
-int function_units_used(rtx insn);
-// The latency of the insn, at least 1.
-int result_ready_cost(rtx insn);
+#include "target/target.h"
 
 int memory_unit_ready_cost(rtx insn);
 int imuldiv_unit_ready_cost(rtx insn);

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "coretypes.h"
+#include "target/target.h"
 
 // Delay kinds of mips_fill_delay_slot.
 enum mips_delay_kind : int { delay_none, delay_load, delay_hilo, delay_fcmp };
 
 extern int32_t dslots_number_nops; // slots still pending after the insn output
 extern rtx mips_load_reg, mips_load_reg2, mips_load_reg3, mips_load_reg4;
-// Delay-slot statistics of -mstats.
+// Delay-slot statistics of -mstats (the jump slots: target/target.h).
 extern int32_t dslots_load_total, dslots_load_filled;
-extern int32_t dslots_jump_total, dslots_jump_filled;
 extern int32_t num_refs[3]; // memory references costing 1, 2 and 3+ insns
 
 // Templates of one-word and two-word moves; operands[0] is the destination,
@@ -21,7 +21,6 @@ const char *mips_move_2words(rtx *operands, rtx insn);
 // Records the pending delay of the insn being output; gives templ back.
 const char *mips_fill_delay_slot(const char *templ, int kind, rtx *operands, rtx insn);
 void mips_count_memory_refs(rtx x, int count);
-int mips_address_cost(rtx address);
 // x with its constant terms summed into *constant (which starts as an
 // integer constant); the rest of the sum is returned.
 rtx mips_constant_term_base(rtx x, rtx *constant);
@@ -29,10 +28,3 @@ rtx mips_constant_term_base(rtx x, rtx *constant);
 // (const (minus x function-symbol)); the first call of a function emits the
 // load of that address at its start.
 rtx embedded_pic_offset(rtx x);
-// Whether x is a constant address that -membedded-pic reaches relative to
-// the function's own address (a label, a function or a read-only string,
-// alone or plus an offset); false without embedded PIC.
-bool embedded_pic_relative_p(rtx x);
-// The register that holds the function's own address under embedded PIC,
-// loaded once per function; null until first needed.
-extern rtx embedded_pic_fnaddr_rtx;

@@ -7,23 +7,7 @@
 #include "coretypes.h"
 #include "real/real.h"
 #include "target/target-facts.h"
-
-// A "-m" switch: a positive value is ORed into target_flags, a negative value
-// clears the bits of its negation, 0 changes nothing.
-struct target_switch_entry {
-  const char *name; // the text after "-m"; "" for the default row
-  int32_t value;
-};
-
-// A "-m" option with a value: the text after the prefix goes to the variable.
-struct target_option_entry {
-  const char *prefix;
-  const char **variable;
-};
-
-constexpr int target_switch_count = 51;
-extern const target_switch_entry target_switches[target_switch_count];
-extern const target_option_entry target_options[2];
+#include "target/target.h"
 
 extern int target_flags;
 
@@ -67,14 +51,12 @@ enum processor_type : int32_t {
   processor_r8000
 };
 
-extern int32_t mips_isa;               // instruction-set level 1..4
-extern int32_t mips_cpu;               // a processor_type
-extern const char *mips_cpu_string;    // "-mcpu=" text, or the model's name
-extern const char *mips_isa_string;    // text after "-mips"
-extern int32_t mips_section_threshold; // largest small-data object (-G)
+extern int32_t mips_isa;            // instruction-set level 1..4
+extern int32_t mips_cpu;            // a processor_type
+extern const char *mips_cpu_string; // "-mcpu=" text, or the model's name
+extern const char *mips_isa_string; // text after "-mips"
 extern int mips_abicalls;
 extern real_value dfhigh, dflow, sfhigh, sflow; // immediate floating limits
-extern char mips_print_operand_punct[256];
 
 static_assert(mask_int64 == target_fact_bits::int64 && mask_long64 == target_fact_bits::long64 &&
               mask_fp64 == target_fact_bits::fp64 && mask_64bit == target_fact_bits::gp64 &&
@@ -83,12 +65,12 @@ static_assert(mask_soft_float == target_fact_bits::soft_float &&
               mask_embedded_pic == target_fact_bits::embedded_pic &&
               mask_single_float == target_fact_bits::single_float &&
               mask_debug_a == target_fact_bits::debug_strict_offsets &&
-              mask_debug_b == target_fact_bits::debug_address_trace);
-static_assert(processor_r6000 == target_fact_bits::cpu_r6000 &&
+              mask_debug_b == target_fact_bits::debug_address_trace &&
+              mask_debug_h == target_fact_bits::debug_int_fp_copies &&
+              mask_gpopt == target_fact_bits::gpopt && mask_zas == target_fact_bits::zas);
+static_assert(processor_r3000 == target_fact_bits::cpu_r3000 &&
+              processor_r6000 == target_fact_bits::cpu_r6000 &&
               processor_r4000 == target_fact_bits::cpu_r4000);
-
-// Checks and completes the target options once the command line is decoded.
-void override_options();
 
 // A target routine met an operand that cannot occur: reports the message as an
 // error, prints the insn and aborts.

@@ -51,7 +51,6 @@ bool acceptable_constant_p(rtx op) {
   return get_code(op) != CONST_DOUBLE || mips_const_double_ok(op, get_mode(op));
 }
 
-
 } // namespace
 
 // ---- Operand predicates -----------------------------------------------------
@@ -191,6 +190,10 @@ int address_operand(rtx op, machine_mode mode) {
 
 int memory_address_p(machine_mode mode, rtx addr) {
   return mips_legitimate_address_p(mode, addr, address_strictness::non_strict);
+}
+
+int strict_memory_address_p(machine_mode mode, rtx addr) {
+  return mips_legitimate_address_p(mode, addr, address_strictness::strict);
 }
 
 int mode_dependent_address_p(rtx) {

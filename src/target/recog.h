@@ -6,7 +6,7 @@
 #include "coretypes.h"
 #include "rtl/machmode.h"
 #include "target/insn-data.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 
 // When 0, general_operand (and every predicate built on it) refuses a
 // volatile memory reference.
@@ -34,6 +34,9 @@ int address_operand(rtx op, machine_mode mode);
 // 1 when addr is a valid address for a memory reference of mode, pseudo
 // registers counting as valid base registers.
 int memory_address_p(machine_mode mode, rtx addr);
+// Like memory_address_p, with pseudo registers counted only through their
+// allocated hard registers.
+int strict_memory_address_p(machine_mode mode, rtx addr);
 // A mem whose address stays valid with any offset up to its size less one
 // added: strictly, and with pseudo registers counting as valid.
 int offsettable_memref_p(rtx op);

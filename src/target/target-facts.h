@@ -27,7 +27,11 @@ constexpr int embedded_pic = 0x4000;
 constexpr int single_float = 0x20000;
 constexpr int debug_strict_offsets = 0x20000000; // -mdebuga
 constexpr int debug_address_trace = 0x10000000;  // -mdebugb
+constexpr int debug_int_fp_copies = 0x400000;    // -mdebugh
+constexpr int gpopt = 0x8;
+constexpr int zas = 0x10;
 // The processor models whose branches count as expensive.
+constexpr int32_t cpu_r3000 = 1;
 constexpr int32_t cpu_r6000 = 2;
 constexpr int32_t cpu_r4000 = 3;
 } // namespace target_fact_bits
@@ -96,6 +100,26 @@ inline bool single_float_p() {
 inline bool hard_double_float_p() {
   return !soft_float_p() && !single_float_p();
 }
+// 64-bit general registers (-mgp64) and floating registers (-mfp64).
+inline bool gp64_p() {
+  return (target_flags & target_fact_bits::gp64) != 0;
+}
+inline bool fp64_p() {
+  return (target_flags & target_fact_bits::fp64) != 0;
+}
+// An integer value travels between a general and a floating register
+// through memory, unless -mdebugh moves it directly.
+inline bool int_fp_copies_through_memory_p() {
+  return (target_flags & target_fact_bits::debug_int_fp_copies) == 0;
+}
+// Small objects go to the small data sections (-mgpOPT).
+inline bool gpopt_p() {
+  return (target_flags & target_fact_bits::gpopt) != 0;
+}
+// The assembler is the one that takes ".stabs" lines (-mmips-as off, -mzas).
+inline bool zas_p() {
+  return (target_flags & target_fact_bits::zas) != 0;
+}
 // -membedded-pic.
 inline bool embedded_pic_p() {
   return (target_flags & target_fact_bits::embedded_pic) != 0;
@@ -113,7 +137,11 @@ inline bool strict_address_offsets_p() {
 // the local area of the frame then starts 8 bytes above the outgoing
 // arguments.
 constexpr int target_fact_abicalls_bit = 0x400;
-inline bool abicalls_p() { return (target_flags & target_fact_abicalls_bit) != 0; }
+inline bool abicalls_p() {
+  return (target_flags & target_fact_abicalls_bit) != 0;
+}
 // Whether the "casesi" pattern exists (under -membedded-pic): a switch then
 // dispatches through it rather than through a table jump.
-inline bool have_casesi() { return (target_flags & target_fact_bits::embedded_pic) != 0; }
+inline bool have_casesi() {
+  return (target_flags & target_fact_bits::embedded_pic) != 0;
+}

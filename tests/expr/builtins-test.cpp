@@ -15,7 +15,7 @@
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-args.h"
+#include "target/target.h"
 #include "tree/fold-const.h"
 #include "tree/stor-layout.h"
 #include "tree/tree.h"

@@ -15,6 +15,7 @@
 #include "expr/optabs.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "rtl/simplify-rtx.h"
 #include "target/mips-options.h"
 #include "target/mips-regs.h"
 #include "tree/tree.h"

@@ -18,6 +18,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
+#include "target/recog.h"
 #include "expr/optabs.h"
 #include "tree/storage.h"
 #include "tree/tree.h"

@@ -9,13 +9,10 @@
 
 #include "expand/function.h"
 #include "expr/expr.h"
-#include "opt/jump.h"
 #include "output/varasm.h"
-#include "regalloc/reload.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
-#include "target/mips-move.h"
-#include "target/mips-predicates.h"
+#include "target/target.h"
 #include "target/recog.h"
 #include "rtl_core_test.h"
 #include "driver/toplev.h"
@@ -108,14 +105,11 @@ WEAK int flag_fast_math;
 WEAK int flag_pretend_float;
 WEAK char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
 
-WEAK int reload_in_progress;
-WEAK int reload_completed;
-WEAK int16_t *reg_renumber;
-WEAK int strict_memory_address_p(machine_mode, rtx) { return 1; }
+WEAK int strict_memory_address_p(machine_mode, rtx) {
+  return 1;
+}
 
 WEAK rtx stack_slot_list;
-WEAK rtx *jump_chain;
-WEAK int max_jump_chain;
 WEAK const char *const *insn_name_ptr;
 WEAK rtx embedded_pic_fnaddr_rtx;
 
@@ -164,10 +158,16 @@ WEAK int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group) {
   return in_group ? 1 : apply_change_group();
 }
 
-WEAK int memory_address_p(machine_mode, rtx) { return 1; }
-WEAK int pic_address_needs_scratch(rtx) { return 0; }
+WEAK int memory_address_p(machine_mode, rtx) {
+  return 1;
+}
+WEAK int pic_address_needs_scratch(rtx) {
+  return 0;
+}
 
-WEAK rtx memory_address(machine_mode, rtx x) { return x; }
+WEAK rtx memory_address(machine_mode, rtx x) {
+  return x;
+}
 
 WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
   if (c == 0)
@@ -193,8 +193,6 @@ WEAK rtx force_reg(machine_mode mode, rtx x) {
   return temp;
 }
 
-WEAK rtx emit_move_insn(rtx x, rtx y) { return emit_insn(gen_rtx(SET, VOIDmode, x, y)); }
-
 WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
   if (mode_class[mode] != float_class && high == (low < 0 ? -1 : 0))
     return gen_const_int(low);
@@ -214,7 +212,9 @@ WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
                             mode);
 }
 
-WEAK rtx get_pool_constant(rtx) { return rtl_test::pool_constant; }
+WEAK rtx get_pool_constant(rtx) {
+  return rtl_test::pool_constant;
+}
 
 // ---- The fixture ---------------------------------------------------------------
 
@@ -248,7 +248,9 @@ void RtlTest::SetUp() {
   init_emit();
 }
 
-void RtlTest::TearDown() { rtx_equal_function_value_matters = 0; }
+void RtlTest::TearDown() {
+  rtx_equal_function_value_matters = 0;
+}
 
 std::string dump_rtl(rtx x) {
   char *buf = nullptr;

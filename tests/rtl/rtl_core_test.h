@@ -10,7 +10,7 @@
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/mips-regs.h"
+#include "target/target.h"
 
 // Controls of the stand-ins for the services of later subsystems.
 namespace rtl_test {
@@ -26,12 +26,7 @@ void set_target_flags(int flags);
 
 extern int target_flags;
 extern int optimize;
-extern int reload_in_progress;
-extern int reload_completed;
-extern int16_t *reg_renumber;
 extern const char *const *insn_name_ptr;
-extern rtx *jump_chain;
-extern int max_jump_chain;
 
 class RtlTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "rtl_core_test.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -42,9 +43,11 @@ TEST_F(Predicates, ValuePredicatesAsATable) {
       {"float add traps", [&] { return may_trap_p(df_plus); }, 1},
       {"mem via pseudo traps", [&] { return may_trap_p(mem); }, 1},
       {"mem of symbol", [&] { return may_trap_p(romem); }, 0},
-      {"mem sp+4", [&] {
+      {"mem sp+4",
+       [&] {
          return may_trap_p(gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, stack_pointer_rtx, cint(4))));
-       }, 0},
+       },
+       0},
       {"trap_if", [&] { return may_trap_p(gen_rtx(TRAP_IF, VOIDmode, r72, 0)); }, 1},
       {"volatile mem refs", [&] { return volatile_refs_p(set(r73, vmem)); }, 1},
       {"volatile mem not volatile insn", [&] { return volatile_insn_p(set(r73, vmem)); }, 0},
@@ -63,21 +66,23 @@ TEST_F(Predicates, ValuePredicatesAsATable) {
       {"frame pointer stable", [&] { return rtx_unstable_p(frame_pointer_rtx); }, 0},
       {"readonly mem stable", [&] { return rtx_unstable_p(romem); }, 0},
       {"varies pseudo", [&] { return rtx_varies_p(gen_rtx(PLUS, SImode, r72, cint(1))); }, 1},
-      {"arg pointer fixed", [&] { return rtx_varies_p(gen_rtx(PLUS, SImode, arg_pointer_rtx,
-                                                              cint(1))); }, 0},
+      {"arg pointer fixed",
+       [&] { return rtx_varies_p(gen_rtx(PLUS, SImode, arg_pointer_rtx, cint(1))); }, 0},
       {"lo_sum of symbol", [&] { return rtx_varies_p(gen_rtx(LO_SUM, SImode, r72, sym)); }, 0},
       {"addr varies blk", [&] { return rtx_addr_varies_p(gen_rtx(MEM, BLKmode, sym)); }, 1},
       {"addr of symbol", [&] { return rtx_addr_varies_p(set(r72, romem)); }, 0},
       // An unaligned word load: the mem sits in the unspec's vector.
-      {"addr varies in unspec", [&] {
-         return rtx_addr_varies_p(set(r73, gen_rtx(UNSPEC, SImode, gen_rtvec(1, mem), 0)));
-       }, 1},
-      {"addr of symbol in unspec", [&] {
-         return rtx_addr_varies_p(set(r73, gen_rtx(UNSPEC, SImode, gen_rtvec(1, romem), 0)));
-       }, 0},
-      {"integer term", [&] {
+      {"addr varies in unspec",
+       [&] { return rtx_addr_varies_p(set(r73, gen_rtx(UNSPEC, SImode, gen_rtvec(1, mem), 0))); },
+       1},
+      {"addr of symbol in unspec",
+       [&] { return rtx_addr_varies_p(set(r73, gen_rtx(UNSPEC, SImode, gen_rtvec(1, romem), 0))); },
+       0},
+      {"integer term",
+       [&] {
          return get_integer_term(gen_rtx(CONST, SImode, gen_rtx(MINUS, SImode, sym, cint(6))));
-       }, -6},
+       },
+       -6},
   });
   rtx cplus = gen_rtx(CONST, SImode, gen_rtx(PLUS, SImode, sym, cint(6)));
   EXPECT_EQ(get_related_value(cplus), sym);
@@ -101,22 +106,100 @@ TEST_F(Predicates, EqualityAndMentions) {
       {"equal structures", [&] { return rtx_equal_p(sum, sum2); }, 1},
       {"different modes", [&] { return rtx_equal_p(r72, reg(HImode, 72)); }, 0},
       {"const_doubles never", [&] { return rtx_equal_p(d1, d2); }, 0},
-      {"scratch never", [&] { return rtx_equal_p(gen_rtx(SCRATCH, SImode), gen_rtx(SCRATCH, SImode)); }, 0},
+      {"scratch never",
+       [&] { return rtx_equal_p(gen_rtx(SCRATCH, SImode), gen_rtx(SCRATCH, SImode)); }, 0},
       {"function value ignored", [&] { return rtx_equal_p(fv, reg(SImode, 2)); }, 1},
-      {"function value matters", [&] {
+      {"function value matters",
+       [&] {
          rtx_equal_function_value_matters = 1;
          int r = rtx_equal_p(fv, reg(SImode, 2));
          rtx_equal_function_value_matters = 0;
          return r;
-       }, 0},
+       },
+       0},
       {"label refs", [&] { return rtx_equal_p(label_ref(label), label_ref(label)); }, 1},
-      {"reg by number", [&] { return reg_mentioned_p(reg(SImode, 72), set(reg(SImode, 80), sum)); }, 1},
+      {"reg by number", [&] { return reg_mentioned_p(reg(SImode, 72), set(reg(SImode, 80), sum)); },
+       1},
       {"const_int value", [&] { return reg_mentioned_p(cint(100), sum); }, 1},
       {"label in label_ref", [&] { return reg_mentioned_p(label, label_ref(label)); }, 1},
       {"subexpression", [&] { return reg_mentioned_p(sum2, gen_rtx(NEG, SImode, sum)); }, 1},
       {"not mentioned", [&] { return reg_mentioned_p(reg(SImode, 73), sum); }, 0},
       {"null in", [&] { return reg_mentioned_p(r72, nullptr); }, 0},
   });
+}
+
+// The shared walk of the equality tests: each policy switch changes the
+// answer on a pair chosen to show it, and the operands reach the test's own
+// comparison, vector elements from the last.
+namespace {
+std::vector<rtx> walk_seen;
+int record_then_compare(rtx x, rtx y, void *) {
+  walk_seen.push_back(x);
+  return rtx_equal_p(x, y);
+}
+int never_equal(rtx, rtx, void *) {
+  return 0;
+}
+rtx fresh(rtx_code code) {
+  rtx x = rtx_alloc(code);
+  for (int i = 0; i < rtx_length[code]; i++)
+    x->fld[i].rt_rtx = nullptr;
+  return x;
+}
+} // namespace
+
+TEST_F(Predicates, EqualityWalkPolicies) {
+  rtx a = reg(SImode, 72), b = reg(SImode, 73);
+  rtx_equal_policy plain = {record_then_compare, nullptr, false, false, false, false};
+  auto with = [&](auto change) {
+    rtx_equal_policy p = plain;
+    change(p);
+    return p;
+  };
+  rtx_equal_policy by_class = with([](rtx_equal_policy &p) { p.by_operand_class = true; });
+  rtx_equal_policy links = with([](rtx_equal_policy &p) { p.links_by_identity = true; });
+  rtx_equal_policy empty_vec = with([](rtx_equal_policy &p) { p.null_vector_empty = true; });
+
+  rtx null_par = fresh(PARALLEL), empty_par = fresh(PARALLEL);
+  xvec(empty_par, 0) = rtvec_alloc(0);
+  rtx i1 = fresh(INSN), i2 = fresh(INSN);
+  xexp(i2, 1) = i1; // a different previous insn: a 'u' link
+  rtx s1 = fresh(ASM_INPUT), s2 = fresh(ASM_INPUT), s3 = fresh(ASM_INPUT);
+  char text1[] = "nop", text2[] = "nop";
+  xstr(s1, 0) = text1;
+  xstr(s2, 0) = text2;
+  rtx swapped = gen_rtx(PLUS, SImode, b, a), plus = gen_rtx(PLUS, SImode, a, b);
+  struct row {
+    const char *what;
+    rtx x, y;
+    rtx_equal_policy policy;
+    int want;
+  } rows[] = {
+      {"commutative operands swapped", plus, swapped, by_class, 1},
+      {"swapped without the class step", plus, swapped, plain, 0},
+      {"non-commutative never swapped", gen_rtx(MINUS, SImode, a, b), gen_rtx(MINUS, SImode, b, a),
+       by_class, 0},
+      {"null vector and empty vector", null_par, empty_par, empty_vec, 1},
+      {"null vector only matches null", null_par, empty_par, plain, 0},
+      {"insn links ignored", i1, i2, plain, 1},
+      {"insn links by identity", i1, i2, links, 0},
+      {"strings by contents", s1, s2, plain, 1},
+      {"null string", s1, s3, plain, 0},
+  };
+  for (const row &r : rows)
+    EXPECT_EQ(rtx_equal_walk(r.x, r.y, r.policy), r.want) << r.what;
+
+  rtx_equal_policy never = {never_equal, nullptr, false, false, false, false};
+  rtx_equal_policy identical = never;
+  identical.identical_equal = true;
+  EXPECT_EQ(rtx_equal_walk(plus, plus, never), 0) << "operands walked even when identical";
+  EXPECT_EQ(rtx_equal_walk(plus, plus, identical), 1);
+
+  rtx c = reg(SImode, 74);
+  rtx par = gen_rtx(PARALLEL, VOIDmode, gen_rtvec(3, a, b, c));
+  walk_seen.clear();
+  EXPECT_EQ(rtx_equal_walk(par, par, plain), 1);
+  EXPECT_EQ(walk_seen, (std::vector<rtx>{c, b, a})) << "vector elements from the last";
 }
 
 TEST_F(Predicates, RegisterWidthsFollowTheFloatRegisterSize) {
@@ -133,14 +216,22 @@ TEST_F(Predicates, RegisterWidthsFollowTheFloatRegisterSize) {
 TEST_F(Predicates, RefersToRegno) {
   rtx r5 = reg(SImode, 5);
   run({
-      {"set dest not counted", [&] { return refers_to_regno_p(5, 6, set(r5, reg(SImode, 6)), nullptr); }, 0},
-      {"mem dest address counted", [&] {
+      {"set dest not counted",
+       [&] { return refers_to_regno_p(5, 6, set(r5, reg(SImode, 6)), nullptr); }, 0},
+      {"mem dest address counted",
+       [&] {
          return refers_to_regno_p(5, 6, set(gen_rtx(MEM, SImode, r5), reg(SImode, 6)), nullptr);
-       }, 1},
-      {"stack pointer refers to virtuals", [&] { return refers_to_regno_p(69, 70, stack_pointer_rtx, nullptr); }, 1},
+       },
+       1},
+      {"stack pointer refers to virtuals",
+       [&] { return refers_to_regno_p(69, 70, stack_pointer_rtx, nullptr); }, 1},
       {"DImode pair", [&] { return refers_to_regno_p(5, 6, reg(DImode, 4), nullptr); }, 1},
-      {"subreg word", [&] { return refers_to_regno_p(5, 6, gen_rtx(SUBREG, SImode, reg(DImode, 4), 1), nullptr); }, 1},
-      {"subreg other word", [&] { return refers_to_regno_p(4, 5, gen_rtx(SUBREG, SImode, reg(DImode, 4), 1), nullptr); }, 0},
+      {"subreg word",
+       [&] { return refers_to_regno_p(5, 6, gen_rtx(SUBREG, SImode, reg(DImode, 4), 1), nullptr); },
+       1},
+      {"subreg other word",
+       [&] { return refers_to_regno_p(4, 5, gen_rtx(SUBREG, SImode, reg(DImode, 4), 1), nullptr); },
+       0},
   });
   rtx s = set(reg(SImode, 6), r5);
   EXPECT_EQ(refers_to_regno_p(5, 6, s, &set_src(s)), 0);
@@ -149,8 +240,8 @@ TEST_F(Predicates, RefersToRegno) {
 TEST_F(Predicates, SingleSetCountsLiveSetsOnly) {
   rtx r72 = reg(SImode, 72), r73 = reg(SImode, 73);
   rtx s1 = set(r72, cint(1)), s2 = set(r73, cint(2));
-  rtx i1 = emit_insn(gen_rtx(PARALLEL, VOIDmode,
-                             gen_rtvec(2, s1, gen_rtx(CLOBBER, VOIDmode, reg(SImode, 31)))));
+  rtx i1 = emit_insn(
+      gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, s1, gen_rtx(CLOBBER, VOIDmode, reg(SImode, 31)))));
   EXPECT_EQ(single_set(i1), s1);
   rtx i2 = emit_insn(gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, s1, s2)));
   EXPECT_EQ(single_set(i2), nullptr);
@@ -165,8 +256,8 @@ TEST_F(Predicates, SetsBetweenInsns) {
   rtx r72 = reg(SImode, 72), r73 = reg(SImode, 73);
   rtx a = emit_insn(set(r72, cint(4)));
   rtx b = emit_insn(set(r73, gen_rtx(PLUS, SImode, r72, cint(1))));
-  rtx call = emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, reg(SImode, 25)),
-                                    cint(0)));
+  rtx call =
+      emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, reg(SImode, 25)), cint(0)));
   insn_call_usage_list(call) =
       gen_rtx(EXPR_LIST, VOIDmode, gen_rtx(USE, VOIDmode, reg(SImode, 4)), nullptr);
   rtx c = emit_insn(gen_rtx(CLOBBER, VOIDmode, r73));
@@ -176,14 +267,16 @@ TEST_F(Predicates, SetsBetweenInsns) {
       {"used between", [&] { return reg_used_between_p(r72, a, call); }, 1},
       {"not used between", [&] { return reg_used_between_p(r72, b, d); }, 0},
       {"used by call usage", [&] { return reg_used_between_p(reg(SImode, 4), b, c); }, 1},
-      {"referenced by call usage", [&] { return reg_referenced_between_p(reg(SImode, 4), b, c); }, 1},
+      {"referenced by call usage", [&] { return reg_referenced_between_p(reg(SImode, 4), b, c); },
+       1},
       {"set between", [&] { return reg_set_between_p(r73, a, call); }, 1},
       {"from equals to", [&] { return reg_set_between_p(r73, a, a); }, 0},
       {"call sets hard regs", [&] { return reg_set_p(reg(SImode, 8), call); }, 1},
       {"call sets memory", [&] { return reg_set_p(gen_rtx(MEM, SImode, r72), call); }, 1},
       {"call keeps pseudos", [&] { return reg_set_p(r72, call); }, 0},
       {"clobber sets", [&] { return reg_set_p(r73, c); }, 1},
-      {"modified between", [&] { return modified_between_p(gen_rtx(PLUS, SImode, r73, cint(1)), a, d); }, 1},
+      {"modified between",
+       [&] { return modified_between_p(gen_rtx(PLUS, SImode, r73, cint(1)), a, d); }, 1},
       {"constant never modified", [&] { return modified_between_p(cint(1), a, d); }, 0},
       {"modified in", [&] { return modified_in_p(r72, a); }, 1},
       {"no labels", [&] { return no_labels_between_p(a, d); }, 1},
@@ -260,8 +353,8 @@ TEST_F(Predicates, DeadOrSetAndNotes) {
   EXPECT_EQ(insn_reg_note_list(insn), nullptr);
   EXPECT_DEATH(remove_note(insn, note), "");
 
-  rtx call = emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, reg(SImode, 25)),
-                                    cint(0)));
+  rtx call =
+      emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, reg(SImode, 25)), cint(0)));
   insn_call_usage_list(call) =
       gen_rtx(EXPR_LIST, VOIDmode, gen_rtx(CLOBBER, VOIDmode, reg(DImode, 8)), nullptr);
   EXPECT_EQ(find_regno_fusage(call, CLOBBER, 9), 1);

@@ -11,7 +11,7 @@
 #include "md-test-support.h"
 #include "md-tree-support.h"
 #include "rtl/rtl.h"
-#include "target/mips-args.h"
+#include "target/target.h"
 #include "target/mips-options.h"
 #include "target/mips-regs.h"
 #include "tree/tree.h"

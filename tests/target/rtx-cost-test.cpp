@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "regalloc/regclass.h"
-#include "rtl/rtx-cost.h"
-#include "rtl_algebra_util.h"
+#include "target/target.h"
+#include "rtl/rtl_algebra_util.h"
 #include "target/mips-options.h"
 
 using namespace rtl_algebra_test;

@@ -1,6 +1,4 @@
-// The cost of an rtx on the MIPS processor models.
-
-#include "rtl/rtx-cost.h"
+// The cost of an rtx on the MIPS processor models (rtx_cost).
 
 #include "driver/toplev.h"
 #include "expr/expr.h"
@@ -8,10 +6,11 @@
 #include "output/varasm.h"
 #include "real/real.h"
 #include "regalloc/regclass.h"
-#include "target/mips-predicates.h"
-#include "tree/tree.h"
+#include "rtl/rtl.h"
 #include "target/mips-options.h"
-#include "target/mips-regs.h"
+#include "target/mips-predicates.h"
+#include "target/target.h"
+#include "tree/tree.h"
 
 namespace {
 
