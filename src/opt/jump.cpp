@@ -674,16 +674,6 @@ bool unsigned_comparison_p(rtx_code code) {
   return code == LTU || code == LEU || code == GTU || code == GEU;
 }
 
-// Whether some insn from earliest up to (not including) jump mentions x:
-// code put before earliest then sees x as it was there.
-bool mentioned_from_p(rtx x, rtx earliest, rtx jump) {
-  for (rtx p = earliest; p && p != jump; p = insn_next(p))
-    if ((p->code == INSN || p->code == JUMP_INSN || p->code == CALL_INSN) &&
-        reg_overlap_mentioned_p(x, insn_pattern(p)))
-      return true;
-  return false;
-}
-
 // What the conditional-move and store-flag rewrites share: a conditional
 // jump around x := b.
 struct cond_assignment {
@@ -716,11 +706,10 @@ bool cond_assignment_shape(const jump_rewrite &r, cond_assignment &c) {
     c.old = c.x;
   c.earliest = nullptr;
   c.cond = get_condition(r.insn, &c.earliest);
-  if (c.cond == nullptr || c.earliest == nullptr || get_mode(xexp(c.cond, 0)) == BLKmode)
-    return false;
-  // The new code reads x before the jump; nothing between the condition's
-  // earliest insn and the jump may look at x.
-  return !mentioned_from_p(c.x, c.earliest, r.insn);
+  // Only copies of the condition's operands go before its earliest insn;
+  // the code that reads x (and b) and sets x goes just before the jump, so
+  // insns in between may read or set x as they please.
+  return c.cond != nullptr && c.earliest != nullptr && get_mode(xexp(c.cond, 0)) != BLKmode;
 }
 
 // Ends the rewrite of a jump around c.temp that the new code replaces.
@@ -1332,11 +1321,11 @@ using position_lists = std::unordered_map<uint64_t, std::vector<int>>;
 
 struct cross_jump_index {
   uint64_t generation = 0;
-  std::vector<rtx> members; // the chain, in order
-  position_lists first;        // by the key of the insn before the jump
-  position_lists first_two;    // by the keys of the two insns before it
-  position_lists first_note;   // by the constant-note key of the insn before it
-  position_lists second_note;  // by the first's key and the second's note key
+  std::vector<rtx> members;   // the chain, in order
+  position_lists first;       // by the key of the insn before the jump
+  position_lists first_two;   // by the keys of the two insns before it
+  position_lists first_note;  // by the constant-note key of the insn before it
+  position_lists second_note; // by the first's key and the second's note key
 };
 
 std::unordered_map<int, cross_jump_index> cross_jump_indexes;
@@ -1483,8 +1472,8 @@ void jump_cross_jump(jump_rewrite &r) {
     if (f1 == nullptr && insn_uid(label) < start_max_uid && insn_uid(label) < max_jump_chain)
       cross_jump_in_chain(
           jump, insn_uid(label),
-          [label](rtx other) { return jump_label_of(other) == label && !insn_deleted(other); },
-          &f1, &f2);
+          [label](rtx other) { return jump_label_of(other) == label && !insn_deleted(other); }, &f1,
+          &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;
@@ -1496,8 +1485,8 @@ void jump_cross_jump(jump_rewrite &r) {
   if (insn_pattern(jump)->code == RETURN) {
     cross_jump_in_chain(
         jump, 0,
-        [](rtx other) { return !insn_deleted(other) && insn_pattern(other)->code == RETURN; },
-        &f1, &f2);
+        [](rtx other) { return !insn_deleted(other) && insn_pattern(other)->code == RETURN; }, &f1,
+        &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;
