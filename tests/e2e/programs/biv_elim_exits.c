@@ -3,8 +3,9 @@
 // past the object walked (INT_MAX, UINT_MAX, a count whose scaled address
 // wraps).  A counter used only for its closing test and an address must not
 // be replaced by a comparison of that address with the bound's address,
-// which wraps past 2^32 here.  The same loops with bounds inside the object
-// and with no early exit, where the replacement is sound.
+// which passes 2^31 here (and the comparison is signed).  The same loops
+// with bounds inside the object and with no early exit, where the
+// replacement is sound.
 // zol-options: -O1 | -O2 | -O3 | -O2 -funroll-loops | -O2 -funroll-all-loops -mips2 | -O2 -fno-strength-reduce
 #include <limits.h>
 #include <stdio.h>
