@@ -671,16 +671,6 @@ bool unsigned_comparison_p(rtx_code code) {
   return code == LTU || code == LEU || code == GTU || code == GEU;
 }
 
-// Whether some insn from earliest up to (not including) jump mentions x:
-// code put before earliest then sees x as it was there.
-bool mentioned_from_p(rtx x, rtx earliest, rtx jump) {
-  for (rtx p = earliest; p && p != jump; p = insn_next(p))
-    if ((p->code == INSN || p->code == JUMP_INSN || p->code == CALL_INSN) &&
-        reg_overlap_mentioned_p(x, insn_pattern(p)))
-      return true;
-  return false;
-}
-
 // What the conditional-move and store-flag rewrites share: a conditional
 // jump around x := b.
 struct cond_assignment {
@@ -713,11 +703,10 @@ bool cond_assignment_shape(const jump_rewrite &r, cond_assignment &c) {
     c.old = c.x;
   c.earliest = nullptr;
   c.cond = get_condition(r.insn, &c.earliest);
-  if (c.cond == nullptr || c.earliest == nullptr || get_mode(xexp(c.cond, 0)) == BLKmode)
-    return false;
-  // The new code reads x before the jump; nothing between the condition's
-  // earliest insn and the jump may look at x.
-  return !mentioned_from_p(c.x, c.earliest, r.insn);
+  // Only copies of the condition's operands go before its earliest insn;
+  // the code that reads x (and b) and sets x goes just before the jump, so
+  // insns in between may read or set x as they please.
+  return c.cond != nullptr && c.earliest != nullptr && get_mode(xexp(c.cond, 0)) != BLKmode;
 }
 
 // Ends the rewrite of a jump around c.temp that the new code replaces.

@@ -10,12 +10,16 @@ compared.
   csmith.py --zol ZOL --fresh 100 --big     larger programs
   csmith.py --zol ZOL --fresh 100 --full    csmith's default features:
                                             packed structures, 64-bit arithmetic
+  csmith.py --zol ZOL --fresh 100 --full --libc glibc
+                                            linked against the cross glibc: ZOL
+                                            through scripts/zol-cc, clang with
+                                            the same headers
 
 A seed whose oracle build or run fails (a program that does not finish in
 time, say) is set aside, not counted.  Each mismatch names the seed, the
 options and the byte order; the generated program is kept in the work folder
 under csmith/<seed>/ (csmith-full/, csmith-big/, csmith-full-big/ with
---full and --big) for reduction.
+--full and --big, a "-glibc" suffix with --libc glibc) for reduction.
 """
 import argparse
 import concurrent.futures
@@ -58,6 +62,8 @@ class Seed:
 
 BIG = False
 FULL = False
+# With --libc glibc, the e2e.ZolCC that builds ZOL's side.
+ZOL_CC = None
 
 
 def csmith_flags():
@@ -128,9 +134,27 @@ def layout_words(asm):
     return words
 
 
+def compile_layout_table(who, c, asm, endian, zol):
+    """C (the program with the layout table) to assembly, as the seed's own
+    builds read it."""
+    if who == "clang" and ZOL_CC:
+        e2e.glibc_clang_compile(c, asm[:-2] + ".o", endian, "-O0", CSMITH_DEFINES + ["-w"])
+    elif who == "clang":
+        e2e.run_step(["clang", "--target=" + e2e.ENDIANS[endian][0], "-O0"] + e2e.CLANG_FLAGS
+                     + CSMITH_DEFINES + ["-w", "-S", c, "-o", asm], "clang (layout table)")
+    elif ZOL_CC:
+        ZOL_CC.run(endian, ["-w", "-S"], CSMITH_DEFINES + ["-o", asm, c],
+                   "zol-cc -S (layout table)")
+    else:
+        e2e.run_step([zol, c, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3],
+                     "zol (layout table)", env=ZOL_ENV)
+
+
 def check_layout(src, ii, d, endian, zol):
     """Both compilers must lay out the program's structures and unions alike
-    (size and alignment of each): a table of them is compiled by both."""
+    (size and alignment of each): a table of them is compiled by both.  II
+    is the source ZOL reads (preprocessed, or with --libc glibc the source
+    itself)."""
     with open(src) as f:
         text = f.read()
     names = ["%s %s" % m.groups() for m in AGGREGATE.finditer(text)]
@@ -144,12 +168,7 @@ def check_layout(src, ii, d, endian, zol):
         asm = c[:-2] + ".s"
         with open(source) as f, open(c, "w") as out:
             out.write(f.read() + table)
-        if who == "clang":
-            e2e.run_step(["clang", "--target=" + e2e.ENDIANS[endian][0], "-O0"] + e2e.CLANG_FLAGS
-                         + CSMITH_DEFINES + ["-w", "-S", c, "-o", asm], "clang (layout table)")
-        else:
-            e2e.run_step([zol, c, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3],
-                         "zol (layout table)", env=ZOL_ENV)
+        compile_layout_table(who, c, asm, endian, zol)
         words[who] = layout_words(asm)
     if words["clang"] == words["zol"] and len(words["zol"]) == 2 * len(names):
         return None
@@ -163,8 +182,12 @@ def check_layout(src, ii, d, endian, zol):
 def build_run_oracle(src, d, endian, work):
     obj = os.path.join(d, "clang-%s.o" % endian)
     exe = obj[:-2]
-    e2e.compile_c(src, obj, endian, "-O0", CSMITH_DEFINES + ["-w"])
-    e2e.link([obj], exe, endian, work)
+    if ZOL_CC:
+        e2e.glibc_clang_compile(src, obj, endian, "-O0", CSMITH_DEFINES + ["-w"])
+        e2e.glibc_link([obj], exe, endian, ZOL_CC.libdir)
+    else:
+        e2e.compile_c(src, obj, endian, "-O0", CSMITH_DEFINES + ["-w"])
+        e2e.link([obj], exe, endian, work)
     out, status, _ = e2e.run_program(exe, endian, [])
     return out, status
 
@@ -193,26 +216,33 @@ def where(text):
 
 
 def build_run_zol(ii, d, endian, work, zol, options):
+    """II is the preprocessed program, or with --libc glibc the source that
+    zol-cc preprocesses, compiles, assembles and links."""
     tag = "zol%s-%s" % ("".join(options), endian)
     asm = os.path.join(d, tag + ".s")
     obj = os.path.join(d, tag + ".o")
     exe = obj[:-2]
     try:
-        e2e.run_step([zol, ii, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3] + options,
-                     "zol %s" % " ".join(options), env=ZOL_ENV)
+        if ZOL_CC:
+            ZOL_CC.run(endian, options + ["-w"], CSMITH_DEFINES + ["-o", exe, ii],
+                       "zol-cc %s" % " ".join(options))
+        else:
+            e2e.run_step([zol, ii, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3]
+                         + options, "zol %s" % " ".join(options), env=ZOL_ENV)
     except e2e.Failure as e:
         text = str(e)
         raise e2e.Failure(text.splitlines()[0] + where(text) + "\n" + text)
-    e2e.assemble(asm, obj, endian, e2e.isa_option(options))
-    e2e.link([obj], exe, endian, work)
+    if not ZOL_CC:
+        e2e.assemble(asm, obj, endian, e2e.isa_option(options))
+        e2e.link([obj], exe, endian, work)
     out, status, _ = e2e.run_program(exe, endian, [])
     return out, status
 
 
 def check_seed(seed, work, zol, option_sets, keep):
     """Returns (seed, list of mismatch texts, or None when the oracle failed)."""
-    d = os.path.join(work, "csmith" + ("-full" if FULL else "") + ("-big" if BIG else ""),
-                     str(seed))
+    d = os.path.join(work, "csmith" + ("-full" if FULL else "") + ("-big" if BIG else "")
+                     + ("-glibc" if ZOL_CC else ""), str(seed))
     os.makedirs(d, exist_ok=True)
     mismatches = []
     try:
@@ -224,8 +254,11 @@ def check_seed(seed, work, zol, option_sets, keep):
                 return seed, None
             if want[1] != 0:
                 return seed, None
-            ii = os.path.join(d, "csmith-%d-%s.i" % (seed, endian))
-            preprocess(src, ii, endian)
+            if ZOL_CC:
+                ii = src
+            else:
+                ii = os.path.join(d, "csmith-%d-%s.i" % (seed, endian))
+                preprocess(src, ii, endian)
             try:
                 msg = check_layout(src, ii, d, endian, zol)
             except e2e.Failure as e:
@@ -274,10 +307,17 @@ def main():
     p.add_argument("--big", action="store_true", help="larger programs")
     p.add_argument("--full", action="store_true",
                    help="csmith's default features: packed structures and 64-bit arithmetic")
+    p.add_argument("--libc", choices=["own", "glibc"], default="own",
+                   help="glibc: ZOL's side built by scripts/zol-cc (beside --zol) and the "
+                   "oracle by clang, both linked against the cross glibc")
     a = p.parse_args()
-    global BIG, FULL
+    global BIG, FULL, ZOL_CC
     BIG = a.big
     FULL = a.full
+    if a.libc == "glibc":
+        ZOL_CC = e2e.ZolCC(a.zol)
+        ZOL_CC.env.update(ASAN_OPTIONS=ZOL_ENV["ASAN_OPTIONS"])
+        e2e.need_glibc(*sorted(e2e.ENDIANS))
     e2e.need_tools("csmith", "clang", "mcpp", e2e.AS, e2e.LD, e2e.AR, "qemu-mips", "qemu-mipsel")
     if not os.path.isdir(CSMITH_INCLUDE):
         raise e2e.Failure("no csmith headers in %s (install libcsmith-dev)" % CSMITH_INCLUDE)
@@ -287,7 +327,8 @@ def main():
     option_sets = [s.split() for s in a.options.split("|")]
     seeds = (parse_seeds(a.seeds) if a.seeds is not None
              else [random.SystemRandom().randrange(1, 2**31) for _ in range(a.fresh)])
-    e2e.build_runtime(work)
+    if not ZOL_CC:
+        e2e.build_runtime(work)
     failed, set_aside, passed = [], [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
         for seed, mismatches in pool.map(

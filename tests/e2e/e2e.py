@@ -658,18 +658,24 @@ def glibc_link(objs, exe, endian, libdir):
                        lib + "/crtn.o"], "linking %s against glibc" % os.path.basename(exe))
 
 
-def glibc_clang_build_run(prog, endian, work, libdir):
-    d = out_dir(work, prog, endian, "glibc-clang")
-    asm = os.path.join(d, prog.name + ".s")
-    obj = os.path.join(d, prog.name + ".o")
-    exe = os.path.join(d, prog.name)
+def glibc_clang_compile(src, obj, endian, opt="-O0", extra=()):
+    """clang -S for MIPS against glibc's headers (ZOL's include/ first, as
+    zol-cc reads them), then the MIPS assembler."""
+    asm = obj[:-2] + ".s"
     sysroot = GLIBC[endian]
-    run_step(["clang", "--target=" + ENDIANS[endian][0], "-O0", "-march=mips2", "-G0",
+    run_step(["clang", "--target=" + ENDIANS[endian][0], opt, "-march=mips2", "-G0",
               "-fno-pic", "-mno-abicalls", "-fno-addrsig", "-nostdinc",
               "-isystem", os.path.join(TOP, "include"), "-isystem", sysroot + "/include",
-              '-D__ZOL_LIBC_LIMITS_H="%s/include/limits.h"' % sysroot, "-S", prog.path,
-              "-o", asm], "clang -O0 %s (glibc)" % prog.name)
+              '-D__ZOL_LIBC_LIMITS_H="%s/include/limits.h"' % sysroot] + list(extra)
+             + ["-S", src, "-o", asm], "clang %s %s (glibc)" % (opt, os.path.basename(src)))
     assemble(asm, obj, endian, "-mips2")
+
+
+def glibc_clang_build_run(prog, endian, work, libdir):
+    d = out_dir(work, prog, endian, "glibc-clang")
+    obj = os.path.join(d, prog.name + ".o")
+    exe = os.path.join(d, prog.name)
+    glibc_clang_compile(prog.path, obj, endian)
     glibc_link([obj], exe, endian, libdir)
     out, status, err = run_program(exe, endian, prog.args)
     if err:
@@ -677,24 +683,43 @@ def glibc_clang_build_run(prog, endian, work, libdir):
     return out, status
 
 
+class ZolCC:
+    """scripts/zol-cc as the build tree has it beside ZOL: the driver, the
+    folder of ZOL's headers and support library, and the environment that
+    points the driver at that zol."""
+
+    def __init__(self, zol):
+        zol = os.path.abspath(zol)
+        self.path = os.path.join(os.path.dirname(zol), "zol-cc")
+        self.libdir = os.path.join(os.path.dirname(self.path), "lib", "zol")
+        self.env = dict(os.environ, ZOL=zol, ZOL_LIBDIR=self.libdir)
+        if not os.access(self.path, os.X_OK):
+            raise Failure("no zol-cc beside %s" % zol)
+
+    def run(self, endian, options, args, label):
+        run_step([self.path, ENDIANS[endian][1]] + list(options) + list(args), label,
+                 env=self.env)
+
+
+def need_glibc(*endians):
+    for endian in endians:
+        if not os.path.exists(GLIBC[endian] + "/lib/libc.a"):
+            raise Failure("no glibc in %s (install libc6-dev-%s-cross; scripts/test.sh does)"
+                          % (GLIBC[endian], "mips" if endian == "eb" else "mipsel"))
+
+
 def cmd_zol_glibc(a):
     """A program built by ZOL (through zol-cc) and by clang, both against
     glibc, for each option set: same output and exit status."""
     prog = Program(a.program)
     need_tools("clang", "mcpp", AS, LD, ENDIANS[a.endian][2])
-    zol_cc = os.path.join(os.path.dirname(os.path.abspath(a.zol)), "zol-cc")
-    libdir = os.path.join(os.path.dirname(zol_cc), "lib", "zol")
-    if not os.access(zol_cc, os.X_OK):
-        raise Failure("no zol-cc beside %s" % a.zol)
-    if not os.path.exists(GLIBC[a.endian] + "/lib/libc.a"):
-        raise Failure("no glibc in %s (install libc6-dev-%s-cross; scripts/test.sh does)"
-                      % (GLIBC[a.endian], "mips" if a.endian == "eb" else "mipsel"))
+    cc = ZolCC(a.zol)
+    need_glibc(a.endian)
     option_sets = [shlex.split(x) for x in (a.options or "-O0").split("|")]
     if prog.no_oracle:
         want, reference = (prog.expected, prog.expect_exit), prog.name + ".expected"
     else:
-        want, reference = glibc_clang_build_run(prog, a.endian, a.work, libdir), "clang (glibc)"
-    env = dict(os.environ, ZOL=os.path.abspath(a.zol), ZOL_LIBDIR=libdir)
+        want, reference = glibc_clang_build_run(prog, a.endian, a.work, cc.libdir), "clang (glibc)"
     failures = []
     for options in option_sets:
         label = "zol-cc %s (glibc)" % shlex.join(options)
@@ -702,8 +727,7 @@ def cmd_zol_glibc(a):
                     "glibc-zol" + "".join(options).replace("/", "_"))
         exe = os.path.join(d, prog.name)
         try:
-            run_step([zol_cc, ENDIANS[a.endian][1]] + options + ["-o", exe, prog.path, "-lm"],
-                     label, env=env)
+            cc.run(a.endian, options, ["-o", exe, prog.path, "-lm"], label)
             out, status, err = run_program(exe, a.endian, prog.args)
             if err:
                 sys.stderr.write("[%s %s stderr]\n%s" % (label, a.endian, err))
