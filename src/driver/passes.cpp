@@ -17,6 +17,7 @@
 #include "c/c-lang.h"
 #include "driver/flags.h"
 #include "driver/passes.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
@@ -544,9 +545,7 @@ exit:
     d->initial = saved_block;
     d->arguments = saved_arguments;
   }
-  reload_completed = 0;
-  init_insn_lengths();
-  clear_const_double_mem();
+  reset_function_exit_state();
   resume_temporary_allocation();
   parse_time -= get_run_time() - start_time;
   current_pass_name = outer_pass;

@@ -26,70 +26,70 @@
 // ---- Option variables -------------------------------------------------------
 
 // Every integer option variable with its value before any option is decoded.
-#define ZOL_INT_OPTIONS(X) \
-  X(optimize, 0) \
-  X(obey_regdecls, 0) \
-  X(flag_float_store, 0) \
-  X(flag_volatile, 0) \
-  X(flag_volatile_global, 0) \
-  X(flag_defer_pop, 0) \
-  X(flag_omit_frame_pointer, 0) \
-  X(flag_cse_follow_jumps, 0) \
-  X(flag_cse_skip_blocks, 0) \
-  X(flag_expensive_optimizations, 0) \
-  X(flag_thread_jumps, 0) \
-  X(flag_strength_reduce, 0) \
-  X(flag_unroll_loops, 0) \
-  X(flag_unroll_all_loops, 0) \
-  X(flag_writable_strings, 0) \
-  X(flag_no_peephole, 0) \
-  X(flag_force_mem, 0) \
-  X(flag_force_addr, 0) \
-  X(flag_no_function_cse, 0) \
-  X(flag_inline_functions, 0) \
-  X(flag_keep_inline_functions, 0) \
-  X(flag_no_inline, 0) \
-  X(flag_syntax_only, 0) \
-  X(flag_shared_data, 0) \
-  X(flag_caller_saves, 0) \
-  X(flag_pcc_struct_return, 1) \
-  X(flag_delayed_branch, 0) \
-  X(flag_rerun_cse_after_loop, 0) \
-  X(flag_pretend_float, 0) \
-  X(flag_schedule_insns, 0) \
-  X(flag_schedule_insns_after_reload, 0) \
-  X(flag_pic, 0) \
-  X(flag_fast_math, 0) \
-  X(flag_no_common, 0) \
-  X(flag_inhibit_size_directive, 0) \
-  X(flag_verbose_asm, 0) \
-  X(flag_tesk_linker, 1) \
-  X(flag_pack_struct, 0) \
-  X(output_bytecode, 0) \
-  X(warn_unused, 0) \
-  X(warn_shadow, 0) \
-  X(warn_switch, 0) \
-  X(warn_aggregate_return, 0) \
-  X(warn_cast_align, 0) \
-  X(warn_uninitialized, 0) \
-  X(warn_inline, 0) \
-  X(extra_warnings, 0) \
-  X(pedantic, 0) \
-  X(warn_id_clash, 0) \
-  X(id_clash_len, 0) \
-  X(warn_larger_than, 0) \
-  X(larger_than_size, 0) \
-  X(quiet_flag, 0) \
-  X(profile_flag, 0) \
-  X(profile_block_flag, 0) \
-  X(write_symbols, 0) \
-  X(debug_info_level, 0) \
-  X(g_switch_set, 0) \
-  X(g_switch_value, 0) \
-  X(flag_gen_aux_info, 0) \
-  X(save_argc, 0) \
-  X(rtl_dump_and_exit, 0) \
-  X(stack_reg_dump, 0) \
+#define ZOL_INT_OPTIONS(X)                                                                         \
+  X(optimize, 0)                                                                                   \
+  X(obey_regdecls, 0)                                                                              \
+  X(flag_float_store, 0)                                                                           \
+  X(flag_volatile, 0)                                                                              \
+  X(flag_volatile_global, 0)                                                                       \
+  X(flag_defer_pop, 0)                                                                             \
+  X(flag_omit_frame_pointer, 0)                                                                    \
+  X(flag_cse_follow_jumps, 0)                                                                      \
+  X(flag_cse_skip_blocks, 0)                                                                       \
+  X(flag_expensive_optimizations, 0)                                                               \
+  X(flag_thread_jumps, 0)                                                                          \
+  X(flag_strength_reduce, 0)                                                                       \
+  X(flag_unroll_loops, 0)                                                                          \
+  X(flag_unroll_all_loops, 0)                                                                      \
+  X(flag_writable_strings, 0)                                                                      \
+  X(flag_no_peephole, 0)                                                                           \
+  X(flag_force_mem, 0)                                                                             \
+  X(flag_force_addr, 0)                                                                            \
+  X(flag_no_function_cse, 0)                                                                       \
+  X(flag_inline_functions, 0)                                                                      \
+  X(flag_keep_inline_functions, 0)                                                                 \
+  X(flag_no_inline, 0)                                                                             \
+  X(flag_syntax_only, 0)                                                                           \
+  X(flag_shared_data, 0)                                                                           \
+  X(flag_caller_saves, 0)                                                                          \
+  X(flag_pcc_struct_return, 1)                                                                     \
+  X(flag_delayed_branch, 0)                                                                        \
+  X(flag_rerun_cse_after_loop, 0)                                                                  \
+  X(flag_pretend_float, 0)                                                                         \
+  X(flag_schedule_insns, 0)                                                                        \
+  X(flag_schedule_insns_after_reload, 0)                                                           \
+  X(flag_pic, 0)                                                                                   \
+  X(flag_fast_math, 0)                                                                             \
+  X(flag_no_common, 0)                                                                             \
+  X(flag_inhibit_size_directive, 0)                                                                \
+  X(flag_verbose_asm, 0)                                                                           \
+  X(flag_tesk_linker, 1)                                                                           \
+  X(flag_pack_struct, 0)                                                                           \
+  X(output_bytecode, 0)                                                                            \
+  X(warn_unused, 0)                                                                                \
+  X(warn_shadow, 0)                                                                                \
+  X(warn_switch, 0)                                                                                \
+  X(warn_aggregate_return, 0)                                                                      \
+  X(warn_cast_align, 0)                                                                            \
+  X(warn_uninitialized, 0)                                                                         \
+  X(warn_inline, 0)                                                                                \
+  X(extra_warnings, 0)                                                                             \
+  X(pedantic, 0)                                                                                   \
+  X(warn_id_clash, 0)                                                                              \
+  X(id_clash_len, 0)                                                                               \
+  X(warn_larger_than, 0)                                                                           \
+  X(larger_than_size, 0)                                                                           \
+  X(quiet_flag, 0)                                                                                 \
+  X(profile_flag, 0)                                                                               \
+  X(profile_block_flag, 0)                                                                         \
+  X(write_symbols, 0)                                                                              \
+  X(debug_info_level, 0)                                                                           \
+  X(g_switch_set, 0)                                                                               \
+  X(g_switch_value, 0)                                                                             \
+  X(flag_gen_aux_info, 0)                                                                          \
+  X(save_argc, 0)                                                                                  \
+  X(rtl_dump_and_exit, 0)                                                                          \
+  X(stack_reg_dump, 0)                                                                             \
   X(flag_print_asm_name, 0)
 
 #define ZOL_DEFINE_OPTION(name, value) int name = value;
@@ -126,6 +126,14 @@ void reset_option_variables() {
 }
 
 state_reset_registration reset_options(state_scope::run, reset_option_variables, "options");
+
+// Unoptimised code gets no common-subexpression pass, so the expanders may
+// leave values in place from the start.
+void reset_cse_expectation() {
+  cse_not_expected = !optimize;
+}
+state_reset_registration reset_cse_expected(state_scope::function, reset_cse_expectation,
+                                            "cse expectation");
 
 } // namespace
 
@@ -401,11 +409,8 @@ const dump_letter_entry dump_letters[] = {
 #define DUMP(name, letter, suffix) {letter, &name##_dump},
 #include "driver/dumps.def"
 #undef DUMP
-    {'k', &stack_reg_dump},
-    {'m', &memory_report_requested},
-    {'p', &flag_print_asm_name},
-    {'x', &rtl_dump_and_exit},
-    {'y', &parser_trace_requested},
+    {'k', &stack_reg_dump},    {'m', &memory_report_requested}, {'p', &flag_print_asm_name},
+    {'x', &rtl_dump_and_exit}, {'y', &parser_trace_requested},
 };
 
 // The letters that "a" stands for.
@@ -801,7 +806,9 @@ bool asm_name_writable(const char *name) {
 namespace {
 // The names already refused in this translation unit (each is reported once).
 std::set<std::string> refused_asm_names;
-void reset_refused_asm_names() { refused_asm_names.clear(); }
+void reset_refused_asm_names() {
+  refused_asm_names.clear();
+}
 state_reset_registration reset_refused(state_scope::translation_unit, reset_refused_asm_names,
                                        "assembler names");
 } // namespace
@@ -906,4 +913,6 @@ int toplev_main(int argc, char **argv) {
   return exit_status();
 }
 
-int exit_status() { return errorcount || sorrycount ? 33 : 0; }
+int exit_status() {
+  return errorcount || sorrycount ? 33 : 0;
+}

@@ -29,6 +29,8 @@
 using optabs_detail::has_pattern;
 using optabs_detail::pattern_of;
 
+rtx return_address_value;
+
 namespace {
 
 // expand_expr's modifier that accepts an address-like sum.
@@ -38,8 +40,6 @@ constexpr int return_address_regnum = gp_reg_last;
 // The words of the incoming argument cursor a program may read.
 constexpr int args_info_words = 12;
 
-// A copy of the return address made at the start of the function, once.
-rtx return_address_value;
 void reset_builtin_state() {
   return_address_value = nullptr;
 }

@@ -115,6 +115,7 @@ void save_expr_status(function_context *p) {
   p->apply_args_value = apply_args_value;
   p->untyped_return_used = untyped_return_used;
   p->forced_labels = forced_labels;
+  p->return_address_value = return_address_value;
 
   pending_stack_adjust = 0;
   inhibit_defer_pop = 0;
@@ -123,6 +124,7 @@ void save_expr_status(function_context *p) {
   apply_args_value = nullptr;
   untyped_return_used = 0;
   forced_labels = nullptr;
+  return_address_value = nullptr;
 }
 
 void restore_expr_status(function_context *p) {
@@ -133,6 +135,7 @@ void restore_expr_status(function_context *p) {
   apply_args_value = p->apply_args_value;
   untyped_return_used = p->untyped_return_used;
   forced_labels = p->forced_labels;
+  return_address_value = p->return_address_value;
 }
 
 void init_queue() {

@@ -32,6 +32,9 @@ void reset_const_double_chain() {
 // function; a nested function must not lose its enclosing function's chain.
 state_reset_registration reset_scalar(state_scope::translation_unit, reset_const_double_chain,
                                       "varasm const_double chain");
+// The pool those memory references point into ends with the function.
+state_reset_registration forget_const_double_mem(state_scope::function_exit, clear_const_double_mem,
+                                                 "varasm const_double memory");
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // loaded again before their next use or at the end of the block.
 #include <cstdlib>
 
+#include "driver/state-reset.h"
 #include "expand/function.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
@@ -14,6 +15,12 @@
 int caller_save_needed;
 
 namespace {
+
+void reset_caller_save_needed() {
+  caller_save_needed = 0;
+}
+state_reset_registration reset_caller_save(state_scope::function, reset_caller_save_needed,
+                                           "caller saves");
 
 machine_mode regno_save_mode[hard_register_count];
 rtx regno_save_mem[hard_register_count];

@@ -5,11 +5,24 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
 #include "rtl/emit-rtl.h"
 #include "target/target-facts.h"
 #include "target/mips-predicates.h"
 
 int rtx_equal_function_value_matters;
+
+namespace {
+
+// Until the inlining decision, a register that returns the function's value
+// differs from the same register used otherwise.
+void reset_function_value_matters() {
+  rtx_equal_function_value_matters = 1;
+}
+state_reset_registration reset_rtx_equal(state_scope::function, reset_function_value_matters,
+                                         "rtx equality");
+
+} // namespace
 
 // ---- Target sizes --------------------------------------------------------------
 
@@ -338,16 +351,17 @@ int no_labels_between_p(rtx beg, rtx end) {
   return 1;
 }
 
-static bool class_i_p(rtx insn) { return rtx_class[insn->code] == 'i'; }
+static bool class_i_p(rtx insn) {
+  return rtx_class[insn->code] == 'i';
+}
 
 int reg_used_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   if (from_insn == to_insn)
     return 0;
   for (rtx insn = insn_next(from_insn); insn != to_insn; insn = insn_next(insn))
-    if (class_i_p(insn) &&
-        (reg_overlap_mentioned_p(reg, insn_pattern(insn)) ||
-         (insn->code == CALL_INSN && (find_reg_fusage(insn, USE, reg) ||
-                                      find_reg_fusage(insn, CLOBBER, reg)))))
+    if (class_i_p(insn) && (reg_overlap_mentioned_p(reg, insn_pattern(insn)) ||
+                            (insn->code == CALL_INSN && (find_reg_fusage(insn, USE, reg) ||
+                                                         find_reg_fusage(insn, CLOBBER, reg)))))
       return 1;
   return 0;
 }
@@ -360,11 +374,11 @@ int reg_referenced_p(rtx x, rtx body) {
     {
       rtx dest = set_dest(body);
       rtx_code dc = dest->code;
-      bool plain = dc == CC0 || dc == PC || dc == REG ||
-                   (dc == SUBREG && subreg_reg(dest)->code == REG &&
-                    (get_mode_size(dest->mode) + units_per_word() - 1) / units_per_word() ==
-                        (get_mode_size(subreg_reg(dest)->mode) + units_per_word() - 1) /
-                            units_per_word());
+      bool plain =
+          dc == CC0 || dc == PC || dc == REG ||
+          (dc == SUBREG && subreg_reg(dest)->code == REG &&
+           (get_mode_size(dest->mode) + units_per_word() - 1) / units_per_word() ==
+               (get_mode_size(subreg_reg(dest)->mode) + units_per_word() - 1) / units_per_word());
       if (!plain && reg_overlap_mentioned_p(x, dest))
         return 1;
     }
@@ -395,9 +409,8 @@ int reg_referenced_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   if (from_insn == to_insn)
     return 0;
   for (rtx insn = insn_next(from_insn); insn != to_insn; insn = insn_next(insn))
-    if (class_i_p(insn) &&
-        (reg_referenced_p(reg, insn_pattern(insn)) ||
-         (insn->code == CALL_INSN && find_reg_fusage(insn, USE, reg))))
+    if (class_i_p(insn) && (reg_referenced_p(reg, insn_pattern(insn)) ||
+                            (insn->code == CALL_INSN && find_reg_fusage(insn, USE, reg))))
       return 1;
   return 0;
 }
@@ -424,9 +437,8 @@ static void reg_set_p_1(rtx x, rtx /*pat*/) {
 
 int reg_set_p(rtx reg, rtx insn) {
   if (class_i_p(insn)) {
-    if (insn->code == CALL_INSN &&
-        ((reg->code == REG && reg_number(reg) < hard_register_count) || reg->code == MEM ||
-         find_reg_fusage(insn, CLOBBER, reg)))
+    if (insn->code == CALL_INSN && ((reg->code == REG && reg_number(reg) < hard_register_count) ||
+                                    reg->code == MEM || find_reg_fusage(insn, CLOBBER, reg)))
       return 1;
     insn = insn_pattern(insn);
   }
@@ -471,9 +483,13 @@ static int modified_walk(rtx x, rtx start, rtx end, rtx insn) {
   return 0;
 }
 
-int modified_between_p(rtx x, rtx start, rtx end) { return modified_walk(x, start, end, nullptr); }
+int modified_between_p(rtx x, rtx start, rtx end) {
+  return modified_walk(x, start, end, nullptr);
+}
 
-int modified_in_p(rtx x, rtx insn) { return modified_walk(x, nullptr, nullptr, insn); }
+int modified_in_p(rtx x, rtx insn) {
+  return modified_walk(x, nullptr, nullptr, insn);
+}
 
 // ---- Sets ------------------------------------------------------------------------------
 
@@ -538,8 +554,7 @@ repeat:
   case SUBREG:
     if (subreg_reg(x)->code == REG && reg_number(subreg_reg(x)) < hard_register_count) {
       int inner = reg_number(subreg_reg(x)) + subreg_word(x);
-      int inner_end =
-          inner + hard_reg_count_for_mode(inner, x->mode);
+      int inner_end = inner + hard_reg_count_for_mode(inner, x->mode);
       return endregno > inner && regno < inner_end;
     }
     break;
@@ -610,8 +625,7 @@ int reg_overlap_mentioned_p(rtx x, rtx in) {
 static rtx strip_store_dest(rtx dest) {
   while ((dest->code == SUBREG &&
           (subreg_reg(dest)->code != REG || reg_number(subreg_reg(dest)) >= hard_register_count)) ||
-         dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT ||
-         dest->code == STRICT_LOW_PART)
+         dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT || dest->code == STRICT_LOW_PART)
     dest = xexp(dest, 0);
   return dest;
 }
@@ -652,8 +666,8 @@ static bool dest_covers_regno_p(rtx dest, int test_regno) {
   if (dest->code == SUBREG) {
     rtx inner = subreg_reg(dest);
     int upw = units_per_word();
-    if (inner->code == REG && (get_mode_size(dest->mode) + upw - 1) / upw ==
-                                  (get_mode_size(inner->mode) + upw - 1) / upw)
+    if (inner->code == REG &&
+        (get_mode_size(dest->mode) + upw - 1) / upw == (get_mode_size(inner->mode) + upw - 1) / upw)
       dest = inner;
   }
   return dest->code == REG && covers_regno_p(dest, test_regno);
@@ -870,7 +884,8 @@ rtx replace_regs(rtx x, rtx *reg_map, int nregs, int replace_dest) {
   return x;
 }
 
-// ---- Reg notes and call usage --------------------------------------------------------------------
+// ---- Reg notes and call usage
+// --------------------------------------------------------------------
 
 rtx find_reg_note(rtx insn, int kind, rtx datum) {
   for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1))
