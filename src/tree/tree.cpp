@@ -319,6 +319,7 @@ void clear_identifier_table() {
   id_buckets.assign(initial_identifier_buckets, nullptr);
   id_count = 0;
   clash_prefixes.clear();
+  do_identifier_warnings = 0;
 }
 
 uint32_t identifier_hash(const char *text, int length) {

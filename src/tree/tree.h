@@ -404,7 +404,8 @@ size_t tree_node_size(tree_code code);
 tree get_identifier(const char *text);
 void set_identifier_size(int size);
 void start_identifier_warnings();
-// Empties the identifier table (init_obstacks).
+// Empties the identifier table (init_obstacks); the clash warnings wait for
+// start_identifier_warnings again.
 void clear_identifier_table();
 // The hash of an identifier's whole text; the table's buckets are its low
 // bits, and the table doubles as it fills, so a lookup stays short.
