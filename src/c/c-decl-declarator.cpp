@@ -122,7 +122,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
         decl = nullptr;
         break;
       default:
-        abort();
+        internal_error("grokdeclarator: unhandled tree code");
       }
     }
     if (name == nullptr)
@@ -470,7 +470,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
       }
       declarator = tree_operand(declarator, 0);
     } else {
-      abort();
+      internal_error("grokdeclarator: unhandled declarator code");
     }
   }
 

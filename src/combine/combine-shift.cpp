@@ -187,7 +187,7 @@ rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx var
       }
     }
     if (count < 0)
-      std::abort();
+      internal_error("simplify_shift_const: unexpected count < 0");
     if (code == ASHIFTRT) {
       int copies = num_sign_bit_copies(varop, shift_mode);
       if (copies == swidth) {

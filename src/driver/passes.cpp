@@ -522,7 +522,7 @@ void rest_of_compilation(tree decl) {
     int64_t t = get_run_time();
     rtx x = d->rtl;
     if (x == nullptr || x->code != MEM || xexp(x, 0)->code != SYMBOL_REF)
-      std::abort();
+      internal_error("rest_of_compilation: function rtl is not a symbol in memory");
     const char *fnname = xstr(xexp(x, 0), 0);
     assemble_start_function(decl, fnname);
     final_start_function(get_insns(), asm_out_file, optimize);

@@ -306,7 +306,7 @@ function_context *find_function_data(tree decl) {
   for (function_context *p = outer_function_chain; p; p = p->outer)
     if (p->decl == decl)
       return p;
-  std::abort();
+  internal_error("find_function_data: function is not suspended");
 }
 
 int get_frame_size() {

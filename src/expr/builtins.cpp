@@ -440,7 +440,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     rtx op0 = expand_expr(arg, subtarget, VOIDmode, 0);
     rtx value = expand_unop(as_type(tree_type_of(arg))->mode, ffs_optab, op0, target, 1);
     if (!value)
-      abort();
+      internal_error("expand_builtin: value is null");
     return value;
   }
 
@@ -448,7 +448,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
   case built_in_fabs:
   case built_in_labs:
     // The front end turns these into abs_expr.
-    abort();
+    internal_error("expand_builtin: abs built-in reached the call expander");
 
   case built_in_memcmp:
   case built_in_strcmp:

@@ -7,6 +7,7 @@
 #include "driver/state-reset.h"
 #include "expand/function.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/mips-regs.h"
@@ -140,7 +141,7 @@ void restore_expr_status(function_context *p) {
 
 void init_queue() {
   if (pending_chain)
-    abort();
+    internal_error("init_queue: unexpected pending_chain");
 }
 
 // ---- The queue -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // Requires: a complete insn chain; with after_regscan, the register scan's
 // tables for it.  Leaves: label use counts, jump labels and REG_LABEL notes
 // recomputed; jump_chain null again.
+#include "internal-error.h"
 #include "opt/jump.h"
 
 #include <algorithm>
@@ -1332,11 +1333,11 @@ using position_lists = std::unordered_map<uint64_t, std::vector<int>>;
 
 struct cross_jump_index {
   uint64_t generation = 0;
-  std::vector<rtx> members; // the chain, in order
-  position_lists first;        // by the key of the insn before the jump
-  position_lists first_two;    // by the keys of the two insns before it
-  position_lists first_note;   // by the constant-note key of the insn before it
-  position_lists second_note;  // by the first's key and the second's note key
+  std::vector<rtx> members;   // the chain, in order
+  position_lists first;       // by the key of the insn before the jump
+  position_lists first_two;   // by the keys of the two insns before it
+  position_lists first_note;  // by the constant-note key of the insn before it
+  position_lists second_note; // by the first's key and the second's note key
 };
 
 std::unordered_map<int, cross_jump_index> cross_jump_indexes;
@@ -1483,8 +1484,8 @@ void jump_cross_jump(jump_rewrite &r) {
     if (f1 == nullptr && insn_uid(label) < start_max_uid && insn_uid(label) < max_jump_chain)
       cross_jump_in_chain(
           jump, insn_uid(label),
-          [label](rtx other) { return jump_label_of(other) == label && !insn_deleted(other); },
-          &f1, &f2);
+          [label](rtx other) { return jump_label_of(other) == label && !insn_deleted(other); }, &f1,
+          &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;
@@ -1496,8 +1497,8 @@ void jump_cross_jump(jump_rewrite &r) {
   if (insn_pattern(jump)->code == RETURN) {
     cross_jump_in_chain(
         jump, 0,
-        [](rtx other) { return !insn_deleted(other) && insn_pattern(other)->code == RETURN; },
-        &f1, &f2);
+        [](rtx other) { return !insn_deleted(other) && insn_pattern(other)->code == RETURN; }, &f1,
+        &f2);
     if (f1) {
       do_cross_jump(jump, f1, f2);
       r.changed = 1;
@@ -1666,7 +1667,7 @@ bool rtx_equal_for_thread_p(rtx x, rtx y, rtx yinsn) {
     case '0':
       break;
     default:
-      abort();
+      internal_error("rtx_equal_for_thread_p: unhandled format letter");
     }
   }
   return true;

@@ -93,7 +93,7 @@ rtx initial_reg_note_copy(rtx notes, integration_map *map) {
     return nullptr;
   rtx_code code = get_code(notes);
   if (code != EXPR_LIST && code != INSN_LIST)
-    std::abort();
+    internal_error("initial_reg_note_copy: note is not an expr_list or insn_list");
   rtx copy = rtx_alloc(code);
   put_mode(copy, get_mode(notes));
   if (code == EXPR_LIST)
@@ -624,7 +624,7 @@ void emit_unrolled_add(rtx dest, rtx src, rtx inc) {
 host_wide_int update_amount(rtx insn) {
   auto found = update_amounts.find(insn_uid(insn));
   if (found == update_amounts.end())
-    std::abort();
+    internal_error("update_amount: unexpected found == update_amounts.end()");
   return found->second;
 }
 
@@ -763,7 +763,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
       if (insn_jump_target_label(insn) == start_label && insn == copy_end && !last_iteration) {
         if (invert_exp(insn_pattern(copy), copy)) {
           if (!redirect_exp(&insn_pattern(copy), final_label, exit_label, copy))
-            std::abort();
+            internal_error("copy_loop_body: jump not redirected");
         } else {
           rtx around = gen_label_rtx();
           emit_jump_insn(gen_jump(exit_label));
@@ -773,7 +773,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
           emit_label(around);
           code_label_use_count(around) = 0;
           if (!redirect_exp(&insn_pattern(copy), final_label, around, copy))
-            std::abort();
+            internal_error("copy_loop_body: jump not redirected");
         }
       }
       try_constants(copy, map);
@@ -831,7 +831,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
       break;
     }
     default:
-      std::abort();
+      internal_error("copy_loop_body: unhandled rtx code");
     }
     map->insn_table[static_cast<size_t>(insn_uid(insn))] = copy;
   } while (insn != copy_end);
@@ -1093,7 +1093,7 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   if (kind == unroll_completely || kind == unroll_modulo) {
     for (rtx p = loop_start; get_code(p) != CODE_LABEL; p = insn_next(p))
       if (get_code(p) == JUMP_INSN)
-        std::abort();
+        internal_error("unroll_loop: p is a JUMP_INSN");
   }
 
   rtx_code last_code = get_code(last_loop_insn);
@@ -1266,7 +1266,7 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
     global_const_equiv_map_size = map.const_equiv_map_size;
 
     if (last_code != JUMP_INSN)
-      std::abort();
+      internal_error("unroll_loop: last_code is not JUMP_INSN");
     for (int i = 1; i < unroll_number; i++) {
       emit_label_after(labels[static_cast<size_t>(unroll_number - i)], insn_previous(loop_start));
       clear_copy_tables(&map);
@@ -1322,7 +1322,7 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       rtx old_label = insn_jump_target_label(entry);
       rtx new_label = map.label_table[label_index(old_label)];
       if (!redirect_exp(&insn_pattern(entry), old_label, new_label, entry))
-        std::abort();
+        internal_error("unroll_loop: jump not redirected");
       insn_jump_target_label(entry) = new_label;
       code_label_use_count(new_label)++;
       code_label_use_count(old_label)--;
@@ -1340,7 +1340,7 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
       p = delete_insn(p);
   }
   if (insn_deleted(safety_label))
-    std::abort();
+    internal_error("unroll_loop: unexpected insn_deleted(safety_label)");
   delete_insn(safety_label);
 
   if (exit_label)

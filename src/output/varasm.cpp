@@ -332,7 +332,7 @@ void assemble_asm(tree string) {
 
 rtx assemble_trampoline_template() {
   if (output_bytecode)
-    std::abort();
+    internal_error("assemble_trampoline_template: unexpected output_bytecode");
   bool long64 = (target_flags & mask_long64) != 0;
   FILE *f = asm_out_file;
   readonly_data_section();

@@ -5,6 +5,7 @@
 
 #include "driver/state-reset.h"
 #include "expand/function.h"
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
@@ -86,7 +87,7 @@ void clear_reg_live(rtx reg) {
 int insert_save_restore(rtx insn, int save_p, int regno, machine_mode insn_mode, int) {
   rtx mem = regno_save_mem[regno];
   if (mem == nullptr)
-    std::abort();
+    internal_error("insert_save_restore: mem is null");
   rtx pattern;
   int code;
   if (save_p) {

@@ -100,7 +100,7 @@ decomposition decompose(rtx x) {
     if (all_const && base->code == PLUS)
       base = gen_rtx(CONST, base->mode, base);
     if (offset->code != CONST_INT)
-      abort();
+      internal_error("decompose: offset is not a CONST_INT");
     val.start = intval(offset);
     val.end = val.start + size;
     val.base = base;
@@ -133,7 +133,7 @@ decomposition decompose(rtx x) {
       val.always_safe = 1;
       return val;
     }
-    abort();
+    internal_error("decompose: unhandled SCRATCH");
   }
 }
 
@@ -144,7 +144,7 @@ int immune_p(rtx x, rtx y, const decomposition &ydata) {
   if (ydata.always_safe)
     return 1;
   if (y->code != MEM)
-    abort();
+    internal_error("immune_p: y is not a MEM");
   if (x->code != MEM)
     return 1;
   decomposition xdata = decompose(x);
@@ -258,7 +258,7 @@ slow : {
     case '0':
       break;
     default:
-      abort();
+      internal_error("operands_match_p: unhandled format letter");
     }
   }
   return 1 + success_2;
@@ -325,7 +325,7 @@ rtx find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels, int 
         if (rtx tem = operand_subword(c, subreg_word(x), 0, inner->mode))
           return tem;
       if (c->mode == VOIDmode)
-        abort();
+        internal_error("find_reloads_toplev: c->mode is VOIDmode");
     }
     if (regno >= first_pseudo_register && get_mode_size(x->mode) <= get_mode_size(inner->mode) &&
         (equiv_address(regno) ||
@@ -392,7 +392,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
     this_insn_is_asm = 1;
     insn_code_number = -1;
     if (asm_ops > recog_operand_limit)
-      abort();
+      internal_error("find_reloads: unexpected asm_ops > recog_operand_limit");
     noperands = asm_ops;
     decode_asm_operands(body, recog_operand, recog_operand_loc, constraints, operand_mode);
     n_alternatives = 0;
@@ -443,7 +443,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           if (this_insn_is_asm)
             warning_for_asm(insn, "`%%' constraint used with last operand");
           else
-            abort();
+            internal_error("find_reloads: `%' constraint on the last operand");
         } else {
           commutative = i;
         }
@@ -457,7 +457,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           if (this_insn_is_asm)
             warning_for_asm(insn, "operand %d has constraint %d", i, c);
           else
-            abort();
+            internal_error("find_reloads: operand constrained to match itself");
         }
         if (commutative >= 0) {
           if (c == commutative || c == commutative + 1) {
@@ -867,7 +867,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           if (this_insn_is_asm)
             warning_for_asm(insn, "`&' constraint used with input operand");
           else
-            abort();
+            internal_error("find_reloads: `&' constraint on an input operand");
           continue;
         }
         if (this_alternative[i] == NO_REGS) {
@@ -875,7 +875,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
           if (this_insn_is_asm)
             error_for_asm(insn, "`&' constraint used with no register class");
           else
-            abort();
+            internal_error("find_reloads: `&' constraint with no register class");
         }
         int j;
         for (j = 0; j < noperands; j++)
@@ -955,7 +955,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
 
   if (!found_winner && best == no_best) {
     if (insn_code_number >= 0)
-      abort();
+      internal_error("find_reloads: unexpected insn_code_number >= 0");
     give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
     return;
   }
@@ -1039,7 +1039,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
                         operand_mode[m], operand_mode[i], 0, 0, i, RELOAD_OTHER);
         operand_reloadnum[i] = output_reloadnum;
       } else if (insn_code_number >= 0) {
-        abort();
+        internal_error("find_reloads: unexpected insn_code_number >= 0");
       } else {
         give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
         return;

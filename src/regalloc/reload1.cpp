@@ -749,7 +749,7 @@ int reload(rtx first, int global, FILE *dumpfile) {
         } else if (size == 1) {
           count_with_superclasses(kind.reg_counts[avoid_groups], cls, 1);
         } else {
-          std::abort();
+          internal_error("reload: unhandled size");
         }
       }
       for (int c = 0; c < n_reg_classes; c++) {

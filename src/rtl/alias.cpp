@@ -1,5 +1,6 @@
 // Memory alias analysis.
 
+#include "internal-error.h"
 #include "rtl/alias.h"
 
 #include <cstdlib>
@@ -145,7 +146,7 @@ int rtx_equal_for_memref_p(rtx x, rtx y) {
       // Back pointers and pass-specific words do not matter.
       break;
     default:
-      abort();
+      internal_error("rtx_equal_for_memref_p: unhandled format letter");
     }
   }
   return 1;

@@ -89,12 +89,12 @@ static const char *intern_symbol_name(const char *name) {
 rtx gen_rtx_v(rtx_code code, machine_mode mode, int nargs, const rtx_arg *args) {
   if (code == CONST_INT) {
     if (nargs < 1 || !args[0].is_int)
-      abort();
+      internal_error("gen_rtx_v: unexpected nargs < 1 or args[0].is_int is null");
     return gen_const_int(args[0].value.rt_wint);
   }
   if (code == REG) {
     if (nargs < 1 || !args[0].is_int)
-      abort();
+      internal_error("gen_rtx_v: unexpected nargs < 1 or args[0].is_int is null");
     int regno = args[0].value.rt_int;
     if (mode == pointer_mode() && !reload_in_progress) {
       if (regno == frame_pointer_regnum && frame_pointer_rtx)
@@ -121,18 +121,18 @@ rtx gen_rtx_v(rtx_code code, machine_mode mode, int nargs, const rtx_arg *args) 
       continue;
     }
     if (c != 'e' && c != 'E' && c != 'i' && c != 's' && c != 'u' && c != 'w')
-      abort();
+      internal_error("gen_rtx_v: unhandled format letter");
     if (next >= nargs)
-      abort();
+      internal_error("gen_rtx_v: unexpected next >= nargs");
     const rtx_arg &a = args[next++];
     if (c == 'i' || c == 'w') {
       if (!a.is_int)
-        abort();
+        internal_error("gen_rtx_v: a.is_int is null");
       xint(x, i) = a.value.rt_int;
     } else if (a.is_int) {
       // A literal 0 stands for a null operand.
       if (a.value.rt_int != 0)
-        abort();
+        internal_error("gen_rtx_v: a.value.rt_int is not 0");
       xexp(x, i) = nullptr;
     } else {
       x->fld[i] = a.value;
@@ -177,7 +177,7 @@ static void grow_register_tables(int new_length) {
 
 rtx gen_reg_rtx(machine_mode mode) {
   if (reload_in_progress || reload_completed)
-    abort();
+    internal_error("gen_reg_rtx: new pseudo during or after reload");
 
   machine_mode_class mc = mode_class[mode];
   if (mc == complex_int_class || mc == complex_float_class) {
@@ -196,9 +196,13 @@ rtx gen_reg_rtx(machine_mode mode) {
   return val;
 }
 
-void mark_reg_pointer(rtx reg) { regno_pointer_flag[reg_number(reg)] = 1; }
+void mark_reg_pointer(rtx reg) {
+  regno_pointer_flag[reg_number(reg)] = 1;
+}
 
-int max_reg_num() { return reg_rtx_no; }
+int max_reg_num() {
+  return reg_rtx_no;
+}
 
 // ---- Labels ------------------------------------------------------------------------
 
@@ -231,7 +235,9 @@ int max_label_num() {
   return label_num;
 }
 
-int get_first_label_num() { return first_label_num; }
+int get_first_label_num() {
+  return first_label_num;
+}
 
 void set_new_first_and_last_label_num(int first, int last) {
   base_label_num = label_num;

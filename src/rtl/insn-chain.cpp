@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "internal-error.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "insn-emit.h"
@@ -35,7 +36,9 @@ static constexpr int initial_register_table_length = 172;
 static bool sequence_holder_p(rtx insn) {
   return insn->code == INSN && insn_pattern(insn)->code == SEQUENCE;
 }
-static rtx sequence_first(rtx holder) { return xvecexp(insn_pattern(holder), 0, 0); }
+static rtx sequence_first(rtx holder) {
+  return xvecexp(insn_pattern(holder), 0, 0);
+}
 static rtx sequence_last(rtx holder) {
   rtx seq = insn_pattern(holder);
   return xvecexp(seq, 0, xveclen(seq, 0) - 1);
@@ -46,12 +49,16 @@ static bool real_insn_p(rtx insn) {
 
 // ---- Chain access ------------------------------------------------------------------
 
-rtx get_insns() { return first_insn; }
-rtx get_last_insn() { return last_insn; }
+rtx get_insns() {
+  return first_insn;
+}
+rtx get_last_insn() {
+  return last_insn;
+}
 
 void set_last_insn(rtx insn) {
   if (insn_next(insn) != nullptr)
-    abort();
+    internal_error("set_last_insn: insn_next(insn) is not null");
   last_insn = insn;
 }
 
@@ -64,7 +71,9 @@ rtx get_last_insn_anywhere() {
   return nullptr;
 }
 
-int get_max_uid() { return cur_insn_uid; }
+int get_max_uid() {
+  return cur_insn_uid;
+}
 
 void set_new_first_and_last_insn(rtx first, rtx last) {
   first_insn = first;
@@ -188,9 +197,15 @@ static rtx make_raw(rtx_code code, rtx pattern) {
   return insn;
 }
 
-rtx make_insn_raw(rtx pattern) { return make_raw(INSN, pattern); }
-rtx make_jump_insn_raw(rtx pattern) { return make_raw(JUMP_INSN, pattern); }
-rtx make_call_insn_raw(rtx pattern) { return make_raw(CALL_INSN, pattern); }
+rtx make_insn_raw(rtx pattern) {
+  return make_raw(INSN, pattern);
+}
+rtx make_jump_insn_raw(rtx pattern) {
+  return make_raw(JUMP_INSN, pattern);
+}
+rtx make_call_insn_raw(rtx pattern) {
+  return make_raw(CALL_INSN, pattern);
+}
 
 static rtx make_note_raw(const char *file, int line) {
   rtx note = rtx_alloc(NOTE);
@@ -225,7 +240,7 @@ void add_insn(rtx insn) {
 void add_insn_after(rtx insn, rtx after) {
   rtx next = insn_next(after);
   if (optimize && insn_deleted(after))
-    abort();
+    internal_error("add_insn_after: insertion after a deleted insn");
 
   insn_next(insn) = next;
   insn_previous(insn) = after;
@@ -244,7 +259,7 @@ void add_insn_after(rtx insn, rtx after) {
         break;
       }
     if (s == nullptr)
-      abort();
+      internal_error("add_insn_after: s is null");
   }
 
   insn_next(after) = insn;
@@ -255,7 +270,7 @@ void add_insn_after(rtx insn, rtx after) {
 void add_insn_before(rtx insn, rtx before) {
   rtx prev = insn_previous(before);
   if (optimize && insn_deleted(before))
-    abort();
+    internal_error("add_insn_before: insertion before a deleted insn");
 
   insn_previous(insn) = prev;
   insn_next(insn) = before;
@@ -274,7 +289,7 @@ void add_insn_before(rtx insn, rtx before) {
         break;
       }
     if (s == nullptr)
-      abort();
+      internal_error("add_insn_before: s is null");
   }
 
   insn_previous(before) = insn;
@@ -342,7 +357,9 @@ static void park_sequence(rtx seq) {
     sequence_result[n] = seq;
 }
 
-static int sequence_length(rtx seq) { return xvec(seq, 0) ? xveclen(seq, 0) : 0; }
+static int sequence_length(rtx seq) {
+  return xvec(seq, 0) ? xveclen(seq, 0) : 0;
+}
 
 rtx emit_insn(rtx pattern) {
   rtx last = last_insn;
@@ -491,7 +508,9 @@ rtx emit_line_note_force(const char *file, int line) {
   return emit_line_note(file, line);
 }
 
-void force_next_line_note() { last_linenum = -1; }
+void force_next_line_note() {
+  last_linenum = -1;
+}
 
 rtx emit_note_before(int kind, rtx before) {
   rtx note = make_note_raw(nullptr, kind);
@@ -539,7 +558,7 @@ rtx emit_insns_before(rtx chain, rtx before) {
 
 rtx emit_insns_after(rtx first, rtx after) {
   if (after == nullptr)
-    abort();
+    internal_error("emit_insns_after: after is null");
   if (first == nullptr)
     return nullptr;
   rtx last = first;
@@ -610,7 +629,7 @@ rtx emit(rtx x) {
   case CALL_INSN:
     return emit_call_insn(x);
   default:
-    abort();
+    internal_error("emit: unhandled classify_insn(x)");
   }
 }
 
@@ -721,7 +740,9 @@ void end_sequence() {
   sequence_element_free_list = tem;
 }
 
-int in_sequence_p() { return sequence_stack != nullptr; }
+int in_sequence_p() {
+  return sequence_stack != nullptr;
+}
 
 rtx gen_sequence() {
   int len = 0;

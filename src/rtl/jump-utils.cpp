@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "internal-error.h"
 #include "opt/jump.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
@@ -70,7 +71,7 @@ rtx_code reverse_condition(rtx_code code) {
   case LEU:
     return GTU;
   default:
-    abort();
+    internal_error("reverse_condition: unhandled rtx code");
   }
 }
 
@@ -96,7 +97,7 @@ rtx_code swap_condition(rtx_code code) {
   case LEU:
     return GEU;
   default:
-    abort();
+    internal_error("swap_condition: unhandled rtx code");
   }
 }
 
@@ -118,7 +119,7 @@ rtx_code unsigned_condition(rtx_code code) {
   case LE:
     return LEU;
   default:
-    abort();
+    internal_error("unsigned_condition: unhandled rtx code");
   }
 }
 
@@ -140,7 +141,7 @@ rtx_code signed_condition(rtx_code code) {
   case LEU:
     return LE;
   default:
-    abort();
+    internal_error("signed_condition: unhandled code");
   }
 }
 
@@ -180,8 +181,7 @@ int can_reverse_comparison_p(rtx comparison, rtx insn) {
       arg0 = xexp(arg0, 0);
   }
   machine_mode_class mc = mode_class[arg0->mode];
-  return arg0->code == CONST_INT ||
-         (arg0->mode != VOIDmode && mc != cc_class && mc != float_class);
+  return arg0->code == CONST_INT || (arg0->mode != VOIDmode && mc != cc_class && mc != float_class);
 }
 
 // ---- Jump shapes --------------------------------------------------------------------
@@ -193,7 +193,9 @@ int simplejump_p(rtx insn) {
   return pat->code == SET && set_dest(pat)->code == PC && set_src(pat)->code == LABEL_REF;
 }
 
-static bool label_or_return_p(rtx x) { return x->code == LABEL_REF || x->code == RETURN; }
+static bool label_or_return_p(rtx x) {
+  return x->code == LABEL_REF || x->code == RETURN;
+}
 
 // Whether x is (set (pc) ...) of a conditional or unconditional jump.
 static int condjump_pattern_p(rtx x) {
@@ -211,7 +213,9 @@ static int condjump_pattern_p(rtx x) {
   return 0;
 }
 
-int condjump_p(rtx insn) { return condjump_pattern_p(insn_pattern(insn)); }
+int condjump_p(rtx insn) {
+  return condjump_pattern_p(insn_pattern(insn));
+}
 
 int condjump_in_parallel_p(rtx insn) {
   rtx pat = insn_pattern(insn);
@@ -247,7 +251,9 @@ int jump_back_p(rtx insn, rtx target) {
          rtx_renumbered_equal_p(xexp(cinsn, 1), xexp(ctarget, 1));
 }
 
-int sets_cc0_p(rtx) { abort(); }
+int sets_cc0_p(rtx) {
+  internal_error("sets_cc0_p: the target has no cc0");
+}
 
 // ---- Following and marking ------------------------------------------------------------
 
@@ -270,7 +276,8 @@ rtx follow_jumps(rtx label) {
           return value;
     if (insn_jump_target_label(insn) == label)
       return label;
-    if (insn_jump_target_label(insn) && jump_table_p(next_active_insn(insn_jump_target_label(insn))))
+    if (insn_jump_target_label(insn) &&
+        jump_table_p(next_active_insn(insn_jump_target_label(insn))))
       break;
     value = insn_jump_target_label(insn);
   }
@@ -317,7 +324,7 @@ void mark_jump_label(rtx x, rtx insn, int cross_jump) {
   case LABEL_REF: {
     rtx label = label_ref_label(x);
     if (label->code != CODE_LABEL)
-      abort();
+      internal_error("mark_jump_label: label is not a CODE_LABEL");
     if (label_ref_nonlocal(x))
       return;
     rtx olabel = label;
@@ -576,10 +583,9 @@ int invert_exp(rtx x, rtx insn) {
   if (code == IF_THEN_ELSE) {
     rtx comp = xexp(x, 0);
     if (can_reverse_comparison_p(comp, insn) &&
-        validate_change(insn, &xexp(x, 0),
-                        gen_rtx(reverse_condition(comp->code), comp->mode, xexp(comp, 0),
-                                xexp(comp, 1)),
-                        0))
+        validate_change(
+            insn, &xexp(x, 0),
+            gen_rtx(reverse_condition(comp->code), comp->mode, xexp(comp, 0), xexp(comp, 1)), 0))
       return 1;
     rtx tem = xexp(x, 1);
     validate_change(insn, &xexp(x, 1), xexp(x, 2), 1);
@@ -606,7 +612,7 @@ int invert_jump(rtx jump, rtx nlabel) {
   if (redirect_jump(jump, nlabel))
     return 1;
   if (!invert_exp(insn_pattern(jump), jump))
-    abort();
+    internal_error("invert_jump: invert_exp(insn_pattern(jump), jump) is false");
   return 0;
 }
 
@@ -628,8 +634,8 @@ int redirect_exp(rtx *loc, rtx olabel, rtx nlabel, rtx insn) {
     return validate_change(insn, loc, n, 0);
   }
 
-  if (code == SET && nlabel == nullptr && set_dest(x) == pc_rtx &&
-      set_src(x)->code == LABEL_REF && label_ref_label(set_src(x)) == olabel)
+  if (code == SET && nlabel == nullptr && set_dest(x) == pc_rtx && set_src(x)->code == LABEL_REF &&
+      label_ref_label(set_src(x)) == olabel)
     return validate_change(insn, loc, gen_rtx(RETURN, VOIDmode), 0);
 
   const char *fmt = rtx_format[code];
@@ -818,7 +824,7 @@ int rtx_renumbered_equal_p(rtx x, rtx y) {
     case '0':
       break;
     default:
-      abort();
+      internal_error("rtx_renumbered_equal_p: unhandled format letter");
     }
   }
   return 1;

@@ -160,7 +160,9 @@ rtvec rtvec_alloc(int count) {
   return v;
 }
 
-void rtx_free(rtx x) { obstack_free(rtl_obstack, x); }
+void rtx_free(rtx x) {
+  obstack_free(rtl_obstack, x);
+}
 
 // ---- Copying ---------------------------------------------------------------
 
@@ -222,7 +224,7 @@ rtx copy_rtx(rtx orig) {
       }
       break;
     default:
-      abort();
+      internal_error("copy_rtx: unhandled format letter");
     }
   }
   return copy;
@@ -275,7 +277,7 @@ rtx copy_most_rtx(rtx orig, rtx may_share) {
       }
       break;
     default:
-      abort();
+      internal_error("copy_most_rtx: unhandled format letter");
     }
   }
   return copy;

@@ -4,6 +4,7 @@
 
 #include "driver/flags.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "output/varasm.h"
 #include "regalloc/reload.h"
 #include "insn-emit.h"
@@ -33,8 +34,8 @@ static bool regno_mode_ok_p(int regno, machine_mode mode) {
 // the function value while RTL is generated, not one of the pointer registers.
 static bool splittable_hard_reg_p(rtx x) {
   return reg_number(x) < hard_register_count &&
-         !(reg_function_value(x) && rtx_equal_function_value_matters) &&
-         x != frame_pointer_rtx && x != arg_pointer_rtx && x != stack_pointer_rtx;
+         !(reg_function_value(x) && rtx_equal_function_value_matters) && x != frame_pointer_rtx &&
+         x != arg_pointer_rtx && x != stack_pointer_rtx;
 }
 
 static void copy_mem_flags(rtx to, rtx from) {
@@ -43,8 +44,12 @@ static void copy_mem_flags(rtx to, rtx from) {
   set_mem_readonly(to, mem_readonly(from));
 }
 
-static int max_int(int a, int b) { return a > b ? a : b; }
-static int min_int(int a, int b) { return a < b ? a : b; }
+static int max_int(int a, int b) {
+  return a > b ? a : b;
+}
+static int min_int(int a, int b) {
+  return a < b ? a : b;
+}
 
 rtx gen_lowpart_common(machine_mode mode, rtx x) {
   int upw = units_per_word();
@@ -147,7 +152,7 @@ rtx gen_lowpart(machine_mode mode, rtx x) {
   if (x->code == REG) {
     result = gen_lowpart_common(mode, copy_to_reg(x));
     if (result == nullptr)
-      abort();
+      internal_error("gen_lowpart: result is null");
     return result;
   }
   if (x->code == MEM) {
@@ -159,18 +164,18 @@ rtx gen_lowpart(machine_mode mode, rtx x) {
     }
     return change_address(x, mode, plus_constant_wide(xexp(x, 0), offset));
   }
-  abort();
+  internal_error("gen_lowpart: unhandled rtx");
 }
 
 rtx gen_highpart(machine_mode mode, rtx x) {
   int upw = units_per_word();
   if (get_mode_size(mode) > upw && get_mode_size(mode) != get_mode_unit_size(x->mode))
-    abort();
+    internal_error("gen_highpart: high part of a multiword value");
 
   switch (x->code) {
   case CONST_DOUBLE:
-    return gen_const_int(static_cast<host_wide_int>(
-        static_cast<uint32_t>(const_double_high(x)) & get_mode_mask(mode)));
+    return gen_const_int(static_cast<host_wide_int>(static_cast<uint32_t>(const_double_high(x)) &
+                                                    get_mode_mask(mode)));
   case CONST_INT:
     return const0_rtx;
   case MEM: {
@@ -185,7 +190,7 @@ rtx gen_highpart(machine_mode mode, rtx x) {
   }
   case SUBREG:
     if (subreg_word(x) != 0)
-      abort();
+      internal_error("gen_highpart: subreg_word(x) is not 0");
     return gen_highpart(mode, subreg_reg(x));
   case REG: {
     int word = 0;
@@ -196,7 +201,7 @@ rtx gen_highpart(machine_mode mode, rtx x) {
     return gen_rtx(SUBREG, mode, x, word);
   }
   default:
-    abort();
+    internal_error("gen_highpart: unhandled code");
   }
 }
 
@@ -214,7 +219,7 @@ rtx gen_imagpart(machine_mode mode, rtx x) {
 
 int subreg_realpart_p(rtx x) {
   if (x->code != SUBREG)
-    abort();
+    internal_error("subreg_realpart_p: x is not a SUBREG");
   return subreg_word(x) == 0;
 }
 
@@ -224,8 +229,7 @@ int subreg_lowpart_p(rtx x) {
   int upw = units_per_word();
   machine_mode inner = subreg_reg(x)->mode;
   if (target_big_endian() && get_mode_size(inner) > upw)
-    return subreg_word(x) ==
-           (get_mode_size(inner) - max_int(get_mode_size(x->mode), upw)) / upw;
+    return subreg_word(x) == (get_mode_size(inner) - max_int(get_mode_size(x->mode), upw)) / upw;
   return subreg_word(x) == 0;
 }
 
@@ -234,7 +238,7 @@ rtx operand_subword(rtx op, int i, int validate, machine_mode mode) {
   if (mode == VOIDmode)
     mode = op->mode;
   if (mode == VOIDmode)
-    abort();
+    internal_error("operand_subword: mode is VOIDmode");
 
   if (mode != BLKmode && (get_mode_size(mode) < upw || (i + 1) * upw > get_mode_size(mode)))
     return nullptr;
@@ -313,20 +317,20 @@ rtx operand_subword_force(rtx op, int i, machine_mode mode) {
     op = force_reg(mode, op);
   result = operand_subword(op, i, 1, mode);
   if (result == nullptr)
-    abort();
+    internal_error("operand_subword_force: result is null");
   return result;
 }
 
 rtx change_address(rtx memref, machine_mode mode, rtx addr) {
   if (memref->code != MEM)
-    abort();
+    internal_error("change_address: memref is not a MEM");
   if (mode == VOIDmode)
     mode = memref->mode;
   if (addr == nullptr)
     addr = xexp(memref, 0);
   if (reload_in_progress || reload_completed) {
     if (!memory_address_p(mode, addr))
-      abort();
+      internal_error("change_address: memory_address_p(mode, addr) is false");
   } else {
     addr = memory_address(mode, addr);
   }

@@ -1,6 +1,7 @@
 // The generic operand predicates and the address tests; the address rule
 // itself is in target/mips-address.cpp.
 
+#include "internal-error.h"
 #include "target/recog.h"
 
 #include <cstdlib>
@@ -50,7 +51,6 @@ bool acceptable_constant_p(rtx op) {
     return false;
   return get_code(op) != CONST_DOUBLE || mips_const_double_ok(op, get_mode(op));
 }
-
 
 } // namespace
 
@@ -244,7 +244,7 @@ int offsettable_nonstrict_memref_p(rtx op) {
 
 rtx adj_offsettable_operand(rtx op, int offset) {
   if (get_code(op) != MEM)
-    std::abort();
+    internal_error("adj_offsettable_operand: op is not a MEM");
   rtx y = mem_address(op);
   if (get_code(y) == PLUS && !constant_address_p(y)) {
     rtx copy = copy_rtx(op);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "coretypes.h"
+#include "internal-error.h"
 #include "real/real.h"
 #include "rtl/machmode.h"
 #include "target/target-facts.h"
@@ -287,7 +288,7 @@ struct type_node : tree_header {
 #ifdef NDEBUG
 #define ZOL_TREE_CHECK(cond) ((void)0)
 #else
-#define ZOL_TREE_CHECK(cond) ((cond) ? (void)0 : abort())
+#define ZOL_TREE_CHECK(cond) ((cond) ? (void)0 : internal_error("tree check failed: " #cond))
 #endif
 
 inline tree_identifier *as_identifier(tree t) {

@@ -508,7 +508,9 @@ TEST_F(FunctionContextTest, TwoLevelsDeep) {
 }
 
 TEST_F(FunctionContextTest, FindingAFunctionThatIsNotSuspendedAborts) {
-  EXPECT_DEATH(find_function_data(make_function("g", void_type_node, {})), "");
+  // The report names the routine and what it did not find.
+  EXPECT_DEATH(find_function_data(make_function("g", void_type_node, {})),
+               "internal error: find_function_data: function is not suspended");
 }
 
 } // namespace

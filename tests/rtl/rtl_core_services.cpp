@@ -49,6 +49,10 @@ WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *,
   std::abort();
 }
 WEAK void set_float_handler(jmp_buf) {}
+// The driver's report, as far as a death test sees it: the run ends by abort.
+WEAK void internal_error(const char *) {
+  std::abort();
+}
 
 WEAK void *xmalloc(size_t size) {
   void *p = std::malloc(size ? size : 1);
@@ -111,7 +115,9 @@ WEAK char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
 WEAK int reload_in_progress;
 WEAK int reload_completed;
 WEAK int16_t *reg_renumber;
-WEAK int strict_memory_address_p(machine_mode, rtx) { return 1; }
+WEAK int strict_memory_address_p(machine_mode, rtx) {
+  return 1;
+}
 
 WEAK rtx stack_slot_list;
 WEAK rtx *jump_chain;
@@ -164,10 +170,16 @@ WEAK int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group) {
   return in_group ? 1 : apply_change_group();
 }
 
-WEAK int memory_address_p(machine_mode, rtx) { return 1; }
-WEAK int pic_address_needs_scratch(rtx) { return 0; }
+WEAK int memory_address_p(machine_mode, rtx) {
+  return 1;
+}
+WEAK int pic_address_needs_scratch(rtx) {
+  return 0;
+}
 
-WEAK rtx memory_address(machine_mode, rtx x) { return x; }
+WEAK rtx memory_address(machine_mode, rtx x) {
+  return x;
+}
 
 WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
   if (c == 0)
@@ -193,7 +205,9 @@ WEAK rtx force_reg(machine_mode mode, rtx x) {
   return temp;
 }
 
-WEAK rtx emit_move_insn(rtx x, rtx y) { return emit_insn(gen_rtx(SET, VOIDmode, x, y)); }
+WEAK rtx emit_move_insn(rtx x, rtx y) {
+  return emit_insn(gen_rtx(SET, VOIDmode, x, y));
+}
 
 WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
   if (mode_class[mode] != float_class && high == (low < 0 ? -1 : 0))
@@ -214,7 +228,9 @@ WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
                             mode);
 }
 
-WEAK rtx get_pool_constant(rtx) { return rtl_test::pool_constant; }
+WEAK rtx get_pool_constant(rtx) {
+  return rtl_test::pool_constant;
+}
 
 // ---- The fixture ---------------------------------------------------------------
 
@@ -248,7 +264,9 @@ void RtlTest::SetUp() {
   init_emit();
 }
 
-void RtlTest::TearDown() { rtx_equal_function_value_matters = 0; }
+void RtlTest::TearDown() {
+  rtx_equal_function_value_matters = 0;
+}
 
 std::string dump_rtl(rtx x) {
   char *buf = nullptr;
