@@ -51,7 +51,7 @@ void bc_output_ascii(FILE *file, const char *bytes, int size) {
 
 void bc_output_constructor(tree constructor, int size) {
   if (!constructor->constant)
-    std::abort();
+    internal_error("bc_output_constructor: constructor->constant is null");
   text_section();
   output_constant(constructor, size);
 }
@@ -71,7 +71,7 @@ void bc_emit_real(real_value value, machine_mode mode) {
     etardouble(value, image);
     words = 2;
   } else {
-    std::abort();
+    internal_error("bc_emit_real: unhandled mode");
   }
   unsigned char bytes[8];
   for (int i = 0; i < words; i++)
@@ -97,19 +97,19 @@ void bc_assemble_integer(tree exp, int size) {
       addr = a;
       constant = b;
     } else {
-      std::abort();
+      internal_error("bc_assemble_integer: unhandled tree code");
     }
   } else if (exp->code == addr_expr) {
     addr = exp;
   } else {
-    std::abort();
+    internal_error("bc_assemble_integer: unhandled tree code");
   }
   uint32_t low = constant ? tree_int_cst_low(constant) : 0;
   auto high = constant ? static_cast<uint32_t>(tree_int_cst_high(constant)) : 0u;
 
   if (addr) {
     if (size != 4)
-      std::abort();
+      internal_error("bc_assemble_integer: size is not 4");
     tree object = tree_operand(addr, 0);
     if (object->code == var_decl && !as_decl(object)->rtl) {
       bc_emit_labelref(identifier_pointer(as_decl(object)->assembler_name),
@@ -122,7 +122,7 @@ void bc_assemble_integer(tree exp, int size) {
     decode_addr_const(addr, &value);
     const char *name = bc_rtx_name(value.base);
     if (!name)
-      std::abort();
+      internal_error("bc_assemble_integer: name is null");
     bc_emit_labelref(name, static_cast<int32_t>(low + static_cast<uint32_t>(value.offset)));
     return;
   }

@@ -81,7 +81,7 @@ bc_literal bc_literal::extended(const unsigned char image[12]) {
 
 void bc_emit_bytecode(int opcode) {
   if (opcode < 0 || opcode >= bc_opcode_count)
-    std::abort();
+    internal_error("bc_emit_bytecode: opcode out of range");
   unsigned char byte = static_cast<unsigned char>(opcode);
   append_code(&byte, 1);
   stack_depth -= arityvec[opcode].ninputs;
@@ -96,12 +96,12 @@ void bc_emit_instruction(int opcode, std::initializer_list<bc_literal> literals)
   bc_emit_bytecode(opcode);
   const bc_arity &a = arityvec[opcode];
   if (literals.size() != a.nliterals)
-    std::abort();
+    internal_error("bc_emit_instruction: wrong number of literals");
   int i = 0;
   for (const bc_literal &lit : literals) {
     int size = bc_typecode_literal_size(a.literal_type[i++]);
     if (size <= 0)
-      std::abort();
+      internal_error("bc_emit_instruction: unexpected size <= 0");
     append_code(lit.bytes, size);
   }
 }

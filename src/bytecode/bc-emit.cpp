@@ -257,7 +257,7 @@ void bc_seg_write(bc_segment *seg, FILE *file) {
   while (def && def->sym->val == seg->size)
     def = def->next;
   if (def || reloc)
-    std::abort();
+    internal_error("bc_seg_write: unexpected def or reloc");
   seg->defs = reverse_list(seg->defs);
   seg->relocs = reverse_list(seg->relocs);
 }
@@ -456,22 +456,22 @@ bool bc_label_rtx_p(rtx x) {
 
 const char *bytecode_label_name(rtx x) {
   if (!bc_label_rtx_p(x))
-    std::abort();
+    internal_error("bytecode_label_name: not a bytecode label");
   return xstr(x, 4);
 }
 
 bc_label *bytecode_bc_label(rtx x) {
   if (!bc_label_rtx_p(x))
-    std::abort();
+    internal_error("bytecode_bc_label: not a bytecode label");
   int i = xint(x, 3);
   if (i < 0 || static_cast<size_t>(i) >= rtx_labels.size() || !rtx_labels[static_cast<size_t>(i)])
-    std::abort();
+    internal_error("bytecode_bc_label: label number out of range");
   return rtx_labels[static_cast<size_t>(i)];
 }
 
 int32_t bytecode_label_index(rtx x) {
   if (!bc_label_rtx_p(x))
-    std::abort();
+    internal_error("bytecode_label_index: not a bytecode label");
   return xint(x, 3);
 }
 

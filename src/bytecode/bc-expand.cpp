@@ -74,7 +74,7 @@ void push_label_address(const char *name, int32_t offset) {
 void load_decl_address(tree decl) {
   declaration_node *d = as_decl(decl);
   if (!d->rtl)
-    std::abort();
+    internal_error("load_decl_address: d->rtl is null");
   if (decl->public_flag && d->assembler_name)
     bc_load_externaddr_id(d->assembler_name, 0);
   else if (static_storage_p(decl))
@@ -260,7 +260,7 @@ void bc_expand_expr(tree exp) {
     machine_mode mode = as_type(exp->type)->mode;
     int op = mode_to_const_map[mode];
     if (!op)
-      std::abort();
+      internal_error("bc_expand_expr: op is null");
     if (mode == DImode) {
       int64_t v = static_cast<int64_t>((static_cast<uint64_t>(tree_int_cst_high(exp)) << 32) |
                                        tree_int_cst_low(exp));
@@ -282,12 +282,12 @@ void bc_expand_expr(tree exp) {
     if (mode == SFmode)
       bc_emit_instruction(bc_op_conv_DF_SF);
     else if (mode != DFmode)
-      std::abort();
+      internal_error("bc_expand_expr: mode is not DFmode");
     return;
   }
   case var_decl:
     if (!as_decl(exp)->rtl)
-      std::abort();
+      internal_error("bc_expand_expr: as_decl(exp)->rtl is null");
     bc_load_memory(exp->type, bc_expand_address(exp));
     return;
   case parm_decl:
@@ -357,7 +357,7 @@ void bc_expand_expr(tree exp) {
     bc_expand_address(tree_operand(exp, 0));
     return;
   default:
-    std::abort();
+    internal_error("bc_expand_expr: unhandled tree code");
   }
 }
 
@@ -374,7 +374,7 @@ void bc_expand_assignment(tree to, tree from, int want_value) {
 void bc_load_memory(tree type, tree decl) {
   if (bit_field_p(decl)) {
     if (type->code != integer_type && type->code != enumeral_type)
-      std::abort();
+      internal_error("bc_load_memory: type is not integral");
     bc_emit_instruction(type_unsigned(type) ? bc_op_load_bitfield_unsigned
                                             : bc_op_load_bitfield_signed);
     return;
@@ -384,14 +384,14 @@ void bc_load_memory(tree type, tree decl) {
     return;
   int op = mode_to_load_map[mode];
   if (!op)
-    std::abort();
+    internal_error("bc_load_memory: op is null");
   bc_emit_instruction(op);
 }
 
 void bc_store_memory(tree type, tree decl) {
   if (bit_field_p(decl)) {
     if (type->code != integer_type && type->code != enumeral_type)
-      std::abort();
+      internal_error("bc_store_memory: type is not integral");
     bc_emit_instruction(bc_op_store_bitfield);
     return;
   }
@@ -403,13 +403,13 @@ void bc_store_memory(tree type, tree decl) {
   }
   int op = mode_to_store_map[mode];
   if (!op)
-    std::abort();
+    internal_error("bc_store_memory: op is null");
   bc_emit_instruction(op);
 }
 
 rtx bc_allocate_local(int32_t size, int32_t align) {
   if (size < 0)
-    std::abort();
+    internal_error("bc_allocate_local: unexpected size < 0");
   if (size == 0)
     size = units_per_word();
   int32_t byte_align = align / 8 > 1 ? align / 8 : 1;
@@ -440,7 +440,7 @@ void bc_load_externaddr(rtx externaddr) {
 
 void bc_load_externaddr_id(tree id, int32_t offset) {
   if (!id)
-    std::abort();
+    internal_error("bc_load_externaddr_id: id is null");
   push_label_address(bc_xstrdup(identifier_pointer(id)), offset);
 }
 
@@ -526,7 +526,7 @@ tree bc_expand_address(tree exp) {
   case array_ref:
     return bc_expand_address(bc_canonicalize_array_ref(exp));
   default:
-    std::abort();
+    internal_error("bc_expand_address: unhandled tree code");
   }
 }
 
@@ -655,7 +655,7 @@ const char *bc_rtx_name(rtx x) {
     x = xexp(x, 0);
   if (get_code(x) == SYMBOL_REF)
     return xstr(x, 0);
-  std::abort();
+  internal_error("bc_rtx_name: rtx is not a label, mem or symbol");
 }
 
 rtx bc_make_calldesc(tree return_type, tree arg_types) {

@@ -6,6 +6,7 @@
 
 #include "bytecode/bc-emit.h"
 #include "bytecode/bc-expand.h"
+#include "internal-error.h"
 #include "tree/tree.h"
 
 namespace {
@@ -140,7 +141,7 @@ const bc_binop_row &bc_choose_binary_row(const bc_binary_optab &table, bc_typeco
     }
   }
   if (best < 0)
-    std::abort();
+    internal_error("bc_choose_binary_row: unexpected best < 0");
   return table.rows[best];
 }
 
@@ -156,7 +157,7 @@ const bc_unop_row &bc_choose_unary_row(const bc_unary_optab &table, bc_typecode 
     }
   }
   if (best < 0)
-    std::abort();
+    internal_error("bc_choose_unary_row: unexpected best < 0");
   return table.rows[best];
 }
 
@@ -196,5 +197,5 @@ void bc_expand_increment(const bc_increment_optab &table, tree type) {
       bc_emit_instruction(table.rows[i].opcode);
       return;
     }
-  std::abort();
+  internal_error("bc_expand_increment: no opcode for the code");
 }

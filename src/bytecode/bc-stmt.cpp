@@ -158,7 +158,7 @@ void bc_expand_function_start(tree fndecl, int parms_have_cleanups) {
   for (tree p = as_decl(fndecl)->arguments; p; p = p->chain) {
     declaration_node *d = as_decl(p);
     if (d->rtl)
-      std::abort();
+      internal_error("bc_expand_function_start: unexpected d->rtl");
     d->rtl = bc_gen_rtx(nullptr, argsz, nullptr);
     tree size = as_type(p->type)->size;
     argsz += size && size->code == integer_cst ? int_value(size) : pointer_size();
@@ -378,7 +378,7 @@ void bc_expand_end_bindings(tree vars, int mark_ends, int dont_jump_in) {
 void bc_expand_decl(tree decl, tree cleanup) {
   if (!decl) {
     if (!cleanup)
-      std::abort();
+      internal_error("bc_expand_decl: cleanup is null");
     return;
   }
   if (!automatic_var_p(decl))
@@ -421,7 +421,7 @@ void bc_expand_decl_init(tree decl) {
     bc_expand_assignment(decl, init, 0);
   }
   if (stack_depth < depth)
-    std::abort();
+    internal_error("bc_expand_decl_init: unexpected stack_depth < depth");
   bc_adjust_stack(stack_depth - depth);
 }
 
@@ -495,7 +495,7 @@ void bc_check_for_full_enumeration_handling(tree type) {
 
 void bc_expand_end_case(tree expr) {
   if (cases.empty())
-    std::abort();
+    internal_error("bc_expand_end_case: unexpected cases.empty()");
   case_info &info = cases.back();
   nesting_entry *c = info.entry;
   bc_label *exit = bc_label_of(c->exit_label);
@@ -525,7 +525,7 @@ void bc_expand_end_case(tree expr) {
         emit_word(target_big_endian() ? low : high);
       }
     } else {
-      std::abort();
+      internal_error("bc_expand_end_case: unhandled mode");
     }
     bc_emit_bytecode_labelref(bc_label_of(decl_label(r.label)));
   }

@@ -7,6 +7,7 @@
 
 #include "bytecode/bc-emit.h"
 #include "driver/state-reset.h"
+#include "internal-error.h"
 #include "tree/tree.h"
 
 const machine_mode typecode_mode[bc_typecode_count] = {
@@ -115,7 +116,7 @@ bc_typecode preferred_typecode(machine_mode mode, int unsignedp) {
   int i = map_index(mode);
   bc_typecode code = unsignedp ? unsigned_mode_to_code_map[i] : signed_mode_to_code_map[i];
   if (code == bc_code_none)
-    std::abort();
+    internal_error("preferred_typecode: code is bc_code_none");
   return code;
 }
 
@@ -135,7 +136,7 @@ tree bc_runtime_type_code(tree type) {
     return build_int_2(val, 0);
   }
   default:
-    std::abort();
+    internal_error("bc_runtime_type_code: unhandled tree code");
   }
 }
 
@@ -242,7 +243,7 @@ bc_conversion_recipe deduce_conversion(bc_typecode from, bc_typecode to) {
       best_cost = p->cost;
     }
   if (!best)
-    std::abort();
+    internal_error("deduce_conversion: best is null");
   bc_conversion_recipe recipe;
   recipe.cost = best->cost;
   recipe.known = true;
@@ -254,7 +255,7 @@ bc_conversion_recipe deduce_conversion(bc_typecode from, bc_typecode to) {
 
 const bc_conversion_recipe &bc_conversion_recipe_for(bc_typecode from, bc_typecode to) {
   if (from >= bc_typecode_count || to >= bc_typecode_count)
-    std::abort();
+    internal_error("bc_conversion_recipe_for: type code out of range");
   bc_conversion_recipe &r = conversion_recipe[from][to];
   if (!r.known)
     r = deduce_conversion(from, to);

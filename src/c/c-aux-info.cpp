@@ -98,7 +98,9 @@ std::string gen_formal_list_for_func_def(tree fndecl, formals_style style) {
   return " (" + list + ")";
 }
 
-const char *name_text(tree id) { return id ? identifier_pointer(id) : ""; }
+const char *name_text(tree id) {
+  return id ? identifier_pointer(id) : "";
+}
 
 // The standard spelling of an integer or real type that has no type
 // declaration of its own (types made by the "mode" attribute).
@@ -188,7 +190,7 @@ std::string gen_type(std::string ret_val, tree t, formals_style style) {
       data_type = unnamed_arithmetic_type(t);
       break;
     default:
-      std::abort();
+      internal_error("gen_type: unhandled tree code");
     }
   }
   if (t->readonly)
@@ -231,8 +233,10 @@ void gen_aux_info_record(tree fndecl, int is_definition, int is_implicit, int is
   if (compiled_from_record++ == 0)
     std::fputs("/* compiled from: . */\n", aux_info_file);
   std::fprintf(aux_info_file, "/* %s:%d:%c%c */ %s;", as_decl(fndecl)->file, as_decl(fndecl)->line,
-               is_implicit ? 'I' : is_prototyped ? 'N' : 'O', is_definition ? 'F' : 'C',
-               gen_decl(fndecl, is_definition != 0, ansi).c_str());
+               is_implicit     ? 'I'
+               : is_prototyped ? 'N'
+                               : 'O',
+               is_definition ? 'F' : 'C', gen_decl(fndecl, is_definition != 0, ansi).c_str());
   if (is_definition)
     std::fprintf(aux_info_file, " /*%s %s*/",
                  gen_formal_list_for_func_def(fndecl, k_and_r_names).c_str(),

@@ -118,7 +118,7 @@ void find_declarator_name(declarator_state *s) {
       decl = nullptr;
       break;
     default:
-      abort();
+      internal_error("find_declarator_name: unhandled tree code");
     }
   }
   if (s->name == nullptr)
@@ -500,7 +500,7 @@ void apply_declarators(declarator_state *s) {
     else if (s->declarator->code == indirect_ref)
       apply_pointer_declarator(s);
     else
-      abort();
+      internal_error("apply_declarators: unhandled tree code");
   }
 }
 

@@ -181,7 +181,7 @@ void append_blocks(binding_level *b, tree chain) {
       last = tree_last(b->blocks);
     for (tree t = chain; t != nullptr; t = t->chain)
       if (t == last)
-        abort(); // the chain would become circular
+        internal_error("append_blocks: the chain would become circular");
     last->chain = chain;
   }
   b->blocks_tail = tree_last(chain);

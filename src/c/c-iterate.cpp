@@ -50,10 +50,16 @@ void reset_iterator_state() {
 state_reset_registration reset_iterators(state_scope::translation_unit, reset_iterator_state,
                                          "iterators");
 
-bool top_level_ixpansion_p() { return iter_stack == nullptr; }
+bool top_level_ixpansion_p() {
+  return iter_stack == nullptr;
+}
 
-bool bound(tree i) { return i->readonly; }
-void set_bound(tree i, bool b) { i->readonly = b; }
+bool bound(tree i) {
+  return i->readonly;
+}
+void set_bound(tree i, bool b) {
+  i->readonly = b;
+}
 
 bool in_list(tree item, tree list) {
   for (tree l = list; l; l = l->chain)
@@ -112,7 +118,9 @@ tree collect_iterators(tree expr, tree list) {
   }
 }
 
-rtx deleted_note() { return emit_note(nullptr, NOTE_INSN_DELETED); }
+rtx deleted_note() {
+  return emit_note(nullptr, NOTE_INSN_DELETED);
+}
 
 void expand_iterator_assignment(tree i, tree value) {
   tree t = build(modify_expr, i->type, i, value);
@@ -252,14 +260,15 @@ void iterator_for_loop_end(tree idecl) {
 }
 
 void push_iterator_stack() {
-  auto *level = static_cast<iter_stack_level *>(obstack_alloc(&ixp_obstack, sizeof(iter_stack_level)));
+  auto *level =
+      static_cast<iter_stack_level *>(obstack_alloc(&ixp_obstack, sizeof(iter_stack_level)));
   *level = {nullptr, nullptr, iter_stack};
   iter_stack = level;
 }
 
 void pop_iterator_stack() {
   if (iter_stack == nullptr)
-    std::abort();
+    internal_error("pop_iterator_stack: iter_stack is null");
   isn_append(&sublevel_ixpansions, iter_stack);
   iter_stack = iter_stack->next;
 }

@@ -15,36 +15,36 @@
 #include "tree/print-tree.h"
 
 // Every C dialect and warning option with its value before decoding.
-#define ZOL_C_OPTIONS(X) \
-  X(flag_traditional, 0) \
-  X(flag_allow_single_precision, 0) \
-  X(dollars_in_ident, 0) \
-  X(flag_signed_char, 0) \
-  X(flag_signed_bitfields, 1) \
-  X(explicit_flag_signed_bitfields, 0) \
-  X(flag_short_enums, 0) \
-  X(flag_cond_mismatch, 0) \
-  X(flag_short_double, 0) \
-  X(flag_no_asm, 0) \
-  X(flag_no_builtin, 0) \
-  X(flag_no_nonansi_builtin, 0) \
-  X(flag_no_ident, 0) \
-  X(warn_implicit, 0) \
-  X(warn_write_strings, 0) \
-  X(warn_cast_qual, 0) \
-  X(warn_bad_function_cast, 0) \
-  X(warn_pointer_arith, 0) \
-  X(warn_strict_prototypes, 0) \
-  X(warn_missing_prototypes, 0) \
-  X(warn_missing_declarations, 0) \
-  X(warn_redundant_decls, 0) \
-  X(warn_nested_externs, 0) \
-  X(warn_traditional, 0) \
-  X(warn_format, 0) \
-  X(warn_char_subscripts, 0) \
-  X(warn_conversion, 0) \
-  X(warn_parentheses, 0) \
-  X(warn_return_type, 0) \
+#define ZOL_C_OPTIONS(X)                                                                           \
+  X(flag_traditional, 0)                                                                           \
+  X(flag_allow_single_precision, 0)                                                                \
+  X(dollars_in_ident, 0)                                                                           \
+  X(flag_signed_char, 0)                                                                           \
+  X(flag_signed_bitfields, 1)                                                                      \
+  X(explicit_flag_signed_bitfields, 0)                                                             \
+  X(flag_short_enums, 0)                                                                           \
+  X(flag_cond_mismatch, 0)                                                                         \
+  X(flag_short_double, 0)                                                                          \
+  X(flag_no_asm, 0)                                                                                \
+  X(flag_no_builtin, 0)                                                                            \
+  X(flag_no_nonansi_builtin, 0)                                                                    \
+  X(flag_no_ident, 0)                                                                              \
+  X(warn_implicit, 0)                                                                              \
+  X(warn_write_strings, 0)                                                                         \
+  X(warn_cast_qual, 0)                                                                             \
+  X(warn_bad_function_cast, 0)                                                                     \
+  X(warn_pointer_arith, 0)                                                                         \
+  X(warn_strict_prototypes, 0)                                                                     \
+  X(warn_missing_prototypes, 0)                                                                    \
+  X(warn_missing_declarations, 0)                                                                  \
+  X(warn_redundant_decls, 0)                                                                       \
+  X(warn_nested_externs, 0)                                                                        \
+  X(warn_traditional, 0)                                                                           \
+  X(warn_format, 0)                                                                                \
+  X(warn_char_subscripts, 0)                                                                       \
+  X(warn_conversion, 0)                                                                            \
+  X(warn_parentheses, 0)                                                                           \
+  X(warn_return_type, 0)                                                                           \
   X(warn_missing_braces, 0)
 
 #define ZOL_DEFINE_OPTION(name, value) int name = value;
@@ -235,7 +235,7 @@ tree maybe_building_objc_message_expr() {
 }
 
 tree build_objc_string(int, const char *) {
-  std::abort();
+  internal_error("build_objc_string: objective-c is not supported");
 }
 
 tree lookup_interface(tree) {

@@ -394,7 +394,7 @@ void handle_pragma_token(const char *string, tree token) {
   case ps_bad:
     break;
   default:
-    abort();
+    internal_error("handle_pragma_token: unhandled state");
   }
 }
 

@@ -161,7 +161,7 @@ tree parser_finish_constructor_expr(tree type) {
   if (type->code == array_type && as_type(type)->size == nullptr) {
     int failure = complete_array_type(type, result, 1);
     if (failure)
-      abort();
+      internal_error("parser_finish_constructor_expr: unexpected failure");
   }
   return result;
 }

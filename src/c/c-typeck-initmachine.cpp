@@ -720,9 +720,9 @@ tree pop_init_level(int implicit) {
           end_temporary_allocation();
         int momentary = suspend_momentary();
         if (constructor_stack->next != nullptr)
-          abort();
+          internal_error("pop_init_level: constructor_stack->next is not null");
         if (complete_array_type(constructor_type, value, 0) != 0)
-          abort();
+          internal_error("pop_init_level: array type not completed");
         size = int_size_in_bytes(constructor_type);
         resume_momentary(momentary);
         pop_obstacks();

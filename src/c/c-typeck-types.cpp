@@ -184,7 +184,7 @@ void incomplete_type_error(tree value, tree type) {
       error("invalid use of array with unspecified bounds");
       return;
     default:
-      abort();
+      internal_error("incomplete_type_error: unhandled tree code");
     }
     tree name = as_type(type)->name;
     if (name != nullptr && name->code == identifier_node)

@@ -7,6 +7,7 @@
 
 #include "combine/combine-internal.h"
 #include "combine/combine.h"
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
@@ -315,7 +316,7 @@ void distribute_notes(rtx notes, rtx from_insn, rtx i3, rtx i2, rtx elim_i2, rtx
       break;
     }
     default:
-      std::abort();
+      internal_error("distribute_notes: unhandled get_reg_note_kind(note)");
     }
 
     if (place) {

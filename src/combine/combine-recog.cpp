@@ -132,10 +132,10 @@ rtx gen_rtx_combine(rtx_code code, machine_mode mode, rtx op0, rtx op1, rtx op2)
   int n = get_rtx_length(code);
   const char *fmt = get_rtx_format(code);
   if (n < 1 || n > 3)
-    std::abort();
+    internal_error("gen_rtx_combine: unexpected n < 1 or n > 3");
   for (int i = 0; i < n; i++)
     if (fmt[i] != 'e')
-      std::abort();
+      internal_error("gen_rtx_combine: operand is not an expression");
   rtx ops[3] = {op0, op1, op2};
   for (size_t i = static_cast<size_t>(previous_num_undos); i < undobuf.records.size(); i++) {
     const undo_record &r = undobuf.records[i];

@@ -178,7 +178,7 @@ shift_step normalize_shift(shift_state *s) {
     }
   }
   if (s->count < 0)
-    std::abort();
+    internal_error("normalize_shift: unexpected s->count < 0");
   if (s->code == ASHIFTRT) {
     int copies = num_sign_bit_copies(s->varop, s->shift_mode);
     if (copies == swidth) {

@@ -9,6 +9,7 @@
 
 #include "combine/combine-internal.h"
 #include "driver/state-reset.h"
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "rtl/rtl.h"
 #include "target/recog.h"
@@ -39,7 +40,7 @@ int cuid_of(rtx insn) {
   while (insn != nullptr && insn_uid(insn) > max_uid_cuid)
     insn = insn_next(insn);
   if (insn == nullptr || insn_uid(insn) < 0)
-    std::abort();
+    internal_error("cuid_of: unexpected insn is null or insn_uid(insn) < 0");
   return uid_cuid[static_cast<size_t>(insn_uid(insn))];
 }
 

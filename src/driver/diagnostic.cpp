@@ -61,8 +61,9 @@ void reset_asm_reports() {
   asm_reports.clear();
   asm_reports_function = nullptr;
 }
-state_reset_registration reset_asm_diagnostics(state_scope::translation_unit, reset_asm_reports,
-                                               "diagnostics");
+// The reports are about the insns of one function.
+state_reset_registration reset_asm_diagnostics(state_scope::function, reset_asm_reports,
+                                               "asm diagnostics");
 
 // Whether this asm diagnostic is new for the insn (it is then recorded).
 bool first_asm_report(rtx insn, int warn, const char *fmt, va_list ap) {

@@ -17,6 +17,7 @@
 #include "c/c-lang.h"
 #include "driver/flags.h"
 #include "driver/passes.h"
+#include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
@@ -521,7 +522,7 @@ void rest_of_compilation(tree decl) {
     int64_t t = get_run_time();
     rtx x = d->rtl;
     if (x == nullptr || x->code != MEM || xexp(x, 0)->code != SYMBOL_REF)
-      std::abort();
+      internal_error("rest_of_compilation: function rtl is not a symbol in memory");
     const char *fnname = xstr(xexp(x, 0), 0);
     assemble_start_function(decl, fnname);
     final_start_function(get_insns(), asm_out_file, optimize);
@@ -544,9 +545,7 @@ exit:
     d->initial = saved_block;
     d->arguments = saved_arguments;
   }
-  reload_completed = 0;
-  init_insn_lengths();
-  clear_const_double_mem();
+  reset_function_exit_state();
   resume_temporary_allocation();
   parse_time -= get_run_time() - start_time;
   current_pass_name = outer_pass;

@@ -127,6 +127,14 @@ void reset_option_variables() {
 
 state_reset_registration reset_options(state_scope::run, reset_option_variables, "options");
 
+// Unoptimised code gets no common-subexpression pass, so the expanders may
+// leave values in place from the start.
+void reset_cse_expectation() {
+  cse_not_expected = !optimize;
+}
+state_reset_registration reset_cse_expected(state_scope::function, reset_cse_expectation,
+                                            "cse expectation");
+
 } // namespace
 
 // ---- Source position, hooks and streams -------------------------------------

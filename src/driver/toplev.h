@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "coretypes.h"
+#include "internal-error.h"
 #include "rtl/machmode.h"
 
 #define ZOL_PRINTF(fmt, first) __attribute__((format(printf, fmt, first)))
@@ -21,8 +22,8 @@ struct input_file_entry {
   int line;               // line of this entry's file at which the inner file began
 };
 
-extern const char *input_filename;      // current source file, kept by the lexer
-extern int lineno;                      // current source line
+extern const char *input_filename; // current source file, kept by the lexer
+extern int lineno;                 // current source line
 // Steps lineno to the next line; it stays at its largest value instead of
 // overflowing (a line marker may set it close to the limit).
 inline void advance_lineno() {
@@ -133,10 +134,10 @@ extern const char *current_pass_name;
 void report_internal_error(const char *what);
 // Whether the report has been written.
 bool internal_error_reported();
-// Reports an internal error, flushes the outputs (for the dumps) and ends
-// the run by abort: with the crash handlers installed, exit status
-// internal_error_exit_status, else a plain abort (tests, fuzzing).
-[[noreturn]] void internal_error(const char *what);
+// internal_error (internal-error.h) reports an internal error, flushes the
+// outputs (for the dumps) and ends the run by abort: with the crash handlers
+// installed, exit status internal_error_exit_status, else a plain abort
+// (tests, fuzzing).
 // Installs the handlers that turn abort and the crash signals (SIGABRT,
 // SIGSEGV, SIGBUS, SIGILL) into the internal-error report and
 // internal_error_exit_status; the segmentation handler runs on its own stack

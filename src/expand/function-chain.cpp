@@ -60,7 +60,7 @@ rtx lookup_static_chain(tree decl) {
   for (tree link = context_display; link; link = link->chain)
     if (tree_purpose(link) == context)
       return tree_operand_rtx(tree_value(link), 1);
-  std::abort();
+  internal_error("lookup_static_chain: context not in the display");
 }
 
 rtx fix_lexical_addr(rtx addr, tree var) {
@@ -74,7 +74,7 @@ rtx fix_lexical_addr(rtx addr, tree var) {
       break;
     }
   if (!fp)
-    std::abort();
+    internal_error("fix_lexical_addr: fp is null");
 
   rtx basereg;
   host_wide_int displacement;
@@ -85,7 +85,7 @@ rtx fix_lexical_addr(rtx addr, tree var) {
     basereg = xexp(addr, 0);
     displacement = intval(xexp(addr, 1));
   } else {
-    std::abort();
+    internal_error("fix_lexical_addr: unhandled rtx code");
   }
 
   rtx base = nullptr;
@@ -103,7 +103,7 @@ rtx fix_lexical_addr(rtx addr, tree var) {
       }
   }
   if (!base)
-    std::abort();
+    internal_error("fix_lexical_addr: base is null");
   return plus_constant_wide(base, displacement);
 }
 

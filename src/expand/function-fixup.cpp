@@ -61,7 +61,7 @@ rtx fixup_memory_subreg(rtx x, rtx insn, int uncritical) {
   rtx mem = subreg_reg(x);
   machine_mode mode = get_mode(x);
   if (get_mode_size(mode) > get_mode_size(get_mode(mem)) && !uncritical)
-    std::abort();
+    internal_error("fixup_memory_subreg: paradoxical subreg of memory");
   rtx addr = plus_constant_wide(mem_address(mem), subreg_byte_offset(x, mem));
   if (!flag_force_addr && memory_address_p(mode, addr))
     return change_address(mem, mode, addr);
@@ -476,7 +476,7 @@ void optimize_bit_field(rtx body, rtx insn, rtx *equiv_mem) {
         src = gen_lowpart(mode, src);
       validate_change(insn, &set_src(body), src, 1);
     } else if (get_mode(src) != mode && get_mode(src) != VOIDmode) {
-      std::abort();
+      internal_error("optimize_bit_field: source in the wrong mode");
     }
   } else {
     rtx dest = set_dest(body);

@@ -93,7 +93,7 @@ rtx assign_outer_stack_local(machine_mode mode, int size, int align, function_co
 
 rtx assign_stack_temp(machine_mode mode, int size, int keep) {
   if (size == -1)
-    std::abort();
+    internal_error("assign_stack_temp: size is -1");
 
   temp_slot *chosen = nullptr;
   for (temp_slot *p = temp_slots; p; p = p->next)

@@ -57,7 +57,7 @@ rtx compute_before(rtx object, rtx value) {
 
 void substitute_or_abort(rtx object, rtx *loc, rtx x, rtx temp) {
   if (!validate_change(object, loc, temp, 0) && !validate_replace_rtx(x, temp, object))
-    std::abort();
+    internal_error("substitute_or_abort: replacement not valid");
 }
 
 void instantiate_decl(rtx x, int size, int valid_only) {
@@ -138,7 +138,7 @@ int instantiate_virtual_regs_1(rtx *loc, rtx object, int extra_insns) {
       if (rtx hard = virtual_replacement(set_dest(x), &offset)) {
         rtx src = set_src(x);
         if (get_code(src) != REG && get_code(src) != PLUS)
-          std::abort();
+          internal_error("instantiate_virtual_regs_1: src is not a REG and src is not a PLUS");
         start_sequence();
         if (get_code(src) != REG)
           src = force_operand(src, nullptr);
@@ -148,7 +148,7 @@ int instantiate_virtual_regs_1(rtx *loc, rtx object, int extra_insns) {
         emit_insn_before(seq, object);
         set_dest(x) = hard;
         if (!validate_change(object, &set_src(x), src, 0) || !extra_insns)
-          std::abort();
+          internal_error("instantiate_virtual_regs_1: replacement not valid");
         return 1;
       }
       instantiate_virtual_regs_1(&set_dest(x), object, extra_insns);

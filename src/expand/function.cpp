@@ -306,7 +306,7 @@ function_context *find_function_data(tree decl) {
   for (function_context *p = outer_function_chain; p; p = p->outer)
     if (p->decl == decl)
       return p;
-  std::abort();
+  internal_error("find_function_data: function is not suspended");
 }
 
 int get_frame_size() {
@@ -316,52 +316,18 @@ int get_frame_size() {
 // ---- Function start ------------------------------------------------------------------
 
 void init_function_start(tree subr, const char *filename, int line) {
-  init_stmt_for_function();
-  cse_not_expected = !optimize;
-  caller_save_needed = 0;
-
-  stack_slot_list = nullptr;
-  nonlocal_goto_handler_slot = nullptr;
-  nonlocal_goto_stack_level = nullptr;
-  nonlocal_labels = nullptr;
-  function_call_count = 0;
-  max_parm_reg = first_ordinary_pseudo;
-  parm_reg_stack_loc = nullptr;
-
+  // The previous function emitted every increment it queued.
+  init_queue();
+  reset_function_state();
+  // The function's insn chain, register tables and constant pool, on its
+  // obstack.
   init_emit();
-  init_expr();
-  reg_renumber = nullptr;
   init_const_rtx_hash_table();
 
   current_function_name = decl_printable_name(subr, nullptr);
   current_function_needs_context = decl_function_context(current_function_decl) != nullptr;
 
-  current_function_calls_setjmp = 0;
-  current_function_calls_longjmp = 0;
-  current_function_calls_alloca = 0;
-  current_function_has_nonlocal_label = 0;
-  current_function_has_nonlocal_goto = 0;
-  current_function_contains_functions = 0;
-  current_function_returns_pcc_struct = 0;
-  current_function_returns_struct = 0;
-  current_function_epilogue_delay_list = nullptr;
-  current_function_uses_const_pool = 0;
-  current_function_uses_pic_offset_table = 0;
-  tail_recursion_label = nullptr;
-  arg_pointer_save_area = nullptr;
-  frame_offset = 0;
-  save_expr_regs = nullptr;
-  rtl_expr_chain = nullptr;
-  temp_slots = nullptr;
-  temp_slot_level = 0;
-  target_temp_slot_level = 0;
-
   immediate_size_expand++;
-
-  trampoline_list = nullptr;
-  init_pending_stack_adjust();
-  inhibit_defer_pop = 0;
-  current_function_outgoing_args_size = 0;
 
   emit_line_note(filename, line);
   emit_note(nullptr, NOTE_INSN_DELETED);
@@ -373,12 +339,6 @@ void init_function_start(tree subr, const char *filename, int line) {
     warning("function returns an aggregate");
   current_function_returns_pointer =
       result_type->code == pointer_type || result_type->code == reference_type;
-
-  rtx_equal_function_value_matters = 1;
-  virtuals_instantiated = 0;
-  frame_pointer_needed = 0;
-  current_function_varargs = 0;
-  current_function_stdarg = 0;
 }
 
 void mark_varargs() {

@@ -131,6 +131,7 @@ struct function_context {
   rtx apply_args_value;
   int untyped_return_used;
   rtx forced_labels;
+  rtx return_address_value;
 
   // The emission part.
   emit_status emit;

@@ -69,7 +69,7 @@ bool invisible_reference_p(rtx loc) {
 // Binds the body's register loc to value (a part of a parameter).
 void bind_register(rtx loc, rtx value, integration_map *map) {
   if (loc->code != REG)
-    std::abort();
+    internal_error("bind_register: loc is not a REG");
   rtx bound = value;
   if ((value->code != REG && value->code != SUBREG) ||
       (value->code == REG && reg_number(value) < first_pseudo_register) ||
@@ -81,7 +81,7 @@ void bind_register(rtx loc, rtx value, integration_map *map) {
   }
   size_t regno = static_cast<size_t>(reg_number(loc));
   if (regno >= map->reg_table.size())
-    std::abort();
+    internal_error("bind_register: unexpected regno >= map->reg_table.size()");
   map->reg_table[regno] = bound;
 }
 
@@ -260,7 +260,7 @@ void bind_register_parameters(inline_expansion *s) {
       bind_register(loc_real, gen_realpart(get_mode(loc_real), value), &map);
       bind_register(loc_imag, gen_imagpart(get_mode(loc_real), value), &map);
     } else {
-      std::abort();
+      internal_error("expand_inline_function: unhandled rtx code");
     }
   }
 }
@@ -294,7 +294,8 @@ void bind_return_value(inline_expansion *s) {
   if (result_loc != nullptr && result_loc->code == MEM) {
     // Returned in memory: the body's value address is the call's.
     if (structure_value_addr == nullptr || !aggregate_value_p(result))
-      std::abort();
+      internal_error(
+          "bind_return_value: structure_value_addr is null or aggregate_value_p(result) is false");
     rtx address = mem_address(result_loc);
     if (address->code == REG) {
       rtx reg = force_reg(pointer_mode(), structure_value_addr);
@@ -338,7 +339,7 @@ rtx copy_plain_insn(inline_expansion *s, rtx insn) {
       copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
       rtx new_set = single_set(copy);
       if (new_set == nullptr)
-        std::abort();
+        internal_error("copy_plain_insn: new_set is null");
       set_dest(new_set) = gen_reg_rtx(get_mode(set_dest(new_set)));
     } else if (rtx_equal_p(set_dest(set), set_src(set)) && insn_reg_note_list(insn) != nullptr) {
       copy = emit_insn(copy_rtx_and_substitute(pattern, &map));
@@ -420,7 +421,7 @@ void copy_body(inline_expansion *s) {
     case CODE_LABEL: {
       int index = code_label_number(insn) - map.label_table_base;
       if (index < 0 || static_cast<size_t>(index) >= map.label_table.size())
-        std::abort();
+        internal_error("expand_inline_function: label outside the label table");
       copy = emit_label(map.label_table[static_cast<size_t>(index)]);
       code_label_user_name(copy) = code_label_user_name(insn);
       map.current_age++;
@@ -439,7 +440,7 @@ void copy_body(inline_expansion *s) {
       break;
     }
     default:
-      std::abort();
+      internal_error("expand_inline_function: unhandled code");
     }
     mark_integrated(copy);
     size_t uid = static_cast<size_t>(insn_uid(insn));
@@ -500,7 +501,7 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
   s.formals = s.d->arguments;
   s.max_regno = header_max_reg(s.header) + 3;
   if (s.max_regno < first_pseudo_register)
-    std::abort();
+    internal_error("expand_inline_function: unexpected s.max_regno < first_pseudo_register");
 
   // The arguments must fit the parameters.
   s.arg_vector = header_parm_vector(s.header);

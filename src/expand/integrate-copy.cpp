@@ -45,7 +45,7 @@ rtx copy_register(rtx x, integration_map *map) {
   size_t index = static_cast<size_t>(regno);
   if (regno > last_virtual_register) {
     if (index >= map->reg_table.size())
-      std::abort();
+      internal_error("copy_register: unexpected index >= map->reg_table.size()");
     rtx &entry = map->reg_table[index];
     if (entry == nullptr) {
       entry = gen_reg_rtx(get_mode(x));
@@ -154,7 +154,7 @@ rtx general_copy(rtx x, integration_map *map) {
     case '0':
       break;
     default:
-      std::abort();
+      internal_error("general_copy: unhandled format letter");
     }
   }
   if (code == ASM_OPERANDS && map->orig_asm_operands_vector == nullptr) {
@@ -169,8 +169,7 @@ rtx general_copy(rtx x, integration_map *map) {
 // load of that address and the offsets from it.  Its copy reaches the same
 // text from the caller's address, so that it needs no callee of its own.
 bool callee_symbol_p(rtx x, const integration_map *map) {
-  if (!map->inlining || map->callee_decl == nullptr || !embedded_pic_p() ||
-      x->code != SYMBOL_REF)
+  if (!map->inlining || map->callee_decl == nullptr || !embedded_pic_p() || x->code != SYMBOL_REF)
     return false;
   rtx rtl = as_decl(map->callee_decl)->rtl;
   return rtl != nullptr && rtl->code == MEM && mem_address(rtl)->code == SYMBOL_REF &&
@@ -243,7 +242,7 @@ rtx copy_rtx_and_substitute(rtx x, integration_map *map) {
 
   case ADDRESS:
     if (!saved_pool_reference(x))
-      std::abort();
+      internal_error("copy_rtx_and_substitute: saved_pool_reference(x) is false");
     return mem_address(force_const_mem(mode, copy_rtx_and_substitute(xexp(x, 0), map)));
 
   case SUBREG: {

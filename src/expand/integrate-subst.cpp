@@ -9,6 +9,7 @@
 
 #include "driver/state-reset.h"
 #include "expand/integrate.h"
+#include "internal-error.h"
 #include "opt/cse.h"
 #include "rtl/rtl.h"
 #include "rtl/simplify-rtx.h"
@@ -144,7 +145,7 @@ void subst_operation(rtx *loc, rtx insn, integration_map *map) {
     case 'w':
       break;
     default:
-      std::abort();
+      internal_error("subst_operation: unhandled format letter");
     }
   }
 

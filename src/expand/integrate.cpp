@@ -268,7 +268,7 @@ rtx copy_for_inline(rtx x) {
     break;
   case ADDRESS:
     if (!saved_pool_reference(x))
-      std::abort();
+      internal_error("copy_for_inline: saved_pool_reference(x) is false");
     return mem_address(force_const_mem(get_mode(x), copy_for_inline(xexp(x, 0))));
   case ASM_OPERANDS:
     if (state->orig_asm_operands_vector != nullptr &&
@@ -435,7 +435,7 @@ rtx copy_one_insn(rtx insn) {
   case CODE_LABEL: {
     size_t index = static_cast<size_t>(code_label_number(insn) - state->first_label);
     if (index >= state->label_map.size())
-      std::abort();
+      internal_error("copy_one_insn: label outside the label map");
     copy = state->label_map[index];
     code_label_user_name(copy) = code_label_user_name(insn);
     // A label that must survive for lack of jumps keeps that in the copy.
@@ -446,7 +446,7 @@ rtx copy_one_insn(rtx insn) {
     copy = new_insn_rtx(BARRIER);
     break;
   default:
-    std::abort();
+    internal_error("copy_one_insn: unhandled code");
   }
   insn_uid(copy) = insn_uid(insn);
   return copy;
@@ -515,7 +515,7 @@ void save_for_inline_nocopy(tree fndecl) {
 
   rtx first = get_insns();
   if (first == nullptr || first->code != NOTE)
-    std::abort();
+    internal_error("save_for_inline_nocopy: first is null or first is not a NOTE");
   rtx first_nonparm = get_first_nonparm_insn();
   for (rtx insn = insn_next(first); insn; insn = insn_next(insn)) {
     if (insn == first_nonparm)
@@ -552,7 +552,7 @@ void save_for_inline_copying(tree fndecl) {
 
   rtx first = get_insns();
   if (first == nullptr || first->code != NOTE)
-    std::abort();
+    internal_error("save_for_inline_copying: first is null or first is not a NOTE");
   rtx first_copy = new_insn_rtx(NOTE);
   note_source_file(first_copy) = note_source_file(first);
   note_line_or_kind(first_copy) = note_line_or_kind(first);

@@ -493,7 +493,7 @@ void expand_end_case(tree orig_index) {
     tree maxval = nullptr;
     for (case_node *n = thiscase->data.case_stmt.cases; n; n = n->right) {
       if (n->low->code != integer_cst || n->high->code != integer_cst)
-        abort();
+        internal_error("expand_end_case: case bound is not an integer_cst");
       n->low = lang_hooks.convert(index_type, n->low);
       n->high = lang_hooks.convert(index_type, n->high);
       if (count++ == 0) {

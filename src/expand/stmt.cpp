@@ -428,7 +428,7 @@ const char *label_name(tree label) {
 
 rtx label_rtx(tree label) {
   if (label->code != label_decl)
-    abort();
+    internal_error("label_rtx: label is not a label_decl");
   declaration_node *d = as_decl(label);
   if (!d->rtl)
     d->rtl = gen_label_rtx();
@@ -495,7 +495,7 @@ void expand_goto(tree label) {
 
 void expand_goto_internal(tree body, rtx label, rtx last_insn) {
   if (get_code(label) != CODE_LABEL)
-    abort();
+    internal_error("expand_goto_internal: label is not a CODE_LABEL");
   if (insn_previous(label)) {
     // The label is already placed: the contours that began after it are
     // the ones the jump leaves.
@@ -846,7 +846,7 @@ void expand_decl(tree decl) {
     rtx oldaddr = nullptr;
     if (d->rtl) {
       if (get_code(d->rtl) != MEM || get_code(mem_address(d->rtl)) != REG)
-        abort();
+        internal_error("expand_decl: d->rtl is not a MEM or mem_address(d->rtl) is not a REG");
       oldaddr = mem_address(d->rtl);
     }
     d->rtl = assign_stack_temp(d->mode, static_cast<int>((tree_int_cst_low(d->size) + 7) / 8), 1);
@@ -942,7 +942,7 @@ void expand_anon_union_decl(tree decl, tree cleanup, tree decl_elts) {
     } else if (get_code(x) == REG) {
       e->rtl = gen_rtx(SUBREG, e->mode, x, 0);
     } else {
-      abort();
+      internal_error("expand_anon_union_decl: unhandled rtx code");
     }
     if (cleanup_elt)
       thisblock->data.block.cleanup_list =
@@ -1123,7 +1123,7 @@ void return_aggregate_in_registers(tree retval_rhs) {
       tmpmode = mode;
   }
   if (tmpmode == VOIDmode)
-    abort();
+    internal_error("return_aggregate_in_registers: tmpmode is VOIDmode");
   rtx result_rtl = as_decl(decl_result_of_function())->rtl;
   put_mode(result_rtl, tmpmode);
   rtx result_reg = gen_reg_rtx(get_mode_size(tmpmode) < word_bytes ? word_mode : tmpmode);

@@ -39,7 +39,8 @@ struct stmt_status {
 
 // Once per run, from the driver's initialisation sequence.
 void init_stmt();
-// At the start of every function (from init_function_start).
+// Empties the nesting stacks and the statement-expression state; before a
+// function the function-scope reset puts the whole statement state back.
 void init_stmt_for_function();
 void save_stmt_status(stmt_status *saved);
 void restore_stmt_status(const stmt_status *saved);

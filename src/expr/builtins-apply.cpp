@@ -11,6 +11,7 @@
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
 #include "insn-emit.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/target.h"
@@ -77,7 +78,7 @@ machine_mode block_mode(int regno, bool one_register) {
     if (mips_regno_mode_ok_p(regno, m) && has_pattern(mov_optab, m))
       best = m;
   if (best == VOIDmode)
-    abort();
+    internal_error("block_mode: best is VOIDmode");
   return best;
 }
 
@@ -209,7 +210,7 @@ rtx expand_builtin_apply(rtx function, rtx arguments, rtx argsize) {
   while (call_insn && get_code(call_insn) != CALL_INSN)
     call_insn = insn_previous(call_insn);
   if (!call_insn)
-    abort();
+    internal_error("expand_builtin_apply: call_insn is null");
   // The usage list goes after what the call already names.
   rtx *link = &insn_call_usage_list(call_insn);
   while (*link)

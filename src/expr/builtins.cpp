@@ -28,6 +28,8 @@
 using optabs_detail::has_pattern;
 using optabs_detail::pattern_of;
 
+rtx return_address_value;
+
 namespace {
 
 // expand_expr's modifier that accepts an address-like sum.
@@ -37,8 +39,6 @@ constexpr int return_address_regnum = gp_reg_last;
 // The words of the incoming argument cursor a program may read.
 constexpr int args_info_words = 12;
 
-// A copy of the return address made at the start of the function, once.
-rtx return_address_value;
 void reset_builtin_state() {
   return_address_value = nullptr;
 }
@@ -439,7 +439,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
     rtx op0 = expand_expr(arg, subtarget, VOIDmode, 0);
     rtx value = expand_unop(as_type(tree_type_of(arg))->mode, ffs_optab, op0, target, 1);
     if (!value)
-      abort();
+      internal_error("expand_builtin: value is null");
     return value;
   }
 
@@ -447,7 +447,7 @@ rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int i
   case built_in_fabs:
   case built_in_labs:
     // The front end turns these into abs_expr.
-    abort();
+    internal_error("expand_builtin: abs built-in reached the call expander");
 
   case built_in_memcmp:
   case built_in_strcmp:

@@ -195,7 +195,7 @@ void store_one_arg(call_arg_record *arg, rtx argblock, bool may_be_alloca, bool 
     partial = arg->partial_words;
   }
   if (reg && partial == 0 && arg->aligned_words.empty())
-    abort();
+    internal_error("store_one_arg: register argument without words");
   if (!arg->aligned_words.empty()) {
     reg = nullptr;
     partial = 0;
@@ -265,7 +265,7 @@ rtx copy_struct_value_addr(rtx addr, rtx (*copy)(rtx)) {
 // Expands an argument ahead of the others.
 void precompute_arg(call_arg_record *arg) {
   if (arg->expr->type->addressable)
-    abort();
+    internal_error("precompute_arg: unexpected arg->expr->type->addressable");
   push_temp_slots();
   arg->value = expand_expr(arg->expr, nullptr, VOIDmode, modifier_normal);
   preserve_temp_slots(arg->value);
@@ -374,7 +374,7 @@ void emit_call_1(rtx funexp, tree, tree, int stack_size, int struct_value_size, 
   while (call_insn && call_insn->code != CALL_INSN)
     call_insn = insn_previous(call_insn);
   if (!call_insn)
-    abort();
+    internal_error("emit_call_1: call_insn is null");
   if (call_fusage) {
     rtx *link = &insn_call_usage_list(call_insn);
     while (*link)
@@ -473,7 +473,7 @@ void prepare_structure_value(call_expansion *s) {
     s->structure_value_addr = mem_address(s->target);
   } else {
     if (s->struct_value_size < 0)
-      abort();
+      internal_error("prepare_structure_value: unexpected s->struct_value_size < 0");
     s->structure_value_addr = mem_address(assign_stack_temp(BLKmode, s->struct_value_size, 1));
     s->target = nullptr;
   }
@@ -969,7 +969,7 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   // 9. The function type and the argument cursor.
   tree funtype = s.callee->type;
   if (funtype->code != pointer_type)
-    abort();
+    internal_error("expand_call: funtype is not a pointer_type");
   s.funtype = funtype = funtype->type;
   push_temp_slots();
   init_cumulative_args(&s.args_so_far, funtype, nullptr);

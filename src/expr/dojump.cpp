@@ -256,8 +256,8 @@ void do_jump(tree exp, rtx if_false_label, rtx if_true_label) {
     } else if (temp->code == CONST_DOUBLE && mode == VOIDmode) {
       // An integer constant too wide for a const_int: the value of an
       // assignment of such a constant, for instance.
-      comparison = const_double_low(temp) == 0 && const_double_high(temp) == 0 ? const0_rtx
-                                                                              : const_true_rtx;
+      comparison =
+          const_double_low(temp) == 0 && const_double_high(temp) == 0 ? const0_rtx : const_true_rtx;
     } else if (get_mode_class(mode) == int_class && !can_compare_p(mode)) {
       do_jump_by_parts_equality_rtx(temp, if_true_label, if_false_label);
       return;
@@ -265,7 +265,7 @@ void do_jump(tree exp, rtx if_false_label, rtx if_true_label) {
       rtx zero = const_tiny_rtx[0][mode] ? const_tiny_rtx[0][mode] : const0_rtx;
       comparison = compare_from_rtx(temp, zero, NE, type_unsigned(exp->type), mode, nullptr, 0);
     } else {
-      abort();
+      internal_error("do_jump: operand has VOIDmode");
     }
   }
 
@@ -370,7 +370,7 @@ void do_jump_for_compare(rtx comparison, rtx if_false_label, rtx if_true_label) 
   bcc_gen_fn gen = bcc_gen_fctn[comparison->code];
   if (if_true_label) {
     if (!gen)
-      abort();
+      internal_error("do_jump_for_compare: gen is null");
     emit_jump_insn(gen(if_true_label));
     if (if_false_label)
       emit_jump_to(if_false_label);
@@ -379,21 +379,21 @@ void do_jump_for_compare(rtx comparison, rtx if_false_label, rtx if_true_label) 
   if (!if_false_label)
     return;
   if (!gen)
-    abort();
+    internal_error("do_jump_for_compare: gen is null");
   rtx prev = get_last_insn();
   emit_jump_insn(gen(if_false_label));
   if (prev && insn_deleted(prev))
-    abort();
+    internal_error("do_jump_for_compare: previous insn deleted");
   rtx branch = nullptr;
   for (rtx insn = prev ? insn_next(prev) : get_insns(); insn; insn = insn_next(insn)) {
     if (insn->code == JUMP_INSN) {
       if (branch)
-        abort();
+        internal_error("do_jump_for_compare: unexpected branch");
       branch = insn;
     }
   }
   if (!branch || branch != get_last_insn())
-    abort();
+    internal_error("do_jump_for_compare: branch is not the last insn");
   insn_jump_target_label(branch) = if_false_label;
   if (!invert_jump(branch, if_false_label)) {
     rtx label = gen_label_rtx();

@@ -7,6 +7,7 @@
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
@@ -75,7 +76,7 @@ void emit_stack_save(int level, rtx *psave, rtx after) {
   rtx sa = *psave;
   if (sa) {
     if (get_mode(sa) != pmode)
-      abort();
+      internal_error("emit_stack_save: save area not in pointer mode");
   } else {
     sa = level == save_nonlocal ? assign_stack_local(pmode, mode_size[pmode], 0)
                                 : gen_reg_rtx(pmode);

@@ -8,6 +8,7 @@
 #include "driver/flags.h"
 #include "expand/function.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -324,7 +325,7 @@ rtx find_next_ref(rtx reg, rtx insn) {
       }
       break;
     default:
-      abort();
+      internal_error("find_next_ref: unhandled rtx code");
     }
   }
   return nullptr;
@@ -346,7 +347,7 @@ rtx copy_to_mode_reg(machine_mode mode, rtx x) {
   if (!general_operand(x, VOIDmode))
     x = force_operand(x, temp);
   if (get_mode(x) != mode && get_mode(x) != VOIDmode)
-    abort();
+    internal_error("copy_to_mode_reg: x in the wrong mode");
   if (x != temp)
     emit_move_insn(temp, x);
   return temp;
@@ -413,7 +414,7 @@ rtx hard_function_value(tree valtype, tree) {
     while (m != VOIDmode && mode_size[m] < bytes)
       m = mode_wider_mode[m];
     if (m == VOIDmode)
-      abort();
+      internal_error("hard_function_value: m is VOIDmode");
     mode = m;
   }
   return gen_rtx(REG, mode, value_regno(value_mode));

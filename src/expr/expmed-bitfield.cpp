@@ -12,6 +12,7 @@
 #include "expr/optabs-internal.h"
 #include "insn-codes.h"
 #include "insn-emit.h"
+#include "internal-error.h"
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -131,7 +132,7 @@ void store_fixed_bit_field(rtx op0, int offset, int bitsize, int bitpos, rtx val
   int total_bits = bits_per_word();
   if (register_like(op0)) {
     if (offset != 0)
-      abort();
+      internal_error("store_fixed_bit_field: offset is not 0");
     if (bitpos + bitsize > bits_per_word()) {
       store_split_bit_field(op0, bitsize, bitpos, value, bits_per_word());
       return;
@@ -286,7 +287,7 @@ field_place locate_field(rtx str_rtx, int bitnum, bool extracting) {
   int unit = get_code(str_rtx) == MEM ? 8 : bits_per_word();
   field_place p{str_rtx, bitnum / unit, bitnum % unit};
   if (get_code(p.op0) == MEM && !mem_in_aggregate(p.op0))
-    abort();
+    internal_error("locate_field: p.op0 is a MEM and mem_in_aggregate(p.op0) is false");
   while (get_code(p.op0) == SUBREG) {
     int outer = get_mode_bitsize(get_mode(p.op0));
     int inner = get_mode_bitsize(get_mode(subreg_reg(p.op0)));
@@ -457,7 +458,7 @@ rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode fieldmode
           value1 = gen_lowpart(max_field_mode, value);
         }
       } else if (!constant_p(value)) {
-        abort();
+        internal_error("store_bit_field: value is not constant");
       }
     }
     if (insn_operand_predicate[CODE_FOR_insv][3] &&
@@ -520,7 +521,7 @@ rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx t
           words_big_endian() ? std::max(bitsize - (i + 1) * word_bits, 0) : i * word_bits;
       rtx target_part = operand_subword(target, wordnum, 1, VOIDmode);
       if (!target_part)
-        abort();
+        internal_error("extract_bit_field: target_part is null");
       rtx result_part = extract_bit_field(str_rtx, std::min(word_bits, bitsize - i * word_bits),
                                           bitnum + bit_offset, 1, target_part, word_mode, word_mode,
                                           align, total_size);
@@ -572,7 +573,7 @@ rtx extract_bit_field(rtx str_rtx, int bitsize, int bitnum, int unsignedp, rtx t
     }
     if (!loses) {
       if (get_code(xop0) == SUBREG && get_mode(xop0) != max_field_mode)
-        abort();
+        internal_error("extract_bit_field: subreg not in the widest field mode");
       if (get_code(xop0) == REG && get_mode(xop0) != max_field_mode)
         xop0 = gen_rtx(SUBREG, max_field_mode, xop0, 0);
       if (bytes_big_endian())

@@ -41,7 +41,7 @@ int choose_multiplier(uint32_t d, int n, int precision, uint32_t *multiplier, in
                       int *lgup_out) {
   int lgup = ceil_log2(d);
   if (lgup > n || n + lgup >= 64)
-    abort();
+    internal_error("choose_multiplier: unexpected lgup > n or n + lgup >= 64");
   // The quotients of 2^(n+l) and 2^(n+l) + 2^(n+l-precision) by d, as
   // two-word unsigned values.
   uint64_t low_num = uint64_t{1} << (n + lgup);
@@ -50,11 +50,11 @@ int choose_multiplier(uint32_t d, int n, int precision, uint32_t *multiplier, in
   uint64_t mhigh = high_num / d;
   uint32_t high_num_hi = static_cast<uint32_t>(high_num >> 32);
   if ((mlow >> 32) > 1 || (mhigh >> 32) > 1)
-    abort();
+    internal_error("choose_multiplier: multiplier wider than 33 bits");
   if ((mhigh >> 32) != 0 && !(high_num_hi - d < d))
-    abort();
+    internal_error("choose_multiplier: multiplier overflow");
   if (!(mlow < mhigh))
-    abort();
+    internal_error("choose_multiplier: low multiplier not below the high one");
 
   int shift = lgup;
   while (shift > 0 && (mlow >> 1) < (mhigh >> 1)) {
@@ -103,7 +103,7 @@ rtx expand_mult_highpart(machine_mode mode, rtx op0, uint32_t c, rtx target, int
                          int max_cost) {
   int bits = get_mode_bitsize(mode);
   if (bits > 32)
-    abort();
+    internal_error("expand_mult_highpart: unexpected bits > 32");
   machine_mode wider = mode_wider_mode[mode];
   rtx op1 = gen_const_int(static_cast<host_wide_int>(c));
   rtx wide_op1 = op1;
@@ -280,7 +280,7 @@ bool divide_trunc_unsigned(divmod_state *s) {
       pre_shift = exact_log2_wide(ud & (0u - ud));
       mh = choose_multiplier(ud >> pre_shift, size, size - pre_shift, &ml, &post_shift, &lgup);
       if (mh)
-        abort();
+        internal_error("divide_trunc_unsigned: unexpected mh");
     }
     if (mh) {
       int extra = shift_cost[post_shift - 1] + shift_cost[1] + 2 * add_cost;
@@ -410,7 +410,7 @@ bool divide_floor_by_constant(divmod_state *s) {
     uint32_t ml;
     int post_shift, lgup;
     if (choose_multiplier(abs_d, size, size - 1, &ml, &post_shift, &lgup))
-      abort();
+      internal_error("divide_floor_by_constant: unexpected choose_multiplier(...)");
     rtx t1 = shift_right(cm, op0, size - 1, nullptr, 0);
     rtx t2 = expand_binop(cm, xor_optab, op0, t1, nullptr, 0, method_allow_widen);
     int extra = shift_cost[post_shift] + shift_cost[size - 1] + 2 * add_cost;
@@ -758,7 +758,7 @@ rtx expand_divmod(int rem_flag, tree_code code, machine_mode mode, rtx op0, rtx 
     case round_mod_expr:
       return divide_round(&s);
     default:
-      abort();
+      internal_error("expand_divmod: unhandled tree code");
     }
   }
 

@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
 #include "insn-codes.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/insn-data.h"
@@ -83,7 +84,7 @@ rtx emit_store_flag(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode mo
              : normalizep == -1       ? constm1_rtx
                                       : const_true_rtx;
     if (get_code(comparison) != code)
-      abort();
+      internal_error("emit_store_flag: comparison code changed");
 
     machine_mode compare_mode = insn_operand_mode[icode][0];
     rtx subtarget = target;

@@ -164,7 +164,7 @@ rtx emit_mult_sequence(machine_mode mode, rtx op0, const mult_sequence &seq, mul
     accum = copy_to_mode_reg(mode, op0);
     so_far = 1;
   } else {
-    abort();
+    internal_error("emit_mult_sequence: unhandled seq.step_kind[0]");
   }
 
   for (int i = 1; i < seq.step_count; i++) {
@@ -213,7 +213,7 @@ rtx emit_mult_sequence(machine_mode mode, rtx op0, const mult_sequence &seq, mul
       so_far = (so_far << m) - 1;
       break;
     default:
-      abort();
+      internal_error("emit_mult_sequence: unhandled seq.step_kind[i]");
     }
     // The partial product, for later passes to recognise the sequence.
     optabs_detail::add_note(
@@ -229,7 +229,7 @@ rtx emit_mult_sequence(machine_mode mode, rtx op0, const mult_sequence &seq, mul
     accum = force_operand(gen_rtx(PLUS, mode, accum, op0), target);
   }
   if (so_far != val)
-    abort();
+    internal_error("emit_mult_sequence: so_far is not val");
   return accum;
 }
 
@@ -273,6 +273,6 @@ rtx expand_mult(machine_mode mode, rtx op0, rtx op1, rtx target, int unsignedp) 
   rtx product =
       expand_binop(mode, smul_optab, op0, op1, target, unsignedp, method_widen_or_libcall);
   if (!product)
-    abort();
+    internal_error("expand_mult: product is null");
   return product;
 }

@@ -190,7 +190,7 @@ rtx expand_shift(tree_code code, machine_mode mode, rtx shifted, tree amount, rt
     }
   }
   if (!temp)
-    abort();
+    internal_error("expand_shift: temp is null");
   return temp;
 }
 
@@ -268,7 +268,7 @@ rtx expand_and(rtx op0, rtx op1, rtx target) {
   } else if (get_code(op0) == CONST_INT && get_code(op1) == CONST_INT) {
     tem = gen_const_int(intval(op0) & intval(op1));
   } else {
-    abort();
+    internal_error("expand_and: unhandled rtx code");
   }
   if (!target)
     return tem;

@@ -6,6 +6,7 @@
 
 #include "driver/flags.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -78,7 +79,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
   to = protect_from_queue(to, 1);
   from = protect_from_queue(from, 0);
   if (to_real != from_real)
-    abort();
+    internal_error("convert_move: to_real is not from_real");
 
   if (promoted_subreg_p(from) && mode_size[get_mode(subreg_reg(from))] >= mode_size[to_mode] &&
       promoted_unsigned_p(from) == unsignedp) {
@@ -86,7 +87,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
     from_mode = to_mode;
   }
   if (promoted_subreg_p(to))
-    abort();
+    internal_error("convert_move: unexpected promoted_subreg_p(to)");
 
   if (to_mode == from_mode || (from_mode == VOIDmode && constant_p(from))) {
     emit_move_insn(to, from);
@@ -116,7 +117,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
     }
     rtx libcall = float_conversion_libfunc(from_mode, to_mode);
     if (!libcall)
-      abort();
+      internal_error("convert_move: libcall is null");
     rtx value = emit_library_call_value(libcall, nullptr, 1, to_mode, 1, from, from_mode);
     emit_move_insn(to, value);
     return;
@@ -167,7 +168,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
       int index = words_big_endian() ? nwords - i - 1 : i;
       rtx subword = operand_subword(to, index, 1, to_mode);
       if (!subword)
-        abort();
+        internal_error("convert_move: subword is null");
       if (fill_value != subword)
         emit_move_insn(subword, fill_value);
     }
@@ -187,7 +188,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
 
   // This target has no patterns for the partial-integer modes.
   if (to_mode == PSImode || to_mode == PDImode || from_mode == PSImode || from_mode == PDImode)
-    abort();
+    internal_error("convert_move: partial-integer mode");
 
   // Truncation that reads the low part.
   if (to_bits < from_bits && noop_truncation_p(to_bits, from_bits)) {
@@ -217,7 +218,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
         return;
       }
     }
-    abort();
+    internal_error("convert_move: no extension between the modes");
   }
 
   // The special truncations.
@@ -245,7 +246,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
     emit_move_insn(to, temp);
     return;
   }
-  abort();
+  internal_error("convert_move: no conversion between the modes");
 }
 
 rtx convert_modes(machine_mode mode, machine_mode oldmode, rtx x, int unsignedp) {

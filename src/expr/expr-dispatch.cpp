@@ -53,7 +53,7 @@ rtx promoted_view(rtx reg, machine_mode mode, tree type) {
     return reg;
   int unsignedp = type_unsigned(type);
   if (get_mode(reg) != promote_mode(type, mode, &unsignedp, 0))
-    abort();
+    internal_error("promoted_view: register not in the promoted mode");
   rtx sub = gen_rtx(SUBREG, mode, reg, 0);
   set_subreg_promoted(sub, true, unsignedp != 0);
   return sub;
@@ -96,7 +96,7 @@ rtx expand_declaration(const expand_state &s) {
     pop_obstacks();
   }
   if (!d->rtl)
-    abort();
+    internal_error("expand_declaration: d->rtl is null");
   if (!exp->used) {
     assemble_external(exp);
     exp->used = 1;
@@ -109,7 +109,7 @@ rtx expand_declaration(const expand_state &s) {
     lang_hooks.mark_addressable(exp);
     rtl = d->rtl;
     if (!mem_p(rtl))
-      abort();
+      internal_error("expand_declaration: rtl is not a MEM");
     rtx addr = mem_address(rtl);
     if (mem_p(addr))
       addr = gen_rtx(MEM, ptr_mode, fix_lexical_addr(mem_address(addr), exp));
@@ -133,7 +133,7 @@ rtx expand_save_expr(const expand_state &s) {
     put_var_into_stack(exp);
     rtx temp = tree_operand_rtx(exp, 2);
     if (!mem_p(temp))
-      abort();
+      internal_error("expand_save_expr: temp is not a MEM");
     return change_address(temp, s.mode, fix_lexical_addr(mem_address(temp), exp));
   }
   if (!tree_operand_rtx(exp, 2)) {
@@ -163,7 +163,7 @@ rtx expand_save_expr(const expand_state &s) {
 rtx expand_placeholder(const expand_state &s) {
   tree exp = s.exp;
   if (!placeholder_list)
-    abort();
+    internal_error("expand_placeholder: placeholder_list is null");
   tree object = tree_purpose(placeholder_list);
   tree wanted = as_type(exp->type)->main_variant;
   while (object && as_type(object->type)->main_variant != wanted) {
@@ -173,7 +173,7 @@ rtx expand_placeholder(const expand_state &s) {
     object = tree_operand(object, 0);
   }
   if (!object || as_type(object->type)->main_variant != wanted)
-    abort();
+    internal_error("expand_placeholder: no object of the wanted type");
   tree old_list = placeholder_list;
   placeholder_list = placeholder_list->chain;
   rtx value = expand_expr(object, s.original_target, s.tmode, s.modifier);
@@ -186,7 +186,7 @@ rtx expand_wrapper(const expand_state &s) {
   switch (exp->code) {
   case rtl_expr: {
     if (tree_operand_rtx(exp, 0) == const0_rtx)
-      abort();
+      internal_error("expand_wrapper: rtl expression expanded twice");
     emit_insns(tree_operand_rtx(exp, 0));
     tree_operand_rtx(exp, 0) = const0_rtx;
     preserve_rtl_expr_result(tree_operand_rtx(exp, 1), exp);
@@ -250,7 +250,7 @@ rtx expand_wrapper(const expand_state &s) {
     expand_exit_loop_if_false(nullptr, invert_truthvalue(tree_operand(exp, 0)));
     return const0_rtx;
   default:
-    abort();
+    internal_error("expand_wrapper: unhandled tree code");
   }
 }
 
@@ -273,7 +273,7 @@ rtx expand_conversion(const expand_state &s) {
     if (!target) {
       if (s.mode == BLKmode) {
         if (!as_type(s.type)->size || as_type(s.type)->size->code != integer_cst)
-          abort();
+          internal_error("expand_conversion: type size is not constant");
         target = temp_for_type(s.type, BLKmode, type_byte_size(s.type), 0);
       } else {
         target = gen_reg_rtx(s.tmode != VOIDmode ? s.tmode : s.mode);
@@ -286,7 +286,7 @@ rtx expand_conversion(const expand_state &s) {
       store_field(target, get_mode_bitsize(op_mode), 0, op_mode, op, VOIDmode, 0, 1,
                   type_byte_size(op->type));
     } else {
-      abort();
+      internal_error("expand_conversion: target is neither memory nor a register");
     }
     return target;
   }
@@ -327,7 +327,7 @@ rtx binary_operation(const expand_state &s, optab table) {
   rtx op1 = expand_expr(tree_operand(exp, 1), nullptr, VOIDmode, modifier_normal);
   rtx temp = expand_binop(s.mode, table, op0, op1, s.target, s.unsignedp, method_widen_or_libcall);
   if (!temp)
-    abort();
+    internal_error("binary_operation: temp is null");
   return temp;
 }
 
@@ -399,7 +399,7 @@ rtx expand_plus(const expand_state &s) {
         rtx temp = expand_binop(s.mode, add_optab, value, other, s.target, s.unsignedp,
                                 method_widen_or_libcall);
         if (!temp)
-          abort();
+          internal_error("expand_plus: temp is null");
         return temp;
       }
       value = plus_constant_wide(value, static_cast<host_wide_int>(tree_int_cst_low(op1)));
@@ -496,7 +496,7 @@ rtx expand_mult_rule(const expand_state &s) {
         rtx temp =
             expand_binop(s.mode, widen, a, b, s.target, s.unsignedp, method_widen_or_libcall);
         if (!temp)
-          abort();
+          internal_error("expand_mult_rule: temp is null");
         return temp;
       }
     }
@@ -559,10 +559,10 @@ rtx expand_unary(const expand_state &s) {
     return expand_abs(s.mode, value, s.target, s.unsignedp, safe_from_p(s.target, op));
   }
   default:
-    abort();
+    internal_error("expand_unary: unhandled tree code");
   }
   if (!temp)
-    abort();
+    internal_error("expand_unary: temp is null");
   return temp;
 }
 
@@ -599,7 +599,7 @@ rtx expand_min_max(const expand_state &s) {
       emit_jump_to(label);
     } else if (cmp != const0_rtx) {
       if (!bcc_gen_fctn[cmp->code])
-        abort();
+        internal_error("expand_min_max: bcc_gen_fctn[cmp->code] is null");
       emit_jump_insn(bcc_gen_fctn[cmp->code](label));
     }
   }
@@ -681,7 +681,7 @@ rtx expand_address(const expand_state &s) {
       value = memloc;
     }
     if (!mem_p(value))
-      abort();
+      internal_error("expand_address: value is not a MEM");
     if (sum_modifier(s.modifier))
       return mem_address(value);
     addr = mem_address(value);
@@ -741,7 +741,7 @@ rtx expand_complex(const expand_state &s) {
     return exp->code == realpart_expr ? gen_realpart(s.mode, value) : gen_imagpart(s.mode, value);
   }
   default:
-    abort();
+    internal_error("expand_complex: unhandled tree code");
   }
 }
 
@@ -915,7 +915,7 @@ rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier) {
   case fix_round_expr:
   case buffer_ref:
   case entry_value_expr:
-    abort();
+    internal_error("expand_expr: unhandled tree code");
   case negate_expr:
   case abs_expr:
   case bit_not_expr:

@@ -111,7 +111,7 @@ rtx do_store_flag(tree exp, rtx target, machine_mode mode, int only_cheap) {
     code = NE;
     break;
   default:
-    abort();
+    internal_error("do_store_flag: unhandled tree code");
   }
 
   if (arg0->code == integer_cst || arg0->code == real_cst) {
@@ -171,7 +171,7 @@ rtx do_store_flag(tree exp, rtx target, machine_mode mode, int only_cheap) {
     return (result == const0_rtx) != invert ? const0_rtx : const1_rtx;
   rtx label = gen_label_rtx();
   if (!bcc_gen_fctn[code])
-    abort();
+    internal_error("do_store_flag: bcc_gen_fctn[code] is null");
   emit_jump_insn(bcc_gen_fctn[code](label));
   emit_move_insn(target, invert ? const1_rtx : const0_rtx);
   emit_label(label);

@@ -8,6 +8,7 @@
 #include "driver/flags.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
+#include "internal-error.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"
@@ -115,7 +116,7 @@ rtx emit_move_insn(rtx x, rtx y) {
   x = protect_from_queue(x, 1);
   y = protect_from_queue(y, 0);
   if (mode == BLKmode || (get_mode(y) != mode && get_mode(y) != VOIDmode))
-    abort();
+    internal_error("emit_move_insn: operand in BLKmode or the wrong mode");
 
   if (constant_p(y) && !legitimate_constant_here_p(y))
     y = force_const_mem(mode, y);
@@ -174,12 +175,12 @@ rtx emit_move_insn_1(rtx x, rtx y) {
         ypart = operand_subword_force(y, i, mode);
       }
       if (!xpart || !ypart)
-        abort();
+        internal_error("emit_move_insn_1: xpart is null or ypart is null");
       last = emit_move_insn(xpart, ypart);
     }
     return last;
   }
-  abort();
+  internal_error("emit_move_insn_1: no move for the mode");
 }
 
 // ---- Block moves -------------------------------------------------------------------
@@ -201,7 +202,7 @@ int move_by_pieces_ninsns(unsigned int len, int align) {
     max_size = size;
   }
   if (len)
-    abort();
+    internal_error("move_by_pieces_ninsns: unexpected len");
   return n;
 }
 
@@ -243,17 +244,17 @@ void move_by_pieces(rtx to, rtx from, int len, int align) {
     max_size = size;
   }
   if (data.len > 0)
-    abort();
+    internal_error("move_by_pieces: unexpected data.len > 0");
 }
 
 void emit_block_move(rtx x, rtx y, rtx size, int align) {
   if (get_mode(x) != BLKmode || get_mode(y) != BLKmode)
-    abort();
+    internal_error("emit_block_move: operand is not BLKmode");
   x = protect_from_queue(x, 1);
   y = protect_from_queue(y, 0);
   size = size ? protect_from_queue(size, 0) : nullptr;
   if (get_code(x) != MEM || get_code(y) != MEM || !size)
-    abort();
+    internal_error("emit_block_move: operand not in memory or no size");
 
   if (get_code(size) == CONST_INT &&
       move_by_pieces_ninsns(static_cast<uint32_t>(intval(size)), align) < piece_move_limit) {
@@ -313,7 +314,7 @@ void move_block_from_reg(int regno, rtx x, int nregs, int size) {
   if (size < upw && bytes_big_endian()) {
     rtx tem = operand_subword(x, 0, 1, BLKmode);
     if (!tem)
-      abort();
+      internal_error("move_block_from_reg: tem is null");
     rtx shift =
         expand_shift(alshift_expr, word_mode, gen_rtx(REG, word_mode, regno),
                      build_int_2_wide(static_cast<uint32_t>((upw - size) * 8), 0), nullptr, 0);
@@ -323,20 +324,20 @@ void move_block_from_reg(int regno, rtx x, int nregs, int size) {
   for (int i = 0; i < nregs; i++) {
     rtx tem = operand_subword(x, i, 1, BLKmode);
     if (!tem)
-      abort();
+      internal_error("move_block_from_reg: tem is null");
     emit_move_insn(tem, gen_rtx(REG, word_mode, regno + i));
   }
 }
 
 void use_reg(rtx *call_fusage, rtx reg) {
   if (get_code(reg) != REG || reg_number(reg) >= hard_register_count)
-    abort();
+    internal_error("use_reg: not a hard register");
   *call_fusage = gen_rtx(EXPR_LIST, VOIDmode, gen_rtx(USE, VOIDmode, reg), *call_fusage);
 }
 
 void use_regs(rtx *call_fusage, int regno, int nregs) {
   if (regno + nregs > hard_register_count)
-    abort();
+    internal_error("use_regs: unexpected regno + nregs > hard_register_count");
   for (int i = 0; i < nregs; i++)
     use_reg(call_fusage, gen_rtx(REG, reg_raw_mode[regno + i], regno + i));
 }
@@ -377,7 +378,7 @@ void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, in
 
   if (mode == BLKmode) {
     if (!size)
-      abort();
+      internal_error("emit_push_insn: size is null");
     int used = partial * upw;
     if (partial != 0) {
       xinner = change_address(xinner, BLKmode, plus_constant_wide(mem_address(xinner), used));
@@ -422,7 +423,7 @@ void emit_push_insn(rtx x, machine_mode mode, tree type, rtx size, int align, in
         mode_class[get_mode(x)] != int_class)
       x = copy_to_reg(x);
     if (get_code(args_so_far) != CONST_INT)
-      abort();
+      internal_error("emit_push_insn: args_so_far is not a CONST_INT");
     host_wide_int args_offset = intval(args_so_far);
     for (int i = partial; i < count; i++)
       emit_push_insn(operand_subword_force(x, i, mode), word_mode, nullptr, nullptr, align, 0,

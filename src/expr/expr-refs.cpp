@@ -82,7 +82,7 @@ rtx expand_array_ref(const expand_state &s) {
   tree exp = s.exp;
   tree array = tree_operand(exp, 0);
   if (array->type->code != array_type)
-    abort();
+    internal_error("expand_array_ref: array->type is not an array_type");
   tree domain = as_type(array->type)->domain;
   tree low_bound = domain ? as_type(domain)->min : integer_zero_node;
   tree index = tree_operand(exp, 1);
@@ -155,7 +155,7 @@ rtx expand_component_ref(const expand_state &s) {
   int volatilep = 0;
   tree tem = get_inner_reference(exp, &bitsize, &bitpos, &offset, &mode1, &unsignedp, &volatilep);
   if (tem == exp)
-    abort();
+    internal_error("expand_component_ref: tem is exp");
 
   bool union_variable = tem->type->code == union_type && as_type(tem->type)->size &&
                         as_type(tem->type)->size->code != integer_cst;
@@ -175,7 +175,7 @@ rtx expand_component_ref(const expand_state &s) {
   if (offset) {
     rtx offset_rtx = expand_expr(offset, nullptr, VOIDmode, modifier_normal);
     if (!mem_p(op0))
-      abort();
+      internal_error("expand_component_ref: op0 is not a MEM");
     op0 = change_address(
         op0, VOIDmode, gen_rtx(PLUS, ptr_mode, mem_address(op0), force_reg(ptr_mode, offset_rtx)));
   }
@@ -234,7 +234,7 @@ rtx expand_component_ref(const expand_state &s) {
   if (ext_mode == BLKmode) {
     ext_mode = mode_for_size(static_cast<unsigned>(bitsize), int_class, 1);
     if (ext_mode == BLKmode)
-      abort();
+      internal_error("expand_component_ref: ext_mode is BLKmode");
   }
   op0 = validize_mem(op0);
   op0 = extract_bit_field(op0, bitsize, bitpos, unsignedp, s.target, ext_mode, ext_mode, alignment,
@@ -276,7 +276,7 @@ rtx expand_in_expr(const expand_state &s) {
   rtx hi_r = expand_expr(set_high_bound, nullptr, VOIDmode, modifier_normal);
   rtx setval = expand_expr(set, nullptr, VOIDmode, modifier_normal);
   if (!mem_p(setval))
-    abort();
+    internal_error("expand_in_expr: setval is not a MEM");
   rtx setaddr = mem_address(setval);
   preexpand_calls(exp);
 
@@ -417,7 +417,7 @@ rtx expand_cond_expr(const expand_state &s) {
     } else if (s.mode == BLKmode) {
       tree size = as_type(s.type)->size;
       if (!size || size->code != integer_cst)
-        abort();
+        internal_error("expand_cond_expr: size is null or size is not an integer_cst");
       temp = temp_for_type(s.type, BLKmode, (tree_int_cst_low(size) + 7) / 8, 0);
     } else {
       temp = gen_reg_rtx(s.mode);
@@ -601,7 +601,7 @@ rtx expand_target_expr(const expand_state &s) {
   tree exp = s.exp;
   tree slot = tree_operand(exp, 0);
   if (slot->code != var_decl)
-    abort();
+    internal_error("expand_target_expr: slot is not a var_decl");
   rtx target = s.ignore ? nullptr : s.original_target;
   bool queued_cleanup = false;
   if (!target) {

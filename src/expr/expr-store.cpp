@@ -30,7 +30,7 @@ namespace {
 rtx add_variable_offset(rtx object, tree offset) {
   rtx offset_rtx = expand_expr(offset, nullptr, VOIDmode, modifier_normal);
   if (!mem_p(object))
-    abort();
+    internal_error("add_variable_offset: object is not a MEM");
   return change_address(
       object, VOIDmode,
       gen_rtx(PLUS, ptr_mode, mem_address(object), force_reg(ptr_mode, offset_rtx)));
@@ -83,7 +83,7 @@ tree store_set_words(tree exp, rtx target, int nbytes) {
   int set_word_size = as_type(exp->type)->align;
   machine_mode mode = mode_for_size(static_cast<unsigned>(set_word_size), int_class, 1);
   if (!mem_p(target) && nbits > set_word_size)
-    abort();
+    internal_error("store_set_words: wide set not in memory");
   for (int offset = 0, bit_pos = 0; bit_pos < nbits; offset += set_word_size / 8) {
     uint32_t word = 0;
     for (int ibit = 0; ibit < set_word_size && bit_pos < nbits; ibit++, bit_pos++) {
@@ -103,7 +103,7 @@ tree store_set_words(tree exp, rtx target, int nbytes) {
 void store_set_constructor(tree exp, rtx target) {
   int nbytes = type_byte_size(exp->type);
   if (nbytes < 0)
-    abort();
+    internal_error("store_set_constructor: unexpected nbytes < 0");
   tree elt = tree_operand(exp, 1);
   if (!elt) {
     clear_storage(target, expr_size(exp));
@@ -142,7 +142,7 @@ void store_set_constructor(tree exp, rtx target) {
       targetx = assign_stack_temp(get_mode(target), get_mode_size(get_mode(target)), 0);
       emit_move_insn(targetx, target);
     } else if (!mem_p(target)) {
-      abort();
+      internal_error("store_set_constructor: target is not a MEM");
     }
     if (startbit_rtx->code == CONST_INT && endbit_rtx->code == CONST_INT &&
         intval(startbit_rtx) % 8 == 0 && intval(endbit_rtx) % 8 == 0) {
@@ -411,7 +411,7 @@ void store_constructor(tree exp, rtx target) {
           offset = build(with_record_expr, sizetype, offset, exp);
         offset = size_binop(floor_div_expr, offset, size_int(8));
         if (!mem_p(to_rtx))
-          abort();
+          internal_error("store_constructor: to_rtx is not a MEM");
         rtx offset_rtx = expand_expr(offset, nullptr, VOIDmode, modifier_normal);
         to_rtx = change_address(
             to_rtx, VOIDmode,
@@ -460,7 +460,7 @@ void store_constructor(tree exp, rtx target) {
     store_set_constructor(exp, target);
     return;
   }
-  abort();
+  internal_error("store_constructor: unhandled type");
 }
 
 rtx store_field(rtx target, int bitsize, int bitpos, machine_mode mode, tree exp,
@@ -762,7 +762,7 @@ int safe_from_p(rtx x, tree exp) {
     case bind_expr:
       return safe_from_p(x, tree_operand(exp, 1));
     case method_call_expr:
-      abort();
+      internal_error("safe_from_p: unexpected method_call_expr");
     default:
       break;
     }

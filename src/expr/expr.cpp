@@ -7,6 +7,7 @@
 #include "driver/state-reset.h"
 #include "expand/function.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/target.h"
@@ -115,6 +116,7 @@ void save_expr_status(function_context *p) {
   p->apply_args_value = apply_args_value;
   p->untyped_return_used = untyped_return_used;
   p->forced_labels = forced_labels;
+  p->return_address_value = return_address_value;
 
   pending_stack_adjust = 0;
   inhibit_defer_pop = 0;
@@ -123,6 +125,7 @@ void save_expr_status(function_context *p) {
   apply_args_value = nullptr;
   untyped_return_used = 0;
   forced_labels = nullptr;
+  return_address_value = nullptr;
 }
 
 void restore_expr_status(function_context *p) {
@@ -133,11 +136,12 @@ void restore_expr_status(function_context *p) {
   apply_args_value = p->apply_args_value;
   untyped_return_used = p->untyped_return_used;
   forced_labels = p->forced_labels;
+  return_address_value = p->return_address_value;
 }
 
 void init_queue() {
   if (pending_chain)
-    abort();
+    internal_error("init_queue: unexpected pending_chain");
 }
 
 // ---- The queue -------------------------------------------------------------------

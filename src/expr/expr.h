@@ -50,7 +50,8 @@ struct function_context; // expand/function.h
 
 // Once per run, after the machine description and registers are ready.
 void init_expr_once();
-// At the start of every function.
+// Checks the queue is empty and clears the expression state, as
+// init_function_start does through init_queue and the function-scope reset.
 void init_expr();
 // The expression state of the enclosing function around a nested one.
 void save_expr_status(function_context *p);
@@ -425,6 +426,9 @@ extern int stack_arg_under_construction;
 // ---- Built-in functions (builtins) -----------------------------------------
 
 rtx expand_builtin(tree exp, rtx target, rtx subtarget, machine_mode mode, int ignore);
+// The copy of the return address made at the start of the function, once;
+// part of the expression state that a nested function saves.
+extern rtx return_address_value;
 // The bounds check and indexed jump of a switch through a table.
 void do_tablejump(rtx index, machine_mode mode, rtx range, rtx table_label, rtx default_label);
 void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode, int unsignedp,

@@ -9,6 +9,7 @@
 
 #include "expand/function.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -66,16 +67,16 @@ void place_arguments(std::vector<libcall_arg_record> &args, cumulative_args *cum
     a.partial_words = function_arg_partial_nregs(cum, a.mode, nullptr, 1);
     bool hidden = hidden_first && i == 0;
     if (hidden && a.partial_words)
-      abort();
+      internal_error("place_arguments: unexpected hidden and a.partial_words");
     locate_and_pad_parm(a.mode, nullptr, a.reg != nullptr && a.partial_words == 0, nullptr,
                         args_size, &a.position, &a.extent);
     if (a.extent.variable)
-      abort();
+      internal_error("place_arguments: unexpected a.extent.variable");
     args_size->fixed += a.extent.fixed;
     // Library calls never store into the outgoing area: an outer call's
     // arguments may be there already.
     if (!hidden && (!a.reg || a.partial_words))
-      abort();
+      internal_error("place_arguments: library call argument on the stack");
     function_arg_advance(cum, a.mode, nullptr, 1);
   }
 }
@@ -124,7 +125,7 @@ void read_pairs(std::vector<libcall_arg_record> &args, int nargs, va_list *ap) {
     a.value = va_arg(*ap, rtx);
     a.mode = static_cast<machine_mode>(va_arg(*ap, int));
     if (a.mode == BLKmode || (get_mode(a.value) != a.mode && get_mode(a.value) != VOIDmode))
-      abort();
+      internal_error("read_pairs: library call argument in the wrong mode");
     a.value = move_source(a.value);
     args.push_back(a);
   }

@@ -10,6 +10,7 @@
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/target.h"
@@ -128,7 +129,7 @@ rtx expand_complex_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rt
   machine_mode submode = mode_for_size(static_cast<unsigned>(get_mode_unit_size(mode) * 8),
                                        mclass == complex_int_class ? int_class : float_class, 0);
   if (submode == BLKmode)
-    abort();
+    internal_error("expand_complex_binop: submode is BLKmode");
   if (!target)
     target = gen_reg_rtx(mode);
   start_sequence();
@@ -148,7 +149,7 @@ rtx expand_complex_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rt
     real1 = op1;
   }
   if (!real0 || !real1 || (!imag0 && !imag1))
-    abort();
+    internal_error("expand_complex_binop: missing real or imaginary parts");
 
   bool ok = true;
   auto place = [&](rtx res, rtx part) {
@@ -249,7 +250,7 @@ rtx expand_complex_binop(machine_mode mode, optab binoptab, rtx op0, rtx op1, rt
     }
     break;
   default:
-    abort();
+    internal_error("expand_complex_binop: unhandled binoptab->operation");
   }
 
   rtx seq = get_insns();
@@ -868,7 +869,7 @@ int expand_twoval_binop(optab binoptab, rtx op0, rtx op1, rtx targ0, rtx targ1, 
     if (!operand_accepts(icode, 2, xop1, mode1))
       xop1 = copy_to_mode_reg(mode1, xop1);
     if (!operand_accepts(icode, 0, targ0, mode) || !operand_accepts(icode, 3, targ1, mode))
-      abort();
+      internal_error("expand_twoval_binop: operands not accepted by the pattern");
     rtx pat = insn_gen_function[icode](targ0, xop0, xop1, targ1);
     if (pat) {
       emit_insn(pat);

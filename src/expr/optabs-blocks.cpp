@@ -6,6 +6,7 @@
 
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
+#include "internal-error.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -57,7 +58,7 @@ rtx block_insn_set(rtx insn) {
     for (int i = 0; i < xveclen(pat, 0); i++)
       if (get_code(xvecexp(pat, 0, i)) == SET)
         return xvecexp(pat, 0, i);
-  abort();
+  internal_error("block_insn_set: insn has no set");
 }
 
 // Marks first..last as one block.

@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
 #include "insn-emit.h"
+#include "internal-error.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
@@ -59,7 +60,7 @@ rtx float_compare_routine(machine_mode mode, rtx_code code) {
   case LE:
     return *r->le;
   default:
-    abort();
+    internal_error("float_compare_routine: unhandled rtx code");
   }
 }
 
@@ -96,7 +97,7 @@ void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mod
     x = protect_from_queue(x, 0);
     y = protect_from_queue(y, 0);
     if (!size)
-      abort();
+      internal_error("emit_cmp_insn: size is null");
     machine_mode int_mode = as_type(integer_type_node)->mode;
     emit_library_call(memcmp_libfunc, 0, int_mode, 3, mem_address(x), pointer_mode(),
                       mem_address(y), pointer_mode(), size, pointer_mode());
@@ -149,7 +150,7 @@ void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mod
 
   rtx libfunc = routine_of(cmp_optab, mode);
   if (!libfunc)
-    abort();
+    internal_error("emit_cmp_insn: libfunc is null");
   if (unsignedp && routine_of(ucmp_optab, mode))
     libfunc = routine_of(ucmp_optab, mode);
   emit_library_call(libfunc, 1, word_mode, 2, x, mode, y, mode);
@@ -179,7 +180,7 @@ void emit_float_lib_cmp(rtx x, rtx y, rtx_code comparison) {
         return;
       }
     }
-    abort();
+    internal_error("emit_float_lib_cmp: no library comparison for the mode");
   }
   rtx libfunc = float_compare_routine(mode, comparison);
   emit_library_call(libfunc, 1, word_mode, 2, x, mode, y, mode);
@@ -239,7 +240,7 @@ rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_m
 
   rtx comparison = compare_from_rtx(op0, op1, code, unsignedp, cmode, nullptr, 0);
   if (get_code(comparison) != code)
-    abort();
+    internal_error("emit_conditional_move: comparison code changed");
   rtx insn = insn_gen_function[icode](subtarget, comparison, op2, op3);
   if (!insn)
     return nullptr;
@@ -259,11 +260,11 @@ namespace {
 rtx gen_two_operand_arith(optab table, rtx x, rtx y) {
   int icode = pattern_of(table, get_mode(x));
   if (icode == CODE_FOR_nothing)
-    abort();
+    internal_error("gen_two_operand_arith: icode is CODE_FOR_nothing");
   if (!operand_accepts(icode, 0, x, insn_operand_mode[icode][0]) ||
       !operand_accepts(icode, 1, x, insn_operand_mode[icode][1]) ||
       !operand_accepts(icode, 2, y, insn_operand_mode[icode][2]))
-    abort();
+    internal_error("gen_two_operand_arith: operands not accepted by the pattern");
   return insn_gen_function[icode](x, x, y);
 }
 } // namespace
@@ -298,7 +299,7 @@ rtx gen_move_insn(rtx x, rtx y) {
         }
     }
     if (tmode == VOIDmode)
-      abort();
+      internal_error("gen_move_insn: tmode is VOIDmode");
     rtx *ops[2] = {&x, &y};
     for (rtx *op : ops) {
       if (reload_in_progress) {
@@ -311,7 +312,7 @@ rtx gen_move_insn(rtx x, rtx y) {
           copy_replacements(*op, view);
         }
         if (!view)
-          abort();
+          internal_error("gen_move_insn: view is null");
         *op = view;
       } else {
         *op = gen_lowpart(tmode, *op);

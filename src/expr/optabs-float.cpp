@@ -8,6 +8,7 @@
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
 #include "insn-emit.h"
+#include "internal-error.h"
 #include "output/varasm.h"
 #include "real/real.h"
 #include "rtl/emit-rtl.h"
@@ -35,7 +36,7 @@ rtx float_routine(machine_mode fmode, machine_mode imode) {
   };
   int i = integer_index(imode), f = float_index(fmode);
   if (i < 0 || f < 0)
-    abort();
+    internal_error("float_routine: unexpected i < 0 or f < 0");
   return *table[i][f];
 }
 
@@ -52,7 +53,7 @@ rtx fix_routine(machine_mode imode, machine_mode fmode, int unsignedp) {
   };
   int i = integer_index(imode), f = float_index(fmode);
   if (i < 0 || f < 0)
-    abort();
+    internal_error("fix_routine: unexpected i < 0 or f < 0");
   return unsignedp ? *unsigned_table[i][f] : *signed_table[i][f];
 }
 
@@ -70,7 +71,7 @@ rtx ftruncify(rtx x) {
 void expand_float(rtx to, rtx from, int unsignedp) {
   rtx target = to;
   if (get_mode(from) == VOIDmode)
-    abort();
+    internal_error("expand_float: unexpected get_mode(from) == VOIDmode");
 
   // A pattern over the given or wider modes; an integer mode wider than
   // the operand's may convert it as signed.

@@ -6,6 +6,7 @@
 #include "driver/flags.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/recog.h"
@@ -26,7 +27,7 @@ machine_mode complex_part_mode(machine_mode mode) {
       mode_for_size(static_cast<unsigned>(get_mode_unit_size(mode) * 8),
                     mode_class[mode] == complex_int_class ? int_class : float_class, 0);
   if (submode == BLKmode)
-    abort();
+    internal_error("complex_part_mode: submode is BLKmode");
   return submode;
 }
 
@@ -203,7 +204,7 @@ rtx expand_abs(machine_mode mode, rtx op0, rtx target, int, int safe) {
     if (cmp != const0_rtx) {
       bcc_gen_fn gen = bcc_gen_fctn[get_code(cmp)];
       if (!gen)
-        abort();
+        internal_error("expand_abs: gen is null");
       emit_jump_insn(gen(op1));
     }
   }
@@ -326,7 +327,7 @@ void emit_unop_insn(int icode, rtx target, rtx op0, int code) {
     temp = gen_reg_rtx(get_mode(temp));
   rtx pat = insn_gen_function[icode](temp, op0);
   if (!pat)
-    abort(); // the callers name patterns that always expand
+    internal_error("emit_unop_insn: the callers name patterns that always expand");
   if (get_code(pat) == SEQUENCE && code != 0)
     add_equal_note(pat, temp, static_cast<rtx_code>(code), op0, nullptr);
   emit_insn(pat);

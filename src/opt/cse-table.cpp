@@ -12,6 +12,7 @@
 
 #include "driver/flags.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "opt/cse-internal.h"
 #include "opt/cse.h"
 #include "rtl/rtl.h"
@@ -145,7 +146,7 @@ void spread_labels(entry *x) {
     }
     return;
   }
-  std::abort();
+  internal_error("spread_labels: unexpected state");
 }
 
 // A label between those of prev and next, neighbours in a list (either
@@ -778,7 +779,7 @@ uint32_t canon_hash(rtx x, machine_mode mode) {
       case '0':
         break;
       default:
-        std::abort();
+        internal_error("canon_hash: unhandled format letter");
       }
     }
     if (!continue_first)
@@ -886,7 +887,7 @@ bool entry_valid_p(entry *e) {
 
 void make_new_qty(int reg) {
   if (next_qty >= max_qty)
-    std::abort();
+    internal_error("make_new_qty: unexpected next_qty >= max_qty");
   int q = next_qty++;
   qty_changing(reg);
   reg_qty[reg] = q;
@@ -915,7 +916,7 @@ bool is_hard(int regno) {
 
 void make_regs_eqv(int new_reg, int old_reg) {
   if (!reg_has_qty(old_reg))
-    std::abort();
+    internal_error("make_regs_eqv: reg_has_qty(old_reg) is false");
   int q = reg_qty[old_reg];
   if (reg_qty[new_reg] != q)
     qty_changing(new_reg);
@@ -1318,7 +1319,7 @@ void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<
 entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   rtx_code code = get_code(x);
   if (code == REG && !reg_has_qty(reg_number(x)))
-    std::abort();
+    internal_error("insert: code is REG and reg_has_qty(reg_number(x)) is false");
   if (code == REG && is_hard(reg_number(x))) {
     int r = reg_number(x);
     int end = r + hard_regs_of(r, get_mode(x));
@@ -1551,12 +1552,12 @@ void invalidate(rtx x, machine_mode full_mode) {
   }
   if (code == SUBREG) {
     if (get_code(subreg_reg(x)) != REG)
-      std::abort();
+      internal_error("invalidate: subreg_reg(x) is not a REG");
     invalidate(subreg_reg(x), VOIDmode);
     return;
   }
   if (code != MEM)
-    std::abort();
+    internal_error("invalidate: code is not MEM");
   int size = get_mode_size(full_mode != VOIDmode ? full_mode : get_mode(x));
   rtx base;
   int64_t start, end;
@@ -1709,7 +1710,7 @@ void set_nonvarying_address_components(rtx addr, int64_t size, rtx *pbase, int64
         start = intval(k1);
         base = k0;
       } else
-        std::abort();
+        internal_error("set_nonvarying_address_components: unhandled rtx code");
     }
   }
   for (;;) {

@@ -11,6 +11,7 @@
 #include "driver/state-reset.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
+#include "internal-error.h"
 #include "opt/cse-internal.h"
 #include "opt/cse.h"
 #include "output/varasm.h"
@@ -1400,7 +1401,7 @@ rtx cse_basic_block(rtx from, rtx to, branch_step *path, int around_loop) {
   }
 
   if (next_qty > max_qty)
-    std::abort();
+    internal_error("cse_basic_block: unexpected next_qty > max_qty");
 
   if (!done) {
     if (to && to_code == CODE_LABEL && !insn_deleted(to) && get_code(to) == CODE_LABEL)

@@ -7,6 +7,7 @@
 // Requires: a complete insn chain; with after_regscan, the register scan's
 // tables for it.  Leaves: label use counts, jump labels and REG_LABEL notes
 // recomputed; jump_chain null again.
+#include "internal-error.h"
 #include "opt/jump.h"
 
 #include <algorithm>

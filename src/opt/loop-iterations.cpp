@@ -6,6 +6,7 @@
 
 #include "expr/expr.h"
 #include "expr/optabs.h"
+#include "internal-error.h"
 #include "opt/loop-internal.h"
 #include "opt/loop.h"
 #include "rtl/emit-rtl.h"
@@ -70,7 +71,7 @@ rtx approx_final_value(rtx_code code, rtx value, int *unsignedp, int *compare_di
     *compare_dir = 0;
     return nullptr;
   default:
-    abort();
+    internal_error("approx_final_value: unhandled rtx code");
   }
 }
 
@@ -120,7 +121,7 @@ unsigned loop_iterations(rtx loop_start, rtx loop_end) {
     return 0;
   }
   if (reg_number(iteration_var) >= max_reg_before_loop)
-    abort();
+    internal_error("loop_iterations: iteration variable made by the loop pass");
 
   rtx initial_value, increment;
   iteration_info(iteration_var, &initial_value, &increment, loop_start, loop_end);
@@ -228,7 +229,7 @@ rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add1, machine_mode mode) {
   if ((get_mode(mult1) != mode && get_mode(mult1) != VOIDmode) ||
       (get_mode(mult2) != mode && get_mode(mult2) != VOIDmode) ||
       (get_mode(add1) != mode && get_mode(add1) != VOIDmode))
-    abort();
+    internal_error("fold_rtx_mult_add: operand in the wrong mode");
   if (get_code(mult1) == CONST_INT)
     std::swap(mult1, mult2);
   rtx mult_res = simplify_binary_operation(MULT, mode, mult1, mult2);
@@ -346,7 +347,7 @@ rtx final_giv_value(iv_info *v, rtx loop_start, rtx loop_end) {
     return tem;
   }
   if (v->replaceable)
-    abort();
+    internal_error("final_giv_value: unexpected v->replaceable");
   if (reg_dead_after_loop(v->iv_reg, loop_start, loop_end)) {
     if (loop_dump_stream)
       std::fprintf(loop_dump_stream, "Final giv value for %d, giv dead after loop exit.\n", regno);

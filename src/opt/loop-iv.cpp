@@ -7,6 +7,7 @@
 
 #include "driver/flags.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "opt/loop-internal.h"
 #include "opt/loop.h"
 #include "regalloc/regclass.h"
@@ -154,7 +155,7 @@ rtx simplify_giv_expr(rtx x, int *benefit) {
         return simplify_giv_expr(
             gen_rtx(PLUS, mode, xexp(arg0, 0), gen_rtx(PLUS, mode, xexp(arg0, 1), arg1)), benefit);
       default:
-        abort();
+        internal_error("simplify_giv_expr: unhandled rtx code");
       }
     }
     if (get_code(arg0) == REG)
@@ -167,7 +168,7 @@ rtx simplify_giv_expr(rtx x, int *benefit) {
       return simplify_giv_expr(
           gen_rtx(PLUS, mode, gen_rtx(PLUS, mode, arg0, xexp(arg1, 0)), xexp(arg1, 1)), benefit);
     if (get_code(arg0) != MULT || get_code(arg1) != MULT)
-      abort();
+      internal_error("simplify_giv_expr: arg0 is not a MULT or arg1 is not a MULT");
     if (xexp(arg0, 0) != xexp(arg1, 0))
       return nullptr;
     return simplify_giv_expr(
@@ -210,7 +211,7 @@ rtx simplify_giv_expr(rtx x, int *benefit) {
                                        gen_rtx(MULT, mode, xexp(arg0, 1), arg1)),
                                benefit);
     default:
-      abort();
+      internal_error("simplify_giv_expr: unhandled rtx code");
     }
   }
   case ASHIFT:
@@ -293,7 +294,7 @@ int general_induction_var(rtx x, rtx *src_reg, rtx *add_val, rtx *mult_val) {
     *add_val = const0_rtx;
     break;
   default:
-    abort();
+    internal_error("general_induction_var: unhandled rtx code");
   }
   *add_val = strip_use(*add_val);
   *mult_val = strip_use(*mult_val);
@@ -442,7 +443,7 @@ void record_giv(iv_info *v, rtx insn, rtx src_reg, rtx dest_reg, rtx mult_val, r
 
   biv_class *bl = reg_biv_class[reg_number(src_reg)];
   if (bl == nullptr)
-    abort();
+    internal_error("record_giv: bl is null");
   v->next = bl->givs;
   bl->givs = v;
   if (type == register_giv)

@@ -8,6 +8,7 @@
 
 #include "expr/expr.h"
 #include "expr/optabs.h"
+#include "internal-error.h"
 #include "opt/loop-internal.h"
 #include "opt/loop.h"
 #include "rtl/emit-rtl.h"
@@ -385,7 +386,7 @@ void move_movables(movable *movables, int threshold, int insn_count, rtx loop_st
           rtx tem = expand_binop(get_mode(m->dest), and_optab, m->dest, gen_const_int(mask),
                                  nullptr, 1, method_widen_or_libcall);
           if (tem == nullptr)
-            abort();
+            internal_error("move_movables: tem is null");
           if (tem != m->dest)
             emit_move_insn(m->dest, tem);
           rtx seq = gen_sequence();

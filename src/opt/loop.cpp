@@ -1,6 +1,7 @@
 // The loop optimiser's driver: its start-up, the loop tables, loop
 // discovery and checking, and the facts gathered about one loop.
 
+#include "internal-error.h"
 #include "opt/loop.h"
 
 #include <cstdlib>
@@ -70,7 +71,7 @@ void init_loop() {
 int insn_luid(rtx insn) {
   int uid = insn_uid(insn);
   if (uid >= max_uid_for_loop)
-    abort();
+    internal_error("insn_luid: unexpected uid >= max_uid_for_loop");
   return uid_luid[uid];
 }
 
@@ -325,7 +326,7 @@ rtx move_exit_block(rtx insn, int this_loop_num) {
           link = &xexp(*link, 1);
       }
       if (*link == nullptr)
-        abort();
+        internal_error("move_exit_block: *link is null");
       rtx ref = *link;
       *link = xexp(ref, 1);
       set_label_ref_outside_loop(ref, false);
@@ -367,7 +368,7 @@ void find_and_verify_loops(rtx f) {
         invalidate_with_outer(current_loop, "\nLoop at %d ignored due to setjmp.\n");
       } else if (kind == NOTE_INSN_LOOP_END) {
         if (current_loop == -1)
-          abort();
+          internal_error("find_and_verify_loops: current_loop is -1");
         loop_number_loop_ends[current_loop] = insn;
         current_loop = loop_outer_loop[current_loop];
       }
@@ -507,7 +508,7 @@ void loop_optimize(rtx f, FILE *dumpfile) {
   find_and_verify_loops(f);
   reg_scan(f, max_reg_num(), 1);
   if (get_max_uid() > max_uid_for_loop)
-    abort();
+    internal_error("loop_optimize: insn uid beyond the loop tables");
 
   int next_luid = 1;
   for (rtx insn = f; insn; insn = insn_next(insn)) {

@@ -93,7 +93,7 @@ rtx initial_reg_note_copy(rtx notes, integration_map *map) {
     return nullptr;
   rtx_code code = get_code(notes);
   if (code != EXPR_LIST && code != INSN_LIST)
-    std::abort();
+    internal_error("initial_reg_note_copy: note is not an expr_list or insn_list");
   rtx copy = rtx_alloc(code);
   put_mode(copy, get_mode(notes));
   if (code == EXPR_LIST)
@@ -624,7 +624,7 @@ void emit_unrolled_add(rtx dest, rtx src, rtx inc) {
 host_wide_int update_amount(rtx insn) {
   auto found = update_amounts.find(insn_uid(insn));
   if (found == update_amounts.end())
-    std::abort();
+    internal_error("update_amount: unexpected found == update_amounts.end()");
   return found->second;
 }
 
@@ -763,7 +763,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
       if (insn_jump_target_label(insn) == start_label && insn == copy_end && !last_iteration) {
         if (invert_exp(insn_pattern(copy), copy)) {
           if (!redirect_exp(&insn_pattern(copy), final_label, exit_label, copy))
-            std::abort();
+            internal_error("copy_loop_body: jump not redirected");
         } else {
           rtx around = gen_label_rtx();
           emit_jump_insn(gen_jump(exit_label));
@@ -773,7 +773,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
           emit_label(around);
           code_label_use_count(around) = 0;
           if (!redirect_exp(&insn_pattern(copy), final_label, around, copy))
-            std::abort();
+            internal_error("copy_loop_body: jump not redirected");
         }
       }
       try_constants(copy, map);
@@ -831,7 +831,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
       break;
     }
     default:
-      std::abort();
+      internal_error("copy_loop_body: unhandled rtx code");
     }
     map->insn_table[static_cast<size_t>(insn_uid(insn))] = copy;
   } while (insn != copy_end);
@@ -1115,7 +1115,7 @@ bool find_copy_bounds(loop_unrolling *s) {
   if (kind == unroll_completely || kind == unroll_modulo) {
     for (rtx p = loop_start; get_code(p) != CODE_LABEL; p = insn_next(p))
       if (get_code(p) == JUMP_INSN)
-        std::abort();
+        internal_error("unroll_loop: p is a JUMP_INSN");
   }
 
   rtx_code last_code = s->last_code = get_code(last_loop_insn);
@@ -1322,7 +1322,7 @@ void precondition_loop(loop_unrolling *s) {
 
   rtx loop_start = s->loop_start, last_loop_insn = s->last_loop_insn;
   if (s->last_code != JUMP_INSN)
-    std::abort();
+    internal_error("precondition_loop: s->last_code is not JUMP_INSN");
   for (int i = 1; i < unroll_number; i++) {
     emit_label_after(labels[static_cast<size_t>(unroll_number - i)], insn_previous(loop_start));
     start_next_copy(s);
@@ -1371,7 +1371,7 @@ void copy_unrolled_bodies(loop_unrolling *s) {
       rtx old_label = insn_jump_target_label(entry);
       rtx new_label = map.label_table[label_index(old_label)];
       if (!redirect_exp(&insn_pattern(entry), old_label, new_label, entry))
-        std::abort();
+        internal_error("unroll_loop: jump not redirected");
       insn_jump_target_label(entry) = new_label;
       code_label_use_count(new_label)++;
       code_label_use_count(old_label)--;
@@ -1392,7 +1392,7 @@ void delete_original_body(const loop_unrolling *s) {
       p = delete_insn(p);
   }
   if (insn_deleted(safety_label))
-    std::abort();
+    internal_error("unroll_loop: unexpected insn_deleted(safety_label)");
   delete_insn(safety_label);
 }
 

@@ -70,7 +70,7 @@ void output_mem_loc_descriptor(rtx rtl) {
     dwarf_4byte(static_cast<uint32_t>(intval(rtl)));
     return;
   default:
-    abort();
+    internal_error("output_mem_loc_descriptor: unhandled rtx code");
   }
 }
 
@@ -89,7 +89,7 @@ void output_loc_descriptor(rtx rtl) {
     output_mem_loc_descriptor(xexp(rtl, 0));
     return;
   default:
-    abort();
+    internal_error("output_loc_descriptor: unhandled rtx code");
   }
 }
 
@@ -230,7 +230,7 @@ unsigned field_byte_offset(tree decl) {
   if (decl->code == error_mark)
     return 0;
   if (decl->code != field_decl)
-    abort();
+    internal_error("field_byte_offset: decl is not a field_decl");
   tree bitpos = as_decl(decl)->bitpos;
   tree size = as_decl(decl)->size;
   if (!int_cst_p(bitpos) || !int_cst_p(size))
@@ -293,7 +293,7 @@ void const_value_attribute(rtx rtl) {
     // Not a compile-time constant: the block stays empty.
     break;
   default:
-    abort();
+    internal_error("const_value_attribute: unhandled rtx code");
   }
   end_block(b);
 }
@@ -302,7 +302,7 @@ void location_or_const_value_attribute(tree decl) {
   if (decl->code == error_mark)
     return;
   if (decl->code != var_decl && decl->code != parm_decl)
-    abort();
+    internal_error("location_or_const_value_attribute: not a variable or parameter");
   declaration_node *d = as_decl(decl);
   rtx rtl = d->rtl;
   if (decl->code == parm_decl && (!rtl || is_pseudo_reg(rtl))) {
@@ -339,7 +339,7 @@ void location_or_const_value_attribute(tree decl) {
     // names one place for the whole object, so none is given.
     return;
   default:
-    abort();
+    internal_error("location_or_const_value_attribute: unhandled rtx code");
   }
 }
 
@@ -362,7 +362,7 @@ void byte_size_attribute(tree node) {
     size = simple_type_size_in_bits(field_type(node)) / char_type_size;
     break;
   default:
-    abort();
+    internal_error("byte_size_attribute: unhandled tree code");
   }
   dwarf_4byte(size);
 }
@@ -497,7 +497,7 @@ void abstract_origin_attribute(tree origin) {
     std::snprintf(label, sizeof label, ".L_T%d", as_type(origin)->uid);
     break;
   default:
-    abort();
+    internal_error("abstract_origin_attribute: unhandled tree code class");
   }
   output_attribute_code(AT_abstract_origin);
   dwarf_4byte_label(label);

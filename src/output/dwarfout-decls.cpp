@@ -44,7 +44,7 @@ void labelf(char *buf, size_t size, const char *fmt, unsigned a, unsigned b = 0)
 const char *function_start_label(tree decl) {
   rtx rtl = as_decl(decl)->rtl;
   if (!rtl || get_code(rtl) != MEM || get_code(xexp(rtl, 0)) != SYMBOL_REF)
-    abort();
+    internal_error("function_start_label: function rtl is not a symbol in memory");
   return symbol_ref_name(xexp(rtl, 0));
 }
 
@@ -406,7 +406,7 @@ void output_decl(tree decl, tree containing_scope) {
     }
     return;
   default:
-    abort();
+    internal_error("output_decl: unhandled tree code");
   }
 }
 
@@ -415,7 +415,7 @@ void dwarfout_file_scope_decl(tree decl, int set_finalizing) {
     return;
   if (as_decl(decl)->ignored) {
     if (decl->code == function_decl && has_body(decl))
-      abort();
+      internal_error("dwarfout_file_scope_decl: unexpected function with a body");
     return;
   }
   switch (decl->code) {

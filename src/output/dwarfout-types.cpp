@@ -60,7 +60,7 @@ int type_is_fundamental(tree type) {
   case lang_type:
     return 0;
   default:
-    abort();
+    internal_error("type_is_fundamental: unhandled tree code");
   }
 }
 
@@ -121,7 +121,7 @@ unsigned fundamental_type_code(tree type) {
       return uns ? FT_unsigned_short : FT_short;
     if (precision == char_type_size)
       return uns ? FT_unsigned_char : FT_char;
-    abort();
+    internal_error("fundamental_type_code: unhandled integer precision");
   }
   case real_type: {
     const char *name = type_decl_name(type);
@@ -132,10 +132,10 @@ unsigned fundamental_type_code(tree type) {
       return FT_dbl_prec_float;
     if (precision == 32)
       return FT_float;
-    abort();
+    internal_error("fundamental_type_code: unhandled float precision");
   }
   default:
-    abort();
+    internal_error("fundamental_type_code: unhandled tree code");
   }
 }
 
@@ -211,7 +211,7 @@ void output_bound_representation(tree bound, unsigned dim, char kind) {
     dwarf_2byte_delta(end, begin);
     dwarf_define_label(begin);
     if (kind != 'u')
-      abort();
+      internal_error("output_bound_representation: unhandled bound kind");
     if (!optimize && save->code == save_expr_code) {
       rtx rtl = tree_operand_rtx(save, 2);
       if (rtl)
@@ -221,7 +221,7 @@ void output_bound_representation(tree bound, unsigned dim, char kind) {
     return;
   }
   default:
-    abort();
+    internal_error("output_bound_representation: unhandled code");
   }
 }
 
@@ -238,7 +238,7 @@ void subscript_data_attribute(tree type) {
                      (lower && lower->code == integer_cst ? 0 : 2);
       dwarf_byte(fmt, dwarf_fmt_byte_name(fmt));
       if (!type_is_fundamental(domain))
-        abort();
+        internal_error("subscript_data_attribute: domain type is not fundamental");
       unsigned code = fundamental_type_code(domain);
       dwarf_2byte(code, dwarf_fund_type_name(code));
       if (lower)
@@ -478,7 +478,7 @@ void output_type(tree type, tree containing_scope) {
     break;
   case file_type:
     output_type(type->type, containing_scope);
-    abort();
+    internal_error("output_type: unhandled file_type");
   case function_type:
   case method_type:
     output_type(type->type, containing_scope);
@@ -532,7 +532,7 @@ void output_type(tree type, tree containing_scope) {
   case lang_type:
     break;
   default:
-    abort();
+    internal_error("output_type: unhandled tree code");
   }
   type->asm_written = 1;
 }
@@ -568,6 +568,6 @@ void output_tagged_type_instantiation(tree type) {
     output_die(output_inlined_union_type_die, type);
     break;
   default:
-    abort();
+    internal_error("output_tagged_type_instantiation: unhandled tree code");
   }
 }

@@ -420,13 +420,13 @@ void dienum_push() {
 
 void dienum_pop() {
   if (pending_siblings == 0)
-    abort();
+    internal_error("dienum_pop: pending_siblings is 0");
   pending_siblings--;
 }
 
 void output_die(die_writer writer, void *arg) {
   if (pending_siblings == 0)
-    abort();
+    internal_error("output_die: pending_siblings is 0");
   unsigned &top = pending_sibling_stack[pending_siblings - 1];
   current_dienum = top;
   top = next_unused_dienum;
@@ -443,7 +443,7 @@ void output_die(die_writer writer, void *arg) {
 
 void end_sibling_chain() {
   if (pending_siblings == 0)
-    abort();
+    internal_error("end_sibling_chain: pending_siblings is 0");
   current_dienum = pending_sibling_stack[pending_siblings - 1];
   dwarf_define_labelf(".L_D%u", current_dienum);
   dwarf_4byte(4);

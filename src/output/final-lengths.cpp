@@ -29,6 +29,9 @@ void reset_lengths() {
 }
 state_reset_registration reset_lengths_registration(state_scope::function, reset_lengths,
                                                     "insn lengths");
+// The lengths of a finished function are not read again.
+state_reset_registration forget_lengths_registration(state_scope::function_exit, init_insn_lengths,
+                                                     "insn lengths");
 
 int asm_length(rtx insn) {
   return asm_insn_count(insn_pattern(insn)) * insn_default_length(insn);

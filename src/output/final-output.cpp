@@ -56,7 +56,7 @@ void output_operand_lossage(const char *message) {
     error_for_asm(this_is_asm_operands, "invalid `asm': %s", message);
     return;
   }
-  std::abort();
+  internal_error(message);
 }
 
 void output_asm_name() {
@@ -155,7 +155,7 @@ void output_operand(rtx x, int code) {
   if (x && get_code(x) == SUBREG)
     x = alter_subreg(x);
   if (x && get_code(x) == REG && reg_number(x) >= first_pseudo_register)
-    std::abort();
+    internal_error("output_operand: pseudo register in the output");
   print_operand(asm_out_file, x, code);
 }
 
@@ -168,7 +168,7 @@ void output_addr_const(FILE *file, rtx x) {
   switch (get_code(x)) {
   case PC:
     if (!flag_pic)
-      std::abort();
+      internal_error("output_addr_const: flag_pic is null");
     std::fputc('.', file);
     break;
   case SYMBOL_REF:
@@ -290,7 +290,7 @@ void asm_fprintf(FILE *file, const char *format, ...) {
       // A host wide integer: 32 bits, passed as an int whatever the host's
       // long is, and printed through the conversion that reads an int.
       if (*p == 0)
-        std::abort();
+        internal_error("asm_fprintf: *p is 0");
       buf[n++] = *p++;
       buf[n] = 0;
       std::fprintf(file, buf, static_cast<int32_t>(va_arg(ap, int)));
@@ -301,7 +301,7 @@ void asm_fprintf(FILE *file, const char *format, ...) {
       std::fprintf(file, buf, va_arg(ap, int));
       break;
     default:
-      std::abort();
+      internal_error("asm_fprintf: unhandled d");
     }
   }
   va_end(ap);

@@ -268,14 +268,14 @@ rtx scan_ordinary_insn(rtx insn, FILE *file, int optimize, int prescan, int nope
   if (!templ) {
     templ = insn_outfun[code] ? insn_outfun[code](recog_operand, insn) : nullptr;
     if (!templ)
-      std::abort();
+      internal_error("scan_ordinary_insn: templ is null");
   }
 
   if (templ[0] == '#' && templ[1] == 0) {
     rtx body = insn_pattern(insn);
     rtx result = try_split(body, insn, 0);
     if (result == insn && insn_pattern(insn) == body)
-      std::abort();
+      internal_error("scan_ordinary_insn: insn with template # did not split");
     new_block = 0;
     debug_insn = nullptr;
     return result;

@@ -189,7 +189,7 @@ void make_decl_rtl(tree decl, const char *asmspec, int top_level) {
   if (!top_level && !d->external && !asmspec && name)
     name = numbered_name(name);
   if (!name)
-    std::abort();
+    internal_error("make_decl_rtl: name is null");
   d->rtl = gen_rtx(MEM, d->mode, gen_rtx(SYMBOL_REF, pointer_mode(), name));
   if (flag_volatile_global && decl->code == var_decl && decl->public_flag)
     decl->side_effects = 1;
@@ -204,6 +204,6 @@ void make_decl_rtl(tree decl, const char *asmspec, int top_level) {
 void make_var_volatile(tree decl) {
   rtx r = as_decl(decl)->rtl;
   if (!r || get_code(r) != MEM)
-    std::abort();
+    internal_error("make_var_volatile: r is null or r is not a MEM");
   set_mem_volatile(r, true);
 }

@@ -132,21 +132,21 @@ void output_constant(tree exp, int size) {
       size -= n;
       break;
     }
-    std::abort();
+    internal_error("output_constant: array initializer is not a string");
   case record_type:
   case union_type:
     if (exp->code == constructor) {
       output_constructor(exp, size);
       return;
     }
-    std::abort();
+    internal_error("output_constant: unhandled union_type");
   case set_type:
     if (exp->code == integer_cst) {
       assemble_integer(expand_expr(exp, nullptr, VOIDmode, expand_for_initializer), size, 1);
     } else if (exp->code == constructor) {
       unsigned char *buffer = reinterpret_cast<unsigned char *>(xmalloc(static_cast<size_t>(size)));
       if (get_set_constructor_bytes(exp, buffer, size))
-        std::abort();
+        internal_error("output_constant: set constructor not constant");
       assemble_string(reinterpret_cast<const char *>(buffer), size);
       std::free(buffer);
     } else
@@ -203,7 +203,7 @@ void output_constructor(tree exp, int size) {
       if (field) {
         tree fsize = as_decl(field)->size;
         if (!fsize || fsize->code != integer_cst)
-          std::abort();
+          internal_error("output_constructor: fsize is null or fsize is not an integer_cst");
         if (tree_int_cst_low(fsize) > 100000) {
           tree b = size_binop(ceil_div_expr, fsize, size_int(8));
           len = static_cast<int>(tree_int_cst_low(b));
@@ -267,7 +267,7 @@ void output_constructor(tree exp, int size) {
       else if (shift < 64)
         word = hi >> (shift - 32);
       else
-        std::abort();
+        internal_error("output_constructor: shift beyond 64 bits");
       uint32_t bits = word & ((1u << n) - 1);
       byte |= bytes_big_endian() ? bits << (8 - n - bit) : bits << bit;
       next += n;

@@ -58,7 +58,7 @@ state_reset_registration reset_pool(state_scope::translation_unit, reset_pool_st
 
 void decode_rtx_const(machine_mode mode, rtx x, rtx_const_key *key) {
   if (!decode_rtx_constant(mode, x, key))
-    std::abort();
+    internal_error("decode_rtx_const: decode_rtx_constant(mode, x, key) is false");
 }
 
 int hash_key(const rtx_const_key &key) {
@@ -78,7 +78,7 @@ rtl_pool_entry *find_pool_constant(rtx addr) {
       if (l->label == label)
         return l->entry;
   }
-  std::abort();
+  internal_error("find_pool_constant: address not in the pool");
 }
 
 bool label_deleted_p(rtx label) {
@@ -215,10 +215,10 @@ void output_constant_pool(const char *, tree) {
       assemble_integer(x, get_mode_size(e->mode), 1);
     else if (mc == float_class) {
       if (get_code(x) != CONST_DOUBLE)
-        std::abort();
+        internal_error("output_constant_pool: x is not a CONST_DOUBLE");
       assemble_real(const_double_real_value(x), e->mode);
     } else
-      std::abort();
+      internal_error("output_constant_pool: unhandled mode class");
   }
   first_pool = last_pool = nullptr;
 }

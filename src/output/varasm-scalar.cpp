@@ -32,6 +32,9 @@ void reset_const_double_chain() {
 // function; a nested function must not lose its enclosing function's chain.
 state_reset_registration reset_scalar(state_scope::translation_unit, reset_const_double_chain,
                                       "varasm const_double chain");
+// The pool those memory references point into ends with the function.
+state_reset_registration forget_const_double_mem(state_scope::function_exit, clear_const_double_mem,
+                                                 "varasm const_double memory");
 
 } // namespace
 
@@ -57,7 +60,7 @@ rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode)
       if (!(high == -1 && low < 0))
         high = 0;
     } else if (width > 64)
-      std::abort();
+      internal_error("immed_double_const: unexpected width > 64");
     if (width <= 32)
       high = low < 0 ? -1 : 0;
     if ((high == 0 && low >= 0) || (high == -1 && low < 0))
@@ -129,7 +132,7 @@ int assemble_integer(rtx x, int size, int force) {
     rtx w0 = operand_subword(x, 0, 0, DImode);
     rtx w1 = operand_subword(x, 1, 0, DImode);
     if (!w0 || !w1)
-      std::abort();
+      internal_error("assemble_integer: w0 is null or w1 is null");
     assemble_integer(w0, 4, 1);
     assemble_integer(w1, 4, 1);
     return 1;
@@ -146,10 +149,10 @@ int assemble_integer(rtx x, int size, int force) {
     if (i == words)
       return 1;
     if (i > 0)
-      std::abort();
+      internal_error("assemble_integer: unexpected i > 0");
   }
   if (force)
-    std::abort();
+    internal_error("assemble_integer: unexpected force");
   return 0;
 }
 
@@ -173,6 +176,6 @@ void assemble_real(real_value d, machine_mode mode) {
   else if (value_mode == DFmode)
     mips_output_double(asm_out_file, value);
   else
-    std::abort();
+    internal_error("assemble_real: unhandled mode");
   set_float_handler(nullptr);
 }

@@ -58,7 +58,7 @@ int in_text_section() {
 
 void named_section(tree decl, const char *name) {
   if (decl && decl->code != function_decl && decl->code != var_decl)
-    std::abort();
+    internal_error("named_section: decl is not a function or variable");
   if (!name)
     name = as_string(as_decl(decl)->section_name)->pointer;
   if (in_section == section_named && in_named_name && !std::strcmp(name, in_named_name))

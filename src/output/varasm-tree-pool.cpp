@@ -65,7 +65,7 @@ rtx &constant_rtl(tree exp) {
   case constructor:
     return tree_operand_rtx(exp, 0);
   default:
-    std::abort();
+    internal_error("constant_rtl: unhandled tree code");
   }
 }
 
@@ -85,7 +85,7 @@ void decode_addr_const(tree exp, address_constant *value) {
       tree index = tree_operand(target, 1);
       tree esize = as_type(target->type)->size;
       if (index->code != integer_cst || !esize || esize->code != integer_cst)
-        std::abort();
+        internal_error("decode_addr_const: index or element size not constant");
       uint32_t bits = tree_int_cst_low(esize) * tree_int_cst_low(index);
       offset += static_cast<int32_t>(static_cast<int32_t>(bits) / 8);
       target = tree_operand(target, 0);
@@ -111,7 +111,7 @@ void decode_addr_const(tree exp, address_constant *value) {
     x = constant_rtl(target);
     break;
   default:
-    std::abort();
+    internal_error("decode_addr_const: unhandled code");
   }
   value->offset = offset;
   if (output_bytecode && bc_label_rtx_p(x)) {
@@ -119,7 +119,7 @@ void decode_addr_const(tree exp, address_constant *value) {
     return;
   }
   if (!x || get_code(x) != MEM)
-    std::abort();
+    internal_error("decode_addr_const: x is null or x is not a MEM");
   value->base = mem_address(x);
 }
 
@@ -221,7 +221,7 @@ bool record_bytes(tree exp, std::string &r) {
   case non_lvalue_expr:
     return record_bytes(tree_operand(exp, 0), r);
   default:
-    std::abort();
+    internal_error("record_bytes: unhandled tree code");
   }
 }
 
@@ -337,7 +337,7 @@ tree copy_constant(tree exp) {
     return copy;
   }
   default:
-    std::abort();
+    internal_error("copy_constant: unhandled tree code");
   }
 }
 
@@ -373,7 +373,7 @@ void output_constant_def_contents(tree exp, int, int labelno) {
 
 rtx output_constant_def(tree exp) {
   if (exp->code == integer_cst)
-    std::abort();
+    internal_error("output_constant_def: exp is an integer_cst");
   if (constant_rtl(exp))
     return constant_rtl(exp);
 

@@ -331,7 +331,7 @@ void assemble_asm(tree string) {
 
 rtx assemble_trampoline_template() {
   if (output_bytecode)
-    std::abort();
+    internal_error("assemble_trampoline_template: unexpected output_bytecode");
   bool long64 = long_type_size() == 64;
   FILE *f = asm_out_file;
   readonly_data_section();

@@ -81,7 +81,7 @@ void set_rounding_parameters() {
     rw = 8, rmsk = 0, rmbit = 0, re = 7, rebit = 0;
     break;
   default:
-    abort();
+    internal_error("set_rounding_parameters: unhandled rndprc");
   }
   ecleaz(rbit);
   rbit[re] = rebit;

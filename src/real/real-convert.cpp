@@ -415,7 +415,7 @@ void make_nan(uint16_t *nan, int sign, int mode) {
     pattern = be ? TFbignan : TFlittlenan;
     break;
   default:
-    abort();
+    internal_error("make_nan: unhandled mode");
   }
   uint16_t signbit = sign ? 0x8000 : 0;
   for (int i = 0; i < n; ++i)

@@ -271,7 +271,7 @@ aexit:
     emovo(yy, y);
     break;
   default:
-    abort();
+    internal_error("asctoeg: unhandled oprec");
   }
 }
 
@@ -336,7 +336,7 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
   case 0:
     goto isone;
   case -2:
-    abort();
+    internal_error("etoasc: unexpected -2");
   case -1: {
     // Above 1.  Strip decimal zeros from the significand read as an
     // integer.
@@ -355,7 +355,8 @@ void etoasc(const uint16_t *x, char *string, int ndigs) {
         expon += m;
       }
     }
-    u[etype_words - 1] = static_cast<uint16_t>(u[etype_words - 1] + y[etype_words - 1] - (EXONE + NBITS - 1));
+    u[etype_words - 1] =
+        static_cast<uint16_t>(u[etype_words - 1] + y[etype_words - 1] - (EXONE + NBITS - 1));
     emov(u, y);
     emov(eone, t);
     int m = MAXP;

@@ -49,7 +49,7 @@ void endian(const uint16_t *e, uint32_t *x, int mode) {
     n = 4;
     break;
   default:
-    abort();
+    internal_error("endian: unhandled mode");
   }
   bool be = real_target_big_endian();
   for (int i = 0; i < n; ++i) {
@@ -391,6 +391,6 @@ int significand_size(int mode) {
   case TFmode_number:
     return 113;
   default:
-    abort();
+    internal_error("significand_size: unhandled mode");
   }
 }

@@ -3,7 +3,9 @@
 // loaded again before their next use or at the end of the block.
 #include <cstdlib>
 
+#include "driver/state-reset.h"
 #include "expand/function.h"
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
@@ -14,6 +16,12 @@
 int caller_save_needed;
 
 namespace {
+
+void reset_caller_save_needed() {
+  caller_save_needed = 0;
+}
+state_reset_registration reset_caller_save(state_scope::function, reset_caller_save_needed,
+                                           "caller saves");
 
 machine_mode regno_save_mode[hard_register_count];
 rtx regno_save_mem[hard_register_count];
@@ -79,7 +87,7 @@ void clear_reg_live(rtx reg) {
 int insert_save_restore(rtx insn, int save_p, int regno, machine_mode insn_mode, int) {
   rtx mem = regno_save_mem[regno];
   if (mem == nullptr)
-    std::abort();
+    internal_error("insert_save_restore: mem is null");
   rtx pattern;
   int code;
   if (save_p) {

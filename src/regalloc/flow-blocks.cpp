@@ -118,7 +118,7 @@ int scan_blocks(rtx f, rtx nonlocal_labels, char *live, char *examined, bool fir
     } else if (starts_block(code, prev_code, nonlocal_labels)) {
       ++i;
       if (i >= n_basic_blocks)
-        fancy_abort();
+        internal_error("scan_blocks: unexpected i >= n_basic_blocks");
       basic_block_head[i] = basic_block_end[i] = insn;
       basic_block_loop_depth[i] = static_cast<int16_t>(depth);
       if (code == CODE_LABEL) {
@@ -143,7 +143,7 @@ int scan_blocks(rtx f, rtx nonlocal_labels, char *live, char *examined, bool fir
   }
 
   if (first_pass && i + 1 != n_basic_blocks)
-    fancy_abort();
+    internal_error("scan_blocks: unexpected first_pass and i + 1 != n_basic_blocks");
   n_basic_blocks = i + 1;
 
   for (rtx l = label_value_list; l; l = xexp(l, 1))
@@ -206,12 +206,12 @@ int scan_blocks(rtx f, rtx nonlocal_labels, char *live, char *examined, bool fir
     if (head != end)
       for (rtx insn = insn_next(head); insn && insn != end;) {
         if (insn->code == BARRIER)
-          fancy_abort();
+          internal_error("scan_blocks: insn is a BARRIER");
         insn = insn->code == NOTE ? insn_next(insn) : flow_delete_insn(insn);
       }
     for (rtx x : {head, end}) {
       if (x->code == BARRIER)
-        fancy_abort();
+        internal_error("scan_blocks: x is a BARRIER");
       if (x->code != NOTE)
         flow_make_deleted_note(x);
     }
@@ -232,7 +232,7 @@ int scan_blocks(rtx f, rtx nonlocal_labels, char *live, char *examined, bool fir
           while (barrier && barrier->code == NOTE)
             barrier = insn_next(barrier);
           if (barrier == nullptr || barrier->code != BARRIER)
-            fancy_abort();
+            internal_error("scan_blocks: barrier is null or barrier is not a BARRIER");
           delete_insn(barrier);
         }
       }
@@ -321,7 +321,7 @@ void mark_label_ref(rtx x, rtx insn, int check) {
   if (code == LABEL_REF) {
     rtx label = label_ref_label(x);
     if (label == nullptr || label->code != CODE_LABEL)
-      fancy_abort();
+      internal_error("mark_label_ref: label is null or label is not a CODE_LABEL");
     if (insn_uid(label) == 0)
       return;
     std::vector<rtx> *chain = label_chain(label);

@@ -444,7 +444,7 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
       else if (kind == NOTE_INSN_LOOP_BEG)
         loop_depth--;
       if (loop_depth == 0)
-        fancy_abort();
+        internal_error("propagate_block: loop_depth is 0");
       if (final && kind == NOTE_INSN_SETJMP)
         for (int w = 0; w < regset_size; w++)
           regs_live_at_setjmp[w] |= old[w];

@@ -645,7 +645,7 @@ int global_alloc(FILE *file) {
       else
         reg_allocno[ix(i)] = max_allocno++;
       if (reg_live_length[i] == 0)
-        std::abort();
+        internal_error("global_alloc: reg_live_length[i] is 0");
     }
   }
 

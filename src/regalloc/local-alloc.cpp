@@ -814,7 +814,7 @@ void order_quantities(std::vector<int> &order, int (*cmp)(int, int),
 int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
                   int just_try_suggested, int born, int dead) {
   if (born < 0 || born > dead)
-    std::abort();
+    internal_error("find_free_reg: unexpected born < 0 or born > dead");
   if (current_function_has_nonlocal_label && qty_n_calls_crossed[qi(q)] > 0)
     return -1;
   hard_reg_set used = accept_call_clobbered        ? call_fixed_reg_set
@@ -880,7 +880,7 @@ void block_alloc(int b) {
       break;
   }
   if (count > get_max_uid())
-    std::abort();
+    internal_error("block_alloc: unexpected count > get_max_uid()");
   hard_reg_set empty;
   clear_hard_reg_set(empty);
   regs_live_at.assign(ri(2 * count + 2), empty);
@@ -1061,7 +1061,7 @@ void block_alloc(int b) {
       reg_renumber[r] = static_cast<int16_t>(h + reg_offset[ri(r)]);
     if (rtx scratch = qty_scratch_rtx[qi(q)]) {
       if (scratch->code == REG)
-        std::abort();
+        internal_error("block_alloc: scratch is a REG");
       put_code(scratch, REG);
       reg_number(scratch) = h;
       scratch_block[scratch_index] = b;

@@ -116,7 +116,7 @@ int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type 
       int regno = reg_number(inner);
       rtx orig_inner = inner;
       if (equiv_constant(regno))
-        abort();
+        internal_error("find_reloads_address_1: unexpected equiv_constant(regno)");
       if (equiv_address(regno)) {
         rtx tem = make_memloc(inner, regno);
         find_reloads_address(tem->mode, nullptr, mem_address(tem), &mem_address(tem), opnum, type,

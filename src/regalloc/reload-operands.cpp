@@ -99,7 +99,7 @@ decomposition decompose(rtx x) {
     if (all_const && base->code == PLUS)
       base = gen_rtx(CONST, base->mode, base);
     if (offset->code != CONST_INT)
-      abort();
+      internal_error("decompose: offset is not a CONST_INT");
     val.start = intval(offset);
     val.end = val.start + size;
     val.base = base;
@@ -132,7 +132,7 @@ decomposition decompose(rtx x) {
       val.always_safe = 1;
       return val;
     }
-    abort();
+    internal_error("decompose: unhandled SCRATCH");
   }
 }
 
@@ -143,7 +143,7 @@ int immune_p(rtx x, rtx y, const decomposition &ydata) {
   if (ydata.always_safe)
     return 1;
   if (y->code != MEM)
-    abort();
+    internal_error("immune_p: y is not a MEM");
   if (x->code != MEM)
     return 1;
   decomposition xdata = decompose(x);
@@ -257,7 +257,7 @@ slow : {
     case '0':
       break;
     default:
-      abort();
+      internal_error("operands_match_p: unhandled format letter");
     }
   }
   return 1 + success_2;
@@ -324,7 +324,7 @@ rtx find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels, int 
         if (rtx tem = operand_subword(c, subreg_word(x), 0, inner->mode))
           return tem;
       if (c->mode == VOIDmode)
-        abort();
+        internal_error("find_reloads_toplev: c->mode is VOIDmode");
     }
     if (regno >= first_pseudo_register && get_mode_size(x->mode) <= get_mode_size(inner->mode) &&
         (equiv_address(regno) ||
@@ -462,7 +462,7 @@ bool read_insn_operands(insn_reload_state *s) {
     this_insn_is_asm = 1;
     s->insn_code_number = -1;
     if (asm_ops > recog_operand_limit)
-      abort();
+      internal_error("read_insn_operands: unexpected asm_ops > recog_operand_limit");
     s->noperands = asm_ops;
     decode_asm_operands(body, recog_operand, recog_operand_loc, s->constraints, s->operand_mode);
     s->n_alternatives = 0;
@@ -516,7 +516,7 @@ void scan_constraints(insn_reload_state *s) {
           if (this_insn_is_asm)
             warning_for_asm(insn, "`%%' constraint used with last operand");
           else
-            abort();
+            internal_error("find_reloads: `%' constraint on the last operand");
         } else {
           s->commutative = i;
         }
@@ -530,7 +530,7 @@ void scan_constraints(insn_reload_state *s) {
           if (this_insn_is_asm)
             warning_for_asm(insn, "operand %d has constraint %d", i, c);
           else
-            abort();
+            internal_error("find_reloads: operand constrained to match itself");
         }
         int commutative = s->commutative;
         if (commutative >= 0) {
@@ -946,7 +946,7 @@ void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
       if (this_insn_is_asm)
         warning_for_asm(insn, "`&' constraint used with input operand");
       else
-        abort();
+        internal_error("check_earlyclobbers: unhandled case");
       continue;
     }
     if (s->this_alternative[i] == NO_REGS) {
@@ -954,7 +954,7 @@ void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
       if (this_insn_is_asm)
         error_for_asm(insn, "`&' constraint used with no register class");
       else
-        abort();
+        internal_error("check_earlyclobbers: unhandled case");
     }
     int j;
     for (j = 0; j < noperands; j++)
@@ -1145,7 +1145,7 @@ bool push_losing_operand_reload(insn_reload_state *s, int i) {
                     s->operand_mode[i], 0, 0, i, RELOAD_OTHER);
     s->operand_reloadnum[i] = output_reloadnum;
   } else if (s->insn_code_number >= 0) {
-    abort();
+    internal_error("push_losing_operand_reload: unexpected s->insn_code_number >= 0");
   } else {
     give_up_on_asm(s->insn, "inconsistent operand constraints in an `asm'");
     return false;
@@ -1328,7 +1328,7 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
   // 14. Nothing fits.
   if (!s.found_winner && s.best == no_best_price) {
     if (s.insn_code_number >= 0)
-      abort();
+      internal_error("find_reloads: unexpected s.insn_code_number >= 0");
     give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
     return;
   }

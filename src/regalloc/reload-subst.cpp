@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "driver/flags.h"
+#include "internal-error.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "target/insn-data.h"
@@ -30,7 +31,7 @@ void subst_reloads() {
     rtx reloadreg = reload_reg_rtx[r.reload_index];
     if (reloadreg == nullptr) {
       if (!reload_optional[r.reload_index])
-        abort();
+        internal_error("subst_reloads: reload_optional[r.reload_index] is null");
       continue;
     }
     if (r.mode != VOIDmode && reloadreg->mode != r.mode)
@@ -41,7 +42,7 @@ void subst_reloads() {
 
 void copy_replacements(rtx x, rtx y) {
   if (x->code == SUBREG)
-    abort();
+    internal_error("copy_replacements: x is a SUBREG");
   const char *fmt = rtx_format[x->code];
   for (int i = rtx_length[x->code] - 1; i >= 0; i--) {
     if (fmt[i] != 'e')
@@ -93,7 +94,7 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc) {
           return refers_to_regno_for_reload_p(regno, endregno, m, nullptr);
         if (equiv_constant(i))
           return 0;
-        abort();
+        internal_error("refers_to_regno_for_reload_p: pseudo without an equivalence");
       }
       return endregno > i && regno < i + hard_reg_count_for_mode(i, x->mode);
     }
@@ -161,7 +162,7 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in) {
         return refers_to_mem_for_reload_p(in);
       if (equiv_constant(regno))
         return 0;
-      abort();
+      internal_error("reg_overlap_mentioned_for_reload_p: pseudo without an equivalence");
     }
     break;
   case MEM:
@@ -173,7 +174,7 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in) {
   default:
     if (constant_p(x))
       return 0;
-    abort();
+    internal_error("reg_overlap_mentioned_for_reload_p: unhandled CC0");
   }
   n = regno < first_pseudo_register ? hard_reg_count_for_mode(regno, x->mode) : 1;
   return refers_to_regno_for_reload_p(regno, regno + n, in, nullptr);

@@ -233,13 +233,13 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
     const char *scratch_constraint = insn_operand_constraint[icode][2];
     if (in_p) {
       if (reg_constraint[0] != '=')
-        abort();
+        internal_error("push_secondary_reload: scratch operand is not an output");
       ++reg_constraint;
     }
     char letter = reg_constraint[0];
     reg_class insn_class = reg_class_for_constraint_letter(letter);
     if (insn_class == NO_REGS || scratch_constraint[0] != '=' || scratch_constraint[1] != '&')
-      abort();
+      internal_error("push_secondary_reload: malformed scratch operand");
     if (reg_class_subset_p(reload_class, insn_class)) {
       mode = insn_operand_mode[icode][2];
     } else {
@@ -253,7 +253,7 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
   }
 
   if (in_p && cls == reload_class && mode == reload_mode)
-    abort();
+    internal_error("push_secondary_reload: secondary reload same as the primary");
 
   int t_reload = -1;
   if (t_class != NO_REGS) {
@@ -496,7 +496,7 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
   }
 
   if (cls == NO_REGS)
-    abort();
+    internal_error("push_reload: cls is NO_REGS");
 
   int i;
   for (i = 0; i < n_reloads; i++) {

@@ -74,7 +74,7 @@ hard_reg_set &in_use_set(int opnum, reload_type type) {
   case RELOAD_FOR_OTHER_ADDRESS:
     return reload_reg_used_in_other_addr;
   }
-  std::abort();
+  internal_error("in_use_set: unhandled reload type");
 }
 
 void mark_reload_reg_in_use(int regno, int opnum, reload_type type, machine_mode mode) {
@@ -107,7 +107,7 @@ bool in_any(const hard_reg_set *sets, int regno, int lo, int hi) {
 
 void check_type(reload_type type) {
   if (static_cast<int>(type) > 8)
-    std::abort();
+    internal_error("check_type: unexpected static_cast<int>(type) > 8");
 }
 
 int reload_reg_class_lower(const void *p1, const void *p2) {
@@ -346,7 +346,7 @@ void inherit_equivalent(int r, rtx insn) {
   if (equiv->code == SUBREG)
     equiv = gen_rtx(REG, reload_mode[r], reg_number(subreg_reg(equiv)) + subreg_word(equiv));
   else if (equiv->code != REG)
-    std::abort();
+    internal_error("inherit_equivalent: equiv is not a REG");
   int regno = reg_number(equiv);
   bool spill = spill_reg_order[regno] >= 0;
   if ((spill && !reload_reg_free_before_p(regno, reload_opnum[r], reload_when_needed[r])) ||
@@ -404,7 +404,7 @@ int reloads_conflict(int r1, int r2) {
   case RELOAD_FOR_OTHER_ADDRESS:
     return t2 == RELOAD_FOR_OTHER_ADDRESS;
   }
-  std::abort();
+  internal_error("reloads_conflict: unhandled reload type");
 }
 
 int reload_reg_free_p(int regno, int opnum, reload_type type) {
@@ -446,7 +446,7 @@ int reload_reg_free_p(int regno, int opnum, reload_type type) {
   case RELOAD_FOR_OTHER_ADDRESS:
     return !in(reload_reg_used_in_other_addr, regno);
   }
-  std::abort();
+  internal_error("reload_reg_free_p: unhandled reload type");
 }
 
 int reload_reg_free_before_p(int regno, int opnum, reload_type type) {
@@ -481,7 +481,7 @@ int reload_reg_free_before_p(int regno, int opnum, reload_type type) {
            !in_any(reload_reg_used_in_input, regno, 0, n) &&
            !(n > 0 && in(reload_reg_used_in_op_addr, regno)) && !otheraddr;
   }
-  std::abort();
+  internal_error("reload_reg_free_before_p: unhandled reload type");
 }
 
 int reload_reg_reaches_end_p(int regno, int opnum, reload_type type) {
@@ -516,7 +516,7 @@ int reload_reg_reaches_end_p(int regno, int opnum, reload_type type) {
   case RELOAD_FOR_OUTPUT_ADDRESS:
     return !in_any(reload_reg_used_in_output_addr, regno, opnum + 1, n);
   }
-  std::abort();
+  internal_error("reload_reg_reaches_end_p: unhandled reload type");
 }
 
 void choose_reload_regs(rtx insn) {
@@ -617,7 +617,7 @@ void choose_reload_regs(rtx insn) {
     }
     reload_type t = reload_when_needed[r];
     if (t != RELOAD_OTHER && t != RELOAD_FOR_OUTPUT && t != RELOAD_FOR_INSN)
-      std::abort();
+      internal_error("choose_reload_regs: unhandled reload type");
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "expand/function.h"
 #include "expr/expr.h"
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
@@ -135,7 +136,7 @@ void init_elim_offsets() {
              (row.to == hard_frame_pointer_regnum || row.to == stack_pointer_regnum))
       row.entry_offset = frame_bytes;
     else
-      std::abort();
+      internal_error("init_elim_offsets: unhandled row.from");
     row.running_offset = row.peak_offset = row.settled_offset = row.entry_offset;
   }
 }

@@ -45,7 +45,7 @@ rtx &input_sequence(int j) {
   case RELOAD_FOR_INSN:
     break;
   }
-  std::abort();
+  internal_error("input_sequence: unhandled reload type");
 }
 
 bool strictly_valid(rtx insn) {
@@ -237,7 +237,7 @@ void emit_input_reload(int j, rtx insn) {
   bool done = false;
   if (lc == PRE_DEC || lc == PRE_INC || lc == POST_DEC || lc == POST_INC) {
     if (reload_secondary_in_reload[j] >= 0)
-      std::abort();
+      internal_error("emit_input_reload: autoincrement with a secondary reload");
     inc_for_reload(rreg, load_source, reload_inc[j]);
     done = true;
   } else if (redirect_setter(j, insn, old, rreg)) {
@@ -315,7 +315,7 @@ void emit_output_reload(int j, rtx insn) {
   if (old->code == SCRATCH)
     return;
   if (insn->code == JUMP_INSN)
-    std::abort();
+    internal_error("emit_output_reload: insn is a JUMP_INSN");
 
   bool other = reload_when_needed[j] == RELOAD_OTHER;
   if (other)

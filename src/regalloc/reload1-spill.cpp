@@ -191,10 +191,10 @@ int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination) {
 
 int new_spill_reg(int i, int cls, int *peak_regs, int *peak_nongroup, int global, FILE *dumpfile) {
   if (i < 0 || i >= hard_register_count)
-    std::abort();
+    internal_error("new_spill_reg: spill index out of range");
   int regno = potential_reload_regs[i];
   if (regno < 0 || regno >= hard_register_count)
-    std::abort();
+    internal_error("new_spill_reg: spill register out of range");
   if (fixed_regs[regno] || test_hard_reg_bit(forbidden_regs, regno))
     fatal("fixed or forbidden register was spilled.\nThis may be due to a compiler bug or to "
           "impossible asm\nstatements or clauses.");

@@ -50,6 +50,7 @@ std::vector<char> block_needs_store[n_reg_classes];
 
 void reset_reload_flags() {
   reload_in_progress = 0;
+  frame_pointer_needed = 0;
   reg_equiv_constant = nullptr;
   reg_equiv_memory_loc = nullptr;
   reg_equiv_address = nullptr;
@@ -59,6 +60,14 @@ void reset_reload_flags() {
     needs = nullptr;
 }
 state_reset_registration reset_reload(state_scope::function, reset_reload_flags, "reload");
+
+// A nested function's reload must not leave its enclosing function's
+// expansion believing reload is done.
+void reset_reload_completed() {
+  reload_completed = 0;
+}
+state_reset_registration reset_reload_end(state_scope::function_exit, reset_reload_completed,
+                                          "reload completion");
 
 // What the reloads of one kind of one insn need: registers per class (row 0
 // may be part of a group, row 1 must not) and groups per class.
@@ -743,7 +752,7 @@ void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *need
     } else if (size == 1) {
       count_with_superclasses(kind.reg_counts[avoid_groups], cls, 1);
     } else {
-      std::abort();
+      internal_error("count_reload_needs: unhandled size");
     }
   }
 }

@@ -1,5 +1,6 @@
 // Memory alias analysis.
 
+#include "internal-error.h"
 #include "rtl/alias.h"
 
 #include <cstdlib>

@@ -90,12 +90,12 @@ static const char *intern_symbol_name(const char *name) {
 rtx gen_rtx_v(rtx_code code, machine_mode mode, int nargs, const rtx_arg *args) {
   if (code == CONST_INT) {
     if (nargs < 1 || !args[0].is_int)
-      abort();
+      internal_error("gen_rtx_v: unexpected nargs < 1 or args[0].is_int is null");
     return gen_const_int(args[0].value.rt_wint);
   }
   if (code == REG) {
     if (nargs < 1 || !args[0].is_int)
-      abort();
+      internal_error("gen_rtx_v: unexpected nargs < 1 or args[0].is_int is null");
     int regno = args[0].value.rt_int;
     if (mode == pointer_mode() && !reload_in_progress) {
       if (regno == frame_pointer_regnum && frame_pointer_rtx)
@@ -122,18 +122,18 @@ rtx gen_rtx_v(rtx_code code, machine_mode mode, int nargs, const rtx_arg *args) 
       continue;
     }
     if (c != 'e' && c != 'E' && c != 'i' && c != 's' && c != 'u' && c != 'w')
-      abort();
+      internal_error("gen_rtx_v: unhandled format letter");
     if (next >= nargs)
-      abort();
+      internal_error("gen_rtx_v: unexpected next >= nargs");
     const rtx_arg &a = args[next++];
     if (c == 'i' || c == 'w') {
       if (!a.is_int)
-        abort();
+        internal_error("gen_rtx_v: a.is_int is null");
       xint(x, i) = a.value.rt_int;
     } else if (a.is_int) {
       // A literal 0 stands for a null operand.
       if (a.value.rt_int != 0)
-        abort();
+        internal_error("gen_rtx_v: a.value.rt_int is not 0");
       xexp(x, i) = nullptr;
     } else {
       x->fld[i] = a.value;
@@ -178,7 +178,7 @@ static void grow_register_tables(int new_length) {
 
 rtx gen_reg_rtx(machine_mode mode) {
   if (reload_in_progress || reload_completed)
-    abort();
+    internal_error("gen_reg_rtx: new pseudo during or after reload");
 
   machine_mode_class mc = mode_class[mode];
   if (mc == complex_int_class || mc == complex_float_class) {

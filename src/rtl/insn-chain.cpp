@@ -55,7 +55,7 @@ rtx get_last_insn() {
 
 void set_last_insn(rtx insn) {
   if (insn_next(insn) != nullptr)
-    abort();
+    internal_error("set_last_insn: insn_next(insn) is not null");
   last_insn = insn;
 }
 
@@ -237,7 +237,7 @@ void add_insn(rtx insn) {
 void add_insn_after(rtx insn, rtx after) {
   rtx next = insn_next(after);
   if (optimize && insn_deleted(after))
-    abort();
+    internal_error("add_insn_after: insertion after a deleted insn");
 
   insn_next(insn) = next;
   insn_previous(insn) = after;
@@ -256,7 +256,7 @@ void add_insn_after(rtx insn, rtx after) {
         break;
       }
     if (s == nullptr)
-      abort();
+      internal_error("add_insn_after: s is null");
   }
 
   insn_next(after) = insn;
@@ -267,7 +267,7 @@ void add_insn_after(rtx insn, rtx after) {
 void add_insn_before(rtx insn, rtx before) {
   rtx prev = insn_previous(before);
   if (optimize && insn_deleted(before))
-    abort();
+    internal_error("add_insn_before: insertion before a deleted insn");
 
   insn_previous(insn) = prev;
   insn_next(insn) = before;
@@ -286,7 +286,7 @@ void add_insn_before(rtx insn, rtx before) {
         break;
       }
     if (s == nullptr)
-      abort();
+      internal_error("add_insn_before: s is null");
   }
 
   insn_previous(before) = insn;
@@ -555,7 +555,7 @@ rtx emit_insns_before(rtx chain, rtx before) {
 
 rtx emit_insns_after(rtx first, rtx after) {
   if (after == nullptr)
-    abort();
+    internal_error("emit_insns_after: after is null");
   if (first == nullptr)
     return nullptr;
   rtx last = first;
@@ -626,7 +626,7 @@ rtx emit(rtx x) {
   case CALL_INSN:
     return emit_call_insn(x);
   default:
-    abort();
+    internal_error("emit: unhandled classify_insn(x)");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
@@ -70,7 +71,7 @@ rtx_code reverse_condition(rtx_code code) {
   case LEU:
     return GTU;
   default:
-    abort();
+    internal_error("reverse_condition: unhandled rtx code");
   }
 }
 
@@ -96,7 +97,7 @@ rtx_code swap_condition(rtx_code code) {
   case LEU:
     return GEU;
   default:
-    abort();
+    internal_error("swap_condition: unhandled rtx code");
   }
 }
 
@@ -118,7 +119,7 @@ rtx_code unsigned_condition(rtx_code code) {
   case LE:
     return LEU;
   default:
-    abort();
+    internal_error("unsigned_condition: unhandled rtx code");
   }
 }
 
@@ -140,7 +141,7 @@ rtx_code signed_condition(rtx_code code) {
   case LEU:
     return LE;
   default:
-    abort();
+    internal_error("signed_condition: unhandled code");
   }
 }
 
@@ -251,7 +252,7 @@ int jump_back_p(rtx insn, rtx target) {
 }
 
 int sets_cc0_p(rtx) {
-  abort();
+  internal_error("sets_cc0_p: unexpected state");
 }
 
 // ---- Following and marking ------------------------------------------------------------
@@ -323,7 +324,7 @@ void mark_jump_label(rtx x, rtx insn, int cross_jump) {
   case LABEL_REF: {
     rtx label = label_ref_label(x);
     if (label->code != CODE_LABEL)
-      abort();
+      internal_error("mark_jump_label: label is not a CODE_LABEL");
     if (label_ref_nonlocal(x))
       return;
     rtx olabel = label;
@@ -611,7 +612,7 @@ int invert_jump(rtx jump, rtx nlabel) {
   if (redirect_jump(jump, nlabel))
     return 1;
   if (!invert_exp(insn_pattern(jump), jump))
-    abort();
+    internal_error("invert_jump: invert_exp(insn_pattern(jump), jump) is false");
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "internal-error.h"
 #include "rtl/rtl.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
@@ -147,7 +148,7 @@ void print_rtx(rtx in_rtx) {
       break;
     default:
       std::fprintf(stderr, "switch format wrong in rtl.print_rtx(). format was: %c.\n", fmt[i]);
-      abort();
+      internal_error("print_rtx: unhandled ' '");
     }
   }
   std::fputc(')', outfile);
@@ -223,7 +224,7 @@ void add_uid_fixup(rtx *slot, int uid) {
     void *grown =
         std::realloc(chain_fixups, sizeof(uid_fixup) * static_cast<size_t>(chain_fixup_cap));
     if (grown == nullptr)
-      abort();
+      internal_error("add_uid_fixup: grown is null");
     chain_fixups = static_cast<uid_fixup *>(grown);
   }
   chain_fixups[chain_fixup_count++] = {slot, uid};
@@ -242,7 +243,7 @@ void dump_and_abort(int expected_c, int actual_c, FILE *infile) {
     std::putc(c, stderr);
   }
   std::fputs("Aborting.\n", stderr);
-  abort();
+  internal_error("read_rtx: unexpected character in the rtl input");
 }
 
 int read_skip_spaces(FILE *infile) {
@@ -338,7 +339,7 @@ static rtvec read_vector(FILE *infile) {
   int count = 0, cap = 8;
   rtx *elems = static_cast<rtx *>(std::malloc(sizeof(rtx) * static_cast<size_t>(cap)));
   if (elems == nullptr)
-    abort();
+    internal_error("read_vector: elems is null");
   while ((c = read_skip_spaces(infile)) != ']') {
     if (c == EOF)
       dump_and_abort(']', c, infile);
@@ -347,7 +348,7 @@ static rtvec read_vector(FILE *infile) {
       cap *= 2;
       rtx *grown = static_cast<rtx *>(std::realloc(elems, sizeof(rtx) * static_cast<size_t>(cap)));
       if (grown == nullptr)
-        abort();
+        internal_error("read_vector: grown is null");
       elems = grown;
     }
     elems[count++] = read_rtx(infile);
@@ -527,7 +528,7 @@ rtx read_rtx(FILE *infile) {
     default:
       std::fprintf(stderr, "switch format wrong in rtl.read_rtx(). format was: %c.\n", fmt[i]);
       std::fprintf(stderr, "\tfile position: %ld\n", std::ftell(infile));
-      abort();
+      internal_error("read_rtx: unhandled ' '");
     }
   }
 
@@ -569,7 +570,7 @@ rtx read_rtx_chain(FILE *infile) {
         target = insn;
     if (target == nullptr) {
       std::fprintf(stderr, "insn uid %d not found in the chain\n", chain_fixups[f].uid);
-      abort();
+      internal_error("read_rtx_chain: insn uid not in the chain");
     }
     *chain_fixups[f].slot = target;
   }

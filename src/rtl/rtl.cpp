@@ -224,7 +224,7 @@ rtx copy_rtx(rtx orig) {
       }
       break;
     default:
-      abort();
+      internal_error("copy_rtx: unhandled format letter");
     }
   }
   return copy;
@@ -277,7 +277,7 @@ rtx copy_most_rtx(rtx orig, rtx may_share) {
       }
       break;
     default:
-      abort();
+      internal_error("copy_most_rtx: unhandled format letter");
     }
   }
   return copy;

@@ -5,11 +5,25 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "driver/state-reset.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "target/target-facts.h"
 #include "target/target.h"
 
 int rtx_equal_function_value_matters;
+
+namespace {
+
+// Until the inlining decision, a register that returns the function's value
+// differs from the same register used otherwise.
+void reset_function_value_matters() {
+  rtx_equal_function_value_matters = 1;
+}
+state_reset_registration reset_rtx_equal(state_scope::function, reset_function_value_matters,
+                                         "rtx equality");
+
+} // namespace
 
 // ---- Target sizes --------------------------------------------------------------
 
@@ -603,7 +617,7 @@ int reg_overlap_mentioned_p(rtx x, rtx in) {
   } else if (x->code == SCRATCH || x->code == PC || x->code == CC0) {
     return reg_mentioned_p(x, in);
   } else {
-    abort();
+    internal_error("reg_overlap_mentioned_p: unhandled rtx code");
   }
   endregno = regno + hard_reg_count_for_mode(regno, x->mode);
   return refers_to_regno_p(regno, endregno, in, nullptr);
@@ -633,7 +647,7 @@ int dead_or_set_p(rtx insn, rtx x) {
   if (x->code == CC0)
     return 1;
   if (x->code != REG)
-    abort();
+    internal_error("dead_or_set_p: x is not a REG");
   int regno = reg_number(x);
   int last_regno = regno + hard_reg_count_for_mode(regno, x->mode) - 1;
   for (int i = regno; i <= last_regno; i++)
@@ -800,7 +814,7 @@ int rtx_equal_walk(rtx x, rtx y, const rtx_equal_policy &policy) {
     case '0':
       break;
     default:
-      abort();
+      internal_error("rtx_equal_walk: unhandled format letter");
     }
   }
   return 1;
@@ -938,7 +952,7 @@ int find_reg_fusage(rtx insn, rtx_code code, rtx datum) {
   if (insn->code != CALL_INSN)
     return 0;
   if (datum == nullptr)
-    abort();
+    internal_error("find_reg_fusage: datum is null");
   if (datum->code == REG) {
     int regno = reg_number(datum);
     if (regno >= hard_register_count)
@@ -976,7 +990,7 @@ void remove_note(rtx insn, rtx note) {
       xexp(link, 1) = xexp(note, 1);
       return;
     }
-  abort();
+  internal_error("remove_note: note not on the insn");
 }
 
 bool constant_address_p(rtx x) {

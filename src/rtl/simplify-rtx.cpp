@@ -157,7 +157,7 @@ rtx fold_unary_int(rtx_code code, int width, uint32_t a, machine_mode op_mode, m
     if (op_width == 32) {
       // A real extension from a full word would need to know which one.
       if (width != op_width)
-        abort();
+        internal_error("fold_unary_int: width is not op_width");
       val = a;
     } else if (op_width < 32) {
       val = a & low_bits_mask(op_width);
@@ -171,7 +171,7 @@ rtx fold_unary_int(rtx_code code, int width, uint32_t a, machine_mode op_mode, m
   case SQRT:
     return nullptr;
   default:
-    abort();
+    internal_error("fold_unary_int: unhandled rtx code");
   }
   return gen_const_int(fit_to_width(val, width));
 }
@@ -253,7 +253,7 @@ rtx fold_unary_float(rtx_code code, machine_mode mode, rtx op) {
       value = etruncui(d);
       break;
     default:
-      abort();
+      internal_error("fold_unary_float: unhandled rtx code");
     }
   });
   if (!done)
@@ -274,7 +274,7 @@ rtx fold_unary_float_to_int(rtx_code code, int width, rtx op) {
       val = efixui(d);
       break;
     default:
-      abort();
+      internal_error("fold_unary_float_to_int: unhandled rtx code");
     }
   });
   if (!done)
@@ -473,7 +473,7 @@ rtx fold_binary_int(rtx_code code, int width, rtx op0, rtx op1) {
     val = u0 > u1 ? u0 : u1;
     break;
   default:
-    abort();
+    internal_error("fold_binary_int: unhandled rtx code");
   }
   return gen_const_int(fit_to_width(val, width));
 }
@@ -802,7 +802,7 @@ rtx binary_identities(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
     return nullptr;
 
   default:
-    abort();
+    internal_error("binary_identities: unhandled rtx code");
   }
 }
 
@@ -871,7 +871,7 @@ rtx simplify_unary_operation(rtx_code code, machine_mode mode, rtx op, machine_m
 
 rtx simplify_binary_operation(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
   if (get_rtx_class(code) == '<')
-    abort();
+    internal_error("simplify_binary_operation: comparison code");
   int width = mode_width(mode);
 
   if (get_mode_class(mode) == float_class && get_code(op0) == CONST_DOUBLE &&
@@ -1225,7 +1225,7 @@ rtx simplify_relational_operation(rtx_code code, machine_mode mode, rtx op0, rtx
   case GEU:
     return truth(f.equal || f.op1ltu);
   default:
-    abort();
+    internal_error("simplify_relational_operation: unhandled rtx code");
   }
 }
 
@@ -1267,6 +1267,6 @@ rtx simplify_ternary_operation(rtx_code code, machine_mode mode, machine_mode op
     return nullptr;
 
   default:
-    abort();
+    internal_error("simplify_ternary_operation: unhandled rtx code");
   }
 }

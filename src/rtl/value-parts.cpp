@@ -148,7 +148,7 @@ rtx gen_lowpart(machine_mode mode, rtx x) {
   if (x->code == REG) {
     result = gen_lowpart_common(mode, copy_to_reg(x));
     if (result == nullptr)
-      abort();
+      internal_error("gen_lowpart: result is null");
     return result;
   }
   if (x->code == MEM) {
@@ -160,13 +160,13 @@ rtx gen_lowpart(machine_mode mode, rtx x) {
     }
     return change_address(x, mode, plus_constant_wide(xexp(x, 0), offset));
   }
-  abort();
+  internal_error("gen_lowpart: unhandled rtx");
 }
 
 rtx gen_highpart(machine_mode mode, rtx x) {
   int upw = units_per_word();
   if (get_mode_size(mode) > upw && get_mode_size(mode) != get_mode_unit_size(x->mode))
-    abort();
+    internal_error("gen_highpart: high part of a multiword value");
 
   switch (x->code) {
   case CONST_DOUBLE:
@@ -186,7 +186,7 @@ rtx gen_highpart(machine_mode mode, rtx x) {
   }
   case SUBREG:
     if (subreg_word(x) != 0)
-      abort();
+      internal_error("gen_highpart: subreg_word(x) is not 0");
     return gen_highpart(mode, subreg_reg(x));
   case REG: {
     int word = 0;
@@ -197,7 +197,7 @@ rtx gen_highpart(machine_mode mode, rtx x) {
     return gen_rtx(SUBREG, mode, x, word);
   }
   default:
-    abort();
+    internal_error("gen_highpart: unhandled code");
   }
 }
 
@@ -215,7 +215,7 @@ rtx gen_imagpart(machine_mode mode, rtx x) {
 
 int subreg_realpart_p(rtx x) {
   if (x->code != SUBREG)
-    abort();
+    internal_error("subreg_realpart_p: x is not a SUBREG");
   return subreg_word(x) == 0;
 }
 
@@ -234,7 +234,7 @@ rtx operand_subword(rtx op, int i, int validate, machine_mode mode) {
   if (mode == VOIDmode)
     mode = op->mode;
   if (mode == VOIDmode)
-    abort();
+    internal_error("operand_subword: mode is VOIDmode");
 
   if (mode != BLKmode && (get_mode_size(mode) < upw || (i + 1) * upw > get_mode_size(mode)))
     return nullptr;
@@ -313,20 +313,20 @@ rtx operand_subword_force(rtx op, int i, machine_mode mode) {
     op = force_reg(mode, op);
   result = operand_subword(op, i, 1, mode);
   if (result == nullptr)
-    abort();
+    internal_error("operand_subword_force: result is null");
   return result;
 }
 
 rtx change_address(rtx memref, machine_mode mode, rtx addr) {
   if (memref->code != MEM)
-    abort();
+    internal_error("change_address: memref is not a MEM");
   if (mode == VOIDmode)
     mode = memref->mode;
   if (addr == nullptr)
     addr = xexp(memref, 0);
   if (reload_in_progress || reload_completed) {
     if (!memory_address_p(mode, addr))
-      abort();
+      internal_error("change_address: memory_address_p(mode, addr) is false");
   } else {
     addr = memory_address(mode, addr);
   }

@@ -9,6 +9,7 @@
 
 #include "driver/flags.h"
 #include "expand/function.h"
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -72,7 +73,7 @@ rtx holding_sequence(rtx x) {
     return nullptr;
   rtx seq = insn_next(prev);
   if (get_code(seq) != INSN || get_code(insn_pattern(seq)) != SEQUENCE)
-    std::abort();
+    internal_error("holding_sequence: not a sequence insn");
   return seq;
 }
 

@@ -126,7 +126,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
   for (rtx li = list; li; li = xexp(li, 1), i++) {
     rtx tem = xexp(li, 0);
     if (i > length)
-      std::abort();
+      internal_error("emit_delay_sequence: unexpected i > length");
     set_insn_deleted(tem, false);
     xvecexp(seq, 0, i) = tem;
     insn_previous(tem) = xvecexp(seq, 0, i - 1);
@@ -136,7 +136,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
         xexp(note, 0) = const0_rtx;
   }
   if (i != length + 1)
-    std::abort();
+    internal_error("emit_delay_sequence: wrong number of delay insns");
   insn_next(xvecexp(seq, 0, length)) = insn_next(seq_insn);
 
   rtx prev = insn_previous(seq_insn);
@@ -176,7 +176,7 @@ void delete_from_delay_slot(rtx insn) {
           if (xvecexp(insn_pattern(x), 0, i) == insn)
             seq_insn = x;
     if (seq_insn == nullptr)
-      std::abort();
+      internal_error("delete_from_delay_slot: seq_insn is null");
   }
   rtx seq = insn_pattern(seq_insn);
 
@@ -319,7 +319,7 @@ int stop_search_p(rtx insn, int labels_p) {
     return get_code(pat) == SEQUENCE || get_code(pat) == ASM_INPUT || asm_noperands(pat) >= 0;
   }
   default:
-    std::abort();
+    internal_error("stop_search_p: unhandled rtx code");
   }
 }
 
@@ -478,7 +478,7 @@ int get_jump_flags(rtx insn, rtx label) {
       flags |= 0x10 | 0x20;
       break;
     default:
-      std::abort();
+      internal_error("get_jump_flags: unhandled branch prediction");
     }
   } else {
     flags |= 4 | 8;
@@ -844,7 +844,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
   int must_annul = 0;
 
   if ((condition == const_true_rtx && !thread_if_true) || (!own_thread && !thread_if_true))
-    std::abort();
+    internal_error("fill_slots_from_thread: unexpected false thread");
   int flags = get_jump_flags(insn, insn_jump_target_label(insn));
   if (thread == nullptr)
     return nullptr;
@@ -988,7 +988,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
 
   if (new_thread != thread) {
     if (!thread_if_true)
-      std::abort();
+      internal_error("fill_slots_from_thread: thread_if_true is null");
     if (simple_or_return_p(new_thread) &&
         redirect_with_delay_list_safe_p(insn, insn_jump_target_label(new_thread), delay_list))
       new_thread = follow_jumps(insn_jump_target_label(new_thread));
@@ -1053,7 +1053,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
                                             : get_jump_flags(insn, nullptr);
     int slots_to_fill = num_delay_slots(insn);
     if (slots_to_fill == 0)
-      std::abort();
+      internal_error("fill_simple_delay_slots: slots_to_fill is 0");
     int slots_filled = 0;
     rtx delay_list = nullptr;
 
@@ -1202,7 +1202,7 @@ void fill_eager_delay_slots(rtx first) {
       continue;
     int slots_to_fill = num_delay_slots(insn);
     if (slots_to_fill == 0)
-      std::abort();
+      internal_error("fill_eager_delay_slots: slots_to_fill is 0");
     int slots_filled = 0;
     rtx target_label = insn_jump_target_label(insn);
     rtx condition = get_branch_condition(insn, target_label);

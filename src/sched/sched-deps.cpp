@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -131,7 +132,7 @@ void remove_dependence(rtx insn, rtx elem) {
     }
   }
   if (!found)
-    std::abort();
+    internal_error("remove_dependence: found is null");
 }
 
 namespace {

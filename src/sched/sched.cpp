@@ -10,6 +10,7 @@
 #include "driver/flags.h"
 #include "driver/state-reset.h"
 #include "expand/function.h"
+#include "internal-error.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
@@ -429,7 +430,7 @@ void attach_deaths_insn(rtx insn) {
 
 int new_sometimes_live(int regno, int count) {
   if (regno >= max_regno)
-    std::abort();
+    internal_error("new_sometimes_live: unexpected regno >= max_regno");
   sometimes_live_entry &p = regs_sometimes_live[count];
   p.offset = static_cast<int16_t>(regno / 32);
   p.bit = static_cast<int16_t>(regno % 32);
@@ -956,7 +957,7 @@ void start_block_life(block_schedule *s) {
   for (rtx p = head; p != next_tail; p = insn_next(p)) {
     if (get_code(p) == NOTE) {
       if (p == head || p == tail)
-        std::abort();
+        internal_error("schedule_block: p is head or p is tail");
       if (write_symbols != 0 && line_number_note_p(p))
         line_note[insn_uid(p)] = p;
       else if (note_line_or_kind(p) != NOTE_INSN_SETJMP &&
@@ -1055,7 +1056,7 @@ int place_chosen_insn(block_schedule *s) {
     std::fprintf(file, "\n");
   }
   if (priority_of(insn) < 0)
-    std::abort();
+    internal_error("place_chosen_insn: unexpected priority_of(insn) < 0");
 
   if (!reload_completed) {
     rtx p = insn;
@@ -1108,7 +1109,7 @@ void run_schedule(block_schedule *s) {
   while (sched_n_insns < s->n_insns) {
     advance_clock(s);
     if (ready.size() == 0)
-      std::abort();
+      internal_error("schedule_block: ready.size() is 0");
 
     if (file) {
       std::fprintf(file, ";; ready list at T-%d:", s->clock);
@@ -1129,7 +1130,7 @@ void run_schedule(block_schedule *s) {
   }
 
   if (q_size != 0)
-    std::abort();
+    internal_error("schedule_block: q_size is not 0");
   if (!reload_completed)
     finish_sometimes_live(sometimes_max);
 }
@@ -1302,7 +1303,7 @@ void add_note(rtx insn, int kind, rtx datum) {
 void split_hard_reg_notes(rtx note, rtx first, rtx last) {
   rtx reg = xexp(note, 0);
   if (get_reg_note_kind(note) != REG_DEAD)
-    std::abort();
+    internal_error("split_hard_reg_notes: note is not REG_DEAD");
   int regno = reg_number(reg);
   int end = regno + hard_reg_count_for_mode(regno, get_mode(reg));
   for (int i = regno; i < end; i++) {
@@ -1355,7 +1356,7 @@ void new_insn_dead_notes(rtx pat, rtx insn, rtx last, rtx orig_insn) {
         set_by_orig = true;
     }
   if (!set_by_orig)
-    std::abort();
+    internal_error("new_insn_dead_notes: set_by_orig is null");
 }
 
 void update_n_sets(rtx x, int inc) {
@@ -1414,12 +1415,12 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
         }
       }
       if (insn == nullptr && kind == REG_DEAD)
-        std::abort();
+        internal_error("update_flow_info: insn is null and kind is REG_DEAD");
       break;
     }
     case REG_WAS_0: {
       if (orig_dest == nullptr)
-        std::abort();
+        internal_error("update_flow_info: orig_dest is null");
       rtx insn;
       for (insn = first;; insn = insn_next(insn)) {
         rtx s = real_insn_kind_p(insn) ? single_set(insn) : nullptr;
@@ -1429,7 +1430,7 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
           break;
         }
         if (insn == last)
-          std::abort();
+          internal_error("update_flow_info: insn is last");
       }
       break;
     }
@@ -1438,7 +1439,7 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
     case REG_NO_CONFLICT: {
       if (orig_dest == nullptr) {
         if (kind == REG_NO_CONFLICT)
-          std::abort();
+          internal_error("update_flow_info: kind is REG_NO_CONFLICT");
         break;
       }
       rtx insn;
@@ -1451,7 +1452,7 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
         }
         if (insn == first) {
           if (kind == REG_NO_CONFLICT)
-            std::abort();
+            internal_error("update_flow_info: kind is REG_NO_CONFLICT");
           break;
         }
       }
@@ -1480,7 +1481,7 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
           break;
         }
         if (insn == first)
-          std::abort();
+          internal_error("update_flow_info: insn is first");
       }
       break;
     }
@@ -1493,7 +1494,7 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
       }
       break;
     default:
-      std::abort();
+      internal_error("update_flow_info: unhandled kind");
     }
   }
 
@@ -1547,7 +1548,7 @@ void update_flow_info(rtx notes, rtx first, rtx last, rtx orig_insn) {
         break;
     }
     if (!found)
-      std::abort();
+      internal_error("update_flow_info: found is null");
     if (piecewise)
       for (rtx insn = first; insn && get_code(insn) != CODE_LABEL && get_code(insn) != JUMP_INSN;
            insn = insn_previous(insn))

@@ -8,6 +8,7 @@
 
 #include "coretypes.h"
 #include "insn-codes.h"
+#include "internal-error.h"
 #include "rtl/machmode.h"
 
 // Operand slots per code in the per-operand tables and in the recognition
@@ -32,7 +33,7 @@ struct insn_gen_fn {
     if (static_cast<int>(sizeof...(Args)) != n_args || !thunk) {
       std::fprintf(stderr, "insn emitter called with %d operands, takes %d\n",
                    static_cast<int>(sizeof...(Args)), n_args);
-      std::abort();
+      internal_error("insn emitter called with the wrong number of operands");
     }
     const rtx list[] = {static_cast<rtx>(args)..., nullptr};
     return thunk(list);

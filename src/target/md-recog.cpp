@@ -87,13 +87,13 @@ bool match(const int32_t *&pc, rtx x) {
         pc += 2;
         break;
       default:
-        std::abort(); // the generator writes no item for other fields
+        internal_error("match: the generator writes no item for other fields");
       }
     }
     return true;
   }
   default:
-    std::abort();
+    internal_error("match: unhandled static_cast<md_op>(*pc++)");
   }
 }
 
@@ -190,7 +190,7 @@ void insn_extract(rtx insn) {
   if (code == -1)
     fatal_insn_not_found(insn);
   if (code < 0 || code >= insn_code_count || !md_recognisable[code])
-    std::abort();
+    internal_error("insn_extract: insn code out of range");
   int dups = 0;
   const int16_t *p = md_extract_items + md_extract_start[code];
   const int16_t *end = md_extract_items + md_extract_start[code + 1];
@@ -224,7 +224,7 @@ void insn_extract(rtx insn) {
 void add_clobbers(rtx pattern, int insn_code) {
   if (insn_code < 0 || insn_code >= insn_code_count ||
       md_clobber_start[insn_code] == md_clobber_start[insn_code + 1])
-    std::abort();
+    internal_error("add_clobbers: insn code out of range");
   for (int i = md_clobber_start[insn_code]; i < md_clobber_start[insn_code + 1]; i++) {
     const md_clobber &c = md_clobbers[i];
     rtx x;

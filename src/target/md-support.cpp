@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "internal-error.h"
 #include "target/insn-data.h"
 
 void md_routine_missing(const char *name) {
-  std::fprintf(stderr, "internal error: machine description routine %s is not implemented\n", name);
-  std::abort();
+  static char what[160];
+  std::snprintf(what, sizeof what, "machine description routine %s is not implemented", name);
+  internal_error(what);
 }

@@ -107,7 +107,7 @@ rtx function_arg(cumulative_args *cum, machine_mode mode, tree type, int named) 
     break;
   default:
     if (mode != BLKmode && !complex_mode_p(mode))
-      std::abort();
+      internal_error("function_arg: unhandled argument mode");
     if (!gp64() && type && as_type(type)->align > 32)
       cum->arg_words = round_to_even(cum->arg_words);
     break;
@@ -189,7 +189,7 @@ void function_arg_advance(cumulative_args *cum, machine_mode mode, tree type, in
     break;
   default:
     if (!complex_mode_p(mode))
-      std::abort();
+      internal_error("function_arg_advance: complex_mode_p(mode) is false");
     cum->gp_reg_found = 1;
     cum->arg_words += (get_mode_size(mode) + w - 1) / w;
     break;

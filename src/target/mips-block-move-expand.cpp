@@ -1,6 +1,7 @@
 // Block moves, the expanding half: a memcpy call, one block-move insn for a
 // short constant length, or loops of them for a long one.
 
+#include "internal-error.h"
 #include "target/mips-block-move-expand.h"
 
 #include <cstdlib>
@@ -54,7 +55,7 @@ void block_move_call(rtx dest_reg, rtx src_reg, rtx bytes_rtx) {
 void block_move_loop(rtx dest_reg, rtx src_reg, int bytes, int align) {
   int unit = unit_bytes();
   if (bytes < 2 * unit)
-    std::abort();
+    internal_error("block_move_loop: unexpected bytes < 2 * unit");
   int leftover = bytes % unit;
   bytes -= leftover;
 

@@ -1,6 +1,7 @@
 // Compares and conditional branches: integer comparisons computed with the
 // fewest set-on-less-than steps, and the branch on the recorded compare.
 
+#include "internal-error.h"
 #include "target/mips-compare.h"
 
 #include <cstdint>
@@ -110,7 +111,7 @@ internal_test map_test_to_internal_test(rtx_code code) {
 rtx gen_int_relational(rtx_code code, rtx result, rtx cmp0, rtx cmp1, int *invert_out) {
   internal_test test = map_test_to_internal_test(code);
   if (test == internal_test_none)
-    std::abort();
+    internal_error("gen_int_relational: test is internal_test_none");
   const relational_info &row = info[test];
   bool eqne = row.compare_code == XOR;
   machine_mode mode = get_mode(cmp0);

@@ -238,7 +238,7 @@ expand_result expand_movsicc(rtx *operands) {
       test = EQ;
       break;
     default:
-      std::abort();
+      internal_error("expand_movsicc: unhandled rtx code");
     }
     r = gen_reg_rtx(mode);
     emit_insn(gen_rtx(SET, VOIDmode, r, compare));
@@ -269,7 +269,7 @@ expand_result expand_indirect_jump(rtx *operands) {
 expand_result expand_tablejump(rtx *operands) {
   machine_mode p = pointer_mode();
   if (get_mode(operands[0]) != p)
-    std::abort();
+    internal_error("expand_tablejump: unexpected get_mode(operands[0]) != p");
   emit_jump_insn(p == DImode ? gen_tablejump_internal2(operands[0], operands[1])
                              : gen_tablejump_internal1(operands[0], operands[1]));
   return expand_result::done;

@@ -198,7 +198,7 @@ void save_restore_insns(int store, rtx large_reg, int32_t large_offset, FILE *fi
   const mips_frame_layout &f = current_frame_info;
   const int w = word_size();
   if (frame_pointer_needed && !(f.gp_mask & (1u << frame_pointer_regnum)))
-    std::abort();
+    internal_error("save_restore_insns: frame pointer needed but not saved");
   if (f.gp_mask == 0 && f.fp_mask == 0)
     return;
 

@@ -90,7 +90,7 @@ bool fp64() {
 // A template inside the ".set volatile" region of its memory operand.
 const char *wrap_volatile(const char *templ) {
   if (std::strlen(templ) > 55)
-    std::abort();
+    internal_error("wrap_volatile: unexpected strlen(templ) > 55");
   std::snprintf(volatile_buffer, sizeof volatile_buffer, "%%{%s%%}", templ);
   return volatile_buffer;
 }

@@ -220,7 +220,7 @@ void override_options() {
 void abort_with_insn(rtx insn, const char *message) {
   error("%s", message);
   debug_rtx(insn);
-  std::abort();
+  internal_error(message);
 }
 
 void trace(const char *format, const char *s, int n) {

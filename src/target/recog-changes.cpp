@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "insn-codes.h"
+#include "internal-error.h"
 #include "rtl/rtl.h"
 #include "rtl/simplify-rtx.h"
 #include "target/mips-options.h"
@@ -45,7 +46,7 @@ int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group) {
   if (old == new_rtx || rtx_equal_p(old, new_rtx))
     return 1;
   if (!in_group && num_changes != 0)
-    std::abort();
+    internal_error("validate_change: in_group is null and num_changes is not 0");
   *loc = new_rtx;
   change c{object, loc, old, 0};
   if (insn_object_p(object)) {

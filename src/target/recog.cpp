@@ -1,6 +1,7 @@
 // The generic operand predicates and the address tests; the address rule
 // itself is in target/mips-address.cpp.
 
+#include "internal-error.h"
 #include "target/recog.h"
 
 #include <cstdlib>
@@ -247,7 +248,7 @@ int offsettable_nonstrict_memref_p(rtx op) {
 
 rtx adj_offsettable_operand(rtx op, int offset) {
   if (get_code(op) != MEM)
-    std::abort();
+    internal_error("adj_offsettable_operand: op is not a MEM");
   rtx y = mem_address(op);
   if (get_code(y) == PLUS && !constant_address_p(y)) {
     rtx copy = copy_rtx(op);

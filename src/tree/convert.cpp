@@ -44,7 +44,7 @@ tree convert_to_pointer(tree type, tree expr) {
         return build1(convert_expr, type, expr);
       expr = convert(lang_hooks.type_for_size(static_cast<unsigned>(pointer_size()), 0), expr);
       if (get_mode_size(as_type(expr->type)->mode) != get_mode_size(as_type(type)->mode))
-        abort();
+        internal_error("convert_to_pointer: integer not the size of a pointer");
       continue;
     }
     error("cannot convert to a pointer type");

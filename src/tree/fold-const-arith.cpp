@@ -30,7 +30,9 @@ bool pointer_type_p(tree type) {
   return type->code == pointer_type || type->code == reference_type;
 }
 
-int word_bits() { return bits_per_word(); }
+int word_bits() {
+  return bits_per_word();
+}
 
 namespace {
 
@@ -191,7 +193,7 @@ tree int_const_binop(tree_code code, tree arg1, tree arg2, int notrunc) {
     }
     if (l1 == l2 && h1 == h2) {
       if (l1 == 0 && h1 == 0)
-        abort();
+        internal_error("int_const_binop: l1 is 0 and h1 is 0");
       low = 1;
       hi = 0;
       break;
@@ -222,7 +224,7 @@ tree int_const_binop(tree_code code, tree arg1, tree arg2, int notrunc) {
     break;
   }
   default:
-    abort();
+    internal_error("int_const_binop: unhandled tree code");
   }
 
   tree t = int_cst(type, low, hi);
@@ -326,7 +328,7 @@ tree complex_const_binop(tree_code code, tree arg1, tree arg2, int notrunc) {
     break;
   }
   default:
-    abort();
+    internal_error("complex_const_binop: unhandled tree code");
   }
   if (real == nullptr || imag == nullptr)
     return nullptr;

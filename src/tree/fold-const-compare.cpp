@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "internal-error.h"
 #include "tree/fold-internal.h"
 #include "tree/lang-hooks.h"
 
@@ -25,7 +26,7 @@ tree_code invert_tree_comparison(tree_code code) {
   case le_expr:
     return gt_expr;
   default:
-    abort();
+    internal_error("invert_tree_comparison: unhandled tree code");
   }
 }
 
@@ -43,7 +44,7 @@ tree_code swap_tree_comparison(tree_code code) {
   case le_expr:
     return ge_expr;
   default:
-    abort();
+    internal_error("swap_tree_comparison: unhandled tree code");
   }
 }
 
@@ -183,7 +184,7 @@ tree invert_truthvalue(tree arg) {
     break;
   }
   if (type->code != boolean_type)
-    abort();
+    internal_error("invert_truthvalue: type is not a boolean_type");
   return build1(truth_not_expr, type, arg);
 }
 

@@ -1,5 +1,6 @@
 // The arena allocator behind trees and RTL (see obstack.h).
 
+#include "internal-error.h"
 #include "tree/obstack.h"
 
 #include <cstdint>
@@ -61,7 +62,7 @@ char *align_up(const obstack *h, char *p) {
 obstack_chunk *new_chunk(obstack *h, size_t size) {
   auto *c = static_cast<obstack_chunk *>(h->chunkfun(size));
   if (c == nullptr)
-    abort();
+    internal_error("new_chunk: c is null");
   c->limit = reinterpret_cast<char *>(c) + size;
   h->index->by_start[reinterpret_cast<uintptr_t>(c->contents)] = c;
   release_bytes(c->contents, static_cast<size_t>(c->limit - c->contents));
@@ -115,7 +116,7 @@ void obstack_specify_allocation(obstack *h, size_t chunk_size, size_t alignment,
   if (alignment == 0)
     alignment = obstack_default_alignment;
   if ((alignment & (alignment - 1)) != 0)
-    abort();
+    internal_error("obstack_specify_allocation: alignment is not a power of 2");
   if (chunk_size < chunk_header_size + alignment)
     chunk_size = chunk_header_size + alignment;
   h->chunk_size = chunk_size;
@@ -167,7 +168,7 @@ void obstack_1grow(obstack *h, char c) {
 
 void obstack_shrink(obstack *h, size_t size) {
   if (size > obstack_object_size(h))
-    abort();
+    internal_error("obstack_shrink: unexpected size > obstack_object_size(h)");
   h->next_free -= size;
   release_bytes(h->next_free, size);
 }
@@ -207,7 +208,7 @@ void obstack_free(obstack *h, void *obj) {
   h->chunk = c;
   if (c == nullptr) {
     if (p != nullptr)
-      abort(); // not an object of this obstack
+      internal_error("obstack_free: not an object of this obstack");
     h->object_base = h->next_free = h->chunk_limit = nullptr;
     return;
   }

@@ -368,7 +368,7 @@ tree get_pending_sizes() {
 
 void put_pending_sizes(tree chain) {
   if (pending_sizes != nullptr)
-    abort();
+    internal_error("put_pending_sizes: pending_sizes is not null");
   pending_sizes = chain;
 }
 
@@ -385,7 +385,7 @@ machine_mode smallest_mode_for_size(unsigned size, machine_mode_class mclass) {
   for (machine_mode m = class_narrowest_mode[mclass]; m != VOIDmode; m = get_mode_wider_mode(m))
     if (static_cast<unsigned>(get_mode_bitsize(m)) >= size)
       return m;
-  abort();
+  internal_error("smallest_mode_for_size: no mode is wide enough");
 }
 
 tree round_up(tree value, int divisor) {
@@ -399,7 +399,7 @@ void layout_decl(tree decl, unsigned known_align) {
     return;
   if (code != var_decl && code != parm_decl && code != result_decl && code != field_decl &&
       code != type_decl)
-    abort();
+    internal_error("layout_decl: declaration without a layout");
   declaration_node *d = as_decl(decl);
   tree type = decl->type;
   int width = code == field_decl ? d->field_width : 0;
@@ -415,7 +415,7 @@ void layout_decl(tree decl, unsigned known_align) {
   bool bit_field = code == field_decl && bit_field_p(decl);
   if (bit_field) {
     if (width == 0 && d->name != nullptr)
-      abort();
+      internal_error("layout_decl: width is 0 and d->name is not null");
     d->size = size_int(static_cast<uint32_t>(width));
   } else if (d->align == 0 || (!d->regdecl && as_type(type)->align > d->align)) {
     d->align = as_type(type)->align;
@@ -444,7 +444,7 @@ void layout_decl(tree decl, unsigned known_align) {
 
 void layout_type(tree type) {
   if (type == nullptr)
-    abort();
+    internal_error("layout_type: type is null");
   type_node *ty = as_type(type);
   if (ty->size != nullptr)
     return;
@@ -455,7 +455,7 @@ void layout_type(tree type) {
 
   switch (type->code) {
   case lang_type:
-    abort();
+    internal_error("layout_type: unexpected lang_type");
   case integer_type:
   case enumeral_type:
     set_unsigned_from_min(type);
@@ -517,7 +517,7 @@ void layout_type(tree type) {
     tree lo = dom != nullptr ? as_type(dom)->min : nullptr;
     tree hi = dom != nullptr ? as_type(dom)->max : nullptr;
     if (!is_cst(lo) || !is_cst(hi))
-      abort();
+      internal_error("layout_type: is_cst(lo) is false or is_cst(hi) is false");
     int align = bits_per_word();
     int bits = static_cast<int>(tree_int_cst_low(hi) - tree_int_cst_low(lo) + 1);
     int rounded = ceil_to(bits, align);
@@ -539,7 +539,7 @@ void layout_type(tree type) {
     layout_union(type);
     break;
   default:
-    abort();
+    internal_error("layout_type: unhandled tree code");
   }
 
   if (ty->mode != BLKmode && ty->mode != VOIDmode)

@@ -272,7 +272,7 @@ obstack *saved_function_maybepermanent_obstack(tree fndecl) {
   for (tree_storage_status *p = saved_tree_status_chain; p != nullptr; p = p->outer)
     if (p->decl == fndecl)
       return p->function_maybepermanent_obstack;
-  abort();
+  internal_error("saved_function_maybepermanent_obstack: function not saved");
 }
 
 // ---- Allocation ----------------------------------------------------------

@@ -37,9 +37,9 @@ tree copy_reference_flags(tree result, tree ref) {
 
 tree build_v(tree_code code, tree type, int count, const tree *operands) {
   if (count != tree_code_length[code])
-    abort();
+    internal_error("build_v: count is not tree_code_length[code]");
   if (count == 1 && tree_code_class(code) != 's')
-    abort(); // one-operand nodes are made with build1
+    internal_error("build_v: one-operand nodes are made with build1");
   tree t = make_node(code);
   t->type = type;
   for (int i = 0; i < count; i++) {
@@ -64,7 +64,7 @@ tree build1(tree_code code, tree type, tree node) {
 
 tree build_nt_v(tree_code code, int count, const tree *operands) {
   if (count != tree_code_length[code])
-    abort();
+    internal_error("build_nt_v: count is not tree_code_length[code]");
   tree t = make_node(code);
   for (int i = 0; i < count; i++)
     tree_operand(t, i) = operands[i];
@@ -208,7 +208,7 @@ tree stabilize_reference_1(tree e) {
     result = build_nt(code, stabilize_reference_1(tree_operand(e, 0)));
     break;
   default:
-    abort();
+    internal_error("stabilize_reference_1: unhandled tree code class");
   }
   return copy_reference_flags(result, e);
 }
@@ -288,7 +288,7 @@ tree substitute_in_expr(tree exp, tree f, tree r) {
   case 'x':
     if (code == placeholder_expr)
       return exp;
-    abort();
+    internal_error("substitute_in_expr: unhandled ' '");
   case '1':
   case '2':
   case '<':
@@ -301,7 +301,7 @@ tree substitute_in_expr(tree exp, tree f, tree r) {
       if (code == rtl_expr)
         return exp;
       if (code == constructor)
-        abort();
+        internal_error("substitute_in_expr: code is constructor");
       new_node = build(code, exp->type, substitute_in_expr(tree_operand(exp, 0), f, r),
                        substitute_in_expr(tree_operand(exp, 1), f, r));
       break;
@@ -309,13 +309,13 @@ tree substitute_in_expr(tree exp, tree f, tree r) {
       if (code == save_expr_code)
         return exp;
       if (code != cond_expr)
-        abort();
+        internal_error("substitute_in_expr: code is not cond_expr");
       new_node = build(code, exp->type, substitute_in_expr(tree_operand(exp, 0), f, r),
                        substitute_in_expr(tree_operand(exp, 1), f, r),
                        substitute_in_expr(tree_operand(exp, 2), f, r));
       break;
     default:
-      abort();
+      internal_error("substitute_in_expr: unhandled tree_code_length[code]");
     }
     break;
   case 'r':
@@ -344,11 +344,11 @@ tree substitute_in_expr(tree exp, tree f, tree r) {
       new_node = build1(code, exp->type, substitute_in_expr(tree_operand(exp, 0), f, r));
       break;
     default:
-      abort();
+      internal_error("substitute_in_expr: unhandled tree code");
     }
     break;
   default:
-    abort();
+    internal_error("substitute_in_expr: unhandled tree code class");
   }
   // The flag goes on the node built here, before it is folded: fold may
   // return one of its operands (a declaration, a shared constant), whose own
@@ -471,7 +471,7 @@ tree decl_function_context(tree decl) {
       context = as_block(context)->supercontext;
       break;
     default:
-      abort();
+      internal_error("decl_function_context: unhandled code");
     }
   }
   return context;
@@ -493,7 +493,7 @@ tree decl_type_context(tree decl) {
       context = as_block(context)->supercontext;
       break;
     default:
-      abort();
+      internal_error("decl_type_context: unhandled code");
     }
   }
   return nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "internal-error.h"
 #include "tree/tree.h"
 
 namespace {
@@ -258,7 +259,7 @@ int div_and_round_double(int code, int uns, uint32_t lnum_orig, int32_t hnum_ori
                          uint32_t lden_orig, int32_t hden_orig, uint32_t *lquo, int32_t *hquo,
                          uint32_t *lrem, int32_t *hrem) {
   if (lden_orig == 0 && hden_orig == 0)
-    abort(); // division by zero
+    internal_error("div_and_round_double: division by zero");
 
   int overflow = 0;
   bool quo_neg = false;
@@ -344,7 +345,7 @@ int div_and_round_double(int code, int uns, uint32_t lnum_orig, int32_t hnum_ori
     break;
   }
   default:
-    abort();
+    internal_error("div_and_round_double: unhandled code");
   }
 
   if (changed)

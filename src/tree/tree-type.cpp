@@ -136,8 +136,12 @@ void clear_type_hash_table() {
   type_count = 0;
 }
 
-size_t type_hash_count() { return type_count; }
-size_t type_hash_bucket_count() { return type_hash_table.size(); }
+size_t type_hash_count() {
+  return type_count;
+}
+size_t type_hash_bucket_count() {
+  return type_hash_table.size();
+}
 
 tree type_hash_lookup(int hashcode, tree type) {
   for (type_hash_entry *h = type_hash_table[bucket_of(hashcode)]; h != nullptr; h = h->next) {
@@ -243,7 +247,7 @@ int is_attribute_p(const char *attr, tree ident) {
   if (attr[0] == '_') {
     // "__x__" matches "x".
     if (attr_len < 4 || attr[1] != '_' || attr[attr_len - 1] != '_' || attr[attr_len - 2] != '_')
-      abort();
+      internal_error("is_attribute_p: malformed attribute name");
     return p_len == attr_len - 4 && strncmp(attr + 2, p, attr_len - 4) == 0;
   }
   // "x" matches "__x__".
@@ -254,7 +258,7 @@ int is_attribute_p(const char *attr, tree ident) {
 tree lookup_attribute(const char *attr_name, tree list) {
   for (tree l = list; l != nullptr; l = l->chain) {
     if (tree_purpose(l)->code != identifier_node)
-      abort();
+      internal_error("lookup_attribute: tree_purpose(l) is not an identifier_node");
     if (is_attribute_p(attr_name, tree_purpose(l)))
       return l;
   }
@@ -263,7 +267,7 @@ tree lookup_attribute(const char *attr_name, tree list) {
 
 int valid_machine_attribute(tree attr_name, tree, tree, tree) {
   if (attr_name->code != identifier_node)
-    abort();
+    internal_error("valid_machine_attribute: attr_name is not an identifier_node");
   return 0; // this target has no machine attributes
 }
 
@@ -434,7 +438,7 @@ tree build_function_type(tree value_type, tree arg_types) {
 
 tree build_method_type(tree basetype, tree type) {
   if (type->code != function_type)
-    abort();
+    internal_error("build_method_type: type is not a function_type");
   // The implicit pointer argument is made first (see above).
   tree this_arg = tree_cons(nullptr, build_pointer_type(basetype), as_type(type)->arg_types);
   tree t = make_node(method_type);
@@ -625,6 +629,6 @@ tree substitute_in_type(tree t, tree f, tree r) {
     return n;
   }
   default:
-    abort();
+    internal_error("substitute_in_type: unhandled tree code");
   }
 }

@@ -141,7 +141,7 @@ size_t tree_node_size(tree_code code) {
     switch (code) {
     case identifier_node:
       if (code_length(code) < 0)
-        abort(); // set_identifier_size has not been called
+        internal_error("tree_node_size: set_identifier_size has not been called");
       return identifier_node_size;
     case op_identifier:
     case tree_list:
@@ -156,7 +156,7 @@ size_t tree_node_size(tree_code code) {
       return sizeof(tree_header) + static_cast<size_t>(code_length(code)) * sizeof(tree);
     }
   default:
-    abort();
+    internal_error("tree_node_size: unhandled tree code class");
   }
 }
 
@@ -191,7 +191,7 @@ tree make_node(tree_code code) {
     ob = code == identifier_node ? &permanent_obstack : current_obstack;
     break;
   default:
-    abort();
+    internal_error("make_node: unhandled tree code class");
   }
 
   tree t = alloc_node(ob, tree_node_size(code));
@@ -319,6 +319,7 @@ void clear_identifier_table() {
   id_buckets.assign(initial_identifier_buckets, nullptr);
   id_count = 0;
   clash_prefixes.clear();
+  do_identifier_warnings = 0;
 }
 
 uint32_t identifier_hash(const char *text, int length) {
@@ -352,7 +353,7 @@ tree get_identifier(const char *text) {
     check_identifier_clash(text, len);
 
   if (code_length(identifier_node) < 0)
-    abort(); // the front end has not called set_identifier_size
+    internal_error("get_identifier: the front end has not called set_identifier_size");
   tree idp = make_node(identifier_node);
   tree_identifier *id = as_identifier(idp);
   id->length = len;
@@ -477,7 +478,7 @@ int integer_all_onesp(tree expr) {
   if (prec < 32)
     return low == (1u << prec) - 1;
   if (prec > 64)
-    abort();
+    internal_error("integer_all_onesp: precision above 64");
   if (low != 0xffffffffu)
     return 0;
   if (prec == 64)
@@ -585,7 +586,7 @@ int simple_cst_equal(tree t1, tree t2) {
            memcmp(as_string(t1)->pointer, as_string(t2)->pointer,
                   static_cast<size_t>(as_string(t1)->length)) == 0;
   case constructor:
-    abort();
+    internal_error("simple_cst_equal: unexpected constructor");
   case save_expr_code:
     return simple_cst_equal(tree_operand(t1, 0), tree_operand(t2, 0));
   case call_expr: {
@@ -713,7 +714,7 @@ tree chainon(tree op1, tree op2) {
   tree last = tree_last(op1);
   for (tree t = op2; t != nullptr; t = t->chain)
     if (t == last)
-      abort(); // the chain would become circular
+      internal_error("chainon: the chain would become circular");
   last->chain = op2;
   return op1;
 }
@@ -811,7 +812,7 @@ tree get_set_constructor_bits(tree init, char *buffer, int bit_size) {
           static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(purpose))) - domain_min;
       int64_t hi = static_cast<int64_t>(static_cast<int32_t>(tree_int_cst_low(value))) - domain_min;
       if (lo < 0 || lo >= bit_size || hi < 0 || hi >= bit_size)
-        abort();
+        internal_error("get_set_constructor_bits: range outside the set");
       for (int64_t i = lo; i <= hi; i++)
         buffer[i] = 1;
     } else {

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "coretypes.h"
+#include "internal-error.h"
 #include "real/real.h"
 #include "rtl/machmode.h"
 #include "target/target-facts.h"
@@ -287,7 +288,7 @@ struct type_node : tree_header {
 #ifdef NDEBUG
 #define ZOL_TREE_CHECK(cond) ((void)0)
 #else
-#define ZOL_TREE_CHECK(cond) ((cond) ? (void)0 : abort())
+#define ZOL_TREE_CHECK(cond) ((cond) ? (void)0 : internal_error("tree check failed: " #cond))
 #endif
 
 inline tree_identifier *as_identifier(tree t) {
@@ -404,7 +405,8 @@ size_t tree_node_size(tree_code code);
 tree get_identifier(const char *text);
 void set_identifier_size(int size);
 void start_identifier_warnings();
-// Empties the identifier table (init_obstacks).
+// Empties the identifier table (init_obstacks); the clash warnings wait for
+// start_identifier_warnings again.
 void clear_identifier_table();
 // The hash of an identifier's whole text; the table's buckets are its low
 // bits, and the table doubles as it fills, so a lookup stays short.

@@ -318,7 +318,50 @@ TEST_F(FunctionStartTest, UnusedNonlocalLabelLosesItsHandler) {
 
 // ---- Nested functions ----------------------------------------------------------------------
 
+TEST_F(FunctionStartTest, TheNextFunctionStartsFromNothingThePreviousLeft) {
+  // State that one function's passes leave in their modules is put back at
+  // the next function's start, not only at the next translation unit's.
+  expand(make_function("f", int_type, {{"a", int_type}}));
+  static int16_t renumbered[1];
+  frame_pointer_needed = 1;
+  caller_save_needed = 1;
+  reload_in_progress = 1;
+  n_basic_blocks = 7;
+  reg_renumber = renumbered;
+  rtx_equal_function_value_matters = 0;
+  for (int level : {0, 2}) {
+    optimize = level;
+    cse_not_expected = 7;
+    start(make_function("g", int_type, {}));
+    EXPECT_EQ(cse_not_expected, level == 0) << level;
+  }
+  EXPECT_EQ(frame_pointer_needed, 0);
+  EXPECT_EQ(caller_save_needed, 0);
+  EXPECT_EQ(reload_in_progress, 0);
+  EXPECT_EQ(n_basic_blocks, 0);
+  EXPECT_EQ(reg_renumber, nullptr);
+  EXPECT_EQ(rtx_equal_function_value_matters, 1);
+}
+
 class FunctionContextTest : public FunctionStartTest {};
+
+TEST_F(FunctionContextTest, TheReturnAddressCopyBelongsToItsOwnFunction) {
+  // Each function copies the return address at its own start; a nested
+  // function neither uses the enclosing function's copy nor leaves its own.
+  tree outer = make_function("outer", void_type_node, {});
+  start(outer);
+  rtx outer_copy = gen_reg_rtx(SImode);
+  return_address_value = outer_copy;
+  push_function_context();
+  tree nested = make_function("nested", void_type_node, {});
+  as_decl(nested)->context = outer;
+  start(nested);
+  EXPECT_EQ(return_address_value, nullptr);
+  return_address_value = gen_reg_rtx(SImode);
+  expand_function_end("input.c", 4, 0);
+  pop_function_context();
+  EXPECT_EQ(return_address_value, outer_copy);
+}
 
 TEST_F(FunctionContextTest, PopRestoresTheOuterFunctionWhereItStopped) {
   tree outer = make_function("outer", int_type, {{"a", int_type}});
@@ -465,7 +508,9 @@ TEST_F(FunctionContextTest, TwoLevelsDeep) {
 }
 
 TEST_F(FunctionContextTest, FindingAFunctionThatIsNotSuspendedAborts) {
-  EXPECT_DEATH(find_function_data(make_function("g", void_type_node, {})), "");
+  // The report names the routine and what it did not find.
+  EXPECT_DEATH(find_function_data(make_function("g", void_type_node, {})),
+               "internal error: find_function_data: function is not suspended");
 }
 
 } // namespace

@@ -168,6 +168,9 @@ TEST_F(AsmFileTest, UnwritableTmpdirIsFatal) {
 }
 
 TEST_F(AsmFileTest, GpoptTextComesAfterTheDataAndExterns) {
+  // The identifiers outlive a test (the world is made once): an earlier run
+  // of this test wrote the declaration.
+  get_identifier("ext_a")->asm_written = 0;
   target_flags = mask_gpopt | mask_debug;
   mips_asm_file_start(out);
   ASSERT_NE(asm_out_text_file, out);

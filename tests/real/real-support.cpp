@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "driver/toplev.h"
 
@@ -12,6 +13,11 @@ std::vector<std::string> warnings;
 
 void clear_warnings() {
   warnings.clear();
+}
+
+// The real routine is in the driver, which this binary does not link.
+void internal_error(const char *) {
+  std::abort();
 }
 
 void warning(const char *fmt, ...) {

@@ -46,6 +46,10 @@ WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *,
   std::abort();
 }
 WEAK void set_float_handler(jmp_buf) {}
+// The driver's report, as far as a death test sees it: the run ends by abort.
+WEAK void internal_error(const char *) {
+  std::abort();
+}
 
 WEAK void *xmalloc(size_t size) {
   void *p = std::malloc(size ? size : 1);

@@ -267,6 +267,8 @@ TEST_F(LayoutTest, VariableSizes) {
   immediate_size_expand = 1;
   init_emit_once(0);
   init_optabs();
+  // The free sequence records of an earlier test were on its obstacks.
+  init_emit();
   init_expmed();
   init_emit();
   as_decl(n)->rtl = gen_reg_rtx(SImode);

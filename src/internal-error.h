@@ -1,0 +1,10 @@
+// The report of a fault of the compiler itself, for every layer: the
+// routine is defined with the other diagnostics (driver/diagnostic.cpp, see
+// driver/toplev.h), and this header lets the layers below the driver call
+// it without depending on the driver's interface.
+#pragma once
+
+// Reports "zol: internal error: WHAT" with the pass, the function being
+// compiled and the input position, flushes the outputs and ends the run by
+// abort (exit status 70 with the crash handlers installed).
+[[noreturn]] void internal_error(const char *what);
