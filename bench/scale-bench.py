@@ -50,6 +50,15 @@ def gen_switch(n):
     return "\n".join(out) + "\n"
 
 
+def gen_switch_unordered(n):
+    """A switch of N cases whose values come in no order."""
+    out = ["int g(int);", "int f(int a)", "{", "  int r = 0;", "  switch (a) {"]
+    for i in range(n):
+        out.append("  case %d: r = g(%d); break;" % ((i * 7919) % n * 3, i))
+    out += ["  default: r = -1;", "  }", "  return r;", "}"]
+    return "\n".join(out) + "\n"
+
+
 def gen_expression(n):
     """One long expression chain (a * k ^ b) + ..."""
     terms = ["(a * %d ^ b)" % (i + 1) for i in range(n)]
@@ -113,6 +122,7 @@ def gen_initializer(n):
 SHAPES = {
     "function": (gen_function, 2500),
     "switch": (gen_switch, 1250),
+    "switch-unordered": (gen_switch_unordered, 1250),
     "expression": (gen_expression, 500),
     "loop": (gen_loop, 3000),
     "declarations": (gen_declarations, 5000),

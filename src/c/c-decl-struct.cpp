@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "c/c-decl-internal.h"
 #include "c/c-lang.h"
 #include "c/c-tree.h"
 #include "driver/flags.h"
@@ -160,8 +161,54 @@ int field_decl_cmp(const void *xp, const void *yp) {
   return reinterpret_cast<uintptr_t>(xn) < reinterpret_cast<uintptr_t>(yn) ? -1 : 1;
 }
 
+namespace {
+
+// Lays out a declaration of the level that waited for t, now complete: an
+// object of type t is compiled, an array of t gets its size.
+void complete_decl_of_type(tree decl, tree t, int toplevel) {
+  if (decl->type == t && decl->code != type_decl) {
+    layout_decl(decl, 0);
+    rest_of_decl_compilation(decl, nullptr, toplevel, 0);
+    if (!toplevel)
+      expand_decl(decl);
+    --current_binding_level->n_incomplete;
+  } else if (decl->type->code == array_type && as_type(decl->type)->size == nullptr) {
+    tree element = decl->type->type;
+    while (element->code == array_type)
+      element = element->type;
+    if (element == t)
+      layout_array_type(decl->type);
+  }
+}
+
+// The declarations of the current level that waited for t, most recent first.
+// At file scope, in a translation unit without errors, only the declarations
+// bound with an incomplete type can be waiting, and one whose type has since
+// got a size (or is a function type) never waits again: those walked are the
+// file scope's incomplete declarations, and they are dropped once complete.
+// An error can give a bound declaration another type, and a tag with an empty
+// body can be finished twice: then every name of the level is walked.
+void complete_decls_of_type(tree t, int toplevel, bool refinished) {
+  if (!toplevel || errorcount != 0 || refinished) {
+    for (tree decl = current_binding_level->names; decl; decl = decl->chain)
+      complete_decl_of_type(decl, t, toplevel);
+    return;
+  }
+  std::vector<tree> &pending = file_scope_incomplete_decls();
+  for (size_t i = pending.size(); i-- > 0;)
+    complete_decl_of_type(pending[i], t, toplevel);
+  std::erase_if(pending, [](tree decl) {
+    tree type = decl->type;
+    return type->code == function_type || as_type(type)->size != nullptr;
+  });
+}
+
+} // namespace
+
 tree finish_struct(tree t, tree fieldlist, tree attributes) {
   int toplevel = global_binding_level == current_binding_level;
+  // A second body for a tag that had an empty one finishes the same type again.
+  bool refinished = as_type(t)->size != nullptr;
 
   as_type(t)->size = nullptr;
   decl_attributes(t, attributes, nullptr);
@@ -335,23 +382,8 @@ tree finish_struct(tree t, tree fieldlist, tree attributes) {
     warning("cannot make `%s' a transparent union", tag_text(t));
   }
 
-  if (current_binding_level->n_incomplete != 0) {
-    for (tree decl = current_binding_level->names; decl; decl = decl->chain) {
-      if (decl->type == t && decl->code != type_decl) {
-        layout_decl(decl, 0);
-        rest_of_decl_compilation(decl, nullptr, toplevel, 0);
-        if (!toplevel)
-          expand_decl(decl);
-        --current_binding_level->n_incomplete;
-      } else if (decl->type->code == array_type && as_type(decl->type)->size == nullptr) {
-        tree element = decl->type->type;
-        while (element->code == array_type)
-          element = element->type;
-        if (element == t)
-          layout_array_type(decl->type);
-      }
-    }
-  }
+  if (current_binding_level->n_incomplete != 0)
+    complete_decls_of_type(t, toplevel, refinished);
 
   resume_momentary(old_momentary);
   rest_of_type_compilation(t, toplevel);

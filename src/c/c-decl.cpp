@@ -2,6 +2,7 @@
 // of identifiers, tags, labels, and the binding of a declaration to its name.
 
 #include <cstring>
+#include <unordered_map>
 
 #include "c/c-lang.h"
 #include "c/c-decl-internal.h"
@@ -36,6 +37,39 @@ tree pending_invalid_xref;
 const char *pending_invalid_xref_file;
 int pending_invalid_xref_line;
 
+std::vector<tree> incomplete_file_decls;
+
+// The file scope's tags by name and by type: the first entry of its tag list
+// for each, as the linear walk of lookup_tag and lookup_tag_reverse finds it.
+// The list only grows at its head (pushtag); the index is rebuilt whenever the
+// head is not the one it was built for.
+struct tag_index {
+  tree head = nullptr;
+  bool built = false;
+  std::unordered_map<tree, tree> by_name;
+  std::unordered_map<tree, tree> by_type;
+};
+tag_index file_tags;
+
+void index_tag_entry(tree entry) {
+  file_tags.by_name.emplace(tree_purpose(entry), entry);
+  file_tags.by_type.emplace(tree_value(entry), entry);
+}
+
+// The index of the file scope's tags, brought up to date with its list.
+tag_index &file_scope_tags() {
+  tree tags = global_binding_level->tags;
+  if (!file_tags.built || file_tags.head != tags) {
+    file_tags.by_name.clear();
+    file_tags.by_type.clear();
+    for (tree t = tags; t; t = t->chain)
+      index_tag_entry(t);
+    file_tags.head = tags;
+    file_tags.built = true;
+  }
+  return file_tags;
+}
+
 void reset_binding_state() {
   current_binding_level = global_binding_level = nullptr;
   free_binding_level = nullptr;
@@ -45,6 +79,11 @@ void reset_binding_state() {
   pending_invalid_xref = nullptr;
   pending_invalid_xref_file = nullptr;
   pending_invalid_xref_line = 0;
+  incomplete_file_decls.clear();
+  file_tags.by_name.clear();
+  file_tags.by_type.clear();
+  file_tags.head = nullptr;
+  file_tags.built = false;
 }
 state_reset_registration reset_bindings(state_scope::translation_unit, reset_binding_state,
                                         "c-decl bindings");
@@ -428,19 +467,42 @@ void pushtag(tree name, tree type) {
     b = b->level_chain;
   if (name && as_type(type)->name == nullptr)
     as_type(type)->name = name;
-  if (b == global_binding_level)
+  if (b == global_binding_level) {
+    bool indexed = file_tags.built && file_tags.head == b->tags;
     b->tags = perm_tree_cons(name, type, b->tags);
-  else
+    if (indexed) {
+      // The new entry comes first in the list: it hides any older one.
+      file_tags.by_name[name] = b->tags;
+      file_tags.by_type[type] = b->tags;
+      file_tags.head = b->tags;
+    }
+  } else {
     b->tags = saveable_tree_cons(name, type, b->tags);
+  }
   tree stub = pushdecl(build_decl(type_decl, nullptr, type));
   type->chain = stub;
 }
 
+namespace {
+
+// The first entry of a level's tag list for a name, or null.
+tree find_tag_entry(binding_level *level, tree name) {
+  if (level == global_binding_level) {
+    tag_index &index = file_scope_tags();
+    auto it = index.by_name.find(name);
+    return it == index.by_name.end() ? nullptr : it->second;
+  }
+  for (tree t = level->tags; t; t = t->chain)
+    if (tree_purpose(t) == name)
+      return t;
+  return nullptr;
+}
+
+} // namespace
+
 tree lookup_tag(tree_code code, tree name, binding_level *level, int thislevel_only) {
   for (; level; level = level->level_chain) {
-    for (tree t = level->tags; t; t = t->chain) {
-      if (tree_purpose(t) != name)
-        continue;
+    if (tree t = find_tag_entry(level, name)) {
       if (tree_value(t)->code != code) {
         pending_invalid_xref = name;
         pending_invalid_xref_file = input_filename;
@@ -463,10 +525,18 @@ void pending_xref_error() {
 }
 
 tree lookup_tag_reverse(tree type) {
-  for (binding_level *level = current_binding_level; level; level = level->level_chain)
+  for (binding_level *level = current_binding_level; level; level = level->level_chain) {
+    if (level == global_binding_level) {
+      tag_index &index = file_scope_tags();
+      auto it = index.by_type.find(type);
+      if (it != index.by_type.end())
+        return tree_purpose(it->second);
+      continue;
+    }
     for (tree t = level->tags; t; t = t->chain)
       if (tree_value(t) == type)
         return tree_purpose(t);
+  }
   return nullptr;
 }
 
@@ -722,11 +792,18 @@ tree pushdecl(tree x) {
     }
   }
 
-  if (x->type && x->type->code != error_mark && as_type(x->type)->size == nullptr)
+  if (x->type && x->type->code != error_mark && as_type(x->type)->size == nullptr) {
     b->n_incomplete++;
+    if (b == global_binding_level)
+      incomplete_file_decls.push_back(x);
+  }
   x->chain = b->names;
   b->names = x;
   return x;
+}
+
+std::vector<tree> &file_scope_incomplete_decls() {
+  return incomplete_file_decls;
 }
 
 tree pushdecl_top_level(tree x) {

@@ -55,6 +55,60 @@ int checked_slot_size(int32_t offset, int size) {
   return size;
 }
 
+// What the walks of the temporary slots would look for, counted, so that a
+// walk that would find nothing is not made: a deep nest of blocks keeps a
+// busy slot for each of its variables, and every statement frees its
+// temporaries.  The counts are of the list that temp_slots heads; a list
+// taken up again (another function's) is counted anew.
+struct slot_counts {
+  const temp_slot *head = nullptr;
+  int free = 0;      // not busy
+  int free_blk = 0;  // not busy, BLKmode: what combine_temp_slots joins
+  int statement = 0; // busy, kept to the end of the statement, no rtl_expr
+  int taken = 0;     // busy, its address taken
+};
+slot_counts counts;
+
+// Adds (sign 1) or takes away (sign -1) what p counts for.
+void account(const temp_slot *p, int sign) {
+  if (!p->busy) {
+    counts.free += sign;
+    if (get_mode(p->mem) == BLKmode)
+      counts.free_blk += sign;
+    return;
+  }
+  if (p->keep_mode == 0 && !p->owner_rtl_expr)
+    counts.statement += sign;
+  if (p->address_taken)
+    counts.taken += sign;
+}
+
+// The counts of the current list.
+slot_counts &slot_counts_now() {
+  if (counts.head != temp_slots) {
+    counts = slot_counts{};
+    for (const temp_slot *p = temp_slots; p; p = p->next)
+      account(p, 1);
+    counts.head = temp_slots;
+  }
+  return counts;
+}
+
+// Links a new slot p at the head of the list.
+void link_slot(temp_slot *p) {
+  slot_counts_now();
+  p->next = temp_slots;
+  temp_slots = p;
+  account(p, 1);
+  counts.head = temp_slots;
+}
+
+void set_busy(temp_slot *p, uint8_t busy) {
+  account(p, -1);
+  p->busy = busy;
+  account(p, 1);
+}
+
 } // namespace
 
 int stack_vars_offset() {
@@ -96,13 +150,14 @@ rtx assign_stack_temp(machine_mode mode, int size, int keep) {
     internal_error("assign_stack_temp: size is -1");
 
   temp_slot *chosen = nullptr;
-  for (temp_slot *p = temp_slots; p; p = p->next)
+  bool any_free = slot_counts_now().free != 0;
+  for (temp_slot *p = any_free ? temp_slots : nullptr; p; p = p->next)
     if (!p->busy && get_mode(p->mem) == mode && p->size == size) {
       chosen = p;
       break;
     }
 
-  if (!chosen) {
+  if (!chosen && any_free) {
     temp_slot *best = nullptr;
     for (temp_slot *p = temp_slots; p; p = p->next)
       if (!p->busy && get_mode(p->mem) == mode && p->size > size && (!best || p->size < best->size))
@@ -121,8 +176,7 @@ rtx assign_stack_temp(machine_mode mode, int size, int keep) {
         q->address_taken = 0;
         q->level = best->level;
         q->keep_mode = 0;
-        q->next = temp_slots;
-        temp_slots = q;
+        link_slot(q);
         stack_slot_list = gen_rtx(EXPR_LIST, VOIDmode, q->mem, stack_slot_list);
         best->size = rounded;
         best->frame_extent = rounded;
@@ -139,11 +193,15 @@ rtx assign_stack_temp(machine_mode mode, int size, int keep) {
     p->frame_position = before;
     p->frame_extent = frame_offset - before;
     p->addresses = nullptr;
-    p->next = temp_slots;
-    temp_slots = p;
+    p->busy = 1;
+    p->keep_mode = 1;
+    p->owner_rtl_expr = nullptr;
+    p->address_taken = 0;
+    link_slot(p);
     chosen = p;
   }
 
+  account(chosen, -1);
   chosen->busy = 1;
   chosen->address_taken = 0;
   chosen->owner_rtl_expr = sequence_rtl_expr;
@@ -154,10 +212,13 @@ rtx assign_stack_temp(machine_mode mode, int size, int keep) {
     chosen->level = temp_slot_level;
     chosen->keep_mode = keep;
   }
+  account(chosen, 1);
   return chosen->mem;
 }
 
 void combine_temp_slots() {
+  if (slot_counts_now().free_blk < 2)
+    return;
   temp_slot *prev_p = nullptr;
   for (temp_slot *p = temp_slots; p;) {
     bool delete_p = false;
@@ -178,6 +239,7 @@ void combine_temp_slots() {
           }
         }
         if (delete_q) {
+          account(q, -1);
           prev_q->next = q->next;
           q = q->next;
         } else {
@@ -188,10 +250,12 @@ void combine_temp_slots() {
     }
     if (delete_p) {
       temp_slot *next = p->next;
+      account(p, -1);
       if (prev_p)
         prev_p->next = next;
       else
         temp_slots = next;
+      counts.head = temp_slots;
       p = next;
     } else {
       prev_p = p;
@@ -320,12 +384,18 @@ void update_temp_slot_address(rtx old_addr, rtx new_addr) {
 void mark_temp_addr_taken(rtx x) {
   if (!x || get_code(x) != MEM || constant_p(mem_address(x)))
     return;
-  if (temp_slot *p = find_temp_slot_from_address(mem_address(x)))
+  if (temp_slot *p = find_temp_slot_from_address(mem_address(x))) {
+    slot_counts_now();
+    account(p, -1);
     p->address_taken = 1;
+    account(p, 1);
+  }
 }
 
 void preserve_temp_slots(rtx x) {
   auto move_address_taken_out = [] {
+    if (slot_counts_now().taken == 0)
+      return;
     for (temp_slot *p = temp_slots; p; p = p->next)
       if (p->busy && p->level == temp_slot_level && p->address_taken)
         p->level--;
@@ -349,7 +419,10 @@ void preserve_temp_slots(rtx x) {
       if (q != found && q->address_taken && q->level == found->level)
         q->level--;
     found->level--;
+    slot_counts_now();
+    account(found, -1);
     found->address_taken = 0;
+    account(found, 1);
     return;
   }
   // A mem outside the known addresses may be reached through an address
@@ -363,10 +436,13 @@ void preserve_temp_slots(rtx x) {
 void preserve_rtl_expr_result(rtx x, tree owner) {
   if (!x || get_code(x) != MEM || constant_p(mem_address(x)))
     return;
+  slot_counts_now();
   auto keep = [](temp_slot *p) {
     if (p->level > temp_slot_level)
       p->level = temp_slot_level;
+    account(p, -1);
     p->owner_rtl_expr = nullptr;
+    account(p, 1);
   };
   if (temp_slot *p = find_temp_slot_from_address(mem_address(x))) {
     keep(p);
@@ -382,16 +458,18 @@ void preserve_rtl_expr_result(rtx x, tree owner) {
 }
 
 void free_temp_slots() {
-  for (temp_slot *p = temp_slots; p; p = p->next)
-    if (p->busy && p->level == temp_slot_level && p->keep_mode == 0 && !p->owner_rtl_expr)
-      p->busy = 0;
+  if (slot_counts_now().statement != 0)
+    for (temp_slot *p = temp_slots; p; p = p->next)
+      if (p->busy && p->level == temp_slot_level && p->keep_mode == 0 && !p->owner_rtl_expr)
+        set_busy(p, 0);
   combine_temp_slots();
 }
 
 void free_temps_for_rtl_expr(tree t) {
+  slot_counts_now();
   for (temp_slot *p = temp_slots; p; p = p->next)
     if (p->owner_rtl_expr == t)
-      p->busy = 0;
+      set_busy(p, 0);
   combine_temp_slots();
 }
 
@@ -400,9 +478,10 @@ void push_temp_slots() {
 }
 
 void pop_temp_slots() {
+  slot_counts_now();
   for (temp_slot *p = temp_slots; p; p = p->next)
     if (p->busy && p->level == temp_slot_level && !p->owner_rtl_expr)
-      p->busy = 0;
+      set_busy(p, 0);
   combine_temp_slots();
   temp_slot_level--;
 }

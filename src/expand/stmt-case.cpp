@@ -2,6 +2,9 @@
 // labels as an ascending chain of values and ranges, and the enumeration
 // checks of -Wswitch.
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <unordered_map>
 
 #include "bytecode/bc-stmt.h"
 #include "driver/flags.h"
@@ -13,6 +16,15 @@
 namespace {
 
 stmt_state_t &S = stmt_state;
+
+struct case_high_less {
+  bool operator()(tree a, tree b) const { return tree_int_cst_lt(a, b); }
+};
+
+// The nodes of each open switch by their high value, in the order of its
+// list (the nodes never overlap): a case out of order finds its place
+// without a walk of the list.  A switch starts with an empty index.
+std::unordered_map<const nesting_entry *, std::map<tree, case_node *, case_high_less>> case_index;
 
 // Warns once per switch when insns precede its first case label.
 void check_seen_label(nesting_entry *cs) {
@@ -86,6 +98,7 @@ void expand_start_case(int exit_flag, tree expr, tree type, const char *printnam
   cs->exit_label = exit_flag ? gen_label_rtx() : nullptr;
   cs->data.case_stmt.cases = nullptr;
   cs->data.case_stmt.last_case = nullptr;
+  case_index[cs].clear();
   cs->data.case_stmt.default_label = nullptr;
   cs->data.case_stmt.index = expr;
   cs->data.case_stmt.index_type = type;
@@ -103,6 +116,7 @@ void expand_start_case_dummy() {
   cs->exit_label = nullptr;
   cs->data.case_stmt.cases = nullptr;
   cs->data.case_stmt.last_case = nullptr;
+  case_index[cs].clear();
   cs->data.case_stmt.start_insn = nullptr;
   cs->data.case_stmt.index_type = nullptr;
   cs->data.case_stmt.default_label = nullptr;
@@ -123,10 +137,11 @@ static case_node **case_insertion_point(nesting_entry *cs, tree low) {
   case_node *last = cs->data.case_stmt.last_case;
   if (last && tree_int_cst_lt(last->high, low))
     return &last->right;
-  case_node **l = &cs->data.case_stmt.cases;
-  while (*l && tree_int_cst_lt((*l)->high, low))
-    l = &(*l)->right;
-  return l;
+  // The link to the first node that does not end below low is the right
+  // link of the last node that does.
+  auto &index = case_index[cs];
+  auto first = index.lower_bound(low);
+  return first == index.begin() ? &cs->data.case_stmt.cases : &std::prev(first)->second->right;
 }
 
 // Links n in at l and keeps the end of the list.
@@ -135,6 +150,7 @@ static void insert_case(nesting_entry *cs, case_node **l, case_node *n) {
   *l = n;
   if (n->right == nullptr)
     cs->data.case_stmt.last_case = n;
+  case_index[cs].emplace(n->high, n);
 }
 
 int pushcase(tree value, case_value_converter converter, tree label, tree *duplicate) {

@@ -104,38 +104,69 @@ rtx expand_increment(tree exp, int post) {
   return temp;
 }
 
-void preexpand_calls(tree exp) {
-  if (!do_preexpand_calls)
-    return;
-  char cls = tree_code_class(exp->code);
-  if (cls != 'e' && cls != '<' && cls != '1' && cls != '2' && cls != 'r')
-    return;
+namespace {
+
+bool walked_by_preexpand(char cls) {
+  return cls == 'e' || cls == '<' || cls == '1' || cls == '2' || cls == 'r';
+}
+
+// What a walk of preexpand_calls left behind in a subtree.
+struct preexpand_result {
+  bool clean = true;        // walking it again would expand no call
+  bool flush = false;       // walking it again would flush the pending stack adjustment
+  bool flush_saved = false; // ... or might, below a save_expr not yet expanded
+};
+
+// Expands the calls of exp that are not expanded yet, flushing the pending
+// stack adjustment where a conditional or sequence point stops the walk.  A
+// subtree found clean, with no flush point below a save_expr (whose walk stops
+// once it is expanded), is marked, and a later walk of it does at once what
+// the whole walk would do: nothing, or one flush (the flushes of a walk that
+// expands nothing come one after another, and the first clears the
+// adjustment).  Every binary operator walks its operands again before
+// expanding them: without the marks a long expression costs time squared in
+// its length.
+preexpand_result preexpand_walk(tree exp) {
+  preexpand_result r;
+  if (!walked_by_preexpand(tree_code_class(exp->code)))
+    return r;
+  if (exp->calls_preexpanded) {
+    if (exp->calls_preexpanded_flush) {
+      do_pending_stack_adjust();
+      r.flush = true;
+    }
+    return r;
+  }
+  bool saved = false;
   switch (exp->code) {
   case call_expr: {
     if (tree_operand_rtx(exp, 2))
-      return;
+      return r;
     tree fn = tree_operand(exp, 0);
     if (fn->code == addr_expr && tree_operand(fn, 0)->code == function_decl &&
         as_decl(tree_operand(fn, 0))->built_in && as_type(exp->type)->size &&
         as_type(exp->type)->size->code == integer_cst)
-      return;
+      return r;
     tree_operand_rtx(exp, 2) = expand_call(exp, nullptr, 0);
-    return;
+    r.clean = tree_operand_rtx(exp, 2) != nullptr;
+    return r;
   }
   case compound_expr:
   case cond_expr:
   case truth_andif_expr:
   case truth_orif_expr:
     do_pending_stack_adjust();
-    return;
+    r.flush = true;
+    return r;
   case block:
   case rtl_expr:
   case with_cleanup_expr:
   case cleanup_point_expr:
-    return;
+    return r;
   case save_expr_code:
     if (tree_operand_rtx(exp, 2))
-      return;
+      return r;
+    saved = true;
     break;
   default:
     break;
@@ -147,10 +178,28 @@ void preexpand_calls(tree exp) {
     tree op = tree_operand(exp, i);
     if (!op)
       continue;
-    char c = tree_code_class(op->code);
-    if (c == 'e' || c == '<' || c == '1' || c == '2' || c == 'r')
-      preexpand_calls(op);
+    preexpand_result o = preexpand_walk(op);
+    r.clean &= o.clean;
+    r.flush |= o.flush;
+    r.flush_saved |= o.flush_saved;
   }
+  if (saved) {
+    r.flush_saved |= r.flush;
+    r.flush = false;
+  }
+  if (r.clean && !r.flush_saved) {
+    exp->calls_preexpanded = 1;
+    exp->calls_preexpanded_flush = r.flush;
+  }
+  return r;
+}
+
+} // namespace
+
+void preexpand_calls(tree exp) {
+  if (!do_preexpand_calls)
+    return;
+  preexpand_walk(exp);
 }
 
 void init_pending_stack_adjust() {

@@ -236,6 +236,9 @@ tree copy_node(tree node) {
       node->code == tree_vec ? vec_size(as_vec(node)->length) : tree_node_size(node->code);
   tree t = static_cast<tree>(obstack_copy(current_obstack, node, size));
   t->chain = nullptr;
+  // A copy is for changing: its operands are walked anew.
+  t->calls_preexpanded = 0;
+  t->calls_preexpanded_flush = 0;
   char cls = tree_code_class(t->code);
   if (cls == 'd') {
     as_decl(t)->uid = next_decl_uid++;

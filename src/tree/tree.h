@@ -72,8 +72,11 @@ struct tree_header {
   unsigned raises : 1;
   unsigned static_flag : 1; // constants: constant_overflow; identifier: name written
   unsigned public_flag : 1; // constants: overflow
-  unsigned spare_flag_4 : 1;
-  unsigned spare_flag_5 : 1;
+  // An expression whose calls preexpand_calls has expanded: walking it again
+  // expands nothing; calls_preexpanded_flush says whether that walk would
+  // meet a point that flushes the pending stack adjustment.
+  unsigned calls_preexpanded : 1;
+  unsigned calls_preexpanded_flush : 1;
   unsigned tree_0 : 1;
   unsigned tree_1 : 1;
   // Third flag byte: language flags.

@@ -278,4 +278,53 @@ TEST_F(SlotsTest, OuterFunctionFrame) {
   EXPECT_EQ(frame_offset, 16);
 }
 
+// A nest of levels, each with a variable's slot and a statement's temporary:
+// every statement gives back only its own temporaries, every level only its
+// slots, and what is given back is taken again before new room is made (a
+// variable takes the slot the statement before it gave back).
+TEST_F(SlotsTest, DeepNestFreesLevelByLevel) {
+  constexpr int depth = 40;
+  rtx kept[depth];
+  rtx statement = nullptr;
+  for (int i = 0; i < depth; i++) {
+    push_temp_slots();
+    kept[i] = assign_stack_temp(SImode, 4, 1);
+    statement = assign_stack_temp(SImode, 4, 0);
+    preserve_temp_slots(nullptr);
+    free_temp_slots();
+    EXPECT_EQ(find_temp_slot_from_address(mem_address(statement)), nullptr);
+  }
+  int frame = frame_offset;
+  EXPECT_EQ(frame, 4 * (depth + 1)) << "each statement took the slot the last one gave back";
+  for (int i = depth - 1; i >= 0; i--) {
+    for (int j = 0; j < depth; j++)
+      EXPECT_EQ(find_temp_slot_from_address(mem_address(kept[j])) != nullptr, j <= i);
+    pop_temp_slots();
+  }
+  EXPECT_EQ(assign_stack_temp(SImode, 4, 0), statement) << "the newest free slot is taken";
+  EXPECT_EQ(frame_offset, frame);
+}
+
+// The slots of a function suspended while another is compiled are the same
+// when it resumes: busy ones are still busy, free ones still taken first.
+TEST_F(SlotsTest, SlotsOfASuspendedListAreKeptApart) {
+  rtx statement = assign_stack_temp(SImode, 4, 0);
+  rtx block = assign_stack_temp(BLKmode, 16, 0);
+  free_temp_slots();
+  rtx busy = assign_stack_temp(SImode, 4, 0);
+  EXPECT_EQ(busy, statement);
+  temp_slot *suspended = temp_slots;
+  temp_slots = nullptr;
+  rtx other = assign_stack_temp(SImode, 4, 0);
+  EXPECT_NE(other, statement);
+  free_temp_slots();
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(other)), nullptr);
+  temp_slots = suspended;
+  EXPECT_NE(find_temp_slot_from_address(mem_address(busy)), nullptr);
+  EXPECT_EQ(assign_stack_temp(BLKmode, 16, 0), block);
+  free_temp_slots();
+  EXPECT_EQ(find_temp_slot_from_address(mem_address(busy)), nullptr);
+  EXPECT_EQ(assign_stack_temp(SImode, 4, 0), statement);
+}
+
 } // namespace
