@@ -1,3 +1,4 @@
+// Step "combine": requires unshared, life; leaves nothing (driver/passes.def).
 // Instruction combining: the driver that walks the chain and tries pairs
 // and triples of linked insns, the numbering of insns by position, the undo
 // buffer through which every tentative change is made, and the statistics

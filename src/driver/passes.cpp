@@ -1,12 +1,11 @@
-// The per-function pass sequence.  rest_of_compilation makes the inlining
-// decision, instantiates the virtual registers and runs the first jump pass;
-// then it walks pass_table (thread, cse, loop, cse2, flow, combine, sched,
-// local and global allocation with reload), inserts the prologue and
-// epilogue, walks late_pass_table (sched2, jump2, delayed branches) and ends
-// with branch shortening and final.  Each table row names a pass, the dump
-// it writes, the gate that says whether it runs, what it runs and the timer
-// it charges.  In builds with assertions the chain is verified after every
-// pass that changes it.
+// The per-function pass sequence: rest_of_compilation walks the pass
+// registry, driver/passes.def, one step after the other, from the inlining
+// decision to final and the function's DWARF entry.  Each row names a step,
+// its dump and when the dump receives the function, the timer it charges, the
+// gate that says whether it runs, and the phase facts it requires and leaves.
+// In builds with assertions the chain verifier checks, before each step that
+// runs, that the facts it requires are in force, and after each step marked
+// verified, the insn chain itself.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "driver/passes.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
+#include "expand/function-internal.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expr/expr.h"
@@ -45,13 +45,6 @@
 
 namespace {
 
-// The function being compiled and what the passes share about it.
-struct pass_state {
-  tree decl;
-  rtx insns;
-  bool failed; // register allocation failed: no assembly for this function
-};
-
 // Writes the dump header of the function.
 void dump_header(FILE *f, const pass_state &s) {
   if (f == nullptr)
@@ -76,18 +69,126 @@ int register_count() {
   return max_reg_num();
 }
 
-// ---- The passes ---------------------------------------------------------------------
+// Whether the optimisation passes run for this function: not after an error
+// (or a sorry) in its definition.  The front end goes on after an error with
+// whatever trees it could build, and the insn chain made from them is one the
+// allocation and output passes take (they report what they find, asm operand
+// errors for one), but not always one the optimisers can.
+bool function_errors;
+bool optimizing() {
+  return optimize > 0 && !function_errors;
+}
 
-// The jump optimiser run from inside a CSE row, timed as jump time.
-void jump_from_cse(pass_state &s, int64_t &row_timer, int after_regscan) {
+void dwarf_abstract_instance(tree decl) {
+  if (write_symbols != 3)
+    return;
+  set_decl_abstract_flags(decl, 1);
+  int64_t start = get_run_time();
+  dwarfout_file_scope_decl(decl, 0);
+  symout_time += get_run_time() - start;
+  set_decl_abstract_flags(decl, 0);
+}
+
+// ---- The steps ----------------------------------------------------------------------
+
+// The inlining decision: a function that can be inlined is kept for its
+// callers (copied, when it is also compiled), one that must not be compiled
+// ends here.  The .rtl dump receives the function between the decision and
+// the copy.
+bool run_integrate(pass_state &s) {
+  tree decl = s.decl;
+  declaration_node *d = as_decl(decl);
+  if (d->saved_insns == nullptr) {
+    bool inlinable = d->inline_flag || flag_inline_functions;
+    if (inlinable) {
+      int64_t t = get_run_time();
+      // A body with errors is never copied into its callers.
+      const char *reason = function_errors ? nullptr : function_cannot_inline_p(decl);
+      integration_time += get_run_time() - t;
+      if (reason != nullptr || optimize == 0 || function_errors) {
+        if (warn_inline && d->inline_flag && !function_errors)
+          warning_with_decl(decl, reason);
+        d->inline_flag = 0;
+        d->abstract_origin = nullptr;
+        if (d->external) {
+          d->initial = nullptr;
+          return false;
+        }
+      } else {
+        d->inline_flag = 1;
+      }
+    }
+    dump_header(rtl_dump_file, s);
+    dump_chain(rtl_dump_file, s);
+
+    if (d->defer_output || (d->inline_flag && ((!decl->public_flag && !decl->addressable &&
+                                                !flag_keep_inline_functions) ||
+                                               d->external))) {
+      d->defer_output = 1;
+      if (!warn_return_type) {
+        dwarf_abstract_instance(decl);
+        int64_t t = get_run_time();
+        save_for_inline_nocopy(decl);
+        integration_time += get_run_time() - t;
+        return false;
+      }
+    }
+    if (d->inline_flag || d->defer_output) {
+      dwarf_abstract_instance(decl);
+      s.saved_block = d->initial;
+      s.saved_arguments = d->arguments;
+      s.remembered = true;
+      int64_t t = get_run_time();
+      save_for_inline_copying(decl);
+      integration_time += get_run_time() - t;
+      s.insns = get_insns();
+    }
+    if (d->inline_flag && d->external)
+      return false;
+  }
+
+  if (!d->defer_output)
+    decl->asm_written = 1;
+  rtx_equal_function_value_matters = 0;
+
+  return !((rtl_dump_and_exit || flag_syntax_only) && !warn_return_type);
+}
+
+bool run_instantiation(pass_state &s) {
+  rtl_in_current_obstack();
+  unshare_all_rtl(s.insns);
+  instantiate_virtual_regs(current_function_decl, s.insns);
+  return true;
+}
+
+bool run_jump(pass_state &s) {
+  reg_scan(s.insns, register_count(), 0);
+  jump_optimize(s.insns, 0, 0, 1);
+  return true;
+}
+
+bool run_setup(pass_state &) {
+  cse_not_expected = 1;
+  if (optimize > 0)
+    obey_regdecls = 0;
+  regclass_init();
+  return true;
+}
+
+// The jump optimiser run from inside a CSE step, timed as jump time.
+void jump_from_cse(pass_state &s, int64_t &step_timer, int after_regscan) {
   int64_t t = get_run_time();
   jump_optimize(s.insns, 0, 0, after_regscan);
   int64_t d = get_run_time() - t;
   jump_time += d;
-  row_timer -= d;
+  step_timer -= d;
   s.insns = get_insns();
 }
 
+bool run_thread(pass_state &s) {
+  thread_jumps(s.insns, register_count(), 1);
+  return true;
+}
 bool run_cse(pass_state &s) {
   reg_scan(s.insns, register_count(), 1);
   int tem = cse_main(s.insns, register_count(), 0, cse_dump_file);
@@ -108,11 +209,7 @@ bool run_cse2(pass_state &s) {
     jump_from_cse(s, cse2_time, 0);
   return true;
 }
-bool run_thread_before_loop(pass_state &s) {
-  thread_jumps(s.insns, register_count(), 1);
-  return true;
-}
-bool run_thread_after_loop(pass_state &s) {
+bool run_thread2(pass_state &s) {
   // The threading test reads the last use of each register.
   reg_scan(s.insns, register_count(), 0);
   thread_jumps(s.insns, register_count(), 0);
@@ -125,7 +222,7 @@ bool run_flow(pass_state &s) {
   } else {
     flow_analysis(s.insns, register_count(), flow_dump_file);
     if (warn_uninitialized) {
-      tree body = as_decl(s.decl)->initial;
+      tree body = s.decl ? as_decl(s.decl)->initial : nullptr;
       if (body && body->code == tree_code::block)
         uninitialized_vars_warning(body);
       setjmp_args_warning();
@@ -141,12 +238,12 @@ bool run_sched(pass_state &) {
   schedule_insns(sched_dump_file);
   return true;
 }
-bool run_local_alloc(pass_state &s) {
+bool run_lreg(pass_state &s) {
   regclass(s.insns, register_count());
   local_alloc();
   return true;
 }
-bool run_global_alloc(pass_state &s) {
+bool run_greg(pass_state &s) {
   int failure;
   if (obey_regdecls)
     failure = reload(s.insns, 0, global_reg_dump_file);
@@ -154,6 +251,11 @@ bool run_global_alloc(pass_state &s) {
     failure = global_alloc(global_reg_dump_file);
   s.failed = failure != 0;
   return !s.failed;
+}
+bool run_prologue(pass_state &s) {
+  reload_completed = 1;
+  thread_prologue_and_epilogue_insns(s.insns);
+  return true;
 }
 bool run_sched2(pass_state &) {
   schedule_insns(sched2_dump_file);
@@ -167,137 +269,113 @@ bool run_dbr(pass_state &s) {
   dbr_schedule(s.insns, dbr_sched_dump_file);
   return true;
 }
-
-// Whether the optimisation passes run for this function: not after an error
-// (or a sorry) in its definition.  The front end goes on after an error with
-// whatever trees it could build, and the insn chain made from them is one the
-// allocation and output passes take (they report what they find, asm operand
-// errors for one), but not always one the optimisers can.
-bool function_errors;
-bool optimizing() {
-  return optimize > 0 && !function_errors;
-}
-
-bool at_optimize() {
-  return optimizing();
-}
-bool always() {
+bool run_shorten(pass_state &) {
+  shorten_branches(get_insns());
   return true;
 }
-bool with_sched() {
+bool run_final(pass_state &s) {
+  rtx x = as_decl(s.decl)->rtl;
+  if (x == nullptr || x->code != MEM || xexp(x, 0)->code != SYMBOL_REF)
+    internal_error("run_final: function rtl is not a symbol in memory");
+  const char *fnname = xstr(xexp(x, 0), 0);
+  assemble_start_function(s.decl, fnname);
+  final_start_function(get_insns(), asm_out_file, optimize);
+  final(get_insns(), asm_out_file, optimize, 0);
+  final_end_function(get_insns(), asm_out_file, optimize);
+  assemble_end_function(s.decl, fnname);
+  std::fflush(asm_out_file);
+  return true;
+}
+bool run_dwarf(pass_state &s) {
+  dwarfout_file_scope_decl(s.decl, 0);
+  return true;
+}
+
+// ---- The gates and the ends ------------------------------------------------------
+
+bool at_optimize(const pass_state &) {
+  return optimizing();
+}
+bool always(const pass_state &) {
+  return true;
+}
+bool with_jump(const pass_state &s) {
+  return optimizing() || extra_warnings || warn_return_type || s.decl->volatile_flag;
+}
+bool with_sched(const pass_state &) {
   return optimizing() && flag_schedule_insns;
 }
-bool with_thread() {
+bool with_thread(const pass_state &) {
   return optimizing() && flag_thread_jumps;
 }
-bool with_cse2() {
+bool with_cse2(const pass_state &) {
   return optimizing() && flag_rerun_cse_after_loop;
 }
-bool not_regdecls() {
+bool not_regdecls(const pass_state &) {
   return !obey_regdecls;
 }
-bool with_sched2() {
+bool with_sched2(const pass_state &) {
   return optimizing() && flag_schedule_insns_after_reload;
 }
-bool with_dbr() {
+bool with_dbr(const pass_state &) {
   return optimizing() && flag_delayed_branch;
 }
+bool with_dwarf(const pass_state &) {
+  return write_symbols == 3;
+}
 
-// When a pass's dump receives the function.
-enum class dump_when {
-  none,      // the pass writes no dump
-  always,    // header and chain whether or not the pass ran
-  when_run,  // only when the pass ran
-  after_run, // only when the pass ran, the header after what the pass wrote
-};
-
-struct pass_row {
-  const char *name;
-  FILE **dump;
-  dump_when when;
-  bool (*gate)();
-  bool (*run)(pass_state &); // false: stop, the function gets no assembly
-  int64_t *timer;
-  void (*dump_extra)(FILE *); // written between the header and the chain
-};
+// The function gets no assembly: only its RTL was asked for, only its syntax
+// checked, or it is kept for its callers.
+bool without_output(const pass_state &s) {
+  return rtl_dump_and_exit || flag_syntax_only || as_decl(s.decl)->defer_output;
+}
 
 void dump_lreg(FILE *f) {
   dump_flow_info(f);
   dump_local_alloc(f);
 }
 
-// From the jump dump on, in order.  Every row's dump receives the function
-// after the row's pass as described by its dump_when.
-const pass_row pass_table[] = {
-    {"thread", nullptr, dump_when::none, with_thread, run_thread_before_loop, &jump_time, nullptr},
-    {"cse", &cse_dump_file, dump_when::always, at_optimize, run_cse, &cse_time, nullptr},
-    {"loop", &loop_dump_file, dump_when::always, at_optimize, run_loop, &loop_time, nullptr},
-    {"cse2", &cse2_dump_file, dump_when::always, with_cse2, run_cse2, &cse2_time, nullptr},
-    {"thread2", nullptr, dump_when::none, with_thread, run_thread_after_loop, &jump_time, nullptr},
-    {"flow", &flow_dump_file, dump_when::always, always, run_flow, &flow_time, nullptr},
-    {"combine", &combine_dump_file, dump_when::always, at_optimize, run_combine, &combine_time,
-     dump_combine_stats},
-    {"sched", &sched_dump_file, dump_when::always, with_sched, run_sched, &sched_time, nullptr},
-    {"lreg", &local_reg_dump_file, dump_when::always, not_regdecls, run_local_alloc,
-     &local_alloc_time, dump_lreg},
-    {"greg", &global_reg_dump_file, dump_when::always, always, run_global_alloc, &global_alloc_time,
-     dump_global_regs},
-};
-
-// After reload and the prologue and epilogue.
-const pass_row late_pass_table[] = {
-    {"sched2", &sched2_dump_file, dump_when::when_run, with_sched2, run_sched2, &sched2_time,
-     nullptr},
-    {"jump2", &jump2_opt_dump_file, dump_when::always, at_optimize, run_jump2, &jump_time, nullptr},
-    {"dbr", &dbr_sched_dump_file, dump_when::after_run, with_dbr, run_dbr, &dbr_sched_time,
-     nullptr},
-};
-
-// Runs the rows in order; false when one stopped the function.
-template <size_t N> bool run_rows(const pass_row (&rows)[N], pass_state &s, bool after_unshare) {
-  for (const pass_row &row : rows) {
-    FILE *f = row.dump ? *row.dump : nullptr;
-    bool runs = row.gate();
-    bool dumps = row.when == dump_when::always || (row.when != dump_when::none && runs);
-    if (row.when == dump_when::always || (row.when == dump_when::when_run && runs))
-      dump_header(f, s);
-    bool go_on = true;
-    if (runs) {
-      current_pass_name = row.name;
-      int64_t start = get_run_time();
-      go_on = row.run(s);
-      *row.timer += get_run_time() - start;
-      s.insns = get_insns();
-      if (go_on)
-        verify_insn_chain(s.insns, row.name, after_unshare);
+// Runs one step of the registry with its dump; false when the function ends
+// there.
+bool run_step(const pass_step &step, pass_state &s) {
+  FILE *f = step.dump ? *step.dump : nullptr;
+  dump_when when = step.when;
+  bool runs = step.gate(s);
+  if (when == dump_when::always || (when == dump_when::when_run && runs))
+    dump_header(f, s);
+  bool go_on = true;
+  if (runs) {
+    current_pass_name = step.name;
+    verify_step_facts(step, s.facts);
+    int64_t start = get_run_time();
+    go_on = step.run(s);
+    if (step.timer)
+      *step.timer += get_run_time() - start;
+    s.insns = get_insns();
+    if (go_on) {
+      s.facts |= step.left;
+      if (step.verified)
+        verify_insn_chain(s.insns, step.name, (facts_in_force(s.facts) & fact_unshared) != 0);
     }
-    if (dumps) {
-      if (row.when == dump_when::after_run)
-        dump_header(f, s);
-      if (f && row.dump_extra) {
-        int64_t start = get_run_time();
-        row.dump_extra(f);
-        dump_time += get_run_time() - start;
-      }
-      dump_chain(f, s);
-    }
-    if (!go_on)
-      return false;
   }
-  return true;
+  if (go_on && step.ends && step.ends(s))
+    return false;
+  bool dumps = when == dump_when::always || when == dump_when::always_after ||
+               ((when == dump_when::when_run || when == dump_when::after_run) && runs);
+  if (dumps) {
+    if (when == dump_when::after_run || when == dump_when::always_after)
+      dump_header(f, s);
+    if (f && step.dump_extra) {
+      int64_t start = get_run_time();
+      step.dump_extra(f);
+      dump_time += get_run_time() - start;
+    }
+    dump_chain(f, s);
+  }
+  return go_on;
 }
 
-void dwarf_abstract_instance(tree decl) {
-  if (write_symbols != 3)
-    return;
-  set_decl_abstract_flags(decl, 1);
-  int64_t start = get_run_time();
-  dwarfout_file_scope_decl(decl, 0);
-  symout_time += get_run_time() - start;
-  set_decl_abstract_flags(decl, 0);
-}
-
-// ---- The chain verifier -----------------------------------------------------------
+// ---- What the chain verifier checks --------------------------------------------------
 
 #ifndef NDEBUG
 constexpr bool verify_chains = true;
@@ -373,6 +451,89 @@ void check_unshared(rtx x, std::set<rtx> &seen, const char *pass, rtx insn) {
 
 } // namespace
 
+// ---- The registry -------------------------------------------------------------------
+
+namespace {
+constexpr bool (*never)(const pass_state &) = nullptr;
+} // namespace
+
+const pass_step pass_steps[] = {
+#define STEP(id, name, timer, gate, ends, required, left, verified)                                \
+  {name,     nullptr, 0,        nullptr, dump_when::none, nullptr, timer, gate,                    \
+   run_##id, ends,    required, left,    verified},
+#define DUMPED_STEP(id, name, dump, letter, suffix, when, extra, timer, gate, ends, required,      \
+                    left, verified)                                                                \
+  {name, &dump##_dump_file, letter, suffix,  dump_when::when, extra, timer, gate, run_##id,        \
+   ends, required,          left,   verified},
+#include "driver/passes.def"
+#undef DUMPED_STEP
+#undef STEP
+};
+const size_t pass_step_count = sizeof pass_steps / sizeof pass_steps[0];
+
+const pass_step *find_pass_step(const char *name) {
+  for (const pass_step &step : pass_steps)
+    if (std::strcmp(step.name, name) == 0)
+      return &step;
+  return nullptr;
+}
+
+const char *pass_fact_text(pass_fact fact) {
+  switch (fact) {
+  case fact_unshared:
+    return "insns unshared";
+  case fact_instantiated:
+    return "virtual registers instantiated";
+  case fact_life:
+    return "life info valid";
+  case fact_allocated:
+    return "registers allocated";
+  case fact_reload:
+    return "reload completed";
+  case fact_prologue:
+    return "prologue and epilogue emitted";
+  case fact_lengths:
+    return "insn lengths known";
+  case fact_output:
+    return "assembly written";
+  }
+  return "?";
+}
+
+pass_facts facts_in_force(pass_facts recorded) {
+  const pass_facts flagged = fact_instantiated | fact_reload | fact_lengths;
+  pass_facts held = recorded & ~flagged;
+  if (virtuals_instantiated)
+    held |= fact_instantiated;
+  if (reload_completed)
+    held |= fact_reload;
+  if (insn_lengths != nullptr)
+    held |= fact_lengths;
+  return held;
+}
+
+const char *missing_fact(const pass_step &step, pass_facts recorded) {
+  pass_facts held = facts_in_force(recorded);
+  for (int i = 0; i < pass_fact_count; i++) {
+    pass_facts bit = pass_facts{1} << i;
+    if ((step.required & bit) != 0 && (held & bit) == 0)
+      return pass_fact_text(static_cast<pass_fact>(bit));
+  }
+  return nullptr;
+}
+
+// ---- The chain verifier -------------------------------------------------------------
+
+void verify_step_facts(const pass_step &step, pass_facts recorded) {
+  if (!verify_chains)
+    return;
+  if (const char *fact = missing_fact(step, recorded)) {
+    static char what[128];
+    std::snprintf(what, sizeof what, "a fact the pass requires does not hold: %s", fact);
+    chain_fault(step.name, what, nullptr);
+  }
+}
+
 void verify_insn_chain(rtx first, const char *pass, bool after_unshare) {
   if (!verify_chains)
     return;
@@ -405,142 +566,19 @@ int function_diagnostics_base;
 
 void rest_of_compilation(tree decl) {
   int64_t start_time = get_run_time();
-  pass_state s{decl, get_insns(), false};
+  pass_state s{decl, get_insns(), false, 0, false, nullptr, nullptr};
   declaration_node *d = as_decl(decl);
-  tree saved_block = nullptr, saved_arguments = nullptr;
-  bool remembered = false;
   const char *outer_pass = current_pass_name;
   current_pass_name = "integrate";
 
   function_errors = errorcount + sorrycount > function_diagnostics_base;
 
-  if (d->saved_insns == nullptr) {
-    bool inlinable = d->inline_flag || flag_inline_functions;
-    if (inlinable) {
-      int64_t t = get_run_time();
-      // A body with errors is never copied into its callers.
-      const char *reason = function_errors ? nullptr : function_cannot_inline_p(decl);
-      integration_time += get_run_time() - t;
-      if (reason != nullptr || optimize == 0 || function_errors) {
-        if (warn_inline && d->inline_flag && !function_errors)
-          warning_with_decl(decl, reason);
-        d->inline_flag = 0;
-        d->abstract_origin = nullptr;
-        if (d->external) {
-          d->initial = nullptr;
-          goto exit;
-        }
-      } else {
-        d->inline_flag = 1;
-      }
-    }
-    dump_header(rtl_dump_file, s);
-    dump_chain(rtl_dump_file, s);
+  for (const pass_step &step : pass_steps)
+    if (!run_step(step, s))
+      break;
+  bool remembered = s.remembered;
+  tree saved_block = s.saved_block, saved_arguments = s.saved_arguments;
 
-    if (d->defer_output || (d->inline_flag && ((!decl->public_flag && !decl->addressable &&
-                                                !flag_keep_inline_functions) ||
-                                               d->external))) {
-      d->defer_output = 1;
-      if (!warn_return_type) {
-        dwarf_abstract_instance(decl);
-        int64_t t = get_run_time();
-        save_for_inline_nocopy(decl);
-        integration_time += get_run_time() - t;
-        goto exit;
-      }
-    }
-    if (d->inline_flag || d->defer_output) {
-      dwarf_abstract_instance(decl);
-      saved_block = d->initial;
-      saved_arguments = d->arguments;
-      remembered = true;
-      int64_t t = get_run_time();
-      save_for_inline_copying(decl);
-      integration_time += get_run_time() - t;
-      s.insns = get_insns();
-    }
-    if (d->inline_flag && d->external)
-      goto exit;
-  }
-
-  if (!d->defer_output)
-    decl->asm_written = 1;
-  rtx_equal_function_value_matters = 0;
-
-  if ((rtl_dump_and_exit || flag_syntax_only) && !warn_return_type)
-    goto exit;
-
-  current_pass_name = "instantiation";
-  rtl_in_current_obstack();
-  unshare_all_rtl(s.insns);
-  instantiate_virtual_regs(current_function_decl, s.insns);
-  s.insns = get_insns();
-  verify_insn_chain(s.insns, "instantiation", true);
-
-  if (optimizing() || extra_warnings || warn_return_type || decl->volatile_flag) {
-    current_pass_name = "jump";
-    int64_t t = get_run_time();
-    reg_scan(s.insns, register_count(), 0);
-    jump_optimize(s.insns, 0, 0, 1);
-    jump_time += get_run_time() - t;
-    s.insns = get_insns();
-    verify_insn_chain(s.insns, "jump", true);
-  }
-
-  if (rtl_dump_and_exit || flag_syntax_only || d->defer_output)
-    goto exit;
-
-  dump_header(jump_opt_dump_file, s);
-  dump_chain(jump_opt_dump_file, s);
-
-  cse_not_expected = 1;
-  if (optimize > 0)
-    obey_regdecls = 0;
-  regclass_init();
-
-  if (!run_rows(pass_table, s, true))
-    goto exit;
-
-  reload_completed = 1;
-  current_pass_name = "prologue and epilogue";
-  thread_prologue_and_epilogue_insns(s.insns);
-  s.insns = get_insns();
-  verify_insn_chain(s.insns, "prologue and epilogue", true);
-
-  if (!run_rows(late_pass_table, s, true))
-    goto exit;
-
-  {
-    current_pass_name = "shorten-branch";
-    int64_t t = get_run_time();
-    shorten_branches(get_insns());
-    shorten_branch_time += get_run_time() - t;
-  }
-
-  {
-    current_pass_name = "final";
-    int64_t t = get_run_time();
-    rtx x = d->rtl;
-    if (x == nullptr || x->code != MEM || xexp(x, 0)->code != SYMBOL_REF)
-      internal_error("rest_of_compilation: function rtl is not a symbol in memory");
-    const char *fnname = xstr(xexp(x, 0), 0);
-    assemble_start_function(decl, fnname);
-    final_start_function(get_insns(), asm_out_file, optimize);
-    final(get_insns(), asm_out_file, optimize, 0);
-    final_end_function(get_insns(), asm_out_file, optimize);
-    assemble_end_function(decl, fnname);
-    std::fflush(asm_out_file);
-    final_time += get_run_time() - t;
-  }
-
-  if (write_symbols == 3) {
-    current_pass_name = "dwarf";
-    int64_t t = get_run_time();
-    dwarfout_file_scope_decl(decl, 0);
-    symout_time += get_run_time() - t;
-  }
-
-exit:
   if (remembered) {
     d->initial = saved_block;
     d->arguments = saved_arguments;

@@ -2,7 +2,9 @@
 // end calls, and the pass timers of the time report.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "coretypes.h"
 
@@ -32,8 +34,84 @@ void rest_of_type_compilation(tree type, int top_level);
 void start_lexer();
 int parse_translation_unit();
 
-// Checks the insn chain's consistency after the named pass: links both ways,
-// unique uids, no shared rtx where sharing is forbidden, every insn
-// recognised once reload is done.  The run ends with the pass's name on the
-// first fault.  after_unshare says whether sharing is checked.
+// ---- The pass registry (driver/passes.def) ----------------------------------
+
+// The phase facts: what holds of the function being compiled at a point of
+// the pass sequence.  Those a global flag stands for are read from the flag
+// (virtuals_instantiated, reload_completed, insn_lengths); the others are
+// recorded as the steps that leave them run.
+enum pass_fact : uint32_t {
+  fact_unshared = 1u << 0,     // no rtx is shared where sharing is forbidden
+  fact_instantiated = 1u << 1, // the virtual registers are instantiated
+  fact_life = 1u << 2,         // the life info of flow is valid
+  fact_allocated = 1u << 3,    // every pseudo has a hard register or a slot
+  fact_reload = 1u << 4,       // reload completed (reload_completed)
+  fact_prologue = 1u << 5,     // the prologue and epilogue are emitted
+  fact_lengths = 1u << 6,      // the insn lengths are known (insn_lengths)
+  fact_output = 1u << 7,       // the function's assembly is written
+};
+using pass_facts = uint32_t;
+constexpr int pass_fact_count = 8;
+
+// The fact's words as diagnostics write them ("reload completed").
+const char *pass_fact_text(pass_fact fact);
+
+// The facts in force: those of recorded that no global flag stands for,
+// plus the flagged ones whose flag is set.
+pass_facts facts_in_force(pass_facts recorded);
+
+// The function being compiled and what the steps share about it.
+struct pass_state {
+  tree decl;
+  rtx insns;
+  bool failed;      // register allocation failed: no assembly for this function
+  pass_facts facts; // the facts recorded by the steps that ran
+  bool remembered;  // the body and arguments below are put back at the end
+  tree saved_block, saved_arguments;
+};
+
+// When a step's dump receives the function.
+enum class dump_when {
+  none,         // the step writes no dump
+  by_step,      // the step writes its dump itself
+  always,       // header and chain whether or not the step ran
+  always_after, // the same, both after the step (and only if the function goes on)
+  when_run,     // only when the step ran
+  after_run,    // only when the step ran, the header after what the step wrote
+};
+
+struct pass_step {
+  const char *name;
+  FILE **dump; // nullptr: no dump
+  char letter;
+  const char *suffix;
+  dump_when when;
+  void (*dump_extra)(FILE *); // written between the header and the chain
+  int64_t *timer;             // nullptr: the step charges its own parts, if any
+  bool (*gate)(const pass_state &);
+  bool (*run)(pass_state &);        // false: the function ends, without assembly
+  bool (*ends)(const pass_state &); // after the run; nullptr: never
+  pass_facts required, left;        // the phase facts it requires and leaves
+  bool verified;                    // the chain is checked after the step
+};
+
+extern const pass_step pass_steps[];
+extern const size_t pass_step_count;
+
+// The step of that name, or nullptr.
+const pass_step *find_pass_step(const char *name);
+
+// The first fact the step requires that is not in force, or nullptr.
+const char *missing_fact(const pass_step &step, pass_facts recorded);
+
+// The chain verifier, run in builds with assertions (a no-op otherwise).
+
+// Before a step: every fact it requires is in force.  The run ends with an
+// internal error naming the step and the fact on the first one missing.
+void verify_step_facts(const pass_step &step, pass_facts recorded);
+
+// After a step: links both ways, unique uids, no shared rtx where sharing is
+// forbidden, every insn recognised once reload is done.  The run ends with
+// the pass's name on the first fault.  after_unshare says whether sharing is
+// checked.
 void verify_insn_chain(rtx first, const char *pass, bool after_unshare);

@@ -1,3 +1,4 @@
+// Step "prologue and epilogue": requires allocated; leaves reload, prologue (driver/passes.def).
 // Services over a finished function: the warnings about variables that life
 // analysis found suspicious and the protection of variables from longjmp,
 // the numbering and rebuilding of the block tree around loop unrolling, and

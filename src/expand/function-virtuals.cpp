@@ -1,3 +1,4 @@
+// Step "instantiation": requires nothing; leaves unshared, instantiated (driver/passes.def).
 // Replacement of the four virtual registers by the hard registers they stand
 // for plus their now fixed offsets, in every insn, note and declaration of
 // the function, with insns added in front of a user where the result would

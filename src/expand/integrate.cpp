@@ -1,3 +1,4 @@
+// Step "integrate": requires nothing; leaves nothing (driver/passes.def).
 // The inlining decision and saving a function's RTL: whether the current
 // function may be kept as RTL, the inline header with the facts a later
 // integration or output needs, the readonly marks of the parameters the body

@@ -1,3 +1,5 @@
+// Step "cse": requires unshared; leaves nothing (driver/passes.def).
+// Step "cse2": requires unshared; leaves nothing (driver/passes.def).
 // Common-subexpression elimination over extended basic blocks: the
 // processing of one insn (every known equivalent of each stored value, the
 // cheapest that keeps the insn valid, the notes, jumps whose outcome is

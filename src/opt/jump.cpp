@@ -1,3 +1,7 @@
+// Step "jump": requires unshared; leaves nothing (driver/passes.def).
+// Step "thread": requires unshared; leaves nothing (driver/passes.def).
+// Step "thread2": requires unshared; leaves nothing (driver/passes.def).
+// Step "jump2": requires unshared, reload; leaves nothing (driver/passes.def).
 // The jump optimiser: recounts label uses, removes unreachable code and
 // unused labels, drops useless moves and dead register sets, runs the
 // rewriting loop until a whole walk changes nothing, and finds whether

@@ -1,3 +1,4 @@
+// Step "loop": requires unshared; leaves nothing (driver/passes.def).
 // The loop optimiser's driver: its start-up, the loop tables, loop
 // discovery and checking, and the facts gathered about one loop.
 

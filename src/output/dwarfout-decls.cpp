@@ -1,3 +1,4 @@
+// Step "dwarf": requires output; leaves nothing (driver/passes.def).
 // DWARF entries of declarations: the driver's entry point for each
 // file-scope declaration and compiled function, the walk over a function's
 // parameters, labels and nested scopes, and the public-name and

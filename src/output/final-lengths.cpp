@@ -1,3 +1,4 @@
+// Step "shorten-branch": requires reload, prologue; leaves lengths (driver/passes.def).
 // Insn lengths and branch shortening: a length and an address for every
 // insn of the function, in instructions from its start.
 

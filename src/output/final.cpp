@@ -1,3 +1,4 @@
+// Step "final": requires reload, prologue, lengths; leaves output (driver/passes.def).
 // The final pass: one walk over a function's insn chain writing labels,
 // jump tables, user asm text, delay-slot sequences and every other insn
 // through its output template, with the line notes and lexical blocks the

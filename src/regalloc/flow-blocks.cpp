@@ -1,3 +1,4 @@
+// Step "flow": requires unshared; leaves life (driver/passes.def).
 // Basic blocks: the entry of the flow pass, the division of the chain into
 // blocks, which blocks control can reach, and the deletion of the others.
 

@@ -1,3 +1,4 @@
+// Step "greg": requires unshared, instantiated, life; leaves allocated (driver/passes.def).
 // Global register allocation.  Every pseudo that local allocation left
 // without a register becomes an allocno (pseudos that the loop optimiser
 // found may share a register share one).  One scan over the blocks records

@@ -1,3 +1,4 @@
+// Step "lreg": requires unshared, life; leaves nothing (driver/passes.def).
 // Local register allocation.  First the equivalence pass: pseudos set once
 // to a constant or to a memory location that does not change over their life
 // get REG_EQUIV notes, register copies are rewritten so that the two

@@ -1,3 +1,4 @@
+// Step "set-up": requires nothing; leaves nothing (driver/passes.def).
 // Register class preferencing: for every pseudo register, the cost of
 // keeping it in each register class and in memory, summed over the insns
 // that mention it, and from those costs its preferred and alternate class.

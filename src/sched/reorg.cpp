@@ -1,3 +1,4 @@
+// Step "dbr": requires unshared, reload; leaves nothing (driver/passes.def).
 // The delay-slot pass: the sequence insns that hold a branch, jump or call
 // with the insns of its slots, branch prediction, the filling strategies,
 // redundant slot insns, the relaxation after filling and the conversion of

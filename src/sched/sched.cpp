@@ -1,3 +1,5 @@
+// Step "sched": requires unshared, life; leaves nothing (driver/passes.def).
+// Step "sched2": requires unshared, reload; leaves nothing (driver/passes.def).
 // The list scheduler: the function-unit model with costs and priorities,
 // the backward list scheduling of one basic block, the rebuilding of death
 // notes and register lifetimes before reload, and the pass driver.

@@ -1,35 +1,46 @@
 // zol-rtl-pass: a test tool that reads one function's insn chain in the RTL
-// dump notation from standard input, runs the named passes on it in order
-// and writes what they leave, so that a pass can be tested on a small written
+// dump notation from standard input, runs the named steps on it in order and
+// writes what they leave, so that a pass can be tested on a small written
 // chain with FileCheck.
 //
-//   zol-rtl-pass [-O] [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... [-fgeneral-regs=N,...] PASS...
+//   zol-rtl-pass [-O] [-mSWITCH]... [-fFLAG]... [-ffixed-REG]... [-fgeneral-regs=N,...] STEP...
+//   zol-rtl-pass --steps
 //
-// Passes: regclass (class preferencing), stupid (the non-optimising
-// allocator), stupid-flow (the same with its flow dump), flow (basic blocks and life analysis
-// with the flow dump), life (the same without the dump), flow-dump (the flow dump of the life
+// A STEP is either a step of the compiler's pass registry (driver/passes.def),
+// run by the code the compiler runs for it, or one of the tool's own
+// commands.  A registry step writes its dump on standard output (the dump's
+// extra text included, not the chain: "print" writes that), and runs only
+// when the phase facts it requires hold; a chain as read counts as
+// unshared, "life", "stupid" and the flow step leave valid life info,
+// "after-reload" counts reload as done, "reload" and "global" count the
+// registers as allocated.  Registry steps that need the whole function
+// (integrate, instantiation, final, dwarf) run only inside the compiler.
+// "--steps" lists the registry's steps, each with "runs" or "compiler only".
+//
+// The tool's commands: regclass (class preferencing), stupid (the non-optimising
+// allocator), stupid-flow (the same with its flow dump), life (basic blocks and life analysis
+// without the dump), flow-dump (the flow dump of the life
 // tables), prefs (the preferred and alternate class of each pseudo), renumber (the hard register of
 // each pseudo), reload (the reload pass), reload-dump (the same with its dump lines on standard
 // output), check (every insn is recognised and meets its constraints strictly; each one that does
 // not is named), assign=P:R (pseudo P in hard register R), frame=N (N bytes of locals in the
-// frame), next=FILE (the following function of the run, read from FILE), print (the chain), jump
-// (the jump optimiser, no flags), jump-scan (the register scan, then the jump optimiser after it),
-// jump-noop (the jump optimiser deleting no-op moves), jump-cross (the jump optimiser with
-// cross-jumping and no-op moves, as after reload), thread (the register scan, then jump threading
-// before loop optimisation), thread-late (the same after it), reach (whether the jump optimiser
-// found the end of the function reachable), labels (the use count of each label and the label of
-// each jump),
-// sched (the scheduler before reload, after flow, with its dump), sched2 (the scheduler after
-// reload, with its dump), dbr (delay-slot filling after reload, with its statistics), after-reload
-// (reload counts as done, for sched2 and dbr on a chain of hard registers),
-// local (local allocation, equivalences included), lreg-dump (its dump lines), global (global
-// allocation, which runs reload), global-dump (the same with the .greg lines on standard output),
-// share=P:Q (pseudos P and Q may share a register, as the loop optimiser would say),
-// loop (the loop optimiser, its dump on standard output; -fstrength-reduce adds induction
-// variables),
-// unshared (names each insn holding a part, other than a register, constant, label or memory
-// reference, that another place holds too).
-// -O sets the optimisation level 1.
+// frame), next=FILE (the following function of the run, read from FILE), print (the chain),
+// jump-noscan (the jump optimiser, no flags and no register scan), jump-noop (the jump optimiser
+// deleting no-op moves), jump-cross (the jump optimiser with cross-jumping and no-op moves, as
+// jump2 runs it, on a chain not through reload), reach (whether the jump optimiser found the end
+// of the function reachable), labels (the use count of each label and the label of each jump),
+// after-reload (reload counts as done, for sched2, jump2 and dbr on a chain of hard registers),
+// local (local allocation, equivalences included, without class preferencing), lreg-dump (its
+// dump lines), global (global allocation, which runs reload), global-dump (the same with the
+// .greg lines on standard output), share=P:Q (pseudos P and Q may share a register, as the loop
+// optimiser would say), unshared (names each insn holding a part, other than a register,
+// constant, label or memory reference, that another place holds too).
+// What a registry step gets in the tool before it runs: flow and dbr set the
+// optimisation level 1; thread scans the registers first (the jump step's
+// scan in the compiler); loop shares the small constants and counts the
+// labels' jumps, as in a compiled chain; greg and reload count the virtual
+// registers as instantiated (a written chain has none).
+// -O sets the optimisation level 1; -fstrength-reduce adds induction variables to loop.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +51,7 @@
 
 #include "combine/combine.h"
 #include "driver/flags.h"
+#include "driver/passes.h"
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function-internal.h"
@@ -370,12 +382,94 @@ void check_unshared(rtx first) {
       std::printf(";; insn %d shares an rtx\n", insn_uid(insn));
 }
 
+// ---- The registry steps -------------------------------------------------------------
+
+// What the tool does before a registry step on a written chain; one per row
+// of driver/passes.def, nullptr for a step that runs only inside the compiler.
+using prepare_fn = void (*)(rtx first, int nregs);
+void prepare_nothing(rtx, int) {}
+void prepare_optimize(rtx, int) {
+  optimize = 1;
+}
+void prepare_thread(rtx first, int nregs) {
+  reg_scan(first, nregs, 0);
+}
+void prepare_loop(rtx first, int) {
+  // The small constants are the shared objects, as in a compiled chain,
+  // and the labels count the jumps to them.
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == CODE_LABEL)
+      code_label_use_count(insn) = 0;
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
+      insn_pattern(insn) = share_small_constants(insn_pattern(insn));
+      if (insn->code == JUMP_INSN)
+        mark_jump_label(insn_pattern(insn), insn, 0);
+    }
+}
+void prepare_instantiated(rtx, int) {
+  virtuals_instantiated = 1;
+}
+
+constexpr prepare_fn prepare_integrate = nullptr;
+constexpr prepare_fn prepare_instantiation = nullptr;
+constexpr prepare_fn prepare_jump = prepare_nothing;
+constexpr prepare_fn prepare_setup = prepare_nothing;
+constexpr prepare_fn prepare_cse = prepare_nothing;
+constexpr prepare_fn prepare_cse2 = prepare_nothing;
+constexpr prepare_fn prepare_thread2 = prepare_nothing;
+constexpr prepare_fn prepare_flow = prepare_optimize;
+constexpr prepare_fn prepare_combine = prepare_nothing;
+constexpr prepare_fn prepare_sched = prepare_nothing;
+constexpr prepare_fn prepare_lreg = prepare_nothing;
+constexpr prepare_fn prepare_greg = prepare_instantiated;
+constexpr prepare_fn prepare_prologue = prepare_nothing;
+constexpr prepare_fn prepare_sched2 = prepare_nothing;
+constexpr prepare_fn prepare_jump2 = prepare_nothing;
+constexpr prepare_fn prepare_dbr = prepare_optimize;
+constexpr prepare_fn prepare_shorten = prepare_nothing;
+constexpr prepare_fn prepare_final = nullptr;
+constexpr prepare_fn prepare_dwarf = nullptr;
+
+const prepare_fn step_preparations[] = {
+#define STEP(id, ...) prepare_##id,
+#define DUMPED_STEP(id, ...) prepare_##id,
+#include "driver/passes.def"
+#undef DUMPED_STEP
+#undef STEP
+};
+
+// Runs a registry step with its dump on standard output; false when the
+// step stopped the function.
+bool run_registry_step(const pass_step &step, pass_facts &facts) {
+  FILE *saved = nullptr;
+  if (step.dump) {
+    saved = *step.dump;
+    *step.dump = stdout;
+  }
+  pass_state s{nullptr, get_insns(), false, facts, false, nullptr, nullptr};
+  bool go_on = step.run(s);
+  if (step.dump_extra)
+    step.dump_extra(stdout);
+  std::fflush(stdout);
+  if (step.dump)
+    *step.dump = saved;
+  if (go_on)
+    facts |= step.left;
+  return go_on;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   std::vector<const char *> passes;
   std::vector<std::pair<std::string, int>> register_options;
   target_flags = 0;
+  if (argc == 2 && std::strcmp(argv[1], "--steps") == 0) {
+    for (size_t i = 0; i < pass_step_count; i++)
+      std::printf("%s: %s\n", pass_steps[i].name, step_preparations[i] ? "runs" : "compiler only");
+    return 0;
+  }
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
     if (std::strncmp(a, "-mcpu=", 6) == 0) {
@@ -451,19 +545,38 @@ int main(int argc, char **argv) {
   install_registers(first);
   share_registers(first);
   int nregs = max_reg_num();
+  // A chain as read has no rtx in two places.
+  pass_facts facts = fact_unshared;
 
   for (const char *pass : passes) {
-    if (std::strcmp(pass, "regclass") == 0) {
+    first = get_insns();
+    if (const pass_step *step = find_pass_step(pass)) {
+      prepare_fn prepare = step_preparations[step - pass_steps];
+      std::fflush(stdout); // what the earlier steps wrote comes first
+      if (prepare == nullptr) {
+        std::fprintf(stderr, "zol-rtl-pass: %s runs only inside the compiler\n", pass);
+        return 2;
+      }
+      prepare(first, nregs);
+      if (const char *fact = missing_fact(*step, facts)) {
+        std::fprintf(stderr, "zol-rtl-pass: %s requires %s\n", pass, fact);
+        return 2;
+      }
+      if (!run_registry_step(*step, facts))
+        std::printf(";; %s ended the function\n", pass);
+    } else if (std::strcmp(pass, "regclass") == 0) {
       regclass_init();
       regclass(first, nregs);
     } else if (std::strcmp(pass, "stupid") == 0) {
       stupid_life_analysis(first, nregs, nullptr);
+      facts |= fact_life | fact_allocated;
     } else if (std::strcmp(pass, "stupid-flow") == 0) {
       stupid_life_analysis(first, nregs, stdout);
-    } else if (std::strcmp(pass, "flow") == 0 || std::strcmp(pass, "life") == 0) {
+      facts |= fact_life | fact_allocated;
+    } else if (std::strcmp(pass, "life") == 0) {
       optimize = 1;
-      flow_analysis(first, nregs, pass[0] == 'f' ? stdout : nullptr);
-      first = get_insns();
+      flow_analysis(first, nregs, nullptr);
+      facts |= fact_life;
     } else if (std::strcmp(pass, "flow-dump") == 0) {
       dump_flow_info(stdout);
     } else if (std::strcmp(pass, "prefs") == 0) {
@@ -481,6 +594,8 @@ int main(int argc, char **argv) {
       virtuals_instantiated = 1;
       if (global_alloc(dump))
         std::printf(";; reload failed\n");
+      else
+        facts |= fact_allocated;
       if (dump)
         dump_global_regs(dump);
     } else if (std::strncmp(pass, "share=", 6) == 0) {
@@ -491,10 +606,9 @@ int main(int argc, char **argv) {
         regs_may_share = gen_rtx(EXPR_LIST, VOIDmode, regno_reg_rtx[p],
                                  gen_rtx(EXPR_LIST, VOIDmode, q, regs_may_share));
       }
-    } else if (std::strcmp(pass, "reload") == 0) {
-      run_reload(first, nullptr);
-    } else if (std::strcmp(pass, "reload-dump") == 0) {
-      run_reload(first, stdout);
+    } else if (std::strcmp(pass, "reload") == 0 || std::strcmp(pass, "reload-dump") == 0) {
+      if (run_reload(first, pass[6] == '-' ? stdout : nullptr) == 0)
+        facts |= fact_allocated;
     } else if (std::strcmp(pass, "check") == 0) {
       check_constraints(first);
     } else if (std::strcmp(pass, "unshared") == 0) {
@@ -533,51 +647,18 @@ int main(int argc, char **argv) {
       install_registers(first);
       share_registers(first);
       nregs = max_reg_num();
+      facts = fact_unshared;
       std::printf(";; next function\n");
-    } else if (std::strcmp(pass, "combine") == 0) {
-      combine_instructions(first, nregs);
-      dump_combine_stats(stdout);
     } else if (std::strcmp(pass, "print") == 0) {
       print_rtl(stdout, first);
-    } else if (std::strcmp(pass, "jump") == 0) {
+    } else if (std::strcmp(pass, "jump-noscan") == 0) {
       jump_optimize(first, 0, 0, 0);
-    } else if (std::strcmp(pass, "jump-scan") == 0) {
-      reg_scan(first, nregs, 0);
-      jump_optimize(first, 0, 0, 1);
     } else if (std::strcmp(pass, "jump-noop") == 0) {
       jump_optimize(first, 0, 1, 0);
-    } else if (std::strcmp(pass, "sched") == 0) {
-      schedule_insns(stdout);
-      first = get_insns();
     } else if (std::strcmp(pass, "after-reload") == 0) {
       reload_completed = 1;
-    } else if (std::strcmp(pass, "sched2") == 0) {
-      reload_completed = 1;
-      schedule_insns(stdout);
-      first = get_insns();
-    } else if (std::strcmp(pass, "dbr") == 0) {
-      reload_completed = 1;
-      optimize = 1;
-      dbr_schedule(first, stdout);
-      first = get_insns();
     } else if (std::strcmp(pass, "jump-cross") == 0) {
       jump_optimize(first, 1, 1, 0);
-    } else if (std::strcmp(pass, "thread") == 0 || std::strcmp(pass, "thread-late") == 0) {
-      reg_scan(first, nregs, 0);
-      thread_jumps(first, nregs, pass[6] == 0);
-    } else if (std::strcmp(pass, "loop") == 0) {
-      // The small constants are the shared objects, as in a compiled chain,
-      // and the labels count the jumps to them.
-      for (rtx insn = first; insn; insn = insn_next(insn))
-        if (insn->code == CODE_LABEL)
-          code_label_use_count(insn) = 0;
-      for (rtx insn = first; insn; insn = insn_next(insn))
-        if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN) {
-          insn_pattern(insn) = share_small_constants(insn_pattern(insn));
-          if (insn->code == JUMP_INSN)
-            mark_jump_label(insn_pattern(insn), insn, 0);
-        }
-      loop_optimize(first, stdout);
     } else if (std::strcmp(pass, "labels") == 0) {
       print_labels(first);
     } else if (std::strcmp(pass, "reach") == 0) {
