@@ -1145,8 +1145,14 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
             ior_hard_reg_set(needed.regs, needed_at_jump.regs);
           }
         }
-        if (target == nullptr && get_code(pat) != SEQUENCE &&
-            !conflicts_p(trial, &set, &needed, 1) && !(maybe_never && may_trap_p(pat))) {
+        // Behind a conditional jump nothing is taken from the run and it ends
+        // only at a label, a barrier or the function's end, so the needs it
+        // gathers are never read: only the targets' live registers above
+        // (kept in the target cache) are wanted from it.
+        if (target != nullptr)
+          continue;
+        if (get_code(pat) != SEQUENCE && !conflicts_p(trial, &set, &needed, 1) &&
+            !(maybe_never && may_trap_p(pat))) {
           trial = try_split(pat, trial, 0);
           if (eligible_for_delay(insn, slots_filled, trial, flags)) {
             next_trial = next_nonnote_insn(trial);
