@@ -392,6 +392,17 @@ int rare_destination(rtx insn) {
   return 1;
 }
 
+namespace {
+
+// Whether the function holds loop-start and loop-top notes. The filler makes
+// no such notes, so where the function has none at its start, the runs of
+// notes around a target label (all of a function's collapsed labels, behind
+// nested conditionals) need no walk. Outside the filler both count as held.
+bool loop_beg_notes_held = true;
+bool loop_vtop_notes_held = true;
+
+} // namespace
+
 int mostly_true_jump(rtx jump_insn, rtx condition) {
   rtx target_label = insn_jump_target_label(jump_insn);
   int rare_dest = rare_destination(target_label);
@@ -405,15 +416,15 @@ int mostly_true_jump(rtx jump_insn, rtx condition) {
         return -1;
   }
 
-  if (target_label) {
+  if (target_label && loop_beg_notes_held)
     for (rtx insn = insn_previous(target_label); insn && get_code(insn) == NOTE;
          insn = insn_previous(insn))
       if (note_line_or_kind(insn) == NOTE_INSN_LOOP_BEG)
         return 2;
+  if (target_label && loop_vtop_notes_held)
     for (rtx insn = insn_next(target_label); insn && get_code(insn) == NOTE; insn = insn_next(insn))
       if (note_line_or_kind(insn) == NOTE_INSN_LOOP_VTOP)
         return 1;
-  }
 
   switch (rare_fallthrough - rare_dest) {
   case -2:
@@ -1145,8 +1156,14 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
             ior_hard_reg_set(needed.regs, needed_at_jump.regs);
           }
         }
-        if (target == nullptr && get_code(pat) != SEQUENCE &&
-            !conflicts_p(trial, &set, &needed, 1) && !(maybe_never && may_trap_p(pat))) {
+        // Behind a conditional jump nothing is taken from the run and it ends
+        // only at a label, a barrier or the function's end, so the needs it
+        // gathers are never read: only the targets' live registers above
+        // (kept in the target cache) are wanted from it.
+        if (target != nullptr)
+          continue;
+        if (get_code(pat) != SEQUENCE && !conflicts_p(trial, &set, &needed, 1) &&
+            !(maybe_never && may_trap_p(pat))) {
           trial = try_split(pat, trial, 0);
           if (eligible_for_delay(insn, slots_filled, trial, flags)) {
             next_trial = next_nonnote_insn(trial);
@@ -1509,10 +1526,17 @@ void dbr_schedule(rtx first, FILE *file) {
 
   rtx epilogue_insn = nullptr;
   max_uid = 0;
+  loop_beg_notes_held = loop_vtop_notes_held = false;
   for (rtx insn = first; insn; insn = insn_next(insn)) {
     max_uid = std::max(max_uid, insn_uid(insn));
-    if (get_code(insn) == NOTE && note_line_or_kind(insn) == NOTE_INSN_EPILOGUE_BEG)
+    if (get_code(insn) != NOTE)
+      continue;
+    if (note_line_or_kind(insn) == NOTE_INSN_EPILOGUE_BEG)
       epilogue_insn = insn;
+    else if (note_line_or_kind(insn) == NOTE_INSN_LOOP_BEG)
+      loop_beg_notes_held = true;
+    else if (note_line_or_kind(insn) == NOTE_INSN_LOOP_VTOP)
+      loop_vtop_notes_held = true;
   }
   uid_to_ruid.assign(max_uid + 1, 0);
   {
@@ -1585,6 +1609,7 @@ void dbr_schedule(rtx first, FILE *file) {
     make_return_insns(first);
 
   unfilled_slots.clear();
+  loop_beg_notes_held = loop_vtop_notes_held = true;
   reposition_prologue_and_epilogue_notes(first);
 
   if (file) {

@@ -4,6 +4,7 @@
 // boundaries).
 
 #include <cstdlib>
+#include <unordered_map>
 
 #include "internal-error.h"
 #include "regalloc/flow.h"
@@ -92,6 +93,31 @@ rtx find_insn_list(rtx insn, rtx list) {
   return nullptr;
 }
 
+namespace {
+
+// The placeholder before the next call gathers a dependence on every insn of
+// a block that reads a pseudo crossing no call, so its list is looked up
+// through an index of its elements instead of being walked per addition.
+// The index stands for the list headed by before_call_head; a list found
+// with another head (emptied at a block's start or at a call) is indexed
+// afresh.
+rtx before_call_head;
+std::unordered_map<rtx, rtx> before_call_links;
+
+rtx before_call_link(rtx elem) {
+  rtx head = insn_dependence_links(sched_before_next_call);
+  if (head != before_call_head) {
+    before_call_links.clear();
+    for (rtx link = head; link; link = xexp(link, 1))
+      before_call_links.emplace(xexp(link, 0), link);
+    before_call_head = head;
+  }
+  auto known = before_call_links.find(elem);
+  return known == before_call_links.end() ? nullptr : known->second;
+}
+
+} // namespace
+
 void add_dependence(rtx insn, rtx elem, int dep_type) {
   if (insn == elem)
     return;
@@ -103,6 +129,21 @@ void add_dependence(rtx insn, rtx elem, int dep_type) {
     if (insn == next)
       return;
     elem = next;
+  }
+  if (insn == sched_before_next_call) {
+    if (rtx link = before_call_link(elem)) {
+      if (dep_type < get_reg_note_kind(link))
+        put_reg_note_kind(link, dep_type);
+      return;
+    }
+    rtx link = rtx_alloc(INSN_LIST);
+    put_reg_note_kind(link, dep_type);
+    xexp(link, 0) = elem;
+    xexp(link, 1) = insn_dependence_links(insn);
+    insn_dependence_links(insn) = link;
+    before_call_links.emplace(elem, link);
+    before_call_head = link;
+    return;
   }
   for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
     if (xexp(link, 0) == elem) {
@@ -118,6 +159,10 @@ void add_dependence(rtx insn, rtx elem, int dep_type) {
 }
 
 void remove_dependence(rtx insn, rtx elem) {
+  if (insn == sched_before_next_call) {
+    before_call_links.clear();
+    before_call_head = nullptr;
+  }
   rtx prev = nullptr;
   bool found = false;
   for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1)) {
