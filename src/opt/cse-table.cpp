@@ -1537,33 +1537,44 @@ void rehash_using_reg(rtx x) {
   int r = reg_number(x);
   if (reg_in_table[r] < 0 || reg_in_table[r] != reg_tick[r])
     return;
-  for (unsigned i = 0; i < table_size; i++) {
-    for (entry *p = table[i]; p;) {
-      entry *next = p->hash_next;
-      if (get_code(p->expression) != REG && reg_mentioned_p(x, p->expression) &&
-          exp_equiv_p(p->expression, p->expression, 1, 0)) {
-        unsigned h = safe_hash(p->expression, p->mode) % table_size;
-        // Off its list while the bucket that names the list is the old one.
-        unlist(p);
-        if (h != i) {
-          if (p->hash_next)
-            p->hash_next->hash_prev = p->hash_prev;
-          if (p->hash_prev)
-            p->hash_prev->hash_next = p->hash_next;
-          else
-            table[i] = p->hash_next;
-          p->hash_next = table[h];
-          p->hash_prev = nullptr;
-          if (table[h])
-            table[h]->hash_prev = p;
-          table[h] = p;
-          p->bucket = h;
-          p->stamp = ++next_stamp;
-        }
-        list_by_hash(p);
-      }
-      p = next;
+  if (static_cast<size_t>(r) >= reg_users.size())
+    return;
+  // The entries that mention the register, in the order of a walk of the
+  // buckets (which decides the order of those moving into one bucket).  An
+  // entry such a walk would meet again in a later bucket has its hash there
+  // and only goes back on its lookup list, which is kept in stamp order.
+  std::vector<entry *> cands;
+  live_entries(reg_users[r], cands);
+  std::sort(cands.begin(), cands.end(), [](const entry *a, const entry *b) {
+    if (a->bucket != b->bucket)
+      return a->bucket < b->bucket;
+    return a->stamp > b->stamp;
+  });
+  cands.erase(std::unique(cands.begin(), cands.end()), cands.end());
+  for (entry *p : cands) {
+    if (get_code(p->expression) == REG || !reg_mentioned_p(x, p->expression) ||
+        !exp_equiv_p(p->expression, p->expression, 1, 0))
+      continue;
+    unsigned i = p->bucket;
+    unsigned h = safe_hash(p->expression, p->mode) % table_size;
+    // Off its list while the bucket that names the list is the old one.
+    unlist(p);
+    if (h != i) {
+      if (p->hash_next)
+        p->hash_next->hash_prev = p->hash_prev;
+      if (p->hash_prev)
+        p->hash_prev->hash_next = p->hash_next;
+      else
+        table[i] = p->hash_next;
+      p->hash_next = table[h];
+      p->hash_prev = nullptr;
+      if (table[h])
+        table[h]->hash_prev = p;
+      table[h] = p;
+      p->bucket = h;
+      p->stamp = ++next_stamp;
     }
+    list_by_hash(p);
   }
 }
 
