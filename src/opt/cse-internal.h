@@ -197,6 +197,8 @@ rtx canon_reg(rtx x, rtx insn);
 
 void invalidate(rtx x, machine_mode full_mode);
 void remove_invalid_refs(int regno);
+// Sets an entry's arg_in_memory, keeping the list invalidate_memory walks.
+void set_arg_in_memory(entry *e, int in_memory);
 void invalidate_memory(const mem_write_summary &w);
 void invalidate_for_call();
 void note_mem_written(rtx written, mem_write_summary &w);

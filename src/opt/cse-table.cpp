@@ -378,6 +378,10 @@ std::vector<std::vector<entry_ref>> reg_users;
 std::vector<entry_ref> pointer_users;
 // The register numbers whose lists are not empty.
 std::vector<int> indexed_regs;
+// Entries whose arg_in_memory has been set, and entries that contain a MEM:
+// the only ones a store can invalidate.
+std::vector<entry_ref> memory_args;
+std::vector<entry_ref> mem_users;
 
 bool live_ref(const entry_ref &r) {
   return r.e->serial == r.serial && r.e->cls != nullptr;
@@ -428,12 +432,32 @@ void index_registers_of(rtx x, entry *e) {
   }
 }
 
+bool contains_mem(rtx x) {
+  if (x == nullptr)
+    return false;
+  rtx_code code = get_code(x);
+  if (code == MEM)
+    return true;
+  const char *fmt = rtx_format[code];
+  for (int i = rtx_length[code] - 1; i >= 0; i--) {
+    if (fmt[i] == 'e' && contains_mem(xexp(x, i)))
+      return true;
+    if (fmt[i] == 'E' && xvec(x, i))
+      for (int j = xveclen(x, i) - 1; j >= 0; j--)
+        if (contains_mem(xvecexp(x, i, j)))
+          return true;
+  }
+  return false;
+}
+
 void index_entry(entry *e) {
   e->serial = ++next_serial;
   if (get_code(e->expression) == REG)
     index_under(reg_entries, reg_number(e->expression), e);
   else
     index_registers_of(e->expression, e);
+  if (contains_mem(e->expression))
+    mem_users.push_back({e, e->serial});
 }
 
 void clear_index() {
@@ -443,6 +467,8 @@ void clear_index() {
   }
   indexed_regs.clear();
   pointer_users.clear();
+  memory_args.clear();
+  mem_users.clear();
 }
 
 // The registers whose tick, table mark or quantity changed since the
@@ -463,6 +489,33 @@ template <typename Visit> void for_each_live(std::vector<entry_ref> &v, Visit vi
     visit(r.e);
   }
   v.resize(keep);
+}
+
+// Removes the entries of the candidates (each live once) that doomed
+// accepts, in the order a walk of the buckets would meet them: by bucket,
+// and within a bucket from the front (the latest stamp first).
+template <typename Doomed> void remove_in_table_order(std::vector<entry *> &cands, Doomed doomed) {
+  std::sort(cands.begin(), cands.end(), [](const entry *a, const entry *b) {
+    if (a->bucket != b->bucket)
+      return a->bucket < b->bucket;
+    return a->stamp > b->stamp;
+  });
+  cands.erase(std::unique(cands.begin(), cands.end()), cands.end());
+  for (entry *p : cands)
+    if (doomed(p))
+      remove_from_table(p, p->bucket);
+}
+
+// The live entries of a list.
+void live_entries(std::vector<entry_ref> &v, std::vector<entry *> &out) {
+  for_each_live(v, [&out](entry *e) { out.push_back(e); });
+}
+
+// The live entries that are a hard register starting below end.
+void hard_reg_entries_below(int end, std::vector<entry *> &out) {
+  for (int er = 0; er < end && er < hard_register_count; er++)
+    if (static_cast<size_t>(er) < reg_entries.size())
+      live_entries(reg_entries[er], out);
 }
 
 constexpr uint32_t shifted_code(rtx_code c) {
@@ -1336,7 +1389,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   e->class_next = e->class_prev = nullptr;
   e->cls = nullptr;
   e->related = nullptr;
-  e->arg_in_memory = 0;
+  e->arg_in_memory = 0; // set_arg_in_memory indexes it when set
   e->arg_in_struct = 0;
   e->mode = mode;
   e->tried = 0;
@@ -1434,7 +1487,7 @@ void merge_equiv_classes(entry *c1, entry *c2) {
       b = hash_bucket(exp, mode);
     }
     entry *n = insert(exp, c1, b, mode);
-    n->arg_in_memory = static_cast<char>(hash_arg_in_memory);
+    set_arg_in_memory(n, hash_arg_in_memory);
     n->arg_in_struct = static_cast<char>(hash_arg_in_struct);
   }
 }
@@ -1447,33 +1500,44 @@ void rehash_using_reg(rtx x) {
   int r = reg_number(x);
   if (reg_in_table[r] < 0 || reg_in_table[r] != reg_tick[r])
     return;
-  for (unsigned i = 0; i < table_size; i++) {
-    for (entry *p = table[i]; p;) {
-      entry *next = p->hash_next;
-      if (get_code(p->expression) != REG && reg_mentioned_p(x, p->expression) &&
-          exp_equiv_p(p->expression, p->expression, 1, 0)) {
-        unsigned h = safe_hash(p->expression, p->mode) % table_size;
-        // Off its list while the bucket that names the list is the old one.
-        unlist(p);
-        if (h != i) {
-          if (p->hash_next)
-            p->hash_next->hash_prev = p->hash_prev;
-          if (p->hash_prev)
-            p->hash_prev->hash_next = p->hash_next;
-          else
-            table[i] = p->hash_next;
-          p->hash_next = table[h];
-          p->hash_prev = nullptr;
-          if (table[h])
-            table[h]->hash_prev = p;
-          table[h] = p;
-          p->bucket = h;
-          p->stamp = ++next_stamp;
-        }
-        list_by_hash(p);
-      }
-      p = next;
+  if (static_cast<size_t>(r) >= reg_users.size())
+    return;
+  // The entries that mention the register, in the order of a walk of the
+  // buckets (which decides the order of those moving into one bucket).  An
+  // entry such a walk would meet again in a later bucket has its hash there
+  // and only goes back on its lookup list, which is kept in stamp order.
+  std::vector<entry *> cands;
+  live_entries(reg_users[r], cands);
+  std::sort(cands.begin(), cands.end(), [](const entry *a, const entry *b) {
+    if (a->bucket != b->bucket)
+      return a->bucket < b->bucket;
+    return a->stamp > b->stamp;
+  });
+  cands.erase(std::unique(cands.begin(), cands.end()), cands.end());
+  for (entry *p : cands) {
+    if (get_code(p->expression) == REG || !reg_mentioned_p(x, p->expression) ||
+        !exp_equiv_p(p->expression, p->expression, 1, 0))
+      continue;
+    unsigned i = p->bucket;
+    unsigned h = safe_hash(p->expression, p->mode) % table_size;
+    // Off its list while the bucket that names the list is the old one.
+    unlist(p);
+    if (h != i) {
+      if (p->hash_next)
+        p->hash_next->hash_prev = p->hash_prev;
+      if (p->hash_prev)
+        p->hash_prev->hash_next = p->hash_next;
+      else
+        table[i] = p->hash_next;
+      p->hash_next = table[h];
+      p->hash_prev = nullptr;
+      if (table[h])
+        table[h]->hash_prev = p;
+      table[h] = p;
+      p->bucket = h;
+      p->stamp = ++next_stamp;
     }
+    list_by_hash(p);
   }
 }
 
@@ -1536,18 +1600,16 @@ void invalidate(rtx x, machine_mode full_mode) {
     }
     if (!in_table)
       return;
-    for (unsigned i = 0; i < table_size; i++)
-      for (entry *p = table[i]; p;) {
-        entry *next = p->hash_next;
-        rtx e = p->expression;
-        if (get_code(e) == REG && is_hard(reg_number(e))) {
-          int er = reg_number(e);
-          int eend = er + hard_reg_count_for_mode(er, get_mode(e));
-          if (er < end && eend > r)
-            remove_from_table(p, i);
-        }
-        p = next;
-      }
+    std::vector<entry *> cands;
+    hard_reg_entries_below(end, cands);
+    remove_in_table_order(cands, [r, end](entry *p) {
+      rtx e = p->expression;
+      if (get_code(e) != REG || !is_hard(reg_number(e)))
+        return false;
+      int er = reg_number(e);
+      int eend = er + hard_reg_count_for_mode(er, get_mode(e));
+      return er < end && eend > r;
+    });
     return;
   }
   if (code == SUBREG) {
@@ -1562,13 +1624,11 @@ void invalidate(rtx x, machine_mode full_mode) {
   rtx base;
   int64_t start, end;
   set_nonvarying_address_components(mem_address(x), size, &base, &start, &end);
-  for (unsigned i = 0; i < table_size; i++)
-    for (entry *p = table[i]; p;) {
-      entry *next = p->hash_next;
-      if (refers_to_mem_p(p->expression, base, start, end))
-        remove_from_table(p, i);
-      p = next;
-    }
+  std::vector<entry *> cands;
+  live_entries(mem_users, cands);
+  remove_in_table_order(cands, [base, start, end](entry *p) {
+    return refers_to_mem_p(p->expression, base, start, end) != 0;
+  });
 }
 
 void remove_invalid_refs(int regno) {
@@ -1583,15 +1643,20 @@ void remove_invalid_refs(int regno) {
     for_each_live(reg_users[regno], remove_referring);
 }
 
+void set_arg_in_memory(entry *e, int in_memory) {
+  e->arg_in_memory = static_cast<char>(in_memory);
+  if (in_memory &&
+      (memory_args.empty() || memory_args.back().e != e || memory_args.back().serial != e->serial))
+    memory_args.push_back({e, e->serial});
+}
+
 void invalidate_memory(const mem_write_summary &w) {
-  for (unsigned i = 0; i < table_size; i++)
-    for (entry *p = table[i]; p;) {
-      entry *next = p->hash_next;
-      if (p->arg_in_memory && (w.all_mem || (w.nonscalar_mem && p->arg_in_struct) ||
-                               cse_rtx_addr_varies_p(p->expression)))
-        remove_from_table(p, i);
-      p = next;
-    }
+  std::vector<entry *> cands;
+  live_entries(memory_args, cands);
+  remove_in_table_order(cands, [&w](entry *p) {
+    return p->arg_in_memory && (w.all_mem || (w.nonscalar_mem && p->arg_in_struct) ||
+                                cse_rtx_addr_varies_p(p->expression));
+  });
 }
 
 void invalidate_for_call() {
@@ -1605,21 +1670,19 @@ void invalidate_for_call() {
     }
   if (!in_table)
     return;
-  for (unsigned i = 0; i < table_size; i++)
-    for (entry *p = table[i]; p;) {
-      entry *next = p->hash_next;
-      rtx e = p->expression;
-      if (get_code(e) == REG && is_hard(reg_number(e))) {
-        int er = reg_number(e);
-        int eend = er + hard_reg_count_for_mode(er, get_mode(e));
-        for (int k = er; k < eend; k++)
-          if (test_hard_reg_bit(regs_invalidated_by_call, k)) {
-            remove_from_table(p, i);
-            break;
-          }
-      }
-      p = next;
-    }
+  std::vector<entry *> cands;
+  hard_reg_entries_below(hard_register_count, cands);
+  remove_in_table_order(cands, [](entry *p) {
+    rtx e = p->expression;
+    if (get_code(e) != REG || !is_hard(reg_number(e)))
+      return false;
+    int er = reg_number(e);
+    int eend = er + hard_reg_count_for_mode(er, get_mode(e));
+    for (int k = er; k < eend; k++)
+      if (test_hard_reg_bit(regs_invalidated_by_call, k))
+        return true;
+    return false;
+  });
 }
 
 void note_mem_written(rtx written, mem_write_summary &w) {
@@ -1811,7 +1874,7 @@ entry *enter_operand(rtx x, unsigned &bucket, machine_mode mode, int in_memory, 
     bucket = hash_bucket(x, mode);
   }
   entry *e = insert(x, nullptr, bucket, mode);
-  e->arg_in_memory = static_cast<char>(in_memory);
+  set_arg_in_memory(e, in_memory);
   e->arg_in_struct = static_cast<char>(in_struct);
   return e;
 }
@@ -1902,7 +1965,7 @@ void record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1,
           op1_hash = hash_bucket(op1, mode);
       }
       op0_elt = insert(op0, nullptr, op0_hash, mode);
-      op0_elt->arg_in_memory = static_cast<char>(op0_in_memory);
+      set_arg_in_memory(op0_elt, op0_in_memory);
       op0_elt->arg_in_struct = static_cast<char>(op0_in_struct);
     }
     quantity &d = qty(reg_qty[reg_number(op0)]);

@@ -768,7 +768,7 @@ void enter_reg_equal_value(insn_state &st) {
     st.src_eqv_hash = safe_hash(src_eqv, eqv_mode) % table_size;
   }
   entry *e = insert(src_eqv, classp, st.src_eqv_hash, eqv_mode);
-  e->arg_in_memory = static_cast<char>(st.src_eqv_in_memory);
+  set_arg_in_memory(e, st.src_eqv_in_memory);
   e->arg_in_struct = static_cast<char>(st.src_eqv_in_struct);
   st.src_eqv_elt = e;
   for (set_info &si : st.sets)
@@ -796,7 +796,7 @@ void enter_sources(insn_state &st) {
           si.source_hash = safe_hash(si.source, si.mode) % table_size;
         }
         entry *e = insert(si.source, classp, si.source_hash, si.mode);
-        e->arg_in_memory = si.source_in_memory;
+        set_arg_in_memory(e, si.source_in_memory);
         e->arg_in_struct = si.source_in_struct;
         si.source_entry = e;
       }
@@ -896,7 +896,7 @@ void record_subreg_register_value(rtx dest, entry *e) {
         h = hash_bucket(neu, rm);
       }
       ne = insert(neu, running, h, rm);
-      ne->arg_in_memory = in_mem[k];
+      set_arg_in_memory(ne, in_mem[k]);
       ne->arg_in_struct = in_struct[k];
     } else if (running && class_head(ne) != class_head(running)) {
       merge_equiv_classes(running, ne);
@@ -926,7 +926,7 @@ void enter_destinations(insn_state &st) {
     // 3. The destination joins the source's class.
     entry *e = insert(dest, si.source_entry, si.dest_hash, get_mode(dest));
     rtx inner = si.inner_dest;
-    e->arg_in_memory = get_code(inner) == MEM && !mem_readonly(inner);
+    set_arg_in_memory(e, get_code(inner) == MEM && !mem_readonly(inner));
     if (e->arg_in_memory)
       e->arg_in_struct = mem_in_aggregate(inner) || inner != set_dest(si.set_rtx);
 

@@ -113,6 +113,8 @@ void count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
   *count_ptr = count;
 }
 
+// Is the register a set's destination mentioned by an insn met before INSN on
+// the walk from SCAN_START round the loop (from LOOP_END back to LOOP_START)?
 int loop_reg_used_before_p(rtx set, rtx insn, rtx loop_start, rtx scan_start, rtx loop_end) {
   rtx reg = set_dest(set);
   for (rtx p = scan_start; p != insn; p = insn_next(p)) {
@@ -125,6 +127,96 @@ int loop_reg_used_before_p(rtx set, rtx insn, rtx loop_start, rtx scan_start, rt
   }
   return 0;
 }
+
+void collect_pseudos(rtx x, std::vector<int> &out) {
+  if (x == nullptr)
+    return;
+  rtx_code code = get_code(x);
+  if (code == REG) {
+    if (reg_number(x) > last_virtual_register)
+      out.push_back(reg_number(x));
+    return;
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    if (fmt[i] == 'e')
+      collect_pseudos(xexp(x, i), out);
+    else if (fmt[i] == 'E')
+      for (int j = xveclen(x, i) - 1; j >= 0; j--)
+        collect_pseudos(xvecexp(x, i, j), out);
+  }
+}
+
+// loop_reg_used_before_p for the candidates of one scan, whose insns come in
+// the order of that walk: a cursor moves along the walk once, marking each
+// pseudo register an insn behind it mentions (as reg_overlap_mentioned_p
+// sees it), so that a query costs the insns the cursor passes.  The scan
+// changes only the insn at the cursor and, when it puts a register's value
+// into its single use, that use; a use the cursor has passed sends it back
+// to the start.
+struct used_before_walk {
+  rtx loop_start = nullptr, scan_start = nullptr, loop_end = nullptr;
+  rtx cursor = nullptr;
+  bool started = false, exhausted = false;
+  std::vector<char> seen;      // by regno: mentioned behind the cursor
+  std::vector<int> passed_uid; // by uid: == epoch when behind the cursor
+  int epoch = 0;
+  std::vector<int> regs;
+
+  void reset(rtx start, rtx scan, rtx end, int nregs) {
+    loop_start = start;
+    scan_start = scan;
+    loop_end = end;
+    started = exhausted = false;
+    seen.assign(nregs, 0);
+    epoch++;
+    cursor = scan_start;
+  }
+
+  void pass(rtx p) {
+    if (insn_uid(p) >= static_cast<int>(passed_uid.size()))
+      passed_uid.resize(insn_uid(p) + 1, 0);
+    passed_uid[insn_uid(p)] = epoch;
+    if (!real_insn_p(p))
+      return;
+    rtx pat = insn_pattern(p);
+    regs.clear();
+    collect_pseudos(pat, regs);
+    for (int r : regs)
+      if (r < static_cast<int>(seen.size()) && !seen[r] &&
+          refers_to_regno_p(r, r + 1, pat, nullptr))
+        seen[r] = 1;
+  }
+
+  int used_before(rtx set, rtx insn) {
+    int regno = reg_number(set_dest(set));
+    if (regno <= last_virtual_register || regno >= static_cast<int>(seen.size()))
+      return loop_reg_used_before_p(set, insn, loop_start, scan_start, loop_end);
+    started = true;
+    while (!exhausted && cursor != insn) {
+      if (cursor == nullptr) {
+        exhausted = true;
+        break;
+      }
+      pass(cursor);
+      if (cursor == loop_end)
+        cursor = loop_start;
+      cursor = insn_next(cursor);
+    }
+    if (exhausted)
+      return 0;
+    return seen[regno];
+  }
+
+  // INSN's pattern has changed.
+  void changed(rtx insn) {
+    if (started && insn_uid(insn) < static_cast<int>(passed_uid.size()) &&
+        passed_uid[insn_uid(insn)] == epoch)
+      reset(loop_start, scan_start, loop_end, static_cast<int>(seen.size()));
+  }
+};
+
+used_before_walk used_before;
 
 int reg_in_basic_block_p(rtx insn, rtx reg) {
   int regno = reg_number(reg);
@@ -329,6 +421,7 @@ void scan_loop(rtx loop_start, rtx end, int nregs) {
     return m;
   };
 
+  used_before.reset(loop_start, scan_start, end, nregs);
   bool maybe_never = false;
   bool call_passed = false;
   bool in_libcall = false;
@@ -376,7 +469,7 @@ void scan_loop(rtx loop_start, rtx end, int nregs) {
 
       if (regno >= max_reg_before_loop)
         goto next_insn;
-      if (!((!maybe_never && !loop_reg_used_before_p(set, p, loop_start, scan_start, end)) ||
+      if (!((!maybe_never && !used_before.used_before(set, p)) ||
             (!reg_user_variable(dest) && !reg_loop_exit_test(dest)) ||
             reg_in_basic_block_p(p, dest)))
         goto next_insn;
@@ -399,6 +492,7 @@ void scan_loop(rtx loop_start, rtx end, int nregs) {
               no_labels_between_p(p, single_usage[regno]) &&
               validate_replace_rtx(dest, set_src(set), single_usage[regno])) {
             rtx use = single_usage[regno];
+            used_before.changed(use);
             if (insn_reg_note_list(use))
               insn_reg_note_list(use) =
                   replace_rtx(insn_reg_note_list(use), dest, copy_rtx(set_src(set)));

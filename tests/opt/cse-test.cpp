@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -529,9 +530,9 @@ TEST_F(CseTest, AMemoryStoreRemovesOnlyOverlappingFixedAddresses) {
   rtx byte11 = fp_mem(QImode, 11), word12 = fp_mem(SImode, 12);
   rtx sym_a = gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "a"));
   rtx sym_b = gen_rtx(MEM, SImode, gen_rtx(SYMBOL_REF, SImode, "b"));
-  enter(byte11, nullptr, QImode)->arg_in_memory = 1;
-  enter(word12)->arg_in_memory = 1;
-  enter(sym_b)->arg_in_memory = 1;
+  set_arg_in_memory(enter(byte11, nullptr, QImode), 1);
+  set_arg_in_memory(enter(word12), 1);
+  set_arg_in_memory(enter(sym_b), 1);
   invalidate(fp_mem(SImode, 8), VOIDmode);
   invalidate(sym_a, VOIDmode);
   EXPECT_EQ(find(byte11, QImode), nullptr);
@@ -561,8 +562,8 @@ TEST_F(CseTest, AVaryingStoreMayReachAnyMemory) {
   set_mem_in_aggregate(store_agg, true);
   rtx store_sum = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, reg(81), cint(-4)));
   for (rtx store : {store_agg, store_sum}) {
-    enter(scalar)->arg_in_memory = 1;
-    enter(fixed)->arg_in_memory = 1;
+    set_arg_in_memory(enter(scalar), 1);
+    set_arg_in_memory(enter(fixed), 1);
     mem_write_summary w = summary_init;
     note_mem_written(store, w);
     EXPECT_TRUE(w.all_mem) << text(store);
@@ -572,14 +573,107 @@ TEST_F(CseTest, AVaryingStoreMayReachAnyMemory) {
   }
   // A store to a fixed address removes the entries of varying addresses.
   rtx varying = gen_rtx(MEM, SImode, reg(83));
-  enter(varying)->arg_in_memory = 1;
-  enter(scalar)->arg_in_memory = 1;
+  set_arg_in_memory(enter(varying), 1);
+  set_arg_in_memory(enter(scalar), 1);
   mem_write_summary w = summary_init;
   note_mem_written(fixed, w);
   EXPECT_FALSE(w.all_mem);
   invalidate_memory(w);
   EXPECT_EQ(find(varying), nullptr);
   EXPECT_NE(find(scalar), nullptr);
+}
+
+// Stores and register changes remove entries through indexes; the entries
+// go in the order a walk of the buckets meets them, which decides the order
+// in which later entries reuse their places.
+TEST_F(CseTest, InvalidationRemovesEntriesInTheOrderOfAWalkOfTheTable) {
+  auto walk = [](auto doomed) {
+    std::vector<entry *> out;
+    for (unsigned b = 0; b < table_size; b++)
+      for (entry *p = table[b]; p; p = p->hash_next)
+        if (doomed(p))
+          out.push_back(p);
+    return out;
+  };
+  // Words of the frame at successive byte offsets: a store overlaps several.
+  int next_offset = 0;
+  auto fresh_mem = [&]() {
+    return gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, frame_pointer_rtx, cint(next_offset++)));
+  };
+  // The places the removed entries left, taken again by new entries (the
+  // last removed first).
+  auto reused = [&](size_t n) {
+    std::vector<entry *> out;
+    for (size_t i = 0; i < n; i++)
+      out.insert(out.begin(), enter(fresh_mem()));
+    return out;
+  };
+  struct step {
+    const char *what;
+    std::function<bool(entry *)> doomed;
+    std::function<void()> invalidate_them;
+  };
+  auto hard = [](entry *p, int lo, int hi) {
+    rtx e = p->expression;
+    if (get_code(e) != REG || reg_number(e) >= 68)
+      return false;
+    int r = reg_number(e);
+    return r < hi && r + hard_reg_count_for_mode(r, get_mode(e)) > lo;
+  };
+  std::vector<step> steps = {
+      {"store", [](entry *p) { return p->arg_in_memory != 0; },
+       [] {
+         mem_write_summary w = summary_init;
+         w.all_mem = 1;
+         w.any_mem = 1;
+         invalidate_memory(w);
+       }},
+      {"fixed store",
+       [](entry *p) {
+         if (get_code(p->expression) != MEM)
+           return false;
+         int64_t offset = intval(xexp(mem_address(p->expression), 1));
+         return offset > 16 && offset < 28;
+       },
+       [] {
+         invalidate(
+             gen_rtx(MEM, DImode, gen_rtx(PLUS, SImode, frame_pointer_rtx, gen_const_int(20))),
+             VOIDmode);
+       }},
+      {"hard register pair", [hard](entry *p) { return hard(p, 4, 6); },
+       [] { invalidate(gen_rtx(REG, DImode, 4), VOIDmode); }},
+      {"call",
+       [hard](entry *p) {
+         for (int r = 0; r < 68; r++)
+           if (test_hard_reg_bit(regs_invalidated_by_call, r) && hard(p, r, r + 1))
+             return true;
+         return false;
+       },
+       [] { invalidate_for_call(); }},
+  };
+  for (const step &s : steps) {
+    start_block(chain(empty_chain), 100);
+    next_offset = 0;
+    // Memory entries in classes of their own and in shared classes, with
+    // hard registers of both widths among them.
+    entry *shared = nullptr;
+    for (int i = 0; i < 60; i++) {
+      entry *e = enter(fresh_mem(), i % 3 == 0 ? shared : nullptr);
+      if (i % 3 == 0 && shared == nullptr)
+        shared = e;
+      if (i % 2 == 0)
+        set_arg_in_memory(e, 1);
+      if (i % 5 == 0) {
+        int r = 2 + (i / 5) % 6;
+        enter(gen_rtx(REG, i % 10 == 0 ? DImode : SImode, r), e, i % 10 == 0 ? DImode : SImode);
+      }
+    }
+    std::vector<entry *> expected = walk(s.doomed);
+    ASSERT_FALSE(expected.empty()) << s.what;
+    s.invalidate_them();
+    EXPECT_TRUE(walk(s.doomed).empty()) << s.what;
+    EXPECT_EQ(reused(expected.size()), expected) << s.what;
+  }
 }
 
 TEST_F(CseTest, ACallClobbersTheCallUsedRegistersOnly) {
