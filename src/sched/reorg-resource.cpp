@@ -397,8 +397,9 @@ void forget_target_block(rtx insn) {
 }
 
 int find_basic_block(rtx insn) {
-  for (insn = prev_nonnote_insn(insn); insn && get_code(insn) != BARRIER;
-       insn = prev_nonnote_insn(insn))
+  // The nearest barrier before the insn; notes on the way are no barriers,
+  // so the walk steps over every insn without a call per step.
+  for (insn = insn_previous(insn); insn && get_code(insn) != BARRIER; insn = insn_previous(insn))
     ;
   if (insn == nullptr)
     return 0;
