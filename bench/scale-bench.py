@@ -74,6 +74,21 @@ def gen_loop(n):
     return "\n".join(out) + "\n"
 
 
+def gen_loop_stores(n):
+    """One loop whose body has N statements: stores, with a call every fifth."""
+    out = ["int g(int);", "int f(int *p, int *q, int n)", "{", "  int i, s = 0;",
+           "  for (i = 0; i < n; i++) {"]
+    for i in range(n):
+        if i % 5 == 4:
+            out.append("    s += g(s + %d);" % i)
+        elif i % 2 == 0:
+            out.append("    p[%d] = s + i * %d;" % (i % 64, i % 7 + 1))
+        else:
+            out.append("    q[i + %d] = p[%d] ^ s;" % (i % 32, (i + 3) % 64))
+    out += ["  }", "  return s;", "}"]
+    return "\n".join(out) + "\n"
+
+
 def gen_declarations(n):
     """Many file-scope declarations of several kinds."""
     out = []
@@ -125,6 +140,7 @@ SHAPES = {
     "switch-unordered": (gen_switch_unordered, 1250),
     "expression": (gen_expression, 500),
     "loop": (gen_loop, 3000),
+    "loop-stores": (gen_loop_stores, 1500),
     "declarations": (gen_declarations, 5000),
     "small-functions": (gen_small_functions, 1000),
     "nesting": (gen_nesting, 200),

@@ -1506,10 +1506,16 @@ std::vector<char> modified_regs;
 int modified_mem;
 std::vector<int> same_regs;
 int num_same_regs;
+// The entries of modified_regs and same_regs that one branch set: the next
+// branch clears only these, not both whole tables.
+std::vector<int> touched_modified;
+std::vector<int> touched_same;
 
 void reset_thread_state() {
   modified_regs.clear();
   same_regs.clear();
+  touched_modified.clear();
+  touched_same.clear();
   modified_mem = 0;
   num_same_regs = 0;
 }
@@ -1517,8 +1523,11 @@ state_reset_registration reset_thread(state_scope::translation_unit, reset_threa
                                       "jump threading");
 
 void mark_register(int regno) {
-  if (regno >= 0 && regno < static_cast<int>(modified_regs.size()))
+  if (regno >= 0 && regno < static_cast<int>(modified_regs.size()) &&
+      modified_regs[static_cast<size_t>(regno)] == 0) {
     modified_regs[static_cast<size_t>(regno)] = 1;
+    touched_modified.push_back(regno);
+  }
 }
 
 void mark_modified_reg(rtx dest, rtx) {
@@ -1570,6 +1579,7 @@ bool rtx_equal_for_thread_p(rtx x, rtx y, rtx yinsn) {
     int &pair = same_regs[static_cast<size_t>(xr)];
     if (pair == -1) {
       pair = yr;
+      touched_same.push_back(xr);
       num_same_regs++;
       // The pairing holds only when y's value is not wanted past yinsn.
       return yr < highest_regno_in_uid_map && regno_last_uid[yr] == insn_uid(yinsn);
@@ -1656,6 +1666,19 @@ rtx find_second_branch(rtx label) {
   return nullptr;
 }
 
+// Back to no register modified and none paired, clearing only what the
+// last branch set.
+void clear_thread_marks() {
+  for (int regno : touched_modified)
+    modified_regs[static_cast<size_t>(regno)] = 0;
+  touched_modified.clear();
+  for (int regno : touched_same)
+    same_regs[static_cast<size_t>(regno)] = -1;
+  touched_same.clear();
+  modified_mem = 0;
+  num_same_regs = 0;
+}
+
 bool float_condition_p(rtx op) {
   return get_mode_class(get_mode(op)) == float_class;
 }
@@ -1666,7 +1689,8 @@ void thread_jumps(rtx f, int max_reg, int flag_before_loop) {
   size_t n = static_cast<size_t>(max_reg > 0 ? max_reg : 1);
   modified_regs.assign(n, 0);
   same_regs.assign(n, -1);
-  const std::vector<int> all_unpaired(n, -1);
+  touched_modified.clear();
+  touched_same.clear();
   int changed = 1;
   while (changed) {
     changed = 0;
@@ -1674,10 +1698,7 @@ void thread_jumps(rtx f, int max_reg, int flag_before_loop) {
       if (b1->code != JUMP_INSN || !condjump_p(b1) || simplejump_p(b1) ||
           jump_label_of(b1) == nullptr)
         continue;
-      std::fill(modified_regs.begin(), modified_regs.end(), 0);
-      modified_mem = 0;
-      same_regs = all_unpaired;
-      num_same_regs = 0;
+      clear_thread_marks();
 
       rtx label = jump_label_of(b1);
       rtx b2 = find_second_branch(label);
@@ -1723,4 +1744,6 @@ void thread_jumps(rtx f, int max_reg, int flag_before_loop) {
   }
   modified_regs.clear();
   same_regs.clear();
+  touched_modified.clear();
+  touched_same.clear();
 }
