@@ -1,5 +1,6 @@
 // The rtx object model: the code and mode tables, allocation and copying.
 #include "rtl/rtl.h"
+#include "rtl/emit-rtl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,10 @@ const char rtx_class[num_rtx_codes] = {
 };
 
 int rtx_length[num_rtx_codes + 1];
+
+// ---- Per-function state read with the chain ----------------------------------
+
+rtx stack_slot_list;
 
 // ---- Mode tables -----------------------------------------------------------
 
