@@ -490,6 +490,9 @@ extern int rtx_equal_function_value_matters;
 
 // ---- The RTL dump ------------------------------------------------------------------------
 
+// The names of the insn codes, written after an insn's code when set; the
+// target gives its table at start-up.
+extern const char *const *insn_name_ptr;
 void print_rtl(FILE *file, rtx x);
 void print_rtx(rtx x);
 void debug_rtx(rtx x);
