@@ -169,6 +169,23 @@ void rtx_free(rtx x) {
   obstack_free(rtl_obstack, x);
 }
 
+// ---- Logarithms ------------------------------------------------------------
+
+int exact_log2_wide(uint32_t x) {
+  if (x == 0 || (x & (x - 1)) != 0)
+    return -1;
+  return floor_log2_wide(x);
+}
+
+int floor_log2_wide(uint32_t x) {
+  int log = -1;
+  while (x != 0) {
+    log++;
+    x >>= 1;
+  }
+  return log;
+}
+
 // ---- Copying ---------------------------------------------------------------
 
 // A new rtx of the code of orig with its mode and the four copied flags.
