@@ -48,23 +48,6 @@ void *xrealloc(void *block, size_t size) {
   return result;
 }
 
-// ---- Logarithms ---------------------------------------------------------------------
-
-int exact_log2_wide(uint32_t x) {
-  if (x == 0 || (x & (x - 1)) != 0)
-    return -1;
-  return floor_log2_wide(x);
-}
-
-int floor_log2_wide(uint32_t x) {
-  int log = -1;
-  while (x != 0) {
-    log++;
-    x >>= 1;
-  }
-  return log;
-}
-
 // ---- Floating-point trap recovery -------------------------------------------------
 
 namespace {

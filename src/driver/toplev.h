@@ -163,15 +163,6 @@ const char *decl_name(tree decl, char **unused);
 void *xmalloc(size_t size);
 void *xrealloc(void *block, size_t size);
 
-int exact_log2_wide(uint32_t x);
-int floor_log2_wide(uint32_t x);
-inline int exact_log2(uint32_t x) {
-  return exact_log2_wide(x);
-}
-inline int floor_log2(uint32_t x) {
-  return floor_log2_wide(x);
-}
-
 // Floating-point trap recovery.  A caller saves a recovery point with setjmp
 // into a local jmp_buf, arms it with set_float_handler(buf), computes, and
 // disarms with set_float_handler(nullptr).  The trap handler is installed so

@@ -51,7 +51,6 @@ rtx current_function_return_rtx;
 rtx cleanup_label;
 rtx return_label;
 rtx save_expr_regs;
-rtx stack_slot_list;
 rtx parm_birth_insn;
 int frame_offset;
 rtx tail_recursion_label;

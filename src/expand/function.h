@@ -46,8 +46,6 @@ extern rtx current_function_return_rtx;
 extern rtx cleanup_label;
 extern rtx return_label;
 extern rtx save_expr_regs;
-// The expr_list of the memory references of the function's stack slots.
-extern rtx stack_slot_list;
 extern rtx parm_birth_insn;
 extern int frame_offset;
 extern rtx tail_recursion_label;

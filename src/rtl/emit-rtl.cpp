@@ -15,7 +15,6 @@
 #include "target/recog.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
-#include "expand/function.h"
 
 // ---- State -------------------------------------------------------------------
 

@@ -27,6 +27,10 @@ struct sequence_stack_entry {
 };
 extern sequence_stack_entry *sequence_stack;
 
+// The expr_list of the memory references of the function's stack slots.  The
+// frame allocator fills it; unshare_all_rtl unshares it with the chain.
+extern rtx stack_slot_list;
+
 // The part of the emission and register state that belongs to one function,
 // kept in the saved context of an enclosing function while a nested function
 // is compiled.

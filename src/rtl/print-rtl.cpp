@@ -17,6 +17,7 @@ static FILE *outfile;
 static int sawclose;
 static int indent;
 int debug_rtx_count;
+const char *const *insn_name_ptr;
 
 static const char spaces[] =
     "                                                                                "

@@ -1,5 +1,6 @@
 // The rtx object model: the code and mode tables, allocation and copying.
 #include "rtl/rtl.h"
+#include "rtl/emit-rtl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,10 @@ const char rtx_class[num_rtx_codes] = {
 };
 
 int rtx_length[num_rtx_codes + 1];
+
+// ---- Per-function state read with the chain ----------------------------------
+
+rtx stack_slot_list;
 
 // ---- Mode tables -----------------------------------------------------------
 
@@ -162,6 +167,23 @@ rtvec rtvec_alloc(int count) {
 
 void rtx_free(rtx x) {
   obstack_free(rtl_obstack, x);
+}
+
+// ---- Logarithms ------------------------------------------------------------
+
+int exact_log2_wide(uint32_t x) {
+  if (x == 0 || (x & (x - 1)) != 0)
+    return -1;
+  return floor_log2_wide(x);
+}
+
+int floor_log2_wide(uint32_t x) {
+  int log = -1;
+  while (x != 0) {
+    log++;
+    x >>= 1;
+  }
+  return log;
 }
 
 // ---- Copying ---------------------------------------------------------------

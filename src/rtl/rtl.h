@@ -378,6 +378,19 @@ constexpr int first_ordinary_pseudo = 72;
 // the others); pseudo and virtual registers count as one.
 int hard_reg_count_for_mode(int regno, machine_mode mode);
 
+// ---- Logarithms of target values ------------------------------------------------------
+
+// The base-2 logarithm of x when x is a power of 2, else -1.
+int exact_log2_wide(uint32_t x);
+// The index of the highest set bit of x; -1 for 0.
+int floor_log2_wide(uint32_t x);
+inline int exact_log2(uint32_t x) {
+  return exact_log2_wide(x);
+}
+inline int floor_log2(uint32_t x) {
+  return floor_log2_wide(x);
+}
+
 // ---- Object model: allocation and copying ------------------------------------------
 
 void init_rtl();
@@ -490,6 +503,9 @@ extern int rtx_equal_function_value_matters;
 
 // ---- The RTL dump ------------------------------------------------------------------------
 
+// The names of the insn codes, written after an insn's code when set; the
+// target gives its table at start-up.
+extern const char *const *insn_name_ptr;
 void print_rtl(FILE *file, rtx x);
 void print_rtx(rtx x);
 void debug_rtx(rtx x);

@@ -50,7 +50,6 @@ struct insn_gen_fn {
 enum class expand_result { done, fail, pattern };
 
 extern const char *const insn_name[insn_code_count];
-extern const char *const *insn_name_ptr;
 extern const char *const insn_template[insn_code_count];
 extern const insn_output_fn insn_outfun[insn_code_count];
 extern const int insn_n_operands[insn_code_count];

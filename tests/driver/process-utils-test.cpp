@@ -1,4 +1,4 @@
-// Allocation, logarithms, floating-point trap recovery, timers and getpwd.
+// Allocation, floating-point trap recovery, timers and getpwd.
 
 #include <gtest/gtest.h>
 
@@ -25,25 +25,6 @@ extern "C" const char *__asan_default_options() {
 }
 
 namespace {
-
-TEST(Log2, ExactAndFloor) {
-  struct {
-    uint32_t x;
-    int exact, floor;
-  } cases[] = {
-      {0, -1, -1},
-      {1, 0, 0},
-      {2, 1, 1},
-      {6, -1, 2},
-      {0x80000000u, 31, 31},
-      {0xffffffffu, -1, 31},
-      {0x40000001u, -1, 30},
-  };
-  for (const auto &c : cases) {
-    EXPECT_EQ(exact_log2_wide(c.x), c.exact) << c.x;
-    EXPECT_EQ(floor_log2_wide(c.x), c.floor) << c.x;
-  }
-}
 
 TEST(Allocation, ExhaustionIsFatal) {
   EXPECT_EXIT(xmalloc(SIZE_MAX / 2), testing::ExitedWithCode(33), "virtual memory exhausted");
@@ -216,8 +197,7 @@ TEST(InternalErrorDeathTest, InternalErrorsReportOnceThenAbort) {
         enter_function();
         internal_error("a chain is broken");
       },
-      testing::ExitedWithCode(internal_error_exit_status),
-      report_for("a chain is broken") + "$");
+      testing::ExitedWithCode(internal_error_exit_status), report_for("a chain is broken") + "$");
   EXPECT_EXIT(
       {
         install_crash_handlers();

@@ -113,8 +113,6 @@ WEAK int strict_memory_address_p(machine_mode, rtx) {
   return 1;
 }
 
-WEAK rtx stack_slot_list;
-WEAK const char *const *insn_name_ptr;
 WEAK rtx embedded_pic_fnaddr_rtx;
 
 namespace rtl_test {

@@ -26,7 +26,6 @@ void set_target_flags(int flags);
 
 extern int target_flags;
 extern int optimize;
-extern const char *const *insn_name_ptr;
 
 class RtlTest : public ::testing::Test {
 protected:

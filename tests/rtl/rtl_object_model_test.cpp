@@ -1,4 +1,4 @@
-// The code and mode tables, allocation, and copying by format.
+// The code and mode tables, allocation, copying by format, and the logarithms.
 #include "rtl_core_test.h"
 
 #include <cstring>
@@ -95,8 +95,8 @@ TEST_F(ObjectModel, CopyRtxSharesOnlyWhatMayBeShared) {
   EXPECT_EQ(label_ref_label(xexp(xexp(c2, 0), 0)), label); // 'u' copies the word
   EXPECT_TRUE(rtx_equal_p(c2, clab));
 
-  const rtx shared[] = {cint(5), pc_rtx, cc0_rtx, reg(SImode, 80), sym, label,
-                        gen_rtx(SCRATCH, SImode)};
+  const rtx shared[] = {
+      cint(5), pc_rtx, cc0_rtx, reg(SImode, 80), sym, label, gen_rtx(SCRATCH, SImode)};
   for (rtx x : shared)
     EXPECT_EQ(copy_rtx(x), x) << rtx_name[x->code];
 }
@@ -145,6 +145,25 @@ TEST_F(ObjectModel, CopyMostRtxKeepsMayShareAndCopiesScratchAndConst) {
   rtx note = emit_note("a.c", 3);
   rtx nc = copy_most_rtx(note, nullptr);
   EXPECT_EQ(note_line_or_kind(nc), 3);
+}
+
+TEST(Log2, ExactAndFloor) {
+  struct {
+    uint32_t x;
+    int exact, floor;
+  } cases[] = {
+      {0, -1, -1},
+      {1, 0, 0},
+      {2, 1, 1},
+      {6, -1, 2},
+      {0x80000000u, 31, 31},
+      {0xffffffffu, -1, 31},
+      {0x40000001u, -1, 30},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(exact_log2_wide(c.x), c.exact) << c.x;
+    EXPECT_EQ(floor_log2_wide(c.x), c.floor) << c.x;
+  }
 }
 
 } // namespace

@@ -798,7 +798,7 @@ std::string gen_output_header() {
 std::string gen_data() {
   std::ostringstream o;
   o << banner << "\n#include \"target/insn-data.h\"\n#include \"insn-emit.h\"\n"
-    << "#include \"insn-output.h\"\n#include \"target/recog.h\"\n"
+    << "#include \"insn-output.h\"\n#include \"rtl/rtl.h\"\n#include \"target/recog.h\"\n"
     << "#include \"target/mips-predicates.h\"\n\n";
   size_t n = entries.size();
   auto operand = [](const entry &e, int i) -> const operand_info * {
@@ -813,7 +813,9 @@ std::string gen_data() {
   o << "const char *const insn_name[" << n << "] = {\n";
   for (auto &e : entries)
     o << "    " << c_string(e.name) << ",\n";
-  o << "};\nconst char *const *insn_name_ptr = insn_name;\n\n";
+  o << "};\n// The names print_rtl writes after an insn's code, given before main.\n"
+       "[[maybe_unused]] static const bool insn_names_given = (insn_name_ptr = insn_name, "
+       "true);\n\n";
 
   o << "const char *const insn_template[" << n << "] = {\n";
   for (auto &e : entries)
