@@ -54,7 +54,11 @@ RUNTIME_C = ["stdio.c", "string.c", "stdlib.c", "dword.c", "fpconv.c"]
 RUNTIME_ASM = ["syscall.S"]
 
 RUN_TIMEOUT = 10     # seconds for one program run under qemu
-BUILD_TIMEOUT = 60   # seconds for one compile, assemble or link step
+# Seconds for one compile, assemble or link step.  Generous: the sanitizer
+# build compiles a large csmith program at -O3 in tens of seconds on a quiet
+# machine and several times that on a loaded one; a compiler that loops is
+# still caught.
+BUILD_TIMEOUT = 300
 
 SKIP = 77            # exit status ctest reports as "skipped"
 
