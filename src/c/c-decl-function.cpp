@@ -52,14 +52,18 @@ state_reset_registration reset_function_definitions(state_scope::translation_uni
                                                     reset_function_definition_state,
                                                     "c function definitions");
 
-tree main_variant(tree t) { return t->code == error_mark ? t : as_type(t)->main_variant; }
+tree main_variant(tree t) {
+  return t->code == error_mark ? t : as_type(t)->main_variant;
+}
 
 const char *decl_name_text(tree d) {
   tree n = as_decl(d)->name;
   return n ? identifier_pointer(n) : "";
 }
 
-bool is_main(tree decl) { return std::strcmp(decl_name_text(decl), "main") == 0; }
+bool is_main(tree decl) {
+  return std::strcmp(decl_name_text(decl), "main") == 0;
+}
 
 // The type a parameter of type t is passed in: an integer type narrower
 // than int is passed as int.
@@ -217,8 +221,8 @@ void store_old_style_parms(tree fndecl, tree parms, tree decls) {
         break;
       if (parm == nullptr || main_variant(tree_value(type)) == void_type_node) {
         error("number of arguments doesn't match prototype");
-        error_with_file_and_line(current_function_prototype_file,
-                                 current_function_prototype_line, "prototype declaration");
+        error_with_file_and_line(current_function_prototype_file, current_function_prototype_line,
+                                 "prototype declaration");
         break;
       }
       tree proto = tree_value(type);
@@ -234,8 +238,8 @@ void store_old_style_parms(tree fndecl, tree parms, tree decls) {
         } else if (!(flag_traditional && main_variant(parm->type) == integer_type_node &&
                      main_variant(proto) == unsigned_type_node)) {
           error("argument `%s' doesn't match prototype", decl_name_text(parm));
-          error_with_file_and_line(current_function_prototype_file,
-                                   current_function_prototype_line, "prototype declaration");
+          error_with_file_and_line(current_function_prototype_file, current_function_prototype_line,
+                                   "prototype declaration");
         }
       }
       type = type->chain;
@@ -354,10 +358,9 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
   if (restype_main == char_type_node || restype_main == signed_char_type_node ||
       restype_main == unsigned_char_type_node || restype_main == short_integer_type_node ||
       restype_main == short_unsigned_type_node) {
-    bool promote_unsigned =
-        restype_main->unsigned_flag &&
-        (flag_traditional ||
-         as_type(restype_main)->precision == as_type(integer_type_node)->precision);
+    bool promote_unsigned = restype_main->unsigned_flag &&
+                            (flag_traditional || as_type(restype_main)->precision ==
+                                                     as_type(integer_type_node)->precision);
     result_type = promote_unsigned ? unsigned_type_node : integer_type_node;
   }
   as_decl(current_function_decl)->result = build_decl(result_decl, nullptr, result_type);
@@ -372,7 +375,9 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
   return 1;
 }
 
-void c_mark_varargs() { c_function_varargs = 1; }
+void c_mark_varargs() {
+  c_function_varargs = 1;
+}
 
 void store_parm_decls() {
   tree fndecl = current_function_decl;

@@ -105,8 +105,8 @@ struct format_conversion_row {
 
 const format_conversion_row print_char_table[] = {
     {"di", 0, t_int, t_int, t_long, t_long_long, t_long_long, "-wp0 +"},
-    {"oxX", 0, t_unsigned, t_unsigned, t_long_unsigned, t_long_long_unsigned,
-     t_long_long_unsigned, "-wp0#"},
+    {"oxX", 0, t_unsigned, t_unsigned, t_long_unsigned, t_long_long_unsigned, t_long_long_unsigned,
+     "-wp0#"},
     {"u", 0, t_unsigned, t_unsigned, t_long_unsigned, t_long_long_unsigned, t_long_long_unsigned,
      "-wp0"},
     {"Z", 0, t_sizetype, none, none, none, none, "-wp0"},
@@ -152,9 +152,13 @@ void format_warning(const char *fmt, ...) {
   warning("%s", message.c_str());
 }
 
-tree main_variant(tree t) { return t->code == error_mark ? t : as_type(t)->main_variant; }
+tree main_variant(tree t) {
+  return t->code == error_mark ? t : as_type(t)->main_variant;
+}
 
-bool integral(tree t) { return t->code == integer_type; }
+bool integral(tree t) {
+  return t->code == integer_type;
+}
 
 const char *type_name_text(tree t) {
   tree name = as_type(t)->name;
@@ -437,9 +441,8 @@ void check_format_info(const format_function_entry *info, tree params) {
       if (main_variant(converted) == wanted_type)
         continue;
     }
-    if (wanted_type == char_type_node &&
-        (main_variant(cur_type) == signed_char_type_node ||
-         main_variant(cur_type) == unsigned_char_type_node))
+    if (wanted_type == char_type_node && (main_variant(cur_type) == signed_char_type_node ||
+                                          main_variant(cur_type) == unsigned_char_type_node))
       continue;
     const char *this_name = type_name_text(wanted_type);
     const char *that_name = nullptr;

@@ -44,7 +44,6 @@ void handle_pragma_token(const char *string, tree token);
 // input also ends the line.  The buffer is reused by the next call.
 char *get_directive_line(FILE *stream);
 
-
 // ---- Provided by the assembly and debugging output ---------------------------
 
 void handle_pragma_weak(int state, char *name, char *value);

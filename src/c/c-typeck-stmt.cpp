@@ -16,7 +16,9 @@
 
 namespace {
 
-tree main_variant(tree t) { return t->code == error_mark ? t : as_type(t)->main_variant; }
+tree main_variant(tree t) {
+  return t->code == error_mark ? t : as_type(t)->main_variant;
+}
 
 // A structure or union with a read-only field, at any depth.
 bool has_readonly_field(tree type) {
@@ -42,8 +44,7 @@ void check_returned_address(tree t) {
     }
     if (c == minus_expr) {
       tree op1 = tree_operand(t, 1);
-      while ((op1->code == nop_expr || op1->code == non_lvalue_expr ||
-              op1->code == convert_expr) &&
+      while ((op1->code == nop_expr || op1->code == non_lvalue_expr || op1->code == convert_expr) &&
              !pointer_like(op1->type))
         op1 = tree_operand(op1, 0);
       if (pointer_like(op1->type))
@@ -209,7 +210,9 @@ void parser_label_decls(tree names) {
   }
 }
 
-void parser_count_stmt() { stmt_count++; }
+void parser_count_stmt() {
+  stmt_count++;
+}
 
 void parser_expr_stmt(const char *file, int line, tree expr) {
   stmt_count++;
@@ -279,7 +282,9 @@ void parser_end_if(int count_at_if) {
     warning_with_file_and_line(if_stmt_file, if_stmt_line, "empty body in an if-statement");
 }
 
-void parser_end_cond() { expand_end_cond(); }
+void parser_end_cond() {
+  expand_end_cond();
+}
 
 void parser_while_start(const char *file, int line) {
   stmt_count++;
@@ -389,8 +394,7 @@ void parser_named_label(tree name) {
 void parser_asm_stmt(const char *file, int line, tree expr) {
   stmt_count++;
   emit_line_note(file, line);
-  while ((expr->code == nop_expr || expr->code == convert_expr ||
-          expr->code == non_lvalue_expr) &&
+  while ((expr->code == nop_expr || expr->code == convert_expr || expr->code == non_lvalue_expr) &&
          tree_operand(expr, 0)->type != nullptr &&
          as_type(expr->type)->mode == as_type(tree_operand(expr, 0)->type)->mode)
     expr = tree_operand(expr, 0);
@@ -402,8 +406,8 @@ void parser_asm_stmt(const char *file, int line, tree expr) {
     error("argument of `asm' is not a constant string");
 }
 
-void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ,
-                              tree outputs, tree inputs, tree clobbers) {
+void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ, tree outputs,
+                              tree inputs, tree clobbers) {
   stmt_count++;
   emit_line_note(file, line);
   int vol = qualifier != nullptr && qualifier == get_identifier("volatile");
@@ -438,7 +442,15 @@ void parser_iterator_for_end(tree primary, int started) {
     iterator_for_loop_end(primary);
 }
 
-void parser_do_body_end() { expand_loop_continue_here(); }
-void parser_while_end() { expand_end_loop(); }
-void parser_for_end() { expand_end_loop(); }
-void parser_switch_end(tree exp) { expand_end_case(exp); }
+void parser_do_body_end() {
+  expand_loop_continue_here();
+}
+void parser_while_end() {
+  expand_end_loop();
+}
+void parser_for_end() {
+  expand_end_loop();
+}
+void parser_switch_end(tree exp) {
+  expand_end_case(exp);
+}

@@ -7,5 +7,9 @@
 #include "c/c-parse.h"
 #include "driver/passes.h"
 
-void start_lexer() { init_lex(); }
-int parse_translation_unit() { return yyparse(); }
+void start_lexer() {
+  init_lex();
+}
+int parse_translation_unit() {
+  return yyparse();
+}

@@ -37,7 +37,9 @@ constexpr int max_expr_code = 77;
 
 // Images are in target word order: "-meb" (on by default) makes the target
 // big-endian.
-inline bool real_target_big_endian() { return words_big_endian(); }
+inline bool real_target_big_endian() {
+  return words_big_endian();
+}
 
 // ---- Module state ----
 

@@ -17,7 +17,9 @@ namespace fold_internal {
 
 namespace {
 
-bool big_endian() { return bytes_big_endian(); }
+bool big_endian() {
+  return bytes_big_endian();
+}
 
 tree shift(tree_code code, tree value, int count) {
   return const_binop(code, value, size_int(static_cast<uint32_t>(count)), 0);

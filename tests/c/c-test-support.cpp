@@ -43,7 +43,6 @@ void record_pragma_weak(int state, char *name, char *value) {
 // ---- Doubles of the entry points not written yet that the declarations
 // call: each records its call.
 
-
 void FrontEndTest::SetUp() {}
 
 void FrontEndTest::TearDown() {

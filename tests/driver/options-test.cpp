@@ -54,8 +54,8 @@ TEST(FileNames, QuotedString) {
     const char *in;
     const char *out;
   } cases[] = {
-      {"plain/name.c", "\"plain/name.c\""},   {"a\"b\\c", "\"a\\\"b\\\\c\""},
-      {"new\nline", "\"new\\012line\""},     {"cr\rtab\t", "\"cr\\015tab\\011\""},
+      {"plain/name.c", "\"plain/name.c\""}, {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"new\nline", "\"new\\012line\""},    {"cr\rtab\t", "\"cr\\015tab\\011\""},
       {"\x7f\xff", "\"\\177\\377\""},
   };
   for (const auto &c : cases) {

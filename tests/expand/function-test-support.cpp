@@ -265,5 +265,4 @@ void FunctionTest::TearDown() {
   target_flags = 0;
 }
 
-
 } // namespace func_test

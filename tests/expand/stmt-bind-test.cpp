@@ -248,7 +248,8 @@ TEST_F(BindTest, Cleanups) {
   expand_expr_stmt(call("body"));
   expand_end_bindings(nullptr, 0, 0);
   // The cleanup runs when the contour closes.
-  EXPECT_EQ(listing(), "call (parallel (set r2 (call (mem body) 16)) (clobber r31))\ncall (parallel (set r2 (call (mem undo) 16)) (clobber r31))\n");
+  EXPECT_EQ(listing(), "call (parallel (set r2 (call (mem body) 16)) (clobber r31))\ncall "
+                       "(parallel (set r2 (call (mem undo) 16)) (clobber r31))\n");
 }
 
 } // namespace

@@ -46,13 +46,9 @@ int temp_level;
 
 } // namespace
 
-
-
 // A conditional jump on the value of exp: (if_then_else (ne x 0) ...).
 
 // The compare is only recorded; the branch expander that follows emits it.
-
-
 
 // Bit-field access as zero_extract patterns.
 
@@ -429,7 +425,6 @@ std::string StmtTest::listing() {
   }
   return out;
 }
-
 
 // Merged from the other side.
 WEAK rtx store_bit_field(rtx str_rtx, int bitsize, int bitnum, machine_mode, rtx value, int, int) {

@@ -656,7 +656,8 @@ TEST_F(DwarfTest, AComplexValueInTwoPartsHasNoLocation) {
   // description names one place, so the entries go without one.
   tree complex_double = build_complex_type(double_type);
   rtx sp = gen_rtx(REG, SImode, 29);
-  rtx in_regs = gen_rtx(CONCAT, DCmode, gen_rtx(REG, DFmode, 32 + 20), gen_rtx(REG, DFmode, 32 + 22));
+  rtx in_regs =
+      gen_rtx(CONCAT, DCmode, gen_rtx(REG, DFmode, 32 + 20), gen_rtx(REG, DFmode, 32 + 22));
   rtx in_memory =
       gen_rtx(CONCAT, DCmode, gen_rtx(MEM, DFmode, sp),
               gen_rtx(MEM, DFmode, gen_rtx(PLUS, SImode, sp, gen_rtx(CONST_INT, VOIDmode, 8))));

@@ -78,7 +78,7 @@ TEST_F(Construction, GenRtxStoresOperandsInFormatOrder) {
   EXPECT_EQ(asm_operands_source_line(x), 9);
   EXPECT_EQ(asm_operands_input_vec(x), nullptr);
   rtx lr = gen_rtx(LABEL_REF, VOIDmode, gen_label_rtx());
-  EXPECT_EQ(xexp(lr, 1), nullptr); // '0' slots start empty
+  EXPECT_EQ(xexp(lr, 1), nullptr);            // '0' slots start empty
   rtx e = gen_rtx(EXPR_LIST, VOIDmode, a, 0); // a literal 0 is a null operand
   EXPECT_EQ(xexp(e, 1), nullptr);
   EXPECT_EQ(gen_rtvec(0), nullptr);

@@ -13,9 +13,9 @@ rtx example_insn() {
   rtx next = make_insn_raw(nullptr);
   insn_uid(prev) = 11;
   insn_uid(next) = 13;
-  rtx insn = make_insn_raw(gen_rtx(SET, VOIDmode, gen_rtx(REG, SImode, 73),
-                                   gen_rtx(PLUS, SImode, gen_rtx(REG, SImode, 72),
-                                           gen_const_int(4))));
+  rtx insn =
+      make_insn_raw(gen_rtx(SET, VOIDmode, gen_rtx(REG, SImode, 73),
+                            gen_rtx(PLUS, SImode, gen_rtx(REG, SImode, 72), gen_const_int(4))));
   insn_uid(insn) = 12;
   insn_previous(insn) = prev;
   insn_next(insn) = next;
@@ -76,8 +76,9 @@ TEST_F(Dump, NullsFlagsVectorsAndRecognisedInsns) {
   mem->i_flag = 1;
   EXPECT_EQ(dump_rtl(mem), "(mem/s/v/u/i:QI (reg:SI 4 a0))");
 
-  rtx par = gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, gen_rtx(USE, VOIDmode, reg(SImode, 68)),
-                                                  gen_rtx(CLOBBER, VOIDmode, reg(SImode, 67))));
+  rtx par = gen_rtx(PARALLEL, VOIDmode,
+                    gen_rtvec(2, gen_rtx(USE, VOIDmode, reg(SImode, 68)),
+                              gen_rtx(CLOBBER, VOIDmode, reg(SImode, 67))));
   EXPECT_EQ(dump_rtl(par), "(parallel[ \n"
                            "        (use (reg:SI 68))\n"
                            "        (clobber (reg:SI 67 $fcr31))\n"

@@ -60,9 +60,9 @@ TEST_F(Emission, EmitClassifiesPatterns) {
   EXPECT_EQ(j->code, BARRIER);
   rtx call = gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, reg(SImode, 80)), cint(0));
   EXPECT_EQ(emit(set(reg(SImode, 2), call))->code, CALL_INSN);
-  rtx par = gen_rtx(PARALLEL, VOIDmode,
-                    gen_rtvec(2, set(pc_rtx, label_ref(label)),
-                              gen_rtx(CLOBBER, VOIDmode, reg(SImode, 31))));
+  rtx par = gen_rtx(
+      PARALLEL, VOIDmode,
+      gen_rtvec(2, set(pc_rtx, label_ref(label)), gen_rtx(CLOBBER, VOIDmode, reg(SImode, 31))));
   EXPECT_EQ(classify_insn(par), JUMP_INSN);
   EXPECT_EQ(classify_insn(set(reg(SImode, 2), cint(3))), INSN);
   expect_consistent(get_insns(), get_last_insn());
@@ -99,8 +99,8 @@ TEST_F(Emission, NestedSequencesRestoreTheOuterChain) {
   EXPECT_FALSE(in_sequence_p());
   EXPECT_EQ(get_last_insn(), outer);
   EXPECT_EQ(emit_insn(seq), c);
-  EXPECT_EQ(uids(get_insns()), (std::vector<int>{insn_uid(outer), insn_uid(a), insn_uid(b),
-                                                 insn_uid(c)}));
+  EXPECT_EQ(uids(get_insns()),
+            (std::vector<int>{insn_uid(outer), insn_uid(a), insn_uid(b), insn_uid(c)}));
   expect_consistent(get_insns(), c);
 }
 
@@ -112,8 +112,8 @@ TEST_F(Emission, GenSequenceOfOneInsn) {
   end_sequence();
 
   start_sequence();
-  rtx call = emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, reg(SImode, 80)),
-                                    cint(0)));
+  rtx call =
+      emit_call_insn(gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, reg(SImode, 80)), cint(0)));
   insn_call_usage_list(call) =
       gen_rtx(EXPR_LIST, VOIDmode, gen_rtx(USE, VOIDmode, reg(SImode, 4)), nullptr);
   rtx seq = gen_sequence();
@@ -179,8 +179,8 @@ TEST_F(Emission, InsertAndReorder) {
   EXPECT_EQ(get_last_insn(), bar);
   reorder_insns(x, a, c); // b c x a bar
   EXPECT_EQ(get_insns(), b);
-  EXPECT_EQ(uids(get_insns()), (std::vector<int>{insn_uid(b), insn_uid(c), insn_uid(x),
-                                                 insn_uid(a), insn_uid(bar)}));
+  EXPECT_EQ(uids(get_insns()),
+            (std::vector<int>{insn_uid(b), insn_uid(c), insn_uid(x), insn_uid(a), insn_uid(bar)}));
   expect_consistent(get_insns(), bar);
   delete_insns_since(c);
   EXPECT_EQ(get_last_insn(), c);

@@ -10,11 +10,10 @@ TEST_F(Jumps, ConditionTransformsAsATable) {
     rtx_code code, reversed, swapped, as_unsigned, as_signed;
   };
   const row rows[] = {
-      {EQ, NE, EQ, EQ, EQ},     {NE, EQ, NE, NE, NE},
-      {GT, LE, LT, GTU, GT},         {GE, LT, LE, GEU, GE},
-      {LT, GE, GT, LTU, LT},         {LE, GT, GE, LEU, LE},
-      {GTU, LEU, LTU, GTU, GT},      {GEU, LTU, LEU, GEU, GE},
-      {LTU, GEU, GTU, LTU, LT},      {LEU, GTU, GEU, LEU, LE},
+      {EQ, NE, EQ, EQ, EQ},     {NE, EQ, NE, NE, NE},     {GT, LE, LT, GTU, GT},
+      {GE, LT, LE, GEU, GE},    {LT, GE, GT, LTU, LT},    {LE, GT, GE, LEU, LE},
+      {GTU, LEU, LTU, GTU, GT}, {GEU, LTU, LEU, GEU, GE}, {LTU, GEU, GTU, LTU, LT},
+      {LEU, GTU, GEU, LEU, LE},
   };
   for (const row &r : rows) {
     EXPECT_EQ(reverse_condition(r.code), r.reversed) << rtx_name[r.code];
@@ -81,13 +80,13 @@ TEST_F(Jumps, JumpShapes) {
   rtx label = gen_label_rtx();
   rtx cond = gen_rtx(EQ, VOIDmode, reg(SImode, 72), const0_rtx);
   rtx j1 = emit_jump_insn(simple_jump(label));
-  rtx j2 = emit_jump_insn(
-      set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, label_ref(label), pc_rtx)));
+  rtx j2 =
+      emit_jump_insn(set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, label_ref(label), pc_rtx)));
   rtx j3 = emit_jump_insn(
       set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, pc_rtx, gen_rtx(RETURN, VOIDmode))));
-  rtx j4 = emit_jump_insn(gen_rtx(PARALLEL, VOIDmode,
-                                  gen_rtvec(2, insn_pattern(j2),
-                                            gen_rtx(CLOBBER, VOIDmode, reg(SImode, 31)))));
+  rtx j4 = emit_jump_insn(
+      gen_rtx(PARALLEL, VOIDmode,
+              gen_rtvec(2, insn_pattern(j2), gen_rtx(CLOBBER, VOIDmode, reg(SImode, 31)))));
   rtx j5 = emit_jump_insn(set(pc_rtx, reg(SImode, 80)));
   EXPECT_TRUE(simplejump_p(j1));
   EXPECT_FALSE(simplejump_p(j2));
@@ -220,8 +219,8 @@ TEST_F(Jumps, MarkJumpLabelAdvancesOverAdjacentLabels) {
 TEST_F(Jumps, InvertJumpOfAFloatComparisonExchangesTheArms) {
   rtx l1 = gen_label_rtx(), l2 = gen_label_rtx();
   rtx cond = gen_rtx(LT, VOIDmode, reg(SFmode, 32), reg(SFmode, 34));
-  rtx jump = emit_jump_insn(
-      set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, label_ref(l1), pc_rtx)));
+  rtx jump =
+      emit_jump_insn(set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, label_ref(l1), pc_rtx)));
   insn_jump_target_label(jump) = l1;
   code_label_use_count(l1) = 2; // another user keeps it
   emit_label(l1);
@@ -237,8 +236,8 @@ TEST_F(Jumps, InvertJumpOfAFloatComparisonExchangesTheArms) {
 
   // An integer comparison is reversed in place.
   rtx icond = gen_rtx(LT, VOIDmode, reg(SImode, 72), reg(SImode, 73));
-  rtx j2 = emit_jump_insn(
-      set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, icond, label_ref(l1), pc_rtx)));
+  rtx j2 =
+      emit_jump_insn(set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, icond, label_ref(l1), pc_rtx)));
   insn_jump_target_label(j2) = l1;
   ASSERT_EQ(invert_jump(j2, l2), 1);
   EXPECT_EQ(xexp(set_src(insn_pattern(j2)), 0)->code, GE);
@@ -319,8 +318,8 @@ TEST_F(Jumps, DeleteComputationRemovesFeedingInsns) {
   rtx first = emit_insn(set(reg(SImode, 73), cint(9)));
   rtx feed = emit_insn(set(r72, cint(1)));
   rtx cond = gen_rtx(NE, VOIDmode, r72, const0_rtx);
-  rtx jump = emit_jump_insn(
-      set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, label_ref(label), pc_rtx)));
+  rtx jump =
+      emit_jump_insn(set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, cond, label_ref(label), pc_rtx)));
   insn_jump_target_label(jump) = label;
   code_label_use_count(label) = 2;
   insn_reg_note_list(jump) = note_list(REG_DEAD, r72, nullptr);
@@ -397,8 +396,8 @@ TEST_F(Jumps, RenumberedHashAgreesWithRenumberedEquality) {
       // Equal.
       {gen_rtx(SUBREG, SImode, reg(DImode, 80), 1), reg(SImode, 5), true},
       {reg(SImode, 81), reg(SImode, 82), true},
-      {gen_rtx(PLUS, SImode, reg(SImode, 81), cint(4)), gen_rtx(PLUS, SImode, cint(4), reg(SImode, 7)),
-       true},
+      {gen_rtx(PLUS, SImode, reg(SImode, 81), cint(4)),
+       gen_rtx(PLUS, SImode, cint(4), reg(SImode, 7)), true},
       {gen_rtx(EQ, SImode, reg(SImode, 81), cint(0)), gen_rtx(EQ, SImode, cint(0), reg(SImode, 82)),
        true},
       {set(pc_rtx, label_ref(l1)), set(pc_rtx, label_ref(l2)), true},
@@ -408,7 +407,8 @@ TEST_F(Jumps, RenumberedHashAgreesWithRenumberedEquality) {
       {reg(SImode, 81), reg(SImode, 80), true},
       {reg(SImode, 81), reg(HImode, 81), true},
       {reg(SImode, 81), reg(SImode, 82), false},
-      {gen_rtx(SUBREG, SImode, reg(DImode, 83), 0), gen_rtx(SUBREG, SImode, reg(DImode, 83), 1), true},
+      {gen_rtx(SUBREG, SImode, reg(DImode, 83), 0), gen_rtx(SUBREG, SImode, reg(DImode, 83), 1),
+       true},
       {cint(1), cint(2), true},
       {gen_rtx(MINUS, SImode, reg(SImode, 81), cint(4)),
        gen_rtx(MINUS, SImode, cint(4), reg(SImode, 7)), true},
@@ -431,8 +431,7 @@ TEST_F(Jumps, CanReverseComparison) {
   rtx fcmp = gen_rtx(LT, VOIDmode, reg(DFmode, 32), reg(DFmode, 34));
   EXPECT_EQ(can_reverse_comparison_p(icmp, insn), 1);
   EXPECT_EQ(can_reverse_comparison_p(fcmp, insn), 0);
-  EXPECT_EQ(can_reverse_comparison_p(gen_rtx(EQ, VOIDmode, reg(DFmode, 32), reg(DFmode, 34)),
-                                     insn),
+  EXPECT_EQ(can_reverse_comparison_p(gen_rtx(EQ, VOIDmode, reg(DFmode, 32), reg(DFmode, 34)), insn),
             1);
   EXPECT_EQ(can_reverse_comparison_p(gen_rtx(PLUS, SImode, reg(SImode, 72), cint(1)), insn), 0);
 }
@@ -474,13 +473,14 @@ TEST_F(MoreJumps, JumpBackRecognisesAnInvertedLoopTest) {
   // insn:   if (r72 < r73) goto top;   (jumps when target falls through)
   rtx top = gen_label_rtx(), out = gen_label_rtx();
   rtx a = reg(SImode, 72), b = reg(SImode, 73);
-  rtx target = emit_jump_insn(set(
-      pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(GE, VOIDmode, a, b), label_ref(out), pc_rtx)));
+  rtx target =
+      emit_jump_insn(set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(GE, VOIDmode, a, b),
+                                         label_ref(out), pc_rtx)));
   insn_jump_target_label(target) = out;
   emit_label(top);
   emit_insn(set(reg(SImode, 74), cint(1)));
-  rtx insn = emit_jump_insn(set(
-      pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(LT, VOIDmode, a, b), label_ref(top), pc_rtx)));
+  rtx insn = emit_jump_insn(set(pc_rtx, gen_rtx(IF_THEN_ELSE, VOIDmode, gen_rtx(LT, VOIDmode, a, b),
+                                                label_ref(top), pc_rtx)));
   insn_jump_target_label(insn) = top;
   emit_label(out);
   EXPECT_EQ(jump_back_p(insn, target), 1);

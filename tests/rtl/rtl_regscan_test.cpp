@@ -9,8 +9,7 @@ using RegScan = RtlTest;
 TEST_F(RegScan, UidTablesAndSetCounts) {
   rtx r80 = reg(SImode, 80), r81 = reg(SImode, 81), r82 = reg(SImode, 82);
   rtx i1 = emit_insn(set(r80, cint(1)));
-  rtx i2 = emit_insn(set(gen_rtx(STRICT_LOW_PART, VOIDmode, gen_rtx(SUBREG, QImode, r81, 0)),
-                         r80));
+  rtx i2 = emit_insn(set(gen_rtx(STRICT_LOW_PART, VOIDmode, gen_rtx(SUBREG, QImode, r81, 0)), r80));
   rtx i3 = emit_insn(set(reg(SImode, 83), r80));
   insn_reg_note_list(i3) = note_list(REG_EQUAL, gen_rtx(PLUS, SImode, r82, cint(1)), nullptr);
   rtx i4 = emit_insn(gen_rtx(PARALLEL, VOIDmode,
@@ -53,8 +52,8 @@ TEST_F(RegScan, PointersAreMarked) {
   emit_insn(set(r86, sym));
   emit_insn(set(r87, gen_rtx(HIGH, SImode, sym)));
   rtx i = emit_insn(set(r88, gen_rtx(MEM, SImode, r79)));
-  insn_reg_note_list(i) = note_list(REG_EQUAL, gen_rtx(LABEL_REF, VOIDmode, gen_label_rtx()),
-                                    nullptr);
+  insn_reg_note_list(i) =
+      note_list(REG_EQUAL, gen_rtx(LABEL_REF, VOIDmode, gen_label_rtx()), nullptr);
   emit_insn(set(reg(SImode, 89), gen_rtx(PLUS, SImode, reg(SImode, 90), cint(4))));
   reg_scan(get_insns(), 100, 0);
   EXPECT_EQ(regno_pointer_flag[80], 1);

@@ -24,15 +24,16 @@ protected:
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(ByteOrder, ValueParts, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "BigEndian" : "LittleEndian"; });
+INSTANTIATE_TEST_SUITE_P(ByteOrder, ValueParts, ::testing::Bool(), [](const auto &info) {
+  return info.param ? "BigEndian" : "LittleEndian";
+});
 
 TEST_P(ValueParts, LowpartOfConstIntsInQImode) {
   struct row {
     int value, expected;
     bool same;
   };
-  const row rows[] = {{255, 255, true}, {-1, -1, true}, {-128, -128, true},
+  const row rows[] = {{255, 255, true}, {-1, -1, true},     {-128, -128, true},
                       {256, 0, false},  {-129, 127, false}, {1000, 232, false}};
   for (const row &r : rows) {
     rtx x = cint(r.value);

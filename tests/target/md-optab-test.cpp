@@ -272,8 +272,8 @@ TEST(OptabBinding, PatternsPerOptionSet) {
 TEST(OptabBinding, ComparisonTablesByCode) {
   init_with(0, 0, 1);
   const std::pair<rtx_code, const char *> codes[] = {
-      {EQ, "eq"}, {NE, "ne"}, {GT, "gt"},   {GE, "ge"},   {LT, "lt"},
-      {LE, "le"}, {GTU, "gtu"},    {GEU, "geu"}, {LTU, "ltu"}, {LEU, "leu"}};
+      {EQ, "eq"}, {NE, "ne"},   {GT, "gt"},   {GE, "ge"},   {LT, "lt"},
+      {LE, "le"}, {GTU, "gtu"}, {GEU, "geu"}, {LTU, "ltu"}, {LEU, "leu"}};
   bcc_gen_fn branches[] = {gen_beq, gen_bne,  gen_bgt,  gen_bge,  gen_blt,
                            gen_ble, gen_bgtu, gen_bgeu, gen_bltu, gen_bleu};
   for (size_t i = 0; i < std::size(codes); i++) {

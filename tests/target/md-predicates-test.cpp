@@ -95,9 +95,9 @@ TEST_F(Predicates, AddressRuleUnderOptions) {
 // strict form refuses what the others accepted, reload repairs an address
 // that was never broken.  The base is a hard register so both forms see it.
 TEST_F(Predicates, StrictAndNonStrictFormsAgreeOnOffsets) {
-  const host_wide_int offsets[] = {-0x7fffffff - 1, -0x7fffffff, -32769, -32768, -32767, 0,
-                                   32760, 32764,    32766,       32767,  32768,  0x7ffffff8,
-                                   0x7ffffffc, 0x7ffffffe, 0x7fffffff};
+  const host_wide_int offsets[] = {
+      -0x7fffffff - 1, -0x7fffffff, -32769, -32768,     -32767,     0,          32760,     32764,
+      32766,           32767,       32768,  0x7ffffff8, 0x7ffffffc, 0x7ffffffe, 0x7fffffff};
   const machine_mode modes[] = {QImode, HImode, SImode, DImode};
   target_flags = mask_debug_a;
   for (host_wide_int c : offsets)

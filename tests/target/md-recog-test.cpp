@@ -291,8 +291,8 @@ TEST_F(RecogTest, UnnamedPatterns) {
   target_flags = 0;
   EXPECT_EQ(recog(cases[4].pattern, nullptr, nullptr), -1);
   // A comparison operator with a mode is not an equality_op of VOIDmode.
-  rtx moded = set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE, SImode, reg(5), const0_rtx),
-                                  reg(6), const0_rtx));
+  rtx moded = set(reg(2), gen_rtx(IF_THEN_ELSE, SImode, bin(NE, SImode, reg(5), const0_rtx), reg(6),
+                                  const0_rtx));
   EXPECT_EQ(recog(moded, nullptr, nullptr), -1);
 }
 

@@ -31,7 +31,6 @@
 // driver's variables and diagnostics are the real ones).  They are weak, so
 // that the real definitions win wherever their libraries are linked.
 
-
 // Stand-ins for services of subsystems these tests do not link; the real
 // definitions win where their libraries are linked.
 

@@ -99,7 +99,8 @@ TEST_F(TreeTest, TypeHashGrowsAndFindsEveryType) {
   std::vector<tree> arrays;
   size_t before = type_hash_count();
   for (uint32_t n = 1; n <= 20000; n++)
-    arrays.push_back(build_array_type(char_type, build_index_type(int_cst(integer_type_node, n, 0))));
+    arrays.push_back(
+        build_array_type(char_type, build_index_type(int_cst(integer_type_node, n, 0))));
   EXPECT_GE(type_hash_count(), before + 40000); // each array and its index type
   EXPECT_GE(type_hash_bucket_count() * 2, type_hash_count());
   for (uint32_t n = 1; n <= 20000; n++)

@@ -219,8 +219,9 @@ big atan_inverse(uint32_t x) {
 }
 
 void emit(FILE *f, const char *name, const etype e) {
-  std::fprintf(f, "const uint16_t %s[etype_words] = {0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x};\n",
-               name, e[0], e[1], e[2], e[3], e[4], e[5]);
+  std::fprintf(
+      f, "const uint16_t %s[etype_words] = {0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x, 0x%04x};\n",
+      name, e[0], e[1], e[2], e[3], e[4], e[5]);
 }
 
 void emit_row(FILE *f, const etype e, const char *comment) {

@@ -17,9 +17,8 @@ typedef char *va_list;
 /* Bytes an argument of type T takes in the argument area. */
 #define __va_words(T) ((sizeof(T) + 3) & ~3)
 /* AP rounded up to the alignment of T in the argument area. */
-#define __va_aligned(AP, T)                                                    \
-  ((char *)(((int)(AP) + (__alignof__(T) > 4 ? 7 : 3)) &                       \
-            (__alignof__(T) > 4 ? -8 : -4)))
+#define __va_aligned(AP, T)                                                                        \
+  ((char *)(((int)(AP) + (__alignof__(T) > 4 ? 7 : 3)) & (__alignof__(T) > 4 ? -8 : -4)))
 
 #define va_start(AP, LAST) ((AP) = (char *)__builtin_next_arg(LAST))
 #define va_end(AP) ((void)0)
@@ -28,9 +27,8 @@ typedef char *va_list;
 /* Every argument starts at the start of its words: scalars narrower than
    a word never get here (they are promoted), and a structure narrower than
    a word is passed in memory order, left-justified on big-endian. */
-#define va_arg(AP, T)                                                          \
-  ((AP) = __va_aligned(AP, T) + __va_words(T),                                 \
-   *(T *)(void *)((AP) - __va_words(T)))
+#define va_arg(AP, T)                                                                              \
+  ((AP) = __va_aligned(AP, T) + __va_words(T), *(T *)(void *)((AP)-__va_words(T)))
 
 #else
 
