@@ -243,8 +243,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
         case 'H':
           break;
         case 's':
-          if (allowed_constant_p(op) && op->code != CONST_INT &&
-              !(op->code == CONST_DOUBLE && op->mode == VOIDmode))
+          if (allowed_constant_p(op) && !integer_constant_operand_p(op))
             win = true;
           break;
         case 'i':
@@ -252,7 +251,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
             win = true;
           break;
         case 'n':
-          if (op->code == CONST_INT || (op->code == CONST_DOUBLE && op->mode == VOIDmode))
+          if (integer_constant_operand_p(op))
             win = true;
           break;
         case 'X':
@@ -266,7 +265,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
         case 'N':
         case 'O':
         case 'P':
-          if (op->code == CONST_INT && const_ok_for_letter(static_cast<int32_t>(intval(op)), c))
+          if (const_int_fits_letter(op, c))
             win = true;
           break;
         case 'Q':

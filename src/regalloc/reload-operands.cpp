@@ -803,8 +803,7 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
     case 'H':
       break;
     case 's':
-      if (operand->code == CONST_INT ||
-          (operand->code == CONST_DOUBLE && operand->mode == VOIDmode))
+      if (integer_constant_operand_p(operand))
         break;
       [[fallthrough]];
     case 'i':
@@ -812,8 +811,7 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
         f->win = 1;
       break;
     case 'n':
-      if (operand->code == CONST_INT ||
-          (operand->code == CONST_DOUBLE && operand->mode == VOIDmode))
+      if (integer_constant_operand_p(operand))
         f->win = 1;
       break;
     case 'I':
@@ -824,8 +822,7 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
     case 'N':
     case 'O':
     case 'P':
-      if (operand->code == CONST_INT &&
-          const_ok_for_letter(static_cast<int32_t>(intval(operand)), static_cast<char>(c)))
+      if (const_int_fits_letter(operand, static_cast<char>(c)))
         f->win = 1;
       break;
     case 'X':

@@ -41,11 +41,15 @@ bool class_letter_wins(rtx op, int strict, reg_class cls, int offset, machine_mo
   return get_code(op) == REG && reg_fits_class_p(op, cls, offset, mode);
 }
 
-bool int_letter_wins(char c, rtx op) {
-  return get_code(op) == CONST_INT && const_ok_for_letter(static_cast<int32_t>(intval(op)), c);
+} // namespace
+
+bool integer_constant_operand_p(rtx op) {
+  return get_code(op) == CONST_INT || (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode);
 }
 
-} // namespace
+bool const_int_fits_letter(rtx op, char c) {
+  return get_code(op) == CONST_INT && const_ok_for_letter(static_cast<int32_t>(intval(op)), c);
+}
 
 reg_class reg_class_for_constraint_letter(int c) {
   if (c == 'r' || c == 'g')
@@ -210,8 +214,7 @@ int constrain_operands(int insn_code, int strict) {
         case 'U':
           break;
         case 's':
-          if (get_code(op) == CONST_INT ||
-              (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode))
+          if (integer_constant_operand_p(op))
             break;
           if (constant_p(op))
             win = true;
@@ -221,8 +224,7 @@ int constrain_operands(int insn_code, int strict) {
             win = true;
           break;
         case 'n':
-          if (get_code(op) == CONST_INT ||
-              (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode))
+          if (integer_constant_operand_p(op))
             win = true;
           break;
         case 'I':
@@ -233,7 +235,7 @@ int constrain_operands(int insn_code, int strict) {
         case 'N':
         case 'O':
         case 'P':
-          if (int_letter_wins(c, op))
+          if (const_int_fits_letter(op, c))
             win = true;
           break;
         case 'Q':

@@ -92,6 +92,12 @@ bool mips_regno_mode_ok_p(int regno, machine_mode mode);
 // and constraint matching all decode the letters here.
 reg_class reg_class_for_constraint_letter(int c);
 
+// The constant letters the three matchers read alike: 'n' (an integer
+// constant whose value is known: a CONST_INT or a VOIDmode CONST_DOUBLE) and
+// 'I'..'P' (a CONST_INT in the letter's range).
+bool integer_constant_operand_p(rtx op);
+bool const_int_fits_letter(rtx op, char c);
+
 // The class of the intermediate register reload needs to move x into
 // (in nonzero) or out of a register of class cls, NO_REGS when none.
 reg_class mips_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in);
