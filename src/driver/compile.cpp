@@ -36,10 +36,6 @@
 #include "tree/storage.h"
 #include "tree/tree.h"
 
-#define DUMP(name, letter, suffix) FILE *name##_dump_file;
-#include "driver/dumps.def"
-#undef DUMP
-
 #define TIMER(name, text) int64_t name##_time;
 #include "driver/timers.def"
 #undef TIMER

@@ -1,6 +1,7 @@
-// The option variables the command line sets (defined in toplev.cpp).  Every
-// subsystem reads them; only the option decoding and the target's
-// override_options write them.
+// The option variables the command line sets (defined in
+// driver/option-variables.cpp, part of the driver's base services that every
+// layer links).  Every subsystem reads them; only the option decoding and the
+// target's override_options write them.
 #pragma once
 
 // ---- Optimisation level and its pass switches -----------------------------

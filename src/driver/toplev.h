@@ -1,5 +1,8 @@
 // The driver: program entry, option variables, diagnostics and the process
-// utilities every subsystem shares.
+// utilities every subsystem shares.  The diagnostics, the process utilities,
+// the option variables and the source position are the driver's base
+// services (library zol_driver_base), below every other layer; the program's
+// entry, the compilation of the input and the passes are its top.
 #pragma once
 
 #include <csetjmp>

@@ -30,9 +30,7 @@ const target_option_entry target_options[2] = {
     {"ips", &mips_isa_string},
 };
 
-int target_flags;
 int32_t mips_isa;
-int32_t mips_cpu;
 int32_t mips_section_threshold;
 int mips_abicalls;
 real_value dfhigh, dflow, sfhigh, sflow;

@@ -10,7 +10,8 @@
 
 #include "rtl/machmode.h"
 
-// The option variables (defined and checked by target/mips-options.cpp).
+// The option variables (defined with the other option variables in
+// driver/option-variables.cpp, decoded and checked by target/mips-options.cpp).
 extern int target_flags;
 extern int32_t mips_cpu;
 

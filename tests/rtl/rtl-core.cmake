@@ -13,4 +13,4 @@ zol_unit_test(rtl_core_test LABEL rtl
     ${CMAKE_CURRENT_LIST_DIR}/rtl_jump_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_regscan_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_value_parts_test.cpp
-  LIBS zol_rtl zol_tree zol_real)
+  LIBS zol_rtl zol_tree zol_real zol_driver_base)

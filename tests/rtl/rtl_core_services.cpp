@@ -22,91 +22,20 @@
 
 #define WEAK __attribute__((weak))
 
-// ---- The driver and the statement expander, as far as the tree storage and
-// the real arithmetic linked here need them -------------------------------------
+// ---- The tree layer's layout and folding, linked with the tree storage, reach
+// the expression expander only for variable sizes and bit-field references,
+// which these tests do not build ---------------------------------------------------
 
-WEAK int extra_warnings;
-WEAK int warn_id_clash;
-WEAK int id_clash_len;
-WEAK const char *input_filename;
-WEAK int lineno;
-WEAK tree current_function_decl;
-WEAK ir_access_hooks ir_access;
-WEAK int flag_pack_struct;
-WEAK int32_t mips_cpu;
-// The tree layer's layout and folding, linked with the tree storage, read
-// these and reach the expression expander only for variable sizes and
-// bit-field references, which these tests do not build.
 WEAK int maximum_field_alignment;
-WEAK int pedantic;
 WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
   std::abort();
 }
 WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
   std::abort();
 }
-WEAK void set_float_handler(jmp_buf) {}
-// The driver's report, as far as a death test sees it: the run ends by abort.
-WEAK void internal_error(const char *) {
-  std::abort();
-}
-
-WEAK void *xmalloc(size_t size) {
-  void *p = std::malloc(size ? size : 1);
-  if (p == nullptr)
-    abort();
-  return p;
-}
-
-WEAK void *xrealloc(void *block, size_t size) {
-  void *p = std::realloc(block, size ? size : 1);
-  if (p == nullptr)
-    abort();
-  return p;
-}
-
-static void report(const char *prefix, const char *fmt, va_list ap) {
-  std::fputs(prefix, stderr);
-  std::vfprintf(stderr, fmt, ap);
-  std::fputc('\n', stderr);
-}
-
-WEAK void warning(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  report("warning: ", fmt, ap);
-  va_end(ap);
-}
-
-WEAK void error(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  report("", fmt, ap);
-  va_end(ap);
-}
-
-WEAK void pedwarn(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  report("warning: ", fmt, ap);
-  va_end(ap);
-}
-
-WEAK void fatal(const char *fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  report("fatal: ", fmt, ap);
-  va_end(ap);
-  abort();
-}
 
 // ---- The services of later subsystems -----------------------------------------
 
-WEAK int target_flags;
-WEAK int optimize;
-WEAK int flag_pic;
-WEAK int flag_fast_math;
-WEAK int flag_pretend_float;
 WEAK char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
 
 WEAK int strict_memory_address_p(machine_mode, rtx) {
