@@ -13,8 +13,6 @@
 #include "tree/storage.h"
 #include "tree/tree.h"
 
-int maximum_field_alignment;
-
 void (*pragma_weak_hook)(int state, char *name, char *value) = handle_pragma_weak;
 
 namespace {

@@ -992,3 +992,15 @@ rtx expand_expr(tree exp, rtx target, machine_mode tmode, int modifier) {
     return lang_expand_expr(exp, s.original_target, tmode, modifier);
   }
 }
+
+namespace {
+
+// A variable size that layout expands at once: its value is computed for the
+// side effects (the saved expression), and goes nowhere.
+void expand_size(tree size) {
+  expand_expr(size, const0_rtx, VOIDmode, 0);
+}
+
+[[maybe_unused]] const bool size_expander_installed = (size_expander = expand_size, true);
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "target/target.h"
 #include "target/recog.h"
 #include "tree/fold-const.h"
+#include "tree/inner-reference.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
 #include "tree/tree.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "driver/toplev.h"
-#include "expr/expr.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
 #include "tree/fold-internal.h"
+#include "tree/inner-reference.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
 

@@ -7,7 +7,6 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
-#include "expr/expr.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
@@ -15,6 +14,15 @@
 #include "tree/tree.h"
 
 int immediate_size_expand;
+int maximum_field_alignment;
+
+namespace {
+void no_size_expander(tree) {
+  internal_error("a variable size to expand without the expression expander");
+}
+} // namespace
+
+void (*size_expander)(tree size) = no_size_expander;
 
 namespace {
 
@@ -351,7 +359,7 @@ tree variable_size(tree size) {
     return size_int(1);
   }
   if (immediate_size_expand)
-    expand_expr(size, const0_rtx, VOIDmode, 0);
+    size_expander(size);
   else
     pending_sizes = tree_cons(nullptr, size, pending_sizes);
   return size;

@@ -13,8 +13,12 @@
 
 // While nonzero, a variable size is expanded at once instead of being queued.
 extern int immediate_size_expand;
+// How variable_size expands a size at once: the expression expander, which
+// installs itself before main (expr/expr-dispatch.cpp).  Until then a size
+// to expand is an internal error.
+extern void (*size_expander)(tree size);
 // The cap that "#pragma pack" puts on field alignment (bits, 0 for none);
-// defined by the pragma reader.
+// set by the pragma reader.
 extern int maximum_field_alignment;
 
 // The alignment of a value of the mode: its unit size in bits, within 1..64.
@@ -37,6 +41,3 @@ tree round_up(tree value, int divisor);
 tree variable_size(tree size);
 tree get_pending_sizes();
 void put_pending_sizes(tree chain);
-
-// The expression expander's expand_expr and get_inner_reference, which
-// layout and folding call, are declared in expr/expr.h.

@@ -12,6 +12,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "tree/fold-const.h"
+#include "tree/inner-reference.h"
 
 namespace expr_test {
 namespace {

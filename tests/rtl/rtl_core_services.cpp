@@ -22,18 +22,6 @@
 
 #define WEAK __attribute__((weak))
 
-// ---- The tree layer's layout and folding, linked with the tree storage, reach
-// the expression expander only for variable sizes and bit-field references,
-// which these tests do not build ---------------------------------------------------
-
-WEAK int maximum_field_alignment;
-WEAK rtx expand_expr(tree, rtx, machine_mode, int) {
-  std::abort();
-}
-WEAK tree get_inner_reference(tree, int *, int *, tree *, machine_mode *, int *, int *) {
-  std::abort();
-}
-
 // ---- The services of later subsystems -----------------------------------------
 
 WEAK char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
