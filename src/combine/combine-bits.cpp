@@ -6,6 +6,7 @@
 
 #include "combine/combine-internal.h"
 #include "driver/toplev.h"
+#include "expr/expr.h"
 #include "regalloc/flow.h"
 
 namespace combine_detail {

@@ -7,6 +7,7 @@
 #include "combine/combine-internal.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
+#include "expr/expr.h"
 #include "expr/optabs.h"
 #include "rtl/simplify-rtx.h"
 #include "tree/stor-layout.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "combine/combine-internal.h"
+#include "expr/expr.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"

@@ -9,6 +9,7 @@
 
 #include "driver/state-reset.h"
 #include "expand/integrate.h"
+#include "expr/expr.h"
 #include "internal-error.h"
 #include "opt/cse.h"
 #include "rtl/rtl.h"

@@ -164,6 +164,30 @@ rtx hard_libcall_value(machine_mode mode);
 // The size in bytes of the type of exp, as an rtx.
 rtx expr_size(tree exp);
 
+// ---- Value parts and subwords (value-parts.cpp) -------------------------------
+// The views of a value in a narrower mode or by words; a memory reference's
+// address is made valid for the new mode and a value that has no such view
+// in place is copied into a register, so these belong to the expander.
+
+// The low part of x in mode without emitting code; null when there is none.
+rtx gen_lowpart_common(machine_mode mode, rtx x);
+// The low part of x in mode, copying x into a register when needed.
+rtx gen_lowpart(machine_mode mode, rtx x);
+rtx gen_highpart(machine_mode mode, rtx x);
+// The real and imaginary halves of a complex value.
+rtx gen_realpart(machine_mode mode, rtx x);
+rtx gen_imagpart(machine_mode mode, rtx x);
+int subreg_lowpart_p(rtx x);
+int subreg_realpart_p(rtx x);
+// Word number word of op, a value of mode; null when there is none (or, if
+// validate, when a memory word's address is not valid).
+rtx operand_subword(rtx op, int word, int validate, machine_mode mode);
+// The same, copying op into a register when the word cannot be had in place.
+rtx operand_subword_force(rtx op, int word, machine_mode mode);
+// A copy of the memory reference memref in mode at address (memref's own
+// address when null), made valid for the mode.
+rtx change_address(rtx memref, machine_mode mode, rtx address);
+
 // ---- Stack adjustment and dynamic allocation (explow-stack.cpp) -------------
 
 void adjust_stack(rtx amount);

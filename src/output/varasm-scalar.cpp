@@ -10,6 +10,7 @@
 #include "driver/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function.h"
+#include "expr/expr.h"
 #include "output/final-output.h"
 #include "output/varasm-internal.h"
 #include "output/varasm.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "driver/flags.h"
+#include "expr/expr.h"
 #include "internal-error.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"

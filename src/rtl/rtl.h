@@ -659,16 +659,3 @@ void reg_scan(rtx first_insn, int register_count, int repeat);
 // (life analysis counts the sets anew).
 void clear_reg_n_sets(int nregs);
 void reg_scan_mark_refs(rtx x, rtx insn, int in_notes);
-
-// ---- Value parts and subwords -------------------------------------------------------------
-
-rtx gen_lowpart_common(machine_mode mode, rtx x);
-rtx gen_lowpart(machine_mode mode, rtx x);
-rtx gen_highpart(machine_mode mode, rtx x);
-rtx gen_realpart(machine_mode mode, rtx x);
-rtx gen_imagpart(machine_mode mode, rtx x);
-int subreg_lowpart_p(rtx x);
-int subreg_realpart_p(rtx x);
-rtx operand_subword(rtx op, int word, int validate, machine_mode mode);
-rtx operand_subword_force(rtx op, int word, machine_mode mode);
-rtx change_address(rtx memref, machine_mode mode, rtx address);

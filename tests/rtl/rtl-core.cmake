@@ -1,5 +1,5 @@
 # The rtx model, construction, the insn chain, the dump, the predicates, the
-# jump utilities, the register scan and the value parts.  The services of
+# jump utilities and the register scan.  The services of
 # later subsystems that this code calls are stood in for by
 # rtl_core_services.cpp.
 zol_unit_test(rtl_core_test LABEL rtl
@@ -12,5 +12,4 @@ zol_unit_test(rtl_core_test LABEL rtl
     ${CMAKE_CURRENT_LIST_DIR}/rtl_predicates_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_jump_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_regscan_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/rtl_value_parts_test.cpp
   LIBS zol_rtl zol_tree zol_real zol_driver_base)

@@ -1,7 +1,8 @@
-// Stand-ins for the services of later subsystems (target, expansion,
-// register allocation, assembly output, the jump optimiser) that the RTL
-// layer calls, and the option variables it reads.  They are weak, so that the
-// real definitions win wherever their libraries are linked.
+// Stand-ins for the services of later subsystems (the target's recogniser
+// and splitter, the constant services) that the RTL layer calls; the
+// driver's diagnostics, allocation and option variables are the real ones
+// (zol_driver_base).  They are weak, so that the real definitions win
+// wherever their libraries are linked.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +24,6 @@
 #define WEAK __attribute__((weak))
 
 // ---- The services of later subsystems -----------------------------------------
-
-WEAK char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
-
-WEAK int strict_memory_address_p(machine_mode, rtx) {
-  return 1;
-}
 
 WEAK rtx embedded_pic_fnaddr_rtx;
 
@@ -77,15 +72,8 @@ WEAK int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group) {
   return in_group ? 1 : apply_change_group();
 }
 
-WEAK int memory_address_p(machine_mode, rtx) {
-  return 1;
-}
 WEAK int pic_address_needs_scratch(rtx) {
   return 0;
-}
-
-WEAK rtx memory_address(machine_mode, rtx x) {
-  return x;
 }
 
 WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
@@ -96,20 +84,6 @@ WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
   if (x->code == PLUS && xexp(x, 1)->code == CONST_INT)
     return plus_constant_wide(xexp(x, 0), hwi_add(intval(xexp(x, 1)), c));
   return gen_rtx(PLUS, x->mode, x, gen_const_int(c));
-}
-
-WEAK rtx copy_to_reg(rtx x) {
-  rtx temp = gen_reg_rtx(x->mode);
-  emit_insn(gen_rtx(SET, VOIDmode, temp, x));
-  return temp;
-}
-
-WEAK rtx force_reg(machine_mode mode, rtx x) {
-  if (x->code == REG)
-    return x;
-  rtx temp = gen_reg_rtx(mode);
-  emit_insn(gen_rtx(SET, VOIDmode, temp, x));
-  return temp;
 }
 
 WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
@@ -153,8 +127,6 @@ void RtlTest::SetUp() {
     init_rtl();
     initialised = true;
   }
-  // Every hard register can hold every mode unless a test says otherwise.
-  std::memset(mips_hard_regno_mode_ok, 1, sizeof mips_hard_regno_mode_ok);
   target_flags = 0x10000; // big-endian, 32-bit words
   optimize = 0;
   reload_in_progress = 0;

@@ -1,18 +1,51 @@
 // Low and high parts, real and imaginary halves and words of values, on
-// targets of either byte order.
-#include "rtl_core_test.h"
+// targets of either byte order, with the real expander, address rule and
+// register tables behind them.
+#include <gtest/gtest.h>
+
+#include "driver/flags.h"
+#include "expr/expr.h"
+#include "expr/optabs.h"
+#include "output/varasm.h"
+#include "real/real.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "target/target.h"
+#include "tree/storage.h"
+#include "tree/tree.h"
 
 namespace {
 
 constexpr int big_endian = 0x10000;
 
-class ValueParts : public RtlTest, public ::testing::WithParamInterface<bool> {
+class ValueParts : public ::testing::TestWithParam<bool> {
 protected:
   void SetUp() override {
-    RtlTest::SetUp();
-    rtl_test::set_target_flags(GetParam() ? big_endian : 0);
+    static bool started = false;
+    if (!started) {
+      init_obstacks();
+      init_tree_codes();
+      set_identifier_size(0);
+      init_rtl();
+      // A value forced into a register may need an operation's pattern.
+      init_optabs();
+      started = true;
+    }
+    target_flags = big() ? big_endian : 0;
+    optimize = 0;
+    reload_in_progress = 0;
+    reload_completed = 0;
+    reg_renumber = nullptr;
+    // The register tables of the byte order.
+    override_options();
+    init_emit_once(1);
+    init_emit();
   }
+  void TearDown() override { rtx_equal_function_value_matters = 0; }
+
   bool big() const { return GetParam(); }
+  static rtx reg(machine_mode mode, int regno) { return gen_rtx(REG, mode, regno); }
+  static rtx cint(int v) { return gen_const_int(v); }
   // The constant offset of a mem's address from base.
   static int offset_from(rtx mem, rtx base) {
     rtx addr = xexp(mem, 0);
