@@ -12,7 +12,6 @@
 #include "target/target.h"
 #include "tree/tree.h"
 #include "tree/storage.h"
-#include "expr/expr.h"
 
 rtx *reg_known_value;
 char *reg_known_equiv_p;

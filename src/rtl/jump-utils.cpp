@@ -11,7 +11,6 @@
 #include "target/insn-data.h"
 #include "target/target.h"
 #include "target/recog.h"
-#include "output/varasm.h"
 
 rtx *jump_chain;
 int max_jump_chain;
@@ -317,8 +316,8 @@ void mark_jump_label(rtx x, rtx insn, int cross_jump) {
     return;
   case MEM: {
     rtx addr = xexp(x, 0);
-    if (addr->code == SYMBOL_REF && symbol_constant_pool(addr))
-      mark_jump_label(get_pool_constant(addr), insn, cross_jump);
+    if (addr->code == SYMBOL_REF && symbol_constant_pool(addr) && pool_constant_hook)
+      mark_jump_label(pool_constant_hook(addr), insn, cross_jump);
     break;
   }
   case LABEL_REF: {

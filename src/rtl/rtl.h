@@ -501,6 +501,41 @@ extern rtx struct_value_incoming_rtx;
 // register without that mark.
 extern int rtx_equal_function_value_matters;
 
+// ---- Constants (constants.cpp) -------------------------------------------------------------
+
+// The rtx of the double-word integer (low, high) in mode: a const_int when
+// it fits one word, else a const_double taken from or added to the current
+// function's chain.
+rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode);
+// A const_double of mode holding the real value (the shared const_tiny_rtx
+// objects for 0 and 1).
+rtx immed_real_const_1(real_value d, machine_mode mode);
+// Puts a const_double on the current function's chain unless it is there
+// (the constant pool, when it gives the constant a memory copy).
+void chain_const_double(rtx x);
+// Empties the chain; each const_double on it loses its memory copy.
+void forget_const_double_chain();
+// x plus the constant c, folded, without emitting code.
+rtx plus_constant_wide(rtx x, host_wide_int c);
+// The same for an address written by the final pass: a lo_sum keeps its
+// form.
+rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
+
+// What the constants and predicates here ask of the layers above.  Each is
+// set once at start-up by the module that owns the answer; null answers
+// "none" (no chain, no constant pool, no address needing a scratch register).
+// Whether a const_double made now joins the chain: while a top-level function
+// is compiled (the function state, expand/function.cpp).
+extern bool (*const_double_chain_open_hook)();
+// For a mem of the constant pool: the pooled mem of its constant plus c when
+// the address rule takes it, else null (the constant pool).
+extern rtx (*pool_plus_constant_hook)(rtx mem, host_wide_int c);
+// The constant a constant-pool symbol_ref names (the constant pool).
+extern rtx (*pool_constant_hook)(rtx symbol);
+// Whether a (const ...) address under -fpic needs a scratch register (the
+// target).
+extern int (*pic_address_needs_scratch_hook)(rtx x);
+
 // ---- The RTL dump ------------------------------------------------------------------------
 
 // The names of the insn codes, written after an insn's code when set; the

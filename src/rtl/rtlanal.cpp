@@ -993,6 +993,8 @@ void remove_note(rtx insn, rtx note) {
   internal_error("remove_note: note not on the insn");
 }
 
+int (*pic_address_needs_scratch_hook)(rtx x);
+
 bool constant_address_p(rtx x) {
   switch (x->code) {
   case LABEL_REF:
@@ -1001,7 +1003,7 @@ bool constant_address_p(rtx x) {
   case HIGH:
     return true;
   case CONST:
-    return !flag_pic || !pic_address_needs_scratch(x);
+    return !flag_pic || !pic_address_needs_scratch_hook || !pic_address_needs_scratch_hook(x);
   default:
     return false;
   }

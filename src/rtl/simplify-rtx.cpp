@@ -19,8 +19,6 @@
 #include "real/real.h"
 #include "target/target.h"
 #include "tree/tree.h"
-#include "expr/expr.h"
-#include "output/varasm.h"
 
 tree_code rtx_to_tree_code(rtx_code code) {
   switch (code) {

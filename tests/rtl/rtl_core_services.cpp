@@ -118,7 +118,6 @@ WEAK rtx embedded_pic_fnaddr_rtx;
 namespace rtl_test {
 rtx (*split_hook)(rtx, rtx);
 int accept_changes = 1;
-rtx pool_constant;
 } // namespace rtl_test
 
 WEAK rtx split_insns(rtx pattern, rtx insn) {
@@ -163,22 +162,8 @@ WEAK int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group) {
 WEAK int memory_address_p(machine_mode, rtx) {
   return 1;
 }
-WEAK int pic_address_needs_scratch(rtx) {
-  return 0;
-}
-
 WEAK rtx memory_address(machine_mode, rtx x) {
   return x;
-}
-
-WEAK rtx plus_constant_wide(rtx x, host_wide_int c) {
-  if (c == 0)
-    return x;
-  if (x->code == CONST_INT)
-    return gen_const_int(hwi_add(intval(x), c));
-  if (x->code == PLUS && xexp(x, 1)->code == CONST_INT)
-    return plus_constant_wide(xexp(x, 0), hwi_add(intval(xexp(x, 1)), c));
-  return gen_rtx(PLUS, x->mode, x, gen_const_int(c));
 }
 
 WEAK rtx copy_to_reg(rtx x) {
@@ -193,29 +178,6 @@ WEAK rtx force_reg(machine_mode mode, rtx x) {
   rtx temp = gen_reg_rtx(mode);
   emit_insn(gen_rtx(SET, VOIDmode, temp, x));
   return temp;
-}
-
-WEAK rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
-  if (mode_class[mode] != float_class && high == (low < 0 ? -1 : 0))
-    return gen_const_int(low);
-  rtx x = rtx_alloc(CONST_DOUBLE);
-  x->mode = mode_class[mode] == float_class ? mode : VOIDmode;
-  const_double_memory(x) = const0_rtx;
-  const_double_chain_next(x) = nullptr;
-  const_double_low(x) = low;
-  const_double_high(x) = high;
-  return x;
-}
-
-WEAK rtx immed_real_const_1(real_value d, machine_mode mode) {
-  uint32_t w[2];
-  real_value_to_words(d, w);
-  return immed_double_const(static_cast<host_wide_int>(w[0]), static_cast<host_wide_int>(w[1]),
-                            mode);
-}
-
-WEAK rtx get_pool_constant(rtx) {
-  return rtl_test::pool_constant;
 }
 
 // ---- The fixture ---------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/target.h"
@@ -18,8 +17,6 @@ namespace rtl_test {
 extern rtx (*split_hook)(rtx pattern, rtx insn);
 // 0 makes apply_change_group refuse (and undo) every group.
 extern int accept_changes;
-// The constant that get_pool_constant gives.
-extern rtx pool_constant;
 // Sets the target flags and remakes the word-size dependent objects.
 void set_target_flags(int flags);
 } // namespace rtl_test
