@@ -662,11 +662,6 @@ void delete_computation(rtx insn);
 void delete_for_peephole(rtx from, rtx to);
 rtx next_nondeleted_insn(rtx insn);
 int delete_labelref_insn(rtx insn, rtx label, int delete_this);
-int invert_jump(rtx jump, rtx new_label);
-int invert_exp(rtx x, rtx insn);
-int redirect_jump(rtx jump, rtx new_label);
-int redirect_exp(rtx *location, rtx old_label, rtx new_label, rtx insn);
-void redirect_tablejump(rtx jump, rtx new_label);
 void delete_from_jump_chain(rtx jump);
 // Indexed by insn uid: at a label the first simple jump to it, at a jump the
 // next jump to the same label, at 0 the return jumps.  Null outside the jump

@@ -10,8 +10,6 @@
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "output/varasm.h"
-#include "insn-emit.h"
-#include "target/insn-data.h"
 #include "target/target.h"
 #include "target/recog.h"
 #include "rtl_core_test.h"
@@ -113,52 +111,6 @@ WEAK int strict_memory_address_p(machine_mode, rtx) {
   return 1;
 }
 
-WEAK rtx embedded_pic_fnaddr_rtx;
-
-namespace rtl_test {
-rtx (*split_hook)(rtx, rtx);
-int accept_changes = 1;
-} // namespace rtl_test
-
-WEAK rtx split_insns(rtx pattern, rtx insn) {
-  return rtl_test::split_hook ? rtl_test::split_hook(pattern, insn) : nullptr;
-}
-
-WEAK rtx gen_jump(rtx label) {
-  return gen_rtx(SET, VOIDmode, pc_rtx, gen_rtx(LABEL_REF, VOIDmode, label));
-}
-
-// A change group of at most 50 pending changes.
-static struct {
-  rtx object;
-  rtx *loc;
-  rtx old;
-} changes[50];
-static int num_changes;
-
-WEAK int apply_change_group() {
-  if (rtl_test::accept_changes) {
-    num_changes = 0;
-    return 1;
-  }
-  for (int i = num_changes - 1; i >= 0; i--)
-    *changes[i].loc = changes[i].old;
-  num_changes = 0;
-  return 0;
-}
-
-WEAK int validate_change(rtx object, rtx *loc, rtx new_rtx, int in_group) {
-  if (*loc == new_rtx || rtx_equal_p(*loc, new_rtx))
-    return 1;
-  if (num_changes >= 50 || (num_changes > 0 && !in_group))
-    abort();
-  changes[num_changes++] = {object, loc, *loc};
-  *loc = new_rtx;
-  if (object && rtx_class[object->code] == 'i')
-    insn_recognized_code(object) = -1;
-  return in_group ? 1 : apply_change_group();
-}
-
 WEAK int memory_address_p(machine_mode, rtx) {
   return 1;
 }
@@ -206,8 +158,6 @@ void RtlTest::SetUp() {
   reload_completed = 0;
   reg_renumber = nullptr;
   jump_chain = nullptr;
-  rtl_test::split_hook = nullptr;
-  rtl_test::accept_changes = 1;
   init_emit_once(1);
   init_emit();
 }

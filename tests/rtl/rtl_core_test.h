@@ -11,12 +11,7 @@
 #include "rtl/rtl.h"
 #include "target/target.h"
 
-// Controls of the stand-ins for the services of later subsystems.
 namespace rtl_test {
-// The splitter's answer for every pattern; null means no split.
-extern rtx (*split_hook)(rtx pattern, rtx insn);
-// 0 makes apply_change_group refuse (and undo) every group.
-extern int accept_changes;
 // Sets the target flags and remakes the word-size dependent objects.
 void set_target_flags(int flags);
 } // namespace rtl_test
