@@ -9,7 +9,6 @@
 
 #include "rtl/emit-rtl.h"
 #include "real/real.h"
-#include "target/target.h"
 #include "tree/tree.h"
 #include "tree/storage.h"
 

@@ -4,11 +4,8 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
-#include "insn-emit.h"
-#include "target/insn-data.h"
-#include "target/target.h"
-#include "target/recog.h"
 #include "tree/storage.h"
 
 // ---- State ---------------------------------------------------------------------

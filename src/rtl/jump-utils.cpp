@@ -9,10 +9,6 @@
 #include "driver/flags.h"
 #include "internal-error.h"
 #include "rtl/emit-rtl.h"
-#include "insn-emit.h"
-#include "target/insn-data.h"
-#include "target/target.h"
-#include "target/recog.h"
 
 rtx *jump_chain;
 int max_jump_chain;

@@ -11,7 +11,7 @@
 #include "coretypes.h"
 #include "real/real.h"
 #include "rtl/machmode.h"
-#include "target/target.h"
+#include "target/target-facts.h"
 
 // ---- Codes and their tables ----------------------------------------------
 
@@ -361,13 +361,13 @@ extern int reload_completed;
 // The hard register given to each pseudo register, -1 for one left in
 // memory; null before allocation.
 extern int16_t *reg_renumber;
-constexpr int first_pseudo_register = 68; // virtual registers come first
-constexpr int virtual_incoming_args_regnum = 68;
-constexpr int virtual_stack_vars_regnum = 69;
-constexpr int virtual_stack_dynamic_regnum = 70;
-constexpr int virtual_outgoing_args_regnum = 71;
-constexpr int last_virtual_register = 71;
-constexpr int first_ordinary_pseudo = 72;
+constexpr int first_pseudo_register = hard_register_count; // virtual registers come first
+constexpr int virtual_incoming_args_regnum = first_pseudo_register;
+constexpr int virtual_stack_vars_regnum = first_pseudo_register + 1;
+constexpr int virtual_stack_dynamic_regnum = first_pseudo_register + 2;
+constexpr int virtual_outgoing_args_regnum = first_pseudo_register + 3;
+constexpr int last_virtual_register = first_pseudo_register + 3;
+constexpr int first_ordinary_pseudo = first_pseudo_register + 4;
 
 // ---- Target sizes read at run time ------------------------------------------------
 

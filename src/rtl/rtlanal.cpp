@@ -9,7 +9,6 @@
 #include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "target/target-facts.h"
-#include "target/target.h"
 
 int rtx_equal_function_value_matters;
 

@@ -17,7 +17,6 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "real/real.h"
-#include "target/target.h"
 #include "tree/tree.h"
 
 tree_code rtx_to_tree_code(rtx_code code) {
