@@ -7,6 +7,7 @@ zol_unit_test(rtl_core_test LABEL rtl
     ${CMAKE_CURRENT_LIST_DIR}/rtl_core_services.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_object_model_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_construction_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_constants_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_dump_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_emission_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_predicates_test.cpp
