@@ -156,6 +156,14 @@ bool aggregate_code_p(tree type) {
   }
 }
 
+// The const_doubles made while a top-level function is compiled join its
+// chain; those of a nested function, or made outside any function, do not.
+bool const_double_chain_open() {
+  return !outer_function_chain && current_function_decl;
+}
+[[maybe_unused]] const bool chain_hook_set =
+    (const_double_chain_open_hook = const_double_chain_open, true);
+
 } // namespace
 
 bool aggregate_type_p(tree type) {

@@ -14,6 +14,7 @@
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "rtl/simplify-rtx.h"
+#include "target/recog.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/tree.h"

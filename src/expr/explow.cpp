@@ -46,61 +46,6 @@ void address_trace(const char *text) {
 
 // ---- Constant arithmetic ------------------------------------------------------
 
-rtx plus_constant_wide(rtx x, host_wide_int c) {
-  if (c == 0)
-    return x;
-  machine_mode mode = get_mode(x);
-  bool all_constant = false;
-  for (;;) {
-    rtx_code code = get_code(x);
-    if (code == CONST_INT)
-      return gen_const_int(hwi_add(intval(x), c));
-    if (code == CONST_DOUBLE) {
-      uint32_t lv;
-      int32_t hv;
-      add_double(static_cast<uint32_t>(const_double_low(x)), const_double_high(x),
-                 static_cast<uint32_t>(c), c < 0 ? -1 : 0, &lv, &hv);
-      return immed_double_const(static_cast<host_wide_int>(lv), hv, VOIDmode);
-    }
-    if (code == MEM) {
-      rtx addr = mem_address(x);
-      if (get_code(addr) == SYMBOL_REF && symbol_constant_pool(addr)) {
-        rtx pool = force_const_mem(get_mode(x), plus_constant_wide(get_pool_constant(addr), c));
-        if (memory_address_p(get_mode(pool), mem_address(pool)))
-          return pool;
-      }
-      break;
-    }
-    if (code == CONST) {
-      x = xexp(x, 0);
-      all_constant = true;
-      continue;
-    }
-    if (code == SYMBOL_REF || code == LABEL_REF) {
-      all_constant = true;
-      break;
-    }
-    if (code == PLUS) {
-      rtx a = xexp(x, 0), b = xexp(x, 1);
-      if (get_code(b) == CONST_INT)
-        return plus_constant_wide(a, hwi_add(c, intval(b)));
-      if (constant_p(a))
-        return gen_rtx(PLUS, mode, plus_constant_wide(a, c), b);
-      if (constant_p(b))
-        return gen_rtx(PLUS, mode, a, plus_constant_wide(b, c));
-    }
-    break;
-  }
-  rtx r = gen_rtx(PLUS, mode, x, gen_const_int(c));
-  return all_constant ? gen_rtx(CONST, mode, r) : r;
-}
-
-rtx plus_constant_for_output_wide(rtx x, host_wide_int c) {
-  if (get_code(x) == LO_SUM)
-    return gen_rtx(LO_SUM, get_mode(x), xexp(x, 0), plus_constant_for_output_wide(xexp(x, 1), c));
-  return plus_constant_wide(x, c);
-}
-
 rtx eliminate_constant_term(rtx x, rtx *constant) {
   if (get_code(x) != PLUS)
     return x;

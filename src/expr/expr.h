@@ -120,11 +120,6 @@ rtx emit_library_call_value(rtx fun, rtx value, int no_queue, machine_mode outmo
 
 // ---- Addresses, registers and constant terms (explow.cpp) -------------------
 
-// x plus the constant c, folded, without emitting code.
-rtx plus_constant_wide(rtx x, host_wide_int c);
-// The same for an address written by the final pass: a lo_sum keeps its
-// form.
-rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
 // x without its constant terms, which are added into *constant.
 rtx eliminate_constant_term(rtx x, rtx *constant);
 // x, or a copy of it in a new pseudo register when storing into other

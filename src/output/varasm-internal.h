@@ -22,8 +22,6 @@ void write_align_bits(int align_bits);
 void write_unaligned_data_mark(tree type);
 // The aggregate tree codes that set mem_in_aggregate.
 bool aggregate_type_code_p(int code);
-// Puts a const_double on the current function's chain unless it is there.
-void chain_const_double(rtx x);
 
 // The comparison key of a constant.  A symbol, label or pc base is held as
 // its full address; the hash only uses it to pick a bucket.

@@ -11,6 +11,7 @@
 #include "output/varasm-internal.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
+#include "target/recog.h"
 #include "tree/storage.h"
 
 namespace {
@@ -181,6 +182,22 @@ rtx force_const_mem(machine_mode mode, rtx x) {
   }
   return def;
 }
+
+namespace {
+
+// plus_constant_wide's view of the pool: the pooled copy of the constant a
+// pool mem holds plus c, when the address rule takes its address.
+rtx pool_plus_constant(rtx mem, host_wide_int c) {
+  rtx pool =
+      force_const_mem(get_mode(mem), plus_constant_wide(get_pool_constant(mem_address(mem)), c));
+  return memory_address_p(get_mode(pool), mem_address(pool)) ? pool : nullptr;
+}
+
+// rtl/ reaches the pool through these hooks.
+[[maybe_unused]] const bool pool_hooks_set =
+    (pool_plus_constant_hook = pool_plus_constant, pool_constant_hook = get_pool_constant, true);
+
+} // namespace
 
 rtx get_pool_constant(rtx addr) {
   return find_pool_constant(addr)->constant;

@@ -1,5 +1,6 @@
-// Scalar constants: the shared const_double objects of double-word integers
-// and floating values, and the writers of one integer or floating constant.
+// Scalar constants: the const_doubles of real_cst trees, the end of the
+// function's const_double chain, and the writers of one integer or floating
+// constant.
 
 #include <csetjmp>
 #include <cstdlib>
@@ -22,99 +23,19 @@
 
 namespace {
 
-// The const_doubles made or pooled while the current top-level function is
-// compiled, linked through const_double_chain_next.
-rtx const_double_chain;
-
-void reset_const_double_chain() {
-  const_double_chain = nullptr;
-}
-// The chain is emptied by clear_const_double_mem after each top-level
-// function; a nested function must not lose its enclosing function's chain.
-state_reset_registration reset_scalar(state_scope::translation_unit, reset_const_double_chain,
-                                      "varasm const_double chain");
 // The pool those memory references point into ends with the function.
 state_reset_registration forget_const_double_mem(state_scope::function_exit, clear_const_double_mem,
                                                  "varasm const_double memory");
 
 } // namespace
 
-void chain_const_double(rtx x) {
-  for (rtx r = const_double_chain; r; r = const_double_chain_next(r))
-    if (r == x)
-      return;
-  const_double_chain_next(x) = const_double_chain;
-  const_double_chain = x;
-}
-
-rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode) {
-  machine_mode_class mc = get_mode_class(mode);
-  if (mc == int_class || mc == partial_int_class) {
-    int width = get_mode_bitsize(mode);
-    if (width < 32) {
-      uint32_t top = 0xffffffffu << (width - 1);
-      if ((static_cast<uint32_t>(low) & top) != top) {
-        low = static_cast<host_wide_int>(static_cast<uint32_t>(low) & ((1u << width) - 1));
-        high = 0;
-      }
-    } else if (width == 32) {
-      if (!(high == -1 && low < 0))
-        high = 0;
-    } else if (width > 64)
-      internal_error("immed_double_const: unexpected width > 64");
-    if (width <= 32)
-      high = low < 0 ? -1 : 0;
-    if ((high == 0 && low >= 0) || (high == -1 && low < 0))
-      return gen_const_int(low);
-    mode = VOIDmode;
-  }
-
-  for (rtx r = const_double_chain; r; r = const_double_chain_next(r))
-    if (const_double_low(r) == low && const_double_high(r) == high && get_mode(r) == mode)
-      return r;
-
-  // On the saveable obstack, so that a pass freeing its own memory keeps it.
-  push_obstacks_nochange();
-  rtl_in_saveable_obstack();
-  rtx r = rtx_alloc(CONST_DOUBLE);
-  pop_obstacks();
-  put_mode(r, mode);
-  const_double_low(r) = low;
-  const_double_high(r) = high;
-  const_double_chain_next(r) = nullptr;
-  if (!outer_function_chain && current_function_decl) {
-    const_double_chain_next(r) = const_double_chain;
-    const_double_chain = r;
-  }
-  const_double_memory(r) = const0_rtx;
-  return r;
-}
-
-rtx immed_real_const_1(real_value d, machine_mode mode) {
-  if (!std::memcmp(&d, &dconst0, sizeof d))
-    return const_tiny_rtx[0][mode];
-  if (!target_isnan(d) && ereal_cmp(d, dconst1) == 0)
-    return const_tiny_rtx[1][mode];
-  uint32_t w[2];
-  real_value_to_words(d, w);
-  return immed_double_const(static_cast<host_wide_int>(w[0]), static_cast<host_wide_int>(w[1]),
-                            mode);
-}
-
 rtx immed_real_const(tree exp) {
   return immed_real_const_1(as_real_cst(exp)->value, as_type(exp->type)->mode);
 }
 
 void clear_const_double_mem() {
-  if (outer_function_chain)
-    return;
-  rtx next;
-  for (rtx r = const_double_chain; r; r = next) {
-    next = const_double_chain_next(r);
-    const_double_chain_next(r) = nullptr;
-    const_double_memory(r) = cc0_rtx;
-  }
-  const_double_chain = nullptr;
+  if (!outer_function_chain)
+    forget_const_double_chain();
 }
 
 int assemble_integer(rtx x, int size, int force) {

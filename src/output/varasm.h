@@ -95,16 +95,10 @@ void assemble_gc_entry(const char *name);
 
 // ---- Scalar constants -----------------------------------------------------------------
 
-// The rtx of the double-word integer (low, high) in mode: a const_int when
-// it fits one word, else a const_double taken from or added to the
-// constant chain.
-rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode);
-// A const_double of mode holding the real value (the shared const_tiny_rtx
-// objects for 0 and 1).
-rtx immed_real_const_1(real_value d, machine_mode mode);
-// The same for a real_cst in the mode of its type.
+// immed_real_const_1 (rtl/rtl.h) for a real_cst in the mode of its type.
 rtx immed_real_const(tree exp);
-// Forgets the pool copies of the current function's const_doubles.
+// Forgets the pool copies of the current function's const_doubles (not
+// while a nested function is compiled).
 void clear_const_double_mem();
 // Writes one integer or address constant of size bytes; 0 when it cannot
 // (and force is 0).

@@ -9,10 +9,8 @@
 
 #include "rtl/emit-rtl.h"
 #include "real/real.h"
-#include "target/target.h"
 #include "tree/tree.h"
 #include "tree/storage.h"
-#include "expr/expr.h"
 
 rtx *reg_known_value;
 char *reg_known_equiv_p;

@@ -9,10 +9,7 @@
 
 #include "driver/flags.h"
 #include "driver/toplev.h"
-#include "insn-emit.h"
-#include "target/insn-data.h"
-#include "target/target.h"
-#include "target/recog.h"
+#include "internal-error.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
 

@@ -110,7 +110,13 @@ rtx emit(rtx pattern);
 rtx emit_insn_after_with_line_notes(rtx pattern, rtx after, rtx from);
 void force_next_line_note();
 rtx_code classify_insn(rtx pattern);
-rtx try_split(rtx pattern, rtx insn, int last);
+// Replaces trial, whose pattern is pat, by what splitter makes of pat: a
+// sequence of insns put in its place (each split again in turn), or one new
+// pattern split again; a pattern the splitter leaves (null) keeps the insn.
+// Gives the first insn of the result (the last when last is nonzero), or
+// trial when nothing was split.  try_split (target/recog.h) passes the
+// target's split rules.
+rtx split_insn_by(rtx (*splitter)(rtx pattern, rtx insn), rtx pat, rtx trial, int last);
 
 // ---- Sequences -------------------------------------------------------------------
 

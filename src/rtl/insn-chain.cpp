@@ -4,11 +4,8 @@
 #include <cstring>
 
 #include "driver/flags.h"
+#include "internal-error.h"
 #include "rtl/emit-rtl.h"
-#include "insn-emit.h"
-#include "target/insn-data.h"
-#include "target/target.h"
-#include "target/recog.h"
 #include "tree/storage.h"
 
 // ---- State ---------------------------------------------------------------------
@@ -630,7 +627,7 @@ rtx emit(rtx x) {
   }
 }
 
-rtx try_split(rtx pat, rtx trial, int last) {
+rtx split_insn_by(rtx (*splitter)(rtx pattern, rtx insn), rtx pat, rtx trial, int last) {
   rtx before = insn_previous(trial);
   rtx after = insn_next(trial);
   bool has_barrier = false;
@@ -639,7 +636,7 @@ rtx try_split(rtx pat, rtx trial, int last) {
     after = insn_next(after);
   }
 
-  rtx seq = split_insns(pat, trial);
+  rtx seq = splitter(pat, trial);
   if (seq == nullptr)
     return trial;
 
@@ -661,13 +658,13 @@ rtx try_split(rtx pat, rtx trial, int last) {
       emit_barrier_after(tem);
     for (tem = insn_next(before); tem != after; tem = insn_next(tem))
       if (!insn_deleted(tem) && real_insn_p(tem))
-        try_split(insn_pattern(tem), tem, 1);
+        split_insn_by(splitter, insn_pattern(tem), tem, 1);
   } else {
     if (rtx_equal_p(seq, pat))
       return trial;
     insn_pattern(trial) = seq;
     insn_recognized_code(trial) = -1;
-    try_split(seq, trial, last);
+    split_insn_by(splitter, seq, trial, last);
   }
   return last ? prev_active_insn(after) : next_active_insn(before);
 }
@@ -802,8 +799,6 @@ void init_emit() {
   regno_pointer_flag[arg_pointer_regnum] = 1;
   for (int r = virtual_incoming_args_regnum; r <= last_virtual_register; r++)
     regno_pointer_flag[r] = 1;
-
-  embedded_pic_fnaddr_rtx = nullptr;
 }
 
 void save_emit_status(emit_status *p) {

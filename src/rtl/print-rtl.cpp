@@ -5,10 +5,6 @@
 
 #include "internal-error.h"
 #include "rtl/rtl.h"
-#include "insn-emit.h"
-#include "target/insn-data.h"
-#include "target/target.h"
-#include "target/recog.h"
 #include "tree/storage.h"
 
 // ---- Printer state ---------------------------------------------------------------

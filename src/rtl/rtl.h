@@ -11,7 +11,7 @@
 #include "coretypes.h"
 #include "real/real.h"
 #include "rtl/machmode.h"
-#include "target/target.h"
+#include "target/target-facts.h"
 
 // ---- Codes and their tables ----------------------------------------------
 
@@ -361,13 +361,13 @@ extern int reload_completed;
 // The hard register given to each pseudo register, -1 for one left in
 // memory; null before allocation.
 extern int16_t *reg_renumber;
-constexpr int first_pseudo_register = 68; // virtual registers come first
-constexpr int virtual_incoming_args_regnum = 68;
-constexpr int virtual_stack_vars_regnum = 69;
-constexpr int virtual_stack_dynamic_regnum = 70;
-constexpr int virtual_outgoing_args_regnum = 71;
-constexpr int last_virtual_register = 71;
-constexpr int first_ordinary_pseudo = 72;
+constexpr int first_pseudo_register = hard_register_count; // virtual registers come first
+constexpr int virtual_incoming_args_regnum = first_pseudo_register;
+constexpr int virtual_stack_vars_regnum = first_pseudo_register + 1;
+constexpr int virtual_stack_dynamic_regnum = first_pseudo_register + 2;
+constexpr int virtual_outgoing_args_regnum = first_pseudo_register + 3;
+constexpr int last_virtual_register = first_pseudo_register + 3;
+constexpr int first_ordinary_pseudo = first_pseudo_register + 4;
 
 // ---- Target sizes read at run time ------------------------------------------------
 
@@ -501,6 +501,41 @@ extern rtx struct_value_incoming_rtx;
 // register without that mark.
 extern int rtx_equal_function_value_matters;
 
+// ---- Constants (constants.cpp) -------------------------------------------------------------
+
+// The rtx of the double-word integer (low, high) in mode: a const_int when
+// it fits one word, else a const_double taken from or added to the current
+// function's chain.
+rtx immed_double_const(host_wide_int low, host_wide_int high, machine_mode mode);
+// A const_double of mode holding the real value (the shared const_tiny_rtx
+// objects for 0 and 1).
+rtx immed_real_const_1(real_value d, machine_mode mode);
+// Puts a const_double on the current function's chain unless it is there
+// (the constant pool, when it gives the constant a memory copy).
+void chain_const_double(rtx x);
+// Empties the chain; each const_double on it loses its memory copy.
+void forget_const_double_chain();
+// x plus the constant c, folded, without emitting code.
+rtx plus_constant_wide(rtx x, host_wide_int c);
+// The same for an address written by the final pass: a lo_sum keeps its
+// form.
+rtx plus_constant_for_output_wide(rtx x, host_wide_int c);
+
+// What the constants and predicates here ask of the layers above.  Each is
+// set once at start-up by the module that owns the answer; null answers
+// "none" (no chain, no constant pool, no address needing a scratch register).
+// Whether a const_double made now joins the chain: while a top-level function
+// is compiled (the function state, expand/function.cpp).
+extern bool (*const_double_chain_open_hook)();
+// For a mem of the constant pool: the pooled mem of its constant plus c when
+// the address rule takes it, else null (the constant pool).
+extern rtx (*pool_plus_constant_hook)(rtx mem, host_wide_int c);
+// The constant a constant-pool symbol_ref names (the constant pool).
+extern rtx (*pool_constant_hook)(rtx symbol);
+// Whether a (const ...) address under -fpic needs a scratch register (the
+// target).
+extern int (*pic_address_needs_scratch_hook)(rtx x);
+
 // ---- The RTL dump ------------------------------------------------------------------------
 
 // The names of the insn codes, written after an insn's code when set; the
@@ -627,11 +662,6 @@ void delete_computation(rtx insn);
 void delete_for_peephole(rtx from, rtx to);
 rtx next_nondeleted_insn(rtx insn);
 int delete_labelref_insn(rtx insn, rtx label, int delete_this);
-int invert_jump(rtx jump, rtx new_label);
-int invert_exp(rtx x, rtx insn);
-int redirect_jump(rtx jump, rtx new_label);
-int redirect_exp(rtx *location, rtx old_label, rtx new_label, rtx insn);
-void redirect_tablejump(rtx jump, rtx new_label);
 void delete_from_jump_chain(rtx jump);
 // Indexed by insn uid: at a label the first simple jump to it, at a jump the
 // next jump to the same label, at 0 the return jumps.  Null outside the jump

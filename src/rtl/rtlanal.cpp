@@ -9,7 +9,6 @@
 #include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "target/target-facts.h"
-#include "target/target.h"
 
 int rtx_equal_function_value_matters;
 
@@ -993,6 +992,8 @@ void remove_note(rtx insn, rtx note) {
   internal_error("remove_note: note not on the insn");
 }
 
+int (*pic_address_needs_scratch_hook)(rtx x);
+
 bool constant_address_p(rtx x) {
   switch (x->code) {
   case LABEL_REF:
@@ -1001,7 +1002,7 @@ bool constant_address_p(rtx x) {
   case HIGH:
     return true;
   case CONST:
-    return !flag_pic || !pic_address_needs_scratch(x);
+    return !flag_pic || !pic_address_needs_scratch_hook || !pic_address_needs_scratch_hook(x);
   default:
     return false;
   }

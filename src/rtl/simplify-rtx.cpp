@@ -17,10 +17,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "real/real.h"
-#include "target/target.h"
 #include "tree/tree.h"
-#include "expr/expr.h"
-#include "output/varasm.h"
 
 tree_code rtx_to_tree_code(rtx_code code) {
   switch (code) {

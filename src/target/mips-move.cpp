@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "driver/state-reset.h"
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "insn-emit.h"
@@ -511,6 +512,15 @@ int mips_address_cost(rtx addr) {
 }
 
 rtx embedded_pic_fnaddr_rtx;
+
+namespace {
+// The register belongs to one function: the next loads its own.
+void reset_embedded_pic_fnaddr() {
+  embedded_pic_fnaddr_rtx = nullptr;
+}
+state_reset_registration reset_fnaddr(state_scope::function, reset_embedded_pic_fnaddr,
+                                      "mips embedded-pic function address");
+} // namespace
 
 bool embedded_pic_relative_p(rtx x) {
   if (!(target_flags & mask_embedded_pic))

@@ -152,6 +152,12 @@ int pic_address_needs_scratch(rtx x) {
          get_code(xexp(sum, 1)) == CONST_INT && !small_value_p(intval(xexp(sum, 1)));
 }
 
+namespace {
+// constant_address_p (rtl/) asks the target through this hook.
+[[maybe_unused]] const bool pic_scratch_hook_set =
+    (pic_address_needs_scratch_hook = pic_address_needs_scratch, true);
+} // namespace
+
 reg_class mips_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in) {
   int r = -1;
   if (get_code(x) == REG || get_code(x) == SUBREG)

@@ -1,5 +1,6 @@
-// Recognition support shared by every pass: the generic operand predicates
-// and the address tests.  The target's own predicates are in
+// Recognition support shared by every pass: the generic operand predicates,
+// the address tests, recognition, change groups and the insn edits built on
+// them.  The target's own predicates are in
 // target/mips-predicates.h.
 #pragma once
 
@@ -93,6 +94,30 @@ int num_validated_changes();
 void cancel_changes(int num);
 int validate_replace_rtx(rtx from, rtx to, rtx insn);
 rtx *find_single_use(rtx dest, rtx insn, rtx *place);
+
+// ---- Insn edits (insn-edits.cpp).
+
+// Splits trial, whose pattern is pat, by the target's split rules
+// (split_insn_by, rtl/emit-rtl.h): gives the first insn of the result, the
+// last when last is nonzero, or trial when no rule applies.
+rtx try_split(rtx pat, rtx trial, int last);
+// Inverts the condition of a conditional jump (in place when the comparison
+// can be reversed, else by exchanging the arms): 1 when the target
+// recognises the result, else 0 with nothing changed.
+int invert_exp(rtx x, rtx insn);
+// Inverts the jump and redirects it to new_label; 0 with the jump as it was
+// when either is refused.
+int invert_jump(rtx jump, rtx new_label);
+// Makes every reference to old_label in *location one to new_label (a
+// return for null; a return becomes a jump when old_label is null): 0 when
+// the recogniser refuses a change.
+int redirect_exp(rtx *location, rtx old_label, rtx new_label, rtx insn);
+// Redirects the jump to new_label (null: a return), keeping the use counts
+// of both labels and the jump chains; a label left unused is deleted.
+int redirect_jump(rtx jump, rtx new_label);
+// Replaces a table jump by a simple jump to new_label; the table goes with
+// the last use of its label.
+void redirect_tablejump(rtx jump, rtx new_label);
 
 // ---- asm operands (asm-operands.cpp).
 

@@ -1,14 +1,39 @@
-// What the machine-independent layers know of the target: byte and word
-// order, the widths of words, floating registers and pointers, the sizes of
-// the C types and the cost hints they consult.  Each fact is derived from the
-// target options here and nowhere else; the mips-* headers are for the
-// target's own code.  The facts read only the two option variables, so a
-// layer tested without the target's library still sees them.
+// What the machine-independent layers know of the target: the numbering of
+// the hard registers, byte and word order, the widths of words, floating
+// registers and pointers, the sizes of the C types and the cost hints they
+// consult.  Each option-derived fact is derived from the target options here
+// and nowhere else; the mips-* headers are for the target's own code.  The
+// facts read only the two option variables, so a layer tested without the
+// target's library (rtl/ among them) still sees them.
 #pragma once
 
 #include <cstdint>
 
 #include "rtl/machmode.h"
+
+// ---- The hard registers --------------------------------------------------------
+
+// 0-31 general, 32-63 floating, hi, lo, accum, $fcr31.
+constexpr int hard_register_count = 68;
+constexpr int mips_hard_regs = hard_register_count;
+
+constexpr int gp_reg_first = 0;
+constexpr int gp_reg_last = 31;
+constexpr int fp_reg_first = 32;
+constexpr int fp_reg_last = 63;
+constexpr int md_reg_first = 64; // hi
+constexpr int md_reg_last = 66;  // accum
+constexpr int st_reg_first = 67; // $fcr31
+
+// The registers with a fixed role.
+constexpr int stack_pointer_regnum = 29;
+constexpr int frame_pointer_regnum = 30;
+constexpr int hard_frame_pointer_regnum = 30;
+constexpr int arg_pointer_regnum = 0;
+constexpr int static_chain_regnum = 2;
+constexpr int pic_offset_table_regnum = 28;
+
+// ---- Facts of the options -------------------------------------------------------
 
 // The option variables (defined with the other option variables in
 // driver/option-variables.cpp, decoded and checked by target/mips-options.cpp).

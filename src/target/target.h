@@ -21,25 +21,7 @@ enum rtx_code : uint16_t;
 
 // ---- The register file -------------------------------------------------------
 
-// 0-31 general, 32-63 floating, hi, lo, accum, $fcr31.
-constexpr int hard_register_count = 68;
-constexpr int mips_hard_regs = hard_register_count;
-
-constexpr int gp_reg_first = 0;
-constexpr int gp_reg_last = 31;
-constexpr int fp_reg_first = 32;
-constexpr int fp_reg_last = 63;
-constexpr int md_reg_first = 64; // hi
-constexpr int md_reg_last = 66;  // accum
-constexpr int st_reg_first = 67; // $fcr31
-
-// The registers with a fixed role.
-constexpr int stack_pointer_regnum = 29;
-constexpr int frame_pointer_regnum = 30;
-constexpr int hard_frame_pointer_regnum = 30;
-constexpr int arg_pointer_regnum = 0;
-constexpr int static_chain_regnum = 2;
-constexpr int pic_offset_table_regnum = 28;
+// The register numbers are facts (target-facts.h).
 
 enum reg_class : uint8_t {
   NO_REGS,

@@ -1,12 +1,12 @@
 # The rtx model, construction, the insn chain, the dump, the predicates, the
-# jump utilities and the register scan.  The services of
-# later subsystems that this code calls are stood in for by
-# rtl_core_services.cpp.
+# jump utilities, the register scan and the constants, linked with the layers
+# below the target only (the fixture is rtl_core_fixture.cpp).
 zol_unit_test(rtl_core_test LABEL rtl
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/rtl_core_services.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_core_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_object_model_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_construction_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rtl_constants_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_dump_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_emission_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl_predicates_test.cpp

@@ -7,19 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
-#include "target/target.h"
+#include "target/target-facts.h"
 
-// Controls of the stand-ins for the services of later subsystems.
 namespace rtl_test {
-// The splitter's answer for every pattern; null means no split.
-extern rtx (*split_hook)(rtx pattern, rtx insn);
-// 0 makes apply_change_group refuse (and undo) every group.
-extern int accept_changes;
-// The constant that get_pool_constant gives.
-extern rtx pool_constant;
 // Sets the target flags and remakes the word-size dependent objects.
 void set_target_flags(int flags);
 } // namespace rtl_test

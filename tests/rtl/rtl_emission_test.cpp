@@ -244,29 +244,34 @@ TEST_F(Emission, SaveAndRestoreForANestedFunction) {
   EXPECT_EQ(get_max_uid(), 2);
 }
 
-// A splitter that turns a jump into a move and a jump to the same place.
+// A splitter that turns a jump into a move and a jump to the same place,
+// once; nothing else splits.
+int jump_splits_left;
 rtx split_jump_in_two(rtx pattern, rtx insn) {
-  if (insn->code != JUMP_INSN)
+  if (insn->code != JUMP_INSN || jump_splits_left == 0)
     return nullptr;
+  jump_splits_left--;
   rtx move = make_insn_raw(gen_rtx(SET, VOIDmode, gen_rtx(REG, SImode, 90), gen_const_int(1)));
   rtx jump = make_jump_insn_raw(copy_rtx(pattern));
   insn_next(move) = jump;
   insn_previous(jump) = move;
   rtx seq = rtx_alloc(SEQUENCE);
   xvec(seq, 0) = gen_rtvec(2, move, jump);
-  rtl_test::split_hook = nullptr; // split once
   return seq;
 }
+rtx split_nothing(rtx, rtx) {
+  return nullptr;
+}
 
-TEST_F(Emission, TrySplitMovesTheJumpLabel) {
+TEST_F(Emission, SplitMovesTheJumpLabel) {
   optimize = 1;
   rtx label = gen_label_rtx();
   rtx first = emit_insn(set(reg(SImode, 72), cint(1)));
   rtx jump = emit_simple_jump(label);
   emit_label(label);
   EXPECT_EQ(code_label_use_count(label), 1);
-  rtl_test::split_hook = split_jump_in_two;
-  rtx result = try_split(insn_pattern(jump), jump, 0);
+  jump_splits_left = 1;
+  rtx result = split_insn_by(split_jump_in_two, insn_pattern(jump), jump, 0);
   EXPECT_EQ(result, insn_next(first));
   EXPECT_EQ(code_label_use_count(label), 1);
   rtx new_jump = insn_next(insn_next(first));
@@ -277,9 +282,9 @@ TEST_F(Emission, TrySplitMovesTheJumpLabel) {
   expect_consistent(get_insns(), get_last_insn());
 }
 
-TEST_F(Emission, TrySplitWithoutASplitGivesTheInsn) {
+TEST_F(Emission, SplitWithoutASplitGivesTheInsn) {
   rtx insn = emit_insn(set(reg(SImode, 72), cint(1)));
-  EXPECT_EQ(try_split(insn_pattern(insn), insn, 0), insn);
+  EXPECT_EQ(split_insn_by(split_nothing, insn_pattern(insn), insn, 0), insn);
 }
 
 } // namespace
