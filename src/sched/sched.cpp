@@ -227,7 +227,12 @@ int priority(rtx insn) {
 
 // ---- Life information before reload --------------------------------------------------
 
-std::vector<uint32_t> bb_live_regs, bb_dead_regs, old_live_regs;
+std::vector<uint32_t> bb_live_regs, old_live_regs;
+// The words of bb_live_regs and old_live_regs that may be non-zero, each
+// once (live_word_listed says which): a block clears and copies those, not
+// a set over every register.
+std::vector<int> live_words;
+std::vector<char> live_word_listed;
 // The registers made live since the sometimes-live list last took in the
 // births (a register may repeat).
 std::vector<int> born_regs;
@@ -248,14 +253,21 @@ int reg_words(rtx x) {
   return (mode_size[get_mode(x)] + w - 1) / w;
 }
 
-void make_live(int regno) {
+void set_live_bit(int regno) {
+  size_t w = static_cast<size_t>(regno / 32);
+  if (!live_word_listed[w]) {
+    live_word_listed[w] = 1;
+    live_words.push_back(static_cast<int>(w));
+  }
   set_regno_reg_set(bb_live_regs.data(), regno);
+}
+
+void make_live(int regno) {
+  set_live_bit(regno);
   born_regs.push_back(regno);
-  clear_regno_reg_set(bb_dead_regs.data(), regno);
 }
 void make_dead(int regno) {
   clear_regno_reg_set(bb_live_regs.data(), regno);
-  set_regno_reg_set(bb_dead_regs.data(), regno);
 }
 
 void for_each_covered(rtx reg, void (*fn)(int)) {
@@ -933,10 +945,15 @@ void start_block_life(block_schedule *s) {
   int b = s->b;
   rtx head = s->head, tail = s->tail, next_tail = s->next_tail;
   if (!reload_completed) {
-    std::fill(bb_live_regs.begin(), bb_live_regs.end(), 0);
+    // old_live_regs is not read again before it becomes a copy below.
+    for (int w : live_words) {
+      bb_live_regs[static_cast<size_t>(w)] = 0;
+      old_live_regs[static_cast<size_t>(w)] = 0;
+      live_word_listed[static_cast<size_t>(w)] = 0;
+    }
+    live_words.clear();
     for (int r : basic_block_live_at_start[b].regs)
-      set_regno_reg_set(bb_live_regs.data(), r);
-    std::fill(bb_dead_regs.begin(), bb_dead_regs.end(), 0);
+      set_live_bit(r);
     if (b == 0)
       for (rtx p = basic_block_head[0]; p != head; p = insn_next(p))
         if (real_insn_kind_p(p)) {
@@ -975,11 +992,14 @@ void start_block_life(block_schedule *s) {
   }
 
   if (!reload_completed) {
-    old_live_regs = bb_live_regs;
+    // Both sets are zero outside live_words.
+    std::sort(live_words.begin(), live_words.end());
+    for (int w : live_words)
+      old_live_regs[static_cast<size_t>(w)] = bb_live_regs[static_cast<size_t>(w)];
     born_regs.clear();
     sometimes_max = 0;
-    for (int w = 0; w < regset_size; w++)
-      for (uint32_t bits = old_live_regs[w]; bits; bits &= bits - 1)
+    for (int w : live_words)
+      for (uint32_t bits = old_live_regs[static_cast<size_t>(w)]; bits; bits &= bits - 1)
         sometimes_max = new_sometimes_live(w * 32 + std::countr_zero(bits), sometimes_max);
   }
 }
@@ -1646,8 +1666,10 @@ void schedule_insns(FILE *dump_file) {
   if (!reload_completed) {
     sched_reg_n_calls_crossed.assign(max_regno, 0);
     sched_reg_live_length.assign(max_regno, 0);
-    bb_dead_regs.assign(regset_size, 0);
     bb_live_regs.assign(regset_size, 0);
+    old_live_regs.assign(regset_size, 0);
+    live_word_listed.assign(regset_size, 0);
+    live_words.clear();
     regs_sometimes_live.assign(max_regno, sometimes_live_entry{});
     init_alias_analysis();
   } else if (!flag_schedule_insns) {
