@@ -68,15 +68,27 @@ void life_analysis(rtx f, int nregs) {
   // every register.
   reg_list maybe_set;
 
+  std::vector<char> listed(words * 32 + 1, 0);
+
   // The registers of a register set, ascending, into out: those of
-  // maybe_set (sorted and without repeats first) that the set holds.
+  // maybe_set that the set holds, or, when the set has fewer words than
+  // maybe_set has entries, those of a walk over its words.
   auto regs_of = [&](const uint32_t *set, std::vector<int> &out) {
-    std::sort(maybe_set.begin(), maybe_set.end());
-    maybe_set.erase(std::unique(maybe_set.begin(), maybe_set.end()), maybe_set.end());
     out.clear();
+    if (maybe_set.size() >= words) {
+      for (size_t w = 0; w < words; w++)
+        for (uint32_t bits = set[w]; bits; bits &= bits - 1)
+          out.push_back(static_cast<int>(w) * 32 + __builtin_ctz(bits));
+      return;
+    }
     for (int r : maybe_set)
-      if (regno_reg_set_p(r, set))
+      if (regno_reg_set_p(r, set) && !listed[static_cast<size_t>(r)]) {
+        listed[static_cast<size_t>(r)] = 1;
         out.push_back(r);
+      }
+    for (int r : out)
+      listed[static_cast<size_t>(r)] = 0;
+    std::sort(out.begin(), out.end());
   };
   // Adds the registers of from (ascending) to those live at the end of
   // block to.
@@ -100,8 +112,11 @@ void life_analysis(rtx f, int nregs) {
   };
   // The registers live at the end of block b as a register set in work.
   auto live_at_end_set = [&](size_t b) {
-    for (int r : maybe_set)
-      clear_regno_reg_set(work.data(), r);
+    if (maybe_set.size() >= words)
+      std::fill(work.begin(), work.end(), 0u);
+    else
+      for (int r : maybe_set)
+        clear_regno_reg_set(work.data(), r);
     maybe_set.assign(live_at_end[b].begin(), live_at_end[b].end());
     for (int r : live_at_end[b])
       set_regno_reg_set(work.data(), r);

@@ -526,8 +526,11 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
           if (call)
             calls_scanned++;
         }
+        // Only live_regs adds to old; what is added to significant is among
+        // dead_regs.
         maybe_set.insert(maybe_set.end(), live_regs.begin(), live_regs.end());
-        maybe_set.insert(maybe_set.end(), dead_regs.begin(), dead_regs.end());
+        if (significant)
+          maybe_set.insert(maybe_set.end(), dead_regs.begin(), dead_regs.end());
         if (final) {
           for (int r : live_regs)
             if (!seen_in_block[static_cast<size_t>(r)]) {
@@ -545,11 +548,20 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
   }
 
   if (final) {
-    std::sort(maybe_set.begin(), maybe_set.end());
-    maybe_set.erase(std::unique(maybe_set.begin(), maybe_set.end()), maybe_set.end());
-    for (int r : maybe_set)
-      if (regno_reg_set_p(r, old))
-        retire(r);
+    if (maybe_set.size() >= words) {
+      for (size_t w = 0; w < words; w++)
+        for (uint32_t bits = old[w]; bits; bits &= bits - 1)
+          retire(static_cast<int>(w) * 32 + __builtin_ctz(bits));
+    } else {
+      // used_here is clear between insns: it marks the registers retired.
+      for (int r : maybe_set)
+        if (regno_reg_set_p(r, old) && !used_here[static_cast<size_t>(r)]) {
+          used_here[static_cast<size_t>(r)] = 1;
+          retire(r);
+        }
+      for (int r : maybe_set)
+        used_here[static_cast<size_t>(r)] = 0;
+    }
     for (int r : seen_regs)
       seen_in_block[static_cast<size_t>(r)] = 0;
   }

@@ -258,8 +258,7 @@ int sometimes_max;
 std::vector<int> sometimes_index;
 // The insns placed and the calls among them in the block so far.
 int placed_count, placed_calls;
-// The registers make_dead cleared for the insn being placed (a register
-// may repeat).
+// The live registers make_dead cleared for the insn being placed.
 std::vector<int> killed_regs;
 
 int reg_words(rtx x) {
@@ -281,6 +280,8 @@ void make_live(int regno) {
   born_regs.push_back(regno);
 }
 void make_dead(int regno) {
+  if (!regno_reg_set_p(regno, bb_live_regs.data()))
+    return;
   clear_regno_reg_set(bb_live_regs.data(), regno);
   killed_regs.push_back(regno);
 }
