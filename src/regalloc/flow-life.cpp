@@ -63,13 +63,32 @@ void life_analysis(rtx f, int nregs) {
   std::vector<uint32_t> scratch(words > 0 ? words : 1), work(words > 0 ? words : 1);
   std::vector<char> in_significant(words * 32 + 1, 0);
   std::vector<int> merged;
+  // Every register whose bit may be set in work or scratch: both are
+  // cleared through it, so a block costs what it mentions, not a walk over
+  // every register.
+  reg_list maybe_set;
 
-  // The registers of a register set, ascending, into out.
+  std::vector<char> listed(words * 32 + 1, 0);
+
+  // The registers of a register set, ascending, into out: those of
+  // maybe_set that the set holds, or, when the set has fewer words than
+  // maybe_set has entries, those of a walk over its words.
   auto regs_of = [&](const uint32_t *set, std::vector<int> &out) {
     out.clear();
-    for (size_t w = 0; w < words; w++)
-      for (uint32_t bits = set[w]; bits; bits &= bits - 1)
-        out.push_back(static_cast<int>(w) * 32 + __builtin_ctz(bits));
+    if (maybe_set.size() >= words) {
+      for (size_t w = 0; w < words; w++)
+        for (uint32_t bits = set[w]; bits; bits &= bits - 1)
+          out.push_back(static_cast<int>(w) * 32 + __builtin_ctz(bits));
+      return;
+    }
+    for (int r : maybe_set)
+      if (regno_reg_set_p(r, set) && !listed[static_cast<size_t>(r)]) {
+        listed[static_cast<size_t>(r)] = 1;
+        out.push_back(r);
+      }
+    for (int r : out)
+      listed[static_cast<size_t>(r)] = 0;
+    std::sort(out.begin(), out.end());
   };
   // Adds the registers of from (ascending) to those live at the end of
   // block to.
@@ -93,7 +112,12 @@ void life_analysis(rtx f, int nregs) {
   };
   // The registers live at the end of block b as a register set in work.
   auto live_at_end_set = [&](size_t b) {
-    std::fill(work.begin(), work.end(), 0u);
+    if (maybe_set.size() >= words)
+      std::fill(work.begin(), work.end(), 0u);
+    else
+      for (int r : maybe_set)
+        clear_regno_reg_set(work.data(), r);
+    maybe_set.assign(live_at_end[b].begin(), live_at_end[b].end());
     for (int r : live_at_end[b])
       set_regno_reg_set(work.data(), r);
     return work.data();
@@ -157,13 +181,14 @@ void life_analysis(rtx f, int nregs) {
       std::vector<int> &start = basic_block_live_at_start[b].regs;
       if (must_rescan) {
         regset live = live_at_end_set(b);
-        if (first_pass)
-          std::fill(scratch.begin(), scratch.end(), 0u);
         propagate_block(live, basic_block_head[b], basic_block_end[b], 0,
-                        first_pass ? scratch.data() : nullptr, i);
+                        first_pass ? scratch.data() : nullptr, i, maybe_set);
         regs_of(live, start);
-        if (first_pass)
+        if (first_pass) {
           regs_of(scratch.data(), significant[b]);
+          for (int r : significant[b])
+            clear_regno_reg_set(scratch.data(), r);
+        }
       } else {
         // The newly needed registers pass through the block unchanged.
         std::vector<int> &add = pending[b];
@@ -196,7 +221,7 @@ void life_analysis(rtx f, int nregs) {
   max_scratch = 0;
   for (int i = 0; i < n_basic_blocks; i++)
     propagate_block(live_at_end_set(static_cast<size_t>(i)), basic_block_head[i],
-                    basic_block_end[i], 1, nullptr, i);
+                    basic_block_end[i], 1, nullptr, i, maybe_set);
 
   for (int r = first_pseudo_register; r < nregs; r++)
     if (regno_reg_set_p(r, regs_live_at_setjmp) && regno_reg_rtx && r < reg_rtx_no &&

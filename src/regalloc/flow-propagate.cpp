@@ -386,7 +386,8 @@ void mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn) {
   }
 }
 
-void propagate_block(regset old, rtx first, rtx last, int final, regset significant, int bnum) {
+void propagate_block(regset old, rtx first, rtx last, int final, regset significant, int bnum,
+                     reg_list &maybe_set) {
   current_block = bnum;
   loop_depth = basic_block_loop_depth[bnum];
   last_mem_set = nullptr;
@@ -403,11 +404,6 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
   // Insns and calls scanned so far (final pass).
   int insns_scanned = 0, calls_scanned = 0;
   size_t words = static_cast<size_t>(regset_size);
-  auto for_each_live = [&](auto f) {
-    for (size_t w = 0; w < words; w++)
-      for (uint32_t bits = old[w]; bits; bits &= bits - 1)
-        f(static_cast<int>(w) * 32 + __builtin_ctz(bits));
-  };
   if (final) {
     num_scratch = 0;
     if (live_since_insns.size() < words * 32) {
@@ -416,13 +412,15 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
       seen_in_block.resize(words * 32);
     }
     seen_regs.clear();
-    for_each_live([&](int r) {
+    for (int r : maybe_set) {
+      if (!regno_reg_set_p(r, old))
+        continue;
       reg_basic_block[r] = -2;
       live_since_insns[static_cast<size_t>(r)] = 0;
       live_since_calls[static_cast<size_t>(r)] = 0;
       seen_in_block[static_cast<size_t>(r)] = 1;
       seen_regs.push_back(r);
-    });
+    }
   }
   if (used_here.size() < words * 32)
     used_here.resize(words * 32);
@@ -528,6 +526,11 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
           if (call)
             calls_scanned++;
         }
+        // Only live_regs adds to old; what is added to significant is among
+        // dead_regs.
+        maybe_set.insert(maybe_set.end(), live_regs.begin(), live_regs.end());
+        if (significant)
+          maybe_set.insert(maybe_set.end(), dead_regs.begin(), dead_regs.end());
         if (final) {
           for (int r : live_regs)
             if (!seen_in_block[static_cast<size_t>(r)]) {
@@ -545,7 +548,20 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
   }
 
   if (final) {
-    for_each_live(retire);
+    if (maybe_set.size() >= words) {
+      for (size_t w = 0; w < words; w++)
+        for (uint32_t bits = old[w]; bits; bits &= bits - 1)
+          retire(static_cast<int>(w) * 32 + __builtin_ctz(bits));
+    } else {
+      // used_here is clear between insns: it marks the registers retired.
+      for (int r : maybe_set)
+        if (regno_reg_set_p(r, old) && !used_here[static_cast<size_t>(r)]) {
+          used_here[static_cast<size_t>(r)] = 1;
+          retire(r);
+        }
+      for (int r : maybe_set)
+        used_here[static_cast<size_t>(r)] = 0;
+    }
     for (int r : seen_regs)
       seen_in_block[static_cast<size_t>(r)] = 0;
   }

@@ -128,7 +128,12 @@ void life_analysis(rtx f, int nregs);
 // last), into those live at its start.  With final set, dead insns are
 // deleted and the notes, links and per-register statistics are made; else
 // the registers the block sets are added to significant when it is given.
-void propagate_block(regset old, rtx first, rtx last, int final, regset significant, int bnum);
+// maybe_set names every register old may hold on entry, each once; the
+// registers the block may add to old or to significant are appended to it,
+// so that the caller finds and clears the bits of both without a walk over
+// every register.
+void propagate_block(regset old, rtx first, rtx last, int final, regset significant, int bnum,
+                     reg_list &maybe_set);
 
 // 1 when executing pattern x has no effect anything needs, needed being the
 // registers live after it; a set from a call counts only with call_ok.

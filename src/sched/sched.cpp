@@ -227,35 +227,63 @@ int priority(rtx insn) {
 
 // ---- Life information before reload --------------------------------------------------
 
-std::vector<uint32_t> bb_live_regs, bb_dead_regs, old_live_regs;
+std::vector<uint32_t> bb_live_regs, old_live_regs;
+// The words of bb_live_regs and old_live_regs that may be non-zero, each
+// once (live_word_listed says which): a block clears and copies those, not
+// a set over every register.
+std::vector<int> live_words;
+std::vector<char> live_word_listed;
 // The registers made live since the sometimes-live list last took in the
 // births (a register may repeat).
 std::vector<int> born_regs;
 rtx dead_notes;
 std::vector<int> sched_reg_live_length, sched_reg_n_calls_crossed;
 
+// A register live somewhere in the block being scheduled.  Its length is
+// the number of insns placed while it was on the list, its calls those
+// placed while it was live; both are kept as the counts when it came on the
+// list (and the calls it was dead at), so that placing an insn looks only
+// at the registers it kills, not at every live one.  The totals wrap as
+// 16-bit counts.
 struct sometimes_live_entry {
-  int16_t offset;
-  int16_t bit;
-  int16_t live_length;
-  int16_t calls_crossed;
+  int regno;
+  int placed_base;
+  int calls_base;
+  int calls_missed;
+  int missed_call; // the call last counted in calls_missed
 };
 std::vector<sometimes_live_entry> regs_sometimes_live;
 int sometimes_max;
+// Per register, its entry in regs_sometimes_live, else -1.
+std::vector<int> sometimes_index;
+// The insns placed and the calls among them in the block so far.
+int placed_count, placed_calls;
+// The live registers make_dead cleared for the insn being placed.
+std::vector<int> killed_regs;
 
 int reg_words(rtx x) {
   int w = units_per_word();
   return (mode_size[get_mode(x)] + w - 1) / w;
 }
 
-void make_live(int regno) {
+void set_live_bit(int regno) {
+  size_t w = static_cast<size_t>(regno / 32);
+  if (!live_word_listed[w]) {
+    live_word_listed[w] = 1;
+    live_words.push_back(static_cast<int>(w));
+  }
   set_regno_reg_set(bb_live_regs.data(), regno);
+}
+
+void make_live(int regno) {
+  set_live_bit(regno);
   born_regs.push_back(regno);
-  clear_regno_reg_set(bb_dead_regs.data(), regno);
 }
 void make_dead(int regno) {
+  if (!regno_reg_set_p(regno, bb_live_regs.data()))
+    return;
   clear_regno_reg_set(bb_live_regs.data(), regno);
-  set_regno_reg_set(bb_dead_regs.data(), regno);
+  killed_regs.push_back(regno);
 }
 
 void for_each_covered(rtx reg, void (*fn)(int)) {
@@ -433,20 +461,29 @@ void attach_deaths_insn(rtx insn) {
 int new_sometimes_live(int regno, int count) {
   if (regno >= max_regno)
     internal_error("new_sometimes_live: unexpected regno >= max_regno");
-  sometimes_live_entry &p = regs_sometimes_live[count];
-  p.offset = static_cast<int16_t>(regno / 32);
-  p.bit = static_cast<int16_t>(regno % 32);
-  p.live_length = 0;
-  p.calls_crossed = 0;
+  regs_sometimes_live[static_cast<size_t>(count)] =
+      sometimes_live_entry{regno, placed_count, placed_calls, 0, -1};
+  sometimes_index[static_cast<size_t>(regno)] = count;
   return count + 1;
+}
+
+// The entry of regno on the list, else -1.
+int sometimes_entry_of(int regno) {
+  size_t r = static_cast<size_t>(regno);
+  return r < sometimes_index.size() ? sometimes_index[r] : -1;
+}
+
+// Adds the life of entry p, up to now, to its register's totals.
+void add_sometimes_life(const sometimes_live_entry &p) {
+  sched_reg_live_length[p.regno] += static_cast<int16_t>(placed_count - p.placed_base);
+  sched_reg_n_calls_crossed[p.regno] +=
+      static_cast<int16_t>(placed_calls - p.calls_base - p.calls_missed);
 }
 
 void finish_sometimes_live(int count) {
   for (int i = 0; i < count; i++) {
-    sometimes_live_entry &p = regs_sometimes_live[i];
-    int regno = p.offset * 32 + p.bit;
-    sched_reg_live_length[regno] += p.live_length;
-    sched_reg_n_calls_crossed[regno] += p.calls_crossed;
+    add_sometimes_life(regs_sometimes_live[static_cast<size_t>(i)]);
+    sometimes_index[static_cast<size_t>(regs_sometimes_live[static_cast<size_t>(i)].regno)] = -1;
   }
 }
 
@@ -494,6 +531,7 @@ void note_deaths(rtx insn, bool take_dead) {
 
 // The life bookkeeping of one placed insn in the backward scan.
 void update_life_for_placed(rtx insn) {
+  killed_regs.clear();
   rtx pat = insn_pattern(insn);
   if (get_code(pat) == SET || get_code(pat) == CLOBBER) {
     sched_note_set(pat, 1);
@@ -510,10 +548,18 @@ void update_life_for_placed(rtx insn) {
     for (int i = 0; i < hard_register_count; i++)
       if (call_used_regs[i] && !global_regs[i] && !fixed_regs[i])
         make_dead(i);
-    for (int i = 0; i < sometimes_max; i++) {
-      sometimes_live_entry &p = regs_sometimes_live[i];
-      if (bb_live_regs[p.offset] & (1u << p.bit))
-        p.calls_crossed++;
+    // The registers on the list were live after the insn: those it killed
+    // do not cross the call.
+    placed_calls++;
+    for (int regno : killed_regs) {
+      int at = sometimes_entry_of(regno);
+      if (at < 0 || regno_reg_set_p(regno, bb_live_regs.data()))
+        continue;
+      sometimes_live_entry &p = regs_sometimes_live[static_cast<size_t>(at)];
+      if (p.missed_call != placed_calls) {
+        p.missed_call = placed_calls;
+        p.calls_missed++;
+      }
     }
   }
   attach_deaths_insn(insn);
@@ -526,16 +572,19 @@ void update_life_for_placed(rtx insn) {
       set_regno_reg_set(old_live_regs.data(), regno);
     }
   born_regs.clear();
-  for (int i = 0; i < sometimes_max; i++) {
-    sometimes_live_entry &p = regs_sometimes_live[i];
-    int regno = p.offset * 32 + p.bit;
-    p.live_length++;
-    if (!regno_reg_set_p(regno, bb_live_regs.data())) {
-      sched_reg_live_length[regno] += p.live_length;
-      sched_reg_n_calls_crossed[regno] += p.calls_crossed;
-      clear_regno_reg_set(old_live_regs.data(), regno);
-      p = regs_sometimes_live[--sometimes_max];
-      i--;
+  // A register leaves the list when the insn killed it.
+  placed_count++;
+  for (int regno : killed_regs) {
+    int at = sometimes_entry_of(regno);
+    if (at < 0 || regno_reg_set_p(regno, bb_live_regs.data()))
+      continue;
+    add_sometimes_life(regs_sometimes_live[static_cast<size_t>(at)]);
+    clear_regno_reg_set(old_live_regs.data(), regno);
+    sometimes_index[static_cast<size_t>(regno)] = -1;
+    if (at != --sometimes_max) {
+      regs_sometimes_live[static_cast<size_t>(at)] =
+          regs_sometimes_live[static_cast<size_t>(sometimes_max)];
+      sometimes_index[static_cast<size_t>(regs_sometimes_live[static_cast<size_t>(at)].regno)] = at;
     }
   }
 }
@@ -933,10 +982,15 @@ void start_block_life(block_schedule *s) {
   int b = s->b;
   rtx head = s->head, tail = s->tail, next_tail = s->next_tail;
   if (!reload_completed) {
-    std::fill(bb_live_regs.begin(), bb_live_regs.end(), 0);
+    // old_live_regs is not read again before it becomes a copy below.
+    for (int w : live_words) {
+      bb_live_regs[static_cast<size_t>(w)] = 0;
+      old_live_regs[static_cast<size_t>(w)] = 0;
+      live_word_listed[static_cast<size_t>(w)] = 0;
+    }
+    live_words.clear();
     for (int r : basic_block_live_at_start[b].regs)
-      set_regno_reg_set(bb_live_regs.data(), r);
-    std::fill(bb_dead_regs.begin(), bb_dead_regs.end(), 0);
+      set_live_bit(r);
     if (b == 0)
       for (rtx p = basic_block_head[0]; p != head; p = insn_next(p))
         if (real_insn_kind_p(p)) {
@@ -975,11 +1029,18 @@ void start_block_life(block_schedule *s) {
   }
 
   if (!reload_completed) {
-    old_live_regs = bb_live_regs;
+    // Both sets are zero outside live_words.
+    std::sort(live_words.begin(), live_words.end());
+    for (int w : live_words)
+      old_live_regs[static_cast<size_t>(w)] = bb_live_regs[static_cast<size_t>(w)];
     born_regs.clear();
+    for (int i = 0; i < sometimes_max; i++)
+      sometimes_index[static_cast<size_t>(regs_sometimes_live[static_cast<size_t>(i)].regno)] = -1;
     sometimes_max = 0;
-    for (int w = 0; w < regset_size; w++)
-      for (uint32_t bits = old_live_regs[w]; bits; bits &= bits - 1)
+    placed_count = placed_calls = 0;
+    killed_regs.clear();
+    for (int w : live_words)
+      for (uint32_t bits = old_live_regs[static_cast<size_t>(w)]; bits; bits &= bits - 1)
         sometimes_max = new_sometimes_live(w * 32 + std::countr_zero(bits), sometimes_max);
   }
 }
@@ -1646,9 +1707,13 @@ void schedule_insns(FILE *dump_file) {
   if (!reload_completed) {
     sched_reg_n_calls_crossed.assign(max_regno, 0);
     sched_reg_live_length.assign(max_regno, 0);
-    bb_dead_regs.assign(regset_size, 0);
     bb_live_regs.assign(regset_size, 0);
+    old_live_regs.assign(regset_size, 0);
+    live_word_listed.assign(regset_size, 0);
+    live_words.clear();
     regs_sometimes_live.assign(max_regno, sometimes_live_entry{});
+    sometimes_index.assign(max_regno, -1);
+    sometimes_max = 0;
     init_alias_analysis();
   } else if (!flag_schedule_insns) {
     init_alias_analysis();
