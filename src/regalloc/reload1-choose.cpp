@@ -674,6 +674,7 @@ void reload_as_needed(rtx first, int blocks_known) {
       spill_reg_order[spill_regs[i]] = static_cast<short>(i);
   }
 
+  begin_equiv_index();
   int current_block = 0;
   for (rtx insn = first, next; insn; insn = next) {
     next = insn_next(insn);
@@ -762,4 +763,5 @@ void reload_as_needed(rtx first, int blocks_known) {
           forget_spill_contents(i);
     }
   }
+  end_equiv_index();
 }
