@@ -423,6 +423,7 @@ hard_reg_set regs_live;
 // union over a range is read, each in time logarithmic in the block's length.
 struct live_at_table {
   int size = 0;
+  size_t width = 1; // leaves: a power of two, at least size; node i has children 2i, 2i + 1
   std::vector<hard_reg_set> any;   // per node: the union over its points
   std::vector<hard_reg_set> every; // per node: what was ORed into all its points
 
@@ -430,42 +431,55 @@ struct live_at_table {
     hard_reg_set empty;
     clear_hard_reg_set(empty);
     size = n;
-    any.assign(static_cast<size_t>(4 * n + 4), empty);
-    every.assign(static_cast<size_t>(4 * n + 4), empty);
-  }
-  void add(size_t node, int lo, int hi, int from, int to, const hard_reg_set &set) {
-    if (to <= lo || hi <= from)
-      return;
-    ior_hard_reg_set(any[node], set);
-    if (from <= lo && hi <= to) {
-      ior_hard_reg_set(every[node], set);
-      return;
-    }
-    int mid = lo + (hi - lo) / 2;
-    add(2 * node, lo, mid, from, to, set);
-    add(2 * node + 1, mid, hi, from, to, set);
-  }
-  void collect(size_t node, int lo, int hi, int from, int to, hard_reg_set &out) const {
-    if (to <= lo || hi <= from)
-      return;
-    if (from <= lo && hi <= to) {
-      ior_hard_reg_set(out, any[node]);
-      return;
-    }
-    ior_hard_reg_set(out, every[node]);
-    int mid = lo + (hi - lo) / 2;
-    collect(2 * node, lo, mid, from, to, out);
-    collect(2 * node + 1, mid, hi, from, to, out);
+    width = 1;
+    while (width < static_cast<size_t>(n))
+      width *= 2;
+    any.assign(2 * width, empty);
+    every.assign(2 * width, empty);
   }
   // ORs SET into the points FROM up to TO (those past the table left out).
+  // The nodes that cover the range take it whole; their ancestors, all on
+  // the paths up from the range's two ends, learn that some point has it.
   void add(int from, int to, const hard_reg_set &set) {
-    if (from < std::min(to, size))
-      add(1, 0, size, from, std::min(to, size), set);
+    to = std::min(to, size);
+    if (from >= to)
+      return;
+    size_t l = width + static_cast<size_t>(from), r = width + static_cast<size_t>(to);
+    size_t first = l, last = r - 1;
+    for (; l < r; l >>= 1, r >>= 1) {
+      if (l & 1) {
+        ior_hard_reg_set(every[l], set);
+        ior_hard_reg_set(any[l++], set);
+      }
+      if (r & 1) {
+        ior_hard_reg_set(every[--r], set);
+        ior_hard_reg_set(any[r], set);
+      }
+    }
+    for (size_t i = first >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(any[i], set);
+    for (size_t i = last >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(any[i], set);
   }
-  // ORs into OUT the registers live at some point from FROM up to TO.
+  // ORs into OUT the registers live at some point from FROM up to TO: the
+  // unions of the covering nodes, and what was ORed whole into the nodes
+  // above them, all on the paths up from the range's two ends.
   void collect(int from, int to, hard_reg_set &out) const {
-    if (from < std::min(to, size))
-      collect(1, 0, size, from, std::min(to, size), out);
+    to = std::min(to, size);
+    if (from >= to)
+      return;
+    size_t l = width + static_cast<size_t>(from), r = width + static_cast<size_t>(to);
+    size_t first = l, last = r - 1;
+    for (; l < r; l >>= 1, r >>= 1) {
+      if (l & 1)
+        ior_hard_reg_set(out, any[l++]);
+      if (r & 1)
+        ior_hard_reg_set(out, any[--r]);
+    }
+    for (size_t i = first >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(out, every[i]);
+    for (size_t i = last >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(out, every[i]);
   }
 };
 live_at_table regs_live_at;
