@@ -10,6 +10,7 @@
 
 #include "regalloc/global.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -50,6 +51,10 @@ std::vector<int> allocno_order;
 
 int allocno_row_words;
 std::vector<uint32_t> conflicts;
+// The conflict matrix made symmetric once it is built: row a has bit j when
+// a and j conflict either way, so the conflicts of one allocno are read a
+// word at a time instead of testing every allocno both ways.
+std::vector<uint32_t> mutual_conflicts;
 std::vector<uint32_t> allocnos_live;
 
 hard_reg_set hard_regs_live;
@@ -78,6 +83,7 @@ void forget_tables() {
   allocno_live_length.clear();
   allocno_order.clear();
   conflicts.clear();
+  mutual_conflicts.clear();
   allocnos_live.clear();
   hard_reg_conflicts.clear();
   hard_reg_copy_preferences.clear();
@@ -118,6 +124,15 @@ bool conflictp(int i, int j) {
 }
 bool conflict_either(int i, int j) {
   return conflictp(i, j) || conflictp(j, i);
+}
+void build_mutual_conflicts() {
+  mutual_conflicts = conflicts;
+  for (int i = 0; i < max_allocno; i++)
+    for (int w = 0; w < allocno_row_words; w++)
+      for (uint32_t word = conflicts[ix(i * allocno_row_words + w)]; word; word &= word - 1) {
+        int j = w * 32 + std::countr_zero(word);
+        mutual_conflicts[ix(j * allocno_row_words + i / 32)] |= 1u << (i % 32);
+      }
 }
 void set_allocno_live(int a) {
   allocnos_live[ix(a / 32)] |= 1u << (a % 32);
@@ -557,9 +572,9 @@ void find_reg(int a, const hard_reg_set *losers, int alt_regs_p, int accept_call
     set_hard_reg_bit(taken, r);
     local_reg_n_refs[r] = 0;
   }
-  for (int j = 0; j < max_allocno; j++)
-    if (conflict_either(a, j))
-      ior_hard_reg_set(hard_reg_conflicts[ix(j)], taken);
+  for (int w = 0; w < allocno_row_words; w++)
+    for (uint32_t word = mutual_conflicts[ix(a * allocno_row_words + w)]; word; word &= word - 1)
+      ior_hard_reg_set(hard_reg_conflicts[ix(w * 32 + std::countr_zero(word))], taken);
 }
 
 void dump_conflicts(FILE *file) {
@@ -707,6 +722,7 @@ int global_alloc(FILE *file) {
 
   if (max_allocno > 0) {
     global_conflicts();
+    build_mutual_conflicts();
     for (int a = 0; a < max_allocno; a++) {
       and_compl(hard_reg_conflicts[ix(a)], eliminable_regset);
       and_compl(hard_reg_copy_preferences[ix(a)], eliminable_regset);

@@ -11,6 +11,7 @@
 
 #include "regalloc/local-alloc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -415,7 +416,73 @@ std::vector<int8_t> reg_offset;
 std::vector<int> reg_next_in_qty;
 
 hard_reg_set regs_live;
-std::vector<hard_reg_set> regs_live_at;
+
+// The hard registers live at each point of the block being allocated.  A
+// quantity's life can span most of a long block, so the points are the
+// leaves of a segment tree: a set is ORed into a range of points, and the
+// union over a range is read, each in time logarithmic in the block's length.
+struct live_at_table {
+  int size = 0;
+  size_t width = 1; // leaves: a power of two, at least size; node i has children 2i, 2i + 1
+  std::vector<hard_reg_set> any;   // per node: the union over its points
+  std::vector<hard_reg_set> every; // per node: what was ORed into all its points
+
+  void reset(int n) {
+    hard_reg_set empty;
+    clear_hard_reg_set(empty);
+    size = n;
+    width = 1;
+    while (width < static_cast<size_t>(n))
+      width *= 2;
+    any.assign(2 * width, empty);
+    every.assign(2 * width, empty);
+  }
+  // ORs SET into the points FROM up to TO (those past the table left out).
+  // The nodes that cover the range take it whole; their ancestors, all on
+  // the paths up from the range's two ends, learn that some point has it.
+  void add(int from, int to, const hard_reg_set &set) {
+    to = std::min(to, size);
+    if (from >= to)
+      return;
+    size_t l = width + static_cast<size_t>(from), r = width + static_cast<size_t>(to);
+    size_t first = l, last = r - 1;
+    for (; l < r; l >>= 1, r >>= 1) {
+      if (l & 1) {
+        ior_hard_reg_set(every[l], set);
+        ior_hard_reg_set(any[l++], set);
+      }
+      if (r & 1) {
+        ior_hard_reg_set(every[--r], set);
+        ior_hard_reg_set(any[r], set);
+      }
+    }
+    for (size_t i = first >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(any[i], set);
+    for (size_t i = last >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(any[i], set);
+  }
+  // ORs into OUT the registers live at some point from FROM up to TO: the
+  // unions of the covering nodes, and what was ORed whole into the nodes
+  // above them, all on the paths up from the range's two ends.
+  void collect(int from, int to, hard_reg_set &out) const {
+    to = std::min(to, size);
+    if (from >= to)
+      return;
+    size_t l = width + static_cast<size_t>(from), r = width + static_cast<size_t>(to);
+    size_t first = l, last = r - 1;
+    for (; l < r; l >>= 1, r >>= 1) {
+      if (l & 1)
+        ior_hard_reg_set(out, any[l++]);
+      if (r & 1)
+        ior_hard_reg_set(out, any[--r]);
+    }
+    for (size_t i = first >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(out, every[i]);
+    for (size_t i = last >> 1; i > 0; i >>= 1)
+      ior_hard_reg_set(out, every[i]);
+  }
+};
+live_at_table regs_live_at;
 rtx this_insn;
 int this_insn_number;
 
@@ -436,15 +503,14 @@ void mark_life(int regno, machine_mode mode, int life) {
   }
 }
 
-void post_mark_life(int regno, machine_mode mode, int life, int birth, int death) {
+// Marks the registers of REGNO in MODE live from BIRTH up to DEATH.
+void post_mark_life(int regno, machine_mode mode, int birth, int death) {
   int n = hard_reg_count_for_mode(regno, mode);
-  for (int p = birth; p < death && p < static_cast<int>(regs_live_at.size()); p++)
-    for (int r = regno; r < regno + n && r < hard_register_count; r++) {
-      if (life)
-        set_hard_reg_bit(regs_live_at[ri(p)], r);
-      else
-        clear_hard_reg_bit(regs_live_at[ri(p)], r);
-    }
+  hard_reg_set regs;
+  clear_hard_reg_set(regs);
+  for (int r = regno; r < regno + n && r < hard_register_count; r++)
+    set_hard_reg_bit(regs, r);
+  regs_live_at.add(birth, death, regs);
 }
 
 void alloc_qty(int regno, machine_mode mode, int size, int birth) {
@@ -555,7 +621,7 @@ void reg_is_born(rtx reg, int birth) {
   if (regno < first_pseudo_register) {
     mark_life(regno, reg->mode, 1);
     if (birth < 2 * this_insn_number)
-      post_mark_life(regno, reg->mode, 1, birth, 2 * this_insn_number);
+      post_mark_life(regno, reg->mode, birth, 2 * this_insn_number);
   } else {
     if (reg_qty[ri(regno)] == -2)
       alloc_qty(regno, reg->mode, words_of(regno_reg_rtx[regno]->mode), birth);
@@ -588,7 +654,7 @@ void wipe_dead_reg(rtx reg, int output_p) {
   if (regno < first_pseudo_register) {
     mark_life(regno, reg->mode, 0);
     if (output_p)
-      post_mark_life(regno, reg->mode, 1, 2 * this_insn_number, 2 * this_insn_number + 1);
+      post_mark_life(regno, reg->mode, 2 * this_insn_number, 2 * this_insn_number + 1);
   } else if (reg_qty[ri(regno)] >= 0) {
     qty_death[qi(reg_qty[ri(regno)])] = 2 * this_insn_number + output_p;
   }
@@ -821,8 +887,7 @@ int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
   hard_reg_set used = accept_call_clobbered        ? call_fixed_reg_set
                       : qty_n_calls_crossed[qi(q)] ? call_used_reg_set
                                                    : fixed_reg_set;
-  for (int p = born; p < dead && p < static_cast<int>(regs_live_at.size()); p++)
-    ior_hard_reg_set(used, regs_live_at[ri(p)]);
+  regs_live_at.collect(born, dead, used);
   for (int w = 0; w < 3; w++)
     used.bits[w] |= ~reg_class_contents[cls][w];
   set_hard_reg_bit(used, arg_pointer_regnum);
@@ -848,7 +913,7 @@ int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
       while (j < k && h + j < hard_register_count && !test_hard_reg_bit(used, h + j))
         j++;
       if (j == k) {
-        post_mark_life(h, mode, 1, born, dead);
+        post_mark_life(h, mode, born, dead);
         return h;
       }
       h += j;
@@ -882,9 +947,7 @@ void block_alloc(int b) {
   }
   if (count > get_max_uid())
     internal_error("block_alloc: unexpected count > get_max_uid()");
-  hard_reg_set empty;
-  clear_hard_reg_set(empty);
-  regs_live_at.assign(ri(2 * count + 2), empty);
+  regs_live_at.reset(2 * count + 2);
   clear_hard_reg_set(regs_live);
   for (int r : basic_block_live_at_start[b].regs) {
     if (r >= hard_register_count)
@@ -1019,8 +1082,7 @@ void block_alloc(int b) {
       if (retval && real_insn_p(xexp(retval, 0)) && insn_pattern(xexp(retval, 0))->code == CLOBBER)
         libcall_input = -1;
     }
-    ior_hard_reg_set(regs_live_at[ri(2 * n)], regs_live);
-    ior_hard_reg_set(regs_live_at[ri(2 * n + 1)], regs_live);
+    regs_live_at.add(2 * n, 2 * n + 2, regs_live);
     if (insn == end)
       break;
   }
@@ -1134,8 +1196,7 @@ void local_alloc() {
     block_alloc(b);
   }
 
-  regs_live_at.clear();
-  regs_live_at.shrink_to_fit();
+  regs_live_at = live_at_table{};
 }
 
 void dump_local_alloc(FILE *file) {

@@ -3,11 +3,14 @@
 // count the equivalents of unallocated pseudo registers, the search for a
 // register already holding a value, and the listing of the reload table.
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "driver/flags.h"
 #include "expr/expr.h"
 #include "internal-error.h"
+#include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "target/insn-data.h"
@@ -194,6 +197,207 @@ int refers_to_mem_for_reload_p(rtx x) {
   return 0;
 }
 
+namespace {
+
+// While reload_as_needed runs, the insns before the one being reloaded are
+// numbered in chain order and their stores, calls and register copies are
+// listed by register, so that find_equiv_reg, looking for a spilled pseudo
+// register, goes straight to the insns that could answer or spoil its search
+// instead of walking every insn back to the label.  Insns are numbered when a
+// search first reaches past them; every listed fact is checked again against
+// the insn as it is now before it counts, so an unlinked or rewritten insn
+// never answers, and reload reports the insns it rewrites once numbered
+// (rescan_equiv_insn, equiv_reg_renumbered) so that no new fact goes unlisted.
+enum fact_kind { fact_copy, fact_store, fact_call, fact_mem_store, fact_push_store };
+
+struct fact_entry {
+  int64_t key;
+  rtx insn;
+};
+using fact_list = std::vector<fact_entry>;
+
+struct equiv_index {
+  bool active = false;
+  int64_t last_key = 0;
+  int64_t label_key = 0; // the last label numbered
+  std::vector<int64_t> key_of_uid;
+  std::vector<fact_list> copies; // by pseudo: a SET's whole source or destination
+  std::vector<fact_list> stores; // by register: stored into or clobbered
+  fact_list calls, mem_stores, push_stores;
+};
+
+equiv_index eq_index;
+
+int64_t index_key(rtx insn) {
+  size_t uid = static_cast<size_t>(insn_uid(insn));
+  return uid < eq_index.key_of_uid.size() ? eq_index.key_of_uid[uid] : 0;
+}
+
+// Calls FN(kind, regno) for each fact of Q that the search tests: the
+// registers its stores and clobbers overwrite, its being a call, a store
+// into memory as the whole pattern or through a push, and the pseudo
+// registers that are the whole source or destination of one of its SETs.
+template <typename F> void for_each_fact(rtx q, F &&fn) {
+  if (q->code != INSN && q->code != JUMP_INSN && q->code != CALL_INSN)
+    return;
+  auto store = [&](rtx dest, bool single) {
+    while (dest->code == SUBREG || dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT ||
+           dest->code == STRICT_LOW_PART)
+      dest = xexp(dest, 0);
+    if (dest->code == REG) {
+      int x = reg_number(dest);
+      for (int k = 0, n = reg_count(x, dest->mode); k < n; k++)
+        fn(fact_store, x + k);
+    } else if (dest->code == MEM) {
+      if (push_operand(dest, dest->mode))
+        fn(fact_push_store, 0);
+      if (single)
+        fn(fact_mem_store, 0);
+    }
+  };
+  auto copy = [&](rtx set) {
+    if (q->code != INSN)
+      return;
+    if (set_src(set)->code == REG && reg_number(set_src(set)) >= first_pseudo_register)
+      fn(fact_copy, reg_number(set_src(set)));
+    if (set_dest(set)->code == REG && reg_number(set_dest(set)) >= first_pseudo_register)
+      fn(fact_copy, reg_number(set_dest(set)));
+  };
+  if (q->code == CALL_INSN)
+    fn(fact_call, 0);
+  rtx pat = insn_pattern(q);
+  if (pat->code == SET || pat->code == CLOBBER) {
+    store(set_dest(pat), true);
+    if (pat->code == SET)
+      copy(pat);
+  } else if (pat->code == PARALLEL) {
+    for (int i = xveclen(pat, 0) - 1; i >= 0; i--) {
+      rtx v = xvecexp(pat, 0, i);
+      if (v->code == SET || v->code == CLOBBER)
+        store(set_dest(v), false);
+      if (v->code == SET)
+        copy(v);
+    }
+  }
+  if (q->code == CALL_INSN)
+    for (rtx link = insn_call_usage_list(q); link; link = xexp(link, 1)) {
+      rtx use = xexp(link, 0);
+      if (use && use->code == CLOBBER)
+        store(xexp(use, 0), false);
+    }
+}
+
+// Whether Q is still in the chain: deleting an insn unlinks it (when
+// optimizing; otherwise it stays, marked, and the walk still meets it).
+bool linked(rtx q) {
+  rtx prev = insn_previous(q), next = insn_next(q);
+  return (prev == nullptr || insn_next(prev) == q) && (next == nullptr || insn_previous(next) == q);
+}
+
+bool has_fact(rtx q, fact_kind kind, int regno) {
+  bool found = false;
+  for_each_fact(q, [&](fact_kind k, int r) { found = found || (k == kind && r == regno); });
+  return found;
+}
+
+fact_list *list_for(fact_kind kind, int regno) {
+  auto by_reg = [regno](std::vector<fact_list> &v) {
+    if (static_cast<size_t>(regno) >= v.size())
+      v.resize(static_cast<size_t>(regno) + 1);
+    return &v[static_cast<size_t>(regno)];
+  };
+  switch (kind) {
+  case fact_copy:
+    return by_reg(eq_index.copies);
+  case fact_store:
+    return by_reg(eq_index.stores);
+  case fact_call:
+    return &eq_index.calls;
+  case fact_mem_store:
+    return &eq_index.mem_stores;
+  case fact_push_store:
+    return &eq_index.push_stores;
+  }
+  return nullptr;
+}
+
+// Lists the facts of Q under its key, keeping each list in key order.
+void list_facts(rtx q, int64_t key) {
+  for_each_fact(q, [&](fact_kind kind, int regno) {
+    fact_list &l = *list_for(kind, regno);
+    size_t at = l.size();
+    while (at > 0 && l[at - 1].key > key)
+      at--;
+    if (at > 0 && l[at - 1].key == key && l[at - 1].insn == q)
+      return;
+    l.insert(l.begin() + static_cast<std::ptrdiff_t>(at), fact_entry{key, q});
+  });
+}
+
+// Numbers the insns between the last numbered one and INSN.
+void number_insns_before(rtx insn) {
+  std::vector<rtx> fresh;
+  for (rtx q = insn_previous(insn); q && index_key(q) == 0; q = insn_previous(q))
+    fresh.push_back(q);
+  for (size_t i = fresh.size(); i-- > 0;) {
+    rtx q = fresh[i];
+    size_t uid = static_cast<size_t>(insn_uid(q));
+    if (uid >= eq_index.key_of_uid.size())
+      eq_index.key_of_uid.resize(uid + 1 + uid / 2, 0);
+    int64_t key = ++eq_index.last_key;
+    eq_index.key_of_uid[uid] = key;
+    if (q->code == CODE_LABEL)
+      eq_index.label_key = key;
+    list_facts(q, key);
+  }
+}
+
+// True when an insn numbered after KEY still has the fact.
+bool fact_after(int64_t key, fact_kind kind, int regno) {
+  fact_list &l = *list_for(kind, regno);
+  for (size_t i = l.size(); i-- > 0 && l[i].key > key;) {
+    rtx q = l[i].insn;
+    if (!linked(q)) {
+      l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (has_fact(q, kind, regno))
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+void begin_equiv_index() {
+  end_equiv_index();
+  eq_index.active = true;
+}
+
+void end_equiv_index() {
+  eq_index = equiv_index{};
+}
+
+void rescan_equiv_insn(rtx insn) {
+  if (!eq_index.active)
+    return;
+  if (int64_t key = index_key(insn))
+    list_facts(insn, key);
+}
+
+void equiv_reg_renumbered(int regno) {
+  if (!eq_index.active)
+    return;
+  std::vector<rtx> touched;
+  for (fact_kind kind : {fact_copy, fact_store}) {
+    fact_list *l = list_for(kind, regno);
+    for (const fact_entry &e : *l)
+      touched.push_back(e.insn);
+  }
+  for (rtx q : touched)
+    rescan_equiv_insn(q);
+}
+
 rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
                    machine_mode mode) {
   int regno = -1;
@@ -223,18 +427,21 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
   } else
     return nullptr;
 
-  rtx p = insn;
-  for (;;) {
-    p = insn_previous(p);
-    if (p == nullptr || p->code == CODE_LABEL)
-      return nullptr;
+  // A pseudo register with a hard register is never the true register of
+  // an operand: no insn can hold it.
+  if (regno >= first_pseudo_register && regno < max_regno && reg_renumber &&
+      reg_renumber[regno] >= 0)
+    return nullptr;
+
+  // Whether P sets or copies the goal into a register of the wanted kind.
+  auto holds_goal = [&](rtx p) -> bool {
     if (p->code != INSN)
-      continue;
+      return false;
     if (reload_reg_p && insn_uid(p) >= reload_first_uid)
-      continue;
+      return false;
     rtx pat = single_set(p);
     if (pat == nullptr)
-      continue;
+      return false;
     rtx tem = nullptr;
     rtx dest = set_dest(pat), src = set_src(pat);
     if (regno >= 0 && true_regnum(src) == regno && (valueno = true_regnum(value = dest)) >= 0) {
@@ -257,15 +464,42 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
       else if (w1 && w1->code == CONST_INT && intval(w1) == intval(goal))
         value = operand_subword(dest, 1, 0, VOIDmode);
       else
-        continue;
+        return false;
       if (value == nullptr || (valueno = true_regnum(value)) < 0)
-        continue;
+        return false;
     } else {
-      continue;
+      return false;
     }
-    if (other >= 0 ? valueno == other
-                   : valueno < mips_hard_regs && class_contains_regno(cls, valueno))
-      break;
+    return other >= 0 ? valueno == other
+                      : valueno < mips_hard_regs && class_contains_regno(cls, valueno);
+  };
+
+  // For a spilled pseudo register, reload's index names the only insns that
+  // can hold it: the copies of the register, the nearest first.
+  bool indexed = eq_index.active && goal && goal->code == REG && regno >= first_pseudo_register &&
+                 regno < max_regno && other < 0 && reload_reg_p == nullptr && index_key(insn) == 0;
+  rtx p = insn;
+  if (indexed) {
+    number_insns_before(insn);
+    fact_list &copies = *list_for(fact_copy, regno);
+    p = nullptr;
+    for (size_t i = copies.size(); i-- > 0 && copies[i].key > eq_index.label_key;) {
+      rtx q = copies[i].insn;
+      if (linked(q) && holds_goal(q)) {
+        p = q;
+        break;
+      }
+    }
+    if (p == nullptr)
+      return nullptr;
+  } else {
+    for (;;) {
+      p = insn_previous(p);
+      if (p == nullptr || p->code == CODE_LABEL)
+        return nullptr;
+      if (holds_goal(p))
+        break;
+    }
   }
 
   if (find_reg_note(p, REG_UNUSED, value))
@@ -329,6 +563,24 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
     }
     return false;
   };
+
+  if (indexed) {
+    // What the walk below would meet between P and INSN, from the lists.
+    int64_t key = index_key(p);
+    if (fact_after(key, fact_store, regno))
+      return nullptr;
+    for (int r = valueno; r < valueno + nregs; r++)
+      if (fact_after(key, fact_store, r))
+        return nullptr;
+    if (((valueno < mips_hard_regs && call_used_regs[valueno]) || need_stable_sp) &&
+        fact_after(key, fact_call, 0))
+      return nullptr;
+    if (need_stable_sp && fact_after(key, fact_push_store, 0))
+      return nullptr;
+    if (equiv_memory_loc(regno) && fact_after(key, fact_mem_store, 0))
+      return nullptr;
+    return value;
+  }
 
   for (rtx q = insn_previous(insn); q != p; q = insn_previous(q)) {
     if (q->code != INSN && q->code != JUMP_INSN && q->code != CALL_INSN)

@@ -147,6 +147,15 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in);
 int refers_to_mem_for_reload_p(rtx x);
 rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
                    machine_mode mode);
+// While reload_as_needed runs: find_equiv_reg numbers the insns before the
+// one being reloaded and lists their stores and copies, so that its search
+// for a spilled pseudo register costs what can answer it, not the distance
+// back to the label.  Reload reports each numbered insn it rewrites and each
+// pseudo register it renumbers once numbered insns mention it.
+void begin_equiv_index();
+void end_equiv_index();
+void rescan_equiv_insn(rtx insn);
+void equiv_reg_renumbered(int regno);
 int find_inc_amount(rtx x, rtx inced);
 int regno_clobbered_p(int regno, rtx insn);
 // Lists the reload table on standard error.

@@ -34,6 +34,10 @@ namespace {
 
 std::vector<rtx> last_reload_reg_store;
 std::vector<char> has_output_reload_store;
+// The entries of reg_has_output_reload set since it was last cleared, so
+// that clearing it for the next insn costs what the insn set, not the
+// number of registers.
+std::vector<int> output_reload_regnos;
 
 hard_reg_set reload_reg_used;
 hard_reg_set reload_reg_used_in_input_addr[10];
@@ -608,7 +612,10 @@ void choose_reload_regs(rtx insn) {
     int regno = reg_number(reload_out[r]);
     int nr = regno < hard_register_count ? hard_reg_count_for_mode(regno, reload_mode[r]) : 1;
     for (int k = 0; k < nr; k++)
-      reg_has_output_reload[regno + k] = 1;
+      if (!reg_has_output_reload[regno + k]) {
+        reg_has_output_reload[regno + k] = 1;
+        output_reload_regnos.push_back(regno + k);
+      }
     if (reload_spill_index[r] >= 0) {
       int reg = reg_number(reload_reg_rtx[r]);
       int n = hard_reg_count_for_mode(reg, reload_mode[r]);
@@ -654,6 +661,7 @@ void reload_as_needed(rtx first, int blocks_known) {
   reg_last_reload_reg = last_reload_reg_store.data();
   has_output_reload_store.assign(static_cast<size_t>(std::max(max_regno, 1)), 0);
   reg_has_output_reload = has_output_reload_store.data();
+  output_reload_regnos.clear();
   for (int i = 0; i < n_spills; i++)
     forget_spill_contents(i);
 
@@ -666,6 +674,7 @@ void reload_as_needed(rtx first, int blocks_known) {
       spill_reg_order[spill_regs[i]] = static_cast<short>(i);
   }
 
+  begin_equiv_index();
   int current_block = 0;
   for (rtx insn = first, next; insn; insn = next) {
     next = insn_next(insn);
@@ -699,7 +708,9 @@ void reload_as_needed(rtx first, int blocks_known) {
         if (insn->mode == VOIDmode) {
           n_reloads = 0;
         } else {
-          std::memset(reg_has_output_reload, 0, static_cast<size_t>(max_regno));
+          for (int regno : output_reload_regnos)
+            reg_has_output_reload[regno] = 0;
+          output_reload_regnos.clear();
           clear_hard_reg_set(reg_is_output_reload);
           find_reloads(insn, 1, spill_indirect_levels, blocks_known, spill_reg_order);
         }
@@ -752,4 +763,5 @@ void reload_as_needed(rtx first, int blocks_known) {
           forget_spill_contents(i);
     }
   }
+  end_equiv_index();
 }

@@ -118,6 +118,7 @@ void delete_output_reload(rtx insn, int j, rtx store_insn) {
   }
   reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
   alter_reg(regno, -1);
+  equiv_reg_renumbered(regno);
 }
 
 void inc_for_reload(rtx rreg, rtx value, int amount) {
@@ -203,10 +204,12 @@ bool redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
       count_occurrences(insn_pattern(insn), old) != 1 || reg_mentioned_p(old, set_src(pat)))
     return false;
   set_dest(pat) = rreg;
+  rescan_equiv_insn(prev);
   int regno = reg_number(old);
   if (reg_n_deaths && reg_n_deaths[regno] == 1 && reg_n_sets && reg_n_sets[regno] == 1) {
     reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
     alter_reg(regno, -1);
+    equiv_reg_renumbered(regno);
   }
   return true;
 }

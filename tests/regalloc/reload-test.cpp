@@ -13,6 +13,7 @@
 #include "driver/flags.h"
 #include "driver/toplev.h"
 #include "expand/function-internal.h"
+#include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
 #include "rtl/emit-rtl.h"
@@ -539,6 +540,87 @@ TEST_F(EquivReg, ChangedValueOrModeRefuses) {
   rtx v = find_equiv_reg(gen_const_int(1234), here3, GR_REGS, -1, nullptr, 0, SImode);
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(reg_number(v), 11);
+}
+
+// Reload's searches for a spilled pseudo while it walks forward, answered
+// once by the walk back to the label and once through the index that
+// reload_as_needed keeps, with the chain changing between the searches as
+// reload changes it: insns emitted before the next insn, an earlier insn
+// rewritten or deleted (unlinked when optimizing, left in the chain
+// otherwise), a pseudo renumbered in place.
+TEST_F(EquivReg, IndexAnswersAsTheWalkWhileTheChainChanges) {
+  int saved_max_regno = max_regno;
+  max_regno = 200;
+  rtx call_pat = gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, sym("f")), const0_rtx);
+  auto run = [&](bool indexed) {
+    init_emit();
+    renumber[91] = -1;
+    rtx g = spilled(90, 16);
+    rtx other = spilled(91, 20);
+    if (indexed)
+      begin_equiv_index();
+    std::vector<int> out;
+    auto ask = [&](rtx at) {
+      rtx v = find_equiv_reg(g, at, GR_REGS, -1, nullptr, 0, SImode);
+      out.push_back(v ? reg_number(v) : -1);
+    };
+    emit_set(reg(16), g);
+    emit_set(reg(9), g);
+    for (int i = 0; i < 20; i++)
+      emit_set(reg(10), reg(11));
+    ask(use_insn()); // the nearest copy
+    emit_set(reg(9), reg(4));
+    ask(use_insn()); // the nearest copy is overwritten: no older one counts
+    rtx q3 = use_insn();
+    emit_insn_before(gen_rtx(SET, VOIDmode, reg(17), g), q3);
+    ask(q3); // a copy emitted after the last search
+    emit_call_insn(call_pat);
+    ask(use_insn()); // a call keeps the call-saved $17
+    rtx w = emit_set(reg(12), reg(13));
+    ask(use_insn());
+    set_dest(insn_pattern(w)) = reg(17);
+    rescan_equiv_insn(w);
+    ask(use_insn()); // an insn already searched past now overwrites $17
+    rtx c4 = emit_set(reg(19), g);
+    rtx c3 = emit_set(reg(18), g);
+    ask(use_insn());
+    int saved_optimize = optimize;
+    optimize = 1;
+    delete_insn(c3);
+    ask(use_insn()); // the deleted copy gives way to the one before it
+    optimize = 0;
+    delete_insn(c4);
+    optimize = saved_optimize;
+    ask(use_insn()); // not optimizing, a deleted insn stays in the chain and counts
+    emit_set(gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, stack_pointer_rtx, gen_const_int(40))),
+             reg(5));
+    ask(use_insn()); // a store may change the pseudo's stack slot
+    emit_set(reg(20), g);
+    ask(use_insn());
+    emit_label(gen_label_rtx());
+    ask(use_insn()); // a label ends the search
+    emit_set(reg(21), g);
+    emit_set(other, reg(4));
+    ask(use_insn());
+    reg_number(other) = 21;
+    renumber[91] = 21;
+    equiv_reg_renumbered(91);
+    ask(use_insn()); // the other pseudo, renumbered in place, now stores into $21
+    if (indexed)
+      end_equiv_index();
+    return out;
+  };
+  std::vector<int> walked = run(false);
+  std::vector<int> indexed = run(true);
+  EXPECT_EQ(walked, (std::vector<int>{9, -1, 17, 17, 17, -1, 18, 19, 19, -1, 20, -1, 21, -1}));
+  EXPECT_EQ(indexed, walked);
+  // A pseudo with a hard register is never the true register of an operand.
+  init_emit();
+  renumber[92] = 5;
+  emit_set(reg(9), reg(92));
+  EXPECT_EQ(find_equiv_reg(reg(92), use_insn(), GR_REGS, -1, nullptr, 0, SImode), nullptr);
+  renumber[91] = renumber[92] = -1;
+  max_regno = saved_max_regno;
 }
 
 } // namespace
