@@ -145,6 +145,9 @@ int exp_equiv_p(rtx x, rtx y, int validate, int equal_values);
 bool entry_valid_p(entry *e);
 
 void reset_table();
+// reset_table, and the storage of the table and its indexes goes back to the
+// heap (the next function may be small).
+void release_table();
 void new_basic_block();
 // Records that a register's tick, table mark or quantity changed, so that
 // the next new_basic_block resets it; forget_changed_regs starts a function

@@ -1162,6 +1162,29 @@ void reset_table() {
   class_index.clear();
 }
 
+namespace {
+// Empties a container and gives its storage back.
+template <typename C> void release(C &c) {
+  C().swap(c);
+}
+} // namespace
+
+void release_table() {
+  reset_table();
+  release(entry_pool);
+  release(class_pool);
+  release(reg_entries);
+  release(reg_users);
+  release(pointer_users);
+  release(indexed_regs);
+  release(memory_args);
+  release(mem_users);
+  release(same_hash_lists);
+  release(same_hash_keys);
+  release(reg_changed);
+  release(changed_regs);
+}
+
 void note_reg_changed(int regno) {
   if (static_cast<size_t>(regno) < reg_changed.size() && !reg_changed[regno]) {
     reg_changed[regno] = 1;
