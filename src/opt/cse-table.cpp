@@ -246,7 +246,10 @@ entry label_zero;
 template <typename Each> void kinds_of(const entry *e, Each each) {
   each(kind_all);
   each(code_kind(get_code(e->expression)));
-  each(value_key(e->expression));
+  // Register members are found by their register's list instead (a class
+  // may gather thousands of registers holding one value).
+  if (get_code(e->expression) != REG)
+    each(value_key(e->expression));
   if (get_code(e->expression) != REG)
     each(kind_nonreg);
   else if (reg_loop_exit_test(e->expression))
@@ -1380,15 +1383,24 @@ void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<
     bool seen = false;
     for (int j = 0; j < n_keys; j++)
       seen |= keys[j] == k;
-    if (!seen)
-      keys[n_keys++] = k;
+    if (seen)
+      continue;
+    keys[n_keys++] = k;
+    rtx v = values[i];
+    if (get_code(v) != REG)
+      find_in_kind(c, k, [&out](entry *p) {
+        out.push_back(p);
+        return false;
+      });
+    else if (static_cast<size_t>(reg_number(v)) < reg_entries.size())
+      // The members that are this register in this mode (its list is in
+      // the order the entries were made).
+      for_each_live(reg_entries[reg_number(v)], [&out, c, v](entry *p) {
+        if (p->cls == c && get_code(p->expression) == REG && get_mode(p->expression) == get_mode(v))
+          out.push_back(p);
+      });
   }
-  for (int j = 0; j < n_keys; j++)
-    find_in_kind(c, keys[j], [&out](entry *p) {
-      out.push_back(p);
-      return false;
-    });
-  if (n_keys > 1)
+  if (out.size() > 1)
     std::sort(out.begin(), out.end(), [](entry *a, entry *b) { return a->order < b->order; });
 }
 

@@ -372,25 +372,44 @@ TEST_F(CseTest, ALargeClassAnswersItsQueriesAsAWalkFromTheHeadWould) {
                 first_by_walk(any, [code](entry *p) { return get_code(p->expression) == code; }))
           << when << " " << rtx_name[code];
     // Every member equal to one of the values is among those returned, in
-    // class order.
-    rtx values[3] = {reg(85), cint(7), gen_rtx(PLUS, SImode, reg(101), cint(2))};
-    std::vector<entry *> maybe;
-    members_maybe_equal(any, values, 3, maybe);
-    std::vector<entry *> equal;
-    for (entry *p : walked)
-      for (rtx v : values)
-        if (rtx_equal_p(v, p->expression)) {
-          equal.push_back(p);
-          break;
-        }
-    std::vector<entry *> kept;
-    for (entry *p : maybe)
-      if (std::find(equal.begin(), equal.end(), p) != equal.end())
-        kept.push_back(p);
-    EXPECT_EQ(kept, equal) << when;
-    for (size_t i = 1; i < maybe.size(); i++)
-      EXPECT_LT(maybe[i - 1]->order, maybe[i]->order) << when;
+    // class order, and nothing outside the class is: registers (found
+    // through their register's entries) alone, several at once, in another
+    // mode, in another class or gone from the table, mixed with the other
+    // kinds of values.
+    std::vector<std::vector<rtx>> value_sets = {
+        {reg(85), cint(7), gen_rtx(PLUS, SImode, reg(101), cint(2))},
+        {reg(85)},
+        {reg(89), reg(8), reg(81), reg(86)},
+        {reg(85, HImode), reg(84, QImode), reg(83)},
+        {reg(95), reg(96), cint(5)},
+        {reg(80), reg(87), reg(91), nullptr, gen_rtx(MINUS, SImode, reg(102), reg(103))},
+        {cint(9), reg(11), reg(10), reg(90)},
+    };
+    for (const std::vector<rtx> &values : value_sets) {
+      std::vector<entry *> maybe;
+      members_maybe_equal(any, values.data(), static_cast<int>(values.size()), maybe);
+      std::vector<entry *> equal;
+      for (entry *p : walked)
+        for (rtx v : values)
+          if (v && rtx_equal_p(v, p->expression)) {
+            equal.push_back(p);
+            break;
+          }
+      std::vector<entry *> kept;
+      for (entry *p : maybe) {
+        EXPECT_NE(std::find(walked.begin(), walked.end(), p), walked.end()) << when;
+        if (std::find(equal.begin(), equal.end(), p) != equal.end())
+          kept.push_back(p);
+      }
+      EXPECT_EQ(kept, equal) << when << " " << values.size();
+      for (size_t i = 1; i < maybe.size(); i++)
+        EXPECT_LT(maybe[i - 1]->order, maybe[i]->order) << when;
+    }
   };
+  // Registers that are in the table outside the class.
+  enter(reg(95));
+  entry *other = enter(reg(96));
+  enter(reg(97), other);
   for (rtx x : arrivals) {
     model.add(enter(x, model.members[0]));
     check(text(x).c_str());
