@@ -101,64 +101,31 @@ eq_class *new_class(entry *e) {
   return c;
 }
 
+// The order labels of a class's members increase along its list, which
+// holds the head and then the other members by cost, within a cost the
+// latest first (a member costing as much as the head goes after it).  The
+// head's label is its cost above zero; another member's is its cost above
+// a count that falls with each label given.  So only a change of head
+// relabels a member: the one that becomes the head, or the old head, which
+// becomes the first of its cost among the rest.
+uint32_t label_clock;
+
 void forget_classes() {
   classes_used = 0;
   free_class_chain = nullptr;
+  label_clock = UINT32_MAX;
 }
 
-// The order labels of a class's members lie in (0, label_limit).  A member
-// entered between two others takes a label between theirs; where there is
-// none free, the labels of the members around it are spread again over
-// the smallest aligned range of labels that is sparse enough, so that
-// entering stays cheap however the members arrive.
-constexpr uint64_t label_limit = uint64_t{1} << 62;
-
-// The most members an aligned range of 2^bits labels may hold before it
-// is spread: (4/3)^bits, which halves the room per member at each level.
-uint64_t range_capacity(int bits) {
-  double c = 1;
-  for (int i = 0; i < bits; i++)
-    c *= 4.0 / 3.0;
-  return static_cast<uint64_t>(c);
+uint64_t head_label(const entry *e) {
+  if (e->cost < 0)
+    internal_error("head_label: negative cost");
+  return static_cast<uint64_t>(e->cost) << 32;
 }
 
-// Spreads the labels around x so that there is room on both sides of it.
-void spread_labels(entry *x) {
-  for (int bits = 1; bits <= 62; bits++) {
-    uint64_t size = uint64_t{1} << bits;
-    uint64_t base = x->order & ~(size - 1);
-    entry *first = x;
-    uint64_t n = 1;
-    while (first->class_prev && first->class_prev->order >= base) {
-      first = first->class_prev;
-      n++;
-    }
-    for (entry *p = x->class_next; p && p->order < base + size; p = p->class_next)
-      n++;
-    if (n + 1 > range_capacity(bits) || size / (n + 1) < 4)
-      continue;
-    uint64_t step = size / (n + 1);
-    uint64_t label = base;
-    entry *p = first;
-    for (uint64_t k = 0; k < n; k++, p = p->class_next) {
-      label += step;
-      p->order = label;
-    }
-    return;
-  }
-  internal_error("spread_labels: unexpected state");
-}
-
-// A label between those of prev and next, neighbours in a list (either
-// may be null, not both).
-uint64_t label_between(entry *prev, entry *next) {
-  for (;;) {
-    uint64_t lo = prev ? prev->order : 0;
-    uint64_t hi = next ? next->order : label_limit;
-    if (hi - lo >= 2)
-      return lo + (hi - lo) / 2;
-    spread_labels(prev ? prev : next);
-  }
+uint64_t member_label(const entry *e) {
+  if (label_clock == 0)
+    internal_error("member_label: no label left in the block");
+  return head_label(e) | label_clock--;
 }
 
 // The index of the members of the classes of many members, by kind.  Its
@@ -295,6 +262,15 @@ template <typename Pred> entry *first_member(entry *e, uint64_t kind, Pred pred)
   return nullptr;
 }
 
+// Gives a member of a class a new label, keeping the index in order.
+void relabel(entry *m, uint64_t label) {
+  if (m->cls->indexed)
+    unindex_member(m);
+  m->order = label;
+  if (m->cls->indexed)
+    index_member(m);
+}
+
 // Links e into class c where its cost puts it: before the head when it
 // costs less, else after the members that cost less than it (and the head).
 void link_member(entry *e, eq_class *c) {
@@ -320,7 +296,11 @@ void link_member(entry *e, eq_class *c) {
   e->cls = c;
   e->class_prev = prev;
   e->class_next = prev ? prev->class_next : head;
-  e->order = label_between(e->class_prev, e->class_next);
+  if (prev == nullptr) {
+    e->order = head_label(e);
+    relabel(head, member_label(head));
+  } else
+    e->order = member_label(e);
   if (e->class_next)
     e->class_next->class_prev = e;
   else
@@ -351,8 +331,11 @@ void unlink_member(entry *e) {
     c->tail = prev;
   if (prev)
     prev->class_next = next;
-  else
+  else {
     c->head = next;
+    if (next)
+      relabel(next, head_label(next));
+  }
   e->cls = nullptr;
   if (--c->count == 0) {
     c->next_free = free_class_chain;
@@ -1447,7 +1430,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
     link_member(e, classp->cls);
   } else {
     e->cls = new_class(e);
-    e->order = label_limit / 2;
+    e->order = head_label(e);
   }
   index_entry(e);
 
