@@ -670,8 +670,13 @@ void make_stale(entry *e) {
 }
 
 void clear_lookup_index() {
-  for (uint64_t k : same_hash_keys)
-    same_hash_lists.erase(k);
+  // The map holds the keys the block added: emptied at once unless its
+  // buckets (kept from a larger block) far outnumber them.
+  if (same_hash_keys.size() * 4 >= same_hash_lists.bucket_count())
+    same_hash_lists.clear();
+  else
+    for (uint64_t k : same_hash_keys)
+      same_hash_lists.erase(k);
   same_hash_keys.clear();
   for (int i = 0; i < table_size; i++)
     stale_regs[i] = stale_others[i] = nullptr;
