@@ -98,6 +98,7 @@ eq_class *new_class(entry *e) {
   c->count = 1;
   c->indexed = false;
   c->next_free = nullptr;
+  c->groups.clear();
   return c;
 }
 
@@ -133,7 +134,6 @@ uint64_t member_label(const entry *e) {
 // spreading labels keeps that order, so the set stays sorted.
 constexpr int index_threshold = 8;
 
-constexpr uint64_t kind_all = uint64_t{1} << 56;
 constexpr uint64_t kind_code = uint64_t{2} << 56;
 constexpr uint64_t kind_value = uint64_t{3} << 56;
 constexpr uint64_t kind_constant = uint64_t{4} << 56;
@@ -211,7 +211,6 @@ std::set<index_item, index_less> class_index;
 entry label_zero;
 
 template <typename Each> void kinds_of(const entry *e, Each each) {
-  each(kind_all);
   each(code_kind(get_code(e->expression)));
   // Register members are found by their register's list instead (a class
   // may gather thousands of registers holding one value).
@@ -262,6 +261,37 @@ template <typename Pred> entry *first_member(entry *e, uint64_t kind, Pred pred)
   return nullptr;
 }
 
+// The group of c's members after the head that cost cost, or where it
+// would go.
+std::vector<cost_group>::iterator group_at(eq_class *c, int cost) {
+  return std::lower_bound(c->groups.begin(), c->groups.end(), cost,
+                          [](const cost_group &g, int k) { return g.cost < k; });
+}
+
+// m, after the head of its indexed class, is now the first of its cost.
+void join_group(entry *m) {
+  eq_class *c = m->cls;
+  auto g = group_at(c, m->cost);
+  if (g == c->groups.end() || g->cost != m->cost)
+    c->groups.insert(g, {m->cost, m, 1});
+  else {
+    g->first = m;
+    g->count++;
+  }
+}
+
+// m leaves the members after the head (next is the member after it).
+void leave_group(entry *m, entry *next) {
+  eq_class *c = m->cls;
+  auto g = group_at(c, m->cost);
+  if (g == c->groups.end() || g->cost != m->cost)
+    internal_error("leave_group: unexpected state");
+  if (--g->count == 0)
+    c->groups.erase(g);
+  else if (g->first == m)
+    g->first = next;
+}
+
 // Gives a member of a class a new label, keeping the index in order.
 void relabel(entry *m, uint64_t label) {
   if (m->cls->indexed)
@@ -284,13 +314,10 @@ void link_member(entry *e, eq_class *c) {
       prev = prev->class_next;
   } else {
     // The list is sorted by cost: after the members that cost less than e
-    // (the head at least).
-    auto it = class_index.lower_bound(cost_probe{c, kind_all, e->cost});
-    entry *next = nullptr;
-    if (it != class_index.end() && it->c == c && it->kind == kind_all)
-      next = const_cast<entry *>(it->e);
-    if (next == head)
-      next = head->class_next;
+    // (the head at least), before the first after the head that costs as
+    // much or more.
+    auto g = group_at(c, e->cost);
+    entry *next = g == c->groups.end() ? nullptr : g->first;
     prev = next ? next->class_prev : c->tail;
   }
   e->cls = c;
@@ -310,21 +337,31 @@ void link_member(entry *e, eq_class *c) {
   else
     c->head = e;
   c->count++;
-  if (c->indexed)
+  if (c->indexed) {
     index_member(e);
-  else if (c->count > index_threshold) {
+    join_group(prev ? e : head);
+  } else if (c->count > index_threshold) {
     c->indexed = true;
     for (entry *p = c->head; p; p = p->class_next)
       index_member(p);
+    // Built from the back, so that each group ends with its first member.
+    for (entry *p = c->tail; p != c->head; p = p->class_prev)
+      join_group(p);
   }
 }
 
 // Takes e out of its class's list (the class goes when it is empty).
 void unlink_member(entry *e) {
   eq_class *c = e->cls;
-  if (c->indexed)
-    unindex_member(e);
   entry *prev = e->class_prev, *next = e->class_next;
+  if (c->indexed) {
+    unindex_member(e);
+    // A new head leaves the members after the head.
+    if (prev)
+      leave_group(e, next);
+    else if (next)
+      leave_group(next, next->class_next);
+  }
   if (next)
     next->class_prev = prev;
   else
