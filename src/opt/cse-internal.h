@@ -51,12 +51,23 @@ struct entry {
 // as the head).  A class of many members also has an index of its members
 // by kind (see the class queries below), so that finding the first member
 // of a kind does not walk the list.
+// The members after the head that have one cost: the first of them in the
+// list, and how many there are.
+struct cost_group {
+  int cost;
+  entry *first;
+  int count;
+};
+
 struct eq_class {
   entry *head;
   entry *tail;
   int count;
   bool indexed;
   eq_class *next_free;
+  // In an indexed class, the groups of the members after the head by
+  // increasing cost (where a new member's place is).
+  std::vector<cost_group> groups;
 };
 
 // The head of e's class, or null once e has left the table.
@@ -145,6 +156,9 @@ int exp_equiv_p(rtx x, rtx y, int validate, int equal_values);
 bool entry_valid_p(entry *e);
 
 void reset_table();
+// reset_table, and the storage of the table and its indexes goes back to the
+// heap (the next function may be small).
+void release_table();
 void new_basic_block();
 // Records that a register's tick, table mark or quantity changed, so that
 // the next new_basic_block resets it; forget_changed_regs starts a function

@@ -98,67 +98,35 @@ eq_class *new_class(entry *e) {
   c->count = 1;
   c->indexed = false;
   c->next_free = nullptr;
+  c->groups.clear();
   return c;
 }
+
+// The order labels of a class's members increase along its list, which
+// holds the head and then the other members by cost, within a cost the
+// latest first (a member costing as much as the head goes after it).  The
+// head's label is its cost above zero; another member's is its cost above
+// a count that falls with each label given.  So only a change of head
+// relabels a member: the one that becomes the head, or the old head, which
+// becomes the first of its cost among the rest.
+uint32_t label_clock;
 
 void forget_classes() {
   classes_used = 0;
   free_class_chain = nullptr;
+  label_clock = UINT32_MAX;
 }
 
-// The order labels of a class's members lie in (0, label_limit).  A member
-// entered between two others takes a label between theirs; where there is
-// none free, the labels of the members around it are spread again over
-// the smallest aligned range of labels that is sparse enough, so that
-// entering stays cheap however the members arrive.
-constexpr uint64_t label_limit = uint64_t{1} << 62;
-
-// The most members an aligned range of 2^bits labels may hold before it
-// is spread: (4/3)^bits, which halves the room per member at each level.
-uint64_t range_capacity(int bits) {
-  double c = 1;
-  for (int i = 0; i < bits; i++)
-    c *= 4.0 / 3.0;
-  return static_cast<uint64_t>(c);
+uint64_t head_label(const entry *e) {
+  if (e->cost < 0)
+    internal_error("head_label: negative cost");
+  return static_cast<uint64_t>(e->cost) << 32;
 }
 
-// Spreads the labels around x so that there is room on both sides of it.
-void spread_labels(entry *x) {
-  for (int bits = 1; bits <= 62; bits++) {
-    uint64_t size = uint64_t{1} << bits;
-    uint64_t base = x->order & ~(size - 1);
-    entry *first = x;
-    uint64_t n = 1;
-    while (first->class_prev && first->class_prev->order >= base) {
-      first = first->class_prev;
-      n++;
-    }
-    for (entry *p = x->class_next; p && p->order < base + size; p = p->class_next)
-      n++;
-    if (n + 1 > range_capacity(bits) || size / (n + 1) < 4)
-      continue;
-    uint64_t step = size / (n + 1);
-    uint64_t label = base;
-    entry *p = first;
-    for (uint64_t k = 0; k < n; k++, p = p->class_next) {
-      label += step;
-      p->order = label;
-    }
-    return;
-  }
-  internal_error("spread_labels: unexpected state");
-}
-
-// A label between those of prev and next, neighbours in a list (either
-// may be null, not both).
-uint64_t label_between(entry *prev, entry *next) {
-  for (;;) {
-    uint64_t lo = prev ? prev->order : 0;
-    uint64_t hi = next ? next->order : label_limit;
-    if (hi - lo >= 2)
-      return lo + (hi - lo) / 2;
-    spread_labels(prev ? prev : next);
-  }
+uint64_t member_label(const entry *e) {
+  if (label_clock == 0)
+    internal_error("member_label: no label left in the block");
+  return head_label(e) | label_clock--;
 }
 
 // The index of the members of the classes of many members, by kind.  Its
@@ -166,7 +134,6 @@ uint64_t label_between(entry *prev, entry *next) {
 // spreading labels keeps that order, so the set stays sorted.
 constexpr int index_threshold = 8;
 
-constexpr uint64_t kind_all = uint64_t{1} << 56;
 constexpr uint64_t kind_code = uint64_t{2} << 56;
 constexpr uint64_t kind_value = uint64_t{3} << 56;
 constexpr uint64_t kind_constant = uint64_t{4} << 56;
@@ -244,9 +211,11 @@ std::set<index_item, index_less> class_index;
 entry label_zero;
 
 template <typename Each> void kinds_of(const entry *e, Each each) {
-  each(kind_all);
   each(code_kind(get_code(e->expression)));
-  each(value_key(e->expression));
+  // Register members are found by their register's list instead (a class
+  // may gather thousands of registers holding one value).
+  if (get_code(e->expression) != REG)
+    each(value_key(e->expression));
   if (get_code(e->expression) != REG)
     each(kind_nonreg);
   else if (reg_loop_exit_test(e->expression))
@@ -292,6 +261,46 @@ template <typename Pred> entry *first_member(entry *e, uint64_t kind, Pred pred)
   return nullptr;
 }
 
+// The group of c's members after the head that cost cost, or where it
+// would go.
+std::vector<cost_group>::iterator group_at(eq_class *c, int cost) {
+  return std::lower_bound(c->groups.begin(), c->groups.end(), cost,
+                          [](const cost_group &g, int k) { return g.cost < k; });
+}
+
+// m, after the head of its indexed class, is now the first of its cost.
+void join_group(entry *m) {
+  eq_class *c = m->cls;
+  auto g = group_at(c, m->cost);
+  if (g == c->groups.end() || g->cost != m->cost)
+    c->groups.insert(g, {m->cost, m, 1});
+  else {
+    g->first = m;
+    g->count++;
+  }
+}
+
+// m leaves the members after the head (next is the member after it).
+void leave_group(entry *m, entry *next) {
+  eq_class *c = m->cls;
+  auto g = group_at(c, m->cost);
+  if (g == c->groups.end() || g->cost != m->cost)
+    internal_error("leave_group: unexpected state");
+  if (--g->count == 0)
+    c->groups.erase(g);
+  else if (g->first == m)
+    g->first = next;
+}
+
+// Gives a member of a class a new label, keeping the index in order.
+void relabel(entry *m, uint64_t label) {
+  if (m->cls->indexed)
+    unindex_member(m);
+  m->order = label;
+  if (m->cls->indexed)
+    index_member(m);
+}
+
 // Links e into class c where its cost puts it: before the head when it
 // costs less, else after the members that cost less than it (and the head).
 void link_member(entry *e, eq_class *c) {
@@ -305,19 +314,20 @@ void link_member(entry *e, eq_class *c) {
       prev = prev->class_next;
   } else {
     // The list is sorted by cost: after the members that cost less than e
-    // (the head at least).
-    auto it = class_index.lower_bound(cost_probe{c, kind_all, e->cost});
-    entry *next = nullptr;
-    if (it != class_index.end() && it->c == c && it->kind == kind_all)
-      next = const_cast<entry *>(it->e);
-    if (next == head)
-      next = head->class_next;
+    // (the head at least), before the first after the head that costs as
+    // much or more.
+    auto g = group_at(c, e->cost);
+    entry *next = g == c->groups.end() ? nullptr : g->first;
     prev = next ? next->class_prev : c->tail;
   }
   e->cls = c;
   e->class_prev = prev;
   e->class_next = prev ? prev->class_next : head;
-  e->order = label_between(e->class_prev, e->class_next);
+  if (prev == nullptr) {
+    e->order = head_label(e);
+    relabel(head, member_label(head));
+  } else
+    e->order = member_label(e);
   if (e->class_next)
     e->class_next->class_prev = e;
   else
@@ -327,29 +337,42 @@ void link_member(entry *e, eq_class *c) {
   else
     c->head = e;
   c->count++;
-  if (c->indexed)
+  if (c->indexed) {
     index_member(e);
-  else if (c->count > index_threshold) {
+    join_group(prev ? e : head);
+  } else if (c->count > index_threshold) {
     c->indexed = true;
     for (entry *p = c->head; p; p = p->class_next)
       index_member(p);
+    // Built from the back, so that each group ends with its first member.
+    for (entry *p = c->tail; p != c->head; p = p->class_prev)
+      join_group(p);
   }
 }
 
 // Takes e out of its class's list (the class goes when it is empty).
 void unlink_member(entry *e) {
   eq_class *c = e->cls;
-  if (c->indexed)
-    unindex_member(e);
   entry *prev = e->class_prev, *next = e->class_next;
+  if (c->indexed) {
+    unindex_member(e);
+    // A new head leaves the members after the head.
+    if (prev)
+      leave_group(e, next);
+    else if (next)
+      leave_group(next, next->class_next);
+  }
   if (next)
     next->class_prev = prev;
   else
     c->tail = prev;
   if (prev)
     prev->class_next = next;
-  else
+  else {
     c->head = next;
+    if (next)
+      relabel(next, head_label(next));
+  }
   e->cls = nullptr;
   if (--c->count == 0) {
     c->next_free = free_class_chain;
@@ -684,8 +707,13 @@ void make_stale(entry *e) {
 }
 
 void clear_lookup_index() {
-  for (uint64_t k : same_hash_keys)
-    same_hash_lists.erase(k);
+  // The map holds the keys the block added: emptied at once unless its
+  // buckets (kept from a larger block) far outnumber them.
+  if (same_hash_keys.size() * 4 >= same_hash_lists.bucket_count())
+    same_hash_lists.clear();
+  else
+    for (uint64_t k : same_hash_keys)
+      same_hash_lists.erase(k);
   same_hash_keys.clear();
   for (int i = 0; i < table_size; i++)
     stale_regs[i] = stale_others[i] = nullptr;
@@ -1162,6 +1190,29 @@ void reset_table() {
   class_index.clear();
 }
 
+namespace {
+// Empties a container and gives its storage back.
+template <typename C> void release(C &c) {
+  C().swap(c);
+}
+} // namespace
+
+void release_table() {
+  reset_table();
+  release(entry_pool);
+  release(class_pool);
+  release(reg_entries);
+  release(reg_users);
+  release(pointer_users);
+  release(indexed_regs);
+  release(memory_args);
+  release(mem_users);
+  release(same_hash_lists);
+  release(same_hash_keys);
+  release(reg_changed);
+  release(changed_regs);
+}
+
 void note_reg_changed(int regno) {
   if (static_cast<size_t>(regno) < reg_changed.size() && !reg_changed[regno]) {
     reg_changed[regno] = 1;
@@ -1357,15 +1408,24 @@ void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<
     bool seen = false;
     for (int j = 0; j < n_keys; j++)
       seen |= keys[j] == k;
-    if (!seen)
-      keys[n_keys++] = k;
+    if (seen)
+      continue;
+    keys[n_keys++] = k;
+    rtx v = values[i];
+    if (get_code(v) != REG)
+      find_in_kind(c, k, [&out](entry *p) {
+        out.push_back(p);
+        return false;
+      });
+    else if (static_cast<size_t>(reg_number(v)) < reg_entries.size())
+      // The members that are this register in this mode (its list is in
+      // the order the entries were made).
+      for_each_live(reg_entries[reg_number(v)], [&out, c, v](entry *p) {
+        if (p->cls == c && get_code(p->expression) == REG && get_mode(p->expression) == get_mode(v))
+          out.push_back(p);
+      });
   }
-  for (int j = 0; j < n_keys; j++)
-    find_in_kind(c, keys[j], [&out](entry *p) {
-      out.push_back(p);
-      return false;
-    });
-  if (n_keys > 1)
+  if (out.size() > 1)
     std::sort(out.begin(), out.end(), [](entry *a, entry *b) { return a->order < b->order; });
 }
 
@@ -1412,7 +1472,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
     link_member(e, classp->cls);
   } else {
     e->cls = new_class(e);
-    e->order = label_limit / 2;
+    e->order = head_label(e);
   }
   index_entry(e);
 

@@ -1458,19 +1458,27 @@ void begin_block() {
   new_basic_block();
 }
 
-// Nothing of the pass outlives a function: its entries point into the
-// function's RTL.
+namespace {
+template <typename C> void release(C &c) {
+  C().swap(c);
+}
+} // namespace
+
+// Nothing of the pass outlives a function (its entries point into the
+// function's RTL) or a run of the pass: its storage goes back to the heap
+// for the passes after it.
 void reset_cse_state() {
-  reset_table();
-  qty_table.clear();
+  release_table();
+  release(qty_table);
   qty_live = false;
-  reg_qty.clear();
-  reg_next_eqv.clear();
-  reg_prev_eqv.clear();
-  reg_tick.clear();
-  reg_in_table.clear();
-  forget_changed_regs(0);
-  uid_cuid.clear();
+  release(reg_qty);
+  release(reg_next_eqv);
+  release(reg_prev_eqv);
+  release(reg_tick);
+  release(reg_in_table);
+  release(uid_cuid);
+  release(equal_members_buffer);
+  release(loop_exit_candidates_buffer);
   memory_extend_rtx = nullptr;
   last_jump_equiv_class = nullptr;
   this_insn = nullptr;
@@ -1525,8 +1533,7 @@ int cse_main(rtx f, int nregs, int after_loop, FILE *file) {
     }
     cse_jumps_altered |= saved;
   }
-  qty_live = false;
-  qty_table.clear();
+  reset_cse_state();
   // Marks of followed jumps' targets that no block cleared.
   for (rtx p = f; p; p = insn_next(p))
     if (get_mode(p) == QImode)

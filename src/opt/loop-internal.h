@@ -60,6 +60,8 @@ extern std::vector<char> may_not_optimize;
 int invariant_p(rtx x);
 int consec_sets_invariant_p(rtx reg, int n_sets, rtx insn);
 void scan_loop(rtx loop_start, rtx end, int nregs);
+// Gives back the storage scan_loop keeps from one loop to the next.
+void release_scan_tables();
 
 // An insn setting a register to a value that does not change in the loop.
 struct movable {

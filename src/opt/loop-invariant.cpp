@@ -299,6 +299,10 @@ rtx skip_consec_insns(rtx insn, int count) {
 
 } // namespace
 
+void release_scan_tables() {
+  used_before = used_before_walk();
+}
+
 int libcall_benefit(rtx last) {
   int benefit = 0;
   for (rtx insn = xexp(find_reg_note(last, REG_RETVAL, nullptr), 0); insn != last;

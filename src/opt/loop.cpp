@@ -537,4 +537,11 @@ void loop_optimize(rtx f, FILE *dumpfile) {
 
   if (flag_unroll_loops && write_symbols != 0)
     unroll_block_trees();
+
+  // The tables by insn and by loop are built again for the next function:
+  // the passes after this one have their storage.
+  std::vector<int>().swap(uid_luid);
+  std::vector<int>().swap(uid_loop_num);
+  std::vector<char>().swap(moved_once);
+  release_scan_tables();
 }

@@ -372,25 +372,44 @@ TEST_F(CseTest, ALargeClassAnswersItsQueriesAsAWalkFromTheHeadWould) {
                 first_by_walk(any, [code](entry *p) { return get_code(p->expression) == code; }))
           << when << " " << rtx_name[code];
     // Every member equal to one of the values is among those returned, in
-    // class order.
-    rtx values[3] = {reg(85), cint(7), gen_rtx(PLUS, SImode, reg(101), cint(2))};
-    std::vector<entry *> maybe;
-    members_maybe_equal(any, values, 3, maybe);
-    std::vector<entry *> equal;
-    for (entry *p : walked)
-      for (rtx v : values)
-        if (rtx_equal_p(v, p->expression)) {
-          equal.push_back(p);
-          break;
-        }
-    std::vector<entry *> kept;
-    for (entry *p : maybe)
-      if (std::find(equal.begin(), equal.end(), p) != equal.end())
-        kept.push_back(p);
-    EXPECT_EQ(kept, equal) << when;
-    for (size_t i = 1; i < maybe.size(); i++)
-      EXPECT_LT(maybe[i - 1]->order, maybe[i]->order) << when;
+    // class order, and nothing outside the class is: registers (found
+    // through their register's entries) alone, several at once, in another
+    // mode, in another class or gone from the table, mixed with the other
+    // kinds of values.
+    std::vector<std::vector<rtx>> value_sets = {
+        {reg(85), cint(7), gen_rtx(PLUS, SImode, reg(101), cint(2))},
+        {reg(85)},
+        {reg(89), reg(8), reg(81), reg(86)},
+        {reg(85, HImode), reg(84, QImode), reg(83)},
+        {reg(95), reg(96), cint(5)},
+        {reg(80), reg(87), reg(91), nullptr, gen_rtx(MINUS, SImode, reg(102), reg(103))},
+        {cint(9), reg(11), reg(10), reg(90)},
+    };
+    for (const std::vector<rtx> &values : value_sets) {
+      std::vector<entry *> maybe;
+      members_maybe_equal(any, values.data(), static_cast<int>(values.size()), maybe);
+      std::vector<entry *> equal;
+      for (entry *p : walked)
+        for (rtx v : values)
+          if (v && rtx_equal_p(v, p->expression)) {
+            equal.push_back(p);
+            break;
+          }
+      std::vector<entry *> kept;
+      for (entry *p : maybe) {
+        EXPECT_NE(std::find(walked.begin(), walked.end(), p), walked.end()) << when;
+        if (std::find(equal.begin(), equal.end(), p) != equal.end())
+          kept.push_back(p);
+      }
+      EXPECT_EQ(kept, equal) << when << " " << values.size();
+      for (size_t i = 1; i < maybe.size(); i++)
+        EXPECT_LT(maybe[i - 1]->order, maybe[i]->order) << when;
+    }
   };
+  // Registers that are in the table outside the class.
+  enter(reg(95));
+  entry *other = enter(reg(96));
+  enter(reg(97), other);
   for (rtx x : arrivals) {
     model.add(enter(x, model.members[0]));
     check(text(x).c_str());
@@ -431,6 +450,73 @@ TEST_F(CseTest, MembersArrivingAtOnePlaceKeepOrderedLabels) {
   EXPECT_EQ(reg_number(walked.back()->expression), 101);
   for (size_t i = 1; i < walked.size(); i++)
     ASSERT_LT(walked[i - 1]->order, walked[i]->order) << i;
+}
+
+// A change of head relabels one member: the new head, or the old head going
+// first among the rest.  Members arriving after it at the cost of the head,
+// below it and above it keep the list, the labels and the class index
+// (which holds its items in label order) agreeing with the model.
+TEST_F(CseTest, HeadChangesKeepLabelsAndIndexInOrder) {
+  start_block(chain(empty_chain), 120);
+  class_model model;
+  model.add(enter(reg(80)));
+  auto plus = [](int r, int k) { return gen_rtx(PLUS, SImode, reg(r), cint(k)); };
+  auto check = [&](const std::string &when) {
+    std::vector<entry *> walked = walk_class(model.members[0]);
+    ASSERT_EQ(walked, model.members) << when;
+    for (size_t i = 1; i < walked.size(); i++)
+      ASSERT_LT(walked[i - 1]->order, walked[i]->order) << when << " at " << i;
+    entry *any = walked.back();
+    for (rtx_code code : {REG, PLUS, CONST_INT})
+      EXPECT_EQ(first_member_with_code(any, code),
+                first_by_walk(any, [code](entry *p) { return get_code(p->expression) == code; }))
+          << when << " " << rtx_name[code];
+    EXPECT_EQ(first_constant_member(any),
+              first_by_walk(any, [](entry *p) { return p->is_constant != 0; }))
+        << when;
+    if (class_indexed(any)) {
+      for (int min_cost : {0, 1, 2, 3})
+        EXPECT_EQ(first_reg_member_from_cost(any, min_cost, UINT32_MAX),
+                  first_by_walk(any,
+                                [min_cost](entry *p) {
+                                  return get_code(p->expression) == REG && p->cost >= min_cost;
+                                }))
+            << when << " from cost " << min_cost;
+    }
+  };
+  // What happens next: a register, sum or constant arrives, or the head
+  // (or the member at a place) leaves.
+  struct step {
+    rtx arrives;
+    int leaves; // the place of the member that leaves, when nothing arrives
+  };
+  std::vector<step> steps;
+  for (int r = 81; r < 93; r++)
+    steps.push_back({r % 4 == 0 ? plus(r + 10, r) : reg(r), 0});
+  std::vector<step> after = {
+      {nullptr, 0}, {reg(93), 0},      {reg(94), 0}, {cint(3), 0}, {reg(95), 0},
+      {nullptr, 0}, {reg(96), 0},      {nullptr, 0}, {reg(8), 0},  {nullptr, 0},
+      {nullptr, 0}, {plus(104, 1), 0}, {reg(97), 0}, {nullptr, 2}, {cint(4), 0},
+      {nullptr, 0}, {nullptr, 0},      {reg(98), 0}, {reg(9), 0},  {nullptr, 0},
+  };
+  steps.insert(steps.end(), after.begin(), after.end());
+  for (const step &st : steps) {
+    std::string when;
+    if (st.arrives) {
+      when = text(st.arrives);
+      model.add(enter(st.arrives, model.members[0]));
+    } else {
+      entry *gone = model.members[static_cast<size_t>(st.leaves)];
+      when = "losing " + text(gone->expression);
+      model.drop(gone);
+      if (get_code(gone->expression) == REG)
+        delete_reg_equiv(reg_number(gone->expression));
+      remove_from_table(gone, gone->bucket);
+    }
+    check(when);
+    ASSERT_FALSE(model.members.empty());
+  }
+  EXPECT_TRUE(class_indexed(model.members[0]));
 }
 
 // The first entry of a bucket equivalent to x, by walking the bucket.
