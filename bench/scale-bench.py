@@ -9,7 +9,12 @@ CPU time at 4N and zol/clang peak memory at 4N.  The CPU time and the peak
 resident size are those of the compiler process alone (wait4).
 
   bench/scale-bench.py --zol build-rel/zol [--levels "-O0 -O2"] [--runs 3]
-                       [--scale 1.0] [--shapes function,switch]
+                       [--scale 1.0] [--shapes function,switch] [--instructions]
+
+With --instructions it also counts the instructions zol executes at N and 4N
+(valgrind's callgrind, one run each) and prints their growth: unlike CPU time
+that figure does not move with the machine's load or its caches, and it is
+the one checked against the target when given.
 
 It exits non-zero, saying why, when a compiler is missing or a compile fails:
 it never prints a row for a failed build.  The targets printed beside the
@@ -166,6 +171,21 @@ def measure(cmd, what):
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
+def count_instructions(cmd, what):
+    """The instructions one zol process executes, counted by callgrind."""
+    full = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + os.devnull] + cmd
+    p = subprocess.run(full, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE)
+    err = p.stderr.decode(errors="replace")
+    if p.returncode != 0:
+        raise BenchError("%s failed under callgrind (status %d):\n  %s\n%s" %
+                         (what, p.returncode, " ".join(full), err[-2000:]))
+    for line in err.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1].strip())
+    raise BenchError("%s: callgrind printed no instruction count:\n%s" % (what, err[-2000:]))
+
+
 def median_run(cmd, what, runs):
     times, rss = [], []
     for _ in range(runs):
@@ -183,6 +203,8 @@ def main():
     p.add_argument("--runs", type=int, default=3)
     p.add_argument("--scale", type=float, default=1.0, help="multiplies every N")
     p.add_argument("--shapes", default=",".join(SHAPES))
+    p.add_argument("--instructions", action="store_true",
+                   help="also count zol's instructions (valgrind) for a load-free growth")
     a = p.parse_args()
     if not os.access(a.zol, os.X_OK):
         sys.exit("scale-bench: no zol binary at %s (build one: cmake -S . -B build-rel -G Ninja "
@@ -191,13 +213,19 @@ def main():
         subprocess.run([a.clang, "--version"], stdout=subprocess.DEVNULL, check=True)
     except (OSError, subprocess.CalledProcessError):
         sys.exit("scale-bench: no clang at %s (apt-get install clang)" % a.clang)
+    if a.instructions:
+        try:
+            subprocess.run(["valgrind", "--version"], stdout=subprocess.DEVNULL, check=True)
+        except (OSError, subprocess.CalledProcessError):
+            sys.exit("scale-bench: --instructions needs valgrind (apt-get install valgrind)")
     shapes = [s for s in a.shapes.split(",") if s]
     for s in shapes:
         if s not in SHAPES:
             sys.exit("scale-bench: no shape %s (shapes: %s)" % (s, ", ".join(SHAPES)))
 
-    print("%-16s %-4s %7s %9s %9s %9s %11s %11s" % ("shape", "lvl", "N", "zol t(N)", "zol t(4N)",
-                                                    "growth", "zol/clang t", "zol/clang M"))
+    print("%-16s %-4s %7s %9s %9s %9s %11s %11s%s" %
+          ("shape", "lvl", "N", "zol t(N)", "zol t(4N)", "growth", "zol/clang t", "zol/clang M",
+           " %12s" % "instr growth" if a.instructions else ""))
     misses = []
     with tempfile.TemporaryDirectory(prefix="zol-scale-") as d:
         try:
@@ -225,8 +253,16 @@ def main():
                     growth = t_big / t_small if t_small > 0.005 else float("nan")
                     tr = t_big / ct[0] if ct[0] > 0 else float("nan")
                     mr = zt[4 * n][1] / ct[1] if ct[1] > 0 else float("nan")
-                    print("%-16s %-4s %7d %8.3fs %8.3fs %9.2f %11.2f %11.2f" %
-                          (name, level, n, t_small, t_big, growth, tr, mr), flush=True)
+                    extra = ""
+                    if a.instructions:
+                        counts = [count_instructions([a.zol, "-quiet", level, files[size], "-o",
+                                                      os.devnull], "zol %s %s" % (level, name))
+                                  for size in (n, 4 * n)]
+                        growth = counts[1] / counts[0]
+                        extra = " %12.2f" % growth
+                    print("%-16s %-4s %7d %8.3fs %8.3fs %9.2f %11.2f %11.2f%s" %
+                          (name, level, n, t_small, t_big, t_big / t_small if t_small > 0.005
+                           else float("nan"), tr, mr, extra), flush=True)
                     if growth > 4.5:
                         misses.append("%s %s grows %.1fx for 4x input" % (name, level, growth))
                     if tr >= 1:
