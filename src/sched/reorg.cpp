@@ -5,7 +5,10 @@
 // jumps to the function's end into returns.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "driver/flags.h"
@@ -90,6 +93,118 @@ void add_needs(rtx insn, resource_record *set, resource_record *needed) {
 rtx find_end_label();
 int get_jump_flags(rtx insn, rtx label);
 
+// ---- Patterns seen ---------------------------------------------------------------
+
+// Every pattern an insn of the function has had since the pass began, by a
+// hash that patterns equal under rtx_equal_p share: how many insns had one
+// of that hash and the first of them.  A hash held by one insn alone tells
+// that no other insn can have a pattern equal to that insn's.
+struct patterns_of_hash {
+  int count;
+  rtx first;
+};
+std::unordered_map<uint64_t, patterns_of_hash> patterns_seen;
+
+uint64_t mix_hash(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdull;
+}
+
+// Equal under rtx_equal_p gives equal hashes: the hash reads the code, the
+// mode and the operands that rtx_equal_p compares, in the same way.
+uint64_t pattern_hash(rtx x) {
+  if (x == nullptr)
+    return 0x51;
+  rtx_code code = get_code(x);
+  uint64_t h = mix_hash(static_cast<uint64_t>(code) + 1, static_cast<uint64_t>(get_mode(x)));
+  switch (code) {
+  case REG:
+    return mix_hash(h, static_cast<uint64_t>(reg_number(x)));
+  case LABEL_REF:
+    return mix_hash(h, reinterpret_cast<uintptr_t>(label_ref_label(x)));
+  case SYMBOL_REF:
+    return mix_hash(h, reinterpret_cast<uintptr_t>(symbol_ref_name(x)));
+  case SCRATCH:
+  case CONST_DOUBLE:
+    return h;
+  default:
+    break;
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'w':
+      h = mix_hash(h, static_cast<uint64_t>(xwint(x, i)));
+      break;
+    case 'n':
+    case 'i':
+      h = mix_hash(h, static_cast<uint64_t>(static_cast<int64_t>(xint(x, i))));
+      break;
+    case 'V':
+    case 'E': {
+      int n = xvec(x, i) ? xveclen(x, i) : 0;
+      h = mix_hash(h, static_cast<uint64_t>(n));
+      for (int j = n - 1; j >= 0; j--)
+        h = mix_hash(h, pattern_hash(xvecexp(x, i, j)));
+      break;
+    }
+    case 'e':
+      h = mix_hash(h, pattern_hash(xexp(x, i)));
+      break;
+    case 'S':
+    case 's': {
+      const char *str = xstr(x, i);
+      if (str == nullptr) {
+        h = mix_hash(h, 0x53);
+        break;
+      }
+      for (size_t k = 0, len = std::strlen(str); k < len; k++)
+        h = mix_hash(h, static_cast<unsigned char>(str[k]));
+      break;
+    }
+    default:
+      break;
+    }
+  }
+  return h;
+}
+
+// Records the pattern insn has now (of each element, for a sequence).
+void note_pattern(rtx insn) {
+  if (insn == nullptr || get_code(insn) != INSN)
+    return;
+  rtx pat = insn_pattern(insn);
+  if (get_code(pat) == SEQUENCE) {
+    for (int i = 0; i < xveclen(pat, 0); i++)
+      note_pattern(xvecexp(pat, 0, i));
+    return;
+  }
+  patterns_of_hash &seen = patterns_seen[pattern_hash(pat)];
+  if (seen.count == 0)
+    seen = patterns_of_hash{1, insn};
+  else if (seen.count != 1 || seen.first != insn)
+    seen.count++;
+}
+
+// try_split, recording the patterns of the insns that replace trial (or
+// the new pattern trial gets).
+rtx split_insn(rtx pat, rtx trial, int last) {
+  rtx before = insn_previous(trial);
+  rtx after = insn_next(trial);
+  if (after && get_code(after) == BARRIER)
+    after = insn_next(after);
+  rtx result = try_split(pat, trial, last);
+  for (rtx x = before ? insn_next(before) : get_insns(); x && x != after; x = insn_next(x))
+    note_pattern(x);
+  return result;
+}
+
+rtx copy_insn_noting(rtx insn) {
+  rtx copy = copy_rtx(insn);
+  note_pattern(copy);
+  return copy;
+}
+
 } // namespace
 
 // ---- Delay-slot sequences -----------------------------------------------------------
@@ -99,7 +214,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
   rtx seq_insn = make_insn_raw(seq);
   rtx first = get_insns();
   rtx last = get_last_insn();
-  rtx delay_insn = copy_rtx(insn);
+  rtx delay_insn = copy_insn_noting(insn);
 
   bool had_barrier = false;
   if (insn_next(insn) && get_code(insn_next(insn)) == BARRIER) {
@@ -576,7 +691,60 @@ rtx optimize_skip(rtx insn) {
 
 // ---- Redundant delay insns and merging ----------------------------------------------
 
-rtx redundant_insn(rtx insn, rtx target, rtx delay_list) {
+// Whether chain element x comes after element held, found within a few
+// steps back from x.
+bool shortly_after_p(rtx x, rtx held) {
+  constexpr int steps = 32;
+  rtx prev = insn_previous(x);
+  if (prev == nullptr || insn_next(prev) != x)
+    return false;
+  for (int i = 0; i < steps && prev; i++, prev = insn_previous(prev))
+    if (prev == held)
+      return true;
+  return false;
+}
+
+// Whether the backward walk of redundant_insn from target surely meets no
+// insn whose pattern equals insn's: no insn but insn has had a pattern of
+// its hash, and insn itself, held by chain element container, lies at or
+// after the element that holds target (after_target: the caller knows it
+// does), where the walk does not go.
+bool no_equal_pattern_before_p(rtx insn, rtx target, rtx container, bool after_target) {
+  if (container == nullptr || get_code(insn) != INSN)
+    return false;
+  rtx ipat = insn_pattern(insn);
+  if (get_code(ipat) == USE || get_code(ipat) == CLOBBER || get_code(ipat) == SEQUENCE)
+    return false;
+  auto seen = patterns_seen.find(pattern_hash(ipat));
+  if (seen == patterns_seen.end() || seen->second.count != 1 || seen->second.first != insn)
+    return false;
+  rtx start = insn_previous(target);
+  if (start == nullptr)
+    return false;
+  rtx held = insn_next(start);
+  if (held != target && !(sequence_insn_p(held) && seq_elem(held, 0) == target))
+    return false;
+  return after_target || container == held || shortly_after_p(container, held);
+}
+
+rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list);
+
+// The earlier insn (before target, back to a label) that does what insn
+// does and still holds when target runs, or null; container is the chain
+// element holding insn when the caller knows it.
+rtx redundant_insn(rtx insn, rtx target, rtx delay_list, rtx container = nullptr,
+                   bool after_target = false) {
+  if (no_equal_pattern_before_p(insn, target, container, after_target)) {
+#ifndef NDEBUG
+    if (redundant_insn_walk(insn, target, delay_list))
+      internal_error("redundant_insn: the pattern index missed an equal pattern");
+#endif
+    return nullptr;
+  }
+  return redundant_insn_walk(insn, target, delay_list);
+}
+
+rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
   rtx ipat = insn_pattern(insn);
   rtx trial;
   for (trial = insn_previous(target); trial; trial = insn_previous(trial)) {
@@ -680,7 +848,7 @@ void try_merge_delay_insns(rtx insn, rtx thread) {
     if (get_code(trial) == INSN && (get_code(pat) == USE || get_code(pat) == CLOBBER))
       continue;
     if (get_code(next_to_match) == get_code(trial) && !conflicts_p(trial, &set, &needed, 1)) {
-      trial = try_split(pat, trial, 0);
+      trial = split_insn(pat, trial, 0);
       next_trial = next_nonnote_insn(trial);
       if (oldtrial == thread)
         thread = trial;
@@ -745,7 +913,7 @@ void try_merge_delay_insns(rtx insn, rtx thread) {
 
 // ---- Filling ----------------------------------------------------------------------------
 
-rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_list,
+rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq_insn, rtx delay_list,
                                  resource_record *sets, resource_record *needed,
                                  resource_record *other_needed, int slots_to_fill,
                                  int *pslots_filled, int *pannul_p, rtx *pnew_thread) {
@@ -753,6 +921,7 @@ rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_lis
   int total_slots_filled = *pslots_filled;
   rtx new_delay_list = nullptr;
   int must_annul = *pannul_p;
+  rtx seq = insn_pattern(seq_insn);
   rtx seq_jump = xvecexp(seq, 0, 0);
 
   if (xveclen(seq, 0) - 1 > slots_remaining || !condition_dominates_p(condition, seq_jump) ||
@@ -765,7 +934,7 @@ rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_lis
         insn_sets_resource_p(trial, sets, 0) ||
         (jump_annulled(seq_jump) && !insn_from_target(trial)))
       return delay_list;
-    if (redundant_insn(trial, insn, new_delay_list))
+    if (redundant_insn(trial, insn, new_delay_list, seq_insn))
       continue;
     int flags = get_jump_flags(insn, insn_jump_target_label(seq_jump));
     bool ok;
@@ -779,7 +948,7 @@ rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_lis
     }
     if (!ok)
       return delay_list;
-    rtx temp = copy_rtx(trial);
+    rtx temp = copy_insn_noting(trial);
     set_insn_from_target(temp, true);
     new_delay_list = add_to_delay_list(temp, new_delay_list);
     total_slots_filled++;
@@ -843,7 +1012,7 @@ rtx take_from_thread(rtx trial, bool own_thread, rtx *thread, rtx *new_thread) {
     return trial;
   }
   *new_thread = next_active_insn(trial);
-  return copy_rtx(trial);
+  return copy_insn_noting(trial);
 }
 
 rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thread, int likely,
@@ -864,7 +1033,9 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
   if (condition != const_true_rtx)
     mark_target_live_regs(opposite_thread, &opposite_needed);
 
-  rtx new_thread = thread = try_split(insn_pattern(thread), thread, 0);
+  rtx new_thread = thread = split_insn(insn_pattern(thread), thread, 0);
+  // The trials below are all at or after thread.
+  bool thread_after_insn = shortly_after_p(thread, insn);
 
   rtx trial;
   for (trial = thread; !stop_search_p(trial, !thread_if_true) && (!lose || own_thread);
@@ -878,7 +1049,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       continue;
 
     if (!conflicts_p(trial, &set, &needed, 1)) {
-      if (rtx prior_insn = redundant_insn(trial, insn, delay_list)) {
+      if (rtx prior_insn = redundant_insn(trial, insn, delay_list, trial, thread_after_insn)) {
         if (own_thread) {
           update_block(trial, thread);
           if (trial == thread) {
@@ -899,7 +1070,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       if (condition == const_true_rtx ||
           (!insn_sets_resource_p(trial, &opposite_needed, 1) && !may_trap_p(pat))) {
         rtx old_trial = trial;
-        trial = try_split(pat, trial, 0);
+        trial = split_insn(pat, trial, 0);
         if (new_thread == old_trial)
           new_thread = trial;
         if (thread == old_trial)
@@ -908,7 +1079,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
         winner = eligible_for_delay(insn, *pslots_filled, trial, flags);
       } else if (thread_if_true) {
         rtx old_trial = trial;
-        trial = try_split(pat, trial, 0);
+        trial = split_insn(pat, trial, 0);
         if (new_thread == old_trial)
           new_thread = trial;
         if (thread == old_trial)
@@ -925,7 +1096,8 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
         delay_list = add_to_delay_list(temp, delay_list);
         if (slots_to_fill == ++(*pslots_filled)) {
           while (new_thread && !own_thread && !conflicts_p(new_thread, &set, &needed, 1) &&
-                 redundant_insn(new_thread, insn, delay_list))
+                 redundant_insn(new_thread, insn, delay_list,
+                                sequence_insn_p(new_thread) ? nullptr : new_thread))
             new_thread = next_active_insn(new_thread);
           break;
         }
@@ -944,14 +1116,15 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
           !reg_set_p(set_dest(pat), next) && !reg_set_p(set_src(pat), next) &&
           reg_referenced_p(set_dest(pat), insn_pattern(next)))
         validate_replace_rtx(set_dest(pat), set_src(pat), next);
+      note_pattern(next);
     }
   }
 
   if (sequence_insn_p(trial) && get_code(seq_elem(trial, 0)) == JUMP_INSN) {
     if (thread_if_true && trial == new_thread)
-      delay_list = steal_delay_list_from_target(insn, condition, insn_pattern(trial), delay_list,
-                                                &set, &needed, &opposite_needed, slots_to_fill,
-                                                pslots_filled, &must_annul, &new_thread);
+      delay_list = steal_delay_list_from_target(insn, condition, trial, delay_list, &set, &needed,
+                                                &opposite_needed, slots_to_fill, pslots_filled,
+                                                &must_annul, &new_thread);
     else if (!thread_if_true)
       delay_list = steal_delay_list_from_fallthrough(insn, condition, insn_pattern(trial),
                                                      delay_list, &set, &needed, &opposite_needed,
@@ -978,6 +1151,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
         new_arith = gen_rtx(get_code(src) == PLUS ? MINUS : PLUS, get_mode(src), copy_rtx(dest),
                             copy_rtx(other));
       rtx ninsn = emit_insn_after(gen_rtx(SET, VOIDmode, copy_rtx(dest), new_arith), insn);
+      note_pattern(ninsn);
       if (recog_memoized(ninsn) < 0) {
         delete_insn(ninsn);
         return nullptr;
@@ -1032,7 +1206,7 @@ void fill_epilogue_slots() {
     if (get_code(pat) == USE || get_code(pat) == CLOBBER)
       continue;
     if (!conflicts_p(trial, &set, &needed, 1)) {
-      trial = try_split(pat, trial, 1);
+      trial = split_insn(pat, trial, 1);
       if (get_attr_dslot(trial) == 0 && get_attr_length(trial) == 1 &&
           !epilogue_reg_mentioned_p(insn_pattern(trial))) {
         current_function_epilogue_delay_list =
@@ -1097,7 +1271,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
         if (get_code(pat) == USE || get_code(pat) == CLOBBER)
           continue;
         if (!conflicts_p(trial, &set, &needed, 1)) {
-          trial = try_split(pat, trial, 1);
+          trial = split_insn(pat, trial, 1);
           next_trial = prev_nonnote_insn(trial);
           if (eligible_for_delay(insn, slots_filled, trial, flags)) {
             update_reg_dead_notes(trial, insn);
@@ -1164,7 +1338,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
           continue;
         if (get_code(pat) != SEQUENCE && !conflicts_p(trial, &set, &needed, 1) &&
             !(maybe_never && may_trap_p(pat))) {
-          trial = try_split(pat, trial, 0);
+          trial = split_insn(pat, trial, 0);
           if (eligible_for_delay(insn, slots_filled, trial, flags)) {
             next_trial = next_nonnote_insn(trial);
             delay_list = add_to_delay_list(trial, delay_list);
@@ -1187,11 +1361,11 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
         if (next_trial && !sequence_insn_p(next_trial) && get_code(next_trial) != JUMP_INSN &&
             !conflicts_p(next_trial, &set, &needed, 1) &&
             !(maybe_never && may_trap_p(insn_pattern(next_trial)))) {
-          next_trial = try_split(insn_pattern(next_trial), next_trial, 0);
+          next_trial = split_insn(insn_pattern(next_trial), next_trial, 0);
           if (next_trial && eligible_for_delay(insn, slots_filled, next_trial, flags)) {
             rtx new_label = next_active_insn(next_trial);
             new_label = new_label ? get_label_before(new_label) : find_end_label();
-            delay_list = add_to_delay_list(copy_rtx(next_trial), delay_list);
+            delay_list = add_to_delay_list(copy_insn_noting(next_trial), delay_list);
             slots_filled++;
             reorg_redirect_jump(trial, new_label);
             if (target)
@@ -1342,7 +1516,7 @@ void relax_delay_slots(rtx first) {
     rtx pat = insn_pattern(insn);
     rtx delay_insn = xvecexp(pat, 0, 0);
 
-    if (redundant_insn(xvecexp(pat, 0, 1), delay_insn, nullptr)) {
+    if (redundant_insn(xvecexp(pat, 0, 1), delay_insn, nullptr, insn)) {
       delete_from_delay_slot(xvecexp(pat, 0, 1));
       next = prev_active_insn(next);
       continue;
@@ -1363,7 +1537,7 @@ void relax_delay_slots(rtx first) {
       }
 
       trial = next_active_insn(target_label);
-      if (trial && !sequence_insn_p(trial) && redundant_insn(trial, insn, nullptr)) {
+      if (trial && !sequence_insn_p(trial) && redundant_insn(trial, insn, nullptr, trial)) {
         rtx tmp = next_active_insn(trial);
         if (tmp == nullptr)
           tmp = find_end_label();
@@ -1376,7 +1550,7 @@ void relax_delay_slots(rtx first) {
 
       if (trial && sequence_insn_p(trial) && seq_len(trial) == 2 &&
           simple_or_return_p(seq_elem(trial, 0)) &&
-          redundant_insn(seq_elem(trial, 1), insn, nullptr)) {
+          redundant_insn(seq_elem(trial, 1), insn, nullptr, trial)) {
         target_label = insn_jump_target_label(seq_elem(trial, 0));
         if (target_label == nullptr)
           target_label = find_end_label();
@@ -1480,8 +1654,10 @@ void make_return_insns(rtx first) {
     if (return_p(jump_insn)) {
       rtx prev = insn_previous(insn);
       delete_insn(insn);
-      for (i = 1; i < xveclen(pat, 0); i++)
+      for (i = 1; i < xveclen(pat, 0); i++) {
         prev = emit_insn_after(insn_pattern(xvecexp(pat, 0, i)), prev);
+        note_pattern(prev);
+      }
       insn = emit_jump_insn_after(insn_pattern(jump_insn), prev);
       emit_barrier_after(insn);
       if (slots)
@@ -1513,6 +1689,7 @@ void reset_reorg_state() {
   uid_to_ruid.clear();
   max_uid = 0;
   bb_ticks.clear();
+  patterns_seen.clear();
   init_target_cache();
 }
 
@@ -1579,6 +1756,9 @@ void dbr_schedule(rtx first, FILE *file) {
   end_of_function_label = nullptr;
   init_target_cache();
   bb_ticks.assign(n_basic_blocks, 0);
+  patterns_seen.clear();
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    note_pattern(insn);
   for (auto &row : num_insns_needing_delays)
     for (int &n : row)
       n = 0;
