@@ -193,10 +193,25 @@ rtx split_insn(rtx pat, rtx trial, int last) {
   rtx after = insn_next(trial);
   if (after && get_code(after) == BARRIER)
     after = insn_next(after);
+  if (get_code(trial) == JUMP_INSN)
+    forget_live_walks();
+  note_insns_around(trial);
   rtx result = try_split(pat, trial, last);
-  for (rtx x = before ? insn_next(before) : get_insns(); x && x != after; x = insn_next(x))
+  for (rtx x = before ? insn_next(before) : get_insns(); x && x != after; x = insn_next(x)) {
     note_pattern(x);
+    note_insns_around(x);
+  }
   return result;
+}
+
+// delete_insn, telling the recorded walk of live registers.  Deleting a
+// jump or a label can take other insns with it.
+rtx delete_noting(rtx insn) {
+  if (get_code(insn) == JUMP_INSN || get_code(insn) == CODE_LABEL)
+    forget_live_walks();
+  else
+    note_insns_around(insn);
+  return delete_insn(insn);
 }
 
 rtx copy_insn_noting(rtx insn) {
@@ -215,6 +230,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
   rtx first = get_insns();
   rtx last = get_last_insn();
   rtx delay_insn = copy_insn_noting(insn);
+  note_insns_around(insn);
 
   bool had_barrier = false;
   if (insn_next(insn) && get_code(insn_next(insn)) == BARRIER) {
@@ -243,6 +259,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
     rtx tem = xexp(li, 0);
     if (i > length)
       internal_error("emit_delay_sequence: unexpected i > length");
+    note_insn_changed(tem);
     set_insn_deleted(tem, false);
     xvecexp(seq, 0, i) = tem;
     insn_previous(tem) = xvecexp(seq, 0, i - 1);
@@ -264,6 +281,8 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
 
   if (had_barrier)
     emit_barrier_after(seq_insn);
+  note_insns_around(seq_insn);
+  note_insns_around(insn_next(seq_insn));
   return seq_insn;
 }
 
@@ -277,6 +296,7 @@ rtx add_to_delay_list(rtx insn, rtx delay_list) {
 }
 
 void delete_from_delay_slot(rtx insn) {
+  forget_live_walks();
   // The sequence insn is where the chain of elements leaves the sequence.
   rtx trial = insn;
   while (insn_next(trial) && insn_previous(insn_next(trial)) == trial)
@@ -321,6 +341,7 @@ void delete_from_delay_slot(rtx insn) {
 namespace {
 
 void delete_scheduled_jump(rtx insn) {
+  forget_live_walks();
   delete_insn(insn);
 }
 
@@ -338,6 +359,7 @@ void note_delay_statistics(int slots_filled, int index) {
 rtx find_end_label() {
   if (end_of_function_label)
     return end_of_function_label;
+  forget_live_walks();
 
   rtx insn = get_last_insn();
   while (insn && (get_code(insn) == NOTE || (get_code(insn) == INSN && use_or_clobber_p(insn))))
@@ -368,6 +390,7 @@ rtx find_end_label() {
 }
 
 int reorg_redirect_jump(rtx jump, rtx nlabel) {
+  forget_live_walks();
   int b = find_basic_block(jump);
   if (b != -1 && b < static_cast<int>(bb_ticks.size()))
     bb_ticks[b]++;
@@ -384,6 +407,8 @@ void update_reg_dead_notes(rtx insn, rtx delayed_insn) {
       if (get_reg_note_kind(link) != REG_DEAD || get_code(xexp(link, 0)) != REG)
         continue;
       if (reg_referenced_p(xexp(link, 0), insn_pattern(insn))) {
+        note_insn_changed(p);
+        note_insn_changed(insn);
         remove_note(p, link);
         xexp(link, 1) = insn_reg_note_list(insn);
         insn_reg_note_list(insn) = link;
@@ -398,8 +423,10 @@ void update_reg_unused_notes(rtx insn, rtx other) {
     next = xexp(link, 1);
     if (get_reg_note_kind(link) != REG_UNUSED || get_code(xexp(link, 0)) != REG)
       continue;
-    if (!find_regno_note(other, REG_UNUSED, reg_number(xexp(link, 0))))
+    if (!find_regno_note(other, REG_UNUSED, reg_number(xexp(link, 0)))) {
+      note_insn_changed(insn);
       remove_note(insn, link);
+    }
   }
 }
 
@@ -673,6 +700,7 @@ rtx optimize_skip(rtx insn) {
   if (!(next_trial == next_active_insn(label) ||
         (simple_or_return_p(next_trial) && insn_jump_target_label(next_trial) == label)))
     return nullptr;
+  forget_live_walks();
   if (!invert_jump(insn, insn_jump_target_label(insn)))
     return nullptr;
   set_insn_from_target(trial, true);
@@ -809,6 +837,7 @@ rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
         rtx candidate = xvecexp(pat, 0, i);
         bool target_only = annul && insn_from_target(candidate);
         if (!target_only && rtx_equal_p(insn_pattern(candidate), ipat)) {
+          note_insn_changed(trial);
           set_insn_from_target(candidate, false);
           return candidate;
         }
@@ -828,6 +857,7 @@ rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
 }
 
 void try_merge_delay_insns(rtx insn, rtx thread) {
+  forget_live_walks();
   rtx delay_insn = seq_elem(insn, 0);
   bool annul_p = get_code(delay_insn) == JUMP_INSN && jump_annulled(delay_insn);
   int slot_number = 1;
@@ -1008,7 +1038,7 @@ rtx take_from_thread(rtx trial, bool own_thread, rtx *thread, rtx *new_thread) {
       if (*new_thread == trial)
         *new_thread = *thread;
     }
-    delete_insn(trial);
+    delete_noting(trial);
     return trial;
   }
   *new_thread = next_active_insn(trial);
@@ -1057,7 +1087,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
             if (new_thread == trial)
               new_thread = thread;
           }
-          delete_insn(trial);
+          delete_noting(trial);
         } else {
           update_reg_unused_notes(prior_insn, trial);
           new_thread = next_active_insn(trial);
@@ -1091,8 +1121,10 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
         if (annul_needed)
           must_annul = 1;
         rtx temp = take_from_thread(trial, own_thread, &thread, &new_thread);
-        if (thread_if_true)
+        if (thread_if_true) {
+          note_insn_changed(temp);
           set_insn_from_target(temp, true);
+        }
         delay_list = add_to_delay_list(temp, delay_list);
         if (slots_to_fill == ++(*pslots_filled)) {
           while (new_thread && !own_thread && !conflicts_p(new_thread, &set, &needed, 1) &&
@@ -1114,9 +1146,11 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       rtx next = next_nonnote_insn(trial);
       if (next && get_code(next) == INSN && get_code(insn_pattern(next)) != USE &&
           !reg_set_p(set_dest(pat), next) && !reg_set_p(set_src(pat), next) &&
-          reg_referenced_p(set_dest(pat), insn_pattern(next)))
+          reg_referenced_p(set_dest(pat), insn_pattern(next))) {
         validate_replace_rtx(set_dest(pat), set_src(pat), next);
-      note_pattern(next);
+        note_pattern(next);
+        note_insn_changed(next);
+      }
     }
   }
 
@@ -1152,25 +1186,30 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
                             copy_rtx(other));
       rtx ninsn = emit_insn_after(gen_rtx(SET, VOIDmode, copy_rtx(dest), new_arith), insn);
       note_pattern(ninsn);
+      note_insns_around(ninsn);
       if (recog_memoized(ninsn) < 0) {
-        delete_insn(ninsn);
+        delete_noting(ninsn);
         return nullptr;
       }
       insn_extract(ninsn);
       if (!constrain_operands(insn_recognized_code(ninsn), 1)) {
-        delete_insn(ninsn);
+        delete_noting(ninsn);
         return nullptr;
       }
       rtx temp = take_from_thread(trial, own_thread, &thread, &new_thread);
-      if (thread_if_true)
+      if (thread_if_true) {
+        note_insn_changed(temp);
         set_insn_from_target(temp, true);
+      }
       delay_list = add_to_delay_list(temp, nullptr);
       (*pslots_filled)++;
     }
   }
 
-  if (delay_list && must_annul)
+  if (delay_list && must_annul) {
+    note_insn_changed(insn);
     set_jump_annulled(insn, true);
+  }
 
   if (new_thread != thread) {
     if (!thread_if_true)
@@ -1183,8 +1222,10 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       label = find_end_label();
     else if (get_code(new_thread) == CODE_LABEL)
       label = new_thread;
-    else
+    else {
+      forget_live_walks();
       label = get_label_before(new_thread);
+    }
     reorg_redirect_jump(insn, label);
   }
   return delay_list;
@@ -1213,7 +1254,7 @@ void fill_epilogue_slots() {
             gen_rtx(INSN_LIST, VOIDmode, trial, current_function_epilogue_delay_list);
         mark_referenced_resources(trial, &end_of_function_needs, 1);
         update_block(trial, trial);
-        delete_insn(trial);
+        delete_noting(trial);
         set_insn_deleted(trial, false);
         if (slots_to_fill == ++slots_filled)
           break;
@@ -1252,6 +1293,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
       for (size_t j = i + 1; j < unfilled_slots.size(); j++)
         if (unfilled_slots[j] == trial)
           unfilled_slots[j] = nullptr;
+      note_insns_around(trial);
       rtx next = insn_next(trial), prev = insn_previous(trial);
       if (prev)
         insn_next(prev) = next;
@@ -1277,7 +1319,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
             update_reg_dead_notes(trial, insn);
             delay_list = gen_rtx(INSN_LIST, VOIDmode, trial, delay_list);
             update_block(trial, trial);
-            delete_insn(trial);
+            delete_noting(trial);
             if (slots_to_fill == ++slots_filled)
               break;
             continue;
@@ -1310,48 +1352,55 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
         target = insn_jump_target_label(insn);
 
       rtx next_trial;
-      for (trial = next_nonnote_insn(insn); trial; trial = next_trial) {
-        next_trial = next_nonnote_insn(trial);
-        if (get_code(trial) == CODE_LABEL || get_code(trial) == BARRIER)
-          break;
-        rtx pat = insn_pattern(trial);
-        if (get_code(pat) == USE || get_code(pat) == CLOBBER)
-          continue;
-        rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
-        if (get_code(trial_delay) == JUMP_INSN) {
-          if (target == nullptr)
+      if (target != nullptr) {
+        // Behind a conditional jump nothing is taken from the run, which
+        // ends only at a label, a barrier or the function's end: only the
+        // live registers at the targets of the other jumps in it are asked
+        // for (they stay in the target cache).
+        for (trial = insn_next(insn); trial; trial = insn_next(trial)) {
+          rtx_code c = get_code(trial);
+          if (c == NOTE)
+            continue;
+          if (c == CODE_LABEL || c == BARRIER)
             break;
-          if (insn_jump_target_label(trial_delay) != target) {
+          rtx pat = insn_pattern(trial);
+          if (get_code(pat) == USE || get_code(pat) == CLOBBER)
+            continue;
+          rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
+          if (get_code(trial_delay) == JUMP_INSN && insn_jump_target_label(trial_delay) != target) {
             resource_record needed_at_jump{};
             mark_target_live_regs(next_active_insn(insn_jump_target_label(trial_delay)),
                                   &needed_at_jump);
-            needed.memory |= needed_at_jump.memory;
-            needed.unchanging_memory |= needed_at_jump.unchanging_memory;
-            ior_hard_reg_set(needed.regs, needed_at_jump.regs);
           }
         }
-        // Behind a conditional jump nothing is taken from the run and it ends
-        // only at a label, a barrier or the function's end, so the needs it
-        // gathers are never read: only the targets' live registers above
-        // (kept in the target cache) are wanted from it.
-        if (target != nullptr)
-          continue;
-        if (get_code(pat) != SEQUENCE && !conflicts_p(trial, &set, &needed, 1) &&
-            !(maybe_never && may_trap_p(pat))) {
-          trial = split_insn(pat, trial, 0);
-          if (eligible_for_delay(insn, slots_filled, trial, flags)) {
-            next_trial = next_nonnote_insn(trial);
-            delay_list = add_to_delay_list(trial, delay_list);
-            delete_insn(trial);
-            if (slots_to_fill == ++slots_filled)
-              break;
+      } else {
+        for (trial = next_nonnote_insn(insn); trial; trial = next_trial) {
+          next_trial = next_nonnote_insn(trial);
+          if (get_code(trial) == CODE_LABEL || get_code(trial) == BARRIER)
+            break;
+          rtx pat = insn_pattern(trial);
+          if (get_code(pat) == USE || get_code(pat) == CLOBBER)
             continue;
+          rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
+          if (get_code(trial_delay) == JUMP_INSN)
+            break;
+          if (get_code(pat) != SEQUENCE && !conflicts_p(trial, &set, &needed, 1) &&
+              !(maybe_never && may_trap_p(pat))) {
+            trial = split_insn(pat, trial, 0);
+            if (eligible_for_delay(insn, slots_filled, trial, flags)) {
+              next_trial = next_nonnote_insn(trial);
+              delay_list = add_to_delay_list(trial, delay_list);
+              delete_noting(trial);
+              if (slots_to_fill == ++slots_filled)
+                break;
+              continue;
+            }
           }
+          add_needs(trial, &set, &needed);
+          set.cc = 1;
+          if (get_code(trial_delay) == CALL_INSN || get_code(trial_delay) == JUMP_INSN)
+            maybe_never = 1;
         }
-        add_needs(trial, &set, &needed);
-        set.cc = 1;
-        if (get_code(trial_delay) == CALL_INSN || get_code(trial_delay) == JUMP_INSN)
-          maybe_never = 1;
       }
 
       // The insn at the target of a following unconditional jump.
@@ -1364,6 +1413,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
           next_trial = split_insn(insn_pattern(next_trial), next_trial, 0);
           if (next_trial && eligible_for_delay(insn, slots_filled, next_trial, flags)) {
             rtx new_label = next_active_insn(next_trial);
+            forget_live_walks();
             new_label = new_label ? get_label_before(new_label) : find_end_label();
             delay_list = add_to_delay_list(copy_insn_noting(next_trial), delay_list);
             slots_filled++;
@@ -1460,6 +1510,8 @@ rtx reemit_elements(rtx pat, int from, rtx after) {
 }
 
 void relax_delay_slots(rtx first) {
+  // Relaxing asks for no live registers and changes jumps and labels.
+  forget_live_walks();
   rtx next;
   for (rtx insn = first; insn; insn = next) {
     next = next_active_insn(insn);
@@ -1613,6 +1665,7 @@ void relax_delay_slots(rtx first) {
 }
 
 void make_return_insns(rtx first) {
+  forget_live_walks();
   rtx real_return_label = end_of_function_label;
   for (rtx insn = first; insn; insn = insn_next(insn))
     if (return_p(insn)) {
@@ -1690,6 +1743,8 @@ void reset_reorg_state() {
   max_uid = 0;
   bb_ticks.clear();
   patterns_seen.clear();
+  forget_live_walks();
+  forget_use_markers();
   init_target_cache();
 }
 
@@ -1759,6 +1814,8 @@ void dbr_schedule(rtx first, FILE *file) {
   patterns_seen.clear();
   for (rtx insn = first; insn; insn = insn_next(insn))
     note_pattern(insn);
+  forget_live_walks();
+  forget_use_markers();
   for (auto &row : num_insns_needing_delays)
     for (int &n : row)
       n = 0;
@@ -1774,6 +1831,7 @@ void dbr_schedule(rtx first, FILE *file) {
     relax_delay_slots(first);
   }
 
+  forget_live_walks();
   rtx next;
   for (rtx insn = first; insn; insn = next) {
     next = insn_next(insn);
@@ -1789,6 +1847,8 @@ void dbr_schedule(rtx first, FILE *file) {
     make_return_insns(first);
 
   unfilled_slots.clear();
+  forget_live_walks();
+  forget_use_markers();
   loop_beg_notes_held = loop_vtop_notes_held = true;
   reposition_prologue_and_epilogue_notes(first);
 
