@@ -38,7 +38,5 @@ void init_target_cache();
 void note_insn_changed(rtx insn);
 void note_insns_around(rtx insn);
 void forget_live_walks();
-// Forgets the use markers made for the last function.
-void forget_use_markers();
 
 } // namespace reorg

@@ -3,6 +3,7 @@
 // registers are live at a branch target (cached per target, invalidated per
 // basic block).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -445,7 +446,8 @@ struct live_walk_record {
 live_walk_record live_walk;
 // The elements reported changed since the record was last brought up to date.
 std::vector<rtx> changed_elements;
-// The use markers update_block made for an insn.
+// The use markers among the recorded walk's elements, by the insn they
+// stand for.
 std::unordered_map<rtx, std::vector<rtx>> markers_of;
 // The start of the last long walk: a second long walk from there is
 // recorded.
@@ -459,7 +461,21 @@ bool drop_live_walk() {
   live_walk.points.clear();
   live_walk.order.clear();
   changed_elements.clear();
+  markers_of.clear();
   return false;
+}
+
+// Notes an element of the recorded walk that is a use marker standing for
+// an insn, so that a change to the insn reaches it.
+void note_walk_element(rtx insn) {
+  if (get_code(insn) != INSN || get_code(insn_pattern(insn)) != USE)
+    return;
+  rtx inner = xexp(insn_pattern(insn), 0);
+  if (!insn_kind_p(get_code(inner)))
+    return;
+  std::vector<rtx> &markers = markers_of[inner];
+  if (std::find(markers.begin(), markers.end(), insn) == markers.end())
+    markers.push_back(insn);
 }
 
 // The plain walk; gives the number of steps.
@@ -480,6 +496,7 @@ bool extend_live_walk(rtx from, rtx stop, int64_t key) {
              .second)
       return drop_live_walk();
     live_walk.order.emplace(key, insn);
+    note_walk_element(insn);
     live_walk_step(insn);
   }
   live_walk.end = insn;
@@ -560,6 +577,7 @@ bool repair_live_walk() {
     if (!live_walk.points.try_emplace(elem, point).second)
       return drop_live_walk();
     live_walk.order.emplace(key, elem);
+    note_walk_element(elem);
     key += step;
   }
   if (!joined) {
@@ -632,10 +650,6 @@ void forget_live_walks() {
   drop_live_walk();
 }
 
-void forget_use_markers() {
-  markers_of.clear();
-}
-
 namespace {
 // The block that began at an insn (by uid) when the pass started.  Blocks
 // whose head has changed since are found by the search it stands in for.
@@ -682,7 +696,6 @@ void update_block(rtx insn, rtx where) {
   if (insn_from_target(insn))
     return;
   rtx marker = emit_insn_before(gen_rtx(USE, VOIDmode, insn), where);
-  markers_of[insn].push_back(marker);
   note_insns_around(marker);
   int b = find_basic_block(insn);
   if (b != -1 && b < static_cast<int>(bb_ticks.size()))

@@ -106,17 +106,20 @@ struct patterns_of_hash {
 std::unordered_map<uint64_t, patterns_of_hash> patterns_seen;
 
 uint64_t mix_hash(uint64_t h, uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  return h * 0xff51afd7ed558ccdull;
+  return (h ^ v) * 0x100000001b3ull;
 }
 
 // Equal under rtx_equal_p gives equal hashes: the hash reads the code, the
-// mode and the operands that rtx_equal_p compares, in the same way.
-uint64_t pattern_hash(rtx x) {
+// mode and the operands that rtx_equal_p compares, in the same way, down
+// to a few levels (below them, only codes and modes).
+uint64_t pattern_hash(rtx x, int depth = 0) {
+  constexpr int max_depth = 4;
   if (x == nullptr)
     return 0x51;
   rtx_code code = get_code(x);
   uint64_t h = mix_hash(static_cast<uint64_t>(code) + 1, static_cast<uint64_t>(get_mode(x)));
+  if (depth == max_depth)
+    return h;
   switch (code) {
   case REG:
     return mix_hash(h, static_cast<uint64_t>(reg_number(x)));
@@ -145,11 +148,11 @@ uint64_t pattern_hash(rtx x) {
       int n = xvec(x, i) ? xveclen(x, i) : 0;
       h = mix_hash(h, static_cast<uint64_t>(n));
       for (int j = n - 1; j >= 0; j--)
-        h = mix_hash(h, pattern_hash(xvecexp(x, i, j)));
+        h = mix_hash(h, pattern_hash(xvecexp(x, i, j), depth + 1));
       break;
     }
     case 'e':
-      h = mix_hash(h, pattern_hash(xexp(x, i)));
+      h = mix_hash(h, pattern_hash(xexp(x, i), depth + 1));
       break;
     case 'S':
     case 's': {
@@ -196,7 +199,10 @@ rtx split_insn(rtx pat, rtx trial, int last) {
   if (get_code(trial) == JUMP_INSN)
     forget_live_walks();
   note_insns_around(trial);
+  rtx old_pattern = insn_pattern(trial);
   rtx result = try_split(pat, trial, last);
+  if (!insn_deleted(trial) && insn_pattern(trial) == old_pattern)
+    return result;
   for (rtx x = before ? insn_next(before) : get_insns(); x && x != after; x = insn_next(x)) {
     note_pattern(x);
     note_insns_around(x);
@@ -757,12 +763,25 @@ bool no_equal_pattern_before_p(rtx insn, rtx target, rtx container, bool after_t
 
 rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list);
 
+// Whether the walk back from target goes on for more than a few elements
+// (before a label or the function's start): only then is the pattern
+// index worth asking.
+bool long_walk_back_p(rtx target) {
+  constexpr int steps = 16;
+  rtx x = insn_previous(target);
+  for (int i = 0; i < steps; i++, x = insn_previous(x))
+    if (x == nullptr || get_code(x) == CODE_LABEL)
+      return false;
+  return true;
+}
+
 // The earlier insn (before target, back to a label) that does what insn
 // does and still holds when target runs, or null; container is the chain
 // element holding insn when the caller knows it.
 rtx redundant_insn(rtx insn, rtx target, rtx delay_list, rtx container = nullptr,
                    bool after_target = false) {
-  if (no_equal_pattern_before_p(insn, target, container, after_target)) {
+  if (container && long_walk_back_p(target) &&
+      no_equal_pattern_before_p(insn, target, container, after_target)) {
 #ifndef NDEBUG
     if (redundant_insn_walk(insn, target, delay_list))
       internal_error("redundant_insn: the pattern index missed an equal pattern");
@@ -1744,7 +1763,6 @@ void reset_reorg_state() {
   bb_ticks.clear();
   patterns_seen.clear();
   forget_live_walks();
-  forget_use_markers();
   init_target_cache();
 }
 
@@ -1815,7 +1833,6 @@ void dbr_schedule(rtx first, FILE *file) {
   for (rtx insn = first; insn; insn = insn_next(insn))
     note_pattern(insn);
   forget_live_walks();
-  forget_use_markers();
   for (auto &row : num_insns_needing_delays)
     for (int &n : row)
       n = 0;
@@ -1848,7 +1865,6 @@ void dbr_schedule(rtx first, FILE *file) {
 
   unfilled_slots.clear();
   forget_live_walks();
-  forget_use_markers();
   loop_beg_notes_held = loop_vtop_notes_held = true;
   reposition_prologue_and_epilogue_notes(first);
 
