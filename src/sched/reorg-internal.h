@@ -31,4 +31,12 @@ void forget_target_block(rtx insn);
 // Empties the cache for a new function.
 void init_target_cache();
 
+// What the filler tells the recorded walk of live registers: insn (its
+// pattern, notes or flags, or what follows it) has changed; insn and its
+// neighbours have (insn was or is about to be linked or unlinked there);
+// something changed that is not reported element by element.
+void note_insn_changed(rtx insn);
+void note_insns_around(rtx insn);
+void forget_live_walks();
+
 } // namespace reorg

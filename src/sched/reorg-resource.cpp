@@ -3,8 +3,11 @@
 // registers are live at a branch target (cached per target, invalidated per
 // basic block).
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <unordered_map>
 
 #include "driver/flags.h"
@@ -372,7 +375,280 @@ int insn_sets_resource_p(rtx insn, const resource_record *res, int include_delay
   return resource_conflicts_p(&insn_sets, res);
 }
 
+namespace {
+
+bool same_regs_p(const hard_reg_set &a, const hard_reg_set &b) {
+  return a.bits[0] == b.bits[0] && a.bits[1] == b.bits[1] && a.bits[2] == b.bits[2];
+}
+
+// One step of the walk from a block's start to a target: what insn does to
+// current_live_regs and pending_dead_regs.
+void live_walk_step(rtx insn) {
+  rtx real = insn;
+  if (get_code(insn) == INSN && get_code(insn_pattern(insn)) == USE &&
+      insn_kind_p(get_code(xexp(insn_pattern(insn), 0))))
+    real = xexp(insn_pattern(insn), 0);
+  if (insn_from_target(real))
+    return;
+  rtx_code c = get_code(real);
+  if (c == CALL_INSN) {
+    for (int i = 0; i < hard_register_count; i++) {
+      if (call_used_regs[i] && i != stack_pointer_regnum && i != frame_pointer_regnum &&
+          i != arg_pointer_regnum && !(flag_pic && i == pic_offset_table_regnum))
+        clear_hard_reg_bit(current_live_regs, i);
+      if (global_regs[i])
+        set_hard_reg_bit(current_live_regs, i);
+    }
+  }
+  if ((c == INSN && get_code(insn_pattern(real)) != USE &&
+       get_code(insn_pattern(real)) != CLOBBER) ||
+      c == JUMP_INSN || c == CALL_INSN) {
+    note_regs(real, REG_DEAD, pending_dead_regs, true);
+    note_stores(insn_pattern(real), update_live_status);
+    note_regs(real, REG_UNUSED, current_live_regs, false);
+  } else if (c == CODE_LABEL) {
+    for (int i = 0; i < 3; i++)
+      current_live_regs.bits[i] &= ~pending_dead_regs.bits[i];
+    clear_hard_reg_set(pending_dead_regs);
+  } else if (c == NOTE && note_line_or_kind(real) == NOTE_INSN_EPILOGUE_BEG) {
+    ior_hard_reg_set(current_live_regs, start_of_epilogue_needs.regs);
+  }
+}
+
+// The last long walk from a block's start to a target, kept so that the
+// next walk to the same target redoes only the stretch the filler has
+// changed since.  Every element the walk met has its place (keys rise
+// along the walk) and the registers live and pending dead before it; the
+// filler reports each element it changes, links or unlinks (and the use
+// markers standing for an insn it changes), and drops the whole record
+// where it changes what it cannot report element by element (jumps and
+// labels).  From the first changed element on, the walk is redone until it
+// reaches an unchanged element past the last changed one with the same
+// registers as before: from there on it would repeat the old walk.
+struct walk_point {
+  int64_t key;
+  hard_reg_set live, pending;
+};
+
+struct live_walk_record {
+  bool valid = false;
+  rtx start = nullptr;
+  int block = -1;
+  hard_reg_set live_at_start{};
+  // Where the recorded walk stopped (not an element of it; null: the end
+  // of the function) and the registers there.
+  rtx end = nullptr;
+  hard_reg_set end_live{}, end_pending{};
+  std::unordered_map<rtx, walk_point> points;
+  std::map<int64_t, rtx> order;
+};
+
+live_walk_record live_walk;
+// The elements reported changed since the record was last brought up to date.
+std::vector<rtx> changed_elements;
+// The use markers among the recorded walk's elements, by the insn they
+// stand for.
+std::unordered_map<rtx, std::vector<rtx>> markers_of;
+// The start of the last long walk: a second long walk from there is
+// recorded.
+rtx long_walk_start = nullptr;
+
+constexpr int64_t walk_key_step = int64_t(1) << 24;
+constexpr int long_walk_steps = 256;
+
+bool drop_live_walk() {
+  live_walk.valid = false;
+  live_walk.points.clear();
+  live_walk.order.clear();
+  changed_elements.clear();
+  markers_of.clear();
+  return false;
+}
+
+// Notes an element of the recorded walk that is a use marker standing for
+// an insn, so that a change to the insn reaches it.
+void note_walk_element(rtx insn) {
+  if (get_code(insn) != INSN || get_code(insn_pattern(insn)) != USE)
+    return;
+  rtx inner = xexp(insn_pattern(insn), 0);
+  if (!insn_kind_p(get_code(inner)))
+    return;
+  std::vector<rtx> &markers = markers_of[inner];
+  if (std::find(markers.begin(), markers.end(), insn) == markers.end())
+    markers.push_back(insn);
+}
+
+// The plain walk; gives the number of steps.
+int walk_live(rtx start, rtx stop) {
+  int steps = 0;
+  for (rtx insn = start; insn != stop && insn; insn = next_insn_no_annul(insn), steps++)
+    live_walk_step(insn);
+  return steps;
+}
+
+// Continues the recorded walk from where it stopped up to stop, with keys
+// from key on.
+bool extend_live_walk(rtx from, rtx stop, int64_t key) {
+  rtx insn = from;
+  for (; insn != stop && insn; insn = next_insn_no_annul(insn)) {
+    key += walk_key_step;
+    if (!live_walk.points.try_emplace(insn, walk_point{key, current_live_regs, pending_dead_regs})
+             .second)
+      return drop_live_walk();
+    live_walk.order.emplace(key, insn);
+    note_walk_element(insn);
+    live_walk_step(insn);
+  }
+  live_walk.end = insn;
+  live_walk.end_live = current_live_regs;
+  live_walk.end_pending = pending_dead_regs;
+  return true;
+}
+
+void record_live_walk(rtx start, rtx stop, int b) {
+  drop_live_walk();
+  live_walk.valid = true;
+  live_walk.start = start;
+  live_walk.block = b;
+  live_walk.live_at_start = current_live_regs;
+  extend_live_walk(start, stop, 0);
+}
+
+// Redoes the recorded walk from its first changed element until it meets
+// an unchanged element past the last changed one with the registers it had
+// before, or the record's end.
+bool repair_live_walk() {
+  rtx first = nullptr;
+  int64_t first_key = INT64_MAX, last_key = INT64_MIN;
+  std::unordered_map<rtx, bool> changed;
+  for (rtx x : changed_elements) {
+    auto it = live_walk.points.find(x);
+    if (it == live_walk.points.end())
+      continue;
+    changed[x] = true;
+    if (it->second.key < first_key) {
+      first_key = it->second.key;
+      first = x;
+    }
+    last_key = std::max(last_key, it->second.key);
+  }
+  changed_elements.clear();
+  if (first == nullptr)
+    return true;
+  if (insn_deleted(first))
+    return drop_live_walk();
+
+  current_live_regs = live_walk.points[first].live;
+  pending_dead_regs = live_walk.points[first].pending;
+  std::vector<std::pair<rtx, walk_point>> walked;
+  rtx joined = nullptr;
+  rtx insn = first;
+  for (; insn != live_walk.end && insn; insn = next_insn_no_annul(insn)) {
+    if (insn != first) {
+      auto it = live_walk.points.find(insn);
+      if (it != live_walk.points.end() && !changed.count(insn) && it->second.key > last_key &&
+          same_regs_p(it->second.live, current_live_regs) &&
+          same_regs_p(it->second.pending, pending_dead_regs)) {
+        joined = insn;
+        break;
+      }
+    }
+    if (walked.size() > live_walk.points.size() + 64)
+      return drop_live_walk();
+    walked.push_back({insn, walk_point{0, current_live_regs, pending_dead_regs}});
+    live_walk_step(insn);
+  }
+
+  int64_t high = joined ? live_walk.points[joined].key
+                        : first_key + walk_key_step * static_cast<int64_t>(walked.size() + 1);
+  int64_t step = (high - first_key) / static_cast<int64_t>(walked.size() + 1);
+  if (step < 1)
+    return drop_live_walk();
+  // The elements the old walk met from the first changed one to the join
+  // give way to those met now.
+  auto end = joined ? live_walk.order.lower_bound(high) : live_walk.order.end();
+  for (auto it = live_walk.order.lower_bound(first_key); it != end;) {
+    live_walk.points.erase(it->second);
+    it = live_walk.order.erase(it);
+  }
+  int64_t key = first_key;
+  for (auto &[elem, point] : walked) {
+    point.key = key;
+    if (!live_walk.points.try_emplace(elem, point).second)
+      return drop_live_walk();
+    live_walk.order.emplace(key, elem);
+    note_walk_element(elem);
+    key += step;
+  }
+  if (!joined) {
+    live_walk.end = insn;
+    live_walk.end_live = current_live_regs;
+    live_walk.end_pending = pending_dead_regs;
+  }
+  return true;
+}
+
+// The walk from start to stop through the record: true when the record
+// gave it, with current_live_regs and pending_dead_regs set as the plain
+// walk would set them.
+bool walk_live_recorded(rtx start, rtx stop, int b) {
+  if (!live_walk.valid || live_walk.start != start || live_walk.block != b ||
+      !same_regs_p(live_walk.live_at_start, current_live_regs))
+    return false;
+  if (!repair_live_walk())
+    return false;
+  if (stop != live_walk.end) {
+    auto it = live_walk.points.find(stop);
+    if (it != live_walk.points.end()) {
+      current_live_regs = it->second.live;
+      pending_dead_regs = it->second.pending;
+      return true;
+    }
+    current_live_regs = live_walk.end_live;
+    pending_dead_regs = live_walk.end_pending;
+    if (live_walk.end == nullptr)
+      return true;
+    int64_t key = live_walk.order.empty() ? 0 : live_walk.order.rbegin()->first;
+    return extend_live_walk(live_walk.end, stop, key);
+  }
+  current_live_regs = live_walk.end_live;
+  pending_dead_regs = live_walk.end_pending;
+  return true;
+}
+
+void note_changed_element(rtx x) {
+  if (x == nullptr)
+    return;
+  changed_elements.push_back(x);
+  auto markers = markers_of.find(x);
+  if (markers != markers_of.end())
+    for (rtx m : markers->second)
+      changed_elements.push_back(m);
+  if (get_code(x) == INSN && get_code(insn_pattern(x)) == SEQUENCE)
+    for (int i = 0; i < xveclen(insn_pattern(x), 0); i++)
+      note_changed_element(xvecexp(insn_pattern(x), 0, i));
+}
+
+} // namespace
+
 namespace reorg {
+
+void note_insn_changed(rtx insn) {
+  if (live_walk.valid)
+    note_changed_element(insn);
+}
+
+void note_insns_around(rtx insn) {
+  if (!live_walk.valid || insn == nullptr)
+    return;
+  note_changed_element(insn_previous(insn));
+  note_changed_element(insn);
+  note_changed_element(insn_next(insn));
+}
+
+void forget_live_walks() {
+  drop_live_walk();
+}
 
 namespace {
 // The block that began at an insn (by uid) when the pass started.  Blocks
@@ -419,11 +695,48 @@ int find_basic_block(rtx insn) {
 void update_block(rtx insn, rtx where) {
   if (insn_from_target(insn))
     return;
-  emit_insn_before(gen_rtx(USE, VOIDmode, insn), where);
+  rtx marker = emit_insn_before(gen_rtx(USE, VOIDmode, insn), where);
+  note_insns_around(marker);
   int b = find_basic_block(insn);
   if (b != -1 && b < static_cast<int>(bb_ticks.size()))
     bb_ticks[b]++;
 }
+
+namespace {
+
+// Sets current_live_regs and pending_dead_regs (holding the registers live
+// at start) to those at stop, through the recorded walk where it serves.
+void walk_live_to(rtx start, rtx stop, int b) {
+  hard_reg_set at_start = current_live_regs;
+  if (walk_live_recorded(start, stop, b)) {
+#ifndef NDEBUG
+    hard_reg_set live = current_live_regs, pending = pending_dead_regs;
+    current_live_regs = at_start;
+    clear_hard_reg_set(pending_dead_regs);
+    walk_live(start, stop);
+    if (!same_regs_p(live, current_live_regs) || !same_regs_p(pending, pending_dead_regs))
+      internal_error("mark_target_live_regs: the recorded walk went stale");
+#endif
+    return;
+  }
+  current_live_regs = at_start;
+  clear_hard_reg_set(pending_dead_regs);
+  if (walk_live(start, stop) < long_walk_steps)
+    return;
+  if (long_walk_start == start) {
+    current_live_regs = at_start;
+    clear_hard_reg_set(pending_dead_regs);
+    record_live_walk(start, stop, b);
+    if (!live_walk.valid) {
+      current_live_regs = at_start;
+      clear_hard_reg_set(pending_dead_regs);
+      walk_live(start, stop);
+    }
+  }
+  long_walk_start = start;
+}
+
+} // namespace
 
 void mark_target_live_regs(rtx target, resource_record *res) {
   if (target == nullptr) {
@@ -480,37 +793,7 @@ void mark_target_live_regs(rtx target, resource_record *res) {
     if (get_code(start) == INSN && get_code(insn_pattern(start)) == SEQUENCE)
       start = xvecexp(insn_pattern(start), 0, 0);
 
-    for (rtx insn = start; insn != stop && insn; insn = next_insn_no_annul(insn)) {
-      rtx real = insn;
-      if (get_code(insn) == INSN && get_code(insn_pattern(insn)) == USE &&
-          insn_kind_p(get_code(xexp(insn_pattern(insn), 0))))
-        real = xexp(insn_pattern(insn), 0);
-      if (insn_from_target(real))
-        continue;
-      rtx_code c = get_code(real);
-      if (c == CALL_INSN) {
-        for (int i = 0; i < hard_register_count; i++) {
-          if (call_used_regs[i] && i != stack_pointer_regnum && i != frame_pointer_regnum &&
-              i != arg_pointer_regnum && !(flag_pic && i == pic_offset_table_regnum))
-            clear_hard_reg_bit(current_live_regs, i);
-          if (global_regs[i])
-            set_hard_reg_bit(current_live_regs, i);
-        }
-      }
-      if ((c == INSN && get_code(insn_pattern(real)) != USE &&
-           get_code(insn_pattern(real)) != CLOBBER) ||
-          c == JUMP_INSN || c == CALL_INSN) {
-        note_regs(real, REG_DEAD, pending_dead_regs, true);
-        note_stores(insn_pattern(real), update_live_status);
-        note_regs(real, REG_UNUSED, current_live_regs, false);
-      } else if (c == CODE_LABEL) {
-        for (int i = 0; i < 3; i++)
-          current_live_regs.bits[i] &= ~pending_dead_regs.bits[i];
-        clear_hard_reg_set(pending_dead_regs);
-      } else if (c == NOTE && note_line_or_kind(real) == NOTE_INSN_EPILOGUE_BEG) {
-        ior_hard_reg_set(current_live_regs, start_of_epilogue_needs.regs);
-      }
-    }
+    walk_live_to(start, stop, b);
     res->regs = current_live_regs;
     tinfo->block = b;
     tinfo->bb_tick = bb_ticks[b];

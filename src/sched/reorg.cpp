@@ -5,7 +5,10 @@
 // jumps to the function's end into returns.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "driver/flags.h"
@@ -90,6 +93,139 @@ void add_needs(rtx insn, resource_record *set, resource_record *needed) {
 rtx find_end_label();
 int get_jump_flags(rtx insn, rtx label);
 
+// ---- Patterns seen ---------------------------------------------------------------
+
+// Every pattern an insn of the function has had since the pass began, by a
+// hash that patterns equal under rtx_equal_p share: how many insns had one
+// of that hash and the first of them.  A hash held by one insn alone tells
+// that no other insn can have a pattern equal to that insn's.
+struct patterns_of_hash {
+  int count;
+  rtx first;
+};
+std::unordered_map<uint64_t, patterns_of_hash> patterns_seen;
+
+uint64_t mix_hash(uint64_t h, uint64_t v) {
+  return (h ^ v) * 0x100000001b3ull;
+}
+
+// Equal under rtx_equal_p gives equal hashes: the hash reads the code, the
+// mode and the operands that rtx_equal_p compares, in the same way, down
+// to a few levels (below them, only codes and modes).
+uint64_t pattern_hash(rtx x, int depth = 0) {
+  constexpr int max_depth = 4;
+  if (x == nullptr)
+    return 0x51;
+  rtx_code code = get_code(x);
+  uint64_t h = mix_hash(static_cast<uint64_t>(code) + 1, static_cast<uint64_t>(get_mode(x)));
+  if (depth == max_depth)
+    return h;
+  switch (code) {
+  case REG:
+    return mix_hash(h, static_cast<uint64_t>(reg_number(x)));
+  case LABEL_REF:
+    return mix_hash(h, reinterpret_cast<uintptr_t>(label_ref_label(x)));
+  case SYMBOL_REF:
+    return mix_hash(h, reinterpret_cast<uintptr_t>(symbol_ref_name(x)));
+  case SCRATCH:
+  case CONST_DOUBLE:
+    return h;
+  default:
+    break;
+  }
+  const char *fmt = get_rtx_format(code);
+  for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
+    switch (fmt[i]) {
+    case 'w':
+      h = mix_hash(h, static_cast<uint64_t>(xwint(x, i)));
+      break;
+    case 'n':
+    case 'i':
+      h = mix_hash(h, static_cast<uint64_t>(static_cast<int64_t>(xint(x, i))));
+      break;
+    case 'V':
+    case 'E': {
+      int n = xvec(x, i) ? xveclen(x, i) : 0;
+      h = mix_hash(h, static_cast<uint64_t>(n));
+      for (int j = n - 1; j >= 0; j--)
+        h = mix_hash(h, pattern_hash(xvecexp(x, i, j), depth + 1));
+      break;
+    }
+    case 'e':
+      h = mix_hash(h, pattern_hash(xexp(x, i), depth + 1));
+      break;
+    case 'S':
+    case 's': {
+      const char *str = xstr(x, i);
+      if (str == nullptr) {
+        h = mix_hash(h, 0x53);
+        break;
+      }
+      for (size_t k = 0, len = std::strlen(str); k < len; k++)
+        h = mix_hash(h, static_cast<unsigned char>(str[k]));
+      break;
+    }
+    default:
+      break;
+    }
+  }
+  return h;
+}
+
+// Records the pattern insn has now (of each element, for a sequence).
+void note_pattern(rtx insn) {
+  if (insn == nullptr || get_code(insn) != INSN)
+    return;
+  rtx pat = insn_pattern(insn);
+  if (get_code(pat) == SEQUENCE) {
+    for (int i = 0; i < xveclen(pat, 0); i++)
+      note_pattern(xvecexp(pat, 0, i));
+    return;
+  }
+  patterns_of_hash &seen = patterns_seen[pattern_hash(pat)];
+  if (seen.count == 0)
+    seen = patterns_of_hash{1, insn};
+  else if (seen.count != 1 || seen.first != insn)
+    seen.count++;
+}
+
+// try_split, recording the patterns of the insns that replace trial (or
+// the new pattern trial gets).
+rtx split_insn(rtx pat, rtx trial, int last) {
+  rtx before = insn_previous(trial);
+  rtx after = insn_next(trial);
+  if (after && get_code(after) == BARRIER)
+    after = insn_next(after);
+  if (get_code(trial) == JUMP_INSN)
+    forget_live_walks();
+  note_insns_around(trial);
+  rtx old_pattern = insn_pattern(trial);
+  rtx result = try_split(pat, trial, last);
+  if (!insn_deleted(trial) && insn_pattern(trial) == old_pattern)
+    return result;
+  for (rtx x = before ? insn_next(before) : get_insns(); x && x != after; x = insn_next(x)) {
+    note_pattern(x);
+    note_insns_around(x);
+  }
+  return result;
+}
+
+// delete_insn, telling the recorded walk of live registers.  Deleting a
+// jump or a label can take other insns with it.
+rtx delete_noting(rtx insn) {
+  if (get_code(insn) == JUMP_INSN || get_code(insn) == CODE_LABEL)
+    forget_live_walks();
+  else
+    note_insns_around(insn);
+  return delete_insn(insn);
+}
+
+rtx copy_insn_noting(rtx insn) {
+  rtx copy = copy_rtx(insn);
+  note_pattern(copy);
+  return copy;
+}
+
 } // namespace
 
 // ---- Delay-slot sequences -----------------------------------------------------------
@@ -99,7 +235,8 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
   rtx seq_insn = make_insn_raw(seq);
   rtx first = get_insns();
   rtx last = get_last_insn();
-  rtx delay_insn = copy_rtx(insn);
+  rtx delay_insn = copy_insn_noting(insn);
+  note_insns_around(insn);
 
   bool had_barrier = false;
   if (insn_next(insn) && get_code(insn_next(insn)) == BARRIER) {
@@ -128,6 +265,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
     rtx tem = xexp(li, 0);
     if (i > length)
       internal_error("emit_delay_sequence: unexpected i > length");
+    note_insn_changed(tem);
     set_insn_deleted(tem, false);
     xvecexp(seq, 0, i) = tem;
     insn_previous(tem) = xvecexp(seq, 0, i - 1);
@@ -149,6 +287,8 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
 
   if (had_barrier)
     emit_barrier_after(seq_insn);
+  note_insns_around(seq_insn);
+  note_insns_around(insn_next(seq_insn));
   return seq_insn;
 }
 
@@ -162,6 +302,7 @@ rtx add_to_delay_list(rtx insn, rtx delay_list) {
 }
 
 void delete_from_delay_slot(rtx insn) {
+  forget_live_walks();
   // The sequence insn is where the chain of elements leaves the sequence.
   rtx trial = insn;
   while (insn_next(trial) && insn_previous(insn_next(trial)) == trial)
@@ -206,6 +347,7 @@ void delete_from_delay_slot(rtx insn) {
 namespace {
 
 void delete_scheduled_jump(rtx insn) {
+  forget_live_walks();
   delete_insn(insn);
 }
 
@@ -223,6 +365,7 @@ void note_delay_statistics(int slots_filled, int index) {
 rtx find_end_label() {
   if (end_of_function_label)
     return end_of_function_label;
+  forget_live_walks();
 
   rtx insn = get_last_insn();
   while (insn && (get_code(insn) == NOTE || (get_code(insn) == INSN && use_or_clobber_p(insn))))
@@ -253,6 +396,7 @@ rtx find_end_label() {
 }
 
 int reorg_redirect_jump(rtx jump, rtx nlabel) {
+  forget_live_walks();
   int b = find_basic_block(jump);
   if (b != -1 && b < static_cast<int>(bb_ticks.size()))
     bb_ticks[b]++;
@@ -269,6 +413,8 @@ void update_reg_dead_notes(rtx insn, rtx delayed_insn) {
       if (get_reg_note_kind(link) != REG_DEAD || get_code(xexp(link, 0)) != REG)
         continue;
       if (reg_referenced_p(xexp(link, 0), insn_pattern(insn))) {
+        note_insn_changed(p);
+        note_insn_changed(insn);
         remove_note(p, link);
         xexp(link, 1) = insn_reg_note_list(insn);
         insn_reg_note_list(insn) = link;
@@ -283,8 +429,10 @@ void update_reg_unused_notes(rtx insn, rtx other) {
     next = xexp(link, 1);
     if (get_reg_note_kind(link) != REG_UNUSED || get_code(xexp(link, 0)) != REG)
       continue;
-    if (!find_regno_note(other, REG_UNUSED, reg_number(xexp(link, 0))))
+    if (!find_regno_note(other, REG_UNUSED, reg_number(xexp(link, 0)))) {
+      note_insn_changed(insn);
       remove_note(insn, link);
+    }
   }
 }
 
@@ -558,6 +706,7 @@ rtx optimize_skip(rtx insn) {
   if (!(next_trial == next_active_insn(label) ||
         (simple_or_return_p(next_trial) && insn_jump_target_label(next_trial) == label)))
     return nullptr;
+  forget_live_walks();
   if (!invert_jump(insn, insn_jump_target_label(insn)))
     return nullptr;
   set_insn_from_target(trial, true);
@@ -576,7 +725,73 @@ rtx optimize_skip(rtx insn) {
 
 // ---- Redundant delay insns and merging ----------------------------------------------
 
-rtx redundant_insn(rtx insn, rtx target, rtx delay_list) {
+// Whether chain element x comes after element held, found within a few
+// steps back from x.
+bool shortly_after_p(rtx x, rtx held) {
+  constexpr int steps = 32;
+  rtx prev = insn_previous(x);
+  if (prev == nullptr || insn_next(prev) != x)
+    return false;
+  for (int i = 0; i < steps && prev; i++, prev = insn_previous(prev))
+    if (prev == held)
+      return true;
+  return false;
+}
+
+// Whether the backward walk of redundant_insn from target surely meets no
+// insn whose pattern equals insn's: no insn but insn has had a pattern of
+// its hash, and insn itself, held by chain element container, lies at or
+// after the element that holds target (after_target: the caller knows it
+// does), where the walk does not go.
+bool no_equal_pattern_before_p(rtx insn, rtx target, rtx container, bool after_target) {
+  if (container == nullptr || get_code(insn) != INSN)
+    return false;
+  rtx ipat = insn_pattern(insn);
+  if (get_code(ipat) == USE || get_code(ipat) == CLOBBER || get_code(ipat) == SEQUENCE)
+    return false;
+  auto seen = patterns_seen.find(pattern_hash(ipat));
+  if (seen == patterns_seen.end() || seen->second.count != 1 || seen->second.first != insn)
+    return false;
+  rtx start = insn_previous(target);
+  if (start == nullptr)
+    return false;
+  rtx held = insn_next(start);
+  if (held != target && !(sequence_insn_p(held) && seq_elem(held, 0) == target))
+    return false;
+  return after_target || container == held || shortly_after_p(container, held);
+}
+
+rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list);
+
+// Whether the walk back from target goes on for more than a few elements
+// (before a label or the function's start): only then is the pattern
+// index worth asking.
+bool long_walk_back_p(rtx target) {
+  constexpr int steps = 16;
+  rtx x = insn_previous(target);
+  for (int i = 0; i < steps; i++, x = insn_previous(x))
+    if (x == nullptr || get_code(x) == CODE_LABEL)
+      return false;
+  return true;
+}
+
+// The earlier insn (before target, back to a label) that does what insn
+// does and still holds when target runs, or null; container is the chain
+// element holding insn when the caller knows it.
+rtx redundant_insn(rtx insn, rtx target, rtx delay_list, rtx container = nullptr,
+                   bool after_target = false) {
+  if (container && long_walk_back_p(target) &&
+      no_equal_pattern_before_p(insn, target, container, after_target)) {
+#ifndef NDEBUG
+    if (redundant_insn_walk(insn, target, delay_list))
+      internal_error("redundant_insn: the pattern index missed an equal pattern");
+#endif
+    return nullptr;
+  }
+  return redundant_insn_walk(insn, target, delay_list);
+}
+
+rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
   rtx ipat = insn_pattern(insn);
   rtx trial;
   for (trial = insn_previous(target); trial; trial = insn_previous(trial)) {
@@ -641,6 +856,7 @@ rtx redundant_insn(rtx insn, rtx target, rtx delay_list) {
         rtx candidate = xvecexp(pat, 0, i);
         bool target_only = annul && insn_from_target(candidate);
         if (!target_only && rtx_equal_p(insn_pattern(candidate), ipat)) {
+          note_insn_changed(trial);
           set_insn_from_target(candidate, false);
           return candidate;
         }
@@ -660,6 +876,7 @@ rtx redundant_insn(rtx insn, rtx target, rtx delay_list) {
 }
 
 void try_merge_delay_insns(rtx insn, rtx thread) {
+  forget_live_walks();
   rtx delay_insn = seq_elem(insn, 0);
   bool annul_p = get_code(delay_insn) == JUMP_INSN && jump_annulled(delay_insn);
   int slot_number = 1;
@@ -680,7 +897,7 @@ void try_merge_delay_insns(rtx insn, rtx thread) {
     if (get_code(trial) == INSN && (get_code(pat) == USE || get_code(pat) == CLOBBER))
       continue;
     if (get_code(next_to_match) == get_code(trial) && !conflicts_p(trial, &set, &needed, 1)) {
-      trial = try_split(pat, trial, 0);
+      trial = split_insn(pat, trial, 0);
       next_trial = next_nonnote_insn(trial);
       if (oldtrial == thread)
         thread = trial;
@@ -745,7 +962,7 @@ void try_merge_delay_insns(rtx insn, rtx thread) {
 
 // ---- Filling ----------------------------------------------------------------------------
 
-rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_list,
+rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq_insn, rtx delay_list,
                                  resource_record *sets, resource_record *needed,
                                  resource_record *other_needed, int slots_to_fill,
                                  int *pslots_filled, int *pannul_p, rtx *pnew_thread) {
@@ -753,6 +970,7 @@ rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_lis
   int total_slots_filled = *pslots_filled;
   rtx new_delay_list = nullptr;
   int must_annul = *pannul_p;
+  rtx seq = insn_pattern(seq_insn);
   rtx seq_jump = xvecexp(seq, 0, 0);
 
   if (xveclen(seq, 0) - 1 > slots_remaining || !condition_dominates_p(condition, seq_jump) ||
@@ -765,7 +983,7 @@ rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_lis
         insn_sets_resource_p(trial, sets, 0) ||
         (jump_annulled(seq_jump) && !insn_from_target(trial)))
       return delay_list;
-    if (redundant_insn(trial, insn, new_delay_list))
+    if (redundant_insn(trial, insn, new_delay_list, seq_insn))
       continue;
     int flags = get_jump_flags(insn, insn_jump_target_label(seq_jump));
     bool ok;
@@ -779,7 +997,7 @@ rtx steal_delay_list_from_target(rtx insn, rtx condition, rtx seq, rtx delay_lis
     }
     if (!ok)
       return delay_list;
-    rtx temp = copy_rtx(trial);
+    rtx temp = copy_insn_noting(trial);
     set_insn_from_target(temp, true);
     new_delay_list = add_to_delay_list(temp, new_delay_list);
     total_slots_filled++;
@@ -839,11 +1057,11 @@ rtx take_from_thread(rtx trial, bool own_thread, rtx *thread, rtx *new_thread) {
       if (*new_thread == trial)
         *new_thread = *thread;
     }
-    delete_insn(trial);
+    delete_noting(trial);
     return trial;
   }
   *new_thread = next_active_insn(trial);
-  return copy_rtx(trial);
+  return copy_insn_noting(trial);
 }
 
 rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thread, int likely,
@@ -864,7 +1082,9 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
   if (condition != const_true_rtx)
     mark_target_live_regs(opposite_thread, &opposite_needed);
 
-  rtx new_thread = thread = try_split(insn_pattern(thread), thread, 0);
+  rtx new_thread = thread = split_insn(insn_pattern(thread), thread, 0);
+  // The trials below are all at or after thread.
+  bool thread_after_insn = shortly_after_p(thread, insn);
 
   rtx trial;
   for (trial = thread; !stop_search_p(trial, !thread_if_true) && (!lose || own_thread);
@@ -878,7 +1098,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       continue;
 
     if (!conflicts_p(trial, &set, &needed, 1)) {
-      if (rtx prior_insn = redundant_insn(trial, insn, delay_list)) {
+      if (rtx prior_insn = redundant_insn(trial, insn, delay_list, trial, thread_after_insn)) {
         if (own_thread) {
           update_block(trial, thread);
           if (trial == thread) {
@@ -886,7 +1106,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
             if (new_thread == trial)
               new_thread = thread;
           }
-          delete_insn(trial);
+          delete_noting(trial);
         } else {
           update_reg_unused_notes(prior_insn, trial);
           new_thread = next_active_insn(trial);
@@ -899,7 +1119,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       if (condition == const_true_rtx ||
           (!insn_sets_resource_p(trial, &opposite_needed, 1) && !may_trap_p(pat))) {
         rtx old_trial = trial;
-        trial = try_split(pat, trial, 0);
+        trial = split_insn(pat, trial, 0);
         if (new_thread == old_trial)
           new_thread = trial;
         if (thread == old_trial)
@@ -908,7 +1128,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
         winner = eligible_for_delay(insn, *pslots_filled, trial, flags);
       } else if (thread_if_true) {
         rtx old_trial = trial;
-        trial = try_split(pat, trial, 0);
+        trial = split_insn(pat, trial, 0);
         if (new_thread == old_trial)
           new_thread = trial;
         if (thread == old_trial)
@@ -920,12 +1140,15 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
         if (annul_needed)
           must_annul = 1;
         rtx temp = take_from_thread(trial, own_thread, &thread, &new_thread);
-        if (thread_if_true)
+        if (thread_if_true) {
+          note_insn_changed(temp);
           set_insn_from_target(temp, true);
+        }
         delay_list = add_to_delay_list(temp, delay_list);
         if (slots_to_fill == ++(*pslots_filled)) {
           while (new_thread && !own_thread && !conflicts_p(new_thread, &set, &needed, 1) &&
-                 redundant_insn(new_thread, insn, delay_list))
+                 redundant_insn(new_thread, insn, delay_list,
+                                sequence_insn_p(new_thread) ? nullptr : new_thread))
             new_thread = next_active_insn(new_thread);
           break;
         }
@@ -942,16 +1165,19 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       rtx next = next_nonnote_insn(trial);
       if (next && get_code(next) == INSN && get_code(insn_pattern(next)) != USE &&
           !reg_set_p(set_dest(pat), next) && !reg_set_p(set_src(pat), next) &&
-          reg_referenced_p(set_dest(pat), insn_pattern(next)))
+          reg_referenced_p(set_dest(pat), insn_pattern(next))) {
         validate_replace_rtx(set_dest(pat), set_src(pat), next);
+        note_pattern(next);
+        note_insn_changed(next);
+      }
     }
   }
 
   if (sequence_insn_p(trial) && get_code(seq_elem(trial, 0)) == JUMP_INSN) {
     if (thread_if_true && trial == new_thread)
-      delay_list = steal_delay_list_from_target(insn, condition, insn_pattern(trial), delay_list,
-                                                &set, &needed, &opposite_needed, slots_to_fill,
-                                                pslots_filled, &must_annul, &new_thread);
+      delay_list = steal_delay_list_from_target(insn, condition, trial, delay_list, &set, &needed,
+                                                &opposite_needed, slots_to_fill, pslots_filled,
+                                                &must_annul, &new_thread);
     else if (!thread_if_true)
       delay_list = steal_delay_list_from_fallthrough(insn, condition, insn_pattern(trial),
                                                      delay_list, &set, &needed, &opposite_needed,
@@ -978,25 +1204,31 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
         new_arith = gen_rtx(get_code(src) == PLUS ? MINUS : PLUS, get_mode(src), copy_rtx(dest),
                             copy_rtx(other));
       rtx ninsn = emit_insn_after(gen_rtx(SET, VOIDmode, copy_rtx(dest), new_arith), insn);
+      note_pattern(ninsn);
+      note_insns_around(ninsn);
       if (recog_memoized(ninsn) < 0) {
-        delete_insn(ninsn);
+        delete_noting(ninsn);
         return nullptr;
       }
       insn_extract(ninsn);
       if (!constrain_operands(insn_recognized_code(ninsn), 1)) {
-        delete_insn(ninsn);
+        delete_noting(ninsn);
         return nullptr;
       }
       rtx temp = take_from_thread(trial, own_thread, &thread, &new_thread);
-      if (thread_if_true)
+      if (thread_if_true) {
+        note_insn_changed(temp);
         set_insn_from_target(temp, true);
+      }
       delay_list = add_to_delay_list(temp, nullptr);
       (*pslots_filled)++;
     }
   }
 
-  if (delay_list && must_annul)
+  if (delay_list && must_annul) {
+    note_insn_changed(insn);
     set_jump_annulled(insn, true);
+  }
 
   if (new_thread != thread) {
     if (!thread_if_true)
@@ -1009,8 +1241,10 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
       label = find_end_label();
     else if (get_code(new_thread) == CODE_LABEL)
       label = new_thread;
-    else
+    else {
+      forget_live_walks();
       label = get_label_before(new_thread);
+    }
     reorg_redirect_jump(insn, label);
   }
   return delay_list;
@@ -1032,14 +1266,14 @@ void fill_epilogue_slots() {
     if (get_code(pat) == USE || get_code(pat) == CLOBBER)
       continue;
     if (!conflicts_p(trial, &set, &needed, 1)) {
-      trial = try_split(pat, trial, 1);
+      trial = split_insn(pat, trial, 1);
       if (get_attr_dslot(trial) == 0 && get_attr_length(trial) == 1 &&
           !epilogue_reg_mentioned_p(insn_pattern(trial))) {
         current_function_epilogue_delay_list =
             gen_rtx(INSN_LIST, VOIDmode, trial, current_function_epilogue_delay_list);
         mark_referenced_resources(trial, &end_of_function_needs, 1);
         update_block(trial, trial);
-        delete_insn(trial);
+        delete_noting(trial);
         set_insn_deleted(trial, false);
         if (slots_to_fill == ++slots_filled)
           break;
@@ -1078,6 +1312,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
       for (size_t j = i + 1; j < unfilled_slots.size(); j++)
         if (unfilled_slots[j] == trial)
           unfilled_slots[j] = nullptr;
+      note_insns_around(trial);
       rtx next = insn_next(trial), prev = insn_previous(trial);
       if (prev)
         insn_next(prev) = next;
@@ -1097,13 +1332,13 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
         if (get_code(pat) == USE || get_code(pat) == CLOBBER)
           continue;
         if (!conflicts_p(trial, &set, &needed, 1)) {
-          trial = try_split(pat, trial, 1);
+          trial = split_insn(pat, trial, 1);
           next_trial = prev_nonnote_insn(trial);
           if (eligible_for_delay(insn, slots_filled, trial, flags)) {
             update_reg_dead_notes(trial, insn);
             delay_list = gen_rtx(INSN_LIST, VOIDmode, trial, delay_list);
             update_block(trial, trial);
-            delete_insn(trial);
+            delete_noting(trial);
             if (slots_to_fill == ++slots_filled)
               break;
             continue;
@@ -1136,48 +1371,55 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
         target = insn_jump_target_label(insn);
 
       rtx next_trial;
-      for (trial = next_nonnote_insn(insn); trial; trial = next_trial) {
-        next_trial = next_nonnote_insn(trial);
-        if (get_code(trial) == CODE_LABEL || get_code(trial) == BARRIER)
-          break;
-        rtx pat = insn_pattern(trial);
-        if (get_code(pat) == USE || get_code(pat) == CLOBBER)
-          continue;
-        rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
-        if (get_code(trial_delay) == JUMP_INSN) {
-          if (target == nullptr)
+      if (target != nullptr) {
+        // Behind a conditional jump nothing is taken from the run, which
+        // ends only at a label, a barrier or the function's end: only the
+        // live registers at the targets of the other jumps in it are asked
+        // for (they stay in the target cache).
+        for (trial = insn_next(insn); trial; trial = insn_next(trial)) {
+          rtx_code c = get_code(trial);
+          if (c == NOTE)
+            continue;
+          if (c == CODE_LABEL || c == BARRIER)
             break;
-          if (insn_jump_target_label(trial_delay) != target) {
+          rtx pat = insn_pattern(trial);
+          if (get_code(pat) == USE || get_code(pat) == CLOBBER)
+            continue;
+          rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
+          if (get_code(trial_delay) == JUMP_INSN && insn_jump_target_label(trial_delay) != target) {
             resource_record needed_at_jump{};
             mark_target_live_regs(next_active_insn(insn_jump_target_label(trial_delay)),
                                   &needed_at_jump);
-            needed.memory |= needed_at_jump.memory;
-            needed.unchanging_memory |= needed_at_jump.unchanging_memory;
-            ior_hard_reg_set(needed.regs, needed_at_jump.regs);
           }
         }
-        // Behind a conditional jump nothing is taken from the run and it ends
-        // only at a label, a barrier or the function's end, so the needs it
-        // gathers are never read: only the targets' live registers above
-        // (kept in the target cache) are wanted from it.
-        if (target != nullptr)
-          continue;
-        if (get_code(pat) != SEQUENCE && !conflicts_p(trial, &set, &needed, 1) &&
-            !(maybe_never && may_trap_p(pat))) {
-          trial = try_split(pat, trial, 0);
-          if (eligible_for_delay(insn, slots_filled, trial, flags)) {
-            next_trial = next_nonnote_insn(trial);
-            delay_list = add_to_delay_list(trial, delay_list);
-            delete_insn(trial);
-            if (slots_to_fill == ++slots_filled)
-              break;
+      } else {
+        for (trial = next_nonnote_insn(insn); trial; trial = next_trial) {
+          next_trial = next_nonnote_insn(trial);
+          if (get_code(trial) == CODE_LABEL || get_code(trial) == BARRIER)
+            break;
+          rtx pat = insn_pattern(trial);
+          if (get_code(pat) == USE || get_code(pat) == CLOBBER)
             continue;
+          rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
+          if (get_code(trial_delay) == JUMP_INSN)
+            break;
+          if (get_code(pat) != SEQUENCE && !conflicts_p(trial, &set, &needed, 1) &&
+              !(maybe_never && may_trap_p(pat))) {
+            trial = split_insn(pat, trial, 0);
+            if (eligible_for_delay(insn, slots_filled, trial, flags)) {
+              next_trial = next_nonnote_insn(trial);
+              delay_list = add_to_delay_list(trial, delay_list);
+              delete_noting(trial);
+              if (slots_to_fill == ++slots_filled)
+                break;
+              continue;
+            }
           }
+          add_needs(trial, &set, &needed);
+          set.cc = 1;
+          if (get_code(trial_delay) == CALL_INSN || get_code(trial_delay) == JUMP_INSN)
+            maybe_never = 1;
         }
-        add_needs(trial, &set, &needed);
-        set.cc = 1;
-        if (get_code(trial_delay) == CALL_INSN || get_code(trial_delay) == JUMP_INSN)
-          maybe_never = 1;
       }
 
       // The insn at the target of a following unconditional jump.
@@ -1187,11 +1429,12 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
         if (next_trial && !sequence_insn_p(next_trial) && get_code(next_trial) != JUMP_INSN &&
             !conflicts_p(next_trial, &set, &needed, 1) &&
             !(maybe_never && may_trap_p(insn_pattern(next_trial)))) {
-          next_trial = try_split(insn_pattern(next_trial), next_trial, 0);
+          next_trial = split_insn(insn_pattern(next_trial), next_trial, 0);
           if (next_trial && eligible_for_delay(insn, slots_filled, next_trial, flags)) {
             rtx new_label = next_active_insn(next_trial);
+            forget_live_walks();
             new_label = new_label ? get_label_before(new_label) : find_end_label();
-            delay_list = add_to_delay_list(copy_rtx(next_trial), delay_list);
+            delay_list = add_to_delay_list(copy_insn_noting(next_trial), delay_list);
             slots_filled++;
             reorg_redirect_jump(trial, new_label);
             if (target)
@@ -1286,6 +1529,8 @@ rtx reemit_elements(rtx pat, int from, rtx after) {
 }
 
 void relax_delay_slots(rtx first) {
+  // Relaxing asks for no live registers and changes jumps and labels.
+  forget_live_walks();
   rtx next;
   for (rtx insn = first; insn; insn = next) {
     next = next_active_insn(insn);
@@ -1342,7 +1587,7 @@ void relax_delay_slots(rtx first) {
     rtx pat = insn_pattern(insn);
     rtx delay_insn = xvecexp(pat, 0, 0);
 
-    if (redundant_insn(xvecexp(pat, 0, 1), delay_insn, nullptr)) {
+    if (redundant_insn(xvecexp(pat, 0, 1), delay_insn, nullptr, insn)) {
       delete_from_delay_slot(xvecexp(pat, 0, 1));
       next = prev_active_insn(next);
       continue;
@@ -1363,7 +1608,7 @@ void relax_delay_slots(rtx first) {
       }
 
       trial = next_active_insn(target_label);
-      if (trial && !sequence_insn_p(trial) && redundant_insn(trial, insn, nullptr)) {
+      if (trial && !sequence_insn_p(trial) && redundant_insn(trial, insn, nullptr, trial)) {
         rtx tmp = next_active_insn(trial);
         if (tmp == nullptr)
           tmp = find_end_label();
@@ -1376,7 +1621,7 @@ void relax_delay_slots(rtx first) {
 
       if (trial && sequence_insn_p(trial) && seq_len(trial) == 2 &&
           simple_or_return_p(seq_elem(trial, 0)) &&
-          redundant_insn(seq_elem(trial, 1), insn, nullptr)) {
+          redundant_insn(seq_elem(trial, 1), insn, nullptr, trial)) {
         target_label = insn_jump_target_label(seq_elem(trial, 0));
         if (target_label == nullptr)
           target_label = find_end_label();
@@ -1439,6 +1684,7 @@ void relax_delay_slots(rtx first) {
 }
 
 void make_return_insns(rtx first) {
+  forget_live_walks();
   rtx real_return_label = end_of_function_label;
   for (rtx insn = first; insn; insn = insn_next(insn))
     if (return_p(insn)) {
@@ -1480,8 +1726,10 @@ void make_return_insns(rtx first) {
     if (return_p(jump_insn)) {
       rtx prev = insn_previous(insn);
       delete_insn(insn);
-      for (i = 1; i < xveclen(pat, 0); i++)
+      for (i = 1; i < xveclen(pat, 0); i++) {
         prev = emit_insn_after(insn_pattern(xvecexp(pat, 0, i)), prev);
+        note_pattern(prev);
+      }
       insn = emit_jump_insn_after(insn_pattern(jump_insn), prev);
       emit_barrier_after(insn);
       if (slots)
@@ -1513,6 +1761,8 @@ void reset_reorg_state() {
   uid_to_ruid.clear();
   max_uid = 0;
   bb_ticks.clear();
+  patterns_seen.clear();
+  forget_live_walks();
   init_target_cache();
 }
 
@@ -1579,6 +1829,10 @@ void dbr_schedule(rtx first, FILE *file) {
   end_of_function_label = nullptr;
   init_target_cache();
   bb_ticks.assign(n_basic_blocks, 0);
+  patterns_seen.clear();
+  for (rtx insn = first; insn; insn = insn_next(insn))
+    note_pattern(insn);
+  forget_live_walks();
   for (auto &row : num_insns_needing_delays)
     for (int &n : row)
       n = 0;
@@ -1594,6 +1848,7 @@ void dbr_schedule(rtx first, FILE *file) {
     relax_delay_slots(first);
   }
 
+  forget_live_walks();
   rtx next;
   for (rtx insn = first; insn; insn = next) {
     next = insn_next(insn);
@@ -1609,6 +1864,7 @@ void dbr_schedule(rtx first, FILE *file) {
     make_return_insns(first);
 
   unfilled_slots.clear();
+  forget_live_walks();
   loop_beg_notes_held = loop_vtop_notes_held = true;
   reposition_prologue_and_epilogue_notes(first);
 
