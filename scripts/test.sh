@@ -136,5 +136,17 @@ run_tests build-asan ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=
 configure build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOL_WERROR=ON "${random_budget[@]}"
 run_tests build-rel || failed=1
 
+# The Debug build (with its assertion-only checks) and the optimised build
+# write the same assembly, dumps and messages.
+if python3 scripts/same-output.py --old build/zol --new build-rel/zol --work build-rel/same-output \
+    --csmith-seeds 5 --levels=-O0,-O2 --jobs "$jobs" >build-rel/same-output.log 2>&1; then
+  total_pass=$((total_pass + 1))
+else
+  echo "same-output: the Debug and optimised builds differ (build-rel/same-output.log):"
+  tail -20 build-rel/same-output.log
+  total_fail=$((total_fail + 1))
+  failed=1
+fi
+
 echo "total: $total_pass passed, $total_fail failed, $total_skip skipped"
 exit $failed

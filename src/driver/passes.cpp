@@ -534,6 +534,16 @@ void verify_step_facts(const pass_step &step, pass_facts recorded) {
   }
 }
 
+// Whether INSN is recognised, leaving its remembered code as it was: the
+// verifier runs only in assertion builds, and what it looks at must not show
+// in the dumps written after it.
+static bool recognised_without_memo(rtx insn) {
+  int remembered = insn_recognized_code(insn);
+  bool ok = recog_memoized(insn) >= 0;
+  insn_recognized_code(insn) = remembered;
+  return ok;
+}
+
 void verify_insn_chain(rtx first, const char *pass, bool after_unshare) {
   if (!verify_chains)
     return;
@@ -552,7 +562,7 @@ void verify_insn_chain(rtx first, const char *pass, bool after_unshare) {
       if (reload_completed && insn_pattern(insn)->code != USE &&
           insn_pattern(insn)->code != CLOBBER && asm_noperands(insn_pattern(insn)) < 0 &&
           insn_pattern(insn)->code != ADDR_VEC && insn_pattern(insn)->code != ADDR_DIFF_VEC &&
-          insn_pattern(insn)->code != SEQUENCE && recog_memoized(insn) < 0)
+          insn_pattern(insn)->code != SEQUENCE && !recognised_without_memo(insn))
         chain_fault(pass, "an insn is not recognised after reload", insn);
     } else if (c == CODE_LABEL) {
       if (code_label_use_count(insn) < 0)
