@@ -142,10 +142,8 @@ void clear_allocno_live(int a) {
 }
 template <typename F> void for_each_allocno_live(F f) {
   for (int w = 0; w < allocno_row_words; w++)
-    if (uint32_t word = allocnos_live[ix(w)])
-      for (int b = 0; b < 32; b++)
-        if ((word >> b) & 1)
-          f(w * 32 + b);
+    for (uint32_t word = allocnos_live[ix(w)]; word; word &= word - 1)
+      f(w * 32 + std::countr_zero(word));
 }
 
 int pseudo_mode_regs(int hard, int pseudo) {
@@ -432,7 +430,13 @@ int allocno_compare(const void *p1, const void *p2) {
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
+// Every allocno later in the order that a conflicts with and that prefers
+// some register adds those registers to what someone else prefers of a.
+// An allocno whose full preferences are empty adds nothing, so the row of a
+// is read a word at a time against the set of the later allocnos that still
+// prefer something once pruned.
 void prune_preferences() {
+  std::vector<uint32_t> preferring(ix(allocno_row_words), 0u);
   for (int i = max_allocno - 1; i >= 0; i--) {
     int a = allocno_order[ix(i)];
     hard_reg_set temp = hard_reg_conflicts[ix(a)];
@@ -442,15 +446,18 @@ void prune_preferences() {
     and_compl(hard_reg_copy_preferences[ix(a)], temp);
     and_compl(hard_reg_full_preferences[ix(a)], temp);
     clear_hard_reg_set(regs_someone_prefers[ix(a)]);
-    for (int j = i + 1; j < max_allocno; j++) {
-      int o = allocno_order[ix(j)];
-      if (!conflictp(a, o))
-        continue;
-      hard_reg_set t = hard_reg_full_preferences[ix(o)];
-      if (allocno_size[ix(o)] <= allocno_size[ix(a)])
-        and_compl(t, hard_reg_full_preferences[ix(a)]);
-      ior_hard_reg_set(regs_someone_prefers[ix(a)], t);
-    }
+    for (int w = 0; w < allocno_row_words; w++)
+      for (uint32_t word = conflicts[ix(a * allocno_row_words + w)] & preferring[ix(w)]; word;
+           word &= word - 1) {
+        int o = w * 32 + std::countr_zero(word);
+        hard_reg_set t = hard_reg_full_preferences[ix(o)];
+        if (allocno_size[ix(o)] <= allocno_size[ix(a)])
+          and_compl(t, hard_reg_full_preferences[ix(a)]);
+        ior_hard_reg_set(regs_someone_prefers[ix(a)], t);
+      }
+    const hard_reg_set &full = hard_reg_full_preferences[ix(a)];
+    if ((full.bits[0] | full.bits[1] | full.bits[2]) != 0)
+      preferring[ix(a / 32)] |= 1u << (a % 32);
   }
 }
 
