@@ -56,6 +56,8 @@ std::vector<uint32_t> conflicts;
 // word at a time instead of testing every allocno both ways.
 std::vector<uint32_t> mutual_conflicts;
 std::vector<uint32_t> allocnos_live;
+// Row r: the allocnos live at some store into hard register r.
+std::vector<uint32_t> hard_reg_live_allocnos;
 
 hard_reg_set hard_regs_live;
 std::vector<hard_reg_set> hard_reg_conflicts;
@@ -85,6 +87,7 @@ void forget_tables() {
   conflicts.clear();
   mutual_conflicts.clear();
   allocnos_live.clear();
+  hard_reg_live_allocnos.clear();
   hard_reg_conflicts.clear();
   hard_reg_copy_preferences.clear();
   hard_reg_preferences.clear();
@@ -140,19 +143,27 @@ void set_allocno_live(int a) {
 void clear_allocno_live(int a) {
   allocnos_live[ix(a / 32)] &= ~(1u << (a % 32));
 }
-template <typename F> void for_each_allocno_live(F f) {
-  for (int w = 0; w < allocno_row_words; w++)
-    for (uint32_t word = allocnos_live[ix(w)]; word; word &= word - 1)
-      f(w * 32 + std::countr_zero(word));
+void give_hard_reg_conflicts() {
+  for (int r = 0; r < first_pseudo_register; r++)
+    for (int w = 0; w < allocno_row_words; w++)
+      for (uint32_t word = hard_reg_live_allocnos[ix(r * allocno_row_words + w)]; word;
+           word &= word - 1)
+        set_hard_reg_bit(hard_reg_conflicts[ix(w * 32 + std::countr_zero(word))], r);
+  hard_reg_live_allocnos.clear();
 }
 
 int pseudo_mode_regs(int hard, int pseudo) {
   return hard_reg_count_for_mode(hard, regno_reg_rtx[pseudo]->mode);
 }
 
+// Hard register r conflicts with every allocno live when r is stored: the
+// live sets are gathered in r's row of hard_reg_live_allocnos and given to
+// the allocnos' hard_reg_conflicts once the scan is over.
 void record_one_conflict(int regno) {
   if (regno < first_pseudo_register) {
-    for_each_allocno_live([&](int j) { set_hard_reg_bit(hard_reg_conflicts[ix(j)], regno); });
+    uint32_t *row = &hard_reg_live_allocnos[ix(regno * allocno_row_words)];
+    for (int w = 0; w < allocno_row_words; w++)
+      row[w] |= allocnos_live[ix(w)];
     return;
   }
   int a = reg_allocno[ix(regno)];
@@ -725,10 +736,12 @@ int global_alloc(FILE *file) {
   regs_someone_prefers.assign(na, empty);
   conflicts.assign(ix(max_allocno * allocno_row_words), 0u);
   allocnos_live.assign(ix(allocno_row_words > 0 ? allocno_row_words : 1), 0u);
+  hard_reg_live_allocnos.assign(ix(first_pseudo_register * allocno_row_words), 0u);
   tables_active = true;
 
   if (max_allocno > 0) {
     global_conflicts();
+    give_hard_reg_conflicts();
     build_mutual_conflicts();
     for (int a = 0; a < max_allocno; a++) {
       and_compl(hard_reg_conflicts[ix(a)], eliminable_regset);
