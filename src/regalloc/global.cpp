@@ -596,22 +596,28 @@ void find_reg(int a, const hard_reg_set *losers, int alt_regs_p, int accept_call
 }
 
 void dump_conflicts(FILE *file) {
+  // The pseudos that share each allocno, in register order.
+  std::vector<std::vector<int>> sharers(ix(max_allocno));
+  for (int j = 0; j < max_regno; j++) {
+    int a = reg_allocno[ix(j)];
+    if (a >= 0 && j != allocno_reg[ix(a)])
+      sharers[ix(a)].push_back(j);
+  }
   std::fprintf(file, ";; %d regs to allocate:", max_allocno);
   for (int i = 0; i < max_allocno; i++) {
     int a = allocno_order[ix(i)];
     std::fprintf(file, " %d", allocno_reg[ix(a)]);
-    for (int j = 0; j < max_regno; j++)
-      if (reg_allocno[ix(j)] == a && j != allocno_reg[ix(a)])
-        std::fprintf(file, "+%d", j);
+    for (int j : sharers[ix(a)])
+      std::fprintf(file, "+%d", j);
     if (allocno_size[ix(a)] != 1)
       std::fprintf(file, " (%d)", allocno_size[ix(a)]);
   }
   std::fprintf(file, "\n");
   for (int i = 0; i < max_allocno; i++) {
     std::fprintf(file, ";; %d conflicts:", allocno_reg[ix(i)]);
-    for (int j = 0; j < max_allocno; j++)
-      if (conflict_either(i, j))
-        std::fprintf(file, " %d", allocno_reg[ix(j)]);
+    for (int w = 0; w < allocno_row_words; w++)
+      for (uint32_t word = mutual_conflicts[ix(i * allocno_row_words + w)]; word; word &= word - 1)
+        std::fprintf(file, " %d", allocno_reg[ix(w * 32 + std::countr_zero(word))]);
     for (int j = 0; j < hard_register_count; j++)
       if (test_hard_reg_bit(hard_reg_conflicts[ix(i)], j))
         std::fprintf(file, " %d", j);
