@@ -56,6 +56,8 @@ std::vector<uint32_t> conflicts;
 // word at a time instead of testing every allocno both ways.
 std::vector<uint32_t> mutual_conflicts;
 std::vector<uint32_t> allocnos_live;
+// Row r: the allocnos live at some store into hard register r.
+std::vector<uint32_t> hard_reg_live_allocnos;
 
 hard_reg_set hard_regs_live;
 std::vector<hard_reg_set> hard_reg_conflicts;
@@ -85,6 +87,7 @@ void forget_tables() {
   conflicts.clear();
   mutual_conflicts.clear();
   allocnos_live.clear();
+  hard_reg_live_allocnos.clear();
   hard_reg_conflicts.clear();
   hard_reg_copy_preferences.clear();
   hard_reg_preferences.clear();
@@ -140,21 +143,27 @@ void set_allocno_live(int a) {
 void clear_allocno_live(int a) {
   allocnos_live[ix(a / 32)] &= ~(1u << (a % 32));
 }
-template <typename F> void for_each_allocno_live(F f) {
-  for (int w = 0; w < allocno_row_words; w++)
-    if (uint32_t word = allocnos_live[ix(w)])
-      for (int b = 0; b < 32; b++)
-        if ((word >> b) & 1)
-          f(w * 32 + b);
+void give_hard_reg_conflicts() {
+  for (int r = 0; r < first_pseudo_register; r++)
+    for (int w = 0; w < allocno_row_words; w++)
+      for (uint32_t word = hard_reg_live_allocnos[ix(r * allocno_row_words + w)]; word;
+           word &= word - 1)
+        set_hard_reg_bit(hard_reg_conflicts[ix(w * 32 + std::countr_zero(word))], r);
+  hard_reg_live_allocnos.clear();
 }
 
 int pseudo_mode_regs(int hard, int pseudo) {
   return hard_reg_count_for_mode(hard, regno_reg_rtx[pseudo]->mode);
 }
 
+// Hard register r conflicts with every allocno live when r is stored: the
+// live sets are gathered in r's row of hard_reg_live_allocnos and given to
+// the allocnos' hard_reg_conflicts once the scan is over.
 void record_one_conflict(int regno) {
   if (regno < first_pseudo_register) {
-    for_each_allocno_live([&](int j) { set_hard_reg_bit(hard_reg_conflicts[ix(j)], regno); });
+    uint32_t *row = &hard_reg_live_allocnos[ix(regno * allocno_row_words)];
+    for (int w = 0; w < allocno_row_words; w++)
+      row[w] |= allocnos_live[ix(w)];
     return;
   }
   int a = reg_allocno[ix(regno)];
@@ -432,7 +441,13 @@ int allocno_compare(const void *p1, const void *p2) {
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
+// Every allocno later in the order that a conflicts with and that prefers
+// some register adds those registers to what someone else prefers of a.
+// An allocno whose full preferences are empty adds nothing, so the row of a
+// is read a word at a time against the set of the later allocnos that still
+// prefer something once pruned.
 void prune_preferences() {
+  std::vector<uint32_t> preferring(ix(allocno_row_words), 0u);
   for (int i = max_allocno - 1; i >= 0; i--) {
     int a = allocno_order[ix(i)];
     hard_reg_set temp = hard_reg_conflicts[ix(a)];
@@ -442,15 +457,18 @@ void prune_preferences() {
     and_compl(hard_reg_copy_preferences[ix(a)], temp);
     and_compl(hard_reg_full_preferences[ix(a)], temp);
     clear_hard_reg_set(regs_someone_prefers[ix(a)]);
-    for (int j = i + 1; j < max_allocno; j++) {
-      int o = allocno_order[ix(j)];
-      if (!conflictp(a, o))
-        continue;
-      hard_reg_set t = hard_reg_full_preferences[ix(o)];
-      if (allocno_size[ix(o)] <= allocno_size[ix(a)])
-        and_compl(t, hard_reg_full_preferences[ix(a)]);
-      ior_hard_reg_set(regs_someone_prefers[ix(a)], t);
-    }
+    for (int w = 0; w < allocno_row_words; w++)
+      for (uint32_t word = conflicts[ix(a * allocno_row_words + w)] & preferring[ix(w)]; word;
+           word &= word - 1) {
+        int o = w * 32 + std::countr_zero(word);
+        hard_reg_set t = hard_reg_full_preferences[ix(o)];
+        if (allocno_size[ix(o)] <= allocno_size[ix(a)])
+          and_compl(t, hard_reg_full_preferences[ix(a)]);
+        ior_hard_reg_set(regs_someone_prefers[ix(a)], t);
+      }
+    const hard_reg_set &full = hard_reg_full_preferences[ix(a)];
+    if ((full.bits[0] | full.bits[1] | full.bits[2]) != 0)
+      preferring[ix(a / 32)] |= 1u << (a % 32);
   }
 }
 
@@ -578,22 +596,28 @@ void find_reg(int a, const hard_reg_set *losers, int alt_regs_p, int accept_call
 }
 
 void dump_conflicts(FILE *file) {
+  // The pseudos that share each allocno, in register order.
+  std::vector<std::vector<int>> sharers(ix(max_allocno));
+  for (int j = 0; j < max_regno; j++) {
+    int a = reg_allocno[ix(j)];
+    if (a >= 0 && j != allocno_reg[ix(a)])
+      sharers[ix(a)].push_back(j);
+  }
   std::fprintf(file, ";; %d regs to allocate:", max_allocno);
   for (int i = 0; i < max_allocno; i++) {
     int a = allocno_order[ix(i)];
     std::fprintf(file, " %d", allocno_reg[ix(a)]);
-    for (int j = 0; j < max_regno; j++)
-      if (reg_allocno[ix(j)] == a && j != allocno_reg[ix(a)])
-        std::fprintf(file, "+%d", j);
+    for (int j : sharers[ix(a)])
+      std::fprintf(file, "+%d", j);
     if (allocno_size[ix(a)] != 1)
       std::fprintf(file, " (%d)", allocno_size[ix(a)]);
   }
   std::fprintf(file, "\n");
   for (int i = 0; i < max_allocno; i++) {
     std::fprintf(file, ";; %d conflicts:", allocno_reg[ix(i)]);
-    for (int j = 0; j < max_allocno; j++)
-      if (conflict_either(i, j))
-        std::fprintf(file, " %d", allocno_reg[ix(j)]);
+    for (int w = 0; w < allocno_row_words; w++)
+      for (uint32_t word = mutual_conflicts[ix(i * allocno_row_words + w)]; word; word &= word - 1)
+        std::fprintf(file, " %d", allocno_reg[ix(w * 32 + std::countr_zero(word))]);
     for (int j = 0; j < hard_register_count; j++)
       if (test_hard_reg_bit(hard_reg_conflicts[ix(i)], j))
         std::fprintf(file, " %d", j);
@@ -718,10 +742,12 @@ int global_alloc(FILE *file) {
   regs_someone_prefers.assign(na, empty);
   conflicts.assign(ix(max_allocno * allocno_row_words), 0u);
   allocnos_live.assign(ix(allocno_row_words > 0 ? allocno_row_words : 1), 0u);
+  hard_reg_live_allocnos.assign(ix(first_pseudo_register * allocno_row_words), 0u);
   tables_active = true;
 
   if (max_allocno > 0) {
     global_conflicts();
+    give_hard_reg_conflicts();
     build_mutual_conflicts();
     for (int a = 0; a < max_allocno; a++) {
       and_compl(hard_reg_conflicts[ix(a)], eliminable_regset);
