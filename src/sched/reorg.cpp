@@ -1356,7 +1356,24 @@ size_t find_run_jump(rtx insn) {
 // stay in the target cache.
 void ask_targets_after(rtx insn, rtx target) {
   size_t k = find_run_jump(insn);
-  run_jumps &r = forward_jumps;
+  const run_jumps &r = forward_jumps;
+#ifndef NDEBUG
+  std::vector<rtx> asked;
+#endif
+  for (size_t i = k + 1; r.jumps[i];) {
+    if (r.labels[i] == target) {
+      i = r.next_other[i];
+      continue;
+    }
+#ifndef NDEBUG
+    if (r.labels[i] != insn_jump_target_label(r.jumps[i]))
+      internal_error("fill_simple_delay_slots: a jump of the run index went elsewhere");
+    asked.push_back(r.jumps[i]);
+#endif
+    resource_record needed_at_jump{};
+    mark_target_live_regs(next_active_insn(r.labels[i]), &needed_at_jump);
+    i++;
+  }
 #ifndef NDEBUG
   std::vector<rtx> expected;
   for (rtx trial = insn_next(insn); trial; trial = insn_next(trial)) {
@@ -1369,27 +1386,9 @@ void ask_targets_after(rtx insn, rtx target) {
     if (jump && insn_jump_target_label(jump) != target)
       expected.push_back(jump);
   }
-  std::vector<rtx> asked;
-  for (size_t i = k + 1; r.jumps[i];)
-    if (r.labels[i] == target) {
-      i = r.next_other[i];
-    } else {
-      if (r.labels[i] != insn_jump_target_label(r.jumps[i]))
-        internal_error("fill_simple_delay_slots: a jump of the run index went elsewhere");
-      asked.push_back(r.jumps[i++]);
-    }
   if (asked != expected)
     internal_error("fill_simple_delay_slots: the run index of jumps went stale");
 #endif
-  for (size_t i = k + 1; r.jumps[i];) {
-    if (r.labels[i] == target) {
-      i = r.next_other[i];
-      continue;
-    }
-    resource_record needed_at_jump{};
-    mark_target_live_regs(next_active_insn(r.labels[i]), &needed_at_jump);
-    i++;
-  }
 }
 
 void fill_simple_delay_slots(rtx first, int non_jumps_p) {
