@@ -3,6 +3,7 @@
 // end.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "sched/reorg.h"
@@ -15,6 +16,10 @@ extern resource_record start_of_epilogue_needs;
 // One counter per basic block; cached answers taken from a block go stale
 // when its counter changes.
 extern std::vector<int> bb_ticks;
+// Counts the edits of the chain that may move, retarget, wrap or remove a
+// jump or add or remove a label or barrier; whatever was learnt about the
+// jumps of a stretch of the chain holds while it stays the same.
+extern uint64_t jump_edits;
 
 inline void clear_resource(resource_record *res) {
   *res = resource_record{};

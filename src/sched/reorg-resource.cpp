@@ -26,6 +26,7 @@ namespace reorg {
 resource_record end_of_function_needs;
 resource_record start_of_epilogue_needs;
 std::vector<int> bb_ticks;
+uint64_t jump_edits = 0;
 
 } // namespace reorg
 
@@ -647,6 +648,7 @@ void note_insns_around(rtx insn) {
 }
 
 void forget_live_walks() {
+  jump_edits++;
   drop_live_walk();
 }
 

@@ -203,6 +203,7 @@ rtx split_insn(rtx pat, rtx trial, int last) {
   rtx result = try_split(pat, trial, last);
   if (!insn_deleted(trial) && insn_pattern(trial) == old_pattern)
     return result;
+  jump_edits++;
   for (rtx x = before ? insn_next(before) : get_insns(); x && x != after; x = insn_next(x)) {
     note_pattern(x);
     note_insns_around(x);
@@ -1285,8 +1286,114 @@ void fill_epilogue_slots() {
   note_delay_statistics(slots_filled, 0);
 }
 
+// The jumps of one run of the chain (up to a label, a barrier or the
+// function's end) behind a jump, in order, each with the label it went to and
+// the first later entry going elsewhere; the run ends with a null entry.  It
+// holds while jump_edits stays the same: the filler then only changes insns
+// that are no jumps.
+struct run_jumps {
+  uint64_t edits = 0;
+  bool valid = false;
+  size_t cursor = 0;
+  std::vector<rtx> jumps, labels;
+  std::vector<size_t> next_other;
+};
+
+run_jumps forward_jumps;
+
+// The jump held by run element trial, or null.
+rtx run_element_jump(rtx trial) {
+  rtx pat = insn_pattern(trial);
+  if (get_code(pat) == USE || get_code(pat) == CLOBBER)
+    return nullptr;
+  rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
+  return get_code(trial_delay) == JUMP_INSN ? trial_delay : nullptr;
+}
+
+void build_run_jumps(rtx insn) {
+  run_jumps &r = forward_jumps;
+  r.jumps.assign(1, insn);
+  r.labels.assign(1, insn_jump_target_label(insn));
+  for (rtx trial = insn_next(insn); trial; trial = insn_next(trial)) {
+    rtx_code c = get_code(trial);
+    if (c == NOTE)
+      continue;
+    if (c == CODE_LABEL || c == BARRIER)
+      break;
+    if (rtx jump = run_element_jump(trial)) {
+      r.jumps.push_back(jump);
+      r.labels.push_back(insn_jump_target_label(jump));
+    }
+  }
+  r.jumps.push_back(nullptr);
+  r.labels.push_back(nullptr);
+  size_t n = r.jumps.size();
+  r.next_other.assign(n, n - 1);
+  for (size_t i = n - 1; i-- > 0;)
+    r.next_other[i] = r.labels[i + 1] != r.labels[i] ? i + 1 : r.next_other[i + 1];
+  r.cursor = 0;
+  r.edits = jump_edits;
+  r.valid = true;
+}
+
+// Where conditional jump insn sits in forward_jumps, building the index of
+// its run when it is not known there.
+size_t find_run_jump(rtx insn) {
+  run_jumps &r = forward_jumps;
+  if (r.valid && r.edits == jump_edits) {
+    for (size_t i = r.cursor; r.jumps[i]; i++)
+      if (r.jumps[i] == insn) {
+        r.cursor = i;
+        return i;
+      }
+  }
+  build_run_jumps(insn);
+  return 0;
+}
+
+// Asks for the live registers at the targets of the jumps after conditional
+// jump insn in its run that go elsewhere than target, in order; the answers
+// stay in the target cache.
+void ask_targets_after(rtx insn, rtx target) {
+  size_t k = find_run_jump(insn);
+  const run_jumps &r = forward_jumps;
+#ifndef NDEBUG
+  std::vector<rtx> asked;
+#endif
+  for (size_t i = k + 1; r.jumps[i];) {
+    if (r.labels[i] == target) {
+      i = r.next_other[i];
+      continue;
+    }
+#ifndef NDEBUG
+    if (r.labels[i] != insn_jump_target_label(r.jumps[i]))
+      internal_error("fill_simple_delay_slots: a jump of the run index went elsewhere");
+    asked.push_back(r.jumps[i]);
+#endif
+    resource_record needed_at_jump{};
+    mark_target_live_regs(next_active_insn(r.labels[i]), &needed_at_jump);
+    i++;
+  }
+#ifndef NDEBUG
+  std::vector<rtx> expected;
+  for (rtx trial = insn_next(insn); trial; trial = insn_next(trial)) {
+    rtx_code c = get_code(trial);
+    if (c == NOTE)
+      continue;
+    if (c == CODE_LABEL || c == BARRIER)
+      break;
+    rtx jump = run_element_jump(trial);
+    if (jump && insn_jump_target_label(jump) != target)
+      expected.push_back(jump);
+  }
+  if (asked != expected)
+    internal_error("fill_simple_delay_slots: the run index of jumps went stale");
+#endif
+}
+
 void fill_simple_delay_slots(rtx first, int non_jumps_p) {
   (void)first;
+  forward_jumps.valid = false;
   size_t num_unfilled = unfilled_slots.size();
   for (size_t i = 0; i < num_unfilled; i++) {
     rtx insn = unfilled_slots[i];
@@ -1312,6 +1419,7 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
       for (size_t j = i + 1; j < unfilled_slots.size(); j++)
         if (unfilled_slots[j] == trial)
           unfilled_slots[j] = nullptr;
+      jump_edits++;
       note_insns_around(trial);
       rtx next = insn_next(trial), prev = insn_previous(trial);
       if (prev)
@@ -1376,22 +1484,8 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
         // ends only at a label, a barrier or the function's end: only the
         // live registers at the targets of the other jumps in it are asked
         // for (they stay in the target cache).
-        for (trial = insn_next(insn); trial; trial = insn_next(trial)) {
-          rtx_code c = get_code(trial);
-          if (c == NOTE)
-            continue;
-          if (c == CODE_LABEL || c == BARRIER)
-            break;
-          rtx pat = insn_pattern(trial);
-          if (get_code(pat) == USE || get_code(pat) == CLOBBER)
-            continue;
-          rtx trial_delay = get_code(pat) == SEQUENCE ? xvecexp(pat, 0, 0) : trial;
-          if (get_code(trial_delay) == JUMP_INSN && insn_jump_target_label(trial_delay) != target) {
-            resource_record needed_at_jump{};
-            mark_target_live_regs(next_active_insn(insn_jump_target_label(trial_delay)),
-                                  &needed_at_jump);
-          }
-        }
+        ask_targets_after(insn, target);
+        trial = nullptr;
       } else {
         for (trial = next_nonnote_insn(insn); trial; trial = next_trial) {
           next_trial = next_nonnote_insn(trial);
@@ -1444,13 +1538,16 @@ void fill_simple_delay_slots(rtx first, int non_jumps_p) {
       }
     }
 
-    if (delay_list)
+    if (delay_list) {
+      jump_edits++;
       unfilled_slots[i] = emit_delay_sequence(insn, delay_list, slots_filled);
+    }
     if (slots_to_fill == slots_filled)
       unfilled_slots[i] = nullptr;
     note_delay_statistics(slots_filled, 0);
   }
 
+  forward_jumps = run_jumps{};
   fill_epilogue_slots();
 }
 
