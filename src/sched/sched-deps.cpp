@@ -174,11 +174,7 @@ void add_dependence(rtx insn, rtx elem, int dep_type) {
   push_dependence_link(insn, elem, dep_type);
 }
 
-void dependence_batch::add(rtx elem, int dep_type) {
-  if (insn == sched_before_next_call || ++added <= direct_adds) {
-    add_dependence(insn, elem, dep_type);
-    return;
-  }
+void dependence_batch::add_indexed(rtx elem, int dep_type) {
   if (!indexed) {
     // Only this batch grows the list while it lives, so an index of the
     // list as it stands now stays exact.

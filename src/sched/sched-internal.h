@@ -42,7 +42,13 @@ struct dependence_batch {
   int added = 0;
   bool indexed = false;
   std::unordered_map<rtx, rtx> links{};
-  void add(rtx elem, int dep_type);
+  void add(rtx elem, int dep_type) {
+    if (insn == sched_before_next_call || ++added <= direct_adds)
+      add_dependence(insn, elem, dep_type);
+    else
+      add_indexed(elem, dep_type);
+  }
+  void add_indexed(rtx elem, int dep_type);
 };
 void add_insn_mem_dependence(rtx *insn_list, rtx *mem_list, rtx insn, rtx mem);
 void flush_pending_lists(rtx insn);

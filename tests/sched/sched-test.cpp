@@ -175,6 +175,25 @@ TEST_F(DepsTest, ABatchBuildsTheListAddDependenceWould) {
   }
 }
 
+TEST_F(DepsTest, BatchesOnTwoInsnsTakingTurnsKeepTheirOwnLists) {
+  rtx first = chain(set_chain(30).c_str());
+  rtx a = find(first, 29), b = find(first, 30);
+  auto uids = [](int k) { return std::pair<int, int>{1 + (k * 7) % 20, 1 + (k * 11) % 25}; };
+  for (int k = 0; k < 40; k++) {
+    sched::add_dependence(a, find(first, uids(k).first), k % 3 == 0 ? 0 : REG_DEP_ANTI);
+    sched::add_dependence(b, find(first, uids(k).second), k % 2 == 0 ? REG_DEP_OUTPUT : 0);
+  }
+  auto expected_a = links_of(a), expected_b = links_of(b);
+  insn_dependence_links(a) = insn_dependence_links(b) = nullptr;
+  sched::dependence_batch on_a{a}, on_b{b};
+  for (int k = 0; k < 40; k++) {
+    on_a.add(find(first, uids(k).first), k % 3 == 0 ? 0 : REG_DEP_ANTI);
+    on_b.add(find(first, uids(k).second), k % 2 == 0 ? REG_DEP_OUTPUT : 0);
+  }
+  EXPECT_EQ(links_of(a), expected_a);
+  EXPECT_EQ(links_of(b), expected_b);
+}
+
 TEST_F(DepsTest, TheSetterAfterManyReadersWaitsForEachOnce) {
   std::string text = "(insn 1 0 2 (set (reg:SI 72) (const_int 1)) -1 (nil) (nil))\n";
   const int readers = 40;
