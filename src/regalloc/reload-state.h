@@ -23,7 +23,11 @@ extern int hard_regs_live_known;
 extern short *static_reload_reg_p;
 extern int output_reloadnum;
 
+// The secondary memory location of each mode and operand for this insn.
+// Set entries only through set_secondary_memloc, which lets the next insn
+// skip clearing a table nothing wrote.
 extern rtx secondary_memlocs_elim[num_machine_modes][10];
+void set_secondary_memloc(machine_mode mode, int opnum, rtx loc);
 
 // Opens the per-insn state: empties the table, the replacements, the memory
 // locations and the early clobbers.

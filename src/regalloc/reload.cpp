@@ -58,6 +58,18 @@ rtx secondary_memlocs_elim[num_machine_modes][10];
 
 namespace {
 
+// Whether an entry of secondary_memlocs_elim may be set.
+bool secondary_memlocs_elim_written = false;
+
+} // namespace
+
+void set_secondary_memloc(machine_mode mode, int opnum, rtx loc) {
+  secondary_memlocs_elim[mode][opnum] = loc;
+  secondary_memlocs_elim_written = true;
+}
+
+namespace {
+
 bool reg_or_subreg_p(rtx x) {
   return x->code == REG || (x->code == SUBREG && subreg_reg(x)->code == REG);
 }
@@ -356,7 +368,10 @@ void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_
   hard_regs_live_known = live_known;
   static_reload_reg_p = reload_reg_p;
   output_reloadnum = -1;
-  std::memset(static_cast<void *>(secondary_memlocs_elim), 0, sizeof secondary_memlocs_elim);
+  if (secondary_memlocs_elim_written) {
+    std::memset(static_cast<void *>(secondary_memlocs_elim), 0, sizeof secondary_memlocs_elim);
+    secondary_memlocs_elim_written = false;
+  }
 }
 
 rtx get_secondary_mem(rtx, machine_mode mode, int opnum, reload_type type) {
@@ -376,7 +391,7 @@ rtx get_secondary_mem(rtx, machine_mode mode, int opnum, reload_type type) {
     find_reloads_address(mode, nullptr, mem_address(loc), &mem_address(loc), opnum, address_type,
                          0);
   }
-  secondary_memlocs_elim[mode][opnum] = loc;
+  set_secondary_memloc(mode, opnum, loc);
   return loc;
 }
 
@@ -729,8 +744,7 @@ void combine_reloads() {
       reload_secondary_out_icode[i] = reload_secondary_out_icode[o];
     }
     if (secondary_memlocs_elim[omode][reload_opnum[o]])
-      secondary_memlocs_elim[omode][reload_opnum[i]] =
-          secondary_memlocs_elim[omode][reload_opnum[o]];
+      set_secondary_memloc(omode, reload_opnum[i], secondary_memlocs_elim[omode][reload_opnum[o]]);
     if (reg_class_subset_p(reload_reg_class[o], reload_reg_class[i]))
       reload_reg_class[i] = reload_reg_class[o];
     transfer_replacements(i, o);

@@ -4,6 +4,7 @@
 // choice of spill registers to meet those needs, and the final rewrite of
 // the function.
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <vector>
 
@@ -709,8 +710,10 @@ bool find_insn_reloads(reload_run *r, rtx insn) {
   return !(n_reloads == 0 && !(insn->code == CALL_INSN && r->save_address_class != NO_REGS));
 }
 
-// The registers and groups the insn's reloads need, by kind.
-void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *needs) {
+// The registers and groups the insn's reloads need, by kind; the classes
+// whose counts it raised go into *counted.
+void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *needs,
+                        std::bitset<n_reg_classes> *counted) {
   int current_block = p->current_block;
   for (int i = 0; i < n_reloads; i++) {
     if (reload_reg_rtx[i] || reload_optional[i] || !reload_needed_p(i))
@@ -732,6 +735,9 @@ void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *need
           break;
         }
     kind_needs &kind = needs_of_kind(*needs, reload_when_needed[i], reload_opnum[i]);
+    counted->set(cls);
+    for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
+      counted->set(reg_class_superclasses[cls][k]);
     if (size > 1) {
       count_with_superclasses(kind.group_counts, cls, 1);
       machine_mode other_group_mode, chosen_group_mode;
@@ -810,8 +816,12 @@ void count_pass_needs(reload_run *r, pass_needs *p) {
     r->any_reloads = 1;
     insn_needs needs;
     std::memset(&needs, 0, sizeof needs);
-    count_reload_needs(r, p, insn, &needs);
+    std::bitset<n_reg_classes> counted;
+    count_reload_needs(r, p, insn, &needs, &counted);
+    // A class no reload counted has no needs of any kind to combine.
     for (int c = 0; c < n_reg_classes; c++) {
+      if (!counted.test(c))
+        continue;
       for (int k = 0; k < 2; k++)
         combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.reg_counts[k][c]; });
       combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.group_counts[c]; });

@@ -118,44 +118,79 @@ rtx before_call_link(rtx elem) {
 
 } // namespace
 
-void add_dependence(rtx insn, rtx elem, int dep_type) {
+namespace {
+
+// The insn that stands for ELEM when INSN depends on it: the last insn of
+// the group ELEM starts, nullptr when INSN is that insn or ELEM itself.
+rtx dependence_target(rtx insn, rtx elem) {
   if (insn == elem)
-    return;
+    return nullptr;
   rtx next = insn_next(elem);
   if (next && insn_sched_group(next) && get_code(next) != CODE_LABEL) {
     while (insn_next(next) && insn_sched_group(insn_next(next)) &&
            get_code(insn_next(next)) != CODE_LABEL)
       next = insn_next(next);
     if (insn == next)
-      return;
+      return nullptr;
     elem = next;
   }
-  if (insn == sched_before_next_call) {
-    if (rtx link = before_call_link(elem)) {
-      if (dep_type < get_reg_note_kind(link))
-        put_reg_note_kind(link, dep_type);
-      return;
-    }
-    rtx link = rtx_alloc(INSN_LIST);
-    put_reg_note_kind(link, dep_type);
-    xexp(link, 0) = elem;
-    xexp(link, 1) = insn_dependence_links(insn);
-    insn_dependence_links(insn) = link;
-    before_call_links.emplace(elem, link);
-    before_call_head = link;
-    return;
-  }
-  for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
-    if (xexp(link, 0) == elem) {
-      if (dep_type < get_reg_note_kind(link))
-        put_reg_note_kind(link, dep_type);
-      return;
-    }
+  return elem;
+}
+
+rtx push_dependence_link(rtx insn, rtx elem, int dep_type) {
   rtx link = rtx_alloc(INSN_LIST);
   put_reg_note_kind(link, dep_type);
   xexp(link, 0) = elem;
   xexp(link, 1) = insn_dependence_links(insn);
   insn_dependence_links(insn) = link;
+  return link;
+}
+
+void strengthen(rtx link, int dep_type) {
+  if (dep_type < get_reg_note_kind(link))
+    put_reg_note_kind(link, dep_type);
+}
+
+} // namespace
+
+void add_dependence(rtx insn, rtx elem, int dep_type) {
+  elem = dependence_target(insn, elem);
+  if (elem == nullptr)
+    return;
+  if (insn == sched_before_next_call) {
+    if (rtx link = before_call_link(elem)) {
+      strengthen(link, dep_type);
+      return;
+    }
+    before_call_links.emplace(elem, push_dependence_link(insn, elem, dep_type));
+    before_call_head = insn_dependence_links(insn);
+    return;
+  }
+  for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
+    if (xexp(link, 0) == elem) {
+      strengthen(link, dep_type);
+      return;
+    }
+  push_dependence_link(insn, elem, dep_type);
+}
+
+void dependence_batch::add_indexed(rtx elem, int dep_type) {
+  if (!indexed) {
+    // Only this batch grows the list while it lives, so an index of the
+    // list as it stands now stays exact.
+    for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
+      links.emplace(xexp(link, 0), link);
+    indexed = true;
+  }
+  elem = dependence_target(insn, elem);
+  if (elem == nullptr)
+    return;
+  auto known = links.find(elem);
+  if (known != links.end()) {
+    strengthen(known->second, dep_type);
+    return;
+  }
+  links.emplace(elem, push_dependence_link(insn, elem, dep_type));
 }
 
 void remove_dependence(rtx insn, rtx elem) {
@@ -202,12 +237,13 @@ int pseudo_calls_crossed(int regno) {
 // last setter.
 void depend_on_all_regs(rtx insn) {
   int maxreg = max_reg_num();
+  dependence_batch deps{insn};
   for (int i = 0; i < maxreg; i++) {
     for (rtx u = reg_last_uses[i]; u; u = xexp(u, 1))
-      add_dependence(insn, xexp(u, 0), REG_DEP_ANTI);
+      deps.add(xexp(u, 0), REG_DEP_ANTI);
     reg_last_uses[i] = nullptr;
     if (reg_last_sets[i])
-      add_dependence(insn, reg_last_sets[i], 0);
+      deps.add(reg_last_sets[i], 0);
   }
   reg_pending_sets_all = 1;
 }
@@ -303,23 +339,27 @@ void sched_analyze_1(rtx x, rtx insn) {
     int regno = reg_number(dest);
     if (regno < hard_register_count) {
       int i = hard_reg_count_for_mode(regno, get_mode(dest));
+      dependence_batch deps{insn};
       while (--i >= 0) {
         int r = regno + i;
         for (rtx u = reg_last_uses[r]; u; u = xexp(u, 1))
-          add_dependence(insn, xexp(u, 0), REG_DEP_ANTI);
+          deps.add(xexp(u, 0), REG_DEP_ANTI);
         reg_last_uses[r] = nullptr;
         if (reg_last_sets[r])
-          add_dependence(insn, reg_last_sets[r], REG_DEP_OUTPUT);
+          deps.add(reg_last_sets[r], REG_DEP_OUTPUT);
         add_pending_set(r);
         if (regno_call_clobbered_p(r) && last_function_call)
-          add_dependence(insn, last_function_call, REG_DEP_ANTI);
+          deps.add(last_function_call, REG_DEP_ANTI);
       }
     } else {
-      for (rtx u = reg_last_uses[regno]; u; u = xexp(u, 1))
-        add_dependence(insn, xexp(u, 0), REG_DEP_ANTI);
+      {
+        dependence_batch deps{insn};
+        for (rtx u = reg_last_uses[regno]; u; u = xexp(u, 1))
+          deps.add(xexp(u, 0), REG_DEP_ANTI);
+        if (reg_last_sets[regno])
+          deps.add(reg_last_sets[regno], REG_DEP_OUTPUT);
+      }
       reg_last_uses[regno] = nullptr;
-      if (reg_last_sets[regno])
-        add_dependence(insn, reg_last_sets[regno], REG_DEP_OUTPUT);
       add_pending_set(regno);
       if (rtx mem = known_equiv_mem(regno))
         sched_analyze_2(mem_address(mem), insn);
@@ -501,11 +541,12 @@ void sched_analyze_insn(rtx x, rtx insn, rtx loop_notes) {
   if (get_code(insn) == CALL_INSN || get_code(insn) == JUMP_INSN) {
     rtx dep_insn = insn;
     rtx prev = insn_previous(dep_insn);
+    dependence_batch deps{insn};
     while (prev && get_code(prev) == INSN && get_code(insn_pattern(prev)) == USE &&
            get_code(xexp(insn_pattern(prev), 0)) == REG) {
       set_insn_sched_group(dep_insn, true);
       for (rtx link = insn_dependence_links(prev); link; link = xexp(link, 1))
-        add_dependence(insn, xexp(link, 0), get_reg_note_kind(link));
+        deps.add(xexp(link, 0), get_reg_note_kind(link));
       dep_insn = prev;
       prev = insn_previous(dep_insn);
     }
@@ -524,6 +565,7 @@ int sched_analyze(rtx head, rtx tail) {
       loop_notes = nullptr;
       n_insns++;
     } else if (c == CALL_INSN) {
+      dependence_batch deps{insn};
       rtx next = insn_next(insn);
       if (next && get_code(next) == NOTE && note_line_or_kind(next) == NOTE_INSN_SETJMP) {
         depend_on_all_regs(insn);
@@ -536,15 +578,15 @@ int sched_analyze(rtx head, rtx tail) {
           if (!call_used_regs[i] && !global_regs[i])
             continue;
           for (rtx u = reg_last_uses[i]; u; u = xexp(u, 1))
-            add_dependence(insn, xexp(u, 0), REG_DEP_ANTI);
+            deps.add(xexp(u, 0), REG_DEP_ANTI);
           reg_last_uses[i] = nullptr;
           if (reg_last_sets[i])
-            add_dependence(insn, reg_last_sets[i], REG_DEP_ANTI);
+            deps.add(reg_last_sets[i], REG_DEP_ANTI);
           add_pending_set(i);
         }
       }
       for (rtx link = insn_dependence_links(sched_before_next_call); link; link = xexp(link, 1))
-        add_dependence(insn, xexp(link, 0), REG_DEP_ANTI);
+        deps.add(xexp(link, 0), REG_DEP_ANTI);
       insn_dependence_links(sched_before_next_call) = nullptr;
 
       sched_analyze_insn(insn_pattern(insn), insn, loop_notes);

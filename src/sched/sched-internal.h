@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "coretypes.h"
@@ -30,6 +31,25 @@ extern std::vector<int> insn_luid;
 rtx find_insn_list(rtx insn, rtx list);
 void add_dependence(rtx insn, rtx elem, int dep_type);
 void remove_dependence(rtx insn, rtx elem);
+// Adds many dependences to one insn with what add_dependence does to its
+// list, the same links in the same order, but past the first few through an
+// index of the list instead of a walk per addition, so that an insn depending
+// on every use of a register costs linear time.  Nothing else may change the
+// insn's list while the batch is in use.
+struct dependence_batch {
+  static constexpr int direct_adds = 8;
+  rtx insn;
+  int added = 0;
+  bool indexed = false;
+  std::unordered_map<rtx, rtx> links{};
+  void add(rtx elem, int dep_type) {
+    if (insn == sched_before_next_call || ++added <= direct_adds)
+      add_dependence(insn, elem, dep_type);
+    else
+      add_indexed(elem, dep_type);
+  }
+  void add_indexed(rtx elem, int dep_type);
+};
 void add_insn_mem_dependence(rtx *insn_list, rtx *mem_list, rtx insn, rtx mem);
 void flush_pending_lists(rtx insn);
 void free_pending_lists();

@@ -458,6 +458,25 @@ TEST_F(Reload, IntegerCopiesBetweenRegisterFilesGoThroughMemory) {
   }
 }
 
+TEST_F(Reload, EachInsnStartsWithNoSecondaryMemory) {
+  rtx pat = gen_rtx(SET, VOIDmode, reg(2, SImode), reg(5, SImode));
+  rtx slot = gen_rtx(MEM, SImode, reg(29, SImode));
+  const std::pair<machine_mode, int> entries[] = {{SImode, 0}, {DFmode, 9}, {QImode, 3}};
+  // Written by the insn before, by one of two insns before, or never.
+  for (int written_at : {1, 2, 0}) {
+    start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    for (int k = 2; k >= 1; k--) {
+      if (k == written_at)
+        for (auto [mode, opnum] : entries)
+          set_secondary_memloc(mode, opnum, slot);
+      start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    }
+    for (int m = 0; m < num_machine_modes; m++)
+      for (int op = 0; op < 10; op++)
+        EXPECT_EQ(secondary_memlocs_elim[m][op], nullptr) << written_at << " " << m << " " << op;
+  }
+}
+
 // ---- The value search.
 
 class EquivReg : public Reload {

@@ -1,4 +1,8 @@
 // The dependence links of the scheduler on small chains.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "sched/sched-internal.h"
 #include "sched-fixture.h"
 
@@ -89,6 +93,130 @@ TEST_F(DepsTest, TheUsesBeforeACallAreScheduledWithIt) {
   // The use's link to the argument setter is copied onto the call.
   EXPECT_EQ(link_kind(i2, i1), 0);
   EXPECT_EQ(link_kind(i3, i1), 0);
+}
+
+// (elem, kind) of each of insn's links, head first.
+std::vector<std::pair<rtx, int>> links_of(rtx insn) {
+  std::vector<std::pair<rtx, int>> out;
+  for (rtx link = insn_dependence_links(insn); link; link = xexp(link, 1))
+    out.emplace_back(xexp(link, 0), get_reg_note_kind(link));
+  return out;
+}
+
+// A chain of n register sets, uids 1..n.
+std::string set_chain(int n) {
+  std::string text;
+  for (int i = 1; i <= n; i++)
+    text += "(insn " + std::to_string(i) + " " + std::to_string(i - 1) + " " +
+            std::to_string(i == n ? 0 : i + 1) + " (set (reg:SI " + std::to_string(50 + i) +
+            ") (const_int 1)) -1 (nil) (nil))\n";
+  return text;
+}
+
+TEST_F(DepsTest, ABatchBuildsTheListAddDependenceWould) {
+  rtx first = chain(set_chain(30).c_str());
+  rtx target = find(first, 30);
+  // Insns 12 and 13 follow 11 as a group: a dependence on 11 goes to 13.
+  set_insn_sched_group(find(first, 12), true);
+  set_insn_sched_group(find(first, 13), true);
+  struct step {
+    int uid, kind;
+  };
+  // Past the direct additions, with repeats that keep or strengthen a kind,
+  // the group, the insn itself, links there before the batch and new ones.
+  const std::vector<step> steps = {
+      {1, REG_DEP_OUTPUT},
+      {2, REG_DEP_ANTI},
+      {3, 0},
+      {1, REG_DEP_ANTI},
+      {4, REG_DEP_OUTPUT},
+      {5, REG_DEP_ANTI},
+      {6, 0},
+      {7, REG_DEP_ANTI},
+      {8, REG_DEP_ANTI},
+      {9, REG_DEP_OUTPUT},
+      {1, 0},
+      {2, REG_DEP_OUTPUT},
+      {11, REG_DEP_ANTI},
+      {13, REG_DEP_OUTPUT},
+      {11, 0},
+      {30, 0},
+      {20, REG_DEP_ANTI},
+      {21, REG_DEP_OUTPUT},
+      {20, REG_DEP_OUTPUT},
+      {22, 0},
+      {25, REG_DEP_ANTI},
+      {26, REG_DEP_ANTI},
+      {25, 0},
+      {4, 0},
+      {27, REG_DEP_OUTPUT},
+      {28, REG_DEP_ANTI},
+      {29, REG_DEP_OUTPUT},
+      {27, REG_DEP_ANTI},
+  };
+  for (int before : {0, 3}) {
+    SCOPED_TRACE(before);
+    auto start = [&] {
+      insn_dependence_links(target) = nullptr;
+      for (int k = 0; k < before; k++)
+        sched::add_dependence(target, find(first, 14 + k), REG_DEP_ANTI);
+      sched::add_dependence(target, find(first, 5), REG_DEP_OUTPUT);
+    };
+    start();
+    for (const step &s : steps)
+      sched::add_dependence(target, find(first, s.uid), s.kind);
+    auto expected = links_of(target);
+    start();
+    sched::dependence_batch deps{target};
+    for (const step &s : steps)
+      deps.add(find(first, s.uid), s.kind);
+    EXPECT_TRUE(deps.indexed);
+    EXPECT_EQ(links_of(target), expected);
+  }
+}
+
+TEST_F(DepsTest, BatchesOnTwoInsnsTakingTurnsKeepTheirOwnLists) {
+  rtx first = chain(set_chain(30).c_str());
+  rtx a = find(first, 29), b = find(first, 30);
+  auto uids = [](int k) { return std::pair<int, int>{1 + (k * 7) % 20, 1 + (k * 11) % 25}; };
+  for (int k = 0; k < 40; k++) {
+    sched::add_dependence(a, find(first, uids(k).first), k % 3 == 0 ? 0 : REG_DEP_ANTI);
+    sched::add_dependence(b, find(first, uids(k).second), k % 2 == 0 ? REG_DEP_OUTPUT : 0);
+  }
+  auto expected_a = links_of(a), expected_b = links_of(b);
+  insn_dependence_links(a) = insn_dependence_links(b) = nullptr;
+  sched::dependence_batch on_a{a}, on_b{b};
+  for (int k = 0; k < 40; k++) {
+    on_a.add(find(first, uids(k).first), k % 3 == 0 ? 0 : REG_DEP_ANTI);
+    on_b.add(find(first, uids(k).second), k % 2 == 0 ? REG_DEP_OUTPUT : 0);
+  }
+  EXPECT_EQ(links_of(a), expected_a);
+  EXPECT_EQ(links_of(b), expected_b);
+}
+
+TEST_F(DepsTest, TheSetterAfterManyReadersWaitsForEachOnce) {
+  std::string text = "(insn 1 0 2 (set (reg:SI 72) (const_int 1)) -1 (nil) (nil))\n";
+  const int readers = 40;
+  for (int i = 2; i <= readers + 1; i++)
+    text += "(insn " + std::to_string(i) + " " + std::to_string(i - 1) + " " +
+            std::to_string(i + 1) +
+            " (set (reg:SI 73) (plus:SI (reg:SI 72) (reg:SI 72))) -1 (nil) (nil))\n";
+  int last = readers + 2;
+  text += "(insn " + std::to_string(last) + " " + std::to_string(last - 1) +
+          " 0 (set (reg:SI 72) (const_int 5)) -1 (nil) (nil))\n";
+  rtx first = chain(text.c_str());
+  rtx setter = find(first, last);
+  analyze(first, setter);
+  // The output link on the last setter (added last, so first), then one
+  // anti link per reader, oldest first, however often each reads.
+  auto links = links_of(setter);
+  ASSERT_EQ(links.size(), static_cast<size_t>(readers) + 1);
+  EXPECT_EQ(links[0].first, first);
+  EXPECT_EQ(links[0].second, REG_DEP_OUTPUT);
+  for (int i = 1; i <= readers; i++) {
+    EXPECT_EQ(insn_uid(links[i].first), i + 1);
+    EXPECT_EQ(links[i].second, REG_DEP_ANTI);
+  }
 }
 
 } // namespace
