@@ -179,6 +179,12 @@ int duplicate_decls(tree newdecl, tree olddecl) {
     if (errmsg) {
       error_with_decl(newdecl, errmsg);
       report_previous(olddecl, false);
+      // A variable declared twice in one block keeps its first declaration
+      // as it is: merging the second's storage class into it would make an
+      // automatic variable, whose rtl is a register, look static to the
+      // output.
+      if (newdecl->code == var_decl && olddecl->code == var_decl && od->context != nullptr)
+        return 1;
     } else if (newdecl->code == type_decl && (od->in_system_header || nd->in_system_header)) {
       warning_with_decl(newdecl, "redefinition of `%s'");
       report_previous(olddecl, true);
