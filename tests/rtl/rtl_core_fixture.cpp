@@ -5,11 +5,9 @@
 // hooks those subsystems set, left unset here.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "rtl_core_test.h"
 #include "tree/storage.h"
-#include "tree/stor-layout.h"
 #include "tree/tree.h"
 
 // ---- The fixture ---------------------------------------------------------------
