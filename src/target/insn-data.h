@@ -60,7 +60,3 @@ extern const machine_mode insn_operand_mode[insn_code_count][recog_operand_limit
 extern const char insn_operand_strict_low[insn_code_count][recog_operand_limit];
 extern const insn_predicate_fn insn_operand_predicate[insn_code_count][recog_operand_limit];
 extern const insn_gen_fn insn_gen_function[insn_code_count];
-
-// Stops the compiler in a routine of the description that is not written
-// yet (the stand-ins of insn-pending.cpp).
-[[noreturn]] void md_routine_missing(const char *name);

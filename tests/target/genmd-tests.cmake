@@ -1,11 +1,11 @@
 # The generator refuses a description with a fault, naming the fault: one
 # small description per check (tests/target/genmd/*.md).  All but names.md
-# are marked (partial), which turns off the name and count checks of a
+# are marked (partial), which turns off the name checks of a
 # complete description.
 set(genmd_dir ${CMAKE_CURRENT_LIST_DIR}/genmd)
 set(genmd_cases
   "good|^$"
-  "order|codes run from 0 in order"
+  "numbered|insn: expected \\(insn \"NAME\" SHAPE \\.\\.\\.\\)"
   "both|both a template and an output routine"
   "neither|needs a template or an output routine"
   "alternatives|has 1 alternatives, an earlier one 2"
@@ -18,7 +18,6 @@ set(genmd_cases
   "dup|match_dup 1 of an undefined operand"
   "attr|attribute type has 3 values for 2 alternatives"
   "names|unnamed code 1 is named \"a\\+1\", not \"b-1\""
-  "counts|named insns: 2, expected 202"
   "recognition|the top of a recognised shape must be an rtx code"
   "optab-twice|add_optab->per_mode\\[SImode\\].insn_code is bound twice"
   "optab-table|unknown operation table plus_optab"
@@ -30,8 +29,7 @@ foreach(case ${genmd_cases})
   list(GET parts 1 message)
   add_test(NAME genmd-${name}
            COMMAND genmd ${genmd_dir}/${name}.md ${PROJECT_SOURCE_DIR}/src/rtl/rtl.def
-                   ${PROJECT_SOURCE_DIR}/src/rtl/machmode.def ${genmd_dir}/pending.txt
-                   ${CMAKE_CURRENT_BINARY_DIR})
+                   ${PROJECT_SOURCE_DIR}/src/rtl/machmode.def ${CMAKE_CURRENT_BINARY_DIR})
   if(name STREQUAL "good")
     set_tests_properties(genmd-${name} PROPERTIES LABELS target)
   else()

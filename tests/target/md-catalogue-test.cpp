@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -89,13 +91,14 @@ std::string describe(int code) {
   return o.str();
 }
 
+// The catalogue by code; lines starting with '#' are comments.
 std::map<int, std::string> read_catalogue() {
   std::ifstream in(MD_CATALOGUE_FILE);
   std::map<int, std::string> entries;
   std::string line;
   int code = -1;
   while (std::getline(in, line)) {
-    if (line.empty())
+    if (line.empty() || line[0] == '#')
       continue;
     if (line[0] != ' ')
       code = std::stoi(line);
@@ -104,21 +107,23 @@ std::map<int, std::string> read_catalogue() {
   return entries;
 }
 
+// The codes, names and tables come from the description's order alone; the
+// catalogue is the one place that fixes them.  MD_CATALOGUE_PRINT=1 prints
+// the tables in its format (tools/genmd/update-catalogue.sh rewrites it).
 TEST(InsnCatalogue, EveryCodeMatchesTheCatalogue) {
+  if (std::getenv("MD_CATALOGUE_PRINT")) {
+    for (int code = 0; code < insn_code_count; code++)
+      std::printf("%s", describe(code).c_str());
+    return;
+  }
   auto expected = read_catalogue();
-  ASSERT_EQ(expected.size(), 337u);
-  ASSERT_EQ(insn_code_count, 337);
+  ASSERT_EQ(expected.size(), static_cast<size_t>(insn_code_count));
   for (int code = 0; code < insn_code_count; code++)
     EXPECT_EQ(describe(code), expected[code]) << "insn code " << code;
 }
 
-TEST(InsnCatalogue, KindsAndCounts) {
-  int templates = 0, outputs = 0, emitters = 0, splits = 0;
+TEST(InsnCatalogue, TablesAreConsistent) {
   for (int code = 0; code < insn_code_count; code++) {
-    templates += insn_template[code] != nullptr;
-    outputs += insn_outfun[code] != nullptr;
-    emitters += static_cast<bool>(insn_gen_function[code]);
-    splits += is_split(code);
     EXPECT_FALSE(insn_template[code] && insn_outfun[code]) << code;
     EXPECT_LE(insn_n_operands[code], 8) << code;
     for (int i = insn_n_operands[code]; i < recog_operand_limit; i++) {
@@ -129,33 +134,35 @@ TEST(InsnCatalogue, KindsAndCounts) {
     for (int i = 0; i < recog_operand_limit; i++)
       EXPECT_EQ(insn_operand_strict_low[code][i], 0);
   }
-  EXPECT_EQ(templates, 90);
-  EXPECT_EQ(outputs, 134);
-  EXPECT_EQ(emitters, 274);
-  EXPECT_EQ(splits, 41);
   EXPECT_EQ(insn_name_ptr, insn_name);
 }
 
 TEST(InsnCatalogue, SplitCodesHaveEmptySlots) {
-  for (int code : {6, 7, 88, 156, 178, 284}) {
-    ASSERT_TRUE(is_split(code)) << code;
-    EXPECT_EQ(insn_n_alternatives[code], 0);
+  int splits = 0;
+  for (int code = 0; code < insn_code_count; code++) {
+    if (!is_split(code))
+      continue;
+    splits++;
+    EXPECT_EQ(insn_n_alternatives[code], 0) << code;
     for (int i = 0; i < recog_operand_limit; i++) {
-      EXPECT_EQ(insn_operand_mode[code][i], VOIDmode);
-      EXPECT_STREQ(insn_operand_constraint[code][i], "");
-      EXPECT_EQ(insn_operand_predicate[code][i], nullptr);
+      EXPECT_EQ(insn_operand_mode[code][i], VOIDmode) << code;
+      EXPECT_STREQ(insn_operand_constraint[code][i], "") << code;
+      EXPECT_EQ(insn_operand_predicate[code][i], nullptr) << code;
     }
   }
-  EXPECT_STREQ(insn_name[6], "adddi3_internal_1+1");
-  EXPECT_STREQ(insn_name[178], "movstrsi_internal+1");
+  EXPECT_GT(splits, 0);
 }
 
-TEST(InsnCatalogue, CodeNumbersOfNamedPatterns) {
-  EXPECT_EQ(CODE_FOR_adddf3, 0);
-  EXPECT_EQ(CODE_FOR_jump, 297);
-  EXPECT_EQ(CODE_FOR_blockage, 309);
-  EXPECT_EQ(CODE_FOR_movsicc, 336);
-  EXPECT_EQ(CODE_FOR_nothing, 337);
+// CODE_FOR_<name> is the code whose table names it; CODE_FOR_nothing is
+// one past the last code.
+TEST(InsnCatalogue, CodeNamesMatchTheirTables) {
+  const std::pair<int, const char *> named[] = {
+      {CODE_FOR_adddf3, "adddf3"},   {CODE_FOR_jump, "jump"}, {CODE_FOR_blockage, "blockage"},
+      {CODE_FOR_movsicc, "movsicc"}, {CODE_FOR_call, "call"}, {CODE_FOR_tablejump, "tablejump"},
+  };
+  for (auto [code, name] : named)
+    EXPECT_STREQ(insn_name[code], name);
+  EXPECT_EQ(CODE_FOR_nothing, insn_code_count);
   EXPECT_STREQ(insn_template[CODE_FOR_blockage], "");
   EXPECT_EQ(insn_outfun[CODE_FOR_blockage], nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -424,12 +426,12 @@ TEST_F(Emitters, ThunksCheckTheirArgumentCount) {
   rtx p = insn_gen_function[CODE_FOR_norsi3](a, b, c);
   EXPECT_EQ(dump(p), "(set (reg:SI 100) (not:SI (ior:SI (reg:SI 101) (reg:SI 102))))");
   EXPECT_DEATH(insn_gen_function[CODE_FOR_norsi3](a, b), "emitter called with 2 operands");
-  EXPECT_FALSE(insn_gen_function[50]);
-  EXPECT_FALSE(insn_gen_function[6]);
-}
-
-TEST_F(Emitters, PendingRoutinesStopWithTheirName) {
-  EXPECT_DEATH(md_routine_missing("output_jump"), "output_jump is not implemented");
+  // Unnamed codes and splits have no emitter.
+  for (int code = 0; code < insn_code_count; code++) {
+    if (std::strpbrk(insn_name[code], "+-")) {
+      EXPECT_FALSE(insn_gen_function[code]) << insn_name[code];
+    }
+  }
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 // genmd: the machine-description generator.
 //
-//   genmd MD-FILE RTL-DEF MODE-DEF PENDING-LIST OUTPUT-DIR
+//   genmd MD-FILE RTL-DEF MODE-DEF OUTPUT-DIR
 //
 // Reads the one machine-description file, checks it as it goes, and writes
-// into OUTPUT-DIR:
+// into OUTPUT-DIR (the insn codes are the entries' places in the file, from
+// 0, so adding a pattern renumbers only what follows it):
 //   insn-codes.h    the insn code numbers (CODE_FOR_<name>) and their count
 //   insn-emit.h     the declarations of the gen_ emitters and expander bodies
 //   insn-output.h   the declarations of the output routines
 //   insn-data.cpp   the per-code tables (names, operands, templates, ...)
 //   insn-emit.cpp   the emitters built from the pattern shapes
-//   insn-pending.cpp  aborting stand-ins for the routines on the pending list
 //   insn-recog.h    the declarations of the conditions and splitters
 //   insn-recog.cpp  the matching programs, extraction paths and clobber lists
 //                   of recognition and splitting (gen-recog.cpp)
@@ -19,12 +19,10 @@
 // that the shapes are checked against the same formats the compiler uses.
 // Any error prints "FILE:LINE: message" and exits with status 1, which fails
 // the build.  A top-level (partial) form turns off the checks that only a
-// complete description passes (the catalogue counts and the derived names);
-// the generator's own tests use it for small descriptions.
-//
-// Later parts of the back end (recogniser, extractor, clobber completion,
-// splitters, attributes, optab binding) are further gen_ functions over the
-// same `entries`, each writing its own file from main().
+// complete description passes (the derived names and the attribute tables);
+// the generator's own tests use it for small descriptions.  The counts of
+// what was read (codes, kinds, templates, output routines) are written at
+// the end of insn-codes.h, where a change to the description shows them.
 
 #include <algorithm>
 #include <cerrno>
@@ -464,8 +462,8 @@ bool is_identifier(const std::string &s) {
   return true;
 }
 
-// Reads one entry: (KIND CODE "NAME" SHAPE CLAUSE...).
-entry parse_entry(const sexp &x) {
+// Reads one entry, (KIND "NAME" SHAPE CLAUSE...), the code-th of the file.
+entry parse_entry(const sexp &x, int code) {
   entry e;
   e.line = x.line;
   const std::string &k = x.items[0].text;
@@ -473,12 +471,12 @@ entry parse_entry(const sexp &x) {
            : k == "anon"   ? entry::anon
            : k == "expand" ? entry::expand
                            : entry::split;
-  if (x.items.size() < 4 || x.items[1].kind != sexp::integer || x.items[2].kind != sexp::string)
-    fail(md_path, x.line, k + ": expected (" + k + " CODE \"NAME\" SHAPE ...)");
-  e.code = (int)x.items[1].value;
-  e.name = x.items[2].text;
-  e.shape = parse_pattern(x.items[3]);
-  for (size_t i = 4; i < x.items.size(); i++) {
+  if (x.items.size() < 3 || x.items[1].kind != sexp::string)
+    fail(md_path, x.line, k + ": expected (" + k + " \"NAME\" SHAPE ...)");
+  e.code = code;
+  e.name = x.items[1].text;
+  e.shape = parse_pattern(x.items[2]);
+  for (size_t i = 3; i < x.items.size(); i++) {
     const sexp &c = x.items[i];
     if (c.kind != sexp::list || c.items.empty() || c.items[0].kind != sexp::symbol)
       fail(md_path, c.line, "clause expected");
@@ -632,20 +630,21 @@ bool is_plain_emitter(const entry &e) {
   return e.kind == entry::insn || (e.kind == entry::expand && e.body.empty());
 }
 
-void check_catalogue(bool partial) {
-  const int expected_codes = 337;
+// What the description holds, by kind; written into insn-codes.h.
+struct catalogue_counts {
   int kinds[4] = {0, 0, 0, 0};
   int templates = 0, outputs = 0, plain = 0;
+};
+catalogue_counts counts;
+
+void check_catalogue(bool partial) {
   std::set<std::string> names;
   for (size_t i = 0; i < entries.size(); i++) {
     entry &e = entries[i];
-    if (e.code != (int)i)
-      report(e.line, "code " + std::to_string(e.code) + " where " + std::to_string(i) +
-                         " is due: codes run from 0 in order");
-    kinds[e.kind]++;
-    templates += e.has_template;
-    outputs += !e.output.empty();
-    plain += is_plain_emitter(e);
+    counts.kinds[e.kind]++;
+    counts.templates += e.has_template;
+    counts.outputs += !e.output.empty();
+    counts.plain += is_plain_emitter(e);
     if (is_named(e)) {
       if (!is_identifier(e.name))
         report(e.line, "pattern name " + e.name + " is not an identifier");
@@ -662,21 +661,6 @@ void check_catalogue(bool partial) {
       report(e.line, "unnamed code " + std::to_string(i) + " is named \"" + d + "\", not \"" +
                          e.name + "\"");
   }
-  if (partial)
-    return;
-  auto expect = [&](const char *what, int got, int want) {
-    if (got != want)
-      report(0,
-             std::string(what) + ": " + std::to_string(got) + ", expected " + std::to_string(want));
-  };
-  expect("insn codes", (int)entries.size(), expected_codes);
-  expect("named insns", kinds[entry::insn], 202);
-  expect("unnamed insns", kinds[entry::anon], 22);
-  expect("expanders", kinds[entry::expand], 72);
-  expect("splits", kinds[entry::split], 41);
-  expect("templates", templates, 90);
-  expect("output routines", outputs, 134);
-  expect("plain emitters", plain, 203);
 }
 
 // ---------------------------------------------------------------------------
@@ -747,7 +731,12 @@ std::string gen_codes_header() {
     if (is_named(e))
       o << "  " << code_enum_name(e) << " = " << e.code << ",\n";
   o << "  CODE_FOR_nothing = " << entries.size() << "\n};\n\n";
-  o << "constexpr int insn_code_count = " << entries.size() << ";\n";
+  o << "constexpr int insn_code_count = " << entries.size() << ";\n\n";
+  o << "// Read from the description: " << counts.kinds[entry::insn] << " named insns, "
+    << counts.kinds[entry::anon] << " unnamed insns, " << counts.kinds[entry::expand]
+    << " expanders,\n// " << counts.kinds[entry::split] << " splits; " << counts.templates
+    << " templates, " << counts.outputs << " output routines, " << counts.plain
+    << " plain emitters.\n";
   return o.str();
 }
 
@@ -1039,46 +1028,6 @@ std::string gen_emit() {
 }
 
 // ---------------------------------------------------------------------------
-// insn-pending.cpp: stand-ins for the routines that are not written yet.
-
-std::string gen_pending(const std::string &path, const std::string &list) {
-  std::ostringstream o;
-  o << banner << "//\n// Routines named by the description whose bodies are not written yet.\n"
-    << "// Each stops the compiler with a message naming the routine.\n\n"
-    << "#include \"insn-emit.h\"\n#include \"insn-output.h\"\n\n";
-  std::set<std::string> outputs, bodies;
-  for (auto &e : entries) {
-    if (!e.output.empty())
-      outputs.insert(e.output);
-    if (e.kind == entry::expand && !e.body.empty())
-      bodies.insert(e.body);
-  }
-  std::istringstream in(list);
-  std::string line;
-  int lineno = 0;
-  std::set<std::string> done;
-  while (std::getline(in, line)) {
-    lineno++;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos)
-      line.erase(hash);
-    std::istringstream words(line);
-    std::string name;
-    while (words >> name) {
-      if (!done.insert(name).second)
-        fail(path, lineno, name + " listed twice");
-      if (outputs.count(name))
-        o << "const char *" << name << "(rtx *, rtx) { md_routine_missing(\"" << name << "\"); }\n";
-      else if (bodies.count(name))
-        o << "expand_result " << name << "(rtx *) { md_routine_missing(\"" << name << "\"); }\n";
-      else
-        fail(path, lineno, name + " is not an output routine or expander body of the description");
-    }
-  }
-  return o.str();
-}
-
-// ---------------------------------------------------------------------------
 // The optab block: (optabs (TABLE INDEX... PATTERN COND...) ...), PATTERN a
 // string, the rest symbols or integers.
 
@@ -1122,8 +1071,8 @@ std::string gen_optab_file(const std::vector<genmd::optab_row> &rows) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: genmd MD-FILE RTL-DEF MODE-DEF PENDING-LIST OUTPUT-DIR\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: genmd MD-FILE RTL-DEF MODE-DEF OUTPUT-DIR\n");
     return 2;
   }
   md_path = argv[1];
@@ -1146,7 +1095,7 @@ int main(int argc, char **argv) {
     } else if (w == "partial") {
       partial = true; // while the description is being written
     } else if (w == "insn" || w == "anon" || w == "expand" || w == "split") {
-      entries.push_back(parse_entry(x));
+      entries.push_back(parse_entry(x, (int)entries.size()));
       analyse_entry(entries.back());
     } else {
       fail(md_path, x.line, "unknown top-level form " + w);
@@ -1158,14 +1107,12 @@ int main(int argc, char **argv) {
   if (error_count || genmd::check_recog(desc))
     return 1;
 
-  std::string dir = argv[5];
-  std::string pending = gen_pending(argv[4], read_file(argv[4]));
+  std::string dir = argv[4];
   write_file(dir + "/insn-codes.h", gen_codes_header());
   write_file(dir + "/insn-emit.h", gen_emit_header());
   write_file(dir + "/insn-output.h", gen_output_header());
   write_file(dir + "/insn-data.cpp", gen_data());
   write_file(dir + "/insn-emit.cpp", gen_emit());
-  write_file(dir + "/insn-pending.cpp", pending);
   write_file(dir + "/insn-recog.h", genmd::gen_recog_header(desc));
   write_file(dir + "/insn-recog.cpp", genmd::gen_recog(desc));
   if (!partial) // the attributes are checked against the complete description only
