@@ -658,7 +658,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
   s.initialized = initialized;
   s.innermost_code = error_mark;
 
-  // 1. The bit-field and definition contexts.
+  // The bit-field and definition contexts.
   if (decl_context == ctx_bitfield) {
     s.bitfield = 1;
     decl_context = field;
@@ -672,7 +672,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
   if (flag_traditional && allocation_temporary_p())
     end_temporary_allocation();
 
-  // 2. The name for messages.
+  // The name for messages.
   find_declarator_name(&s);
   if (s.funcdef_flag && s.innermost_code != call_expr) {
     pop_obstacks();
@@ -682,22 +682,22 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
     decl_context = parm;
   s.decl_context = decl_context;
 
-  // 3. The specifiers.
+  // The specifiers.
   for (tree spec = declspecs; spec; spec = spec->chain)
     read_specifier(&s, spec);
-  // 4 to 7. Default int and the words that must fit the type.
+  // Default int and the words that must fit the type.
   check_type_words(&s);
-  // 8, 9. Signedness and complex.
+  // Signedness and complex.
   apply_type_words(&s);
-  // 10. Qualifiers.
+  // Qualifiers.
   count_qualifiers(&s);
-  // 11. Storage classes.
+  // Storage classes.
   check_storage_classes(&s);
-  // 12. The declarator, outside in; what is left is the identifier (or
+  // The declarator, outside in; what is left is the identifier (or
   // null).
   apply_declarators(&s);
 
-  // 13. A typedef.
+  // A typedef.
   if (has(s.specbits, rid_typedef)) {
     qualify_named_type(&s);
     pop_obstacks();
@@ -708,7 +708,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
     return decl;
   }
 
-  // 14. An incomplete array typedef used directly gets a type of its own.
+  // An incomplete array typedef used directly gets a type of its own.
   if (s.type && s.typedef_type && s.type->code == array_type &&
       as_type(s.type)->domain == nullptr && main_variant(s.type) == s.typedef_type) {
     s.type = build_array_type(s.type->type, nullptr);
@@ -716,14 +716,14 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
       set_c_type_variable_size(s.type, true);
   }
 
-  // 15. A type name.
+  // A type name.
   if (decl_context == type_name) {
     qualify_named_type(&s);
     pop_obstacks();
     return s.type;
   }
 
-  // 16. Nothing but a function or an extern declaration may be void.
+  // Nothing but a function or an extern declaration may be void.
   if (main_variant(s.type) == void_type_node && decl_context != parm &&
       !((decl_context != field && s.type->code != function_type) &&
         (has(s.specbits, rid_extern) || (current_binding_level == global_binding_level &&
@@ -732,7 +732,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
     s.type = integer_type_node;
   }
 
-  // 17 to 20. The declaration.
+  // The declaration.
   tree decl;
   if (decl_context == parm)
     decl = make_parm_decl(&s);
@@ -743,7 +743,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
   else
     decl = make_var_decl(&s);
 
-  // 21. Flags from register and the qualifiers.
+  // Flags from register and the qualifiers.
   finish_decl_flags(&s, decl);
   pop_obstacks();
   return decl;

@@ -1016,7 +1016,7 @@ void commit_combination(combine_attempt *c) {
 } // namespace
 
 rtx try_combine(rtx i3, rtx i2, rtx i1) {
-  // 1. Only insns, and no receiver that ends a library call.
+  // Only insns, and no receiver that ends a library call.
   if (!is_insn_like(i3) || !is_insn_like(i2) || (i1 && !is_insn_like(i1)) ||
       find_reg_note(i3, REG_LIBCALL, nullptr))
     return nullptr;
@@ -1024,13 +1024,13 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
   if (!has_cuid(i3) || !has_cuid(i2) || (i1 && !has_cuid(i1)))
     return nullptr;
 
-  // 2. A fresh undo buffer.
   combine_attempts++;
   // Only feeders before the receiver; and jumps and calls keep their
   // patterns for the later passes: only plain insns feed.
   if (cuid_of(i2) >= cuid_of(i3) || (i1 && cuid_of(i1) >= cuid_of(i3)) || i1 == i2 ||
       get_code(i2) != INSN || (i1 && get_code(i1) != INSN))
     return nullptr;
+  // A fresh undo buffer for this attempt.
   undobuf.records.clear();
   previous_num_undos = 0;
   undobuf.extra_insn = nullptr;
@@ -1039,38 +1039,39 @@ rtx try_combine(rtx i3, rtx i2, rtx i1) {
 
   combine_attempt c{};
   c.saved_reg_rtx_no = reg_rtx_no;
-  // 3. The feeders in order.
+  // i1 is the earlier feeder.
   if (i1 && cuid_of(i1) > cuid_of(i2))
     std::swap(i1, i2);
   c.i3 = i3;
   c.i2 = i2;
   c.i1 = i1;
-  // 4.
+  // Nothing linked yet, no register made, no code recognised.
   added_links_insn = nullptr;
   c.maxreg = max_reg_num();
   c.other_code_number = -1;
   c.i2_code_number = -1;
 
   if (rtx *elt_dest = i1 ? nullptr : dying_result_copy(i3, i2)) {
-    // 5. A dying result copied by the receiver.
+    // i3 copies a dying result of a multi-set i2: that set stores into the
+    // copy's destination instead.
     store_result_into_copy(&c, elt_dest);
   } else if (!merge_feeders(&c)) {
-    // 6 to 19. Substitution of the feeders' values.
+    // Substituting the feeders' values into the receiver failed.
     return fail_attempt(&c);
   }
 
-  // 20, 21. Recognition of the merged pattern.
+  // Is the merged pattern an insn of the machine?
   recognize_merged_pattern(&c);
-  // 22, 23. Splits in two.
+  // Three insns whose merged pattern is not an insn may still become two.
   split_in_two(&c);
-  // 24, 25. The new insns must be insns.
+  // Every new pattern must be an insn, and a moved set free to move.
   if (!check_new_insns(&c))
     return fail_attempt(&c);
 
-  // 26 to 40. Commit.
+  // Replace the old insns by the new ones and bring the notes and links up
+  // to date.
   commit_combination(&c);
 
-  // 41. Success.
   combine_successes++;
   subst_prev_insn = nullptr;
   undobuf.records.clear();

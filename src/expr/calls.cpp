@@ -925,7 +925,7 @@ void restore_stack(const call_expansion *s) {
 } // namespace
 
 rtx expand_call(tree exp, rtx target, int ignore) {
-  // 1. What the call changes and must put back.
+  // What the call changes and must put back at its end.
   call_expansion s{};
   s.exp = exp;
   s.target = target;
@@ -939,34 +939,35 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   s.reg_parm_stack_space = register_parameter_area();
   s.callee = tree_operand(exp, 0);
 
-  // 2. The callee.
+  // The callee: its declaration, and whether it is inlinable, const or does
+  // not return.
   identify_callee(&s);
-  // 3.
   if (warn_aggregate_return && is_aggregate_type(exp->type))
     warning("function call has aggregate value");
-  // 4. A value returned in memory.
+  // A value returned in memory needs the address of its place.
   if (aggregate_value_p(exp))
     prepare_structure_value(&s);
-  // 5. Inline expansion.
+  // An inlinable callee is expanded in place when that succeeds.
   if (s.is_integrable) {
     rtx result;
     if (try_inline_call(&s, &result))
       return result;
   }
 
-  // 6.
+  // A const call's insns may be moved as a block: keep its stack pops with it.
   if (s.is_const)
     inhibit_defer_pop++;
   function_call_count++;
 
-  // 7, 8. Calls with special names.
+  // Calls with special names (alloca, setjmp, longjmp...); a callee that may
+  // be alloca must see the stack as the source says it is.
   s.special = special_function_name(s.fndecl);
   if (s.special.may_be_alloca)
     current_function_calls_alloca = 1;
   if (pending_stack_adjust > 31 || (pending_stack_adjust > 0 && s.special.may_be_alloca))
     do_pending_stack_adjust();
 
-  // 9. The function type and the argument cursor.
+  // The function type and the cursor over the argument registers.
   tree funtype = s.callee->type;
   if (funtype->code != pointer_type)
     internal_error("expand_call: funtype is not a pointer_type");
@@ -974,54 +975,60 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   push_temp_slots();
   init_cumulative_args(&s.args_so_far, funtype, nullptr);
 
-  // 10, 11. The hidden structure-value argument and the counts.
+  // The hidden structure-value argument and the count of actual arguments.
   count_arguments(&s);
-  // 12. Each argument's mode, register and place.
+  // Each argument's mode, register and place in the argument block.
   s.args.resize(static_cast<size_t>(s.num_actuals));
   s.args_size = {0, nullptr};
   int i = 0;
   for (tree p = s.actparms; p; p = p->chain, i++)
     lay_out_arg(&s, p, i);
-  // 13. The block size.
+  // The argument block's size, rounded up and at least the register-parameter
+  // area.
   finish_block_size(&s);
-  // 14.
+  // A structure-value address that lives in the dynamic area or the outgoing
+  // arguments would move when the block is pushed: copy it first.
   if (s.structure_value_addr && s.args_size.variable &&
       (reg_mentioned_p(virtual_stack_dynamic_rtx, s.structure_value_addr) ||
        reg_mentioned_p(virtual_outgoing_args_rtx, s.structure_value_addr)))
     s.structure_value_addr = copy_struct_value_addr(s.structure_value_addr, copy_to_reg);
-  // 15. Pre-evaluation.
+  // Arguments that call functions (all of a const call's) are computed before
+  // any argument is stored, so that no call clobbers a stored one.
   for (auto &arg : s.args)
     if (s.is_const || calls_function(arg.expr, 0))
       precompute_arg(&arg);
-  // 16.
+  // A const call's insns are gathered into a sequence, so that the whole
+  // call can be noted as one block of equivalent insns.
   if (s.is_const)
     start_sequence();
-  // 17, 18, 19. The block.
+  // The argument block: pushed when its size varies, else the outgoing-argument
+  // area, or a fresh block while an outer call's argument is being computed.
   allocate_arg_block(&s);
-  // 20. Stack places.
+  // The stack slot of each argument that goes (partly) on the stack.
   compute_stack_places(&s);
-  // 21.
+  // No stack pop may come between the argument stores and the call.
   inhibit_defer_pop++;
-  // 22. The function address.
   s.funexp = function_address(&s);
-  // 23. The value register.
+  // The hard register that receives the value.
   if (expr_mode(exp) != VOIDmode && !s.structure_value_addr)
     s.valreg = hard_function_value(exp->type, s.fndecl);
-  // 24. Register arguments.
+  // The values of the arguments passed in registers.
   expand_register_args(&s);
-  // 25. The register-parameter area an outer call uses.
+  // Save the part of the register-parameter area that an outer call under
+  // way still uses.
   if (!s.args_size.variable && !s.old_stack_level)
     save_register_area(&s);
-  // 26, 27, 28. Stack stores.
+  // Store the stack arguments.
   store_stack_args(&s);
-  // 29.
+  // The address as the call insn takes it.
   s.funexp = prepare_call_address(s.funexp, s.fndecl, &s.call_fusage);
-  // 30. Register loading.
+  // Load the argument registers, after the stack stores, and list them as
+  // used by the call.
   load_arg_registers(&s);
-  // 31, 32. The call.
+  // The call insn; a const call's sequence becomes a library-call block.
   emit_call_insns(&s);
 
-  // 33. Calls that return twice or not at all.
+  // Calls that return twice or not at all.
   if (s.special.returns_twice) {
     emit_note(identifier_pointer(as_decl(s.fndecl)->name), NOTE_INSN_SETJMP);
     current_function_calls_setjmp = 1;
@@ -1031,14 +1038,15 @@ rtx expand_call(tree exp, rtx target, int ignore) {
   if (s.is_volatile || s.special.is_longjmp)
     emit_barrier();
 
-  // 34.
+  // A hard-register target is unsafe across the cleanups the call added.
   if (cleanups_this_call != s.old_cleanups && hard_reg_p(s.target))
     s.target = nullptr;
-  // 35. The result.
+  // The value, in target or a new place.
   target = call_result(&s);
-  // 36. Stack restore.
+  // Restore the stack level, or what the argument stores overwrote of an
+  // outer call's area.
   restore_stack(&s);
-  // 37.
+  // Put back the outgoing-argument accounting of the enclosing call.
   highest_outgoing_arg_in_use = s.old_highest;
   stack_usage_map = s.old_stack_usage_map;
   if (s.special.may_be_alloca && nonlocal_goto_handler_slot)

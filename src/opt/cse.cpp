@@ -210,8 +210,8 @@ void canon_use(rtx use) {
     xexp(use, 0) = canon_reg(xexp(use, 0), nullptr);
 }
 
-// 1. A call's clobbers are forgotten.  2-4. The sets of the pattern are
-// collected; calls, clobbers of memory and uses are canonicalised.
+// A call's clobbers are forgotten.  The sets of the pattern are collected;
+// calls, clobbers of memory and uses are canonicalised.
 void collect_sets(insn_state &st) {
   rtx insn = st.insn;
   rtx x = st.x;
@@ -313,7 +313,7 @@ void canonicalize_sets(insn_state &st) {
 
 // ---- Phase 4: the cheapest equivalent of each source
 
-// 1. The REG_EQUAL value is folded and looked up in the set's mode.
+// The REG_EQUAL value is folded and looked up in the set's mode.
 void look_up_reg_equal_value(insn_state &st, source_choice &c) {
   if (st.src_eqv == nullptr)
     return;
@@ -334,8 +334,8 @@ void look_up_reg_equal_value(insn_state &st, source_choice &c) {
     c.src_eqv_here = st.src_eqv;
 }
 
-// 2. The source is folded; 3. hashed and looked up; 4. its class and the
-// REG_EQUAL value's are merged, or the latter becomes the set's class.
+// The source is folded, hashed and looked up; its class and the REG_EQUAL
+// value's are merged, or the latter becomes the set's class.
 void look_up_source(insn_state &st, set_info &si, source_choice &c) {
   rtx src = c.src;
   machine_mode mode = c.mode;
@@ -367,8 +367,8 @@ void look_up_source(insn_state &st, set_info &si, source_choice &c) {
   }
 }
 
-// 5. The source's constant: from its class, the folded source or the
-// REG_EQUAL value; 6. the constant's class joins the set's class.
+// The source's constant: from its class, the folded source or the
+// REG_EQUAL value; the constant's class then joins the set's class.
 void find_source_constant(insn_state &st, set_info &si, source_choice &c) {
   rtx src = c.src;
   machine_mode mode = c.mode;
@@ -412,9 +412,9 @@ rtx reg_member_in_mode(entry *e, machine_mode mode) {
   return r ? gen_lowpart_if_possible(mode, r) : nullptr;
 }
 
-// 7. A register plus an offset related to the constant; 8. a register
-// holding the constant in a wider mode; 9. one holding the wider `and';
-// 10. one holding the widened load.
+// Related candidates: a register plus an offset related to the constant, a
+// register holding the constant in a wider mode, one holding the wider
+// `and', one holding the widened load.
 void find_related_candidate(insn_state &st, set_info &si, source_choice &c) {
   rtx src = c.src;
   machine_mode mode = c.mode;
@@ -478,9 +478,9 @@ void find_related_candidate(insn_state &st, set_info &si, source_choice &c) {
   }
 }
 
-// 11. A folded source that is the source drops out; 12. so does every
-// candidate a valid member of the class represents, and a member equal to
-// the destination becomes the related candidate; 13. the costs.
+// A folded source that is the source drops out; so does every candidate a
+// valid member of the class represents, and a member equal to the
+// destination becomes the related candidate.  Then the costs.
 void prune_candidates(source_choice &c) {
   rtx dest = c.dest;
   if (c.src_folded == c.src)
@@ -518,7 +518,7 @@ void prune_candidates(source_choice &c) {
   }
 }
 
-// 14. The cheapest candidate that keeps the insn valid becomes the source.
+// The cheapest candidate that keeps the insn valid becomes the source.
 void select_cheapest_source(insn_state &st, set_info &si, source_choice &c) {
   rtx insn = st.insn;
   rtx s = si.set_rtx;
@@ -591,7 +591,7 @@ void select_cheapest_source(insn_state &st, set_info &si, source_choice &c) {
   }
 }
 
-// 15. A copy of a register into itself copies from its quantity's head (or
+// A copy of a register into itself copies from its quantity's head (or
 // the constant when cheaper).
 void use_canonical_register_copy(insn_state &st, set_info &si, source_choice &c) {
   rtx s = si.set_rtx;
@@ -612,7 +612,7 @@ void use_canonical_register_copy(insn_state &st, set_info &si, source_choice &c)
   }
 }
 
-// 16. A changed source is hashed and looked up again.
+// A changed source is hashed and looked up again.
 void rehash_changed_source(set_info &si, source_choice &c) {
   rtx src = c.src;
   if (src == si.source)
@@ -628,7 +628,7 @@ void rehash_changed_source(set_info &si, source_choice &c) {
   si.source_entry = si.source_volatile ? nullptr : lookup(src, si.source_hash, c.mode);
 }
 
-// 17. A register set to a known constant gets a REG_EQUAL note, and a
+// A register set to a known constant gets a REG_EQUAL note, and a
 // REG_WAS_0 note when it held zero before.
 void add_constant_notes(insn_state &st, source_choice &c) {
   rtx insn = st.insn;
@@ -657,11 +657,11 @@ void add_constant_notes(insn_state &st, source_choice &c) {
   }
 }
 
-// 18. The destination is hashed before the insn's effects are recorded;
-// 19. a field store of an unknown value records nothing, a jump whose
-// outcome is known goes or becomes unconditional, an unrecordable
-// destination is forgotten (the set is dropped: its set_rtx becomes null);
-// 20. a wrapped destination is hashed whole.
+// The destination is hashed before the insn's effects are recorded: a field
+// store of an unknown value records nothing, a jump whose outcome is known
+// goes or becomes unconditional, an unrecordable destination is forgotten
+// (the set is dropped: its set_rtx becomes null), and a wrapped destination
+// is hashed whole.
 void hash_destination(insn_state &st, set_info &si, source_choice &c) {
   rtx insn = st.insn;
   rtx dest = c.dest;
@@ -782,13 +782,13 @@ void enter_sources(insn_state &st) {
   for (set_info &si : st.sets) {
     if (si.set_rtx && !si.source_volatile && !rtx_equal_p(si.source, set_dest(si.set_rtx))) {
       rtx dest = set_dest(si.set_rtx);
-      // 1. A part of a register: the REG_EQUAL value describes the whole.
+      // A part of a register: the REG_EQUAL value describes the whole.
       if (get_code(dest) == STRICT_LOW_PART) {
         si.source_entry = st.src_eqv_elt;
         si.source_hash = st.src_eqv_hash;
         continue;
       }
-      // 2. The source joins the REG_EQUAL value's class, then its constant.
+      // The source joins the REG_EQUAL value's class, then its constant.
       entry *classp = st.src_eqv_elt;
       if (si.source_entry == nullptr) {
         if (insert_regs(si.source, classp, 0)) {
@@ -815,14 +815,14 @@ void enter_sources(insn_state &st) {
 // ---- Phase 7: what the insn changes is forgotten
 
 void invalidate_stores(insn_state &st) {
-  // 1. The clobbers; 2. what a call changes.
+  // Forget what the clobbers and a call change.
   invalidate_from_clobbers(st.w, st.x);
   if (get_code(st.insn) == CALL_INSN) {
     if (!call_const(st.insn))
       invalidate_memory(summary_everything);
     invalidate_for_call();
   }
-  // 3. The destinations; 4. the stale entries of the registers they
+  // Then the destinations, and the stale entries of the registers they
   // mention.
   for (set_info &si : st.sets)
     if (si.set_rtx)
@@ -830,7 +830,7 @@ void invalidate_stores(insn_state &st) {
   for (set_info &si : st.sets)
     if (si.set_rtx && get_code(set_dest(si.set_rtx)) != REG)
       mention_regs(set_dest(si.set_rtx));
-  // 5. A source entry that went is replaced by the head of what remains of
+  // A source entry that went is replaced by the head of what remains of
   // its class.
   for (set_info &si : st.sets) {
     entry *e = si.source_entry;
@@ -865,7 +865,7 @@ bool records_destination(insn_state &st, set_info &si) {
   return true;
 }
 
-// 4. A store into a subreg as wide as its register (in words) also gives
+// A store into a subreg as wide as its register (in words) also gives
 // the register the low part of every value of the class.
 void record_subreg_register_value(rtx dest, entry *e) {
   machine_mode rm = get_mode(subreg_reg(dest));
@@ -912,18 +912,18 @@ void enter_destinations(insn_state &st) {
   for (set_info &si : st.sets) {
     if (si.set_rtx == nullptr || !records_destination(st, si))
       continue;
-    // 1. The register inside a strict_low_part.
+    // The register inside a strict_low_part.
     rtx dest = set_dest(si.set_rtx);
     if (get_code(dest) == STRICT_LOW_PART)
       dest = subreg_reg(xexp(dest, 0));
-    // 2. A register gets a new place among the quantities.
+    // A register gets a new place among the quantities.
     if (get_code(dest) == REG || get_code(dest) == SUBREG) {
       if (insert_regs(dest, si.source_entry, 1)) {
         rehash_using_reg(dest);
         si.dest_hash = hash_bucket(dest, get_mode(dest));
       }
     }
-    // 3. The destination joins the source's class.
+    // The destination joins the source's class.
     entry *e = insert(dest, si.source_entry, si.dest_hash, get_mode(dest));
     rtx inner = si.inner_dest;
     set_arg_in_memory(e, get_code(inner) == MEM && !mem_readonly(inner));

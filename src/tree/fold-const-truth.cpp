@@ -55,7 +55,7 @@ tree fold_comparison(fold_state &s) {
   tree arg0 = s.arg0, arg1 = s.arg1;
   tree_code code = t->code;
 
-  // 1. Constant second.
+  // Constant second.
   if (arg0->code == integer_cst && arg1->code != integer_cst) {
     std::swap(tree_operand(t, 0), tree_operand(t, 1));
     std::swap(arg0, arg1);
@@ -63,7 +63,7 @@ tree fold_comparison(fold_state &s) {
     t->code = code;
   }
 
-  // 2. i++ == C as ++i == C + step.
+  // i++ == C as ++i == C + step.
   {
     tree constop = nullptr, varop = nullptr;
     int constopnum = -1;
@@ -93,7 +93,7 @@ tree fold_comparison(fold_state &s) {
     }
   }
 
-  // 3. x >= C as x > C - 1 and x < C as x <= C - 1 for a positive C.
+  // x >= C as x > C - 1 and x < C as x <= C - 1 for a positive C.
   if (arg1->code == integer_cst && arg0->code != integer_cst && tree_int_cst_sgn(arg1) > 0) {
     if (code == ge_expr || code == lt_expr) {
       code = code == ge_expr ? gt_expr : le_expr;
@@ -102,7 +102,7 @@ tree fold_comparison(fold_state &s) {
     }
   }
 
-  // 4. ((1 << n) & x) compared with 0 as ((x >> n) & 1).
+  // ((1 << n) & x) compared with 0 as ((x >> n) & 1).
   if (integer_zerop(arg1) && (code == eq_expr || code == ne_expr) && arg0->code == bit_and_expr) {
     tree a00 = tree_operand(arg0, 0), a01 = tree_operand(arg0, 1);
     if (a00->code == alshift_expr && integer_onep(tree_operand(a00, 0)))
@@ -119,7 +119,7 @@ tree fold_comparison(fold_state &s) {
                         arg1));
   }
 
-  // 5. A signed remainder by a power of two compared with 0: unsigned.
+  // A signed remainder by a power of two compared with 0: unsigned.
   if ((code == eq_expr || code == ne_expr) && integer_zerop(arg1) && !type_unsigned(arg0->type) &&
       (arg0->code == trunc_mod_expr || arg0->code == ceil_mod_expr ||
        arg0->code == floor_mod_expr || arg0->code == round_mod_expr) &&
@@ -130,17 +130,17 @@ tree fold_comparison(fold_state &s) {
     return build(code, type, newmod, convert(newtype, arg1));
   }
 
-  // 6. (x & 1) != 0 is x & 1.
+  // (x & 1) != 0 is x & 1.
   if (code == ne_expr && integer_zerop(arg1) && arg0->code == bit_and_expr &&
       integer_onep(tree_operand(arg0, 1)))
     return convert(type, arg0);
 
-  // 7. (x & 2^k) == 2^k as (x & 2^k) != 0.
+  // (x & 2^k) == 2^k as (x & 2^k) != 0.
   if ((code == eq_expr || code == ne_expr) && arg0->code == bit_and_expr &&
       integer_pow2p(tree_operand(arg0, 1)) && operand_equal_p(tree_operand(arg0, 1), arg1, 0))
     return build(code == eq_expr ? ne_expr : eq_expr, type, arg0, integer_zero_node);
 
-  // 8. Unsigned x < (1 << n) as (x >> n) == 0.
+  // Unsigned x < (1 << n) as (x >> n) == 0.
   if ((code == lt_expr || code == ge_expr) && type_unsigned(arg0->type)) {
     tree_code rc = code == lt_expr ? eq_expr : ne_expr;
     if (arg1->code == alshift_expr && integer_onep(tree_operand(arg1, 0)))
@@ -162,7 +162,7 @@ tree fold_comparison(fold_state &s) {
                    convert(arg0->type, integer_zero_node));
   }
 
-  // 9. Comparison of a value with itself.
+  // Comparison of a value with itself.
   if (operand_equal_p(arg0, arg1, 0)) {
     switch (code) {
     case eq_expr:
@@ -185,7 +185,7 @@ tree fold_comparison(fold_state &s) {
     }
   }
 
-  // 10. Unsigned comparisons with zero.
+  // Unsigned comparisons with zero.
   if (integer_zerop(arg1) && (integral_type_p(arg1->type) || arg1->type->code == pointer_type) &&
       type_unsigned(arg1->type)) {
     switch (code) {
@@ -206,7 +206,7 @@ tree fold_comparison(fold_state &s) {
     }
   }
 
-  // 11. Expressions that only compare two values.
+  // Expressions that only compare two values.
   if (arg1->code == integer_cst && arg0->code != integer_cst) {
     tree cval1 = nullptr, cval2 = nullptr;
     int save_p = 0;
@@ -237,14 +237,14 @@ tree fold_comparison(fold_state &s) {
     }
   }
 
-  // 12. Bit-field comparisons.
+  // Bit-field comparisons.
   if ((arg0->code == component_ref || arg0->code == bit_field_ref) &&
       (code == eq_expr || code == ne_expr) && (optimize || arg1->code == integer_cst)) {
     tree r = optimize_bit_field_compare(code, type, arg0, arg1);
     return r != nullptr ? r : t;
   }
 
-  // 13. Complex equality part by part.
+  // Complex equality part by part.
   if ((code == eq_expr || code == ne_expr) && arg0->type->code == complex_type &&
       (arg0->code == complex_expr || arg1->code == complex_expr)) {
     tree subtype = arg0->type->type;
@@ -257,7 +257,7 @@ tree fold_comparison(fold_state &s) {
                       fold(build(code, type, imag0, imag1))));
   }
 
-  // 14. A known result.
+  // A known result.
   if (code == le_expr || code == gt_expr) {
     std::swap(arg0, arg1);
     code = swap_tree_comparison(code);
