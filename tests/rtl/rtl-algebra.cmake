@@ -3,6 +3,6 @@
 # linked.
 zol_unit_test(rtl_algebra_test LABEL rtl
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/simplify_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/alias_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/simplify-test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/alias-test.cpp
   )

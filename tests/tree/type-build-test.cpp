@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "tree_fixture.h"
+#include "tree-fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tree_fixture.h"
+#include "tree-fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tree/print-tree.h"
-#include "tree_fixture.h"
+#include "tree-fixture.h"
 
 namespace {
 

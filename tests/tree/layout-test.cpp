@@ -1,6 +1,6 @@
 // Layout of representative types and the choice of bit-field access modes.
 
-#include "fold_fixture.h"
+#include "fold-fixture.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "rtl/emit-rtl.h"

@@ -1,7 +1,7 @@
 // The type and declaration builders give laid-out results, the value
 // builders give folded ones, and the size queries built on both.
 
-#include "fold_fixture.h"
+#include "fold-fixture.h"
 
 namespace fold_test {
 namespace {

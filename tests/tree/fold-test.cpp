@@ -2,7 +2,7 @@
 // fold as (expression, folded form) pairs, bit-field comparisons with their
 // warnings, and the conversions.
 
-#include "fold_fixture.h"
+#include "fold-fixture.h"
 
 namespace fold_test {
 namespace {

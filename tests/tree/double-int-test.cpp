@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tree_fixture.h"
+#include "tree-fixture.h"
 
 namespace {
 
