@@ -19,7 +19,7 @@ if not zol:
 filecheck = params.get("filecheck", "FileCheck-14")
 llvm_bin = params.get("llvm_bin", "/usr/lib/llvm-14/bin")
 
-# The pass-test tool (tests/regalloc/rtl-pass-tool.cpp) comes first: "%zol"
+# The pass-test tool (tests/driver/one-pass-tool.cpp) comes first: "%zol"
 # is a prefix of its substitution name.
 if params.get("rtl_pass"):
     config.substitutions.append(("%zol-rtl-pass", params["rtl_pass"]))
