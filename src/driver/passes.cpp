@@ -453,18 +453,13 @@ void check_unshared(rtx x, std::set<rtx> &seen, const char *pass, rtx insn) {
 
 // ---- The registry -------------------------------------------------------------------
 
-namespace {
-constexpr bool (*never)(const pass_state &) = nullptr;
-} // namespace
-
 const pass_step pass_steps[] = {
-#define STEP(id, name, timer, gate, ends, required, left, verified)                                \
-  {name,     nullptr, 0,        nullptr, dump_when::none, nullptr, timer, gate,                    \
-   run_##id, ends,    required, left,    verified},
-#define DUMPED_STEP(id, name, dump, letter, suffix, when, extra, timer, gate, ends, required,      \
-                    left, verified)                                                                \
-  {name, &dump##_dump_file, letter, suffix,  dump_when::when, extra, timer, gate, run_##id,        \
-   ends, required,          left,   verified},
+// A row's fields come first; the dump and the runner follow from its id and
+// dump name.
+#define STEP(id, ...) {__VA_ARGS__, .run = run_##id},
+#define DUMPED_STEP(id, dump_name, dump_letter, dump_suffix, ...)                                  \
+  {__VA_ARGS__, .dump = &dump_name##_dump_file, .letter = dump_letter, .suffix = dump_suffix,      \
+   .run = run_##id},
 #include "driver/passes.def"
 #undef DUMPED_STEP
 #undef STEP

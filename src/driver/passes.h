@@ -82,17 +82,17 @@ enum class dump_when {
 
 struct pass_step {
   const char *name;
-  FILE **dump; // nullptr: no dump
-  char letter;
-  const char *suffix;
-  dump_when when;
-  void (*dump_extra)(FILE *); // written between the header and the chain
-  int64_t *timer;             // nullptr: the step charges its own parts, if any
-  bool (*gate)(const pass_state &);
-  bool (*run)(pass_state &);        // false: the function ends, without assembly
-  bool (*ends)(const pass_state &); // after the run; nullptr: never
-  pass_facts required, left;        // the phase facts it requires and leaves
-  bool verified;                    // the chain is checked after the step
+  dump_when when = dump_when::none;
+  void (*dump_extra)(FILE *) = nullptr; // written between the header and the chain
+  int64_t *timer = nullptr;             // nullptr: the step charges its own parts, if any
+  bool (*gate)(const pass_state &) = nullptr;
+  bool (*ends)(const pass_state &) = nullptr; // after the run; nullptr: never
+  pass_facts required = 0, left = 0;          // the phase facts it requires and leaves
+  bool verified = false;                      // the chain is checked after the step
+  FILE **dump = nullptr;                      // nullptr: no dump
+  char letter = 0;
+  const char *suffix = nullptr;
+  bool (*run)(pass_state &) = nullptr; // false: the function ends, without assembly
 };
 
 extern const pass_step pass_steps[];
