@@ -383,14 +383,20 @@ bool same_regs_p(const hard_reg_set &a, const hard_reg_set &b) {
 }
 
 // One step of the walk from a block's start to a target: what insn does to
-// current_live_regs and pending_dead_regs.
+// current_live_regs and pending_dead_regs.  A slot insn taken from its
+// branch's target is passed over: the walk goes on along the fall-through
+// path, where what it writes is dead.  A use marker always counts for the
+// insn it holds, whatever that insn's flags say now: the insn left this
+// place for a slot that runs before it (taken into a branch's slot from the
+// branch's target, it is marked as such after the marker was made), so what
+// it writes is live from here on.
 void live_walk_step(rtx insn) {
+  if (insn_from_target(insn))
+    return;
   rtx real = insn;
   if (get_code(insn) == INSN && get_code(insn_pattern(insn)) == USE &&
       insn_kind_p(get_code(xexp(insn_pattern(insn), 0))))
     real = xexp(insn_pattern(insn), 0);
-  if (insn_from_target(real))
-    return;
   rtx_code c = get_code(real);
   if (c == CALL_INSN) {
     for (int i = 0; i < hard_register_count; i++) {

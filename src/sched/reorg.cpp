@@ -1759,9 +1759,13 @@ void relax_delay_slots(rtx first) {
         if (old_label)
           ++code_label_use_count(old_label);
         if (invert_jump(delay_insn, label)) {
+          // The paths swap: an insn taken from the old target writes what
+          // the new fall-through path reads, and one taken from before
+          // the jump writes what either path may read, so no slot insn is
+          // known to write only what is dead on the new fall-through path.
           for (int i = 1; i < seq_len(insn); i++) {
-            rtx slot = seq_elem(insn, i);
-            set_insn_from_target(slot, !insn_from_target(slot));
+            note_insn_changed(seq_elem(insn, i));
+            set_insn_from_target(seq_elem(insn, i), false);
           }
           delete_insn(next);
           next = insn;
