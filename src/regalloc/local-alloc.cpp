@@ -890,6 +890,8 @@ int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
   regs_live_at.collect(born, dead, used);
   for (int w = 0; w < 3; w++)
     used.bits[w] |= ~reg_class_contents[cls][w];
+  if (qty_scratch_rtx[qi(q)] == nullptr)
+    ior_hard_reg_set(used, no_pseudo_home_reg_set);
   set_hard_reg_bit(used, arg_pointer_regnum);
   set_hard_reg_bit(used, frame_pointer_regnum);
 
