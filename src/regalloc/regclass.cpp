@@ -220,6 +220,20 @@ void fix_register(const char *name, int fixed, int call_used) {
     warning("unknown register name: %s", name);
     return;
   }
+  // A register the machine itself reserves (zero, the assembler's and the
+  // kernel's registers, the global and stack pointers, the return address,
+  // the floating status) cannot be handed to the allocator; a register that
+  // carries return values is changed by every call that returns one, so no
+  // function can keep it for its caller.  The tables stay as they are.
+  if (!fixed && mips_fixed_registers[regno]) {
+    error("register `%s' has a fixed role and cannot be made call-%s", name,
+          call_used ? "used" : "saved");
+    return;
+  }
+  if (!call_used && mips_function_value_regno_p(regno)) {
+    error("register `%s' carries function return values and cannot be made call-saved", name);
+    return;
+  }
   fixed_regs[regno] = static_cast<char>(fixed);
   call_used_regs[regno] = static_cast<char>(call_used);
 }

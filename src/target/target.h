@@ -159,6 +159,11 @@ int function_arg_partial_nregs(cumulative_args *cum, machine_mode mode, tree typ
 // Steps past the argument.
 void function_arg_advance(cumulative_args *cum, machine_mode mode, tree type, int named);
 
+// Whether hard register regno carries function return values: the integer
+// value registers $2 and $3 and the floating $f0 and $f1.  Every call that
+// returns a value changes them, in this code and in the libraries alike.
+bool mips_function_value_regno_p(int regno);
+
 // Whether an argument sits at the high-address end of its stack slot: a
 // scalar narrower than a word on a big-endian target.  A structure or union
 // keeps its memory image at the start of the slot, as it does in its
