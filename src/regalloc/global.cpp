@@ -368,6 +368,10 @@ void global_conflicts() {
       if (real_insn_p(insn)) {
         rtx pattern = insn_pattern(insn);
         note_stores(pattern, mark_reg_clobber);
+        // An early-clobbered output is written while the inputs are still
+        // being read: it is live, like a clobber, before they die.
+        for (rtx op : earlyclobber_outputs(insn))
+          mark_reg_store(op, nullptr);
         for (rtx note = insn_reg_note_list(insn); note; note = xexp(note, 1))
           if (get_reg_note_kind(note) == REG_DEAD && xexp(note, 0)->code == REG)
             mark_reg_death(xexp(note, 0));
