@@ -192,12 +192,14 @@ int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination) {
         std::fprintf(dumpfile, " Register %d now in %d.\n\n", p, reg_renumber[p]);
     }
   }
-  // A scratch operand local allocation put in the register gives it up
-  // too: it becomes a scratch again and gets a reload register, chosen
-  // with the insn's other reloads, so it cannot collide with them.
+  // A scratch operand local allocation put in the register (in any of the
+  // registers of its mode) gives it up too: it becomes a scratch again and
+  // gets a reload register, chosen with the insn's other reloads, so it
+  // cannot collide with them.
   for (int k = 0; k < scratch_list_length && scratch_list; k++) {
     rtx x = scratch_list[k];
-    if (x == nullptr || reg_number(x) != regno)
+    if (x == nullptr || regno < reg_number(x) ||
+        regno >= reg_number(x) + hard_reg_count_for_mode(reg_number(x), x->mode))
       continue;
     if (!for_elimination && block_needs_none_of(scratch_block[k], cls))
       continue;
