@@ -368,6 +368,10 @@ void global_conflicts() {
       if (real_insn_p(insn)) {
         rtx pattern = insn_pattern(insn);
         note_stores(pattern, mark_reg_clobber);
+        // An early-clobbered output is written while the inputs are still
+        // being read: it is live, like a clobber, before they die.
+        for (rtx op : earlyclobber_outputs(insn))
+          mark_reg_store(op, nullptr);
         for (rtx note = insn_reg_note_list(insn); note; note = xexp(note, 1))
           if (get_reg_note_kind(note) == REG_DEAD && xexp(note, 0)->code == REG)
             mark_reg_death(xexp(note, 0));
@@ -506,6 +510,7 @@ void find_reg(int a, const hard_reg_set *losers, int alt_regs_p, int accept_call
                        : allocno_calls_crossed[ix(a)] ? call_used_reg_set
                                                       : fixed_reg_set;
   ior_hard_reg_set(used1, no_global_alloc_regs);
+  ior_hard_reg_set(used1, no_pseudo_home_reg_set);
   if (losers)
     ior_hard_reg_set(used1, *losers);
   ior_compl(used1, class_hard_reg_set(cls));

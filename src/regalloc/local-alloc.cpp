@@ -630,10 +630,23 @@ void reg_is_born(rtx reg, int birth) {
   }
 }
 
+// The early-clobbered outputs of the insn being scanned.
+std::vector<rtx> this_insn_earlyclobbers;
+
+bool earlyclobbered_here(rtx dest) {
+  for (rtx op : this_insn_earlyclobbers)
+    if (op == dest || rtx_equal_p(op, dest))
+      return true;
+  return false;
+}
+
+// A register stored by a clobber, or by an early-clobbered output, is born
+// just before the insn, so that it conflicts with the insn's inputs.
 void reg_is_set(rtx dest, rtx setter) {
   if (dest->code != REG && dest->code != SUBREG)
     return;
-  reg_is_born(dest, 2 * this_insn_number - (setter->code == CLOBBER ? 1 : 0));
+  bool early = setter->code == CLOBBER || earlyclobbered_here(dest);
+  reg_is_born(dest, 2 * this_insn_number - (early ? 1 : 0));
 }
 
 void wipe_dead_reg(rtx reg, int output_p) {
@@ -890,6 +903,8 @@ int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
   regs_live_at.collect(born, dead, used);
   for (int w = 0; w < 3; w++)
     used.bits[w] |= ~reg_class_contents[cls][w];
+  if (qty_scratch_rtx[qi(q)] == nullptr)
+    ior_hard_reg_set(used, no_pseudo_home_reg_set);
   set_hard_reg_bit(used, arg_pointer_regnum);
   set_hard_reg_bit(used, frame_pointer_regnum);
 
@@ -1065,7 +1080,9 @@ void block_alloc(int b) {
         wipe_dead_reg(xexp(note, 0), 0);
       }
 
+      this_insn_earlyclobbers = earlyclobber_outputs(insn);
       note_stores(pattern, reg_is_set);
+      this_insn_earlyclobbers.clear();
 
       for (rtx note = insn_reg_note_list(insn); note; note = xexp(note, 1))
         if (get_reg_note_kind(note) == REG_UNUSED && xexp(note, 0)->code == REG)
@@ -1203,4 +1220,71 @@ void dump_local_alloc(FILE *file) {
   for (int r = hard_register_count; r < max_regno; r++)
     if (reg_renumber[r] != -1)
       std::fprintf(file, ";; Register %d in %d.\n", r, reg_renumber[r]);
+}
+
+namespace {
+
+// Whether alternative alt (every alternative when alt is negative) of the
+// constraint string contains the character c.
+bool alternative_has(const char *constraint, int alt, char c) {
+  int a = 0;
+  for (const char *p = constraint; *p; p++) {
+    if (*p == ',')
+      a++;
+    else if (*p == c && (alt < 0 || a == alt))
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+std::vector<rtx> earlyclobber_outputs(rtx insn) {
+  std::vector<rtx> found;
+  rtx body = insn_pattern(insn);
+  rtx ops[recog_operand_limit];
+  const char *constraints[recog_operand_limit];
+  int n_ops;
+  int alt = -1;
+  int code = recog_memoized(insn);
+  if (code >= 0) {
+    n_ops = insn_n_operands[code];
+    bool any = false;
+    for (int i = 0; i < n_ops; i++) {
+      constraints[i] = insn_operand_constraint[code][i];
+      if (constraints[i] && std::strchr(constraints[i], '&'))
+        any = true;
+    }
+    if (!any || insn_n_alternatives[code] == 0)
+      return found;
+    insn_extract(insn);
+    if (!constrain_operands(code, 0)) {
+      which_alternative = -1;
+      return found;
+    }
+    alt = which_alternative;
+    for (int i = 0; i < n_ops; i++)
+      ops[i] = recog_operand[i];
+  } else {
+    n_ops = asm_noperands(body);
+    if (n_ops <= 0 || n_ops > recog_operand_limit)
+      return found;
+    decode_asm_operands(body, ops, nullptr, constraints, nullptr);
+  }
+  for (int i = 0; i < n_ops; i++) {
+    const char *c = constraints[i];
+    rtx op = ops[i];
+    if (c == nullptr || (c[0] != '=' && c[0] != '+') || !alternative_has(c, alt, '&'))
+      continue;
+    if (op->code == SUBREG)
+      op = subreg_reg(op);
+    if (op->code != REG || i > 9)
+      continue;
+    bool matched = false;
+    for (int j = 0; j < n_ops && !matched; j++)
+      matched = j != i && constraints[j] && alternative_has(constraints[j], alt, '0' + i);
+    if (!matched)
+      found.push_back(ops[i]);
+  }
+  return found;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "coretypes.h"
 
@@ -19,6 +20,14 @@ void free_scratch_list();
 // the scratch operands; fills reg_renumber.  Needs life analysis and the
 // class preferences of the function.
 void local_alloc();
+
+// The register outputs of the insn that are early-clobbered: written before
+// the insn has read all of its inputs, so each must be kept apart from
+// every input of the insn (local and global allocation make them conflict).
+// For a recognised insn the alternative constrain_operands picks decides
+// (which_alternative is left set); an asm's output counts when any of its
+// alternatives says "&".  An output that an input must match is not one.
+std::vector<rtx> earlyclobber_outputs(rtx insn);
 
 // The ".lreg" dump lines: each pseudo that has a hard register.
 void dump_local_alloc(FILE *file);

@@ -464,6 +464,15 @@ bool costed_insn_p(rtx insn) {
   }
 }
 
+// Whether some register of the class can be a pseudo's home: a class
+// without one (the hi-lo accumulator) is never preferred.
+bool holds_pseudos(int cls) {
+  for (int w = 0; w < 3; w++)
+    if (reg_class_contents[cls][w] & ~no_pseudo_home_reg_set.bits[w])
+      return true;
+  return false;
+}
+
 } // namespace
 
 reg_class reg_preferred_class(int regno) {
@@ -520,7 +529,7 @@ void regclass(rtx first_insn, int nregs) {
       int best_cost = (1 << 30) - 1;
       int best = ALL_REGS;
       for (int c = ST_REGS; c > NO_REGS; c--) {
-        if (class_reg_count_for_mode(c, mode) > reg_class_size[c])
+        if (class_reg_count_for_mode(c, mode) > reg_class_size[c] || !holds_pseudos(c))
           continue;
         if (p.cost[c] < best_cost) {
           best_cost = p.cost[c];

@@ -21,6 +21,7 @@ char call_fixed_regs[mips_hard_regs];
 hard_reg_set fixed_reg_set;
 hard_reg_set call_used_reg_set;
 hard_reg_set call_fixed_reg_set;
+hard_reg_set no_pseudo_home_reg_set;
 int n_non_fixed_regs;
 
 int reg_class_size[n_reg_classes];
@@ -169,6 +170,7 @@ void init_reg_sets_1() {
   clear_hard_reg_set(fixed_reg_set);
   clear_hard_reg_set(call_used_reg_set);
   clear_hard_reg_set(call_fixed_reg_set);
+  clear_hard_reg_set(no_pseudo_home_reg_set);
   std::memcpy(call_fixed_regs, fixed_regs, sizeof call_fixed_regs);
   n_non_fixed_regs = 0;
   for (int regno = 0; regno < mips_hard_regs; regno++) {
@@ -180,6 +182,8 @@ void init_reg_sets_1() {
       set_hard_reg_bit(call_used_reg_set, regno);
     if (call_fixed_regs[regno])
       set_hard_reg_bit(call_fixed_reg_set, regno);
+    if (!mips_pseudo_home_ok_p(regno))
+      set_hard_reg_bit(no_pseudo_home_reg_set, regno);
   }
 }
 
@@ -214,6 +218,20 @@ void fix_register(const char *name, int fixed, int call_used) {
   int regno = decode_reg_name(name);
   if (regno < 0) {
     warning("unknown register name: %s", name);
+    return;
+  }
+  // A register the machine itself reserves (zero, the assembler's and the
+  // kernel's registers, the global and stack pointers, the return address,
+  // the floating status) cannot be handed to the allocator; a register that
+  // carries return values is changed by every call that returns one, so no
+  // function can keep it for its caller.  The tables stay as they are.
+  if (!fixed && mips_fixed_registers[regno]) {
+    error("register `%s' has a fixed role and cannot be made call-%s", name,
+          call_used ? "used" : "saved");
+    return;
+  }
+  if (!call_used && mips_function_value_regno_p(regno)) {
+    error("register `%s' carries function return values and cannot be made call-saved", name);
     return;
   }
   fixed_regs[regno] = static_cast<char>(fixed);

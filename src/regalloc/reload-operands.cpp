@@ -169,10 +169,17 @@ rtx eliminated_equiv_address(int regno) {
   return address;
 }
 
-// Replaces the pattern of an asm that cannot be reloaded.
+// Replaces the pattern of an asm that cannot be reloaded: the asm is
+// reported (unless message is null: already reported) and becomes a use of
+// zero that reads and sets nothing, so no later pass (and no later scan of
+// reload) sees its operands again; its notes, about registers it no longer
+// mentions, go with them.
 void give_up_on_asm(rtx insn, const char *message) {
-  error_for_asm(insn, "%s", message);
+  if (message)
+    error_for_asm(insn, "%s", message);
   insn_pattern(insn) = gen_rtx(USE, VOIDmode, const0_rtx);
+  insn_recognized_code(insn) = -1;
+  insn_reg_note_list(insn) = nullptr;
   n_reloads = 0;
 }
 
@@ -1341,6 +1348,12 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
   // 18. The reloads of the operands.
   if (!push_operand_reloads(&s))
     return;
+  // An operand no register can take has been reported: the rest of the
+  // compilation must not try to give it one.
+  if (asm_operand_impossible) {
+    give_up_on_asm(insn, nullptr);
+    return;
+  }
   // 19. Duplicated operands.
   if (s.insn_code_number >= 0 && replace)
     replace_duplicate_operands(&s);

@@ -19,6 +19,10 @@ extern int replace_reloads;
 
 extern rtx this_insn;
 extern int this_insn_is_asm;
+// Set when an operand of the asm under analysis asks for a class no
+// register of which can hold its mode (reported by push_reload); the asm
+// is then given up.
+extern bool asm_operand_impossible;
 extern int hard_regs_live_known;
 extern short *static_reload_reg_p;
 extern int output_reloadnum;

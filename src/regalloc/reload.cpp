@@ -51,6 +51,7 @@ int n_replacements;
 int replace_reloads;
 rtx this_insn;
 int this_insn_is_asm;
+bool asm_operand_impossible;
 int hard_regs_live_known;
 short *static_reload_reg_p;
 int output_reloadnum;
@@ -361,6 +362,7 @@ reg_class narrowed_reload_class(rtx x, reg_class cls) {
 void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_p) {
   this_insn = insn;
   this_insn_is_asm = 0;
+  asm_operand_impossible = false;
   n_reloads = 0;
   n_replacements = 0;
   n_earlyclobbers = 0;
@@ -506,6 +508,7 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
       }
     if (!found) {
       error_for_asm(this_insn, "impossible register constraint in `asm'");
+      asm_operand_impossible = true;
       cls = ALL_REGS;
     }
   }

@@ -10,6 +10,7 @@
 #include "expr/expr.h"
 #include "regalloc/flow.h"
 #include "regalloc/global.h"
+#include "regalloc/local-alloc.h"
 #include "regalloc/reload1-internal.h"
 #include "target/target-facts.h"
 #include "tree/stor-layout.h"
@@ -44,17 +45,22 @@ bool has_home(int p) {
   return reg_renumber[p] >= 0 && regno_reg_rtx[p];
 }
 
-// Whether the block of a one-block pseudo needs no spill register of cls.
-bool block_needs_none(int p, int cls) {
-  if (basic_block_needs[0] == nullptr || reg_basic_block[p] < 0)
+// Whether the block needs no spill register of cls; known only when the
+// per-block needs are kept.
+bool block_needs_none_of(int block, int cls) {
+  if (basic_block_needs[0] == nullptr || block < 0)
     return false;
-  int block = reg_basic_block[p];
   if (basic_block_needs[cls][block])
     return false;
   for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
     if (basic_block_needs[reg_class_superclasses[cls][k]][block])
       return false;
   return true;
+}
+
+// Whether the block of a one-block pseudo needs no spill register of cls.
+bool block_needs_none(int p, int cls) {
+  return block_needs_none_of(reg_basic_block[p], cls);
 }
 
 } // namespace
@@ -185,6 +191,21 @@ int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination) {
       else
         std::fprintf(dumpfile, " Register %d now in %d.\n\n", p, reg_renumber[p]);
     }
+  }
+  // A scratch operand local allocation put in the register (in any of the
+  // registers of its mode) gives it up too: it becomes a scratch again and
+  // gets a reload register, chosen with the insn's other reloads, so it
+  // cannot collide with them.
+  for (int k = 0; k < scratch_list_length && scratch_list; k++) {
+    rtx x = scratch_list[k];
+    if (x == nullptr || regno < reg_number(x) ||
+        regno >= reg_number(x) + hard_reg_count_for_mode(reg_number(x), x->mode))
+      continue;
+    if (!for_elimination && block_needs_none_of(scratch_block[k], cls))
+      continue;
+    put_code(x, SCRATCH);
+    scratch_list[k] = nullptr;
+    changed = 1;
   }
   return changed;
 }

@@ -691,9 +691,8 @@ bool find_insn_reloads(reload_run *r, rtx insn) {
   find_reloads(insn, 0, spill_indirect_levels, r->global, spill_reg_order);
   // An asm that cannot be reloaded has been replaced (and reported):
   // bringing its body back would report it again in the final scan.
-  if (insn_pattern(insn) != scanned_body)
-    elimination_changed = 0;
-  if (elimination_changed)
+  bool given_up = insn_pattern(insn) != scanned_body;
+  if (elimination_changed && !given_up)
     put_mode(insn, QImode);
   else if (n_reloads)
     put_mode(insn, HImode);
@@ -702,9 +701,11 @@ bool find_insn_reloads(reload_run *r, rtx insn) {
   if (elimination_changed) {
     obstack_free(&reload_obstack, reload_firstobj);
     reload_firstobj = static_cast<char *>(obstack_alloc(&reload_obstack, 0));
+    if (given_up)
+      return false;
     insn_pattern(insn) = old_body;
-    insn_recognized_code(insn) = old_code;
     insn_reg_note_list(insn) = old_notes;
+    insn_recognized_code(insn) = old_code;
     r->any_eliminations = 1;
   }
   return !(n_reloads == 0 && !(insn->code == CALL_INSN && r->save_address_class != NO_REGS));

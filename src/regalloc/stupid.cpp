@@ -13,6 +13,7 @@
 
 #include "driver/state-reset.h"
 #include "regalloc/flow.h"
+#include "regalloc/local-alloc.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/rtl.h"
@@ -36,6 +37,18 @@ std::vector<int> reg_where_born;
 std::vector<int> reg_where_dead;
 std::vector<hard_reg_set> after_insn_hard_regs;
 int last_call_suid;
+// The early-clobbered outputs of the insn being scanned: written while its
+// inputs are still read, they are born before the insn, as a clobber is.
+std::vector<rtx> insn_earlyclobbers;
+
+bool born_before_insn(rtx x, rtx dest) {
+  if (x->code == CLOBBER)
+    return true;
+  for (rtx op : insn_earlyclobbers)
+    if (op == dest || rtx_equal_p(op, dest))
+      return true;
+  return false;
+}
 
 int insn_suid(rtx insn) {
   return uid_suid[static_cast<size_t>(insn_uid(insn))];
@@ -51,6 +64,7 @@ void mark_set_or_clobber(rtx x, rtx insn) {
   rtx_code code = x->code;
   rtx dest = xexp(x, 0);
   int suid = insn_suid(insn);
+  bool early = dest != nullptr && born_before_insn(x, dest);
   if (dest != nullptr &&
       (dest->code == REG || (dest->code == SUBREG && subreg_reg(dest)->code == REG &&
                              reg_number(subreg_reg(dest)) >= first_pseudo_register))) {
@@ -61,11 +75,11 @@ void mark_set_or_clobber(rtx x, rtx insn) {
         regs_live[static_cast<size_t>(regno + j)] = 0;
         // An output never used is still written: it occupies its register.
         mark_live_after(suid, regno + j);
-        if (code == CLOBBER && suid > 0)
+        if (early && suid > 0)
           mark_live_after(suid - 1, regno + j);
       }
     } else {
-      int where_born = suid - (code == CLOBBER ? 1 : 0);
+      int where_born = suid - (early ? 1 : 0);
       size_t r = static_cast<size_t>(regno);
       reg_where_born[r] = where_born;
       if (reg_where_dead[r] < where_born + 2) {
@@ -126,6 +140,7 @@ constexpr int eliminable_regs[] = {arg_pointer_regnum, arg_pointer_regnum, frame
 
 int stupid_find_reg(int call_preserved, int cls, machine_mode mode, int born_insn, int dead_insn) {
   hard_reg_set used = call_preserved ? call_used_reg_set : fixed_reg_set;
+  ior_hard_reg_set(used, no_pseudo_home_reg_set);
   for (int r : eliminable_regs)
     set_hard_reg_bit(used, r);
   for (int ins = born_insn; ins < dead_insn; ins++)
@@ -217,8 +232,11 @@ void stupid_life_analysis(rtx first_insn, int nregs, FILE *file) {
     for (int i = 0; i < mips_hard_regs; i++)
       if (regs_live[static_cast<size_t>(i)])
         set_hard_reg_bit(after, i);
-    if (insn_like_p(insn))
+    if (insn_like_p(insn)) {
+      insn_earlyclobbers = earlyclobber_outputs(insn);
       stupid_mark_refs(insn_pattern(insn), insn);
+      insn_earlyclobbers.clear();
+    }
     if (insn->code == CALL_INSN) {
       last_call_suid = insn_suid(insn);
       ior_hard_reg_set(after_insn_hard_regs[static_cast<size_t>(last_call_suid)],

@@ -124,6 +124,10 @@ bool mips_regno_mode_ok_p(int regno, machine_mode mode) {
   return false;
 }
 
+bool mips_pseudo_home_ok_p(int regno) {
+  return regno != md_reg_last;
+}
+
 void mips_init_register_tables() {
   for (reg_class &c : mips_char_to_class)
     c = NO_REGS;

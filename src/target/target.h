@@ -68,6 +68,13 @@ extern const char mips_call_used_registers[mips_hard_regs];
 // target flags.
 bool mips_regno_mode_ok_p(int regno, machine_mode mode);
 
+// Whether hard register regno can be the home of a pseudo register: no
+// instruction copies a value into the hi-lo accumulator (only the multiply
+// and divide instructions set it), so a pseudo living there could not be
+// stored by any insn that needs a reload to write it.  Such a register is
+// still given to scratch operands and reloads that ask for its class.
+bool mips_pseudo_home_ok_p(int regno);
+
 // The register class a constraint letter asks for: GR_REGS for 'r' and 'g',
 // the class of the target's own letters ('f' is NO_REGS under -msoft-float),
 // NO_REGS for every other character.  Register-class preferencing, reload
@@ -151,6 +158,11 @@ rtx function_arg(cumulative_args *cum, machine_mode mode, tree type, int named);
 int function_arg_partial_nregs(cumulative_args *cum, machine_mode mode, tree type, int named);
 // Steps past the argument.
 void function_arg_advance(cumulative_args *cum, machine_mode mode, tree type, int named);
+
+// Whether hard register regno carries function return values: the integer
+// value registers $2 and $3 and the floating $f0 and $f1.  Every call that
+// returns a value changes them, in this code and in the libraries alike.
+bool mips_function_value_regno_p(int regno);
 
 // Whether an argument sits at the high-address end of its stack slot: a
 // scalar narrower than a word on a big-endian target.  A structure or union
