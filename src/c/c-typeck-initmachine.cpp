@@ -5,6 +5,8 @@
 // constructor or, for a static variable, writes them to the assembly file as
 // soon as they come in order, with zeros for the gaps.  It also keeps the
 // spelling of the element being initialized (x.a[2]) for messages.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -202,6 +204,51 @@ tree field_bitpos(tree field) {
   return as_decl(field)->bitpos;
 }
 
+// Positions in the object being written are worked out in 64 bits from the
+// double-word constants: an index times the element size, or a bit position
+// rounded to bytes, would wrap in int.
+int64_t cst_value(tree t) {
+  uint64_t bits = (static_cast<uint64_t>(static_cast<uint32_t>(tree_int_cst_high(t))) << 32) |
+                  tree_int_cst_low(t);
+  return static_cast<int64_t>(bits);
+}
+
+int64_t element_bytes(tree array_type) {
+  return std::max(0, int_size_in_bytes(array_type->type));
+}
+
+// The byte at which the element of an index starts.
+int64_t index_byte(tree index, tree array_type) {
+  return cst_value(index) * element_bytes(array_type);
+}
+
+int64_t field_byte_floor(tree field) {
+  return cst_value(field_bitpos(field)) / 8;
+}
+
+// Zero bytes for a gap or a tail; none for a negative count.
+void pad_zeros(int64_t bytes) {
+  while (bytes > 0) {
+    int chunk = static_cast<int>(std::min<int64_t>(bytes, int64_t{1} << 30));
+    assemble_zeros(chunk);
+    bytes -= chunk;
+  }
+}
+
+// Whether an array without a bound would grow to 2^32 bits or more, the
+// largest object, to hold the element of this index. The index is
+// refused, so that no position beyond it is ever worked out.
+bool index_too_large(tree index) {
+  if (as_type(constructor_type)->domain != nullptr || tree_int_cst_sgn(index) < 0)
+    return false;
+  int64_t bytes = element_bytes(constructor_type);
+  if (bytes == 0)
+    return false;
+  if (tree_int_cst_high(index) != 0)
+    return true;
+  return (int64_t{tree_int_cst_low(index)} + 1) * bytes >= int64_t{1} << 29;
+}
+
 bool unnamed_bit_field(tree field) {
   return as_decl(field)->built_in && as_decl(field)->name == nullptr;
 }
@@ -297,11 +344,8 @@ void enter_level(bool warn_scalar) {
 
 // Pads an incrementally written record up to the field's byte position.
 void pad_to_field(tree field) {
-  if (!tree_int_cst_equal(constructor_bit_index, field_bitpos(field))) {
-    int next = static_cast<int>(tree_int_cst_low(field_bitpos(field)) / 8);
-    int here = static_cast<int>(tree_int_cst_low(constructor_bit_index) / 8);
-    assemble_zeros(next - here);
-  }
+  if (!tree_int_cst_equal(constructor_bit_index, field_bitpos(field)))
+    pad_zeros(field_byte_floor(field) - cst_value(constructor_bit_index) / 8);
 }
 
 void set_bit_index_past(tree field) {
@@ -460,26 +504,23 @@ void output_pending_init_elements(int all) {
 
     // Jump the gap to the next pending element.
     if (constructor_incremental) {
-      int filled = 0, nextpos = 0;
+      int64_t filled = 0, nextpos = 0;
       if (record_or_union(constructor_type)) {
         tree tail;
         for (tail = as_type(constructor_type)->fields; tail != nullptr; tail = tail->chain)
           if (tail->chain == constructor_unfilled_fields)
             break;
         if (tail != nullptr)
-          filled = static_cast<int>(
-              (tree_int_cst_low(field_bitpos(tail)) + tree_int_cst_low(as_decl(tail)->size) + 7) /
-              8);
-        nextpos = static_cast<int>((tree_int_cst_low(field_bitpos(next)) + 7) / 8);
+          filled = (cst_value(field_bitpos(tail)) + cst_value(as_decl(tail)->size) + 7) / 8;
+        nextpos = (cst_value(field_bitpos(next)) + 7) / 8;
         set_index_value(constructor_bit_index, field_bitpos(next));
         constructor_unfilled_fields = next;
       } else if (constructor_type->code == array_type) {
-        int eltsize = int_size_in_bytes(constructor_type->type);
-        filled = static_cast<int>(tree_int_cst_low(constructor_unfilled_index)) * eltsize;
-        nextpos = static_cast<int>(tree_int_cst_low(next)) * eltsize;
+        filled = index_byte(constructor_unfilled_index, constructor_type);
+        nextpos = index_byte(next, constructor_type);
         set_index_value(constructor_unfilled_index, next);
       }
-      assemble_zeros(nextpos - filled);
+      pad_zeros(nextpos - filled);
     } else {
       if (record_or_union(constructor_type))
         constructor_unfilled_fields = next;
@@ -756,9 +797,9 @@ tree pop_init_level(int implicit) {
     }
   } else {
     int momentary = suspend_momentary();
-    int filled = -1;
+    int64_t filled = -1;
     if (record_or_union(constructor_type)) {
-      filled = static_cast<int>((tree_int_cst_low(constructor_bit_index) + 7) / 8);
+      filled = (cst_value(constructor_bit_index) + 7) / 8;
     } else if (constructor_type->code == array_type) {
       if (as_type(constructor_type)->domain == nullptr) {
         tree maxindex = size_binop(minus_expr, constructor_unfilled_index, integer_one_node);
@@ -777,8 +818,7 @@ tree pop_init_level(int implicit) {
         size = int_size_in_bytes(constructor_type);
         pop_obstacks();
       }
-      filled = static_cast<int>(tree_int_cst_low(constructor_unfilled_index)) *
-               int_size_in_bytes(constructor_type->type);
+      filled = index_byte(constructor_unfilled_index, constructor_type);
     } else if (constructor_fields != nullptr) {
       // An empty brace pair for a scalar that is written as it is read: the
       // variable's label is out already, so it gets its room as zeros.
@@ -786,7 +826,7 @@ tree pop_init_level(int implicit) {
       filled = 0;
     }
     if (filled >= 0)
-      assemble_zeros(size - filled);
+      pad_zeros(size - filled);
     resume_momentary(momentary);
   }
 
@@ -831,6 +871,8 @@ void set_init_index(tree first, tree last) {
   }
   if (first->code != integer_cst || (last != nullptr && last->code != integer_cst)) {
     error_init("nonconstant array index in initializer%s", " for `%s'", nullptr);
+  } else if (index_too_large(first) || (last != nullptr && index_too_large(last))) {
+    error_init("size of array%s is too large", " `%s'", nullptr);
   } else if (tree_int_cst_lt(first, constructor_unfilled_index)) {
     error_init("duplicate array index in initializer%s", " for `%s'", nullptr);
   } else {
@@ -957,6 +999,13 @@ void process_init_element(tree value) {
 
       if (constructor_range_end != nullptr && value != nullptr)
         value = save_expr(value);
+
+      // A range goes no further than the array's last element.
+      if (constructor_range_end != nullptr && constructor_max_index != nullptr &&
+          tree_int_cst_lt(constructor_max_index, constructor_range_end)) {
+        pedwarn_init("excess elements in array initializer%s", " after `%s'", nullptr);
+        constructor_range_end = constructor_max_index;
+      }
 
       do {
         if (value != nullptr) {

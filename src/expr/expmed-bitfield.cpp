@@ -30,9 +30,32 @@ namespace {
 // The widest mode the insert and extract patterns take.
 constexpr machine_mode max_field_mode = SImode;
 
-void store_fixed_bit_field(rtx op0, int offset, int bitsize, int bitpos, rtx value, int align);
-rtx extract_fixed_bit_field(machine_mode tmode, rtx op0, int offset, int bitsize, int bitpos,
-                            rtx target, int unsignedp, int align);
+// Byte offsets and bit positions inside a memory object are worked out in
+// 64 bits: a position near the top of the 32-bit range, or an offset times
+// 8, must not wrap on the way down to the units that hold the field.
+void store_fixed_bit_field(rtx op0, int64_t offset, int bitsize, int64_t bitpos, rtx value,
+                           int align);
+rtx extract_fixed_bit_field(machine_mode tmode, rtx op0, int64_t offset, int bitsize,
+                            int64_t bitpos, rtx target, int unsignedp, int align);
+
+int64_t floor_div(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+int64_t floor_mod(int64_t a, int64_t b) {
+  return a - floor_div(a, b) * b;
+}
+
+// A bit position that get_best_mode judges as it would the real one: which
+// unit boundaries a field crosses depends only on the position modulo the
+// widest unit, and the residue is small and not negative.
+int unit_position(int64_t bitpos) {
+  return static_cast<int>(floor_mod(bitpos, int64_t{1} << 16));
+}
+
+// The unit in bits that the split pieces of a field in op0 lie in.
+int split_unit(rtx op0, int align);
 
 rtx two_word_constant(machine_mode mode, uint64_t bits) {
   return immed_double_const(static_cast<host_wide_int>(static_cast<uint32_t>(bits)),
@@ -59,8 +82,11 @@ rtx lshift_value(machine_mode mode, rtx value, int bitpos, int bitsize) {
   return two_word_constant(mode, bitpos >= 64 ? 0 : v << bitpos);
 }
 
-rtx at_offset(rtx mem, machine_mode mode, int offset) {
-  return change_address(mem, mode, plus_constant_wide(xexp(mem, 0), offset));
+// Addresses wrap at the width of the address: the offset is taken modulo 2^32.
+rtx at_offset(rtx mem, machine_mode mode, int64_t offset) {
+  return change_address(
+      mem, mode,
+      plus_constant_wide(xexp(mem, 0), static_cast<host_wide_int>(static_cast<uint32_t>(offset))));
 }
 
 rtx shift(tree_code code, machine_mode mode, rtx x, int count, rtx target, int unsignedp) {
@@ -91,9 +117,19 @@ rtx register_word(rtx op0, int index) {
   return operand_subword_force(op0, index, get_mode(op0));
 }
 
-void store_split_bit_field(rtx op0, int bitsize, int bitpos, rtx value, int align) {
+int split_unit(rtx op0, int align) {
   int word_bits = bits_per_word();
   int unit = register_like(op0) ? word_bits : std::min(align * 8, word_bits);
+  if (unit < 8)
+    internal_error("split_unit: no unit for the alignment");
+  return unit;
+}
+
+// Each piece lies in one unit of split_unit bits: the fixed-field routines
+// place it without splitting again, so the split always makes progress.
+void store_split_bit_field(rtx op0, int bitsize, int64_t bitpos, rtx value, int align) {
+  int word_bits = bits_per_word();
+  int unit = split_unit(op0, align);
   if (constant_p(value) && get_code(value) != CONST_INT) {
     rtx word = gen_lowpart_common(word_mode, value);
     if (word && word != value)
@@ -103,8 +139,8 @@ void store_split_bit_field(rtx op0, int bitsize, int bitpos, rtx value, int alig
           word_mode, force_reg(get_mode(value) != VOIDmode ? get_mode(value) : word_mode, value));
   }
   for (int done = 0; done < bitsize;) {
-    int index = (bitpos + done) / unit;
-    int thispos = (bitpos + done) % unit;
+    int64_t index = floor_div(bitpos + done, unit);
+    int thispos = static_cast<int>(floor_mod(bitpos + done, unit));
     int thissize = std::min({bitsize - done, word_bits, unit - thispos});
     rtx part;
     if (bytes_big_endian()) {
@@ -121,14 +157,33 @@ void store_split_bit_field(rtx op0, int bitsize, int bitpos, rtx value, int alig
                  : extract_fixed_bit_field(word_mode, value, 0, thissize, done, nullptr, 1, align);
     }
     if (register_like(op0))
-      store_fixed_bit_field(register_word(op0, index), 0, thissize, thispos, part, align);
+      store_fixed_bit_field(register_word(op0, static_cast<int>(index)), 0, thissize, thispos, part,
+                            align);
     else
       store_fixed_bit_field(op0, index * unit / 8, thissize, thispos, part, align);
     done += thissize;
   }
 }
 
-void store_fixed_bit_field(rtx op0, int offset, int bitsize, int bitpos, rtx value, int align) {
+// Whether a field of bitsize bits at bit position pos of memory aligned to
+// align bytes lies in one unit of the split: a piece the split made.
+bool in_one_split_unit(rtx op0, int bitsize, int64_t pos, int align) {
+  int unit = split_unit(op0, align);
+  return floor_mod(pos, unit) + bitsize <= unit;
+}
+
+// The unit of mode's size holding the field: the offset rounded down to it
+// and the position made relative to it.
+void place_in_unit(machine_mode mode, int64_t &offset, int64_t &bitpos) {
+  int total_bits = get_mode_bitsize(mode);
+  int unit_bytes = total_bits / 8;
+  int64_t pos = offset * 8 + bitpos;
+  offset = floor_div(pos, total_bits) * unit_bytes;
+  bitpos = floor_mod(pos, total_bits);
+}
+
+void store_fixed_bit_field(rtx op0, int64_t offset, int bitsize, int64_t bitpos, rtx value,
+                           int align) {
   int total_bits = bits_per_word();
   if (register_like(op0)) {
     if (offset != 0)
@@ -138,20 +193,17 @@ void store_fixed_bit_field(rtx op0, int offset, int bitsize, int bitpos, rtx val
       return;
     }
   } else {
+    int64_t pos = bitpos + offset * 8;
     machine_mode mode =
-        get_best_mode(bitsize, bitpos + offset * 8, align * 8, word_mode, mem_volatile(op0));
+        get_best_mode(bitsize, unit_position(pos), align * 8, word_mode, mem_volatile(op0));
     if (mode == VOIDmode) {
-      store_split_bit_field(op0, bitsize, bitpos + offset * 8, value, align);
+      if (in_one_split_unit(op0, bitsize, pos, align))
+        internal_error("store_fixed_bit_field: no unit for a piece of the split");
+      store_split_bit_field(op0, bitsize, pos, value, align);
       return;
     }
     total_bits = get_mode_bitsize(mode);
-    int unit_bytes = total_bits / 8;
-    if (bitpos >= total_bits) {
-      offset += (bitpos / total_bits) * unit_bytes;
-      bitpos -= (bitpos / total_bits) * total_bits;
-    }
-    bitpos += (offset % unit_bytes) * 8;
-    offset -= offset % unit_bytes;
+    place_in_unit(mode, offset, bitpos);
     op0 = at_offset(op0, mode, offset);
   }
   machine_mode mode = get_mode(op0);
@@ -167,7 +219,7 @@ void store_fixed_bit_field(rtx op0, int offset, int bitsize, int bitpos, rtx val
       all_zero = true;
     else if ((bitsize < 32 && v == (1u << bitsize) - 1) || (bitsize >= 32 && v == ~0u))
       all_one = true;
-    value = lshift_value(mode, value, bitpos, bitsize);
+    value = lshift_value(mode, value, static_cast<int>(bitpos), bitsize);
   } else {
     bool must_and = get_mode_bitsize(get_mode(value)) != bitsize && bitsize + bitpos != total_bits;
     if (get_mode(value) != mode) {
@@ -180,32 +232,33 @@ void store_fixed_bit_field(rtx op0, int offset, int bitsize, int bitpos, rtx val
       value = expand_binop(mode, and_optab, value, mask_rtx(mode, 0, bitsize, 0), nullptr, 1,
                            method_widen_or_libcall);
     if (bitpos > 0)
-      value = shift(alshift_expr, mode, value, bitpos, nullptr, 1);
+      value = shift(alshift_expr, mode, value, static_cast<int>(bitpos), nullptr, 1);
   }
 
   rtx subtarget = get_code(op0) == REG || !flag_force_mem ? op0 : nullptr;
   rtx temp = op0;
   if (!all_one)
-    temp = expand_binop(mode, and_optab, op0, mask_rtx(mode, bitpos, bitsize, 1), subtarget, 1,
-                        method_widen_or_libcall);
+    temp = expand_binop(mode, and_optab, op0, mask_rtx(mode, static_cast<int>(bitpos), bitsize, 1),
+                        subtarget, 1, method_widen_or_libcall);
   if (!all_zero)
     temp = expand_binop(mode, ior_optab, temp, value, subtarget, 1, method_widen_or_libcall);
   if (temp != op0)
     emit_move_insn(op0, temp);
 }
 
-rtx extract_split_bit_field(rtx op0, int bitsize, int bitpos, int unsignedp, int align) {
+rtx extract_split_bit_field(rtx op0, int bitsize, int64_t bitpos, int unsignedp, int align) {
   int word_bits = bits_per_word();
-  int unit = register_like(op0) ? word_bits : std::min(align * 8, word_bits);
+  int unit = split_unit(op0, align);
   rtx result = nullptr;
   for (int done = 0; done < bitsize;) {
-    int index = (bitpos + done) / unit;
-    int thispos = (bitpos + done) % unit;
+    int64_t index = floor_div(bitpos + done, unit);
+    int thispos = static_cast<int>(floor_mod(bitpos + done, unit));
     int thissize = std::min({bitsize - done, word_bits, unit - thispos});
-    rtx part = register_like(op0) ? extract_fixed_bit_field(word_mode, register_word(op0, index), 0,
-                                                            thissize, thispos, nullptr, 1, align)
-                                  : extract_fixed_bit_field(word_mode, op0, index * unit / 8,
-                                                            thissize, thispos, nullptr, 1, align);
+    rtx part = register_like(op0)
+                   ? extract_fixed_bit_field(word_mode, register_word(op0, static_cast<int>(index)),
+                                             0, thissize, thispos, nullptr, 1, align)
+                   : extract_fixed_bit_field(word_mode, op0, index * unit / 8, thissize, thispos,
+                                             nullptr, 1, align);
     done += thissize;
     // The piece into its place in the field.
     int place = bytes_big_endian() ? bitsize - done : done - thissize;
@@ -221,27 +274,27 @@ rtx extract_split_bit_field(rtx op0, int bitsize, int bitpos, int unsignedp, int
   return shift(arshift_expr, word_mode, result, word_bits - bitsize, nullptr, 0);
 }
 
-rtx extract_fixed_bit_field(machine_mode tmode, rtx op0, int offset, int bitsize, int bitpos,
-                            rtx target, int unsignedp, int align) {
+rtx extract_fixed_bit_field(machine_mode tmode, rtx op0, int64_t offset, int bitsize,
+                            int64_t bitpos64, rtx target, int unsignedp, int align) {
   int total_bits = bits_per_word();
   if (register_like(op0)) {
-    if (bitsize + bitpos > bits_per_word())
-      return extract_split_bit_field(op0, bitsize, bitpos, unsignedp, align);
+    if (bitsize + bitpos64 > bits_per_word())
+      return extract_split_bit_field(op0, bitsize, bitpos64, unsignedp, align);
   } else {
+    int64_t pos = bitpos64 + offset * 8;
     machine_mode mode =
-        get_best_mode(bitsize, bitpos + offset * 8, align * 8, word_mode, mem_volatile(op0));
-    if (mode == VOIDmode)
-      return extract_split_bit_field(op0, bitsize, bitpos + offset * 8, unsignedp, align);
-    total_bits = get_mode_bitsize(mode);
-    int unit_bytes = total_bits / 8;
-    if (bitpos >= total_bits) {
-      offset += (bitpos / total_bits) * unit_bytes;
-      bitpos -= (bitpos / total_bits) * total_bits;
+        get_best_mode(bitsize, unit_position(pos), align * 8, word_mode, mem_volatile(op0));
+    if (mode == VOIDmode) {
+      if (in_one_split_unit(op0, bitsize, pos, align))
+        internal_error("extract_fixed_bit_field: no unit for a piece of the split");
+      return extract_split_bit_field(op0, bitsize, pos, unsignedp, align);
     }
-    bitpos += (offset % unit_bytes) * 8;
-    offset -= offset % unit_bytes;
+    total_bits = get_mode_bitsize(mode);
+    place_in_unit(mode, offset, bitpos64);
     op0 = at_offset(op0, mode, offset);
   }
+  // From here on the position is inside one unit.
+  int bitpos = static_cast<int>(bitpos64);
   machine_mode mode = get_mode(op0);
   if (bytes_big_endian())
     bitpos = total_bits - bitsize - bitpos;

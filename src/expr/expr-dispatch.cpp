@@ -641,8 +641,10 @@ rtx expand_comparison(const expand_state &s) {
   if (exp->code == ne_expr && integer_zerop(tree_operand(exp, 1)) && reg_p(target) &&
       get_mode(target) == expr_mode(op0)) {
     rtx value = expand_expr(op0, target, VOIDmode, modifier_normal);
+    // The operand may come back as a constant without a mode (a folded read
+    // of a const array); the register takes the operand's mode.
     if (value != target)
-      value = copy_to_reg(value);
+      value = copy_to_mode_reg(get_mode(target), value);
     rtx label = gen_label_rtx();
     emit_cmp_insn(value, const0_rtx, EQ, nullptr, get_mode(value), s.unsignedp, 0);
     emit_jump_insn(gen_beq(label));

@@ -115,6 +115,13 @@ rtx next_nonnote(rtx p) {
   return p;
 }
 
+// The usage list of a call insn being copied out of the loop. A call that
+// passes nothing in registers (a const function without arguments) has none.
+rtx copy_usage_list(rtx call) {
+  rtx usage = insn_call_usage_list(call);
+  return usage ? copy_rtx(usage) : nullptr;
+}
+
 } // namespace
 
 void ignore_some_movables(movable *movables) {
@@ -352,7 +359,7 @@ void move_movables(movable *movables, int threshold, int insn_count, rtx loop_st
             rtx copy;
             if (get_code(q) == CALL_INSN) {
               copy = emit_call_insn_before(insn_pattern(q), loop_start);
-              insn_call_usage_list(copy) = copy_rtx(insn_call_usage_list(q));
+              insn_call_usage_list(copy) = copy_usage_list(q);
             } else
               copy = emit_insn_before(insn_pattern(q), loop_start);
             insn_reg_note_list(copy) = insn_reg_note_list(q);
@@ -394,7 +401,7 @@ void move_movables(movable *movables, int threshold, int insn_count, rtx loop_st
           i1 = emit_insn_before(seq, loop_start);
         } else if (get_code(p) == CALL_INSN) {
           i1 = emit_call_insn_before(insn_pattern(p), loop_start);
-          insn_call_usage_list(i1) = copy_rtx(insn_call_usage_list(p));
+          insn_call_usage_list(i1) = copy_usage_list(p);
         } else
           i1 = emit_insn_before(insn_pattern(p), loop_start);
         insn_reg_note_list(i1) = insn_reg_note_list(p);

@@ -44,6 +44,51 @@ bool transparent_conversion_p(tree exp) {
   return !(exp->type->code == union_type && op->type->code != union_type);
 }
 
+// The value of an integer constant in its type's signedness.
+__int128 cst_value(tree t) {
+  uint64_t bits = (static_cast<uint64_t>(static_cast<uint32_t>(tree_int_cst_high(t))) << 32) |
+                  tree_int_cst_low(t);
+  if (t->type && type_unsigned(t->type))
+    return static_cast<__int128>(bits);
+  return static_cast<__int128>(static_cast<int64_t>(bits));
+}
+
+__int128 floor_div(__int128 a, __int128 b) {
+  __int128 q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// A constant byte offset as a size: addresses wrap, so modulo 2^32.
+tree byte_offset(__int128 bytes) {
+  return size_int(static_cast<uint32_t>(static_cast<uint64_t>(bytes)));
+}
+
+// The largest constant bit position handed on: the bit-field routines add
+// sizes and positions to it, in int, without reaching the top of the range.
+constexpr int64_t max_constant_bitpos = int64_t{1} << 30;
+// The bits moved from a larger position into the byte offset come in units
+// of the widest alignment, which keeps what is known of the address.
+constexpr int64_t offset_unit_bits = 64;
+
+bool small_position(__int128 bits) {
+  return bits >= 0 && bits <= max_constant_bitpos;
+}
+
+// The bit position of the element of a reference to an array with a
+// constant index and element size, exactly; false when either varies.
+bool constant_element_position(tree exp, __int128 *bits) {
+  tree index = tree_operand(exp, 1);
+  tree size = as_type(exp->type)->size;
+  tree domain = as_type(tree_operand(exp, 0)->type)->domain;
+  tree low_bound = domain ? as_type(domain)->min : nullptr;
+  if (index->code != integer_cst || !size || size->code != integer_cst ||
+      (low_bound && low_bound->code != integer_cst))
+    return false;
+  __int128 ordinal = cst_value(index) - (low_bound ? cst_value(low_bound) : 0);
+  *bits = ordinal * cst_value(size);
+  return true;
+}
+
 } // namespace
 
 tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, machine_mode *pmode,
@@ -74,7 +119,9 @@ tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, m
       *pbitsize = static_cast<int>(tree_int_cst_low(size_tree));
     }
   }
-  *pbitpos = 0;
+  // The constant position, exact: a product of a large index and element
+  // size would wrap in int.
+  __int128 bitpos = 0;
   while (true) {
     if (exp->code == component_ref || exp->code == bit_field_ref) {
       tree pos =
@@ -85,29 +132,53 @@ tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, m
       tree var;
       split_position(pos, &constant, &var);
       if (constant)
-        *pbitpos = hwi_add(*pbitpos, static_cast<host_wide_int>(tree_int_cst_low(constant)));
+        bitpos += cst_value(constant);
       if (var)
         offset = size_binop(plus_expr, offset, size_binop(exact_div_expr, var, size_int(8)));
     } else if (exp->code == array_ref) {
-      tree index = tree_operand(exp, 1);
-      tree domain = as_type(tree_operand(exp, 0)->type)->domain;
-      tree low_bound = domain ? as_type(domain)->min : integer_zero_node;
-      tree index_type = index->type;
-      if (low_bound && !integer_zerop(low_bound))
-        index = fold(build(minus_expr, index_type, index, lang_hooks.convert(sizetype, low_bound)));
-      if (as_type(index->type)->precision != as_type(sizetype)->precision) {
-        index =
-            lang_hooks.convert(lang_hooks.type_for_size(as_type(sizetype)->precision, 0), index);
-        index_type = index->type;
+      __int128 product;
+      if (constant_element_position(exp, &product)) {
+        // A constant index: the exact product, in the position while it is
+        // small and positive, else in whole bytes in the offset.
+        if (small_position(product)) {
+          bitpos += product;
+        } else {
+          offset = size_binop(plus_expr, offset, byte_offset(floor_div(product, 8)));
+          bitpos += product - floor_div(product, 8) * 8;
+        }
+      } else {
+        tree index = tree_operand(exp, 1);
+        tree domain = as_type(tree_operand(exp, 0)->type)->domain;
+        tree low_bound = domain ? as_type(domain)->min : integer_zero_node;
+        tree index_type = index->type;
+        if (low_bound && !integer_zerop(low_bound))
+          index =
+              fold(build(minus_expr, index_type, index, lang_hooks.convert(sizetype, low_bound)));
+        if (as_type(index->type)->precision != as_type(sizetype)->precision)
+          index =
+              lang_hooks.convert(lang_hooks.type_for_size(as_type(sizetype)->precision, 0), index);
+        tree elt_size = as_type(exp->type)->size;
+        if (elt_size && elt_size->code == integer_cst && tree_int_cst_high(elt_size) == 0 &&
+            tree_int_cst_low(elt_size) % 8 == 0) {
+          // A variable index times the element's bytes: the product in
+          // bits would wrap four times as early.
+          tree bytes = size_int(tree_int_cst_low(elt_size) / 8);
+          offset = size_binop(plus_expr, offset,
+                              size_binop(mult_expr, lang_hooks.convert(sizetype, index), bytes));
+          if (exp->volatile_flag)
+            *pvolatilep = 1;
+          exp = tree_operand(exp, 0);
+          continue;
+        }
+        tree xindex =
+            fold(build(mult_expr, index->type, index, lang_hooks.convert(index->type, elt_size)));
+        if (xindex->code == integer_cst && tree_int_cst_high(xindex) == 0)
+          bitpos += tree_int_cst_low(xindex);
+        else
+          offset = size_binop(
+              plus_expr, offset,
+              size_binop(floor_div_expr, lang_hooks.convert(sizetype, xindex), size_int(8)));
       }
-      tree xindex = fold(build(mult_expr, index->type, index,
-                               lang_hooks.convert(index->type, as_type(exp->type)->size)));
-      if (xindex->code == integer_cst && tree_int_cst_high(xindex) == 0)
-        *pbitpos = hwi_add(*pbitpos, static_cast<host_wide_int>(tree_int_cst_low(xindex)));
-      else
-        offset = size_binop(
-            plus_expr, offset,
-            size_binop(floor_div_expr, lang_hooks.convert(sizetype, xindex), size_int(8)));
     } else if (!transparent_conversion_p(exp)) {
       break;
     }
@@ -115,6 +186,14 @@ tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, m
       *pvolatilep = 1;
     exp = tree_operand(exp, 0);
   }
+  // A position beyond what the bit-field routines take goes to the offset
+  // but for its last bits.
+  if (!small_position(bitpos)) {
+    __int128 units = floor_div(bitpos, offset_unit_bits);
+    offset = size_binop(plus_expr, offset, byte_offset(units * (offset_unit_bits / 8)));
+    bitpos -= units * offset_unit_bits;
+  }
+  *pbitpos = static_cast<int>(bitpos);
   if (mode == VOIDmode && *pbitsize > 0 && *pbitpos % *pbitsize == 0) {
     mode = mode_for_size(static_cast<unsigned>(*pbitsize), int_class, 0);
     if (mode == BLKmode)
@@ -135,6 +214,10 @@ int inner_reference_alignment(tree exp) {
     if (align == 0 || a < align)
       align = a;
   };
+  // What get_inner_reference moves from a large constant position into the
+  // offset is known to be a multiple of the element size or of the offset
+  // unit only.
+  __int128 bitpos = 0;
   while (true) {
     if (exp->code == component_ref || exp->code == bit_field_ref) {
       tree pos =
@@ -144,18 +227,27 @@ int inner_reference_alignment(tree exp) {
       tree constant;
       tree var;
       split_position(pos, &constant, &var);
+      if (constant)
+        bitpos += cst_value(constant);
       if (var)
         lower(exp->code == component_ref ? as_decl(tree_operand(exp, 1))->align : 8);
     } else if (exp->code == array_ref) {
       tree index = tree_operand(exp, 1);
       tree size = as_type(exp->type)->size;
+      __int128 product;
       if (index->code != integer_cst || !size || size->code != integer_cst)
+        lower(as_type(exp->type)->align);
+      else if (constant_element_position(exp, &product) && small_position(product))
+        bitpos += product;
+      else
         lower(as_type(exp->type)->align);
     } else if (!transparent_conversion_p(exp)) {
       break;
     }
     exp = tree_operand(exp, 0);
   }
+  if (!small_position(bitpos))
+    lower(static_cast<int>(offset_unit_bits));
   lower(as_type(exp->type)->align);
   return align;
 }

@@ -88,6 +88,36 @@ def rewrite_pack_pragmas(text):
     return PACK_POP.sub(r"\1()", PACK_PUSH.sub("", text))
 
 
+# csmith writes some 64-bit constants with one "L" (18446744073709551615UL,
+# say).  An integer constant too large for unsigned long is unsigned long in
+# ZOL's dialect and long long or unsigned long long in C99, so the two
+# compilers would compute different things: such constants get "LL" (or
+# "ULL" with the "U", or above the largest long long) for both compilers.
+# Constants that fit, and those already "LL", are left alone.
+LONG_CONSTANT = re.compile(r"(?<![\w.])(0[xX][0-9a-fA-F]+|[0-9]+)([uU]?)([lL])([uU]?)(?![\w.])")
+
+
+def rewrite_long_constants(text):
+    def widen(m):
+        digits, u1, _, u2 = m.groups()
+        if digits[:2] in ("0x", "0X"):
+            value = int(digits, 16)
+        else:
+            value = int(digits, 8 if digits.startswith("0") else 10)
+        if value <= 0xFFFFFFFF:
+            return m.group(0)
+        unsigned = u1 or u2 or value > 0x7FFFFFFFFFFFFFFF
+        return digits + ("ULL" if unsigned else "LL")
+    # Strings and character constants are copied as they are.
+    out, pos = [], 0
+    for lit in re.finditer(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'', text):
+        out.append(LONG_CONSTANT.sub(widen, text[pos:lit.start()]))
+        out.append(lit.group(0))
+        pos = lit.end()
+    out.append(LONG_CONSTANT.sub(widen, text[pos:]))
+    return "".join(out)
+
+
 def generate(seed, d):
     src = os.path.join(d, "csmith-%d.c" % seed)
     if not os.path.exists(src):
@@ -100,7 +130,7 @@ def generate(seed, d):
             raise e2e.Failure("csmith --seed %d failed:\n%s"
                               % (seed, p.stdout.decode(errors="replace")))
         with open(raw) as f:
-            text = rewrite_pack_pragmas(f.read())
+            text = rewrite_long_constants(rewrite_pack_pragmas(f.read()))
         with open(src + ".tmp", "w") as f:
             f.write(text)
         os.replace(src + ".tmp", src)
