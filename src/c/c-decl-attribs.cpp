@@ -330,8 +330,13 @@ void decl_attributes(tree node, tree attributes, tree prefix_attributes) {
                  std::strcmp(as_string(as_decl(decl)->section_name)->pointer,
                              as_string(tree_value(args))->pointer) != 0)
           error_with_decl(node, "section of `%s' conflicts with previous declaration");
-        else
+        else {
+          // A name that cannot be written is an error here; the output
+          // writes it escaped.
+          check_asm_name(as_string(tree_value(args))->pointer, asm_name_kind::section,
+                         "section name", as_decl(decl)->file, as_decl(decl)->line);
           as_decl(decl)->section_name = tree_value(args);
+        }
       } else {
         error_with_decl(node, "section attribute not allowed for `%s'");
       }
@@ -383,6 +388,8 @@ void decl_attributes(tree node, tree attributes, tree prefix_attributes) {
           error("alias argument not a string");
           break;
         }
+        check_asm_name(as_string(target)->pointer, asm_name_kind::symbol, "alias target",
+                       as_decl(decl)->file, as_decl(decl)->line);
         if (decl->code == function_decl)
           as_decl(decl)->initial = error_mark_node;
         else

@@ -4,6 +4,14 @@
 // explicitly.  When a statement iterates over a variable that a statement
 // expression inside it already looped over, the inner loop's control code is
 // deleted so that one loop remains.
+//
+// The iterator stays an ordinary variable of its block between its loops:
+// its declaration gives it its place and assigns it the count, and every
+// loop over it keeps that place, so a statement that does not iterate (a
+// condition, a return value, the parts of a C for loop, an initializer, an
+// asm operand) reads the variable: the count, before the first loop and after
+// each loop that ran to it.  An iterator without a count (its initializer
+// missing or refused, the error given at the declaration) is not iterated.
 
 #include <cstdlib>
 
@@ -50,15 +58,18 @@ void reset_iterator_state() {
 state_reset_registration reset_iterators(state_scope::translation_unit, reset_iterator_state,
                                          "iterators");
 
-bool top_level_ixpansion_p() {
-  return iter_stack == nullptr;
-}
-
 bool bound(tree i) {
   return i->readonly;
 }
 void set_bound(tree i, bool b) {
   i->readonly = b;
+}
+
+// Whether I is an iterator that a statement can loop over: one with a count.
+bool iterable(tree i) {
+  tree count = as_decl(i)->initial;
+  return iterator_p(i) && i->type != error_mark_node && count != nullptr &&
+         count != error_mark_node && count->type != error_mark_node;
 }
 
 bool in_list(tree item, tree list) {
@@ -79,7 +90,7 @@ tree collect_iterators(tree expr, tree list) {
   case block:
     return list;
   case var_decl:
-    if (!iterator_p(expr) || bound(expr) || in_list(expr, list))
+    if (!iterable(expr) || bound(expr) || in_list(expr, list))
       return list;
     return tree_cons(nullptr, expr, list);
   case save_expr_code:
@@ -152,8 +163,6 @@ void iterator_loop_epilogue(tree i, rtx *start_note, rtx *end_note) {
   expand_iterator_assignment(i, build_binary_op(plus_expr, i, integer_one_node, 0));
   expand_end_loop();
   set_bound(i, false);
-  if (top_level_ixpansion_p())
-    as_decl(i)->rtl = nullptr;
   if (end_note)
     *end_note = deleted_note();
 }
@@ -246,6 +255,10 @@ void iterator_expand(tree stmt) {
   tree list = collect_iterators(stmt, nullptr);
   expand_stmt_with_iterators_1(stmt, list);
   istack_sublevel_to_current();
+}
+
+bool iterator_has_count(tree idecl) {
+  return iterable(idecl);
 }
 
 void iterator_for_loop_start(tree idecl) {

@@ -501,5 +501,8 @@ void parser_iterator_for_end(tree primary, int started);
 // ---- Iterators ------------------------------------------------------------------
 
 void iterator_expand(tree stmt);
+// Whether the iterator has a count to loop to (its declaration's error was
+// reported otherwise).
+bool iterator_has_count(tree idecl);
 void iterator_for_loop_start(tree idecl);
 void iterator_for_loop_end(tree idecl);

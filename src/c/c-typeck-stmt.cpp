@@ -433,6 +433,8 @@ int parser_iterator_for_start(tree primary) {
           identifier_pointer(as_decl(primary)->name));
     return 0;
   }
+  if (!iterator_has_count(primary))
+    return 0;
   iterator_for_loop_start(primary);
   return 1;
 }

@@ -434,18 +434,55 @@ bool shareable(rtx x) {
   }
 }
 
-void check_unshared(rtx x, std::set<rtx> &seen, const char *pass, rtx insn) {
+// The one sharing an insn's pattern may have: an asm with several outputs is
+// a parallel of sets whose asm_operands all hold the same input vector and
+// the same input constraint vector.  The first asm_operands met in the insn
+// names the pair; a later one holding the same vector has it checked once.
+struct insn_asm_vectors {
+  rtvec inputs = nullptr;
+  rtvec constraints = nullptr;
+};
+
+void check_unshared(rtx x, std::set<rtx> &seen, insn_asm_vectors &asm_vectors, const char *pass,
+                    rtx insn);
+
+void check_unshared_vector(rtvec v, std::set<rtx> &seen, insn_asm_vectors &asm_vectors,
+                           const char *pass, rtx insn) {
+  if (v == nullptr)
+    return;
+  for (int j = 0; j < rtvec_count(v); j++)
+    check_unshared(rtvec_elem(v, j), seen, asm_vectors, pass, insn);
+}
+
+// Whether the vector V of an asm_operands is the one the insn's first
+// asm_operands holds in that place (FIRST), recording it when it is the first.
+bool asm_vector_seen(rtvec v, rtvec &first) {
+  if (first == nullptr) {
+    first = v;
+    return false;
+  }
+  return v == first;
+}
+
+void check_unshared(rtx x, std::set<rtx> &seen, insn_asm_vectors &asm_vectors, const char *pass,
+                    rtx insn) {
   if (x == nullptr || shareable(x))
     return;
   if (!seen.insert(x).second)
     chain_fault(pass, "an rtx is shared between two places", insn);
+  if (x->code == ASM_OPERANDS) {
+    if (!asm_vector_seen(asm_operands_input_vec(x), asm_vectors.inputs))
+      check_unshared_vector(asm_operands_input_vec(x), seen, asm_vectors, pass, insn);
+    if (!asm_vector_seen(asm_operands_input_constraint_vec(x), asm_vectors.constraints))
+      check_unshared_vector(asm_operands_input_constraint_vec(x), seen, asm_vectors, pass, insn);
+    return; // the other operands are strings and numbers
+  }
   const char *fmt = rtx_format[x->code];
   for (int i = 0; fmt[i]; i++) {
     if (fmt[i] == 'e')
-      check_unshared(xexp(x, i), seen, pass, insn);
-    else if (fmt[i] == 'E' && xvec(x, i) != nullptr)
-      for (int j = 0; j < xveclen(x, i); j++)
-        check_unshared(xvecexp(x, i, j), seen, pass, insn);
+      check_unshared(xexp(x, i), seen, asm_vectors, pass, insn);
+    else if (fmt[i] == 'E')
+      check_unshared_vector(xvec(x, i), seen, asm_vectors, pass, insn);
   }
 }
 
@@ -552,12 +589,18 @@ void verify_insn_chain(rtx first, const char *pass, bool after_unshare) {
       chain_fault(pass, "two insns have the same uid", insn);
     rtx_code c = insn->code;
     if (c == INSN || c == JUMP_INSN || c == CALL_INSN) {
-      if (after_unshare)
-        check_unshared(insn_pattern(insn), seen, pass, insn);
-      if (reload_completed && insn_pattern(insn)->code != USE &&
-          insn_pattern(insn)->code != CLOBBER && asm_noperands(insn_pattern(insn)) < 0 &&
-          insn_pattern(insn)->code != ADDR_VEC && insn_pattern(insn)->code != ADDR_DIFF_VEC &&
-          insn_pattern(insn)->code != SEQUENCE && !recognised_without_memo(insn))
+      rtx pattern = insn_pattern(insn);
+      if (after_unshare) {
+        insn_asm_vectors asm_vectors;
+        check_unshared(pattern, seen, asm_vectors, pass, insn);
+      }
+      // What the machine description does not match: uses and clobbers, an
+      // asm (with operands, or a basic asm's text alone), jump tables, and
+      // a filled delay-slot group.
+      if (reload_completed && pattern->code != USE && pattern->code != CLOBBER &&
+          pattern->code != ASM_INPUT && asm_noperands(pattern) < 0 && pattern->code != ADDR_VEC &&
+          pattern->code != ADDR_DIFF_VEC && pattern->code != SEQUENCE &&
+          !recognised_without_memo(insn))
         chain_fault(pass, "an insn is not recognised after reload", insn);
     } else if (c == CODE_LABEL) {
       if (code_label_use_count(insn) < 0)

@@ -111,7 +111,9 @@ const char *missing_fact(const pass_step &step, pass_facts recorded);
 void verify_step_facts(const pass_step &step, pass_facts recorded);
 
 // After a step: links both ways, unique uids, no shared rtx where sharing is
-// forbidden, every insn recognised once reload is done.  The run ends with
-// the pass's name on the first fault.  after_unshare says whether sharing is
-// checked.
+// forbidden (the asm_operands of one insn hold one input vector and one
+// constraint vector between them, which is checked once), every insn but an
+// asm, a use, a clobber and a jump table recognised once reload is done.
+// The run ends with the pass's name on the first fault.  after_unshare says
+// whether sharing is checked.
 void verify_insn_chain(rtx first, const char *pass, bool after_unshare);

@@ -650,15 +650,34 @@ void output_quoted_string(FILE *stream, const char *text) {
 }
 
 namespace {
-bool name_char_writable(unsigned char c) {
-  return c > ' ' && c <= '~' && std::strchr("\"#;,\\", c) == nullptr;
+// A symbol name is what the assembler reads as one symbol wherever it stands
+// (a label, a directive's operand, an instruction's operand): letters,
+// digits, '_', '.' and '$', not beginning with a digit (a digit begins a
+// number or a local label).  Anything else ends the symbol there: ':' makes a
+// label of what came before, '=' an assignment, an operator an expression,
+// a quote a character constant.
+bool symbol_char_writable(unsigned char c, bool first) {
+  if (c >= '0' && c <= '9')
+    return !first;
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.' || c == '$';
+}
+
+// A section name is read up to the operand separator: printable, no blank,
+// and none of the characters that end or split a directive (a statement
+// separator, a comment, a quote, an operand separator, a backslash).
+bool section_char_writable(unsigned char c) {
+  return c > ' ' && c <= '~' && std::strchr("\"#;,\\'", c) == nullptr;
+}
+
+bool char_writable(unsigned char c, bool first, asm_name_kind kind) {
+  return kind == asm_name_kind::symbol ? symbol_char_writable(c, first) : section_char_writable(c);
 }
 
 // The name with every character that cannot be written as \ooo.
-std::string escaped_name(const char *name) {
+std::string escaped_name(const char *name, asm_name_kind kind) {
   std::string shown;
   for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p) {
-    if (name_char_writable(*p)) {
+    if (char_writable(*p, p == reinterpret_cast<const unsigned char *>(name), kind)) {
       shown += static_cast<char>(*p);
     } else {
       char buf[8];
@@ -668,17 +687,9 @@ std::string escaped_name(const char *name) {
   }
   return shown;
 }
-} // namespace
 
-bool asm_name_writable(const char *name) {
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p)
-    if (!name_char_writable(*p))
-      return false;
-  return true;
-}
-
-namespace {
-// The names already refused in this translation unit (each is reported once).
+// The names already refused in this translation unit, each behind a letter
+// for its kind (each is reported once).
 std::set<std::string> refused_asm_names;
 void reset_refused_asm_names() {
   refused_asm_names.clear();
@@ -687,17 +698,39 @@ state_reset_registration reset_refused(state_scope::translation_unit, reset_refu
                                        "assembler names");
 } // namespace
 
-void output_asm_name_text(FILE *stream, const char *name, const char *what) {
-  if (asm_name_writable(name)) {
+bool asm_name_writable(const char *name, asm_name_kind kind) {
+  if (*name == '\0')
+    return false;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p)
+    if (!char_writable(*p, p == reinterpret_cast<const unsigned char *>(name), kind))
+      return false;
+  return true;
+}
+
+bool check_asm_name(const char *name, asm_name_kind kind, const char *what, const char *file,
+                    int line) {
+  if (asm_name_writable(name, kind))
+    return true;
+  if (refused_asm_names.insert(std::string(kind == asm_name_kind::symbol ? "s" : "n") + name)
+          .second) {
+    std::string shown = escaped_name(name, kind);
+    if (file)
+      error_with_file_and_line(file, line, "%s `%s' cannot be written to the assembly file", what,
+                               shown.c_str());
+    else
+      error("%s `%s' cannot be written to the assembly file", what, shown.c_str());
+  }
+  return false;
+}
+
+void output_asm_name_text(FILE *stream, const char *name, asm_name_kind kind, const char *what) {
+  if (check_asm_name(name, kind, what, nullptr, 0)) {
     std::fputs(name, stream);
     return;
   }
   // Written with the characters escaped, so that even the refused text
   // cannot end or split the line.
-  std::string shown = escaped_name(name);
-  if (refused_asm_names.insert(name).second)
-    error("%s `%s' cannot be written to the assembly file", what, shown.c_str());
-  std::fputs(shown.c_str(), stream);
+  std::fputs(escaped_name(name, kind).c_str(), stream);
 }
 
 // ---- The translation unit ---------------------------------------------------------

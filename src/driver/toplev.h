@@ -241,16 +241,27 @@ int read_input_char(FILE *stream);
 void output_quoted_string(FILE *stream, const char *text);
 // The same text without the quotes, e.g. for an assembler comment: nothing
 // written can end the line.  Every piece of input text that goes into the
-// assembly file goes through this function (or asm_name_writable).
+// assembly file goes through this function (or output_asm_name_text).
 void output_escaped_text(FILE *stream, const char *text);
-// Whether a name (symbol or section) can be written as it is: printable, no
-// blank, and none of the characters that end or split a directive (a
-// statement separator, a comment, a quote, an operand separator, a
-// backslash).  Such directives have no escape.
-bool asm_name_writable(const char *name);
+// What a name written into the assembly file names: a symbol (a label, an
+// operand) or a section.
+enum class asm_name_kind { symbol, section };
+// Whether a name can be written as it is.  A symbol: letters, digits, '_',
+// '.' and '$', not beginning with a digit, which the assembler reads as one
+// symbol wherever it stands.  A section: printable, no blank, and none of the
+// characters that end or split a directive (a statement separator, a
+// comment, a quote, an operand separator, a backslash).  Never empty.  Such
+// directives have no escape.
+bool asm_name_writable(const char *name, asm_name_kind kind);
+// Where a name enters (an asm name or an attribute of a declaration): a name
+// that cannot be written is an error at FILE:LINE (at the current line when
+// FILE is null), reported once per name; returns whether it can be written.
+bool check_asm_name(const char *name, asm_name_kind kind, const char *what, const char *file,
+                    int line);
 // Writes a symbol or section name as it is; a name that is not writable is
-// an error (reported once, naming it as `what') and is written escaped.
-void output_asm_name_text(FILE *stream, const char *name, const char *what);
+// an error (unless it was reported where it entered) and is written with
+// every character that could not be written as an octal escape.
+void output_asm_name_text(FILE *stream, const char *name, asm_name_kind kind, const char *what);
 
 // Gives a static or external declaration its RTL and, unless it is a
 // file-scope tentative definition, writes it; a type_decl gets its debug

@@ -132,6 +132,10 @@ void make_decl_rtl(tree decl, const char *asmspec, int top_level) {
   int reg = decode_reg_name(asmspec);
   const char *name = d->assembler_name ? identifier_pointer(d->assembler_name) : nullptr;
   if (reg == -2) {
+    // The asm name is the symbol: one that the assembler cannot read as a
+    // symbol is refused here, at the declaration.
+    if (!d->regdecl)
+      check_asm_name(asmspec, asm_name_kind::symbol, "assembler name", d->file, d->line);
     size_t n = std::strlen(asmspec) + 2;
     char *star = savealloc(static_cast<int>(n));
     star[0] = '*';

@@ -20,7 +20,7 @@ void assemble_name(FILE *file, const char *name) {
       bc_emit_labelref(name, 0);
     return;
   }
-  output_asm_name_text(file, real, "assembler name");
+  output_asm_name_text(file, real, asm_name_kind::symbol, "assembler name");
 }
 
 void asm_output_internal_label(FILE *file, const char *prefix, int number) {

@@ -71,7 +71,7 @@ void named_section(tree decl, const char *name) {
                       : decl && decl->readonly            ? "a"
                                                           : "aw";
   std::fputs(".section\t", asm_out_file);
-  output_asm_name_text(asm_out_file, name, "section name");
+  output_asm_name_text(asm_out_file, name, asm_name_kind::section, "section name");
   std::fprintf(asm_out_file, ",\"%s\",@progbits\n", flags);
 }
 

@@ -76,7 +76,7 @@ void weak_finish() {
       std::fputs("\t.set\t", asm_out_file);
       assemble_name(asm_out_file, e->name);
       std::fputc(',', asm_out_file);
-      output_asm_name_text(asm_out_file, e->value, "assembler name");
+      output_asm_name_text(asm_out_file, e->value, asm_name_kind::symbol, "assembler name");
       std::fputc('\n', asm_out_file);
     }
   }
@@ -90,7 +90,8 @@ void assemble_alias(tree decl, tree target) {
   std::fputs("\t.set\t", asm_out_file);
   assemble_name(asm_out_file, name);
   std::fputc(',', asm_out_file);
-  output_asm_name_text(asm_out_file, identifier_pointer(target), "alias target");
+  output_asm_name_text(asm_out_file, identifier_pointer(target), asm_name_kind::symbol,
+                       "alias target");
   std::fputc('\n', asm_out_file);
   decl->asm_written = 1;
 }

@@ -404,12 +404,15 @@ tree get_file_function_name(int kind) {
     file_name = true;
   }
   std::string buf = std::string("_GLOBAL_.D.") + (p ? p : "");
-  if (file_name)
-    for (size_t i = 11; i < buf.size(); i++) {
-      unsigned char c = static_cast<unsigned char>(buf[i]);
-      if (!(std::isdigit(c) || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-        buf[i] = '_';
-    }
+  // A file name keeps its digits, letters and dots; an object's name (an asm
+  // name may have been refused) also its '_' and '$': the rest becomes '_'.
+  for (size_t i = 11; i < buf.size(); i++) {
+    unsigned char c = static_cast<unsigned char>(buf[i]);
+    bool kept = std::isdigit(c) || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                (!file_name && (c == '_' || c == '$'));
+    if (!kept)
+      buf[i] = '_';
+  }
   buf[9] = static_cast<char>(kind);
   return get_identifier(buf.c_str());
 }

@@ -16,6 +16,10 @@
 #include "expand/function-internal.h"
 #include "output/final.h"
 #include "regalloc/reload.h"
+#include "rtl/emit-rtl.h"
+#include "rtl/rtl.h"
+#include "tree/storage.h"
+#include "tree/tree.h"
 
 namespace {
 
@@ -160,6 +164,83 @@ TEST(PassRegistryDeathTest, VerifierReportsTheStepAndTheMissingFact) {
   // Nothing is reported when the facts hold.
   reload_completed = 1;
   verify_step_facts(step_named("sched2"), fact_unshared);
+  restore_flags(saved);
+}
+
+// The chains of the sharing cases, built afresh for each.
+struct asm_chain {
+  static void ready() {
+    static bool done = false;
+    if (!done) {
+      init_obstacks();
+      init_rtl();
+      done = true;
+    }
+    init_emit_once(1);
+    init_emit();
+  }
+  static rtx reg(int regno) { return gen_rtx(REG, SImode, regno); }
+  // A memory operand whose address makes it unshareable.
+  static rtx mem() { return gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, reg(100), reg(101))); }
+  static rtx operands(int output, rtvec inputs, rtvec constraints) {
+    return gen_rtx(ASM_OPERANDS, SImode, "# %0 %1 %2", "=r", output, inputs, constraints, "t.c", 3);
+  }
+  static rtvec one(rtx x) { return gen_rtvec(1, x); }
+  static rtvec constraint() { return one(gen_rtx(ASM_INPUT, SImode, "m")); }
+  // (parallel [(set OUT0 asm0) (set OUT1 asm1)]).
+  static rtx two_outputs(rtx asm0, rtx asm1, rtx out1 = nullptr) {
+    return gen_rtx(PARALLEL, VOIDmode,
+                   gen_rtvec(2, gen_rtx(SET, VOIDmode, reg(102), asm0),
+                             gen_rtx(SET, VOIDmode, out1 ? out1 : reg(103), asm1)));
+  }
+  static rtx chain(std::initializer_list<rtx> patterns) {
+    start_sequence();
+    for (rtx p : patterns)
+      emit_insn(p);
+    rtx first = get_insns();
+    end_sequence();
+    return first;
+  }
+};
+
+// The asm_operands of one insn (an asm with several outputs) hold one input
+// vector and one constraint vector between them: the verifier takes that
+// sharing, and a basic asm after reload, and refuses every other sharing of
+// an asm's operands.
+TEST(PassRegistryDeathTest, VerifierTakesOnlyTheSharedVectorsOfOneAsm) {
+  using c = asm_chain;
+  flag_state saved = save_flags();
+  c::ready();
+  reload_completed = 0;
+  {
+    rtvec in = c::one(c::mem()), cons = c::constraint();
+    verify_insn_chain(
+        c::chain({c::two_outputs(c::operands(0, in, cons), c::operands(1, in, cons))}), "test",
+        true);
+  }
+  {
+    // The same vectors in two insns.
+    rtvec in = c::one(c::mem()), cons = c::constraint();
+    rtx first = c::chain({c::operands(0, in, cons), c::operands(0, in, cons)});
+    EXPECT_DEATH(verify_insn_chain(first, "test", true),
+                 "internal error: an rtx is shared between two places\n.*in pass test");
+  }
+  {
+    // Two vectors of one insn holding the same operand.
+    rtx m = c::mem();
+    rtx first = c::chain({c::two_outputs(c::operands(0, c::one(m), c::constraint()),
+                                         c::operands(1, c::one(m), c::constraint()))});
+    EXPECT_DEATH(verify_insn_chain(first, "test", true), "shared between two places");
+  }
+  {
+    // A shared input that is also an output of the insn.
+    rtvec in = c::one(c::mem()), cons = c::constraint();
+    rtx first = c::chain(
+        {c::two_outputs(c::operands(0, in, cons), c::operands(1, in, cons), rtvec_elem(in, 0))});
+    EXPECT_DEATH(verify_insn_chain(first, "test", true), "shared between two places");
+  }
+  reload_completed = 1;
+  verify_insn_chain(c::chain({gen_rtx(ASM_INPUT, VOIDmode, "nop")}), "test", true);
   restore_flags(saved);
 }
 #endif
