@@ -590,13 +590,42 @@ void jump_rewrite_jump_to_jump(jump_rewrite &r) {
   }
 }
 
+namespace {
+
+// Whether label is the first label after insn, as next_label would say,
+// walking forward from insn and back from label in step: the walks end at
+// the nearer label that could come between, so a jump whose label is far
+// away, with no label between, is the only one that pays for the stretch.
+bool next_label_is(rtx insn, rtx label) {
+  // A deleted label is out of the chain; a kept user label turned note is no
+  // label.
+  if (label->code != CODE_LABEL || insn_deleted(label))
+    return false;
+  rtx ahead = insn, back = label;
+  for (;;) {
+    ahead = insn_next(ahead);
+    if (ahead == nullptr)
+      return false;
+    if (ahead->code == CODE_LABEL)
+      return ahead == label;
+    back = insn_previous(back);
+    if (back == insn)
+      return true;
+    if (back == nullptr || back->code == CODE_LABEL)
+      return false;
+  }
+}
+
+} // namespace
+
 bool jump_rewrite_block_swap(jump_rewrite &r) {
   if (r.first_walk || (reload_completed && flag_delayed_branch) || !r.condjump)
     return false;
-  rtx label1 = next_label(r.insn);
-  rtx range1end = label1 ? prev_active_insn(label1) : nullptr;
-  if (label1 == nullptr || label1 != jump_label_of(r.insn) || code_label_use_count(label1) != 1 ||
-      range1end == nullptr || !simplejump_p(range1end))
+  rtx label1 = jump_label_of(r.insn);
+  if (label1 == nullptr || code_label_use_count(label1) != 1 || !next_label_is(r.insn, label1))
+    return false;
+  rtx range1end = prev_active_insn(label1);
+  if (range1end == nullptr || !simplejump_p(range1end))
     return false;
   rtx label2 = next_label(label1);
   rtx range2end = label2 ? prev_active_insn(label2) : nullptr;
