@@ -10,6 +10,7 @@ leave all of them unchanged.
 
   same-output.py --old build-old/zol --new build/zol
   same-output.py --old build/zol --new build/zol      (determinism)
+  same-output.py --old OLD --new NEW --extra big-switch.i   (also these inputs)
 
 Exits 0 when every output agrees, 1 with the first differences otherwise, 2
 when a tool it needs is missing."""
@@ -130,6 +131,8 @@ def main():
                    help="option sets, separated by commas")
     p.add_argument("--csmith-seeds", type=int, default=20, help="csmith seeds 1..N (0: none)")
     p.add_argument("--jobs", type=int, default=os.cpu_count())
+    p.add_argument("--extra", nargs="*", default=[],
+                   help="more preprocessed inputs compiled beside the corpus")
     a = p.parse_args()
     for z in (a.old, a.new):
         if not os.access(z, os.X_OK):
@@ -139,6 +142,10 @@ def main():
     work = os.path.abspath(a.work)
     levels = [l.strip() for l in a.levels.split(",") if l.strip()]
     inputs = collect_inputs(work, a.csmith_seeds)
+    for src in a.extra:
+        if not os.path.isfile(src):
+            fail_missing("no input %s" % src)
+        inputs.append(("extra-" + os.path.splitext(os.path.basename(src))[0], src))
     jobs = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
         for name, src in inputs:

@@ -42,28 +42,31 @@ rtx compare(tree exp, rtx_code signed_code, rtx_code unsigned_code) {
 }
 
 // Runs op0's and op1's jump sequences; when op1 queued cleanups, they run
-// only where op1 was evaluated, as told by a flag set between the two.
+// only where op1 was evaluated, as told by a flag set between the two.  Each
+// sequence is linked in whole: a chain of n terms nests n deep, and
+// relinking the operand's insns one by one at every level would cost the
+// square of n.
 void emit_short_circuit(tree exp, rtx false0, rtx true0, rtx if_false_label, rtx if_true_label) {
   start_sequence();
   do_jump(tree_operand(exp, 0), false0, true0);
-  rtx seq1 = get_insns();
+  rtx seq1 = get_insns(), last1 = get_last_insn();
   end_sequence();
   tree old_cleanups = cleanups_this_call;
   start_sequence();
   do_jump(tree_operand(exp, 1), if_false_label, if_true_label);
-  rtx seq2 = get_insns();
+  rtx seq2 = get_insns(), last2 = get_last_insn();
   end_sequence();
   tree cleanups = defer_cleanups_to(old_cleanups);
   if (!cleanups) {
-    emit_insns(seq1);
-    emit_insns(seq2);
+    emit_insn_chain(seq1, last1);
+    emit_insn_chain(seq2, last2);
     return;
   }
   rtx flag = gen_reg_rtx(word_mode);
   emit_move_insn(flag, const0_rtx);
-  emit_insns(seq1);
+  emit_insn_chain(seq1, last1);
   emit_move_insn(flag, const1_rtx);
-  emit_insns(seq2);
+  emit_insn_chain(seq2, last2);
   tree flag_expr = make_node(rtl_expr);
   flag_expr->type = integer_type_node;
   tree_operand_rtx(flag_expr, 0) = nullptr;

@@ -40,8 +40,9 @@ int can_reach_end;
 
 namespace {
 
-// The storage behind jump_chain for one call.
+// The storage behind jump_chain and jump_chain_slot for one call.
 std::vector<rtx> jump_chain_storage;
+std::vector<int> jump_chain_slot_storage;
 // One more than the largest uid in the chain when the pass started.
 int start_max_uid;
 // Counts the changes to the insn chain and to patterns that the rewriting
@@ -52,9 +53,11 @@ void drop_cross_jump_indexes();
 
 void reset_jump_state() {
   jump_chain = nullptr;
+  jump_chain_slot = nullptr;
   max_jump_chain = 0;
   start_max_uid = 0;
   jump_chain_storage.clear();
+  jump_chain_slot_storage.clear();
   can_reach_end = 0;
   drop_cross_jump_indexes();
 }
@@ -78,15 +81,6 @@ bool block_or_loop_note_p(rtx insn) {
 
 bool real_insn_code_p(rtx_code c) {
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
-}
-
-// Pushes jump on the front of the chain at index (a label's uid, or 0 for
-// the return jumps) when both indices fit.
-void chain_jump(int index, rtx jump) {
-  if (index >= max_jump_chain || insn_uid(jump) >= max_jump_chain)
-    return;
-  jump_chain[insn_uid(jump)] = jump_chain[index];
-  jump_chain[index] = jump;
 }
 
 // Fresh label counts and jump labels; REG_LABEL notes whose label
@@ -151,9 +145,9 @@ void mark_all_labels(rtx f, int cross_jump) {
       continue;
     rtx label = insn_jump_target_label(insn);
     if (label != nullptr && simplejump_p(insn))
-      chain_jump(insn_uid(label), insn);
+      push_on_jump_chain(insn_uid(label), insn);
     else if (insn_pattern(insn)->code == RETURN)
-      chain_jump(0, insn);
+      push_on_jump_chain(0, insn);
   }
 }
 
@@ -390,6 +384,8 @@ void jump_optimize(rtx f, int cross_jump, int noop_moves, int after_regscan) {
   max_jump_chain = max_uid * 14 / 10;
   jump_chain_storage.assign(static_cast<size_t>(max_jump_chain), nullptr);
   jump_chain = jump_chain_storage.data();
+  jump_chain_slot_storage.assign(static_cast<size_t>(max_jump_chain), -1);
+  jump_chain_slot = jump_chain_slot_storage.data();
 
   mark_all_labels(f, cross_jump);
   for (rtx x = forced_labels; x; x = xexp(x, 1))
@@ -404,6 +400,7 @@ void jump_optimize(rtx f, int cross_jump, int noop_moves, int after_regscan) {
     for (rtx insn = f; insn; insn = insn_next(insn))
       set_insn_deleted(insn, false);
     jump_chain = nullptr;
+    jump_chain_slot = nullptr;
     return;
   }
 
@@ -425,6 +422,7 @@ void jump_optimize(rtx f, int cross_jump, int noop_moves, int after_regscan) {
     delete_insn(note);
   }
   jump_chain = nullptr;
+  jump_chain_slot = nullptr;
 }
 
 rtx squeeze_notes(rtx start, rtx end) {
@@ -592,13 +590,42 @@ void jump_rewrite_jump_to_jump(jump_rewrite &r) {
   }
 }
 
+namespace {
+
+// Whether label is the first label after insn, as next_label would say,
+// walking forward from insn and back from label in step: the walks end at
+// the nearer label that could come between, so a jump whose label is far
+// away, with no label between, is the only one that pays for the stretch.
+bool next_label_is(rtx insn, rtx label) {
+  // A deleted label is out of the chain; a kept user label turned note is no
+  // label.
+  if (label->code != CODE_LABEL || insn_deleted(label))
+    return false;
+  rtx ahead = insn, back = label;
+  for (;;) {
+    ahead = insn_next(ahead);
+    if (ahead == nullptr)
+      return false;
+    if (ahead->code == CODE_LABEL)
+      return ahead == label;
+    back = insn_previous(back);
+    if (back == insn)
+      return true;
+    if (back == nullptr || back->code == CODE_LABEL)
+      return false;
+  }
+}
+
+} // namespace
+
 bool jump_rewrite_block_swap(jump_rewrite &r) {
   if (r.first_walk || (reload_completed && flag_delayed_branch) || !r.condjump)
     return false;
-  rtx label1 = next_label(r.insn);
-  rtx range1end = label1 ? prev_active_insn(label1) : nullptr;
-  if (label1 == nullptr || label1 != jump_label_of(r.insn) || code_label_use_count(label1) != 1 ||
-      range1end == nullptr || !simplejump_p(range1end))
+  rtx label1 = jump_label_of(r.insn);
+  if (label1 == nullptr || code_label_use_count(label1) != 1 || !next_label_is(r.insn, label1))
+    return false;
+  rtx range1end = prev_active_insn(label1);
+  if (range1end == nullptr || !simplejump_p(range1end))
     return false;
   rtx label2 = next_label(label1);
   rtx range2end = label2 ? prev_active_insn(label2) : nullptr;
@@ -1127,7 +1154,7 @@ int duplicate_loop_exit_test(rtx loop_start) {
       insn_reg_note_list(copy) = copy_notes(insn_reg_note_list(insn), map);
       rtx label = jump_label_of(copy);
       if (label && simplejump_p(copy))
-        chain_jump(insn_uid(label), copy);
+        push_on_jump_chain(insn_uid(label), copy);
       break;
     }
     default:
@@ -1139,7 +1166,7 @@ int duplicate_loop_exit_test(rtx loop_start) {
     rtx label = get_label_after(lastexit);
     rtx jump = emit_jump_insn_before(gen_jump(label), loop_start);
     mark_jump_label(insn_pattern(jump), jump, 0);
-    chain_jump(insn_uid(label), jump);
+    push_on_jump_chain(insn_uid(label), jump);
     emit_barrier_before(loop_start);
   }
   emit_note_before(NOTE_INSN_LOOP_VTOP, exitcode);
@@ -1246,7 +1273,7 @@ void do_cross_jump(rtx jump, rtx newjpos, rtx newlpos) {
     insn_recognized_code(jump) = -1;
     insn_jump_target_label(jump) = label;
     ++code_label_use_count(label);
-    chain_jump(insn_uid(label), jump);
+    push_on_jump_chain(insn_uid(label), jump);
   } else {
     redirect_jump(jump, label);
   }
@@ -1461,7 +1488,7 @@ void jump_cross_jump(jump_rewrite &r) {
         set_src(insn_pattern(jump)) = gen_rtx(LABEL_REF, VOIDmode, nlabel);
         insn_recognized_code(jump) = -1;
         emit_barrier_after(jump);
-        chain_jump(insn_uid(nlabel), jump);
+        push_on_jump_chain(insn_uid(nlabel), jump);
         r.changed = 1;
         r.next = jump;
         return;

@@ -474,6 +474,79 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
                       : valueno < mips_hard_regs && class_contains_regno(cls, valueno);
   };
 
+  bool goal_mem_addr_varies = false;
+  if (goal_mem) {
+    rtx addr = mem_address(goal);
+    rtx_code c = addr->code;
+    goal_mem_addr_varies = !(c == LABEL_REF || c == SYMBOL_REF || c == CONST_INT || c == HIGH ||
+                             (c == CONST && pic_legitimate_p(addr)));
+  }
+  int goal_n = regno >= 0 ? reg_count(regno, mode) : 0;
+
+  // Whether a store into dest, in an insn between the one that holds the
+  // goal and insn, overwrites the goal or the register found holding it
+  // (value_regno and value_nregs on), or a pushed stack pointer when the
+  // answer needs a stable one.
+  auto dest_conflicts = [&](rtx dest, bool single, int value_regno, int value_nregs,
+                            bool stable_sp) -> bool {
+    while (dest->code == SUBREG || dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT ||
+           dest->code == STRICT_LOW_PART)
+      dest = xexp(dest, 0);
+    if (dest->code == REG) {
+      int xregno = reg_number(dest);
+      int xnregs = reg_count(xregno, dest->mode);
+      if (regno >= 0 && xregno < regno + goal_n && xregno + xnregs > regno)
+        return true;
+      if (xregno < value_regno + value_nregs && xregno + xnregs > value_regno)
+        return true;
+      if (goal_mem_addr_varies && reg_overlap_mentioned_for_reload_p(dest, goal))
+        return true;
+      return false;
+    }
+    if (dest->code == MEM) {
+      if (goal_mem && !push_operand(dest, dest->mode))
+        return true;
+      if (push_operand(dest, dest->mode) && stable_sp)
+        return true;
+      if (single && regno >= first_pseudo_register && equiv_memory_loc(regno))
+        return true;
+    }
+    return false;
+  };
+
+  // Whether q, between the insn that holds the goal and insn, spoils the
+  // answer: a store or clobber as above, or a call that clobbers the goal
+  // register, the value register or memory, or may move the stack pointer.
+  auto spoils = [&](rtx q, int value_regno, int value_nregs, bool stable_sp) -> bool {
+    if (q->code != INSN && q->code != JUMP_INSN && q->code != CALL_INSN)
+      return false;
+    if (q->code == CALL_INSN) {
+      if ((regno >= 0 && regno < mips_hard_regs && call_used_regs[regno]) ||
+          (value_regno < mips_hard_regs && call_used_regs[value_regno]) || goal_mem || stable_sp)
+        return true;
+    }
+    rtx pat = insn_pattern(q);
+    if (pat->code == SET || pat->code == CLOBBER) {
+      if (dest_conflicts(set_dest(pat), true, value_regno, value_nregs, stable_sp))
+        return true;
+    } else if (pat->code == PARALLEL) {
+      for (int i = xveclen(pat, 0) - 1; i >= 0; i--) {
+        rtx v = xvecexp(pat, 0, i);
+        if ((v->code == SET || v->code == CLOBBER) &&
+            dest_conflicts(set_dest(v), false, value_regno, value_nregs, stable_sp))
+          return true;
+      }
+    }
+    if (q->code == CALL_INSN)
+      for (rtx link = insn_call_usage_list(q); link; link = xexp(link, 1)) {
+        rtx use = xexp(link, 0);
+        if (use && use->code == CLOBBER &&
+            dest_conflicts(xexp(use, 0), false, value_regno, value_nregs, stable_sp))
+          return true;
+      }
+    return false;
+  };
+
   // For a spilled pseudo register, reload's index names the only insns that
   // can hold it: the copies of the register, the nearest first.
   bool indexed = eq_index.active && goal && goal->code == REG && regno >= first_pseudo_register &&
@@ -493,12 +566,20 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
     if (p == nullptr)
       return nullptr;
   } else {
+    // With one register acceptable, an insn on the way back that would spoil
+    // it ends the search: whatever insn beyond it held the goal, the answer
+    // would be null.
+    int other_nregs = other >= 0 ? reg_count(other, mode) : 0;
+    bool other_stable_sp = need_stable_sp || other == stack_pointer_regnum ||
+                           (goal_mem && reg_mentioned_p(stack_pointer_rtx, goal));
     for (;;) {
       p = insn_previous(p);
       if (p == nullptr || p->code == CODE_LABEL)
         return nullptr;
       if (holds_goal(p))
         break;
+      if (other >= 0 && spoils(p, other, other_nregs, other_stable_sp))
+        return nullptr;
     }
   }
 
@@ -529,41 +610,6 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
       }
   }
 
-  bool goal_mem_addr_varies = false;
-  if (goal_mem) {
-    rtx addr = mem_address(goal);
-    rtx_code c = addr->code;
-    goal_mem_addr_varies = !(c == LABEL_REF || c == SYMBOL_REF || c == CONST_INT || c == HIGH ||
-                             (c == CONST && pic_legitimate_p(addr)));
-  }
-  int goal_n = regno >= 0 ? reg_count(regno, mode) : 0;
-
-  auto dest_conflicts = [&](rtx dest, bool single) -> bool {
-    while (dest->code == SUBREG || dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT ||
-           dest->code == STRICT_LOW_PART)
-      dest = xexp(dest, 0);
-    if (dest->code == REG) {
-      int xregno = reg_number(dest);
-      int xnregs = reg_count(xregno, dest->mode);
-      if (regno >= 0 && xregno < regno + goal_n && xregno + xnregs > regno)
-        return true;
-      if (xregno < valueno + nregs && xregno + xnregs > valueno)
-        return true;
-      if (goal_mem_addr_varies && reg_overlap_mentioned_for_reload_p(dest, goal))
-        return true;
-      return false;
-    }
-    if (dest->code == MEM) {
-      if (goal_mem && !push_operand(dest, dest->mode))
-        return true;
-      if (push_operand(dest, dest->mode) && need_stable_sp)
-        return true;
-      if (single && regno >= first_pseudo_register && equiv_memory_loc(regno))
-        return true;
-    }
-    return false;
-  };
-
   if (indexed) {
     // What the walk below would meet between P and INSN, from the lists.
     int64_t key = index_key(p);
@@ -582,32 +628,9 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
     return value;
   }
 
-  for (rtx q = insn_previous(insn); q != p; q = insn_previous(q)) {
-    if (q->code != INSN && q->code != JUMP_INSN && q->code != CALL_INSN)
-      continue;
-    if (q->code == CALL_INSN) {
-      if ((regno >= 0 && regno < mips_hard_regs && call_used_regs[regno]) ||
-          (valueno < mips_hard_regs && call_used_regs[valueno]) || goal_mem || need_stable_sp)
-        return nullptr;
-    }
-    rtx pat = insn_pattern(q);
-    if (pat->code == SET || pat->code == CLOBBER) {
-      if (dest_conflicts(set_dest(pat), true))
-        return nullptr;
-    } else if (pat->code == PARALLEL) {
-      for (int i = xveclen(pat, 0) - 1; i >= 0; i--) {
-        rtx v = xvecexp(pat, 0, i);
-        if ((v->code == SET || v->code == CLOBBER) && dest_conflicts(set_dest(v), false))
-          return nullptr;
-      }
-    }
-    if (q->code == CALL_INSN)
-      for (rtx link = insn_call_usage_list(q); link; link = xexp(link, 1)) {
-        rtx use = xexp(link, 0);
-        if (use && use->code == CLOBBER && dest_conflicts(xexp(use, 0), false))
-          return nullptr;
-      }
-  }
+  for (rtx q = insn_previous(insn); q != p; q = insn_previous(q))
+    if (spoils(q, valueno, nregs, need_stable_sp))
+      return nullptr;
   return value;
 }
 

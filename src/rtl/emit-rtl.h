@@ -104,6 +104,9 @@ rtx emit_note_before(int kind, rtx before);
 rtx emit_note_after(int kind, rtx after);
 rtx emit_line_note_after(const char *file, int line, rtx after);
 rtx emit_insns(rtx chain);
+// Appends the chain first..last (linked through their next links, last's
+// next null) in one step, as emit_insns would insn by insn; gives last.
+rtx emit_insn_chain(rtx first, rtx last);
 rtx emit_insns_before(rtx chain, rtx before);
 rtx emit_insns_after(rtx chain, rtx after);
 rtx emit(rtx pattern);

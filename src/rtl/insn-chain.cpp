@@ -539,6 +539,18 @@ rtx emit_insns(rtx chain) {
   return last;
 }
 
+rtx emit_insn_chain(rtx first, rtx last) {
+  if (first == nullptr)
+    return nullptr;
+  insn_previous(first) = last_insn;
+  if (last_insn)
+    insn_next(last_insn) = first;
+  else
+    first_insn = first;
+  last_insn = last;
+  return last;
+}
+
 rtx emit_insns_before(rtx chain, rtx before) {
   rtx last = nullptr;
   while (chain) {

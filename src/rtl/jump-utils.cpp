@@ -12,6 +12,7 @@
 
 rtx *jump_chain;
 int max_jump_chain;
+int *jump_chain_slot;
 
 static bool jump_table_p(rtx insn) {
   if (insn == nullptr || insn->code != JUMP_INSN)
@@ -573,6 +574,19 @@ int delete_labelref_insn(rtx insn, rtx label, int delete_this) {
   return deleted;
 }
 
+// Takes jump off the chain that holds it, through jump_chain_slot.
+static void unlink_from_jump_chain(rtx jump) {
+  int uid = insn_uid(jump);
+  if (uid >= max_jump_chain || jump_chain_slot[uid] < 0)
+    return;
+  int slot = jump_chain_slot[uid];
+  rtx next = jump_chain[uid];
+  jump_chain[slot] = next;
+  if (next)
+    jump_chain_slot[insn_uid(next)] = slot;
+  jump_chain_slot[uid] = -1;
+}
+
 void delete_from_jump_chain(rtx jump) {
   int index;
   rtx olabel = insn_jump_target_label(jump);
@@ -583,6 +597,13 @@ void delete_from_jump_chain(rtx jump) {
   else
     return;
 
+  // A jump is on the chain where it was last pushed, which may not be the one
+  // its pattern and label name now (a jump that became a return is still on
+  // its label's chain): it leaves that one.
+  if (jump_chain_slot) {
+    unlink_from_jump_chain(jump);
+    return;
+  }
   if (jump_chain[index] == jump) {
     jump_chain[index] = jump_chain[insn_uid(jump)];
   } else {
@@ -592,6 +613,20 @@ void delete_from_jump_chain(rtx jump) {
         break;
       }
   }
+}
+
+void push_on_jump_chain(int index, rtx jump) {
+  int uid = insn_uid(jump);
+  if (jump_chain == nullptr || index >= max_jump_chain || uid >= max_jump_chain)
+    return;
+  if (jump_chain_slot) {
+    unlink_from_jump_chain(jump);
+    if (rtx head = jump_chain[index])
+      jump_chain_slot[insn_uid(head)] = uid;
+    jump_chain_slot[uid] = index;
+  }
+  jump_chain[uid] = jump_chain[index];
+  jump_chain[index] = jump;
 }
 
 // ---- After register allocation -----------------------------------------------------------

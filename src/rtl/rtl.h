@@ -663,11 +663,21 @@ void delete_for_peephole(rtx from, rtx to);
 rtx next_nondeleted_insn(rtx insn);
 int delete_labelref_insn(rtx insn, rtx label, int delete_this);
 void delete_from_jump_chain(rtx jump);
+// Pushes jump on the front of the chain at index (a label's uid, or 0 for the
+// return jumps) when the chains exist and both uids are below max_jump_chain;
+// a jump still on a chain leaves it first.
+void push_on_jump_chain(int index, rtx jump);
 // Indexed by insn uid: at a label the first simple jump to it, at a jump the
 // next jump to the same label, at 0 the return jumps.  Null outside the jump
 // optimiser, which builds it; redirecting and deleting jumps keep it.
 extern rtx *jump_chain;
 extern int max_jump_chain;
+// Beside jump_chain, indexed by a jump's uid: the entry of jump_chain that
+// holds the jump (its label's uid or 0 when it heads a chain, else the uid of
+// the jump before it), -1 when the jump is on no chain.  With it a jump leaves
+// its chain without a walk; when null (a table built by hand) the chain is
+// walked.
+extern int *jump_chain_slot;
 int rtx_renumbered_equal_p(rtx x, rtx y);
 // A hash that agrees with rtx_renumbered_equal_p: two rtxes it finds equal
 // hash alike (labels count by code alone, registers by mode and the hard

@@ -96,12 +96,8 @@ int redirect_jump(rtx jump, rtx nlabel) {
     return 0;
 
   if (jump_chain && (simplejump_p(jump) || insn_pattern(jump)->code == RETURN)) {
-    int label_index = nlabel ? insn_uid(nlabel) : 0;
     delete_from_jump_chain(jump);
-    if (label_index < max_jump_chain && insn_uid(jump) < max_jump_chain) {
-      jump_chain[insn_uid(jump)] = jump_chain[label_index];
-      jump_chain[label_index] = jump;
-    }
+    push_on_jump_chain(nlabel ? insn_uid(nlabel) : 0, jump);
   }
 
   insn_jump_target_label(jump) = nlabel;
@@ -114,10 +110,7 @@ int redirect_jump(rtx jump, rtx nlabel) {
 
 void redirect_tablejump(rtx jump, rtx nlabel) {
   rtx olabel = insn_jump_target_label(jump);
-  if (jump_chain && insn_uid(nlabel) < max_jump_chain && insn_uid(jump) < max_jump_chain) {
-    jump_chain[insn_uid(jump)] = jump_chain[insn_uid(nlabel)];
-    jump_chain[insn_uid(nlabel)] = jump;
-  }
+  push_on_jump_chain(insn_uid(nlabel), jump);
   insn_pattern(jump) = gen_jump(nlabel);
   insn_jump_target_label(jump) = nlabel;
   ++code_label_use_count(nlabel);

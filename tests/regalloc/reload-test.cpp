@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <iterator>
 #include <utility>
@@ -559,6 +560,68 @@ TEST_F(EquivReg, ChangedValueOrModeRefuses) {
   rtx v = find_equiv_reg(gen_const_int(1234), here3, GR_REGS, -1, nullptr, 0, SImode);
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(reg_number(v), 11);
+}
+
+// With one acceptable register (the jump optimiser's searches), an insn on
+// the way back that overwrites that register or the goal, or a call that may,
+// ends the search with no answer even when an older insn beyond it holds the
+// goal; insns that touch neither are passed over.
+TEST_F(EquivReg, OneAcceptableRegisterStopsAtWhatSpoilsIt) {
+  rtx call_pat = gen_rtx(CALL, VOIDmode, gen_rtx(MEM, SImode, sym("f")), const0_rtx);
+  struct row {
+    const char *what;
+    std::function<void()> before; // the insns before the search
+    rtx goal;                     // null: the value of register 8
+    int other;
+    int expected; // the register found, -1 for none
+  };
+  const row rows[] = {
+      {"a copy past unrelated insns",
+       [&] {
+         emit_set(reg(9), reg(8));
+         for (int i = 0; i < 5; i++)
+           emit_set(reg(10), gen_const_int(i));
+       },
+       nullptr, 9, 9},
+      {"the register overwritten, an older copy beyond",
+       [&] {
+         emit_set(reg(9), reg(8));
+         emit_set(reg(9), gen_const_int(0));
+         emit_set(reg(10), reg(11));
+       },
+       nullptr, 9, -1},
+      {"the goal overwritten",
+       [&] {
+         emit_set(reg(9), reg(8));
+         emit_set(reg(8), gen_const_int(0));
+       },
+       nullptr, 9, -1},
+      {"a call clobbers the call-used register",
+       [&] {
+         emit_set(reg(9), reg(8));
+         emit_call_insn(call_pat);
+       },
+       nullptr, 9, -1},
+      {"a constant loaded again",
+       [&] {
+         emit_set(reg(2), gen_const_int(5));
+         emit_set(reg(3), gen_const_int(4));
+       },
+       gen_const_int(5), 2, 2},
+      {"another constant in the register between",
+       [&] {
+         emit_set(reg(2), gen_const_int(5));
+         emit_set(reg(2), gen_const_int(4));
+       },
+       gen_const_int(5), 2, -1},
+  };
+  for (const row &r : rows) {
+    SCOPED_TRACE(r.what);
+    init_emit();
+    r.before();
+    rtx v = find_equiv_reg(r.goal, use_insn(), NO_REGS, r.other, nullptr, r.goal ? 0 : 8, SImode);
+    EXPECT_EQ(v ? reg_number(v) : -1, r.expected);
+  }
 }
 
 // Reload's searches for a spilled pseudo while it walks forward, answered

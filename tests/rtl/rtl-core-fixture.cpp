@@ -34,6 +34,7 @@ void RtlTest::SetUp() {
   reload_completed = 0;
   reg_renumber = nullptr;
   jump_chain = nullptr;
+  jump_chain_slot = nullptr;
   init_emit_once(1);
   init_emit();
 }

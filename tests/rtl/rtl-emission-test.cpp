@@ -195,6 +195,36 @@ TEST_F(Emission, InsertAndReorder) {
   expect_consistent(get_insns(), chain_second);
 }
 
+// A sequence closed with its last insn is appended whole, into an empty
+// chain and after insns already there, and gives the same links as
+// emit_insns; an empty sequence appends nothing.
+TEST_F(Emission, InsnChainAppendsAClosedSequenceWhole) {
+  auto closed = [](int from, int n, rtx *last) {
+    start_sequence();
+    for (int i = 0; i < n; i++)
+      emit_insn(set(reg(SImode, 72 + from + i), cint(i)));
+    rtx first = get_insns();
+    *last = get_last_insn();
+    end_sequence();
+    return first;
+  };
+  rtx last = nullptr;
+  EXPECT_EQ(emit_insn_chain(closed(0, 0, &last), last), nullptr);
+  EXPECT_EQ(get_insns(), nullptr);
+  rtx first1 = closed(0, 2, &last);
+  EXPECT_EQ(emit_insn_chain(first1, last), last);
+  EXPECT_EQ(get_insns(), first1);
+  EXPECT_EQ(get_last_insn(), last);
+  rtx last1 = last;
+  rtx first2 = closed(2, 3, &last);
+  EXPECT_EQ(emit_insn_chain(first2, last), last);
+  EXPECT_EQ(insn_next(last1), first2);
+  EXPECT_EQ(insn_previous(first2), last1);
+  EXPECT_EQ(get_last_insn(), last);
+  EXPECT_EQ(uids(get_insns()).size(), 5u);
+  expect_consistent(get_insns(), last);
+}
+
 TEST_F(Emission, LineNotesAroundAnInsnEmittedElsewhere) {
   emit_line_note("a.c", 1);
   rtx from = emit_insn(set(reg(SImode, 72), cint(1)));

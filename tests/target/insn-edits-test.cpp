@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "driver/flags.h"
 #include "md-test-support.h"
@@ -46,6 +49,7 @@ protected:
   void TearDown() override {
     jump_chain = nullptr;
     max_jump_chain = 0;
+    jump_chain_slot = nullptr;
     optimize = 0;
     reload_completed = 0;
   }
@@ -199,6 +203,62 @@ TEST_F(InsnEdits, RedirectKeepsTheJumpChains) {
   EXPECT_EQ(chain[insn_uid(l1)], j2);
   EXPECT_EQ(chain[insn_uid(l2)], j1);
   EXPECT_EQ(chain[insn_uid(j1)], nullptr);
+}
+
+// Redirecting and deleting jumps take each off the chain that holds it
+// wherever it stands there (the middle, the end, the head), whether the chain
+// is walked or the slot table says where the jump is; the order of the rest
+// is kept.  With the slot table, a return sent to a label leaves the return
+// chain although its new pattern no longer names that chain.
+TEST_F(InsnEdits, JumpsLeaveTheChainThatHoldsThem) {
+  for (bool slots : {false, true}) {
+    SCOPED_TRACE(slots ? "slot table" : "walked");
+    start_function();
+    optimize = 1;
+    rtx l1 = gen_label_rtx(), l2 = gen_label_rtx();
+    rtx j[3];
+    for (rtx &x : j) {
+      x = emit_jump_to(set(pc_rtx, label_ref(l1)), l1);
+      emit_barrier();
+    }
+    rtx ret = emit_jump_to(gen_rtx(RETURN, VOIDmode), nullptr);
+    emit_barrier();
+    emit_label(l1);
+    emit_label(l2);
+    code_label_use_count(l2) = 1;
+    rtx chain[64] = {};
+    int slot[64];
+    std::fill(std::begin(slot), std::end(slot), -1);
+    jump_chain = chain;
+    jump_chain_slot = slots ? slot : nullptr;
+    max_jump_chain = 64;
+    for (rtx x : j)
+      push_on_jump_chain(insn_uid(l1), x);
+    push_on_jump_chain(0, ret);
+    auto members = [&](rtx label) {
+      std::vector<rtx> v;
+      for (rtx x = chain[label ? insn_uid(label) : 0]; x; x = chain[insn_uid(x)])
+        v.push_back(x);
+      return v;
+    };
+    using list = std::vector<rtx>;
+    EXPECT_EQ(members(l1), (list{j[2], j[1], j[0]}));
+    EXPECT_EQ(redirect_jump(j[1], l2), 1);
+    EXPECT_EQ(members(l1), (list{j[2], j[0]}));
+    EXPECT_EQ(redirect_jump(j[0], l2), 1);
+    EXPECT_EQ(members(l1), (list{j[2]}));
+    EXPECT_EQ(members(l2), (list{j[0], j[1]}));
+    delete_insn(j[0]);
+    EXPECT_EQ(members(l2), (list{j[1]}));
+    delete_insn(j[2]);
+    EXPECT_EQ(members(l1), list{});
+    EXPECT_EQ(members(nullptr), (list{ret}));
+    if (slots) {
+      EXPECT_EQ(redirect_jump(ret, l2), 1);
+      EXPECT_EQ(members(nullptr), list{});
+      EXPECT_EQ(members(l2), (list{ret, j[1]}));
+    }
+  }
 }
 
 TEST_F(InsnEdits, RedirectTablejumpMakesTheTargetsSimpleJump) {
