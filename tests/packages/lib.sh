@@ -14,10 +14,23 @@
 # configure_cross [configure options...]: an autoconf configure for the
 # cross target, static only, without dependency tracking.
 configure_cross() {
+  autotools_timestamps
   ./configure --host="$HOST" --build="$(uname -m)-linux-gnu" --prefix="$PREFIX" \
     --disable-shared --enable-static --disable-dependency-tracking \
-    CC="$CC" CFLAGS="$CFLAGS" CPPFLAGS="-I$PREFIX/include" LDFLAGS="-L$PREFIX/lib" \
+    CC="$CC" CFLAGS="$CFLAGS" CPPFLAGS="-I$PREFIX/include${EXTRA_CPPFLAGS:+ $EXTRA_CPPFLAGS}" LDFLAGS="-L$PREFIX/lib" \
     AR="$AR" RANLIB="$RANLIB" "$@"
+}
+
+# autotools_timestamps: Debian's patches touch configure.ac and Makefile.am;
+# the generated files are made newer than their inputs again so that make
+# does not ask for the autotools (the package's generated files are used).
+autotools_timestamps() {
+  local t=$(($(date +%s) - 100)) f
+  find . -type f -exec touch -d @$t {} +
+  for f in aclocal.m4 configure config.h.in Makefile.in; do
+    t=$((t + 1))
+    find . -name "$f" -exec touch -d @$t {} +
+  done
 }
 
 # is_mips_exe FILE: FILE is a MIPS ELF executable (not an object or archive).

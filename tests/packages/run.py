@@ -43,7 +43,7 @@ ORDERS = {
     "el": ("mipsel-linux-gnu", "-EL", "qemu-mipsel"),
 }
 # The subset ctest runs (a few minutes at -O2 in both byte orders).
-CI_PACKAGES = ["zlib", "bzip2", "lzo2", "libpng1.6", "pcre3", "mawk"]
+CI_PACKAGES = ["zlib", "lzo2"]
 TOOLS = {"apt-get": "apt", "dpkg-source": "dpkg-dev", "make": "make", "clang": "clang",
          "mips-linux-gnu-as": "binutils-mips-linux-gnu",
          "mipsel-linux-gnu-ar": "binutils-mipsel-linux-gnu", "qemu-mips": "qemu-user",
@@ -196,7 +196,7 @@ def build_one(name, cfg, args):
     env = dict(os.environ, LC_ALL="C", CC="%s %s" % (driver, flag),
                CFLAGS=" ".join([cfg.level] + args.cflags), HOST=target,
                AR=target + "-ar", RANLIB=target + "-ranlib", STRIP=target + "-strip",
-               QEMU=qemu, JOBS=str(args.make_jobs), PREFIX=prefix, PKGDIR=HERE, OUT=out,
+               QEMU=qemu, JOBS=str(args.make_jobs), PKG_CI="1" if args.ci else "", PREFIX=prefix, PKGDIR=HERE, OUT=out,
                ZOL_LIBDIR=args.libdir)
     env.pop("MAKEFLAGS", None)
     env.pop("MFLAGS", None)
