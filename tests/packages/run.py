@@ -9,7 +9,8 @@ under qemu, and builds each with clang (clang-cc) as the reference.
 Each recipe in recipes/NAME.sh names the Debian version it was tried with
 (VERSION=), the packages it needs built first (DEPENDS=), and defines the
 shell functions build (configure and make, test programs included), check
-(the package's own tests: its exit status decides), and optionally install
+(the package's own tests: its exit status decides), SKIP_LEVELS= the
+levels ZOL's build is not tried at (the recipe says why), and optionally install
 (for a package others depend on) and compare (copies outputs into $OUT: they
 must be the same bytes as the clang build's).  lib.sh holds their helpers.
 
@@ -294,7 +295,8 @@ def main():
             configs.append(Config("clang", args.clang_level, e))
         for lvl in args.levels.split(","):
             configs.append(Config("zol", lvl, e))
-    jobs = [(n, c) for n in names for c in configs]
+    jobs = [(n, c) for n in names for c in configs
+            if not (c.compiler == "zol" and c.level in recipe_field(n, "SKIP_LEVELS"))]
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         futures = [pool.submit(build_one, n, c, args) for n, c in jobs]
@@ -308,6 +310,9 @@ def main():
     for n in names:
         line = []
         for c in configs:
+            if (n, c.name) not in results:
+                line.append("%s skipped" % c.name)
+                continue
             status = results[(n, c.name)]
             if status == "pass" and c.compiler == "zol" and not args.no_clang and \
                     results[(n, Config("clang", args.clang_level, c.endian).name)] == "pass":

@@ -47,6 +47,7 @@ check() {
 
 compare() {
   cp test-out/*.txt "$OUT"/
-  # printf.lua prints the date.
+  # printf.lua prints the date, fib.lua the seconds each way took.
   sed -i 's/ on .*/ on DATE/' "$OUT/printf.lua.txt"
+  sed -i -E 's/^(plain|cached)\t([0-9]+)\t([0-9]+)\t[0-9.e-]+\t/\1\t\2\t\3\tTIME\t/' "$OUT/fib.lua.txt"
 }

@@ -1,6 +1,7 @@
 # sqlite3: autoconf; the amalgamation is generated on the host (tclsh,
 # and lemon and mkkeywordhash built by the host's cc), then compiled with
-# the compiler under test with the shell.  Tests: SQL scripts fed to the
+# the compiler under test with the shell (one command, as the
+# amalgamation's own build makes the shell).  Tests: SQL scripts fed to the
 # shell (files/sqlite3/*.sql: tables, indexes, joins, aggregates, window
 # functions, common table expressions, triggers, views, text and blob
 # functions, JSON, floating-point formatting, transactions and integrity
@@ -9,10 +10,16 @@
 VERSION="3.40.1-2+deb12u2"
 
 build() {
-  configure_cross BCC=cc TCLSH_CMD=tclsh --disable-tcl --disable-readline --disable-editline \
+  configure_cross BUILD_CC=cc TCLSH_CMD=tclsh --disable-tcl --disable-readline --disable-editline \
     --disable-threadsafe --disable-load-extension
-  make -j"$JOBS" sqlite3.c
-  make -j"$JOBS" sqlite3
+  # Debian's Makefile builds lemon with the target compiler: a host tool.
+  cc -o lemon tool/lemon.c
+  cp tool/lempar.c .
+  make sqlite3.c shell.c
+  # The shell from the amalgamation, as the amalgamation's build makes it
+  # (Debian's rule links it through libtool with -rpath).
+  $CC $CFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION=1 -DSQLITE_ENABLE_MATH_FUNCTIONS \
+    -I. -o sqlite3 shell.c sqlite3.c -lm
 }
 
 check() {

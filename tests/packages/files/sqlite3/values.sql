@@ -19,6 +19,6 @@ WITH RECURSIVE f(n, v) AS (SELECT 1, 1 UNION ALL SELECT n + 1, v * (n + 1) FROM 
 SELECT n, v FROM f WHERE n IN (5, 12, 20);
 WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000)
 SELECT count(*), sum(x * x), total(1.0 / x), max(x) FROM c;
-SELECT randomblob(0) IS NOT NULL, zeroblob(4), length(zeroblob(1000));
+SELECT randomblob(0) IS NOT NULL, hex(zeroblob(4)), length(zeroblob(1000));
 SELECT coalesce(NULL, NULL, 3), nullif(1, 1), ifnull(NULL, 'd'), iif(1 > 2, 'y', 'n'),
        CASE 3 WHEN 1 THEN 'one' WHEN 3 THEN 'three' ELSE 'other' END;
