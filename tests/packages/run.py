@@ -31,6 +31,7 @@ import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -43,8 +44,9 @@ ORDERS = {
     "eb": ("mips-linux-gnu", "-EB", "qemu-mips"),
     "el": ("mipsel-linux-gnu", "-EL", "qemu-mipsel"),
 }
-# The subset ctest runs (a few minutes at -O2 in both byte orders).
-CI_PACKAGES = ["zlib", "lzo2"]
+# The subset `run.py --ci` runs (a few minutes at -O2 in both byte orders);
+# tests/packages/CMakeLists.txt registers the same list with ctest.
+CI_PACKAGES = ["zlib", "lzo2", "libogg", "libmd"]
 TOOLS = {"apt-get": "apt", "dpkg-source": "dpkg-dev", "make": "make", "clang": "clang",
          "mips-linux-gnu-as": "binutils-mips-linux-gnu",
          "mipsel-linux-gnu-ar": "binutils-mipsel-linux-gnu", "qemu-mips": "qemu-user",
@@ -172,13 +174,17 @@ def shell_step(recipe, steps, cwd, env, log, timeout):
         os.path.join(HERE, "lib.sh"), os.path.join(RECIPES, recipe + ".sh"), "\n".join(steps))
     log.write("+ [%s] %s\n" % (recipe, "; ".join(steps)))
     log.flush()
+    # A session of its own, so that a step that runs too long is ended
+    # with everything it started.
+    p = subprocess.Popen(["bash", "-c", script], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                         stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
     try:
-        p = subprocess.run(["bash", "-c", script], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                           stdout=log, stderr=subprocess.STDOUT, timeout=timeout)
+        return p.wait(timeout=timeout) == 0
     except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        p.wait()
         log.write("\n*** timed out after %d s\n" % timeout)
         return False
-    return p.returncode == 0
 
 
 def build_one(name, cfg, args):
@@ -197,8 +203,8 @@ def build_one(name, cfg, args):
     env = dict(os.environ, LC_ALL="C", CC="%s %s" % (driver, flag),
                CFLAGS=" ".join([cfg.level] + args.cflags), HOST=target,
                AR=target + "-ar", RANLIB=target + "-ranlib", STRIP=target + "-strip",
-               QEMU=qemu, JOBS=str(args.make_jobs), PKG_CI="1" if args.ci else "", PREFIX=prefix, PKGDIR=HERE, OUT=out,
-               ZOL_LIBDIR=args.libdir)
+               QEMU=qemu, JOBS=str(args.make_jobs), PKG_FULL="1" if args.full else "",
+               PREFIX=prefix, PKGDIR=HERE, OUT=out, ZOL_LIBDIR=args.libdir)
     env.pop("MAKEFLAGS", None)
     env.pop("MFLAGS", None)
     with open(os.path.join(root, "build.log"), "w") as log:
@@ -257,6 +263,8 @@ def main():
     ap.add_argument("--make-jobs", type=int, default=2, help="make -j of each build")
     ap.add_argument("--timeout", type=int, default=1800, help="seconds per step")
     ap.add_argument("--keep", action="store_true", help="keep the build trees")
+    ap.add_argument("--full", action="store_true",
+                    help="the slow parts of test suites too (PKG_FULL for the recipes)")
     ap.add_argument("--fetch-only", action="store_true")
     args = ap.parse_args()
     args.cflags = args.cflags.split()

@@ -2,9 +2,10 @@
 # check`: pngtest over the test images, pnggetset, pngvalid (gamma,
 # transforms, progressive reading, interlacing), pngstest (the simplified
 # API over the contrib/testpngs images), pngunknown (chunk handling) and
-# pngimage (every transform, read and rewritten).  CI (PKG_CI set) runs all
-# but the pngvalid programs, the slow ones under qemu.  pngtest's rewritten
-# image is compared with the clang build's.
+# pngimage (every transform, read and rewritten).  Of the pngvalid tests,
+# the slow ones under qemu (half an hour on a busy machine), only
+# pngvalid-standard runs unless PKG_FULL is set (run.py --full).
+# pngtest's rewritten image is compared with the clang build's.
 VERSION="1.6.39-2+deb12u5"
 DEPENDS="zlib"
 
@@ -15,10 +16,12 @@ build() {
 }
 
 check() {
-  if [ -n "$PKG_CI" ]; then
-    make check TESTS="$(cd . && echo tests/pngtest-all tests/pnggetset tests/pngstest-* tests/pngunknown-* tests/pngimage-quick | tr ' ' '\n' | grep -v '[.~]' | tr '\n' ' ')"
-  else
+  if [ -n "$PKG_FULL" ]; then
     make check
+  else
+    # The package's TESTS list less the pngvalid ones but pngvalid-standard.
+    make check TESTS="$(sed -n '/^TESTS =/,/^$/p' Makefile.am | tr -d '\\' | tr ' ' '\n' |
+      grep '^tests/' | grep -v 'pngvalid-[gpt]' | tr '\n' ' ')"
   fi
 }
 
