@@ -10,6 +10,7 @@
 VERSION="3.40.1-2+deb12u2"
 
 build() {
+  command -v tclsh >/dev/null || { echo "sqlite3's build needs tclsh (apt-get install tcl)"; return 1; }
   configure_cross BUILD_CC=cc TCLSH_CMD=tclsh --disable-tcl --disable-readline --disable-editline \
     --disable-threadsafe --disable-load-extension
   # Debian's Makefile builds lemon with the target compiler: a host tool.
