@@ -286,15 +286,20 @@ FILE *open_output_file(const char *name, const char *role, bool only_on_success)
   struct stat st;
   check_not_open(name, role, stat(name, &st) == 0 ? &st : nullptr);
   // Whether this run creates the file decides whether a failed run may
-  // remove it; a name that exists is opened as it is (through a link to a
-  // file that does not exist yet, that file is created).
+  // remove it; a name that exists is opened as it is.  Through a symbolic
+  // link to a file that does not exist yet, that file is created, and it is
+  // known by its own path (the link is never removed).
   bool created = true;
+  const char *created_name = name;
   int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EEXIST) {
     created = false;
     fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT)
+    if (fd < 0 && errno == ENOENT) {
       fd = open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+      created_name = fd >= 0 ? realpath(name, nullptr) : nullptr;
+      created = created_name != nullptr;
+    }
   }
   if (fd < 0)
     pfatal_with_name(name);
@@ -311,7 +316,7 @@ FILE *open_output_file(const char *name, const char *role, bool only_on_success)
     return o.stream;
   }
   if (only_on_success && regular)
-    discard_on_failure(name, fd);
+    discard_on_failure(created_name, fd);
   else if (regular && ftruncate(fd, 0) != 0)
     pfatal_with_name(name);
   FILE *f = fdopen(fd, "w");
