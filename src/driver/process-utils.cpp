@@ -96,9 +96,9 @@ void keep_outputs() {
 }
 
 void exit_failed_run() {
-  // The streams are emptied first, so that nothing is written into an
-  // output after it was taken back; a failure inside that (a broken pipe
-  // reports through fatal) comes back here and only ends the run.
+  // _exit writes no stream: they are flushed first (standard output may be
+  // the assembly output); a failure inside that (a broken pipe reports
+  // through fatal) comes back here and only ends the run.
   if (!exiting_failed) {
     exiting_failed = 1;
     std::fflush(nullptr);

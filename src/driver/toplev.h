@@ -138,7 +138,8 @@ void report_internal_error(const char *what);
 // Whether the report has been written.
 bool internal_error_reported();
 // internal_error (internal-error.h) reports an internal error, flushes the
-// outputs (for the dumps) and ends the run by abort: with the crash handlers
+// outputs (for the dumps), takes back those of a failed run
+// (discard_failed_outputs) and ends the run by abort: with the crash handlers
 // installed, exit status internal_error_exit_status, else a plain abort
 // (tests, fuzzing).
 // Installs the handlers that turn abort and the crash signals (SIGABRT,
