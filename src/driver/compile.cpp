@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <vector>
 
 #include <fcntl.h>
@@ -56,8 +57,52 @@ struct open_file {
 std::vector<open_file> open_files;
 const char *const input_role = "input file";
 
+// An output of the run that was a regular file before it: the run writes
+// into memory, and the file's contents are replaced only when the run
+// succeeds, so that a failed run leaves the file as it was.
+struct staged_output {
+  const char *name;
+  int fd; // the file, opened without truncation
+  FILE *stream;
+  char *text;
+  size_t size;
+};
+std::list<staged_output> staged_outputs; // stable addresses for the streams
+
+void drop_staged_outputs() {
+  for (staged_output &o : staged_outputs) {
+    close(o.fd);
+    std::free(o.text);
+  }
+  staged_outputs.clear();
+}
+
+// Replaces each staged file's contents by the run's output (the streams
+// are closed by then).
+void commit_staged_outputs() {
+  for (staged_output &o : staged_outputs) {
+    bool bad = ftruncate(o.fd, 0) != 0;
+    for (size_t done = 0; !bad && done < o.size;) {
+      ssize_t n = write(o.fd, o.text + done, o.size - done);
+      if (n < 0 && errno == EINTR)
+        continue;
+      bad = n <= 0;
+      if (!bad)
+        done += static_cast<size_t>(n);
+    }
+    bad = close(o.fd) != 0 || bad;
+    o.fd = -1;
+    std::free(o.text);
+    o.text = nullptr;
+    if (bad)
+      fatal_io_error(o.name);
+  }
+  staged_outputs.clear();
+}
+
 void reset_open_files() {
   open_files.clear();
+  drop_staged_outputs();
 }
 state_reset_registration reset_files(state_scope::translation_unit, reset_open_files, "open files");
 
@@ -130,7 +175,7 @@ FILE *open_assembly_output(const char *name) {
       check_not_open("stdout", "output file", &st);
     return stdout;
   }
-  return open_output_file(asm_file_name, "output file");
+  return open_output_file(asm_file_name, "output file", true);
 }
 
 // The name of the dump file of a suffix, for its error message (the caller
@@ -237,21 +282,46 @@ void finish_file_scope_declarations() {
 // The file is opened without truncation and looked up before anything of it
 // is lost, so that an output naming the input or another output (under any
 // name: a link, "./", a dump base) is refused with the file intact.
-FILE *open_output_file(const char *name, const char *role) {
+FILE *open_output_file(const char *name, const char *role, bool only_on_success) {
   struct stat st;
   check_not_open(name, role, stat(name, &st) == 0 ? &st : nullptr);
-  int fd = open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+  // Whether this run creates the file decides whether a failed run may
+  // remove it; a name that exists is opened as it is.  Through a symbolic
+  // link to a file that does not exist yet, that file is created, and it is
+  // known by its own path (the link is never removed).
+  bool created = true;
+  const char *created_name = name;
+  int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      fd = open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+      created_name = fd >= 0 ? realpath(name, nullptr) : nullptr;
+      created = created_name != nullptr;
+    }
+  }
   if (fd < 0)
     pfatal_with_name(name);
   if (fstat(fd, &st) != 0)
     pfatal_with_name(name);
   check_not_open(name, role, &st);
-  if (S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)
+  record_open_file(name, role, fd);
+  bool regular = S_ISREG(st.st_mode);
+  if (only_on_success && regular && !created) {
+    staged_output &o = staged_outputs.emplace_back(staged_output{name, fd, nullptr, nullptr, 0});
+    o.stream = open_memstream(&o.text, &o.size);
+    if (o.stream == nullptr)
+      memory_exhausted();
+    return o.stream;
+  }
+  if (only_on_success && regular)
+    discard_on_failure(created_name, fd);
+  else if (regular && ftruncate(fd, 0) != 0)
     pfatal_with_name(name);
   FILE *f = fdopen(fd, "w");
   if (f == nullptr)
     pfatal_with_name(name);
-  record_open_file(name, role, fd);
   return f;
 }
 
@@ -264,7 +334,7 @@ int read_input_char(FILE *stream) {
       if (f.role == input_role)
         name = f.name;
     std::fprintf(stderr, "%s: %s: read error: %s\n", progname, name, std::strerror(err));
-    std::exit(33);
+    exit_failed_run();
   }
   return c;
 }
@@ -286,7 +356,7 @@ void compile_file(const char *name) {
   // Every file is opened before the subsystems start, so that a file that
   // cannot be opened is reported before any work.
   if (flag_gen_aux_info)
-    aux_info_file = open_output_file(aux_info_file_name, "auxiliary info file");
+    aux_info_file = open_output_file(aux_info_file_name, "auxiliary info file", true);
 #define DUMP(dump, letter, suffix)                                                                 \
   if (dump##_dump)                                                                                 \
     dump##_dump_file = open_dump_file(dump_base_name, suffix);
@@ -361,8 +431,6 @@ void compile_file(const char *name) {
   if (flag_gen_aux_info) {
     close_written(aux_info_file, aux_info_file_name);
     aux_info_file = nullptr;
-    if (errorcount)
-      std::remove(aux_info_file_name);
   }
 
 #define DUMP(dump, letter, suffix)                                                                 \
@@ -382,6 +450,17 @@ void compile_file(const char *name) {
   finput = nullptr;
   close_written(asm_out_file, asm_file_name ? asm_file_name : "stdout");
   asm_out_file = nullptr;
+
+  // A run with errors leaves no assembly file that a later step could take
+  // for its output, and no auxiliary info file: what it created is removed,
+  // a file that was there before keeps its contents.
+  if (exit_status() != 0) {
+    discard_failed_outputs();
+    drop_staged_outputs();
+  } else {
+    commit_staged_outputs();
+    keep_outputs();
+  }
 
   if (!quiet_flag) {
     std::fputc('\n', stderr);

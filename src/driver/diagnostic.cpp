@@ -291,7 +291,7 @@ void vpedwarn(const char *fmt, va_list ap) {
 
 void vfatal(const char *fmt, va_list ap) {
   verror(fmt, ap);
-  std::exit(33);
+  exit_failed_run();
 }
 
 void vsorry(const char *fmt, va_list ap) {
@@ -504,6 +504,7 @@ void report_internal_error(const char *what) {
 void internal_error(const char *what) {
   report_internal_error(what);
   flush_outputs();
+  discard_failed_outputs();
   std::abort();
 }
 
@@ -527,12 +528,12 @@ void fatal_insn_not_found(rtx insn) {
 void pfatal_with_name(const char *name) {
   std::fprintf(stderr, "%s: ", progname);
   std::perror(name);
-  std::exit(33);
+  exit_failed_run();
 }
 
 void fatal_io_error(const char *name) {
   std::fprintf(stderr, "%s: %s: I/O error\n", progname, name);
-  std::exit(33);
+  exit_failed_run();
 }
 
 void fancy_abort() {

@@ -1,6 +1,7 @@
 // Process utilities: allocation that ends the run when memory runs out, the
-// base-2 logarithms, floating-point trap recovery, the broken-pipe handler and
-// the processor-time measurement of the pass timers.
+// base-2 logarithms, floating-point trap recovery, the broken-pipe handler,
+// the outputs a failed run takes back and the processor-time measurement of
+// the pass timers.
 
 #include <cinttypes>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <new>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "driver/flags.h"
@@ -28,7 +30,7 @@ void memory_exhausted() {
     static const char text[] = "zol: virtual memory exhausted\n";
     ssize_t ignored = write(2, text, sizeof text - 1);
     (void)ignored;
-    std::exit(33);
+    exit_failed_run();
   }
   reporting = true;
   fatal("virtual memory exhausted");
@@ -46,6 +48,63 @@ void *xrealloc(void *block, size_t size) {
   if (!result)
     memory_exhausted();
   return result;
+}
+
+// ---- Outputs of a failed run -----------------------------------------------------
+
+namespace {
+
+// A file this run created, by its identity, so that the name is removed
+// only while it still names that file.
+struct failure_output {
+  const char *name;
+  dev_t dev;
+  ino_t ino;
+};
+
+// The assembly output and the auxiliary info file.
+constexpr int max_failure_outputs = 4;
+failure_output failure_outputs[max_failure_outputs];
+volatile sig_atomic_t failure_output_count;
+volatile sig_atomic_t exiting_failed;
+
+} // namespace
+
+void discard_on_failure(const char *name, int fd) {
+  struct stat st;
+  int n = failure_output_count;
+  if (n == max_failure_outputs || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return;
+  failure_outputs[n] = {name, st.st_dev, st.st_ino};
+  failure_output_count = n + 1;
+}
+
+// Only system calls: this runs in the crash handler too.
+void discard_failed_outputs() {
+  int n = failure_output_count;
+  failure_output_count = 0;
+  for (int i = 0; i < n; i++) {
+    const failure_output &o = failure_outputs[i];
+    struct stat st;
+    if (lstat(o.name, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == o.dev && st.st_ino == o.ino)
+      unlink(o.name);
+  }
+}
+
+void keep_outputs() {
+  failure_output_count = 0;
+}
+
+void exit_failed_run() {
+  // _exit writes no stream: they are flushed first (standard output may be
+  // the assembly output); a failure inside that (a broken pipe reports
+  // through fatal) comes back here and only ends the run.
+  if (!exiting_failed) {
+    exiting_failed = 1;
+    std::fflush(nullptr);
+  }
+  discard_failed_outputs();
+  _exit(33);
 }
 
 // ---- Floating-point trap recovery -------------------------------------------------
@@ -139,6 +198,7 @@ const char *signal_text(int sig) {
 
 void crash_signal(int sig) {
   report_internal_error(signal_text(sig));
+  discard_failed_outputs();
   _exit(internal_error_exit_status);
 }
 

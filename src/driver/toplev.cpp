@@ -20,6 +20,7 @@
 #include "c/c-lang.h"
 #include "driver/flags.h"
 #include "driver/state-reset.h"
+#include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "target/target.h"
 
@@ -331,16 +332,44 @@ template <size_t N> bool apply_flag_table(const flag_option_entry (&table)[N], c
   return false;
 }
 
-void apply_dump_letters(const char *letters) {
+// False when a letter is none of the table's.
+bool apply_dump_letters(const char *letters) {
+  bool known = true;
   for (const char *p = letters; *p; ++p) {
     if (*p == 'a') {
       apply_dump_letters(all_dump_letters);
       continue;
     }
-    for (const dump_letter_entry &row : dump_letters)
-      if (row.letter == *p)
+    bool found = false;
+    for (const dump_letter_entry &row : dump_letters) {
+      if (row.letter == *p) {
         *row.request = 1;
+        found = true;
+      }
+    }
+    known = known && found;
   }
+  return known;
+}
+
+// "-ffixed-", "-fcall-used-" and "-fcall-saved-" with a name that is no
+// register are refused whole.
+void register_option(const char *arg, const char *name, int fixed, int call_used) {
+  if (decode_reg_name(name) < 0)
+    invalid_option(arg);
+  else
+    fix_register(name, fixed, call_used);
+}
+
+// The file name an option takes from the next argument: null when there is
+// none (the option is then the last argument); an empty name is no name.
+const char *next_name(int argc, char **argv, int *i) {
+  if (*i + 1 >= argc)
+    return nullptr;
+  const char *name = argv[++*i];
+  if (*name == 0)
+    error("empty file name after `%s'", argv[*i - 1]);
+  return name;
 }
 
 // "-g" options: str is the text after the '-'.
@@ -434,20 +463,21 @@ void decode_dash_option(int argc, char **argv, int *i) {
   if (str[0] == 'm') {
     set_target_switch(str + 1);
   } else if (!std::strcmp(str, "dumpbase")) {
-    if (has_next)
-      dump_base_name = argv[++*i];
+    if (const char *name = next_name(argc, argv, i))
+      dump_base_name = name;
   } else if (str[0] == 'd') {
-    apply_dump_letters(str + 1);
+    if (!apply_dump_letters(str + 1))
+      invalid_option(arg);
   } else if (str[0] == 'f') {
     const char *p = str + 1;
     if (apply_flag_table(f_options, p))
       return;
     if (!std::strncmp(p, "fixed-", 6))
-      fix_register(p + 6, 1, 1);
+      register_option(arg, p + 6, 1, 1);
     else if (!std::strncmp(p, "call-used-", 10))
-      fix_register(p + 10, 0, 1);
+      register_option(arg, p + 10, 0, 1);
     else if (!std::strncmp(p, "call-saved-", 11))
-      fix_register(p + 11, 0, 0);
+      register_option(arg, p + 11, 0, 0);
     else
       invalid_option(arg);
   } else if (str[0] == 'O') {
@@ -491,8 +521,8 @@ void decode_dash_option(int argc, char **argv, int *i) {
   } else if (str[0] == 'g') {
     decode_debug_option(str);
   } else if (!std::strcmp(str, "o")) {
-    if (has_next)
-      asm_file_name = argv[++*i];
+    if (const char *name = next_name(argc, argv, i))
+      asm_file_name = name;
   } else if (str[0] == 'G') {
     // The value is joined or the next argument; with neither the option is
     // invalid rather than reading past the argument vector.  A size is a
@@ -510,7 +540,7 @@ void decode_dash_option(int argc, char **argv, int *i) {
       aux_info_file_name = str + 8;
     } else if (has_next) {
       flag_gen_aux_info = 1;
-      aux_info_file_name = argv[++*i];
+      aux_info_file_name = next_name(argc, argv, i);
     } else {
       invalid_option(arg);
     }
@@ -766,6 +796,9 @@ const char *process_command_line(int argc, char **argv) {
   target_flags = 0;
   set_target_switch("");
 
+  // One translation unit: a second input name is an error, never a
+  // replacement of the first (an output named after it would then go over
+  // the first input).
   const char *filename = nullptr;
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
@@ -775,6 +808,8 @@ const char *process_command_line(int argc, char **argv) {
       decode_dash_option(argc, argv, &i);
     } else if (arg[0] == '+') {
       invalid_option(arg);
+    } else if (filename != nullptr) {
+      error("more than one input file: `%s' and `%s'", filename, arg);
     } else {
       filename = arg;
     }
@@ -812,7 +847,12 @@ const char *process_command_line(int argc, char **argv) {
 }
 
 int toplev_main(int argc, char **argv) {
-  compile_file(process_command_line(argc, argv));
+  const char *filename = process_command_line(argc, argv);
+  // Nothing is opened, and so nothing can be written over, before the whole
+  // command line is known to be valid.
+  if (exit_status() != 0)
+    return exit_status();
+  compile_file(filename);
 
   if (memory_report_requested)
     memory_report();

@@ -138,7 +138,8 @@ void report_internal_error(const char *what);
 // Whether the report has been written.
 bool internal_error_reported();
 // internal_error (internal-error.h) reports an internal error, flushes the
-// outputs (for the dumps) and ends the run by abort: with the crash handlers
+// outputs (for the dumps), takes back those of a failed run
+// (discard_failed_outputs) and ends the run by abort: with the crash handlers
 // installed, exit status internal_error_exit_status, else a plain abort
 // (tests, fuzzing).
 // Installs the handlers that turn abort and the crash signals (SIGABRT,
@@ -150,6 +151,23 @@ void install_crash_handlers();
 
 // Ends the run with "virtual memory exhausted" (status 33).
 [[noreturn]] void memory_exhausted();
+
+// ---- Outputs of a failed run ----------------------------------------------
+
+// Notes an output this run created (the assembly file, the auxiliary info
+// file; fd is its open descriptor), to be removed if the run fails.  Only a
+// regular file is noted.
+void discard_on_failure(const char *name, int fd);
+// The run failed: each noted output is removed while its name still names
+// the file this run created (never through a symbolic link: the name itself
+// must be that regular file).  Safe in a signal handler; the crash handler
+// and every failed exit call it.
+void discard_failed_outputs();
+// The run succeeded: the noted outputs stay.
+void keep_outputs();
+// Ends a failed run with status 33: the streams are flushed, the outputs
+// taken back, and the process exits.
+[[noreturn]] void exit_failed_run();
 
 [[noreturn]] void fatal_insn(const char *message, rtx insn);
 [[noreturn]] void fatal_insn_not_found(rtx insn);
@@ -230,8 +248,12 @@ void strip_off_ending(char *name, int length);
 FILE *open_dump_file(const char *base, const char *suffix);
 // Opens an output of the run (its role, e.g. "dump file", names it in the
 // messages) for writing; fatal, with the file untouched, when it cannot be
-// opened or is the input or another output of this translation unit.
-FILE *open_output_file(const char *name, const char *role);
+// opened or is the input or another output of this translation unit.  With
+// only_on_success (the assembly file, the auxiliary info file), a regular
+// file is written only by a run that succeeds: one this run creates is
+// removed if it fails, one that was there is rewritten at the end of a run
+// without errors and otherwise left as it was.
+FILE *open_output_file(const char *name, const char *role, bool only_on_success = false);
 // The next character of the input stream, or EOF at its end; a read error
 // ends the run (status 33) instead of passing for the end of the input.
 int read_input_char(FILE *stream);

@@ -89,7 +89,11 @@ void select_isa() {
   mips_isa = 1;
   if (!mips_isa_string)
     return;
-  if (std::isdigit(static_cast<unsigned char>(mips_isa_string[0]))) {
+  // A level is digits only: "-mips2x" is no level 2.
+  const char *p = mips_isa_string;
+  while (std::isdigit(static_cast<unsigned char>(*p)))
+    ++p;
+  if (p != mips_isa_string && *p == 0) {
     int32_t level = leading_decimal(mips_isa_string);
     if (level < 1 || level > 4)
       error("-mips%d not supported", level);

@@ -16,8 +16,11 @@ compared.
                                             the same headers
 
 A seed whose oracle build or run fails (a program that does not finish in
-time, say) is set aside, not counted.  Each mismatch names the seed, the
-options and the byte order; the generated program is kept in the work folder
+time, say) is set aside, not counted.  A ZOL build or run that reaches its
+time limit (e2e.py's, set by ZOL_E2E_RUN_TIMEOUT and ZOL_E2E_BUILD_TIMEOUT)
+is reported as a time-out, apart from the seeds whose outputs differ; it
+fails the run too.  Each mismatch names the seed, the options and the byte
+order; the generated program is kept in the work folder
 under csmith/<seed>/ (csmith-full/, csmith-big/, csmith-full-big/ with
 --full and --big, a "-glibc" suffix with --libc glibc) for reduction.
 """
@@ -47,8 +50,6 @@ CSMITH_FLAGS = ["--max-funcs", "4",
                 "--max-struct-fields", "6", "--max-union-fields", "4"]
 # With --big: more functions, deeper blocks and longer expressions.
 CSMITH_BIG = {"--max-funcs": "8", "--max-block-depth": "5", "--max-expr-complexity": "10"}
-# The clang oracle builds at -O0; generated programs take some time under qemu.
-CSMITH_RUN_TIMEOUT = 20
 LEVELS = ["-O0", "-O1", "-O2"]
 
 
@@ -123,9 +124,12 @@ def generate(seed, d):
     if not os.path.exists(src):
         raw = src + ".raw"
         # csmith leaves a platform.info in its working folder: the seed's own.
-        p = subprocess.run(["csmith", "--seed", str(seed), "-o", raw] + csmith_flags(), cwd=d,
-                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, timeout=e2e.BUILD_TIMEOUT)
+        try:
+            p = e2e.run_limited(["csmith", "--seed", str(seed), "-o", raw] + csmith_flags(),
+                                e2e.BUILD_TIMEOUT, cwd=d, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        except subprocess.TimeoutExpired:
+            raise e2e.TimedOut(e2e.timeout_text("csmith --seed %d" % seed, e2e.BUILD_TIMEOUT))
         if p.returncode != 0:
             raise e2e.Failure("csmith --seed %d failed:\n%s"
                               % (seed, p.stdout.decode(errors="replace")))
@@ -259,6 +263,8 @@ def build_run_zol(ii, d, endian, work, zol, options):
         else:
             e2e.run_step([zol, ii, "-o", asm, "-quiet", "-w"] + e2e.ENDIANS[endian][3]
                          + options, "zol %s" % " ".join(options), env=ZOL_ENV)
+    except e2e.TimedOut:
+        raise
     except e2e.Failure as e:
         text = str(e)
         raise e2e.Failure(text.splitlines()[0] + where(text) + "\n" + text)
@@ -270,20 +276,23 @@ def build_run_zol(ii, d, endian, work, zol, options):
 
 
 def check_seed(seed, work, zol, option_sets, keep):
-    """Returns (seed, list of mismatch texts, or None when the oracle failed)."""
+    """Returns (seed, list of mismatch texts or None when the oracle failed,
+    list of time-out texts)."""
     d = os.path.join(work, "csmith" + ("-full" if FULL else "") + ("-big" if BIG else "")
                      + ("-glibc" if ZOL_CC else ""), str(seed))
     os.makedirs(d, exist_ok=True)
-    mismatches = []
+    mismatches, timeouts = [], []
     try:
         src = generate(seed, d)
         for endian in sorted(e2e.ENDIANS):
+            # An oracle that fails or does not finish in time sets the seed
+            # aside.
             try:
                 want = build_run_oracle(src, d, endian, work)
             except e2e.Failure:
-                return seed, None
+                return seed, None, []
             if want[1] != 0:
-                return seed, None
+                return seed, None, []
             if ZOL_CC:
                 ii = src
             else:
@@ -291,6 +300,9 @@ def check_seed(seed, work, zol, option_sets, keep):
                 preprocess(src, ii, endian)
             try:
                 msg = check_layout(src, ii, d, endian, zol)
+            except e2e.TimedOut as e:
+                timeouts.append("seed %d %s: %s" % (seed, endian, str(e).splitlines()[0]))
+                msg = None
             except e2e.Failure as e:
                 msg = str(e).splitlines()[0]
             if msg:
@@ -299,17 +311,22 @@ def check_seed(seed, work, zol, option_sets, keep):
                 label = "seed %d %s zol %s" % (seed, endian, " ".join(options))
                 try:
                     got = build_run_zol(ii, d, endian, work, zol, options)
+                except e2e.TimedOut as e:
+                    timeouts.append("%s: %s" % (label, str(e).splitlines()[0]))
+                    continue
                 except e2e.Failure as e:
                     mismatches.append("%s: %s" % (label, str(e).splitlines()[0]))
                     continue
                 msg = e2e.compare(want, got, "clang", "zol")
                 if msg:
                     mismatches.append("%s: %s" % (label, msg.splitlines()[0]))
+    except e2e.TimedOut as e:
+        timeouts.append("seed %d: %s" % (seed, str(e).splitlines()[0]))
     except e2e.Failure as e:
         mismatches.append("seed %d: %s" % (seed, str(e).splitlines()[0]))
-    if not mismatches and not keep:
+    if not mismatches and not timeouts and not keep:
         shutil.rmtree(d, ignore_errors=True)
-    return seed, mismatches
+    return seed, mismatches, timeouts
 
 
 def parse_seeds(text):
@@ -351,7 +368,6 @@ def main():
     e2e.need_tools("csmith", "clang", "mcpp", e2e.AS, e2e.LD, e2e.AR, "qemu-mips", "qemu-mipsel")
     if not os.path.isdir(CSMITH_INCLUDE):
         raise e2e.Failure("no csmith headers in %s (install libcsmith-dev)" % CSMITH_INCLUDE)
-    e2e.RUN_TIMEOUT = CSMITH_RUN_TIMEOUT
     zol = os.path.abspath(a.zol)
     work = os.path.abspath(a.work)
     option_sets = [s.split() for s in a.options.split("|")]
@@ -359,21 +375,26 @@ def main():
              else [random.SystemRandom().randrange(1, 2**31) for _ in range(a.fresh)])
     if not ZOL_CC:
         e2e.build_runtime(work)
-    failed, set_aside, passed = [], [], 0
+    failed, timed_out, set_aside, passed = [], [], [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        for seed, mismatches in pool.map(
+        for seed, mismatches, timeouts in pool.map(
                 lambda s: check_seed(s, work, zol, option_sets, a.keep), seeds):
             if mismatches is None:
                 set_aside.append(seed)
-            elif mismatches:
+                continue
+            if mismatches:
                 failed.append(seed)
                 print("\n".join(mismatches), flush=True)
-            else:
+            if timeouts:
+                timed_out.append(seed)
+                print("\n".join(timeouts), flush=True)
+            if not mismatches and not timeouts:
                 passed += 1
-    print("csmith: %d seeds agree, %d differ, %d set aside (the oracle failed)%s"
-          % (passed, len(failed), len(set_aside),
-             "" if not failed else "; differing: " + ",".join(map(str, sorted(failed)))))
-    return 1 if failed else 0
+    print("csmith: %d seeds agree, %d differ, %d timed out, %d set aside (the oracle failed)%s%s"
+          % (passed, len(failed), len(timed_out), len(set_aside),
+             "" if not failed else "; differing: " + ",".join(map(str, sorted(failed))),
+             "" if not timed_out else "; timed out: " + ",".join(map(str, sorted(timed_out)))))
+    return 1 if failed or timed_out else 0
 
 
 if __name__ == "__main__":

@@ -53,12 +53,32 @@ AS_FLAGS = ["-32", "-G", "0"]
 RUNTIME_C = ["stdio.c", "string.c", "stdlib.c", "dword.c", "fpconv.c"]
 RUNTIME_ASM = ["syscall.S"]
 
-RUN_TIMEOUT = 10     # seconds for one program run under qemu
-# Seconds for one compile, assemble or link step.  Generous: the sanitizer
-# build compiles a large csmith program at -O3 in tens of seconds on a quiet
-# machine and several times that on a loaded one; a compiler that loops is
-# still caught.
-BUILD_TIMEOUT = 300
+
+def seconds_setting(variable, default):
+    """A time limit in seconds: the environment variable VARIABLE when it is
+    set (a positive number), else DEFAULT."""
+    text = os.environ.get(variable)
+    if not text:
+        return default
+    try:
+        value = float(text)
+    except ValueError:
+        value = 0
+    if value <= 0:
+        sys.exit("FAIL: %s=%s is not a number of seconds" % (variable, text))
+    return int(value) if value == int(value) else value
+
+
+# Seconds for one program run under qemu (ZOL_E2E_RUN_TIMEOUT).  Generous: a
+# program that takes a second alone, a statically linked glibc program above
+# all, takes many times that under qemu on a loaded machine; a program that
+# loops is still caught.
+RUN_TIMEOUT = seconds_setting("ZOL_E2E_RUN_TIMEOUT", 120)
+# Seconds for one compile, assemble or link step (ZOL_E2E_BUILD_TIMEOUT).
+# The sanitizer build compiles a large csmith program at -O3 in tens of
+# seconds on a quiet machine and several times that on a loaded one; a
+# compiler that loops is still caught.
+BUILD_TIMEOUT = seconds_setting("ZOL_E2E_BUILD_TIMEOUT", 300)
 
 SKIP = 77            # exit status ctest reports as "skipped"
 
@@ -74,6 +94,32 @@ class Failure(Exception):
     """A step failed; the message says which and why."""
 
 
+class TimedOut(Failure):
+    """A step reached its time limit: neither a wrong result nor a pass."""
+
+
+def timeout_text(what, limit):
+    return "%s: timed out after %s s" % (what, limit)
+
+
+def run_limited(cmd, timeout, **kwargs):
+    """subprocess.run(CMD, timeout=TIMEOUT, ...) for a command that may start
+    others (zol-cc runs zol, the assembler and the linker): it runs in a
+    process group of its own, and at the limit the whole group is killed, so
+    that no process left behind keeps the output pipes open."""
+    with subprocess.Popen(cmd, start_new_session=True, **kwargs) as p:
+        try:
+            out, err = p.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired as e:
+            try:
+                os.killpg(p.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            e.stdout, _ = p.communicate()
+            raise e
+        return subprocess.CompletedProcess(cmd, p.returncode, out, err)
+
+
 def need_tools(*tools):
     missing = [t for t in tools if shutil.which(t) is None]
     if missing:
@@ -85,11 +131,10 @@ def need_tools(*tools):
 def run_step(cmd, what, env=None):
     """Runs a build step; raises Failure with its output when it fails."""
     try:
-        p = subprocess.run(cmd, env=env, stdin=subprocess.DEVNULL,
-                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                           timeout=BUILD_TIMEOUT)
+        p = run_limited(cmd, BUILD_TIMEOUT, env=env, stdin=subprocess.DEVNULL,
+                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     except subprocess.TimeoutExpired:
-        raise Failure("%s: timed out after %ds\n  %s" % (what, BUILD_TIMEOUT, shlex.join(cmd)))
+        raise TimedOut("%s\n  %s" % (timeout_text(what, BUILD_TIMEOUT), shlex.join(cmd)))
     except OSError as e:
         raise Failure("%s: cannot run %s: %s" % (what, cmd[0], e))
     if p.returncode != 0:
@@ -116,12 +161,12 @@ def run_program(exe, endian, args):
     qemu = ENDIANS[endian][2]
     cmd = [qemu, exe] + args
     try:
-        p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE, timeout=RUN_TIMEOUT,
-                           preexec_fn=no_core_dumps)
+        p = run_limited(cmd, RUN_TIMEOUT, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                        stderr=subprocess.PIPE, preexec_fn=no_core_dumps)
     except subprocess.TimeoutExpired as e:
-        raise Failure("%s: no exit within %ds; output so far:\n%s"
-                      % (shlex.join(cmd), RUN_TIMEOUT, (e.stdout or b"").decode(errors="replace")))
+        raise TimedOut("%s; output so far:\n%s"
+                       % (timeout_text(shlex.join(cmd), RUN_TIMEOUT),
+                          (e.stdout or b"").decode(errors="replace")))
     return p.stdout, p.returncode, p.stderr.decode(errors="replace")
 
 
@@ -502,13 +547,9 @@ def hazards(objdump_text):
 def check_hazards(obj, endian):
     # -z: objdump would otherwise fold a run of nops into "...", hiding the
     # very distance the check measures.
-    p = subprocess.run(["mips-linux-gnu-objdump", "-d", "-z",
-                        "-M", "gpr-names=numeric,fpr-names=numeric", obj],
-                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                       text=True, timeout=BUILD_TIMEOUT)
-    if p.returncode != 0:
-        raise Failure("objdump failed:\n" + p.stdout)
-    return hazards(p.stdout)
+    return hazards(run_step(["mips-linux-gnu-objdump", "-d", "-z",
+                             "-M", "gpr-names=numeric,fpr-names=numeric", obj],
+                            "objdump of %s" % os.path.basename(obj)))
 
 
 def zol_build_run(prog, endian, work, zol, options, ii, group="zol", dwarf_check=None):

@@ -18,6 +18,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAM = os.path.join(HERE, "glibc")
 SOURCES = ["main.c", "records.c"]
@@ -33,17 +36,26 @@ PACKAGES = {"clang": "clang", "mcpp": "mcpp", "mips-linux-gnu-as": "binutils-mip
             "qemu-mipsel": "qemu-user"}
 
 
+# The time limits are e2e.py's (ZOL_E2E_BUILD_TIMEOUT, ZOL_E2E_RUN_TIMEOUT).
 def step(cmd):
-    p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                       stderr=subprocess.STDOUT, timeout=300)
+    try:
+        p = e2e.run_limited(cmd, e2e.BUILD_TIMEOUT, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    except subprocess.TimeoutExpired:
+        sys.exit("FAIL: %s" % e2e.timeout_text(" ".join(cmd), e2e.BUILD_TIMEOUT))
     if p.returncode != 0:
         sys.exit("FAIL: %s (status %d)\n%s" % (" ".join(cmd), p.returncode,
                                                 p.stdout.decode(errors="replace")))
 
 
 def run(exe, endian):
-    p = subprocess.run([ORDERS[endian][2], exe], stdin=subprocess.DEVNULL,
-                       stdout=subprocess.PIPE, timeout=30)
+    """(stdout, status) of EXE under qemu; None for the status when it did
+    not finish in time."""
+    try:
+        p = e2e.run_limited([ORDERS[endian][2], exe], e2e.RUN_TIMEOUT,
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
+    except subprocess.TimeoutExpired as e:
+        return e.stdout or b"", None
     return p.stdout, p.returncode
 
 
@@ -230,11 +242,17 @@ def main():
         step([zol_cc, ORDERS[a.endian][3]] + level + ["-o", exe,
               os.path.join(PROGRAM, "traditional.c")])
         out, status = run(exe, a.endian)
-        if out != traditional_want or status != 0:
+        if status is None:
+            failures.append(e2e.timeout_text("traditional.c %s" % " ".join(level),
+                                             e2e.RUN_TIMEOUT))
+        elif out != traditional_want or status != 0:
             failures.append("traditional.c %s: status %d, output differs from "
                             "traditional.expected:\n%s" % (" ".join(level), status, out.decode(errors="replace")))
     for name, exe in builds.items():
         out, status = run(exe, a.endian)
+        if status is None:
+            failures.append(e2e.timeout_text(name, e2e.RUN_TIMEOUT))
+            continue
         if out != want:
             failures.append("%s: output differs from main.expected:\n%s"
                             % (name, out.decode(errors="replace")))

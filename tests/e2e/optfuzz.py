@@ -28,7 +28,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e  # noqa: E402
 
-COMPILE_TIMEOUT = 120
+# A compile that does not end within e2e.py's build limit
+# (ZOL_E2E_BUILD_TIMEOUT) is a finding, reported as a time-out.
 
 # The documented switches: the "-m" table (src/target/mips-switches.def, with
 # -mips and -mcpu= from mips-options.cpp) and the "-f" table of toplev.cpp,
@@ -176,10 +177,10 @@ def run_case(case, zol, work):
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:handle_abort=1",
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
     try:
-        p = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, env=env,
-                           timeout=COMPILE_TIMEOUT, cwd=tmp)
+        p = e2e.run_limited(cmd, e2e.BUILD_TIMEOUT, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, cwd=tmp)
     except subprocess.TimeoutExpired:
-        return "%s: no exit within %ds" % (shown, COMPILE_TIMEOUT)
+        return e2e.timeout_text(shown, e2e.BUILD_TIMEOUT)
     err = p.stderr.decode(errors="replace")
     if INTERNAL.search(err):
         m = INTERNAL.search(err)
