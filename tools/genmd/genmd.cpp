@@ -674,8 +674,10 @@ void check_catalogue(bool partial) {
   expect("unnamed insns", kinds[entry::anon], 22);
   expect("expanders", kinds[entry::expand], 72);
   expect("splits", kinds[entry::split], 41);
-  expect("templates", templates, 90);
-  expect("output routines", outputs, 134);
+  // The four long calls print through routines: a call through a register
+  // other than $25 moves the address there first.
+  expect("templates", templates, 86);
+  expect("output routines", outputs, 138);
   expect("plain emitters", plain, 203);
 }
 
