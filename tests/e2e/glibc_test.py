@@ -254,6 +254,51 @@ def check_macros(zol_cc, work, endian):
     return failures
 
 
+def check_programs(zol_cc, work, endian, levels, libdir):
+    """Each program of glibc/programs/ (programs that met faults with glibc's
+    headers and library) built by zol-cc at each level and by clang: the
+    same output and exit status.  A werror-*.c program builds with -Wall
+    -Werror; a "zol-levels:" line in the first comment narrows the levels."""
+    failures = []
+    d = os.path.join(work, "programs")
+    os.makedirs(d, exist_ok=True)
+    target, order = ORDERS[endian][0], ORDERS[endian][1]
+    sysroot = "/usr/%s" % target
+    lib = sysroot + "/lib"
+    folder = os.path.join(PROGRAM, "programs")
+    for name in sorted(f for f in os.listdir(folder) if f.endswith(".c")):
+        src = os.path.join(folder, name)
+        stem = name[:-2]
+        asm = os.path.join(d, stem + ".clang.s")
+        step(["clang", "--target=" + target, "-O2", "-march=mips2", "-G0", "-fno-pic",
+              "-mno-abicalls", "-fno-addrsig", "-std=gnu89", "-w", "-nostdinc",
+              "-isystem", os.path.join(TOP, "include"), "-isystem", sysroot + "/include",
+              '-D__ZOL_LIBC_LIMITS_H="%s/include/limits.h"' % sysroot, "-S", src, "-o", asm])
+        step(["mips-linux-gnu-as", order, "-32", "-mips2", "-G", "0", asm, "-o", asm[:-2] + ".o"])
+        exe = os.path.join(d, stem + ".clang")
+        step(["mips-linux-gnu-ld", order, "-static", "-o", exe, lib + "/crt1.o", lib + "/crti.o",
+              asm[:-2] + ".o", "-L" + lib, "--start-group", "-lm", "-lc",
+              os.path.join(libdir, endian, "libzolsupport.a"), "--end-group", lib + "/crtn.o"])
+        want = run(exe, endian)
+        with open(src) as fh:
+            narrowed = re.search(r"zol-levels:\s*(.*?)\s*(?:\(|\*/|$)", fh.read(200), re.M)
+        extra = ["-Wall", "-Werror"] if stem.startswith("werror-") else []
+        for level in ([narrowed.group(1).split()] if narrowed else levels):
+            exe = os.path.join(d, stem + "".join(level))
+            p = subprocess.run([zol_cc, order] + level + extra + [src, "-o", exe],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
+            if p.returncode != 0 or p.stdout:
+                failures.append("%s %s: zol-cc status %d\n%s" % (name, " ".join(level), p.returncode,
+                                                                 p.stdout.decode(errors="replace")))
+                continue
+            got = run(exe, endian)
+            if got != want:
+                failures.append("%s %s: status %d, output %r; clang: status %d, output %r"
+                                % (name, " ".join(level), got[1], got[0], want[1], want[0]))
+    return failures
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--work", required=True)
@@ -290,7 +335,8 @@ def main():
              + [os.path.join(PROGRAM, s) for s in SOURCES])
         builds["zol-cc " + " ".join(level)] = exe
     failures = (check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
-                + check_macros(zol_cc, work, a.endian))
+                + check_macros(zol_cc, work, a.endian)
+                + check_programs(zol_cc, work, a.endian, levels, libdir))
     # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.
     d = os.path.join(work, "traditional")
     os.makedirs(d, exist_ok=True)
