@@ -41,8 +41,6 @@ SKIPPED = {
     "finclude/mips-linux-gnu/math-vector-fortran.h": "Fortran",
     "sys/fanotify.h": "the kernel's linux/fanotify.h ends a structure with a C99 flexible array "
                       "member ([]), which ZOL's dialect does not have",
-    "netinet/tcp.h": "struct tcphdr's two sets of names in anonymous members (bit-fields among "
-                     "them) are not yet redeclared for ZOL",
     "sys/ptrace.h": "struct __ptrace_syscall_info's anonymous union is not yet redeclared for ZOL",
     "finclude/mipsel-linux-gnu/math-vector-fortran.h": "Fortran",
 }
@@ -59,11 +57,14 @@ KNOWN = {
     ("*", "struct rseq"): "aligned (32) is capped at 8",
     # One of the two sets of names of struct udphdr (the Linux ones unless
     # the program asks for the BSD ones).
-    ("netinet/udp.h", "struct udphdr.uh_sport"): "BSD names with __FAVOR_BSD",
-    ("netinet/udp.h", "struct udphdr.uh_dport"): "BSD names with __FAVOR_BSD",
-    ("netinet/udp.h", "struct udphdr.uh_ulen"): "BSD names with __FAVOR_BSD",
-    ("netinet/udp.h", "struct udphdr.uh_sum"): "BSD names with __FAVOR_BSD",
 }
+# One of the two sets of names of struct udphdr and struct tcphdr (the
+# Linux ones unless the program asks for the BSD ones).
+KNOWN.update((("*", "struct %s.%s" % (t, m)), "BSD names with __FAVOR_BSD")
+             for t, names in (("udphdr", "uh_sport uh_dport uh_ulen uh_sum"),
+                              ("tcphdr", "th_sport th_dport th_seq th_ack th_flags th_win "
+                                         "th_sum th_urp"))
+             for m in names.split())
 
 
 def known(header, what):
