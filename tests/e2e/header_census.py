@@ -39,8 +39,6 @@ SKIPPED = {
     "complex.h": "C99 complex types, which ZOL's dialect does not have",
     "tgmath.h": "C99 type-generic macros over complex types (an #error for other compilers)",
     "finclude/mips-linux-gnu/math-vector-fortran.h": "Fortran",
-    "sys/fanotify.h": "the kernel's linux/fanotify.h ends a structure with a C99 flexible array "
-                      "member ([]), which ZOL's dialect does not have",
     "sys/ptrace.h": "struct __ptrace_syscall_info's anonymous union is not yet redeclared for ZOL",
     "finclude/mipsel-linux-gnu/math-vector-fortran.h": "Fortran",
 }
