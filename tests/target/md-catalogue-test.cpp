@@ -129,8 +129,10 @@ TEST(InsnCatalogue, KindsAndCounts) {
     for (int i = 0; i < recog_operand_limit; i++)
       EXPECT_EQ(insn_operand_strict_low[code][i], 0);
   }
-  EXPECT_EQ(templates, 90);
-  EXPECT_EQ(outputs, 134);
+  // The four long calls print through routines (a call through a register
+  // other than $25 moves the address there first).
+  EXPECT_EQ(templates, 86);
+  EXPECT_EQ(outputs, 138);
   EXPECT_EQ(emitters, 274);
   EXPECT_EQ(splits, 41);
   EXPECT_EQ(insn_name_ptr, insn_name);
