@@ -39,7 +39,6 @@ SKIPPED = {
     "complex.h": "C99 complex types, which ZOL's dialect does not have",
     "tgmath.h": "C99 type-generic macros over complex types (an #error for other compilers)",
     "finclude/mips-linux-gnu/math-vector-fortran.h": "Fortran",
-    "sys/ptrace.h": "struct __ptrace_syscall_info's anonymous union is not yet redeclared for ZOL",
     "finclude/mipsel-linux-gnu/math-vector-fortran.h": "Fortran",
 }
 
@@ -53,9 +52,10 @@ KNOWN = {
     # ZOL caps an alignment at 8 bytes; the kernel's rseq areas ask for 32.
     ("*", "struct rseq_cs"): "aligned (32) is capped at 8",
     ("*", "struct rseq"): "aligned (32) is capped at 8",
-    # One of the two sets of names of struct udphdr (the Linux ones unless
-    # the program asks for the BSD ones).
 }
+# The union of struct __ptrace_syscall_info is its member __u for ZOL.
+KNOWN.update((("*", "struct __ptrace_syscall_info.%s" % m), "reached through __u")
+             for m in ("entry", "exit", "seccomp"))
 # One of the two sets of names of struct udphdr and struct tcphdr (the
 # Linux ones unless the program asks for the BSD ones).
 KNOWN.update((("*", "struct %s.%s" % (t, m)), "BSD names with __FAVOR_BSD")
