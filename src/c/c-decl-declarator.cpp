@@ -600,7 +600,7 @@ tree make_function_decl(declarator_state *s) {
     else if (last && tree_value(last) != void_type_node)
       warning("inline declaration ignored for function with `...'");
     else
-      as_decl(decl)->inline_flag = 1;
+      as_decl(decl)->inline_flag = as_decl(decl)->declared_inline = 1;
     if (has(specbits, rid_extern))
       current_extern_inline = 1;
   }

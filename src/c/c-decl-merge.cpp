@@ -311,6 +311,8 @@ int duplicate_decls(tree newdecl, tree olddecl) {
   if (nd->inline_flag && od->initial == nullptr)
     od->inline_flag = 1;
   nd->inline_flag = od->inline_flag;
+  od->declared_inline |= nd->declared_inline;
+  nd->declared_inline = od->declared_inline;
 
   if (newdecl->code == function_decl) {
     if (od->built_in && (!types_match || new_is_definition)) {

@@ -263,7 +263,8 @@ void finish_file_scope_declarations() {
       assemble_external(decl);
     }
     if (warn_unused &&
-        ((decl->code == function_decl && !as_decl(decl)->inline_flag) ||
+        ((decl->code == function_decl && !as_decl(decl)->inline_flag &&
+          !as_decl(decl)->declared_inline) ||
          (decl->code == var_decl && !decl->readonly)) &&
         !as_decl(decl)->in_system_header && !as_decl(decl)->external && !decl->public_flag &&
         !decl->used && !as_decl(decl)->regdecl &&

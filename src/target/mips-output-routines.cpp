@@ -139,13 +139,19 @@ const char *tablejump(rtx *operands) {
   return "%*j\t%0";
 }
 
-const char *call_plain(rtx *operands, int slot, const char *sym, const char *imm,
+// A call that is not through a symbol goes through $25, as position-
+// independent code expects: the C library's functions compute their $gp
+// from it, and the linker gives only a direct call a stub that loads it.
+// (eligible_for_delay keeps $25 out of the delay slot of such a call.)
+const char *call_plain(rtx *operands, int slot, const char *sym, const char *imm, const char *reg25,
                        const char *other) {
   rtx a = mem_address(operands[slot]);
   if (get_code(a) == SYMBOL_REF)
     return sym;
   operands[slot] = a;
-  return get_code(a) == CONST_INT ? imm : other;
+  if (get_code(a) == CONST_INT)
+    return imm;
+  return get_code(a) == REG && reg_number(a) == 25 ? reg25 : other;
 }
 
 const char *call_abicalls(rtx *operands, int slot, const char *sym, const char *imm,
@@ -712,7 +718,14 @@ const char *output_casesi_internal(rtx *operands, rtx) {
 
 // Calls.
 const char *output_call_internal1(rtx *operands, rtx) {
-  return call_plain(operands, 0, "%*jal\t%0", "%[li\t%@,%0\n\t%*jal\t%2,%@%]", "%*jal\t%2,%0");
+  return call_plain(operands, 0, "%*jal\t%0", "li\t%^,%0\n\t%*jal\t%2,%^", "%*jal\t%2,%0",
+                    "move\t%^,%0\n\t%*jal\t%2,%^");
+}
+const char *output_call_internal3a(rtx *operands, rtx) {
+  return call_register(operands, 0, "%*jal\t%2,%0", "move\t%^,%0\n\t%*jal\t%2,%^");
+}
+const char *output_call_internal3b(rtx *operands, rtx) {
+  return call_register(operands, 0, "%*jal\t%2,%0", "move\t%^,%0\n\t%*jal\t%2,%^");
 }
 const char *output_call_internal2(rtx *operands, rtx) {
   return call_abicalls(operands, 0, "jal\t%0", "li\t%^,%0\n\tjal\t%2,%^", "jal\t%2,%0",
@@ -725,7 +738,14 @@ const char *output_call_internal4b(rtx *operands, rtx) {
   return call_register(operands, 0, "jal\t%2,%0", "move\t%^,%0\n\tjal\t%2,%^");
 }
 const char *output_call_value_internal1(rtx *operands, rtx) {
-  return call_plain(operands, 1, "%*jal\t%1", "%[li\t%@,%1\n\t%*jal\t%3,%@%]", "%*jal\t%3,%1");
+  return call_plain(operands, 1, "%*jal\t%1", "li\t%^,%1\n\t%*jal\t%3,%^", "%*jal\t%3,%1",
+                    "move\t%^,%1\n\t%*jal\t%3,%^");
+}
+const char *output_call_value_internal3a(rtx *operands, rtx) {
+  return call_register(operands, 1, "%*jal\t%3,%1", "move\t%^,%1\n\t%*jal\t%3,%^");
+}
+const char *output_call_value_internal3b(rtx *operands, rtx) {
+  return call_register(operands, 1, "%*jal\t%3,%1", "move\t%^,%1\n\t%*jal\t%3,%^");
 }
 const char *output_call_value_internal2(rtx *operands, rtx) {
   return call_abicalls(operands, 1, "jal\t%1", "li\t%^,%1\n\tjal\t%3,%^", "jal\t%3,%1",

@@ -199,6 +199,9 @@ struct declaration_node : tree_header {
   unsigned destructor_attr : 1;
   unsigned hidden : 1;
   unsigned weak : 1;
+  // function_decl: written with inline, whatever the inlining decision
+  // later makes of inline_flag (an unused one draws no -Wunused warning).
+  unsigned declared_inline : 1;
   // Third flag byte: language flags.
   unsigned decl_0 : 1;
   unsigned decl_1 : 1;

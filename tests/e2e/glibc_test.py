@@ -31,7 +31,7 @@ ORDERS = {
     "eb": ("mips-linux-gnu", "-EB", "qemu-mips", "-EB"),
     "el": ("mipsel-linux-gnu", "-EL", "qemu-mipsel", "-EL"),
 }
-PACKAGES = {"clang": "clang", "mcpp": "mcpp", "mips-linux-gnu-as": "binutils-mips-linux-gnu",
+PACKAGES = {"clang": "clang", "mips-linux-gnu-as": "binutils-mips-linux-gnu",
             "mips-linux-gnu-ld": "binutils-mips-linux-gnu", "qemu-mips": "qemu-user",
             "qemu-mipsel": "qemu-user"}
 
@@ -108,10 +108,58 @@ def check_driver(zol_cc, work, endian):
                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if p.returncode != 33:
         failures.append("zol-cc on a syntax error: status %d, want zol's 33" % p.returncode)
-    p = subprocess.run([zol_cc, os.path.join(d, "no such file.c")], stdin=subprocess.DEVNULL,
+    missing = os.path.join(d, "no such file.c")
+    p = subprocess.run([zol_cc, missing], stdin=subprocess.DEVNULL,
                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=d)
-    if p.returncode == 0:
-        failures.append("zol-cc on a missing file succeeded")
+    if p.returncode == 0 or p.stdout.decode() != "zol-cc: %s: No such file or directory\n" % missing:
+        failures.append("zol-cc on a missing file: status %d\n%s" % (p.returncode, p.stdout.decode()))
+    # A step that fails leaves no output behind, whichever step it is.
+    for stop, out in (("-S", "bad.s"), ("-c", "bad.o"), ("-E", "bad.i")):
+        out = os.path.join(d, out)
+        with open(out, "w") as fh:
+            fh.write("stale\n")
+        src = bad if stop != "-E" else os.path.join(d, "bad-include.c")
+        with open(os.path.join(d, "bad-include.c"), "w") as fh:
+            fh.write("#include <no-such-header.h>\n")
+        p = subprocess.run([zol_cc, ORDERS[endian][3], stop, src, "-o", out],
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT)
+        if p.returncode == 0 or os.path.exists(out):
+            failures.append("zol-cc %s on bad input: status %d, output %s"
+                            % (stop, p.returncode, "left" if os.path.exists(out) else "removed"))
+    # Options that a build system passes and that change nothing here, and
+    # those that must be refused with a reason.
+    ok = os.path.join(d, "ok.c")
+    with open(ok, "w") as fh:
+        fh.write("static int unused_inline(int x);\nint main(void) { return 0; }\n")
+    cases = [
+        (["-std=c89", "-static", "-pipe", "-Wextra", "-c"], 0, ""),
+        (["-std=gnu89", "-ansi", "-pedantic", "-c"], 0, ""),
+        (["-std=c99", "-c"], 1, "zol-cc: -std=c99: ZOL compiles C89"),
+        (["-std=gnu11", "-c"], 1, "zol-cc: -std=gnu11: ZOL compiles C89"),
+        (["--help"], 0, "zol-cc: compile C programs"),
+    ]
+    for options, status, text in cases:
+        p = subprocess.run([zol_cc, ORDERS[endian][3]] + options + [ok, "-o",
+                            os.path.join(d, "ok.o")], cwd=d, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        out = p.stdout.decode(errors="replace")
+        if p.returncode != status or not out.startswith(text) or (not text and out):
+            failures.append("zol-cc %s: status %d, want %d and %r\n%s"
+                            % (" ".join(options), p.returncode, status, text, out))
+    # -E of a preprocessed file copies it; -E into a closed pipe is quiet.
+    ii = os.path.join(d, "pre.i")
+    with open(ii, "w") as fh:
+        fh.write("int x;\n" * 3)
+    p = subprocess.run([zol_cc, "-E", ii], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                       stderr=subprocess.STDOUT)
+    if p.returncode != 0 or p.stdout != b"int x;\n" * 3:
+        failures.append("zol-cc -E of a .i: status %d\n%s" % (p.returncode, p.stdout.decode()))
+    p = subprocess.run("'%s' -E '%s' | head -n 1 >/dev/null" % (zol_cc, odd.replace("'", "'\\''")),
+                       shell=True, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                       stderr=subprocess.STDOUT)
+    if p.stdout:
+        failures.append("zol-cc -E | head: %s" % p.stdout.decode(errors="replace"))
     return failures
 
 
@@ -152,23 +200,37 @@ def check_sizes(zol_cc, work, endian):
 
 
 def check_macros(zol_cc, work, endian):
-    """zol-cc predefines the target's macros and none of the host's."""
+    """zol-cc predefines the target's macros and none of the host's or the
+    preprocessor's: both byte-order spellings (glibc's endian.h reads
+    __MIPSEB/__MIPSEL), the plain spellings outside strict ISO C, the types
+    of sizeof, pointer difference and wide characters, and no macro of a
+    compiler ZOL is not."""
     order = "EB" if endian == "eb" else "EL"
     sysroot = "/usr/%s/include" % ORDERS[endian][0]
-    base = {"__mips__": "1", "__mips": "1", "_MIPS_ISA": "_MIPS_ISA_MIPS1", "_MIPS_ISA_MIPS1": "1",
+    base = {"__mips__": "1", "__mips": "1", "_mips": "1", "mips": "1",
+            "_MIPS_ISA": "_MIPS_ISA_MIPS1", "_MIPS_ISA_MIPS1": "1",
             "_MIPS_ISA_MIPS2": "2", "_MIPS_ISA_MIPS3": "3", "_MIPS_ISA_MIPS4": "4",
-            "__MIPS%s__" % order: "1", "_MIPS%s" % order: "1", "_ABIO32": "1", "_ABIO64": "4",
+            "__MIPS%s__" % order: "1", "__MIPS%s" % order: "1", "_MIPS%s" % order: "1",
+            "MIPS%s" % order: "1", "_ABIO32": "1", "_ABIO64": "4",
             "_MIPS_SIM": "_ABIO32", "_MIPS_SZINT": "32", "_MIPS_SZLONG": "32",
-            "_MIPS_SZPTR": "32", "__linux__": "1", "__linux": "1", "__unix__": "1",
-            "__unix": "1", "__ELF__": "1", "__ZOL__": "1", "__mips_hard_float": "1",
+            "_MIPS_SZPTR": "32", "__linux__": "1", "__linux": "1", "linux": "1", "__unix__": "1",
+            "__unix": "1", "unix": "1", "__ELF__": "1", "__ZOL__": "1", "__mips_hard_float": "1",
+            "__CHAR_BIT__": "8", "__SIZE_TYPE__": "unsigned int", "__PTRDIFF_TYPE__": "int",
+            "__WCHAR_TYPE__": "long int", "__WINT_TYPE__": "unsigned int",
             "__ZOL_LIBC_LIMITS_H": '"%s/limits.h"' % sysroot,
-            "__ZOL_LIBC_CDEFS_H": '"%s/sys/cdefs.h"' % sysroot, "__STDC_HOSTED__": "1"}
+            "__ZOL_LIBC_CDEFS_H": '"%s/sys/cdefs.h"' % sysroot, "__STDC_HOSTED__": "1",
+            "__STDC__": "1"}
+    strict = {"mips": None, "MIPS%s" % order: None, "linux": None, "unix": None,
+              "__STRICT_ANSI__": "1"}
     cases = [
         ([], {}),
         (["-mips3", "-mgp64", "-mint64", "-funsigned-char", "-ansi"],
+         dict(strict, __mips="3", _MIPS_ISA="_MIPS_ISA_MIPS3", _MIPS_SIM="_ABIO64", __mips64="1",
+              _MIPS_SZINT="64", _MIPS_SZLONG="64", _MIPS_SZPTR="64", __CHAR_UNSIGNED__="1")),
+        (["-std=c89", "-mips2"], dict(strict, __mips="2", _MIPS_ISA="_MIPS_ISA_MIPS2")),
+        (["-std=gnu89", "-mips3", "-mgp64", "-mlong64"],
          {"__mips": "3", "_MIPS_ISA": "_MIPS_ISA_MIPS3", "_MIPS_SIM": "_ABIO64", "__mips64": "1",
-          "_MIPS_SZINT": "64", "_MIPS_SZLONG": "64", "_MIPS_SZPTR": "64",
-          "__CHAR_UNSIGNED__": "1", "__STRICT_ANSI__": "1"}),
+          "_MIPS_SZLONG": "64", "_MIPS_SZPTR": "64"}),
         (["-ffreestanding", "-msoft-float"],
          {"__ZOL_LIBC_LIMITS_H": None, "__ZOL_LIBC_CDEFS_H": None, "__STDC_HOSTED__": "0",
           "__mips_hard_float": None,
@@ -176,22 +238,76 @@ def check_macros(zol_cc, work, endian):
     ]
     d = os.path.join(work, "macros")
     os.makedirs(d, exist_ok=True)
-    probe = os.path.join(d, "put-defines.c")
+    probe = os.path.join(d, "empty.c")
     with open(probe, "w") as fh:
-        fh.write("#pragma MCPP put_defines\n")
+        fh.write("")
     failures = []
     for options, changes in cases:
         want = dict(base)
         want.update(changes)
         want = {k: v for k, v in want.items() if v is not None}
-        p = subprocess.run([zol_cc, ORDERS[endian][3], "-E"] + options + [probe],
+        p = subprocess.run([zol_cc, ORDERS[endian][3], "-E", "-dM"] + options + [probe],
                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-        have = dict(re.findall(r"^#define (\w+) (.*?)\s*/\*", p.stdout, re.M))
+        have = dict(re.findall(r"^#define (\w+) (.*)$", p.stdout, re.M))
         if p.returncode != 0 or have != want:
             failures.append("zol-cc -E %s: predefined macros differ:\n  extra %s\n  missing %s"
                             % (" ".join(options),
                                sorted("%s=%s" % kv for kv in have.items() if want.get(kv[0]) != kv[1]),
                                sorted("%s=%s" % kv for kv in want.items() if have.get(kv[0]) != kv[1])))
+    # Glibc's byte order follows the predefined macros.
+    src = os.path.join(d, "order.c")
+    with open(src, "w") as fh:
+        fh.write("#include <endian.h>\nint order = __BYTE_ORDER;\n")
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-E", src], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, text=True)
+    want_order = "4321" if endian == "eb" else "1234"
+    if "int order = %s;" % want_order not in p.stdout:
+        failures.append("zol-cc -E: <endian.h> does not give __BYTE_ORDER %s" % want_order)
+    return failures
+
+
+def check_programs(zol_cc, work, endian, levels, libdir):
+    """Each program of glibc/programs/ (programs that met faults with glibc's
+    headers and library) built by zol-cc at each level and by clang: the
+    same output and exit status.  A werror-*.c program builds with -Wall
+    -Werror; a "zol-levels:" line in the first comment narrows the levels."""
+    failures = []
+    d = os.path.join(work, "programs")
+    os.makedirs(d, exist_ok=True)
+    target, order = ORDERS[endian][0], ORDERS[endian][1]
+    sysroot = "/usr/%s" % target
+    lib = sysroot + "/lib"
+    folder = os.path.join(PROGRAM, "programs")
+    for name in sorted(f for f in os.listdir(folder) if f.endswith(".c")):
+        src = os.path.join(folder, name)
+        stem = name[:-2]
+        asm = os.path.join(d, stem + ".clang.s")
+        step(["clang", "--target=" + target, "-O2", "-march=mips2", "-G0", "-fno-pic",
+              "-mno-abicalls", "-fno-addrsig", "-std=gnu89", "-w", "-nostdinc",
+              "-isystem", os.path.join(TOP, "include"), "-isystem", sysroot + "/include",
+              '-D__ZOL_LIBC_LIMITS_H="%s/include/limits.h"' % sysroot, "-S", src, "-o", asm])
+        step(["mips-linux-gnu-as", order, "-32", "-mips2", "-G", "0", asm, "-o", asm[:-2] + ".o"])
+        exe = os.path.join(d, stem + ".clang")
+        step(["mips-linux-gnu-ld", order, "-static", "-o", exe, lib + "/crt1.o", lib + "/crti.o",
+              asm[:-2] + ".o", "-L" + lib, "--start-group", "-lm", "-lc",
+              os.path.join(libdir, endian, "libzolsupport.a"), "--end-group", lib + "/crtn.o"])
+        want = run(exe, endian)
+        with open(src) as fh:
+            narrowed = re.search(r"zol-levels:\s*(.*?)\s*(?:\(|\*/|$)", fh.read(200), re.M)
+        extra = ["-Wall", "-Werror"] if stem.startswith("werror-") else []
+        for level in ([narrowed.group(1).split()] if narrowed else levels):
+            exe = os.path.join(d, stem + "".join(level))
+            p = subprocess.run([zol_cc, order] + level + extra + [src, "-o", exe],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
+            if p.returncode != 0 or p.stdout:
+                failures.append("%s %s: zol-cc status %d\n%s" % (name, " ".join(level), p.returncode,
+                                                                 p.stdout.decode(errors="replace")))
+                continue
+            got = run(exe, endian)
+            if got != want:
+                failures.append("%s %s: status %d, output %r; clang: status %d, output %r"
+                                % (name, " ".join(level), got[1], got[0], want[1], want[0]))
     return failures
 
 
@@ -203,7 +319,7 @@ def main():
     p.add_argument("--levels", default="-O0 | -O2",
                    help='option sets for zol-cc, separated by "|"')
     a = p.parse_args()
-    tools = ["clang", "mcpp", "mips-linux-gnu-as", "mips-linux-gnu-ld", ORDERS[a.endian][2]]
+    tools = ["clang", "mips-linux-gnu-as", "mips-linux-gnu-ld", ORDERS[a.endian][2]]
     missing = [t for t in tools if shutil.which(t) is None]
     if missing:
         sys.exit("FAIL: missing %s (install %s; scripts/test.sh does)"
@@ -231,7 +347,8 @@ def main():
              + [os.path.join(PROGRAM, s) for s in SOURCES])
         builds["zol-cc " + " ".join(level)] = exe
     failures = (check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
-                + check_macros(zol_cc, work, a.endian))
+                + check_macros(zol_cc, work, a.endian)
+                + check_programs(zol_cc, work, a.endian, levels, libdir))
     # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.
     d = os.path.join(work, "traditional")
     os.makedirs(d, exist_ok=True)

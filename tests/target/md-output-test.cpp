@@ -160,8 +160,12 @@ const output_case output_cases[] = {
    "\t.set\tnoreorder\n\tbal\t.LS12\n\tsll\t$4,2\n.LS12:\n\taddu\t$4,$4,$31\n\t.set\treorder\n\tlw\t$4,.L12-.LS12($4)\n\taddu\t$4,$4,$31\n\tj\t$4\n"},
   // Calls.
   {"call_internal1", 0, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, sym("f")); o[1] = ci(0); o[2] = r(31); }, "\tjal\tf\n"},
-  {"call_internal1", 0, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, ci(4096)); o[1] = ci(0); o[2] = r(31); }, "\t.set\tnoat\n\tli\t$1,4096\n\tjal\t$31,$1\n\t.set\tat\n"},
-  {"call_internal1", 0, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, r(4)); o[1] = ci(0); o[2] = r(31); }, "\tjal\t$31,$4\n"},
+  // A call not through a symbol goes through $25, as position-independent callees expect.
+  {"call_internal1", 0, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, ci(4096)); o[1] = ci(0); o[2] = r(31); }, "\tli\t$25,4096\n\tjal\t$31,$25\n"},
+  {"call_internal1", 0, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, r(4)); o[1] = ci(0); o[2] = r(31); }, "\tmove\t$25,$4\n\tjal\t$31,$25\n"},
+  {"call_internal1", 0, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, r(25)); o[1] = ci(0); o[2] = r(31); }, "\tjal\t$31,$25\n"},
+  {"call_internal3a", mask_long_calls, 1, 0, [](rtx *o, rtx) { o[0] = r(4); o[1] = ci(0); o[2] = r(31); }, "\tmove\t$25,$4\n\tjal\t$31,$25\n"},
+  {"call_value_internal3b", mask_long_calls | mask_long64, 3, 0, [](rtx *o, rtx) { o[0] = r(2); o[1] = r(25, DImode); o[2] = ci(0); o[3] = r(31); }, "\tjal\t$31,$25\n"},
   {"call_internal2", mask_abicalls, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, ci(4096)); o[1] = ci(0); o[2] = r(31); }, "\tli\t$25,4096\n\tjal\t$31,$25\n"},
   {"call_internal2", mask_abicalls, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, r(25)); o[1] = ci(0); o[2] = r(31); }, "\tjal\t$31,$25\n"},
   {"call_internal2", mask_abicalls, 1, 0, [](rtx *o, rtx) { o[0] = mem(SImode, r(4)); o[1] = ci(0); o[2] = r(31); }, "\tmove\t$25,$4\n\tjal\t$31,$25\n"},

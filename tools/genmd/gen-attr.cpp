@@ -434,11 +434,28 @@ int const_num_delay_slots(rtx insn) {
   return 1;
 }
 
+// A call that is not through a symbol moves its address into $25 just
+// before the jump (the callee may compute its $gp from $25): an insn that
+// reads or sets $25 cannot follow that move into the delay slot.
+static bool call_through_register(rtx insn) {
+  rtx x = insn_pattern(insn);
+  if (get_code(x) == PARALLEL)
+    x = xvecexp(x, 0, 0);
+  if (get_code(x) == SET)
+    x = set_src(x);
+  return get_code(x) == CALL && get_code(xexp(x, 0)) == MEM &&
+         get_code(mem_address(xexp(x, 0))) != SYMBOL_REF;
+}
+
 int eligible_for_delay(rtx delay_insn, int slot, rtx candidate, int) {
   if (slot >= 1)
     std::abort();
-  if (delay_class(delay_insn) == 0)
+  int cls = delay_class(delay_insn);
+  if (cls == 0)
     std::abort();
+  if (cls == 3 && call_through_register(delay_insn) &&
+      refers_to_regno_p(25, 26, insn_pattern(candidate), nullptr))
+    return 0;
   int code = insn_code_of(candidate);
   if (code < 0)
     return 1;
