@@ -31,10 +31,12 @@ struct __pthread_mutex_s {
 #endif
 };
 
+/* clang-format off */
 #if _MIPS_SIM == _ABI64
 #define __PTHREAD_MUTEX_INITIALIZER(__kind) 0, 0, 0, 0, __kind, 0, {0, 0}
 #else
 #define __PTHREAD_MUTEX_INITIALIZER(__kind) 0, 0, 0, __kind, 0, {0}
 #endif
+/* clang-format on */
 
 #endif

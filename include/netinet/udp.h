@@ -29,12 +29,12 @@ struct udphdr {
 };
 
 /* UDP socket options */
-#define UDP_CORK 1         /* never send partially complete segments */
-#define UDP_ENCAP 100      /* accept encapsulated packets */
+#define UDP_CORK 1           /* never send partially complete segments */
+#define UDP_ENCAP 100        /* accept encapsulated packets */
 #define UDP_NO_CHECK6_TX 101 /* send no checksum for UDP over IPv6 */
 #define UDP_NO_CHECK6_RX 102 /* accept no checksum for UDP over IPv6 */
-#define UDP_SEGMENT 103    /* GSO segmentation size */
-#define UDP_GRO 104        /* the socket can receive UDP GRO packets */
+#define UDP_SEGMENT 103      /* GSO segmentation size */
+#define UDP_GRO 104          /* the socket can receive UDP GRO packets */
 
 /* UDP encapsulation types */
 #define UDP_ENCAP_ESPINUDP_NON_IKE 1

@@ -46,12 +46,13 @@ SKIPPED = {
 # Differences known and left ((header or "*", type or type.member): each
 # with the reason it stays).
 KNOWN = {
-    # The plain aligned attribute is 8 bytes (the largest alignment) for
-    # ZOL, as for the compiler that built the C library; clang takes 16.
+    # ZOL aligns a member at 8 bytes at most (its largest field alignment):
+    # a type declared with the bare aligned attribute (8 bytes in the C
+    # library's own ABI, 16 for clang) or aligned (32) (the kernel's rseq
+    # areas) is placed at 8 in a structure.
     ("*", "__pthread_unwind_buf_t"): "bare aligned: 8 bytes, clang 16",
-    # ZOL caps an alignment at 8 bytes; the kernel's rseq areas ask for 32.
-    ("*", "struct rseq_cs"): "aligned (32) is capped at 8",
-    ("*", "struct rseq"): "aligned (32) is capped at 8",
+    ("*", "struct rseq_cs"): "aligned (32): placed at 8",
+    ("*", "struct rseq"): "aligned (32): placed at 8",
 }
 # The union of struct __ptrace_syscall_info is its member __u for ZOL.
 KNOWN.update((("*", "struct __ptrace_syscall_info.%s" % m), "reached through __u")
