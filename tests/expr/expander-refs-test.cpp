@@ -218,6 +218,49 @@ TEST_F(RefsTest, InnerReferenceDecomposition) {
   EXPECT_EQ(mode, SImode);
 }
 
+// Constant positions that the bit-field routines could not take in an int:
+// the whole bytes of an element beyond 2^30 bits, of a negative index, and of
+// a sum past 2^30 go to the offset as a constant, modulo 2^32, and the
+// position left is small.
+TEST_F(RefsTest, InnerReferenceLargeConstantPositions) {
+  tree pair = record({{"a", int_type}, {"b", int_type}});
+  tree big = local("big", array(pair, 60000000), true);
+  struct {
+    const char *name;
+    tree ref;
+    int bitpos;
+    int64_t offset; // -1: none
+  } cases[] = {
+      {"big[16777215].b", ref(elt(big, cst(16777215)), "b"), 1073741792, -1},
+      {"big[16777216].a", ref(elt(big, cst(16777216)), "a"), 1073741824, -1},
+      // 2^30 + 32 bits: 2^27 bytes to the offset.
+      {"big[16777216].b", ref(elt(big, cst(16777216)), "b"), 32, 134217728},
+      {"big[20000000].b", ref(elt(big, cst(20000000)), "b"), 32, 160000000},
+      {"big[59999999].b", ref(elt(big, cst(59999999)), "b"), 32, 479999992},
+      {"big[-1].b", ref(elt(big, cst(-1)), "b"), 32, 0xfffffff8},
+      // Modulo 2^32 the element of index 2^32 is the first.
+      {"big[4294967296].a", ref(elt(big, ll(int64_t{1} << 32)), "a"), 0, -1},
+      {"big[1000000000].b", ref(elt(big, cst(1000000000)), "b"), 32, 3705032704},
+  };
+  for (const auto &c : cases) {
+    int bitsize, bitpos, unsignedp, volatilep = 0;
+    tree offset;
+    machine_mode mode;
+    EXPECT_EQ(get_inner_reference(c.ref, &bitsize, &bitpos, &offset, &mode, &unsignedp, &volatilep),
+              big)
+        << c.name;
+    EXPECT_EQ(bitpos, c.bitpos) << c.name;
+    if (c.offset < 0) {
+      EXPECT_EQ(offset, nullptr) << c.name;
+    } else {
+      ASSERT_NE(offset, nullptr) << c.name;
+      ASSERT_EQ(offset->code, integer_cst) << c.name;
+      EXPECT_EQ(tree_int_cst_low(offset), static_cast<uint32_t>(c.offset)) << c.name;
+    }
+    EXPECT_EQ(inner_reference_alignment(c.ref), 32) << c.name;
+  }
+}
+
 TEST_F(RefsTest, SafetyOfAPlaceAgainstAnExpression) {
   tree a = local("a", int_type);
   tree b = local("b", int_type);
