@@ -1093,6 +1093,26 @@ bool real_insn_p(rtx x) {
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
 }
 
+// Whether q is p or comes after it with no label between, walking forward
+// from p and back from q in step: the walks end at the nearer label, so the
+// jumps of a long block whose labels lie beyond it do not each walk to its
+// end.
+bool follows_without_label(rtx p, rtx q) {
+  rtx ahead = p, back = q;
+  for (;;) {
+    if (ahead == q)
+      return true;
+    ahead = insn_next(ahead);
+    if (ahead == nullptr || (ahead != q && get_code(ahead) == CODE_LABEL))
+      return false;
+    back = insn_previous(back);
+    if (back == p)
+      return true;
+    if (back == nullptr || get_code(back) == CODE_LABEL)
+      return false;
+  }
+}
+
 void cse_end_of_basic_block(rtx insn, cse_block_range &data, int follow_jumps, int after_loop,
                             int skip_blocks) {
   rtx p = insn;
@@ -1152,13 +1172,7 @@ void cse_end_of_basic_block(rtx insn, cse_block_range &data, int follow_jumps, i
               in_path = true;
           if (in_path)
             break;
-          bool ok = true;
-          if (around) {
-            rtx t = p;
-            while (t && t != q && get_code(t) != CODE_LABEL)
-              t = insn_next(t);
-            ok = t == q;
-          }
+          bool ok = !around || follows_without_label(p, q);
           if (ok) {
             data.path[path_entry].branch_insn = p;
             data.path[path_entry].status = follow ? BRANCH_FOLLOWED : BRANCH_AROUND;

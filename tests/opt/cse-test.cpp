@@ -959,6 +959,44 @@ TEST_F(CseTest, AFallThroughKnowsTheFailedEquality) {
   EXPECT_EQ(text(set_src(insn_pattern(find_insn(first, 2)))), "(const_int 1)");
 }
 
+// Skipping blocks: a conditional jump around a block that ends before the
+// jump's single-use label lets the block after the label go on with what was
+// known before the jump (register 80 is 3, so the comparison folds); a label
+// between the jump and the end of the skipped block, which something else
+// jumps to, ends that.
+TEST_F(CseTest, ABlockIsSkippedOnlyWhenNoLabelComesBetween) {
+  for (bool label_between : {false, true}) {
+    SCOPED_TRACE(label_between ? "label between" : "no label between");
+    if (label_between) {
+      TearDown();
+      SetUp();
+    }
+    flag_cse_skip_blocks = 1;
+    std::string text4 =
+        label_between ? "(code_label 4 3 5 8 \"\")\n" : "(note 4 3 5 \"\" NOTE_INSN_DELETED)\n";
+    std::string t =
+        "(insn 1 0 2 (set (reg:SI 80) (const_int 3)) -1 (nil) (nil))\n"
+        "(jump_insn 2 1 3 (set (pc) (if_then_else (eq (reg:SI 81) (const_int 0)) (label_ref 6) "
+        "(pc))) -1 (nil) (nil))\n"
+        "(insn 3 2 4 (set (mem:SI (reg:SI 90)) (reg:SI 81)) -1 (nil) (nil))\n" +
+        text4 +
+        "(insn 5 4 6 (set (mem:SI (reg:SI 91)) (reg:SI 81)) -1 (nil) (nil))\n"
+        "(code_label 6 5 7 7 \"\")\n"
+        "(insn 7 6 8 (set (reg:SI 83) (eq:SI (reg:SI 80) (const_int 3))) -1 (nil) (nil))\n"
+        "(insn 8 7 0 (use (reg:SI 83)) -1 (nil) (nil))\n";
+    rtx first = chain(t.c_str());
+    rtx label = find_insn(first, 6);
+    insn_jump_target_label(find_insn(first, 2)) = label;
+    code_label_use_count(label) = 1;
+    if (label_between)
+      code_label_use_count(find_insn(first, 4)) = 1;
+    reg_scan(first, max_reg_num(), 1);
+    cse_main(first, max_reg_num(), 0, nullptr);
+    EXPECT_EQ(text(set_src(insn_pattern(find_insn(first, 7)))),
+              label_between ? "(eq:SI (reg:SI 80) (const_int 3))" : "(const_int 1)");
+  }
+}
+
 TEST_F(CseTest, AJumpThatIsNeverTakenGoes) {
   rtx first =
       chain("(insn 1 0 2 (set (reg:SI 80) (const_int 3)) -1 (nil) (nil))\n"
