@@ -510,7 +510,7 @@ void find_reg(int a, const hard_reg_set *losers, int alt_regs_p, int accept_call
                        : allocno_calls_crossed[ix(a)] ? call_used_reg_set
                                                       : fixed_reg_set;
   ior_hard_reg_set(used1, no_global_alloc_regs);
-  ior_hard_reg_set(used1, no_pseudo_home_reg_set);
+  ior_hard_reg_set(used1, no_pseudo_home_regs[mode]);
   if (losers)
     ior_hard_reg_set(used1, *losers);
   ior_compl(used1, class_hard_reg_set(cls));

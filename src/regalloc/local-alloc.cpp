@@ -904,7 +904,7 @@ int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
   for (int w = 0; w < 3; w++)
     used.bits[w] |= ~reg_class_contents[cls][w];
   if (qty_scratch_rtx[qi(q)] == nullptr)
-    ior_hard_reg_set(used, no_pseudo_home_reg_set);
+    ior_hard_reg_set(used, no_pseudo_home_regs[mode]);
   set_hard_reg_bit(used, arg_pointer_regnum);
   set_hard_reg_bit(used, frame_pointer_regnum);
 

@@ -464,11 +464,11 @@ bool costed_insn_p(rtx insn) {
   }
 }
 
-// Whether some register of the class can be a pseudo's home: a class
-// without one (the hi-lo accumulator) is never preferred.
-bool holds_pseudos(int cls) {
+// Whether some register of the class can be the home of a pseudo of the
+// mode: a class without one (the hi-lo accumulator) is never preferred.
+bool holds_pseudos(int cls, machine_mode mode) {
   for (int w = 0; w < 3; w++)
-    if (reg_class_contents[cls][w] & ~no_pseudo_home_reg_set.bits[w])
+    if (reg_class_contents[cls][w] & ~no_pseudo_home_regs[mode].bits[w])
       return true;
   return false;
 }
@@ -529,7 +529,7 @@ void regclass(rtx first_insn, int nregs) {
       int best_cost = (1 << 30) - 1;
       int best = ALL_REGS;
       for (int c = ST_REGS; c > NO_REGS; c--) {
-        if (class_reg_count_for_mode(c, mode) > reg_class_size[c] || !holds_pseudos(c))
+        if (class_reg_count_for_mode(c, mode) > reg_class_size[c] || !holds_pseudos(c, mode))
           continue;
         if (p.cost[c] < best_cost) {
           best_cost = p.cost[c];

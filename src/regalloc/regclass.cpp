@@ -21,7 +21,7 @@ char call_fixed_regs[mips_hard_regs];
 hard_reg_set fixed_reg_set;
 hard_reg_set call_used_reg_set;
 hard_reg_set call_fixed_reg_set;
-hard_reg_set no_pseudo_home_reg_set;
+hard_reg_set no_pseudo_home_regs[num_machine_modes];
 int n_non_fixed_regs;
 
 int reg_class_size[n_reg_classes];
@@ -170,7 +170,8 @@ void init_reg_sets_1() {
   clear_hard_reg_set(fixed_reg_set);
   clear_hard_reg_set(call_used_reg_set);
   clear_hard_reg_set(call_fixed_reg_set);
-  clear_hard_reg_set(no_pseudo_home_reg_set);
+  for (hard_reg_set &set : no_pseudo_home_regs)
+    clear_hard_reg_set(set);
   std::memcpy(call_fixed_regs, fixed_regs, sizeof call_fixed_regs);
   n_non_fixed_regs = 0;
   for (int regno = 0; regno < mips_hard_regs; regno++) {
@@ -182,8 +183,9 @@ void init_reg_sets_1() {
       set_hard_reg_bit(call_used_reg_set, regno);
     if (call_fixed_regs[regno])
       set_hard_reg_bit(call_fixed_reg_set, regno);
-    if (!mips_pseudo_home_ok_p(regno))
-      set_hard_reg_bit(no_pseudo_home_reg_set, regno);
+    for (int mode = 0; mode < num_machine_modes; mode++)
+      if (!mips_pseudo_home_ok_p(regno, static_cast<machine_mode>(mode)))
+        set_hard_reg_bit(no_pseudo_home_regs[mode], regno);
   }
 }
 

@@ -51,8 +51,9 @@ extern char call_fixed_regs[mips_hard_regs];
 extern hard_reg_set fixed_reg_set;
 extern hard_reg_set call_used_reg_set;
 extern hard_reg_set call_fixed_reg_set;
-// The registers no allocator gives a pseudo (mips_pseudo_home_ok_p).
-extern hard_reg_set no_pseudo_home_reg_set;
+// By mode, the registers no allocator gives a pseudo of that mode
+// (mips_pseudo_home_ok_p).
+extern hard_reg_set no_pseudo_home_regs[num_machine_modes];
 // The number of hard registers that are not fixed.
 extern int n_non_fixed_regs;
 

@@ -140,7 +140,7 @@ constexpr int eliminable_regs[] = {arg_pointer_regnum, arg_pointer_regnum, frame
 
 int stupid_find_reg(int call_preserved, int cls, machine_mode mode, int born_insn, int dead_insn) {
   hard_reg_set used = call_preserved ? call_used_reg_set : fixed_reg_set;
-  ior_hard_reg_set(used, no_pseudo_home_reg_set);
+  ior_hard_reg_set(used, no_pseudo_home_regs[mode]);
   for (int r : eliminable_regs)
     set_hard_reg_bit(used, r);
   for (int ins = born_insn; ins < dead_insn; ins++)

@@ -124,8 +124,11 @@ bool mips_regno_mode_ok_p(int regno, machine_mode mode) {
   return false;
 }
 
-bool mips_pseudo_home_ok_p(int regno) {
-  return regno != md_reg_last;
+bool mips_pseudo_home_ok_p(int regno, machine_mode mode) {
+  if (regno == md_reg_last)
+    return false;
+  return !(regno == md_reg_first && !words_big_endian() &&
+           static_cast<int>(mode_size[mode]) > word_size());
 }
 
 void mips_init_register_tables() {

@@ -68,12 +68,16 @@ extern const char mips_call_used_registers[mips_hard_regs];
 // target flags.
 bool mips_regno_mode_ok_p(int regno, machine_mode mode);
 
-// Whether hard register regno can be the home of a pseudo register: no
-// instruction copies a value into the hi-lo accumulator (only the multiply
-// and divide instructions set it), so a pseudo living there could not be
-// stored by any insn that needs a reload to write it.  Such a register is
-// still given to scratch operands and reloads that ask for its class.
-bool mips_pseudo_home_ok_p(int regno);
+// Whether hard register regno can be the home of a pseudo register of the
+// mode: no instruction copies a value into the hi-lo accumulator (only the
+// multiply and divide instructions set it), so a pseudo living there could
+// not be stored by any insn that needs a reload to write it; and a value of
+// two words in the hi/lo pair has its high word in hi whatever the byte
+// order, so on a little-endian target, where word 1 of a value is its high
+// word and a subreg would take it from the register after hi, no such pseudo
+// lives there.  These registers are still given to scratch operands and
+// reloads that ask for their class (the pair's whole moves name hi and lo).
+bool mips_pseudo_home_ok_p(int regno, machine_mode mode);
 
 // The register class a constraint letter asks for: GR_REGS for 'r' and 'g',
 // the class of the target's own letters ('f' is NO_REGS under -msoft-float),
