@@ -36,8 +36,8 @@ inline void clear_resource(resource_record *res) {
 // Fills res with what is live at target (null: the end of the function).
 void mark_target_live_regs(rtx target, resource_record *res);
 // Whether asking mark_target_live_regs again for target would change
-// nothing: its cached answer holds, or its block is unknown and nothing
-// has changed since it was asked.
+// nothing, nothing having changed since it was asked: its cached answer
+// holds, or its block is unknown (the answer is made again).
 bool target_live_regs_settled(rtx target);
 // The basic block of insn: 0 at the start of the function, -1 when unknown.
 int find_basic_block(rtx insn);

@@ -1251,9 +1251,9 @@ bool target_live_regs_settled(rtx target) {
     b = find_basic_block(target);
   // Without a block, the answer is made again from the same chain, and
   // what it asks for at a jump's target was asked for already.
-  if (b == -1 && tinfo->block == -1)
+  if (b == -1)
     return true;
-  return b != -1 && b == tinfo->block && tinfo->bb_tick == bb_ticks[b];
+  return b == tinfo->block && tinfo->bb_tick == bb_ticks[b];
 }
 
 void mark_target_live_regs(rtx target, resource_record *res) {
