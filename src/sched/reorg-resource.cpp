@@ -27,6 +27,8 @@ resource_record end_of_function_needs;
 resource_record start_of_epilogue_needs;
 std::vector<int> bb_ticks;
 uint64_t jump_edits = 0;
+uint64_t barrier_edits = 0;
+uint64_t target_cache_edits = 0;
 
 } // namespace reorg
 
@@ -46,6 +48,8 @@ struct target_live_entry {
 };
 
 std::vector<target_live_entry *> target_hash_table;
+// The elements met by the last walk back to a barrier.
+std::vector<rtx> barrier_walk;
 std::deque<target_live_entry> target_entries;
 
 hard_reg_set current_live_regs;
@@ -463,12 +467,17 @@ rtx long_walk_start = nullptr;
 constexpr int64_t walk_key_step = int64_t(1) << 24;
 constexpr int long_walk_steps = 256;
 
+// Clearing a hash map costs its bucket count, which stays at its largest:
+// only a map that holds something is cleared, so that dropping a record
+// already dropped costs nothing.
 bool drop_live_walk() {
   live_walk.valid = false;
-  live_walk.points.clear();
+  if (!live_walk.points.empty())
+    live_walk.points.clear();
   live_walk.order.clear();
   changed_elements.clear();
-  markers_of.clear();
+  if (!markers_of.empty())
+    markers_of.clear();
   return false;
 }
 
@@ -638,15 +647,338 @@ void note_changed_element(rtx x) {
 
 } // namespace
 
+namespace {
+
+// ---- The stretches of the scan forward from a target ----------------------------
+//
+// The scan forward from a target (mark_target_live_regs) steps over the
+// elements up to the first one holding a jump.  What such a stretch does
+// to each register is a function of the register's state when the scan
+// comes to it: live (in res), written (in set), read (in needed) and
+// pending dead, four bits and so sixteen states.  For every element of a
+// stretch whose scan was long, the transfer from it to the stretch's end is
+// kept, one nibble per state and register, with what the stretch's use
+// markers add to res besides registers; a later scan from any of those
+// elements applies it at once.  A transfer holds while its stretch is
+// unchanged: the filler reports every element it changes, links or unlinks
+// (the same reports the recorded walk of live registers takes), which marks
+// the stretch holding that element (as an element, a slot insn of one or
+// the insn a use marker of it stands for) changed, and it forgets them all
+// where it makes changes it does not report.
+
+struct stretch_transfer {
+  uint64_t nibbles[hard_register_count];
+  uint8_t memory, unchanging_memory, volatile_access, cc;
+};
+
+// An element of a kept stretch: its transfer, or none for an element of a
+// sequence (which the scan steps over as one), known only to mark the
+// stretch changed.
+constexpr uint32_t no_transfer = UINT32_MAX;
+struct stretch_memo {
+  rtx element = nullptr;
+  uint64_t epoch = 0;
+  uint32_t stretch = 0;
+  uint32_t transfer = no_transfer;
+};
+
+struct stretch_state {
+  bool changed = false;
+  // The element the stretch ends at (holding a jump; null: the chain's end).
+  rtx end = nullptr;
+};
+
+std::vector<stretch_memo> stretch_memos;
+std::vector<stretch_transfer> stretch_transfers;
+std::vector<stretch_state> stretches;
+// Use markers in kept stretches, by the insn they stand for (uid): the
+// stretches to mark changed when that insn changes.
+std::unordered_map<int, std::vector<uint32_t>> stretches_of_marked;
+uint64_t stretch_epoch = 1;
+// The elements met by the last walk along a stretch.
+std::vector<rtx> stretch_walk;
+constexpr int min_stretch_to_keep = 32;
+constexpr uint64_t identity_nibbles = 0xfedcba9876543210ull;
+
+bool jump_element_p(rtx insn) {
+  if (get_code(insn) == JUMP_INSN)
+    return true;
+  if (get_code(insn) != INSN || get_code(insn_pattern(insn)) != SEQUENCE)
+    return false;
+  rtx pat = insn_pattern(insn);
+  for (int i = 0; i < xveclen(pat, 0); i++)
+    if (get_code(xvecexp(pat, 0, i)) == JUMP_INSN)
+      return true;
+  return false;
+}
+
+void forget_stretches() {
+  stretch_epoch++;
+  if (!stretches_of_marked.empty())
+    stretches_of_marked.clear();
+  stretches.clear();
+  stretch_transfers.clear();
+}
+
+void note_stretch_element(rtx x) {
+  if (x == nullptr || stretches.empty())
+    return;
+  int uid = insn_uid(x);
+  if (uid >= 0 && uid < static_cast<int>(stretch_memos.size()) && stretch_memos[uid].element == x &&
+      stretch_memos[uid].epoch == stretch_epoch && stretch_memos[uid].stretch < stretches.size())
+    stretches[stretch_memos[uid].stretch].changed = true;
+  auto marked = stretches_of_marked.find(uid);
+  if (marked != stretches_of_marked.end())
+    for (uint32_t k : marked->second)
+      if (k < stretches.size())
+        stretches[k].changed = true;
+  if (get_code(x) == INSN && get_code(insn_pattern(x)) == SEQUENCE)
+    for (int i = 0; i < xveclen(insn_pattern(x), 0); i++)
+      note_stretch_element(xvecexp(insn_pattern(x), 0, i));
+}
+
+const stretch_memo *kept_stretch(rtx x) {
+  int uid = insn_uid(x);
+  if (uid < 0 || uid >= static_cast<int>(stretch_memos.size()))
+    return nullptr;
+  const stretch_memo &m = stretch_memos[uid];
+  if (m.element != x || m.epoch != stretch_epoch || m.transfer == no_transfer ||
+      m.stretch >= stretches.size() || stretches[m.stretch].changed)
+    return nullptr;
+  return &m;
+}
+
+// Whether x is linked as an element of the chain (not inside a sequence).
+bool chain_element_p(rtx x) {
+  rtx prev = insn_previous(x), next = insn_next(x);
+  return (prev == nullptr || insn_next(prev) == x) && (next == nullptr || insn_previous(next) == x);
+}
+
+void keep_stretch_memo(rtx x, uint32_t stretch, uint32_t transfer) {
+  int uid = insn_uid(x);
+  if (uid >= static_cast<int>(stretch_memos.size()))
+    stretch_memos.resize(static_cast<size_t>(uid) * 2 + 64);
+  stretch_memos[uid] = stretch_memo{x, stretch_epoch, stretch, transfer};
+}
+
+// What one element does to the scan.
+enum class scan_kind { skip, label, marker, normal };
+
+scan_kind scan_kind_of(rtx insn, resource_record *reads, resource_record *writes) {
+  rtx_code c = get_code(insn);
+  if (c == CODE_LABEL)
+    return scan_kind::label;
+  if (c == BARRIER || c == NOTE)
+    return scan_kind::skip;
+  if (c == INSN && get_code(insn_pattern(insn)) == USE) {
+    rtx inner = xexp(insn_pattern(insn), 0);
+    if (!insn_kind_p(get_code(inner)))
+      return scan_kind::skip;
+    mark_set_resources(inner, writes, 0, 1);
+    return scan_kind::marker;
+  }
+  if (c == INSN && get_code(insn_pattern(insn)) == CLOBBER)
+    return scan_kind::skip;
+  mark_referenced_resources(insn, reads, 1);
+  mark_set_resources(insn, writes, 0, 1);
+  return scan_kind::normal;
+}
+
+bool reg_bit(const hard_reg_set &set, int r) {
+  return (set.bits[r / 32] >> (r % 32)) & 1;
+}
+
+// The state a register goes to from state st (bit 0 live, 1 written, 2
+// read, 3 pending dead) at one element.
+int scan_state_step(scan_kind kind, int st, bool read, bool written) {
+  bool live = st & 1, set = st & 2, needed = st & 4, pending = st & 8;
+  switch (kind) {
+  case scan_kind::skip:
+    break;
+  case scan_kind::label:
+    live = live && !(pending && !needed);
+    pending = false;
+    break;
+  case scan_kind::marker:
+    live = live || written;
+    break;
+  case scan_kind::normal:
+    needed = needed || read;
+    set = set || written;
+    live = live && !(set && !needed);
+    break;
+  }
+  return (live ? 1 : 0) | (set ? 2 : 0) | (needed ? 4 : 0) | (pending ? 8 : 0);
+}
+
+// The transfer of insn followed by the transfer after it.
+void compose_step(rtx insn, const stretch_transfer &after, stretch_transfer *out) {
+  resource_record reads{}, writes{};
+  scan_kind kind = scan_kind_of(insn, &reads, &writes);
+  *out = after;
+  if (kind == scan_kind::skip)
+    return;
+  if (kind == scan_kind::marker) {
+    out->memory |= writes.memory;
+    out->unchanging_memory |= writes.unchanging_memory;
+    out->volatile_access |= writes.volatile_access;
+    out->cc |= writes.cc;
+  }
+  for (int r = 0; r < hard_register_count; r++) {
+    bool read = reg_bit(reads.regs, r), written = reg_bit(writes.regs, r);
+    uint64_t t = 0;
+    for (int st = 0; st < 16; st++) {
+      int next = scan_state_step(kind, st, read, written);
+      t |= ((after.nibbles[r] >> (4 * next)) & 0xf) << (4 * st);
+    }
+    out->nibbles[r] = t;
+  }
+}
+
+void apply_transfer(const stretch_transfer &t, resource_record *res, resource_record *set,
+                    resource_record *needed) {
+  hard_reg_set live{}, written{}, read{}, pending{};
+  for (int r = 0; r < hard_register_count; r++) {
+    int st = (reg_bit(res->regs, r) ? 1 : 0) | (reg_bit(set->regs, r) ? 2 : 0) |
+             (reg_bit(needed->regs, r) ? 4 : 0) | (reg_bit(pending_dead_regs, r) ? 8 : 0);
+    int out = static_cast<int>((t.nibbles[r] >> (4 * st)) & 0xf);
+    uint32_t bit = 1u << (r % 32);
+    if (out & 1)
+      live.bits[r / 32] |= bit;
+    if (out & 2)
+      written.bits[r / 32] |= bit;
+    if (out & 4)
+      read.bits[r / 32] |= bit;
+    if (out & 8)
+      pending.bits[r / 32] |= bit;
+  }
+  res->regs = live;
+  set->regs = written;
+  needed->regs = read;
+  pending_dead_regs = pending;
+  res->memory |= t.memory;
+  res->unchanging_memory |= t.unchanging_memory;
+  res->volatile_access |= t.volatile_access;
+  res->cc |= t.cc;
+}
+
+// One step of the scan at an element holding no jump.
+void scan_step(rtx insn, resource_record *res, resource_record *set, resource_record *needed) {
+  rtx_code c = get_code(insn);
+  if (c == CODE_LABEL) {
+    for (int i = 0; i < 3; i++)
+      res->regs.bits[i] &= ~(pending_dead_regs.bits[i] & ~needed->regs.bits[i]);
+    clear_hard_reg_set(pending_dead_regs);
+    return;
+  }
+  if (c == BARRIER || c == NOTE)
+    return;
+  if (c == INSN && get_code(insn_pattern(insn)) == USE) {
+    rtx inner = xexp(insn_pattern(insn), 0);
+    if (insn_kind_p(get_code(inner)))
+      mark_set_resources(inner, res, 0, 1);
+    return;
+  }
+  if (c == INSN && get_code(insn_pattern(insn)) == CLOBBER)
+    return;
+  mark_referenced_resources(insn, needed, 1);
+  mark_set_resources(insn, set, 0, 1);
+  for (int i = 0; i < 3; i++)
+    res->regs.bits[i] &= ~(set->regs.bits[i] & ~needed->regs.bits[i]);
+}
+
+// Applies the kept transfer from insn to the end of its stretch when there
+// is one (stepping over the few elements before the next element whose
+// transfer is kept) or the stretch from insn is long enough to keep; gives
+// the element the scan goes on with (insn itself when nothing was applied).
+// Of a stretch kept, every keep_every-th element has its transfer.
+rtx skip_stretch(rtx insn, resource_record *res, resource_record *set, resource_record *needed) {
+  constexpr size_t keep_every = 4;
+  if (insn == nullptr || jump_element_p(insn) || !chain_element_p(insn))
+    return insn;
+  const stretch_memo *kept = kept_stretch(insn);
+  if (kept == nullptr) {
+    // The kept transfers are given up once they are many more than the
+    // function's elements (most then stand for stretches changed since).
+    if (stretch_transfers.size() > 4096 + static_cast<size_t>(get_max_uid()) / 2)
+      forget_stretches();
+    // Walk to the stretch's end or to an element whose transfer is kept.
+    std::vector<rtx> &elements = stretch_walk;
+    elements.clear();
+    rtx x = insn;
+    for (; x && !jump_element_p(x); x = insn_next(x)) {
+      if (!chain_element_p(x))
+        return insn;
+      if (kept_stretch(x))
+        break;
+      elements.push_back(x);
+    }
+    const stretch_memo *joined = x ? kept_stretch(x) : nullptr;
+    if (static_cast<int>(elements.size()) < min_stretch_to_keep) {
+      if (joined == nullptr)
+        return insn;
+      for (rtx e : elements)
+        scan_step(e, res, set, needed);
+      apply_transfer(stretch_transfers[joined->transfer], res, set, needed);
+      return stretches[joined->stretch].end;
+    }
+    uint32_t k;
+    stretch_transfer after;
+    if (joined) {
+      k = joined->stretch;
+      after = stretch_transfers[joined->transfer];
+    } else {
+      k = static_cast<uint32_t>(stretches.size());
+      stretches.push_back(stretch_state{false, x});
+      for (uint64_t &n : after.nibbles)
+        n = identity_nibbles;
+      after.memory = after.unchanging_memory = after.volatile_access = after.cc = 0;
+    }
+    for (size_t i = elements.size(); i-- > 0;) {
+      rtx e = elements[i];
+      stretch_transfer t;
+      compose_step(e, after, &t);
+      uint32_t index = no_transfer;
+      if (i % keep_every == 0) {
+        index = static_cast<uint32_t>(stretch_transfers.size());
+        stretch_transfers.push_back(t);
+      }
+      keep_stretch_memo(e, k, index);
+      if (get_code(e) == INSN && get_code(insn_pattern(e)) == SEQUENCE)
+        for (int j = 0; j < xveclen(insn_pattern(e), 0); j++)
+          keep_stretch_memo(xvecexp(insn_pattern(e), 0, j), k, no_transfer);
+      if (get_code(e) == INSN && get_code(insn_pattern(e)) == USE &&
+          insn_kind_p(get_code(xexp(insn_pattern(e), 0))))
+        stretches_of_marked[insn_uid(xexp(insn_pattern(e), 0))].push_back(k);
+      after = t;
+    }
+    kept = kept_stretch(insn);
+    if (kept == nullptr)
+      return insn;
+  }
+  apply_transfer(stretch_transfers[kept->transfer], res, set, needed);
+  return stretches[kept->stretch].end;
+}
+
+} // namespace
+
 namespace reorg {
 
 void note_insn_changed(rtx insn) {
+  target_cache_edits++;
+  note_stretch_element(insn);
   if (live_walk.valid)
     note_changed_element(insn);
 }
 
 void note_insns_around(rtx insn) {
-  if (!live_walk.valid || insn == nullptr)
+  if (insn == nullptr)
+    return;
+  target_cache_edits++;
+  note_stretch_element(insn_previous(insn));
+  note_stretch_element(insn);
+  note_stretch_element(insn_next(insn));
+  if (!live_walk.valid)
     return;
   note_changed_element(insn_previous(insn));
   note_changed_element(insn);
@@ -655,7 +987,9 @@ void note_insns_around(rtx insn) {
 
 void forget_live_walks() {
   jump_edits++;
+  target_cache_edits++;
   drop_live_walk();
+  forget_stretches();
 }
 
 namespace {
@@ -665,9 +999,11 @@ std::unordered_map<int, int> block_of_head;
 } // namespace
 
 void init_target_cache() {
+  target_cache_edits++;
   target_hash_table.assign(target_hash_size, nullptr);
   target_entries.clear();
   block_of_head.clear();
+  forget_barrier_memos();
   for (int i = n_basic_blocks - 1; i >= 0; i--)
     if (basic_block_head && basic_block_head[i])
       block_of_head[insn_uid(basic_block_head[i])] = i;
@@ -676,18 +1012,94 @@ void init_target_cache() {
 void forget_target_block(rtx insn) {
   if (target_hash_table.empty())
     return;
-  if (target_live_entry *e = find_target_entry(insn_uid(insn)))
+  if (target_live_entry *e = find_target_entry(insn_uid(insn))) {
     e->block = -1;
+    target_cache_edits++;
+  }
+}
+
+namespace {
+
+// The nearest barrier before an element (null: none, the function's
+// start), as a walk back from the element found it, with the element's
+// neighbours then.  The answer holds while the element keeps those
+// neighbours (it has not moved), the barrier is not deleted and no
+// barrier has been made since (barrier_edits): deleting other barriers
+// or moving other elements cannot put a barrier between the two.
+struct barrier_memo {
+  rtx element = nullptr;
+  rtx prev = nullptr, next = nullptr;
+  rtx barrier = nullptr;
+  uint64_t edits = 0;
+};
+std::vector<barrier_memo> barrier_memos;
+
+bool memo_holds(rtx x, const barrier_memo **memo) {
+  int uid = insn_uid(x);
+  if (uid < 0 || uid >= static_cast<int>(barrier_memos.size()))
+    return false;
+  const barrier_memo &m = barrier_memos[uid];
+  if (m.element != x || m.edits != barrier_edits || insn_deleted(x) || insn_previous(x) != m.prev ||
+      insn_next(x) != m.next || (m.barrier && insn_deleted(m.barrier)))
+    return false;
+  *memo = &m;
+  return true;
+}
+
+void remember_barrier(rtx x, rtx barrier) {
+  if (insn_deleted(x))
+    return;
+  int uid = insn_uid(x);
+  if (uid < 0)
+    return;
+  if (uid >= static_cast<int>(barrier_memos.size()))
+    barrier_memos.resize(static_cast<size_t>(uid) * 2 + 64);
+  barrier_memos[uid] = barrier_memo{x, insn_previous(x), insn_next(x), barrier, barrier_edits};
+}
+
+// The nearest barrier before insn, stopping the walk back at the first
+// element whose remembered answer holds; every element met remembers the
+// answer.
+rtx barrier_before(rtx insn) {
+  std::vector<rtx> &met = barrier_walk;
+  met.clear();
+  rtx barrier = nullptr;
+  const barrier_memo *memo = nullptr;
+  for (rtx x = insn; x; x = insn_previous(x)) {
+    if (x != insn && get_code(x) == BARRIER) {
+      barrier = x;
+      break;
+    }
+    if (memo_holds(x, &memo)) {
+      barrier = memo->barrier;
+      break;
+    }
+    met.push_back(x);
+  }
+  for (rtx x : met)
+    remember_barrier(x, barrier);
+  return barrier;
+}
+
+} // namespace
+
+void forget_barrier_memos() {
+  barrier_memos.clear();
+  barrier_edits++;
 }
 
 int find_basic_block(rtx insn) {
-  // The nearest barrier before the insn; notes on the way are no barriers,
-  // so the walk steps over every insn without a call per step.
-  for (insn = insn_previous(insn); insn && get_code(insn) != BARRIER; insn = insn_previous(insn))
-    ;
-  if (insn == nullptr)
+  rtx barrier = barrier_before(insn);
+#ifndef NDEBUG
+  rtx walked = insn_previous(insn);
+  while (walked && get_code(walked) != BARRIER)
+    walked = insn_previous(walked);
+  if (walked != barrier)
+    internal_error("find_basic_block: the remembered barrier went stale");
+#endif
+  if (barrier == nullptr)
     return 0;
-  for (insn = next_nonnote_insn(insn); insn && get_code(insn) == CODE_LABEL;
+  for (insn = next_nonnote_insn(barrier); insn && get_code(insn) == CODE_LABEL;
        insn = next_nonnote_insn(insn)) {
     auto known = block_of_head.find(insn_uid(insn));
     if (known != block_of_head.end() && known->second < n_basic_blocks &&
@@ -706,8 +1118,10 @@ void update_block(rtx insn, rtx where) {
   rtx marker = emit_insn_before(gen_rtx(USE, VOIDmode, insn), where);
   note_insns_around(marker);
   int b = find_basic_block(insn);
-  if (b != -1 && b < static_cast<int>(bb_ticks.size()))
+  if (b != -1 && b < static_cast<int>(bb_ticks.size())) {
     bb_ticks[b]++;
+    target_cache_edits++;
+  }
 }
 
 namespace {
@@ -745,6 +1159,102 @@ void walk_live_to(rtx start, rtx stop, int b) {
 }
 
 } // namespace
+
+namespace {
+
+// Where the scan forward from a target ended: the first jump it followed
+// and its label, and the number of jumps it met.
+struct scan_end {
+  rtx jump_insn = nullptr, jump_target = nullptr;
+  int jump_count = 0;
+};
+
+// The scan forward from target: registers written before they are read
+// are taken out of res; kept stretches stand for their elements when
+// use_kept is set.
+void scan_forward(rtx target, resource_record *res, bool use_kept, scan_end *end) {
+  resource_record set{}, needed{};
+  rtx jump_insn = nullptr, jump_target = nullptr;
+  int jump_count = 0;
+  rtx next = nullptr;
+  // The scan comes to the start of a stretch at the target and at each
+  // jump's target.
+  bool stretch_start = use_kept;
+  for (rtx insn = target; insn; insn = next) {
+    if (stretch_start) {
+      stretch_start = false;
+      insn = skip_stretch(insn, res, &set, &needed);
+      if (insn == nullptr)
+        break;
+    }
+    rtx this_jump = insn;
+    next = insn_next(insn);
+    rtx_code c = get_code(insn);
+    if (c == CODE_LABEL) {
+      for (int i = 0; i < 3; i++)
+        res->regs.bits[i] &= ~(pending_dead_regs.bits[i] & ~needed.regs.bits[i]);
+      clear_hard_reg_set(pending_dead_regs);
+      continue;
+    }
+    if (c == BARRIER || c == NOTE)
+      continue;
+    if (c == INSN && get_code(insn_pattern(insn)) == USE) {
+      rtx inner = xexp(insn_pattern(insn), 0);
+      if (insn_kind_p(get_code(inner)))
+        mark_set_resources(inner, res, 0, 1);
+      continue;
+    }
+    if (c == INSN && get_code(insn_pattern(insn)) == CLOBBER)
+      continue;
+    if (c == INSN && get_code(insn_pattern(insn)) == SEQUENCE) {
+      rtx pat = insn_pattern(insn);
+      for (int i = 0; i < xveclen(pat, 0); i++) {
+        this_jump = xvecexp(pat, 0, i);
+        if (get_code(this_jump) == JUMP_INSN)
+          break;
+      }
+    }
+    if (get_code(this_jump) == JUMP_INSN) {
+      if (jump_count++ < 10 &&
+          (simplejump_p(this_jump) || get_code(insn_pattern(this_jump)) == RETURN)) {
+        next = next_active_insn(insn_jump_target_label(this_jump));
+        stretch_start = use_kept;
+        if (jump_insn == nullptr) {
+          jump_insn = insn;
+          jump_target = insn_jump_target_label(this_jump);
+        }
+      } else {
+        break;
+      }
+    }
+    mark_referenced_resources(insn, &needed, 1);
+    mark_set_resources(insn, &set, 0, 1);
+    for (int i = 0; i < 3; i++)
+      res->regs.bits[i] &= ~(set.regs.bits[i] & ~needed.regs.bits[i]);
+  }
+  *end = scan_end{jump_insn, jump_target, jump_count};
+}
+
+} // namespace
+
+bool target_live_regs_settled(rtx target) {
+  if (target == nullptr)
+    return true;
+  target_live_entry *tinfo = find_target_entry(insn_uid(target));
+  if (tinfo == nullptr)
+    return false;
+  int b = -1;
+  if (tinfo->block != -1 && tinfo->block < n_basic_blocks &&
+      !insn_deleted(basic_block_head[tinfo->block]))
+    b = tinfo->block;
+  if (b == -1)
+    b = find_basic_block(target);
+  // Without a block, the answer is made again from the same chain, and
+  // what it asks for at a jump's target was asked for already.
+  if (b == -1)
+    return true;
+  return b == tinfo->block && tinfo->bb_tick == bb_ticks[b];
+}
 
 void mark_target_live_regs(rtx target, resource_record *res) {
   if (target == nullptr) {
@@ -810,55 +1320,26 @@ void mark_target_live_regs(rtx target, resource_record *res) {
   }
 
   // Registers written before they are read after the target are dead there.
-  resource_record set{}, needed{};
-  rtx jump_insn = nullptr, jump_target = nullptr;
-  int jump_count = 0;
-  rtx next = nullptr;
-  for (rtx insn = target; insn; insn = next) {
-    rtx this_jump = insn;
-    next = insn_next(insn);
-    rtx_code c = get_code(insn);
-    if (c == CODE_LABEL) {
-      for (int i = 0; i < 3; i++)
-        res->regs.bits[i] &= ~(pending_dead_regs.bits[i] & ~needed.regs.bits[i]);
-      clear_hard_reg_set(pending_dead_regs);
-      continue;
-    }
-    if (c == BARRIER || c == NOTE)
-      continue;
-    if (c == INSN && get_code(insn_pattern(insn)) == USE) {
-      rtx inner = xexp(insn_pattern(insn), 0);
-      if (insn_kind_p(get_code(inner)))
-        mark_set_resources(inner, res, 0, 1);
-      continue;
-    }
-    if (c == INSN && get_code(insn_pattern(insn)) == CLOBBER)
-      continue;
-    if (c == INSN && get_code(insn_pattern(insn)) == SEQUENCE) {
-      rtx pat = insn_pattern(insn);
-      for (int i = 0; i < xveclen(pat, 0); i++) {
-        this_jump = xvecexp(pat, 0, i);
-        if (get_code(this_jump) == JUMP_INSN)
-          break;
-      }
-    }
-    if (get_code(this_jump) == JUMP_INSN) {
-      if (jump_count++ < 10 &&
-          (simplejump_p(this_jump) || get_code(insn_pattern(this_jump)) == RETURN)) {
-        next = next_active_insn(insn_jump_target_label(this_jump));
-        if (jump_insn == nullptr) {
-          jump_insn = insn;
-          jump_target = insn_jump_target_label(this_jump);
-        }
-      } else {
-        break;
-      }
-    }
-    mark_referenced_resources(insn, &needed, 1);
-    mark_set_resources(insn, &set, 0, 1);
-    for (int i = 0; i < 3; i++)
-      res->regs.bits[i] &= ~(set.regs.bits[i] & ~needed.regs.bits[i]);
-  }
+  scan_end end{};
+#ifndef NDEBUG
+  resource_record plain = *res;
+  hard_reg_set pending_at_target = pending_dead_regs;
+  scan_end plain_end{};
+  scan_forward(target, &plain, false, &plain_end);
+  hard_reg_set plain_pending = pending_dead_regs;
+  pending_dead_regs = pending_at_target;
+#endif
+  scan_forward(target, res, true, &end);
+#ifndef NDEBUG
+  if (!same_regs_p(plain.regs, res->regs) || !same_regs_p(plain_pending, pending_dead_regs) ||
+      plain.memory != res->memory || plain.unchanging_memory != res->unchanging_memory ||
+      plain.volatile_access != res->volatile_access || plain.cc != res->cc ||
+      plain_end.jump_insn != end.jump_insn || plain_end.jump_target != end.jump_target ||
+      plain_end.jump_count != end.jump_count)
+    internal_error("mark_target_live_regs: a kept stretch of the scan went stale");
+#endif
+  rtx jump_insn = end.jump_insn, jump_target = end.jump_target;
+  int jump_count = end.jump_count;
 
   // Past an unconditional jump, what is live at its target is a second
   // answer; only registers live in both are kept.

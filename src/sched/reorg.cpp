@@ -196,8 +196,10 @@ rtx split_insn(rtx pat, rtx trial, int last) {
   rtx after = insn_next(trial);
   if (after && get_code(after) == BARRIER)
     after = insn_next(after);
-  if (get_code(trial) == JUMP_INSN)
+  if (get_code(trial) == JUMP_INSN) {
     forget_live_walks();
+    barrier_edits++;
+  }
   note_insns_around(trial);
   rtx old_pattern = insn_pattern(trial);
   rtx result = try_split(pat, trial, last);
@@ -286,8 +288,10 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
   if (sequence_insn_p(next))
     insn_previous(seq_elem(next, 0)) = seq_insn;
 
-  if (had_barrier)
+  if (had_barrier) {
+    barrier_edits++;
     emit_barrier_after(seq_insn);
+  }
   note_insns_around(seq_insn);
   note_insns_around(insn_next(seq_insn));
   return seq_insn;
@@ -333,8 +337,10 @@ void delete_from_delay_slot(rtx insn) {
   trial = xvecexp(seq, 0, 0);
   delete_insn(seq_insn);
   add_insn_after(trial, prev);
-  if (simple_or_return_p(trial))
+  if (simple_or_return_p(trial)) {
+    barrier_edits++;
     emit_barrier_after(trial);
+  }
 
   if (delay_list)
     trial = emit_delay_sequence(trial, delay_list, xveclen(seq, 0) - 2);
@@ -387,6 +393,7 @@ rtx find_end_label() {
     emit_label(end_of_function_label);
     if (simple_epilogue_p()) {
       rtx ret = emit_jump_insn(gen_return());
+      barrier_edits++;
       emit_barrier();
       if (num_delay_slots(ret) > 0)
         unfilled_slots.push_back(ret);
@@ -396,11 +403,38 @@ rtx find_end_label() {
   return end_of_function_label;
 }
 
+// Whether deleting label, its last jump gone, takes other insns with it:
+// the dead code after it (behind a barrier) or its dispatch table.
+bool label_deletion_spreads_p(rtx label) {
+  rtx prev = insn_previous(label);
+  while (prev && (insn_deleted(prev) || get_code(prev) == NOTE))
+    prev = insn_previous(prev);
+  rtx next = insn_next(label);
+  return (prev && get_code(prev) == BARRIER) || (next && get_code(next) == JUMP_INSN &&
+                                                 (get_code(insn_pattern(next)) == ADDR_VEC ||
+                                                  get_code(insn_pattern(next)) == ADDR_DIFF_VEC));
+}
+
 int reorg_redirect_jump(rtx jump, rtx nlabel) {
-  forget_live_walks();
+  // The jump's new label changes nothing the recorded walk of live
+  // registers met; the old label leaves the chain with its last jump, taking
+  // more with it only behind a barrier or before a dispatch table.
+  rtx olabel = insn_jump_target_label(jump);
+  bool label_goes = olabel && olabel != nlabel && code_label_use_count(olabel) == 1;
+  if (label_goes && label_deletion_spreads_p(olabel)) {
+    forget_live_walks();
+  } else {
+    jump_edits++;
+    target_cache_edits++;
+    note_insn_changed(jump);
+    if (label_goes)
+      note_insns_around(olabel);
+  }
   int b = find_basic_block(jump);
-  if (b != -1 && b < static_cast<int>(bb_ticks.size()))
+  if (b != -1 && b < static_cast<int>(bb_ticks.size())) {
     bb_ticks[b]++;
+    target_cache_edits++;
+  }
   return redirect_jump(jump, nlabel);
 }
 
@@ -1243,8 +1277,9 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
     else if (get_code(new_thread) == CODE_LABEL)
       label = new_thread;
     else {
-      forget_live_walks();
       label = get_label_before(new_thread);
+      jump_edits++;
+      note_insns_around(label);
     }
     reorg_redirect_jump(insn, label);
   }
@@ -1291,12 +1326,18 @@ void fill_epilogue_slots() {
 // the first later entry going elsewhere; the run ends with a null entry.  It
 // holds while jump_edits stays the same: the filler then only changes insns
 // that are no jumps.
+//
+// The entries from fresh_from on have had the live registers at their
+// targets asked for while target_cache_edits stayed at fresh_edits: asked
+// again, each would get its cached answer and change nothing.
 struct run_jumps {
   uint64_t edits = 0;
   bool valid = false;
   size_t cursor = 0;
   std::vector<rtx> jumps, labels;
   std::vector<size_t> next_other;
+  size_t fresh_from = 0;
+  uint64_t fresh_edits = 0;
 };
 
 run_jumps forward_jumps;
@@ -1334,6 +1375,8 @@ void build_run_jumps(rtx insn) {
   r.cursor = 0;
   r.edits = jump_edits;
   r.valid = true;
+  r.fresh_from = n - 1;
+  r.fresh_edits = target_cache_edits;
 }
 
 // Where conditional jump insn sits in forward_jumps, building the index of
@@ -1356,12 +1399,21 @@ size_t find_run_jump(rtx insn) {
 // stay in the target cache.
 void ask_targets_after(rtx insn, rtx target) {
   size_t k = find_run_jump(insn);
-  const run_jumps &r = forward_jumps;
+  run_jumps &r = forward_jumps;
+  if (r.fresh_edits != target_cache_edits) {
+    r.fresh_from = r.jumps.size() - 1;
+    r.fresh_edits = target_cache_edits;
+  }
+  size_t fresh = std::max(r.fresh_from, k + 1);
+  // The last entry before the fresh ones that goes to target, not asked.
+  size_t passed = 0;
 #ifndef NDEBUG
   std::vector<rtx> asked;
 #endif
-  for (size_t i = k + 1; r.jumps[i];) {
+  size_t i = k + 1;
+  for (; i < fresh && r.jumps[i];) {
     if (r.labels[i] == target) {
+      passed = std::min(r.next_other[i], fresh) - 1;
       i = r.next_other[i];
       continue;
     }
@@ -1374,6 +1426,17 @@ void ask_targets_after(rtx insn, rtx target) {
     mark_target_live_regs(next_active_insn(r.labels[i]), &needed_at_jump);
     i++;
   }
+#ifndef NDEBUG
+  if (r.fresh_edits != target_cache_edits)
+    internal_error("fill_simple_delay_slots: asking for live registers made a cached answer stale");
+  for (i = std::max(i, fresh); r.jumps[i]; i++)
+    if (r.labels[i] != target) {
+      if (!target_live_regs_settled(next_active_insn(r.labels[i])))
+        internal_error("fill_simple_delay_slots: a target taken as asked would get a new answer");
+      asked.push_back(r.jumps[i]);
+    }
+#endif
+  r.fresh_from = passed > k ? passed + 1 : k + 1;
 #ifndef NDEBUG
   std::vector<rtx> expected;
   for (rtx trial = insn_next(insn); trial; trial = insn_next(trial)) {
@@ -1741,9 +1804,11 @@ void relax_delay_slots(rtx first) {
       continue;
     }
 
-    if (next && get_code(next) == INSN && target_label &&
-        prev_label(next_active_insn(next)) == target_label && simplejump_p(delay_insn) &&
-        xveclen(pat, 0) == 2 && rtx_equal_p(insn_pattern(next), insn_pattern(xvecexp(pat, 0, 1)))) {
+    // The walk back to a label comes last: before a conditional jump it
+    // can go back over the whole function.
+    if (next && get_code(next) == INSN && target_label && simplejump_p(delay_insn) &&
+        xveclen(pat, 0) == 2 && rtx_equal_p(insn_pattern(next), insn_pattern(xvecexp(pat, 0, 1))) &&
+        prev_label(next_active_insn(next)) == target_label) {
       delete_insn(insn);
       continue;
     }
@@ -1832,6 +1897,7 @@ void make_return_insns(rtx first) {
         note_pattern(prev);
       }
       insn = emit_jump_insn_after(insn_pattern(jump_insn), prev);
+      barrier_edits++;
       emit_barrier_after(insn);
       if (slots)
         unfilled_slots.push_back(insn);
