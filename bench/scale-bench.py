@@ -216,7 +216,9 @@ SHAPES = {
     "gotos": (gen_gotos, 1000, "-O2"),
     "labels": (gen_labels, 1500, "-O2"),
     "statements": (gen_statements, 2500, "-O2"),
-    "switch-return": (gen_switch_return, 25000, "-O2"),
+    # Up to 4N = 50,000 every returned value loads in one insn: past 65,535
+    # each case grows by one, which is not the compiler's cost.
+    "switch-return": (gen_switch_return, 12500, "-O2"),
     "andor": (gen_andor, 20000, "-O0"),
 }
 
