@@ -3,26 +3,37 @@
 
 For each shape it generates an input at size N and at 4N, compiles each with
 zol and with clang (--target=mips-linux-gnu -march=mips2, clang having no
-MIPS I code generator) at each level, several times, and prints per shape
-and level: zol's growth in CPU time for the x4 input (4 is linear), zol/clang
-CPU time at 4N and zol/clang peak memory at 4N.  The CPU time and the peak
-resident size are those of the compiler process alone (wait4).
+MIPS I code generator) at each level, and prints per shape and level: zol's
+CPU time at N and 4N (the least of --runs runs, per process) and its growth
+for the x4 input (4 is linear), the growth of the instructions zol executes
+(valgrind's callgrind, one run at each size), zol/clang CPU time at 4N and
+zol/clang peak memory at 4N.  The CPU time and the peak resident size are
+those of the compiler process alone (wait4).
 
-  bench/scale-bench.py --zol build-rel/zol [--levels "-O0 -O2"] [--runs 3]
-                       [--scale 1.0] [--shapes function,switch] [--instructions]
+  bench/scale-bench.py --zol build-rel/zol [--levels "-O0 -O2"] [--runs 5]
+                       [--scale 1.0] [--shapes function,switch] [--jobs 4]
 
-With --instructions it also counts the instructions zol executes at N and 4N
-(valgrind's callgrind, one run each) and prints their growth: unlike CPU time
-that figure does not move with the machine's load or its caches, and it is
-the one checked against the target when given.
+Each shape is measured at its own levels (most at -O0 and -O2) unless
+--levels names the levels for all.  Both growths are held to 4.5: the
+instruction count does not move with the machine's load, but a walk that
+chases pointers through a chain too big for the caches costs far more time
+than instructions, so CPU time is held too.  CPU time on a loaded machine is
+noisy: a shape whose CPU growth misses is measured again before it counts.
+Instructions are counted after all the timing, --jobs callgrind runs at a
+time.
 
-It exits non-zero, saying why, when a compiler is missing or a compile fails:
-it never prints a row for a failed build.  The targets printed beside the
-figures (growth at most 4.5, ratios below 1) are what the compiler aims at;
-a figure past them is shown, not an error."""
+It exits 1 when a growth misses the target, naming each, and 2, saying why,
+when it cannot measure: a compiler or valgrind missing, a compile failing,
+callgrind printing no count, or a compile at N too quick for its CPU time to
+mean anything (raise --scale).  It never prints a row for a failed build.
+The ratios to clang (below 1 is the aim) are shown, not held."""
 
 import argparse
+import concurrent.futures
+import math
 import os
+import resource
+import signal
 import statistics
 import subprocess
 import sys
@@ -121,13 +132,16 @@ def gen_small_functions(n):
 
 
 def gen_nesting(n):
-    """Blocks and conditionals nested N deep."""
-    out = ["int f(int a)", "{", "  int r = 0;"]
-    for i in range(n):
-        out.append("  if (a > %d) { int v%d = a - %d; r += v%d;" % (i, i, i, i))
-    out.append("  r++;")
-    out += ["  }"] * n
-    out += ["  return r;", "}"]
+    """Blocks and conditionals nested N deep, in each of twenty functions (one
+    alone compiles too fast to time)."""
+    out = []
+    for f in range(20):
+        out += ["int f%d(int a)" % f, "{", "  int r = 0;"]
+        for i in range(n):
+            out.append("  if (a > %d) { int v%d = a - %d; r += v%d;" % (i, i, i, i))
+        out.append("  r++;")
+        out += ["  }"] * n
+        out += ["  return r;", "}"]
     return "\n".join(out) + "\n"
 
 
@@ -138,33 +152,107 @@ def gen_initializer(n):
             "struct row table[] = {\n  " + ",\n  ".join(rows) + "\n};\n")
 
 
-# name: (generator, N, levels it is measured at when --levels is not given)
+def gen_gotos(n):
+    """N conditional forward gotos, then their N labels, each before a call."""
+    return ("int g(int);\nint f(int x) {\n"
+            + "".join("  if (x == %d) goto L%d;\n" % (i, i) for i in range(n))
+            + "  return -1;\n" + "".join(" L%d: x = g(x + %d);\n" % (i, i) for i in range(n))
+            + "  return x;\n}\n")
+
+
+def gen_labels(n):
+    """N labels, each followed by a call and a conditional backward goto."""
+    return ("int g(int);\nint f(int x) {\n  int s = 0;\n"
+            + "".join(" L%d: s += g(x); if (s < %d) goto L%d;\n" % (i, i, i) for i in range(n))
+            + "  return s;\n}\n")
+
+
+def gen_statements(n):
+    """One function of N statements with a branch every third line."""
+    body = []
+    for i in range(n):
+        k = i % 3
+        if k == 0:
+            body.append("  if (a > %d) b += a * %d;" % (i, i % 17 + 1))
+        elif k == 1:
+            body.append("  a = a ^ (b >> %d);" % (i % 29))
+        else:
+            body.append("  c[%d] = a + b;" % (i % 64))
+    return "int c[64];\nint f(int a, int b) {\n" + "\n".join(body) + "\n  return a + b;\n}\n"
+
+
+def gen_switch_return(n):
+    """One switch of N cases, each returning: N jumps to one return label."""
+    return ("int f(int x) {\n  switch (x) {\n"
+            + "".join("  case %d: return %d;\n" % (3 * i, i) for i in range(n))
+            + "  }\n  return 0;\n}\n")
+
+
+def gen_andor(n):
+    """One condition of N short-circuit terms, && over ||."""
+    return ("int f(int x) {\n  return "
+            + " && ".join("(x != %d || x > %d)" % (i, i) for i in range(n)) + ";\n}\n")
+
+
+# name: (generator, N, levels it is measured at unless --levels names them).
+# N is chosen so that zol takes a good part of a second at N where it can:
+# shorter runs drown in the noise of a loaded machine.
+DEFAULT_LEVELS = "-O0 -O2"
 SHAPES = {
-    "function": (gen_function, 2500),
-    "switch": (gen_switch, 1250),
-    "switch-unordered": (gen_switch_unordered, 1250),
-    "expression": (gen_expression, 500),
-    "loop": (gen_loop, 3000),
-    "loop-stores": (gen_loop_stores, 1500),
-    "declarations": (gen_declarations, 5000),
-    "small-functions": (gen_small_functions, 1000),
-    "nesting": (gen_nesting, 200),
-    "initializer": (gen_initializer, 5000),
+    "function": (gen_function, 2500, DEFAULT_LEVELS),
+    "switch": (gen_switch, 5000, DEFAULT_LEVELS),
+    "switch-unordered": (gen_switch_unordered, 5000, DEFAULT_LEVELS),
+    "expression": (gen_expression, 2000, DEFAULT_LEVELS),
+    "loop": (gen_loop, 3000, DEFAULT_LEVELS),
+    "loop-stores": (gen_loop_stores, 3000, DEFAULT_LEVELS),
+    "declarations": (gen_declarations, 20000, DEFAULT_LEVELS),
+    "small-functions": (gen_small_functions, 1000, DEFAULT_LEVELS),
+    "nesting": (gen_nesting, 200, DEFAULT_LEVELS),
+    "initializer": (gen_initializer, 20000, DEFAULT_LEVELS),
+    # Shapes that once cost the square of N: the delay-slot filler's block
+    # search (gotos, labels, statements), the jump chains and the if-else
+    # exchange of the jump optimiser (switch-return), and the relinking of
+    # each operand of a short-circuit condition (andor).
+    "gotos": (gen_gotos, 1000, "-O2"),
+    "labels": (gen_labels, 1500, "-O2"),
+    "statements": (gen_statements, 2500, "-O2"),
+    # Up to 4N = 50,000 every returned value loads in one insn: past 65,535
+    # each case grows by one, which is not the compiler's cost.
+    "switch-return": (gen_switch_return, 12500, "-O2"),
+    "andor": (gen_andor, 20000, "-O0"),
 }
+
+TARGET = 4.5
+# A compile at N quicker than this tells nothing by its CPU time.
+MIN_CPU_SECONDS = 0.05
+# clang's CPU seconds at 4N before its figure is given up.
+CLANG_CPU_LIMIT = 60
+
+
+def die(message):
+    """Stops the bench: it cannot measure what it was asked to."""
+    sys.stderr.write("scale-bench: %s\n" % message)
+    sys.exit(2)
 
 
 class BenchError(Exception):
     pass
 
 
-def measure(cmd, what):
-    """(CPU seconds, peak RSS in MB) of one compiler process."""
+def measure(cmd, what, cpu_limit=None):
+    """(CPU seconds, peak RSS in MB) of one compiler process; with cpu_limit
+    the process is stopped after that many CPU seconds (and fails)."""
+    def limit():
+        resource.setrlimit(resource.RLIMIT_CPU, (cpu_limit, cpu_limit + 5))
     p = subprocess.Popen(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(p.pid, 0)
+                         stderr=subprocess.PIPE, preexec_fn=limit if cpu_limit else None)
     err = p.stderr.read().decode(errors="replace")
     p.stderr.close()
-    code = os.waitstatus_to_exitcode(status)
+    _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    code = p.returncode
+    if cpu_limit and code == -signal.SIGXCPU:
+        raise BenchError("%s ran past %d CPU seconds" % (what, cpu_limit))
     if code != 0:
         raise BenchError("%s failed (status %d):\n  %s\n%s" % (what, code, " ".join(cmd),
                                                                err[-2000:]))
@@ -173,7 +261,10 @@ def measure(cmd, what):
 
 def count_instructions(cmd, what):
     """The instructions one zol process executes, counted by callgrind."""
-    full = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + os.devnull] + cmd
+    # zol lifts its stack limit for deep nesting; under valgrind the main
+    # stack is fixed when the program starts, so it is given room there.
+    full = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + os.devnull,
+            "--main-stacksize=%d" % (1 << 30)] + cmd
     p = subprocess.run(full, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE)
     err = p.stderr.decode(errors="replace")
@@ -186,51 +277,60 @@ def count_instructions(cmd, what):
     raise BenchError("%s: callgrind printed no instruction count:\n%s" % (what, err[-2000:]))
 
 
-def median_run(cmd, what, runs):
+def least_run(cmd, what, runs, cpu_limit=None):
+    """The least CPU time of RUNS runs (load only ever adds to it) and the
+    largest peak memory."""
     times, rss = [], []
     for _ in range(runs):
-        t, m = measure(cmd, what)
+        t, m = measure(cmd, what, cpu_limit)
         times.append(t)
         rss.append(m)
-    return statistics.median(times), max(rss)
+    return min(times), max(rss)
+
+
+def zol_cmd(zol, level, path):
+    return [zol, "-quiet"] + level.split() + [path, "-o", os.devnull]
 
 
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--zol", required=True, help="the zol binary (an optimised build)")
     p.add_argument("--clang", default="clang")
-    p.add_argument("--levels", default="-O0 -O2")
-    p.add_argument("--runs", type=int, default=3)
+    p.add_argument("--levels", default=None,
+                   help="the levels for every shape (default: each shape's own)")
+    p.add_argument("--runs", type=int, default=5)
     p.add_argument("--scale", type=float, default=1.0, help="multiplies every N")
     p.add_argument("--shapes", default=",".join(SHAPES))
+    p.add_argument("--jobs", type=int, default=4, help="callgrind runs at a time")
     p.add_argument("--instructions", action="store_true",
-                   help="also count zol's instructions (valgrind) for a load-free growth")
+                   help="(instructions are always counted; kept for old command lines)")
     a = p.parse_args()
     if not os.access(a.zol, os.X_OK):
-        sys.exit("scale-bench: no zol binary at %s (build one: cmake -S . -B build-rel -G Ninja "
-                 "-DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build-rel)" % a.zol)
+        die("no zol binary at %s (build one: cmake -S . -B build-rel -G Ninja "
+            "-DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build-rel)" % a.zol)
     try:
         subprocess.run([a.clang, "--version"], stdout=subprocess.DEVNULL, check=True)
     except (OSError, subprocess.CalledProcessError):
-        sys.exit("scale-bench: no clang at %s (apt-get install clang)" % a.clang)
-    if a.instructions:
-        try:
-            subprocess.run(["valgrind", "--version"], stdout=subprocess.DEVNULL, check=True)
-        except (OSError, subprocess.CalledProcessError):
-            sys.exit("scale-bench: --instructions needs valgrind (apt-get install valgrind)")
+        die("no clang at %s (apt-get install clang)" % a.clang)
+    try:
+        subprocess.run(["valgrind", "--version"], stdout=subprocess.DEVNULL, check=True)
+    except (OSError, subprocess.CalledProcessError):
+        die("the instruction counts need valgrind (apt-get install valgrind)")
+    if a.runs < 1 or a.jobs < 1:
+        die("--runs and --jobs must be at least 1")
     shapes = [s for s in a.shapes.split(",") if s]
+    if not shapes:
+        die("no shapes given")
     for s in shapes:
         if s not in SHAPES:
-            sys.exit("scale-bench: no shape %s (shapes: %s)" % (s, ", ".join(SHAPES)))
+            die("no shape %s (shapes: %s)" % (s, ", ".join(SHAPES)))
 
-    print("%-16s %-4s %7s %9s %9s %9s %11s %11s%s" %
-          ("shape", "lvl", "N", "zol t(N)", "zol t(4N)", "growth", "zol/clang t", "zol/clang M",
-           " %12s" % "instr growth" if a.instructions else ""))
-    misses = []
+    rows = []  # [name, level, n, files, zol times, clang (t, M) or None]
+    no_clang = []
     with tempfile.TemporaryDirectory(prefix="zol-scale-") as d:
         try:
             for name in shapes:
-                gen, base = SHAPES[name]
+                gen, base, levels = SHAPES[name]
                 n = max(1, int(base * a.scale))
                 files = {}
                 for size in (n, 4 * n):
@@ -238,43 +338,76 @@ def main():
                     with open(path, "w") as fh:
                         fh.write(gen(size))
                     files[size] = path
-                for level in a.levels.split():
-                    zt = {}
-                    for size, path in files.items():
-                        zt[size] = median_run([a.zol, "-quiet", level, path, "-o", os.devnull],
-                                              "zol %s %s" % (level, name), a.runs)
-                    # The nesting shape goes deeper than clang's default limit of
-                    # 256 brackets.
-                    ct = median_run([a.clang, "--target=mips-linux-gnu", "-march=mips2", "-S",
-                                     level, "-w", "-fbracket-depth=100000", files[4 * n],
-                                     "-o", os.devnull],
-                                    "clang %s %s" % (level, name), a.runs)
-                    t_small, t_big = zt[n][0], zt[4 * n][0]
-                    growth = t_big / t_small if t_small > 0.005 else float("nan")
-                    tr = t_big / ct[0] if ct[0] > 0 else float("nan")
-                    mr = zt[4 * n][1] / ct[1] if ct[1] > 0 else float("nan")
-                    extra = ""
-                    if a.instructions:
-                        counts = [count_instructions([a.zol, "-quiet", level, files[size], "-o",
-                                                      os.devnull], "zol %s %s" % (level, name))
-                                  for size in (n, 4 * n)]
-                        growth = counts[1] / counts[0]
-                        extra = " %12.2f" % growth
-                    print("%-16s %-4s %7d %8.3fs %8.3fs %9.2f %11.2f %11.2f%s" %
-                          (name, level, n, t_small, t_big, t_big / t_small if t_small > 0.005
-                           else float("nan"), tr, mr, extra), flush=True)
-                    if growth > 4.5:
-                        misses.append("%s %s grows %.1fx for 4x input" % (name, level, growth))
-                    if tr >= 1:
-                        misses.append("%s %s takes %.2fx clang's time" % (name, level, tr))
-                    if mr > 1:
-                        misses.append("%s %s takes %.2fx clang's memory" % (name, level, mr))
+                for level in (a.levels or levels).split():
+                    what = "zol %s %s" % (level, name)
+                    zt = {size: least_run(zol_cmd(a.zol, level, path), what, a.runs)
+                          for size, path in files.items()}
+                    if zt[n][0] < MIN_CPU_SECONDS:
+                        raise BenchError("%s at N=%d takes %.3fs, too little to time: raise "
+                                         "--scale" % (what, n, zt[n][0]))
+                    if zt[4 * n][0] / zt[n][0] > TARGET:
+                        # A load spike on a shared machine: measure again, keep the least.
+                        for size, path in files.items():
+                            t, m = least_run(zol_cmd(a.zol, level, path), what, a.runs)
+                            zt[size] = (min(t, zt[size][0]), max(m, zt[size][1]))
+                    # clang is the yardstick, not what is measured: where it
+                    # fails or runs past a minute there is no ratio.  The
+                    # nesting shape goes deeper than its default limit of 256
+                    # brackets.
+                    try:
+                        ct = least_run([a.clang, "--target=mips-linux-gnu", "-march=mips2",
+                                        "-S", level, "-w", "-fbracket-depth=100000",
+                                        files[4 * n], "-o", os.devnull],
+                                       "clang %s %s" % (level, name), a.runs, CLANG_CPU_LIMIT)
+                    except BenchError as e:
+                        ct = None
+                        no_clang.append("%s %s: %s" % (name, level, str(e).splitlines()[0]))
+                    rows.append([name, level, n, files, zt, ct])
+                    print("timed %-16s %-4s N=%d: %.3fs, 4N: %.3fs" %
+                          (name, level, n, zt[n][0], zt[4 * n][0]), file=sys.stderr, flush=True)
+
+            # Callgrind runs last, several at a time, so that they do not
+            # disturb the timing above.
+            with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+                counts = [{size: pool.submit(count_instructions, zol_cmd(a.zol, level, path),
+                                             "zol %s %s" % (level, name))
+                           for size, path in files.items()}
+                          for name, level, n, files, zt, ct in rows]
+                counts = [{size: f.result() for size, f in c.items()} for c in counts]
         except BenchError as e:
-            sys.exit("scale-bench: %s" % e)
+            die("%s" % e)
+
+    print("%-16s %-4s %7s %9s %9s %8s %8s %11s %11s" %
+          ("shape", "lvl", "N", "zol t(N)", "zol t(4N)", "t growth", "i growth", "zol/clang t",
+           "zol/clang M"))
+    misses, aims = [], []
+    for (name, level, n, files, zt, ct), c in zip(rows, counts):
+        t_small, t_big = zt[n][0], zt[4 * n][0]
+        growth = t_big / t_small
+        igrowth = c[4 * n] / c[n]
+        tr = t_big / ct[0] if ct and ct[0] > 0 else math.nan
+        mr = zt[4 * n][1] / ct[1] if ct and ct[1] > 0 else math.nan
+        print("%-16s %-4s %7d %8.3fs %8.3fs %8.2f %8.2f %11.2f %11.2f" %
+              (name, level, n, t_small, t_big, growth, igrowth, tr, mr), flush=True)
+        if not growth <= TARGET:
+            misses.append("%s %s: CPU time grows %.2fx for 4x input" % (name, level, growth))
+        if not igrowth <= TARGET:
+            misses.append("%s %s: instructions grow %.2fx for 4x input" % (name, level, igrowth))
+        if ct and not tr < 1:
+            aims.append("%s %s takes %.2fx clang's time" % (name, level, tr))
+        if ct and not mr <= 1:
+            aims.append("%s %s takes %.2fx clang's memory" % (name, level, mr))
+    aims += ["no clang figure for " + m for m in no_clang]
+    if aims:
+        print("\nshown, not held (time and memory below clang's):")
+        for m in aims:
+            print("  " + m)
     if misses:
-        print("\npast the targets (growth <= 4.5, time and memory below clang's):")
+        print("\nFAILED: growth past %.1f:" % TARGET)
         for m in misses:
             print("  " + m)
+        return 1
+    print("\nevery growth within %.1f" % TARGET)
     return 0
 
 
