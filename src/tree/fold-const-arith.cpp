@@ -485,6 +485,57 @@ void reset_size_table() {
     slot = nullptr;
 }
 
+// A size is an object's extent, which never wraps: (x * C1 + C2) / C3 with
+// C1 a multiple of C3 is x * (C1 / C3) + C2 / C3, rounded as the division.
+// fold refuses this split for unsigned types, where a product may wrap, and
+// sizes are unsigned; here it is exact.  Only a saved x (a value fixed where
+// the size was computed) or a constant is taken: the quotient is read again
+// at each use, and must not read a variable that may have changed since.
+static tree strip_size_wrappers(tree x) {
+  for (;;) {
+    x = strip_nops(x);
+    if (x->code != non_lvalue_expr)
+      return x;
+    x = tree_operand(x, 0);
+  }
+}
+
+static tree scaled_size_quotient(tree_code code, tree arg0, tree arg1) {
+  if ((code != trunc_div_expr && code != ceil_div_expr && code != floor_div_expr &&
+       code != exact_div_expr) ||
+      arg1->code != integer_cst || tree_int_cst_high(arg1) != 0 ||
+      static_cast<int32_t>(tree_int_cst_low(arg1)) <= 0)
+    return nullptr;
+  tree x = arg0;
+  if (x->code == save_expr_code)
+    x = tree_operand(x, 0);
+  x = strip_size_wrappers(x);
+  tree c2 = nullptr;
+  if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst) {
+    c2 = tree_operand(x, 1);
+    if (tree_int_cst_high(c2) != 0 || static_cast<int32_t>(tree_int_cst_low(c2)) < 0)
+      return nullptr;
+    x = strip_size_wrappers(tree_operand(x, 0));
+  }
+  if (x->code != mult_expr || tree_operand(x, 1)->code != integer_cst)
+    return nullptr;
+  tree c1 = tree_operand(x, 1);
+  if (tree_int_cst_high(c1) != 0 || static_cast<int32_t>(tree_int_cst_low(c1)) <= 0 ||
+      tree_int_cst_low(c1) % tree_int_cst_low(arg1) != 0)
+    return nullptr;
+  // The saved value, possibly plus a constant (an array's length is its
+  // saved upper bound plus one).
+  tree v = strip_size_wrappers(tree_operand(x, 0));
+  if (v->code == plus_expr && tree_operand(v, 1)->code == integer_cst)
+    v = strip_size_wrappers(tree_operand(v, 0));
+  if (v->code != save_expr_code && v->code != integer_cst)
+    return nullptr;
+  tree r = size_binop(mult_expr, tree_operand(x, 0), const_binop(code, c1, arg1, 1));
+  if (c2 != nullptr)
+    r = size_binop(plus_expr, r, const_binop(code, c2, arg1, 1));
+  return r;
+}
+
 tree size_binop(tree_code code, tree arg0, tree arg1) {
   if (arg0->code == integer_cst && arg1->code == integer_cst) {
     if (code == plus_expr && integer_zerop(arg0))
@@ -497,6 +548,8 @@ tree size_binop(tree_code code, tree arg0, tree arg1) {
   }
   if (arg0 == error_mark_node || arg1 == error_mark_node)
     return error_mark_node;
+  if (tree r = scaled_size_quotient(code, arg0, arg1))
+    return r;
   return fold(build(code, sizetype, arg0, arg1));
 }
 
