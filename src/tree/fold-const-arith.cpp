@@ -488,9 +488,10 @@ void reset_size_table() {
 // A size is an object's extent, which never wraps: (x * C1 + C2) / C3 with
 // C1 a multiple of C3 is x * (C1 / C3) + C2 / C3, rounded as the division.
 // fold refuses this split for unsigned types, where a product may wrap, and
-// sizes are unsigned; here it is exact.  Only a saved x (a value fixed where
-// the size was computed) or a constant is taken: the quotient is read again
-// at each use, and must not read a variable that may have changed since.
+// sizes are unsigned; here it is exact.  The quotient is read again at each
+// use instead of being saved, so every value it reads must be a saved one
+// (fixed where the size was computed) or a constant, never a variable that
+// may have changed since.
 static tree strip_size_wrappers(tree x) {
   for (;;) {
     x = strip_nops(x);
@@ -500,11 +501,43 @@ static tree strip_size_wrappers(tree x) {
   }
 }
 
+static bool small_nonnegative(tree c, bool zero_ok) {
+  return c->code == integer_cst && tree_int_cst_high(c) == 0 &&
+         static_cast<int32_t>(tree_int_cst_low(c)) >= (zero_ok ? 0 : 1);
+}
+
+// A saved value, possibly plus a constant (an array's length is its saved
+// upper bound plus one), or a constant.
+static bool saved_length(tree x) {
+  x = strip_size_wrappers(x);
+  if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst)
+    x = strip_size_wrappers(tree_operand(x, 0));
+  return x->code == save_expr_code || x->code == integer_cst;
+}
+
+// x / d for a product x of saved lengths and constants of which one constant
+// is a multiple of d; null when x has no such form.
+static tree exact_size_quotient(tree x, tree d) {
+  if (x->code == save_expr_code)
+    x = tree_operand(x, 0);
+  x = strip_size_wrappers(x);
+  if (x->code != mult_expr || !saved_length(tree_operand(x, 0)))
+    return nullptr;
+  tree a = tree_operand(x, 0), b = tree_operand(x, 1);
+  if (small_nonnegative(b, false)) {
+    if (tree_int_cst_low(b) % tree_int_cst_low(d) != 0)
+      return nullptr;
+    return size_binop(mult_expr, a, const_binop(trunc_div_expr, b, d, 1));
+  }
+  if (tree q = exact_size_quotient(b, d))
+    return size_binop(mult_expr, a, q);
+  return nullptr;
+}
+
 static tree scaled_size_quotient(tree_code code, tree arg0, tree arg1) {
   if ((code != trunc_div_expr && code != ceil_div_expr && code != floor_div_expr &&
        code != exact_div_expr) ||
-      arg1->code != integer_cst || tree_int_cst_high(arg1) != 0 ||
-      static_cast<int32_t>(tree_int_cst_low(arg1)) <= 0)
+      !small_nonnegative(arg1, false))
     return nullptr;
   tree x = arg0;
   if (x->code == save_expr_code)
@@ -513,25 +546,12 @@ static tree scaled_size_quotient(tree_code code, tree arg0, tree arg1) {
   tree c2 = nullptr;
   if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst) {
     c2 = tree_operand(x, 1);
-    if (tree_int_cst_high(c2) != 0 || static_cast<int32_t>(tree_int_cst_low(c2)) < 0)
+    if (!small_nonnegative(c2, true))
       return nullptr;
-    x = strip_size_wrappers(tree_operand(x, 0));
+    x = tree_operand(x, 0);
   }
-  if (x->code != mult_expr || tree_operand(x, 1)->code != integer_cst)
-    return nullptr;
-  tree c1 = tree_operand(x, 1);
-  if (tree_int_cst_high(c1) != 0 || static_cast<int32_t>(tree_int_cst_low(c1)) <= 0 ||
-      tree_int_cst_low(c1) % tree_int_cst_low(arg1) != 0)
-    return nullptr;
-  // The saved value, possibly plus a constant (an array's length is its
-  // saved upper bound plus one).
-  tree v = strip_size_wrappers(tree_operand(x, 0));
-  if (v->code == plus_expr && tree_operand(v, 1)->code == integer_cst)
-    v = strip_size_wrappers(tree_operand(v, 0));
-  if (v->code != save_expr_code && v->code != integer_cst)
-    return nullptr;
-  tree r = size_binop(mult_expr, tree_operand(x, 0), const_binop(code, c1, arg1, 1));
-  if (c2 != nullptr)
+  tree r = exact_size_quotient(x, arg1);
+  if (r != nullptr && c2 != nullptr)
     r = size_binop(plus_expr, r, const_binop(code, c2, arg1, 1));
   return r;
 }
