@@ -1,6 +1,7 @@
 // Sizes of arrays whose extents are given at run time: sizeof and
 // indexing for elements of 1, 2, 3, 4 and 8 bytes, rows of rows, extents
-// changed after the declaration, and a declaration inside a loop.
+// changed after the declaration, a declaration inside a loop, and pointers
+// to rows stepped, subtracted and sized in one arm of a conditional.
 // zol-options: -O0 | -O2 | -O3 | -O2 -mips2
 #include <stdio.h>
 
@@ -35,9 +36,21 @@ static int walk(int n, struct rgb (*q)[n], int rowsn) {
   return s;
 }
 
+static int steps(int n, int m, short (*a)[m], int c) {
+  short (*p)[m] = a, (*end)[m] = a + n;
+  int s = 0, k = 0;
+  if (c)
+    s = (int)sizeof *p;
+  m = 2;
+  for (; p < end; p++)
+    s = s * 5 + (int)(p - a) + (int)sizeof *p + (*p)[k++ % 3];
+  return s + (int)(end - a) * 1000;
+}
+
 int main(void) {
   static float grid[5 * 6 * 7];
   static struct rgb pix[4 * 5];
+  static short cells[60];
   int n, i;
   for (n = 1; n <= 5; n++) {
     unsigned t = 0;
@@ -49,8 +62,11 @@ int main(void) {
   }
   printf("%d\n", rows(6 + zero, 7, (float (*)[6][7])grid, 4, 5, 6));
   printf("%d\n", rows(2 + zero, 3, (float (*)[2][3])grid, 1, 1, 2));
+  for (i = 0; i < 60; i++)
+    cells[i] = (short)(i * 7 - 100 + zero);
   for (i = 0; i < 20; i++)
     pix[i].g = (unsigned char)(i * 11 + zero);
+  printf("%d %d\n", steps(4 + zero, 6, (short (*)[6])cells, 1), steps(3, 9 + zero, (short (*)[9])cells, 0));
   printf("%d %d\n", walk(5 + zero, (struct rgb (*)[5])pix, 4), walk(3, (struct rgb (*)[3])pix, 6));
   return 0;
 }
