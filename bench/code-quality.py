@@ -9,6 +9,10 @@ clang -march=mips2 at -O0 and -O2.  Prints a table; not a test.  Stops with
 the reason when a tool it needs is missing or the plugin counts nothing.
 
   bench/code-quality.py [--zol build-rel/zol] [--endian eb] [--only NAME,...]
+                        [--also "-O2 -funroll-loops"]...
+
+--only kernels selects every kernel_* program of zol-ready.txt; each --also
+adds a ZOL build with those options (MIPS I unless they name -mips2..-mips4).
 """
 import argparse
 import os
@@ -105,8 +109,15 @@ def main():
     p.add_argument("--zol", default=os.path.join(ROOT, "build-rel", "zol"))
     p.add_argument("--endian", default="eb", choices=sorted(e2e.ENDIANS))
     p.add_argument("--work", default="/tmp/zol-code-quality")
-    p.add_argument("--only", default="", help="comma-separated program names")
+    p.add_argument("--only", default="", help="comma-separated program names, or 'kernels'")
+    p.add_argument("--also", action="append", default=[],
+                   help="extra ZOL options for one more column (may be repeated)")
     a = p.parse_args()
+    builds = list(BUILDS)
+    for extra in a.also:
+        opts = extra.split()
+        isa = next((o for o in opts if re.fullmatch(r"-mips[234]", o)), "-mips1")
+        builds.append(("zol" + "".join(opts), "zol", opts, isa))
     work = os.path.abspath(a.work)
     os.makedirs(work, exist_ok=True)
     zol = os.path.abspath(a.zol)
@@ -118,16 +129,20 @@ def main():
         die(str(f))
     plugin = build_plugin(work)
     names = sorted(e2e.read_ready_list())
-    if a.only:
+    if a.only == "kernels":
+        names = [n for n in names if n.startswith("kernel_")]
+    elif a.only:
         wanted = a.only.split(",")
         unknown = [n for n in wanted if n not in names]
         if unknown:
             die("not in zol-ready.txt: %s" % ", ".join(unknown))
         names = wanted
-    titles = [b[0] for b in BUILDS]
+    titles = [b[0] for b in builds]
     print("Instructions executed in the program's own .text (runtime excluded), "
           "then the size of that .text in bytes.")
-    print("%-22s" % "program" + "".join("%14s" % t for t in titles) + "%9s" % "O2/clang")
+    widths = [max(14, len(t) + 2) for t in titles]
+    print("%-22s" % "program" + "".join("%*s" % (w, t) for w, t in zip(widths, titles))
+          + "%9s" % "O2/clang")
     failures = []
     for name in names:
         prog = e2e.Program(os.path.join(ROOT, "tests", "e2e", "programs", name + ".c"))
@@ -137,7 +152,7 @@ def main():
         ii = os.path.join(d, name + ".i")
         e2e.preprocess(prog.path, ii, a.endian)
         insns, sizes = [], []
-        for spec in BUILDS:
+        for spec in builds:
             try:
                 exe, span = build(prog, ii, d, spec, zol, a.endian, work)
                 insns.append(count(exe, a.endian, plugin, span))
@@ -146,11 +161,11 @@ def main():
                 failures.append("%s %s: %s" % (name, spec[0], str(f).splitlines()[0]))
                 insns.append(None)
                 sizes.append(None)
-        show = lambda v: "%14d" % v if v is not None else "%14s" % "failed"
+        show = lambda w, v: "%*d" % (w, v) if v is not None else "%*s" % (w, "failed")
         zo2, co2 = insns[titles.index("zol-O2")], insns[titles.index("clang-O2")]
         ratio = "%9.2f" % (zo2 / co2) if zo2 and co2 else "%9s" % "-"
-        print("%-22s" % name + "".join(show(v) for v in insns) + ratio)
-        print("%-22s" % "  .text" + "".join(show(v) for v in sizes))
+        print("%-22s" % name + "".join(show(w, v) for w, v in zip(widths, insns)) + ratio)
+        print("%-22s" % "  .text" + "".join(show(w, v) for w, v in zip(widths, sizes)))
     if failures:
         sys.stderr.write("code-quality: %d build(s) failed:\n  %s\n"
                          % (len(failures), "\n  ".join(failures)))

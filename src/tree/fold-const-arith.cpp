@@ -485,6 +485,77 @@ void reset_size_table() {
     slot = nullptr;
 }
 
+// A size is an object's extent, which never wraps: (x * C1 + C2) / C3 with
+// C1 a multiple of C3 is x * (C1 / C3) + C2 / C3, rounded as the division.
+// fold refuses this split for unsigned types, where a product may wrap, and
+// sizes are unsigned; here it is exact.  The quotient is read again at each
+// use instead of being saved, so every value it reads must be a saved one
+// (fixed where the size was computed) or a constant, never a variable that
+// may have changed since.
+static tree strip_size_wrappers(tree x) {
+  for (;;) {
+    x = strip_nops(x);
+    if (x->code != non_lvalue_expr)
+      return x;
+    x = tree_operand(x, 0);
+  }
+}
+
+static bool small_nonnegative(tree c, bool zero_ok) {
+  return c->code == integer_cst && tree_int_cst_high(c) == 0 &&
+         static_cast<int32_t>(tree_int_cst_low(c)) >= (zero_ok ? 0 : 1);
+}
+
+// A saved value, possibly plus a constant (an array's length is its saved
+// upper bound plus one), or a constant.
+static bool saved_length(tree x) {
+  x = strip_size_wrappers(x);
+  if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst)
+    x = strip_size_wrappers(tree_operand(x, 0));
+  return x->code == save_expr_code || x->code == integer_cst;
+}
+
+// x / d for a product x of saved lengths and constants of which one constant
+// is a multiple of d; null when x has no such form.
+static tree exact_size_quotient(tree x, tree d) {
+  if (x->code == save_expr_code)
+    x = tree_operand(x, 0);
+  x = strip_size_wrappers(x);
+  if (x->code != mult_expr || !saved_length(tree_operand(x, 0)))
+    return nullptr;
+  tree a = tree_operand(x, 0), b = tree_operand(x, 1);
+  if (small_nonnegative(b, false)) {
+    if (tree_int_cst_low(b) % tree_int_cst_low(d) != 0)
+      return nullptr;
+    return size_binop(mult_expr, a, const_binop(trunc_div_expr, b, d, 1));
+  }
+  if (tree q = exact_size_quotient(b, d))
+    return size_binop(mult_expr, a, q);
+  return nullptr;
+}
+
+static tree scaled_size_quotient(tree_code code, tree arg0, tree arg1) {
+  if ((code != trunc_div_expr && code != ceil_div_expr && code != floor_div_expr &&
+       code != exact_div_expr) ||
+      !small_nonnegative(arg1, false))
+    return nullptr;
+  tree x = arg0;
+  if (x->code == save_expr_code)
+    x = tree_operand(x, 0);
+  x = strip_size_wrappers(x);
+  tree c2 = nullptr;
+  if (x->code == plus_expr && tree_operand(x, 1)->code == integer_cst) {
+    c2 = tree_operand(x, 1);
+    if (!small_nonnegative(c2, true))
+      return nullptr;
+    x = tree_operand(x, 0);
+  }
+  tree r = exact_size_quotient(x, arg1);
+  if (r != nullptr && c2 != nullptr)
+    r = size_binop(plus_expr, r, const_binop(code, c2, arg1, 1));
+  return r;
+}
+
 tree size_binop(tree_code code, tree arg0, tree arg1) {
   if (arg0->code == integer_cst && arg1->code == integer_cst) {
     if (code == plus_expr && integer_zerop(arg0))
@@ -497,6 +568,8 @@ tree size_binop(tree_code code, tree arg0, tree arg1) {
   }
   if (arg0 == error_mark_node || arg1 == error_mark_node)
     return error_mark_node;
+  if (tree r = scaled_size_quotient(code, arg0, arg1))
+    return r;
   return fold(build(code, sizetype, arg0, arg1));
 }
 
