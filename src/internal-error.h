@@ -1,6 +1,6 @@
 // The report of a fault of the compiler itself, for every layer: the
-// routine is defined with the other diagnostics (driver/diagnostic.cpp, see
-// driver/toplev.h), and this header lets the layers below the driver call
+// routine is defined with the other diagnostics (base/diagnostic.cpp, see
+// base/services.h), and this header lets the layers below the driver call
 // it without depending on the driver's interface.
 #pragma once
 

@@ -8,8 +8,8 @@
 
 #include "c/c-lang.h"
 #include "c/c-lex.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
 

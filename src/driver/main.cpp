@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 
 // The crash handlers belong to the program: a test or fuzzing harness that
 // runs toplev_main in its own process keeps the plain abort.

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/passes.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"
 #include "expand/integrate.h"

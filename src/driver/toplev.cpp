@@ -1,7 +1,7 @@
 // Program entry: the command line into the option variables, the target's
 // check of them, the version banner and the compilation of the input file.
 
-#include "driver/toplev.h"
+#include "base/services.h"
 
 #include <cctype>
 #include <cerrno>
@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "target/target.h"
@@ -282,7 +282,7 @@ struct dump_letter_entry {
 
 const dump_letter_entry dump_letters[] = {
 #define DUMP(name, letter, suffix) {letter, &name##_dump},
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
     {'k', &stack_reg_dump},    {'m', &memory_report_requested}, {'p', &flag_print_asm_name},
     {'x', &rtl_dump_and_exit}, {'y', &parser_trace_requested},

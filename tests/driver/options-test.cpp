@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "regalloc/regclass.h"
 #include "target/mips-options.h"
 

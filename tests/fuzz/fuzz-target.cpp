@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 
 namespace {
 

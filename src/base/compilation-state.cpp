@@ -3,7 +3,7 @@
 // names a declaration in messages.  The diagnostics read all of them, so
 // they sit with the diagnostics in the driver's base services.
 
-#include "driver/toplev.h"
+#include "base/services.h"
 
 const char *input_filename;
 int lineno;
@@ -18,5 +18,5 @@ FILE *finput; // the preprocessed source the lexer reads
 FILE *asm_out_file;
 FILE *aux_info_file;
 #define DUMP(name, letter, suffix) FILE *name##_dump_file;
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP

@@ -1,7 +1,7 @@
 // The driver: program entry, option variables, diagnostics and the process
 // utilities every subsystem shares.  The diagnostics, the process utilities,
 // the option variables and the source position are the driver's base
-// services (library zol_driver_base), below every other layer; the program's
+// services (library zol_base), below every other layer; the program's
 // entry, the compilation of the input and the passes are its top.
 #pragma once
 
@@ -63,10 +63,10 @@ extern ir_access_hooks ir_access;
 extern FILE *asm_out_file;
 extern FILE *finput; // the preprocessed source the lexer reads
 extern FILE *aux_info_file;
-// The pass dump streams (name_dump_file), one per row of driver/dumps.def;
+// The pass dump streams (name_dump_file), one per row of base/dumps.def;
 // null unless requested.
 #define DUMP(name, letter, suffix) extern FILE *name##_dump_file;
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
 
 // ---- Diagnostics ---------------------------------------------------------
