@@ -1,8 +1,8 @@
-// The driver: program entry, option variables, diagnostics and the process
-// utilities every subsystem shares.  The diagnostics, the process utilities,
-// the option variables and the source position are the driver's base
-// services (library zol_base), below every other layer; the program's
-// entry, the compilation of the input and the passes are its top.
+// The base services every layer shares (library zol_base, below every other
+// layer): the source position and the front-end hooks, the open streams, the
+// diagnostics and internal errors, the process utilities, the compiler's
+// name and version and the writing of text into the assembly file.  The
+// option variables are in base/flags.h.
 #pragma once
 
 #include <csetjmp>
@@ -43,6 +43,8 @@ extern tree current_function_decl;
 // Points where language-independent code calls back into the front end.
 extern const char *(*decl_printable_name)(tree decl, char **unused);
 extern rtx (*lang_expand_expr)(tree exp, rtx target, machine_mode mode, int modifier);
+// lang_expand_expr until the front end sets it: an internal error.
+rtx lang_expand_expr_abort(tree exp, rtx target, machine_mode mode, int modifier);
 extern void (*interim_eh_hook)(tree finalization);
 extern void (*print_error_function)(const char *file);
 extern void (*incomplete_decl_finalize_hook)(tree decl);
@@ -208,55 +210,17 @@ const char *getpwd();
 // terminate handler (an internal error).
 void install_signal_handlers();
 
-// ---- Program entry -------------------------------------------------------
-
-// The whole run: decode the options, compile the input, return the exit status.
-int toplev_main(int argc, char **argv);
-
-// Start-up: the stack limit, the signal handlers, both scans of the command
-// line, the target's check of the options and the -version banner.  Returns
-// the input file name (null when none was given).
-const char *process_command_line(int argc, char **argv);
-
-// 33 once an error or a "sorry" message was counted, else 0.
-int exit_status();
-
-// Compiles the translation unit in the named file (null or "-": stdin).
-void compile_file(const char *name);
-
-// Applies the "-m" option whose text after "-m" is name.
-void set_target_switch(const char *name);
-// The "enabled:" listing of the switches in force, on stderr.
-void print_switch_values();
-void print_single_switch(const char *type, const char *name);
-
-// "-dm": the data size and the process listing, on stderr.
-void memory_report();
-
-// ---- Version (version.cpp) -----------------------------------------------
+// ---- Version (version.cpp) ------------------------------------------------
 
 extern const char *const language_string; // "TESK C"
 extern const char *const version_string;
 // Writes the "-version" banner line to the stream.
 void version_banner(FILE *stream);
 
-// ---- File names ----------------------------------------------------------
+// ---- File names and assembly text (asm-text.cpp) --------------------------
 
 // Cuts an ending of 1 to 3 characters after a dot (the shortest first).
 void strip_off_ending(char *name, int length);
-// Opens base followed by suffix for writing; fatal when it cannot.
-FILE *open_dump_file(const char *base, const char *suffix);
-// Opens an output of the run (its role, e.g. "dump file", names it in the
-// messages) for writing; fatal, with the file untouched, when it cannot be
-// opened or is the input or another output of this translation unit.  With
-// only_on_success (the assembly file, the auxiliary info file), a regular
-// file is written only by a run that succeeds: one this run creates is
-// removed if it fails, one that was there is rewritten at the end of a run
-// without errors and otherwise left as it was.
-FILE *open_output_file(const char *name, const char *role, bool only_on_success = false);
-// The next character of the input stream, or EOF at its end; a read error
-// ends the run (status 33) instead of passing for the end of the input.
-int read_input_char(FILE *stream);
 // Writes text in double quotes for an assembler directive: '"' and '\\' get a
 // backslash, and every byte that is not a printable character is written as a
 // three-digit octal escape, so that no text can end the directive's line.
@@ -284,10 +248,3 @@ bool check_asm_name(const char *name, asm_name_kind kind, const char *what, cons
 // an error (unless it was reported where it entered) and is written with
 // every character that could not be written as an octal escape.
 void output_asm_name_text(FILE *stream, const char *name, asm_name_kind kind, const char *what);
-
-// Gives a static or external declaration its RTL and, unless it is a
-// file-scope tentative definition, writes it; a type_decl gets its debug
-// information.
-void rest_of_decl_compilation(tree decl, const char *asmspec, int top_level, int at_end);
-// The debug information of a structure, union or enumeration just defined.
-void rest_of_type_compilation(tree type, int toplev);

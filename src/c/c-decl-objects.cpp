@@ -5,7 +5,7 @@
 #include "c/c-lang.h"
 #include "c/c-tree.h"
 #include "base/flags.h"
-#include "base/services.h"
+#include "driver/toplev.h"
 #include "expand/stmt.h"
 #include "tree/fold-const.h"
 #include "tree/stor-layout.h"

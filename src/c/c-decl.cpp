@@ -9,7 +9,7 @@
 #include "c/c-tree.h"
 #include "base/flags.h"
 #include "base/state-reset.h"
-#include "base/services.h"
+#include "driver/toplev.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expand/stmt.h"

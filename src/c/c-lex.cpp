@@ -14,7 +14,7 @@
 #include "c/c-pragma.h"
 #include "c/c-tree.h"
 #include "base/flags.h"
-#include "base/services.h"
+#include "driver/toplev.h"
 #include "real/real.h"
 #include "target/target-facts.h"
 #include "tree/lang-hooks.h"

@@ -9,7 +9,7 @@
 #include "c/c-lang.h"
 #include "c/c-lex.h"
 #include "base/flags.h"
-#include "base/services.h"
+#include "driver/toplev.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
 

@@ -21,7 +21,7 @@
 #include "combine/combine.h"
 #include "opt/loop.h"
 #include "base/state-reset.h"
-#include "base/services.h"
+#include "driver/toplev.h"
 #include "expand/integrate.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"

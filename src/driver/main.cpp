@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "base/services.h"
+#include "driver/toplev.h"
 
 // The crash handlers belong to the program: a test or fuzzing harness that
 // runs toplev_main in its own process keeps the plain abort.

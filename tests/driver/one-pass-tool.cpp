@@ -53,7 +53,7 @@
 #include "base/flags.h"
 #include "driver/passes.h"
 #include "base/state-reset.h"
-#include "base/services.h"
+#include "driver/toplev.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"
 #include "expr/expr.h"

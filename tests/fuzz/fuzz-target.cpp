@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "base/services.h"
+#include "driver/toplev.h"
 
 namespace {
 
