@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/storage.h"

@@ -1,7 +1,7 @@
 // The report of a fault of the compiler itself, for every layer: the
-// routine is defined with the other diagnostics (driver/diagnostic.cpp, see
-// driver/toplev.h), and this header lets the layers below the driver call
-// it without depending on the driver's interface.
+// routine is defined with the other diagnostics (base/diagnostic.cpp, see
+// base/services.h), and this header lets a file call it without the rest of
+// the base services.
 #pragma once
 
 // Reports "zol: internal error: WHAT" with the pass, the function being

@@ -7,7 +7,7 @@
 
 #include "bytecode/bc-emit.h"
 #include "bytecode/bc-expand.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"

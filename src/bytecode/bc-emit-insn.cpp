@@ -7,8 +7,8 @@
 
 #include "bytecode/bc-emit.h"
 #include "bytecode/bc-typecd.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 
 const bc_arity arityvec[bc_opcode_count] = {
 #define DEF_BC_OPCODE(NAME, IN, OUT, NLIT, T0, T1, T2)                                             \

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bytecode/bc-typecd.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "real/real.h"
 #include "target/target-facts.h"
 

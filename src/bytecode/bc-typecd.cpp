@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "bytecode/bc-emit.h"
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "internal-error.h"
 #include "tree/tree.h"
 

@@ -4,8 +4,8 @@
 // the conversion of a scalar to a truth value.
 #include "c/c-lang.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/stmt.h"
 #include "tree/fold-const.h"
 #include "tree/tree.h"

@@ -1,7 +1,7 @@
 // The C conversion dispatcher, and the hooks through which the
 // language-independent tree code reaches the C type rules.
 #include "c/c-tree.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/convert.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"

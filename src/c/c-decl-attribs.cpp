@@ -6,9 +6,9 @@
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
 #include "tree/fold-const.h"

@@ -6,8 +6,8 @@
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "tree/stor-layout.h"
 #include "tree/storage.h"

@@ -4,7 +4,7 @@
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/toplev.h"
 #include "expand/stmt.h"
 #include "tree/fold-const.h"

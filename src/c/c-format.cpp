@@ -10,8 +10,8 @@
 #include <string>
 
 #include "c/c-tree.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "tree/tree.h"
 
 namespace {

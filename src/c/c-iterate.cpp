@@ -16,8 +16,8 @@
 #include <cstdlib>
 
 #include "c/c-tree.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"

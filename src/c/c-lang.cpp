@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "c/c-lex.h"
 #include "c/c-pragma.h"
 #include "c/c-tree.h"

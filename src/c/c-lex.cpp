@@ -13,7 +13,7 @@
 #include "c/c-lang.h"
 #include "c/c-pragma.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/toplev.h"
 #include "real/real.h"
 #include "target/target-facts.h"

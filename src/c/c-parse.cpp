@@ -21,7 +21,7 @@
 
 #include "c/c-lang.h"
 #include "c/c-lex.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 
 int yychar = yyempty;
 YYSTYPE yylval;

@@ -30,9 +30,9 @@
 #include "c/c-lang.h"
 #include "c/c-lex.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "tree/storage.h"
 

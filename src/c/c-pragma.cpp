@@ -8,7 +8,7 @@
 
 #include "c/c-lang.h"
 #include "c/c-lex.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/toplev.h"
 #include "tree/storage.h"
 #include "tree/tree.h"

@@ -3,8 +3,8 @@
 // a declaration's initial value.
 #include "c/c-lang.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/tree.h"

@@ -2,8 +2,8 @@
 // value.  Apart from the parser's other actions because the statement
 // expander's header and the parser's token names do not mix.
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/stmt.h"
 #include "tree/tree.h"
 

@@ -7,8 +7,8 @@
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "tree/fold-const.h"
 #include "tree/stor-layout.h"

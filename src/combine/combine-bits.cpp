@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "combine/combine-internal.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "regalloc/flow.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "combine/combine-internal.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "rtl/simplify-rtx.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "combine/combine-internal.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "rtl/simplify-rtx.h"

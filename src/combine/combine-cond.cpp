@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "combine/combine-internal.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 
 namespace combine_detail {
 

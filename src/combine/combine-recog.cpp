@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "combine/combine-internal.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "regalloc/flow.h"
 #include "rtl/simplify-rtx.h"

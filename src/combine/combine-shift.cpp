@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "combine/combine-internal.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "rtl/simplify-rtx.h"
 #include "target/recog.h"

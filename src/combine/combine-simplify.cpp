@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "combine/combine-internal.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "regalloc/flow.h"
 #include "rtl/simplify-rtx.h"

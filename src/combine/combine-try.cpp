@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "combine/combine-internal.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "combine/combine-internal.h"
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "internal-error.h"
 #include "regalloc/flow.h"
 #include "rtl/rtl.h"

@@ -16,11 +16,11 @@
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/passes.h"
 #include "combine/combine.h"
 #include "opt/loop.h"
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/integrate.h"
 #include "expand/stmt.h"
@@ -361,7 +361,7 @@ void compile_file(const char *name) {
 #define DUMP(dump, letter, suffix)                                                                 \
   if (dump##_dump)                                                                                 \
     dump##_dump_file = open_dump_file(dump_base_name, suffix);
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
 
   asm_out_file = open_assembly_output(given_name);
@@ -443,7 +443,7 @@ void compile_file(const char *name) {
     std::free(name);                                                                               \
     dump##_dump_file = nullptr;                                                                    \
   }
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
 
   if (finput != stdin)

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/passes.h"
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"

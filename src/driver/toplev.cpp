@@ -18,23 +18,11 @@
 #include <unistd.h>
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "target/target.h"
-
-// ---- Front-end hooks ----------------------------------------------------------
-
-namespace {
-rtx lang_expand_expr_abort(tree, rtx, machine_mode, int) {
-  do_abort();
-}
-} // namespace
-
-rtx (*lang_expand_expr)(tree, rtx, machine_mode, int) = lang_expand_expr_abort;
-void (*interim_eh_hook)(tree) = interim_eh;
-void (*incomplete_decl_finalize_hook)(tree);
 
 // ---- Option tables ----------------------------------------------------------
 
@@ -282,7 +270,7 @@ struct dump_letter_entry {
 
 const dump_letter_entry dump_letters[] = {
 #define DUMP(name, letter, suffix) {letter, &name##_dump},
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
     {'k', &stack_reg_dump},    {'m', &memory_report_requested}, {'p', &flag_print_asm_name},
     {'x', &rtl_dump_and_exit}, {'y', &parser_trace_requested},
@@ -642,15 +630,6 @@ void memory_report() {
 
 // ---- File names -----------------------------------------------------------------
 
-void strip_off_ending(char *name, int length) {
-  if (length > 2 && name[length - 2] == '.')
-    name[length - 2] = 0;
-  else if (length > 3 && name[length - 3] == '.')
-    name[length - 3] = 0;
-  else if (length > 4 && name[length - 4] == '.')
-    name[length - 4] = 0;
-}
-
 FILE *open_dump_file(const char *base, const char *suffix) {
   size_t base_length = std::strlen(base);
   size_t suffix_length = std::strlen(suffix);
@@ -659,108 +638,6 @@ FILE *open_dump_file(const char *base, const char *suffix) {
   std::memcpy(name + base_length, suffix, suffix_length + 1);
   FILE *f = open_output_file(name, "dump file");
   return f; // the name stays: the list of open files refers to it
-}
-
-void output_escaped_text(FILE *stream, const char *text) {
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
-    unsigned c = *p;
-    if (c == '"' || c == '\\')
-      std::fprintf(stream, "\\%c", c);
-    else if (c >= ' ' && c <= '~')
-      std::putc(static_cast<int>(c), stream);
-    else
-      std::fprintf(stream, "\\%03o", c);
-  }
-}
-
-void output_quoted_string(FILE *stream, const char *text) {
-  std::putc('"', stream);
-  output_escaped_text(stream, text);
-  std::putc('"', stream);
-}
-
-namespace {
-// A symbol name is what the assembler reads as one symbol wherever it stands
-// (a label, a directive's operand, an instruction's operand): letters,
-// digits, '_', '.' and '$', not beginning with a digit (a digit begins a
-// number or a local label).  Anything else ends the symbol there: ':' makes a
-// label of what came before, '=' an assignment, an operator an expression,
-// a quote a character constant.
-bool symbol_char_writable(unsigned char c, bool first) {
-  if (c >= '0' && c <= '9')
-    return !first;
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.' || c == '$';
-}
-
-// A section name is read up to the operand separator: printable, no blank,
-// and none of the characters that end or split a directive (a statement
-// separator, a comment, a quote, an operand separator, a backslash).
-bool section_char_writable(unsigned char c) {
-  return c > ' ' && c <= '~' && std::strchr("\"#;,\\'", c) == nullptr;
-}
-
-bool char_writable(unsigned char c, bool first, asm_name_kind kind) {
-  return kind == asm_name_kind::symbol ? symbol_char_writable(c, first) : section_char_writable(c);
-}
-
-// The name with every character that cannot be written as \ooo.
-std::string escaped_name(const char *name, asm_name_kind kind) {
-  std::string shown;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p) {
-    if (char_writable(*p, p == reinterpret_cast<const unsigned char *>(name), kind)) {
-      shown += static_cast<char>(*p);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", *p);
-      shown += buf;
-    }
-  }
-  return shown;
-}
-
-// The names already refused in this translation unit, each behind a letter
-// for its kind (each is reported once).
-std::set<std::string> refused_asm_names;
-void reset_refused_asm_names() {
-  refused_asm_names.clear();
-}
-state_reset_registration reset_refused(state_scope::translation_unit, reset_refused_asm_names,
-                                       "assembler names");
-} // namespace
-
-bool asm_name_writable(const char *name, asm_name_kind kind) {
-  if (*name == '\0')
-    return false;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p)
-    if (!char_writable(*p, p == reinterpret_cast<const unsigned char *>(name), kind))
-      return false;
-  return true;
-}
-
-bool check_asm_name(const char *name, asm_name_kind kind, const char *what, const char *file,
-                    int line) {
-  if (asm_name_writable(name, kind))
-    return true;
-  if (refused_asm_names.insert(std::string(kind == asm_name_kind::symbol ? "s" : "n") + name)
-          .second) {
-    std::string shown = escaped_name(name, kind);
-    if (file)
-      error_with_file_and_line(file, line, "%s `%s' cannot be written to the assembly file", what,
-                               shown.c_str());
-    else
-      error("%s `%s' cannot be written to the assembly file", what, shown.c_str());
-  }
-  return false;
-}
-
-void output_asm_name_text(FILE *stream, const char *name, asm_name_kind kind, const char *what) {
-  if (check_asm_name(name, kind, what, nullptr, 0)) {
-    std::fputs(name, stream);
-    return;
-  }
-  // Written with the characters escaped, so that even the refused text
-  // cannot end or split the line.
-  std::fputs(escaped_name(name, kind).c_str(), stream);
 }
 
 // ---- The translation unit ---------------------------------------------------------

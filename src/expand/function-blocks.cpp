@@ -5,8 +5,8 @@
 // the threading of the prologue insns after reload.
 #include <cstdlib>
 
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/function-internal.h"
 #include "insn-emit.h"

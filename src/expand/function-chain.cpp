@@ -4,8 +4,8 @@
 // to a nested function can be called like any other.
 #include <cstdlib>
 
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"
 #include "expand/integrate.h"

@@ -4,8 +4,8 @@
 // expansion shares.
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"
 #include "expr/expr.h"

@@ -3,7 +3,7 @@
 // give back level by level.
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"
 #include "expr/expr.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "bytecode/bc-stmt.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function-internal.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"

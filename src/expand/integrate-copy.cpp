@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expr/expr.h"

@@ -3,9 +3,9 @@
 // compiling a function saved as RTL when it proves to be needed.
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/passes.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "expr/expr.h"

@@ -7,7 +7,7 @@
 // forgets its value.  The equivalences live in the integration map.
 #include <cstdlib>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "expand/integrate.h"
 #include "expr/expr.h"
 #include "internal-error.h"

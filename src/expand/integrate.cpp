@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "output/varasm.h"

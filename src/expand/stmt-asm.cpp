@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "bytecode/bc-stmt.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
 #include "expr/expr.h"

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "bytecode/bc-stmt.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/stmt-internal.h"
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"

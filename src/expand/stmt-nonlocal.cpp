@@ -3,7 +3,7 @@
 // handler address and saved stack level are read from its frame, and the
 // label travels in the static chain register to the receiver code that
 // expand_end_bindings places in the containing function.
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
 #include "expr/expr.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "expand/function.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"

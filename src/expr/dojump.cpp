@@ -3,8 +3,8 @@
 // patterns are compared word by word.
 #include <cstdlib>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt.h"
 #include "expr/expr-internal.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "internal-error.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
 #include "insn-codes.h"

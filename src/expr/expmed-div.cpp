@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expr/expmed-costs.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"

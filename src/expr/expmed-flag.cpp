@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expand/stmt.h"
 #include "expr/expmed-costs.h"
 #include "expr/expr.h"

@@ -2,8 +2,8 @@
 // comparison, and the indexed jump of a switch through a table.
 #include <cstdlib>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr-internal.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"

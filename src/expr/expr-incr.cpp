@@ -3,8 +3,8 @@
 // conditional evaluation.
 #include <cstdlib>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr-internal.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"

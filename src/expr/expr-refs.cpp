@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt.h"
 #include "expr/expmed.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bytecode/bc-expand.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt.h"
 #include "expr/expmed.h"

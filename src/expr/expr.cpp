@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "internal-error.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"

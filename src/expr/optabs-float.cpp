@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
 #include "insn-emit.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "expr/optabs-internal.h"
 #include "internal-error.h"

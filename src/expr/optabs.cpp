@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "rtl/emit-rtl.h"
 #include "target/target-facts.h"
 #include "target/recog.h"

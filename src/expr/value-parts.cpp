@@ -2,7 +2,7 @@
 // words of multiword values, and the address changer of memory references.
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
 #include "target/target.h"

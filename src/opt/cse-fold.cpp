@@ -7,7 +7,7 @@
 #include <utility>
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "opt/cse-internal.h"
 #include "opt/cse.h"

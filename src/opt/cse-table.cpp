@@ -10,7 +10,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "internal-error.h"
 #include "opt/cse-internal.h"

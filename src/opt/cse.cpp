@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
 #include "internal-error.h"

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "combine/combine.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"

@@ -2,7 +2,7 @@
 // read back through the insns that stored it into a register, a constant
 // goes second, and non-strict comparisons with constants become strict.
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "opt/loop-internal.h"
 #include "opt/loop.h"
 #include "rtl/emit-rtl.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <deque>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "opt/loop-internal.h"
 #include "regalloc/regclass.h"
 #include "rtl/emit-rtl.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <deque>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "internal-error.h"
 #include "opt/loop-internal.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "opt/loop-internal.h"

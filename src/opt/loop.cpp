@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"
 #include "opt/jump.h"

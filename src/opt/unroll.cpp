@@ -35,8 +35,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "expand/integrate.h"

@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "output/dwarfout-internal.h"
 #include "output/varasm.h"
 #include "target/target.h"

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "output/final.h"
 #include "rtl/rtl.h"
 #include "target/target.h"

@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "real/real.h"
 #include "rtl/rtl.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "output/final-internal.h"
 #include "output/final.h"
 #include "output/varasm-internal.h"

@@ -7,8 +7,8 @@
 
 #include "bytecode/bc-data.h"
 #include "bytecode/bc-emit.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "output/varasm-internal.h"
 #include "expr/expr.h"
 #include "output/varasm.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "bytecode/bc-emit.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "tree/tree.h"
 

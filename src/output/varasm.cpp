@@ -9,9 +9,9 @@
 #include <string>
 
 #include "bytecode/bc-emit.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "output/final.h"
 #include "output/varasm-internal.h"
 #include "output/varasm.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "real/real-internal.h"
 
 int rndprc = NBITS;

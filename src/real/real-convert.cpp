@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "real/real-internal.h"
 
 namespace {

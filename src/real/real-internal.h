@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "real/real.h"
 #include "target/target-facts.h"
 

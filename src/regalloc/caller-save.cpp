@@ -3,7 +3,7 @@
 // loaded again before their next use or at the end of the block.
 #include <cstdlib>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "expand/function.h"
 #include "internal-error.h"
 #include "regalloc/flow.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "regalloc/flow-state.h"

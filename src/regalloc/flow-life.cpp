@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "regalloc/flow-state.h"
 

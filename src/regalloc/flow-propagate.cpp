@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "regalloc/flow-state.h"
 #include "target/recog.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "regalloc/flow-state.h"
 #include "regalloc/regclass.h"
 #include "rtl/rtl.h"

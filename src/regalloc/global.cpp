@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "opt/loop.h"
 #include "regalloc/flow.h"

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "combine/combine.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/rtl.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <cstring>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
 #include "target/target.h"

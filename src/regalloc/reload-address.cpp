@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"

@@ -7,9 +7,9 @@
 
 #include <utility>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"

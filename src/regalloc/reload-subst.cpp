@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "internal-error.h"
 #include "regalloc/flow.h"

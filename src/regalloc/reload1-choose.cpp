@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"

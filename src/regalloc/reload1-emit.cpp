@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "regalloc/flow.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "regalloc/flow.h"

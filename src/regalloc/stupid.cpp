@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "regalloc/flow.h"
 #include "regalloc/local-alloc.h"
 #include "regalloc/regclass.h"

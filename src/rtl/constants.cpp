@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "internal-error.h"
 #include "real/real.h"
 #include "rtl/rtl.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "internal-error.h"
 #include "rtl/emit-rtl.h"
 #include "tree/storage.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "internal-error.h"
 #include "rtl/emit-rtl.h"
 

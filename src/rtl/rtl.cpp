@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/storage.h"
 
 // ---- Code tables -----------------------------------------------------------

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "real/real.h"
 #include "tree/tree.h"
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "internal-error.h"
 #include "regalloc/flow.h"

@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "insn-emit.h"

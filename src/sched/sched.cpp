@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "expand/function.h"
 #include "internal-error.h"
 #include "regalloc/flow.h"

@@ -1,7 +1,7 @@
 // The conditions of the patterns and split rules of mips.md: tests of the
 // target options and of the operands just matched, read at every call.
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "insn-recog.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"

@@ -2,7 +2,7 @@
 
 #include "target/md-optabs.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "target/mips-options.h"
 
 bool optab_cond_hard_float() {

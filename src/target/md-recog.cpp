@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
 #include "target/md-match.h"

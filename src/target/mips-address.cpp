@@ -2,7 +2,7 @@
 
 #include "target/mips-address.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "regalloc/reload.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
 #include "rtl/emit-rtl.h"

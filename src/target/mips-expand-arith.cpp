@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
 #include "output/varasm.h"

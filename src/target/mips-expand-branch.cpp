@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
 #include "rtl/emit-rtl.h"

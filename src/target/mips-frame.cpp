@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "insn-emit.h"
 #include "output/final.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <utility>
 
-#include "driver/state-reset.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/state-reset.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "insn-emit.h"
 #include "rtl/emit-rtl.h"
 #include "target/insn-data.h"

@@ -4,15 +4,15 @@
 
 #include "target/mips-options.h"
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "rtl/rtl.h"
 #include "target/mips-regs.h"
 

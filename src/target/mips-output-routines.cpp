@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "insn-output.h"
 #include "target/insn-data.h"
 #include "output/final-output.h"

@@ -2,7 +2,7 @@
 
 #include "target/mips-predicates.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "real/real.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "output/final-output.h"
 #include "real/real.h"
 #include "rtl/rtl.h"

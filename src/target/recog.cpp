@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"
 #include "target/mips-address.h"

@@ -1,6 +1,6 @@
 // The cost of an rtx on the MIPS processor models (rtx_cost).
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "output/final-output.h"
 #include "output/varasm.h"

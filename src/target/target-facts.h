@@ -36,7 +36,7 @@ constexpr int pic_offset_table_regnum = 28;
 // ---- Facts of the options -------------------------------------------------------
 
 // The option variables (defined with the other option variables in
-// driver/option-variables.cpp, decoded and checked by target/mips-options.cpp).
+// base/option-variables.cpp, decoded and checked by target/mips-options.cpp).
 extern int target_flags;
 extern int32_t mips_cpu;
 

@@ -4,8 +4,8 @@
 
 #include "tree/convert.h"
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "real/real.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
 #include "tree/fold-internal.h"

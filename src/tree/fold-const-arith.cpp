@@ -5,7 +5,7 @@
 #include <csetjmp>
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "real/real.h"
 #include "target/target-facts.h"
 #include "tree/fold-internal.h"

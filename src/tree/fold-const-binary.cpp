@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "real/real.h"
 #include "tree/fold-internal.h"
 

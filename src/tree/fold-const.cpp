@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "tree/fold-internal.h"
 #include "tree/lang-hooks.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "rtl/rtl.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"

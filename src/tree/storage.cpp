@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/tree.h"
 
 obstack permanent_obstack;

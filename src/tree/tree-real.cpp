@@ -3,7 +3,7 @@
 
 #include <csetjmp>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/tree.h"
 
 tree build_real(tree type, real_value d) {

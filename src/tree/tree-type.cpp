@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "target/target-facts.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "rtl/machmode.h"
 #include "target/target-facts.h"
 #include "tree/lang-hooks.h"

@@ -12,7 +12,7 @@
 
 #include "bytecode/bc-emit.h"
 #include "bytecode/bc-typecd.h"
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 
 namespace {
 

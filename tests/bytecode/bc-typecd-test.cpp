@@ -8,7 +8,7 @@
 #include "bytecode/bc-emit.h"
 #include "bytecode/bc-optab.h"
 #include "bytecode/bc-typecd.h"
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 
 namespace {
 

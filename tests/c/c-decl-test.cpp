@@ -14,8 +14,8 @@
 #include "c/c-lex.h"
 #include "c/c-parse.h"
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "tree/lang-hooks.h"
 #include "tree/tree.h"
 

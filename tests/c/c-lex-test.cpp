@@ -10,7 +10,7 @@
 #include "c/c-lang.h"
 #include "c/c-lex.h"
 #include "c/c-tree.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/lang-hooks.h"
 #include "tree/print-tree.h"
 #include "tree/tree.h"

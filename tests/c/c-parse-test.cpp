@@ -10,7 +10,7 @@
 #include "c/c-lang.h"
 #include "c/c-lex.h"
 #include "c/c-parse.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/fold-const.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "c/c-lang.h"
 #include "c/c-lex.h"
 #include "c/c-pragma.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "tree/tree.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "typeck-fixture.h"
 
 #include "c/c-parse.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "tree/fold-const.h"
 
 namespace typeck_test {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "tree/storage.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/fold-const.h"
 
 namespace typeck_test {

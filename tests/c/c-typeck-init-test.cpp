@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "tree/fold-const.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"

@@ -2,7 +2,7 @@
 // promotions, sizes, and the integer-type routines behind the tree hooks.
 #include "typeck-fixture.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "tree/lang-hooks.h"
 #include "tree/stor-layout.h"
 

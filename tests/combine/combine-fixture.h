@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "combine/combine-internal.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "regalloc/flow.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"

@@ -50,9 +50,9 @@
 #include <utility>
 
 #include "combine/combine.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/passes.h"
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "driver/toplev.h"
 #include "expand/function-internal.h"
 #include "expand/function.h"

@@ -1,5 +1,4 @@
-// File-name helpers, the C option decoder, the "-m" switches and the register
-// options.
+// The C option decoder, the "-m" switches and the register options.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +10,8 @@
 #include <unistd.h>
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "driver/toplev.h"
 #include "regalloc/regclass.h"
 #include "target/mips-options.h"
@@ -32,42 +31,6 @@ const bool run_state_reset_registered = [] {
 } // namespace
 
 namespace {
-
-TEST(FileNames, StripOffEnding) {
-  struct {
-    const char *in, *out;
-  } cases[] = {
-      {"foo.c", "foo"}, {"a.tar.gz", "a.tar"}, {"noext", "noext"}, {"x.long", "x.long"},
-      {"x.abc", "x"},   {".c", ".c"},          {"ab.", "ab."},     {"", ""},
-  };
-  for (const auto &c : cases) {
-    char buf[64];
-    std::strcpy(buf, c.in);
-    strip_off_ending(buf, static_cast<int>(std::strlen(buf)));
-    EXPECT_STREQ(buf, c.out) << c.in;
-  }
-}
-
-// No text, whatever its bytes, can end the directive's line.
-TEST(FileNames, QuotedString) {
-  struct {
-    const char *in;
-    const char *out;
-  } cases[] = {
-      {"plain/name.c", "\"plain/name.c\""}, {"a\"b\\c", "\"a\\\"b\\\\c\""},
-      {"new\nline", "\"new\\012line\""},    {"cr\rtab\t", "\"cr\\015tab\\011\""},
-      {"\x7f\xff", "\"\\177\\377\""},
-  };
-  for (const auto &c : cases) {
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&text, &size);
-    output_quoted_string(f, c.in);
-    std::fclose(f);
-    EXPECT_STREQ(text, c.out) << c.in;
-    std::free(text);
-  }
-}
 
 TEST(COptions, DialectSwitches) {
   flag_signed_char = 1;

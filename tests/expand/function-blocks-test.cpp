@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "function-test-support.h"
 #include "regalloc/flow.h"

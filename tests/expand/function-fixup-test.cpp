@@ -1,7 +1,7 @@
 // Variables moved into the stack after insns used them in registers, and
 // the static chain and trampolines.
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "function-test-support.h"
 #include "rtl/emit-rtl.h"

@@ -1,6 +1,6 @@
 // Stack slots and the recycling of temporary slots.
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "function-test-support.h"

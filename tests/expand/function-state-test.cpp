@@ -1,8 +1,8 @@
 // The function's start and end, and the saved state of enclosing functions.
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "function-test-support.h"

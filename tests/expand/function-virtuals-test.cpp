@@ -1,6 +1,6 @@
 // Instantiation of the virtual registers.
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "function-test-support.h"
 #include "rtl/emit-rtl.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expand/integrate.h"
 #include "rtl/emit-rtl.h"

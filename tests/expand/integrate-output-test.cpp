@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "driver/passes.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expr/expr.h"
 #include "expand/function.h"
 #include "expand/integrate.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "function-test-support.h"
 #include "real/real.h"
 #include "output/varasm.h"

@@ -1,8 +1,8 @@
 // The frame layout, the prologue insns and the prologue and epilogue text.
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "function-test-support.h"
 #include "insn-emit.h"

@@ -3,7 +3,7 @@
 // initial values and the unused-variable warning.
 #include "stmt-test-support.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"

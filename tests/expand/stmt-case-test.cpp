@@ -5,7 +5,7 @@
 #include <chrono>
 #include <utility>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
 #include "rtl/emit-rtl.h"

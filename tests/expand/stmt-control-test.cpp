@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"

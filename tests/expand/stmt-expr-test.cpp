@@ -3,7 +3,7 @@
 // expression takes from its last statement.
 #include "stmt-test-support.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"

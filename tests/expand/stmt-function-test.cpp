@@ -2,8 +2,8 @@
 // and end: the return label, the result register and the fixups at the end.
 #include "stmt-test-support.h"
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"

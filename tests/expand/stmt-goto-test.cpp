@@ -3,8 +3,8 @@
 // them.
 #include "stmt-test-support.h"
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"

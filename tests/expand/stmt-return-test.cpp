@@ -2,7 +2,7 @@
 // return label, tail recursion and the split of a conditional return.
 #include "stmt-test-support.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"

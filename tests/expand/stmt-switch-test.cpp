@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/stmt-internal.h"
 #include "expand/stmt.h"
 #include "rtl/emit-rtl.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../target/md-test-support.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr-test-util.h"
 #include "expr/expr.h"

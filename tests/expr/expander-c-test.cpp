@@ -6,9 +6,9 @@
 #include <string>
 
 #include "c/c-tree.h"
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expand/stmt.h"
 #include "expr/expr.h"

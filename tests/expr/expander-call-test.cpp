@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "driver/state-reset.h"
+#include "base/state-reset.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"

@@ -6,7 +6,7 @@
 
 #include "expander-support.h"
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "rtl/emit-rtl.h"

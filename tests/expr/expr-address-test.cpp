@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../target/md-test-support.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expr-test-util.h"
 #include "expr/expmed-costs.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "../target/md-test-support.h"
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "target/mips-regs.h"
 #include "expr-test-util.h"

@@ -3,7 +3,7 @@
 // register tables behind them.
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"
 #include "output/varasm.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "opt/cse-internal.h"
 #include "opt/cse.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/expr.h"
 #include "opt/jump.h"
 #include "regalloc/regclass.h"

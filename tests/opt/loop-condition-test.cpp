@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "opt/loop-internal.h"
 #include "opt/loop.h"
 #include "regalloc/regclass.h"

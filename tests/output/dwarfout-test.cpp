@@ -14,8 +14,8 @@
 #include "output-fixture.h"
 
 #include "c/c-lang.h"
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "output/dwarfout-internal.h"
 #include "output/dwarfout.h"
 #include "output/varasm.h"

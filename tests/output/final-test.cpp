@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "output/dwarfout.h"
 #include "output/final-output.h"
 #include "output/final.h"

@@ -3,7 +3,7 @@
 
 #include "output-fixture.h"
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "real/real.h"
 #include "rtl/rtl.h"

@@ -3,8 +3,8 @@
 
 #include "output-fixture.h"
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "regalloc/regclass.h"
 #include "rtl/rtl.h"

@@ -2,8 +2,8 @@
 
 #include "output-fixture.h"
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "output/varasm.h"
 #include "real/real.h"

@@ -2,8 +2,8 @@
 
 #include "output-fixture.h"
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "rtl/rtl.h"
 #include "tree/tree.h"

@@ -2,7 +2,7 @@
 
 #include "output-fixture.h"
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "output/varasm.h"
 #include "target/mips-options.h"
 #include "tree/tree.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 
 int extra_warnings;
 int target_flags = 0x10000;

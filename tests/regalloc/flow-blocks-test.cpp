@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "expr/optabs.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/optabs.h"
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "expand/function-internal.h"
 #include "regalloc/flow.h"
 #include "regalloc/regclass.h"

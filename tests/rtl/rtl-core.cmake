@@ -12,4 +12,4 @@ zol_unit_test(rtl_core_test LABEL rtl
     ${CMAKE_CURRENT_LIST_DIR}/rtl-predicates-test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl-jump-test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rtl-regscan-test.cpp
-  LIBS zol_rtl zol_tree zol_real zol_driver_base)
+  LIBS zol_rtl zol_tree zol_real zol_base)

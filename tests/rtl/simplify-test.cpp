@@ -4,8 +4,8 @@
 #include <csetjmp>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "rtl/simplify-rtx.h"
 #include "rtl_algebra_util.h"
 

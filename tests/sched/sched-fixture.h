@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
 #include "regalloc/regclass.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <vector>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "md-test-support.h"
 #include "regalloc/reload.h"
 #include "rtl/emit-rtl.h"

@@ -11,8 +11,8 @@
 #include <vector>
 #include <string>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "md-output-support.h"
 #include "md-test-support.h"
 #include "output/final-output.h"

@@ -12,9 +12,9 @@
 #include <map>
 #include <string>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/optabs.h"
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "insn-emit.h"

@@ -9,7 +9,7 @@
 #include <vector>
 #include <utility>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "expr/optabs.h"
 #include "insn-emit.h"
 #include "md-test-support.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "output/final-output.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "md-output-support.h"
 #include "md-test-support.h"
 #include "output/final-output.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "md-test-support.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "md-output-support.h"
 #include "md-test-support.h"
 #include "output/final-output.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "insn-emit.h"
 #include "md-test-support.h"
 #include "rtl/emit-rtl.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "driver/flags.h"
+#include "base/flags.h"
 #include "insn-emit.h"
 #include "md-recog-support.h"
 #include "md-test-support.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "expand/function.h"
 #include "insn-emit.h"
 #include "target/insn-data.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 

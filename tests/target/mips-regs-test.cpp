@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "regalloc/regclass.h"
 #include "target/mips-options.h"
 #include "target/mips-regs.h"

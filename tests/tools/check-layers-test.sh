@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The layering check: a low library that calls a function or reads a variable
-# defined only above it fails, naming the symbol and the member; calls within
-# a layer (also between two archives given as one layer), downwards or into
-# the C library pass.
+# The layering check: a library that calls a function or reads a variable
+# defined only in a higher layer fails, naming the symbol and the member,
+# unless the table lists that name for that pair of libraries; calls within a
+# layer, downwards or into the C library pass.  A table that lists a call no
+# longer made, a library in no layer and a library of the table not given
+# fail too.  The tool's own table passes over the compiler's libraries (the
+# test tools-check-layers).
 # usage: check-layers-test.sh CHECKER CXX WORKDIR
 set -euo pipefail
 checker=$1 cxx=$2 dir=$3
@@ -20,13 +23,53 @@ ar rcs liblow2.a low2.o
 ar rcs libbad.a low.o bad.o
 ar rcs libhigh.a high.o
 
-python3 "$checker" base=libbase.a mid=liblow.a mid=liblow2.a -- high=libhigh.a
-if python3 "$checker" base=libbase.a mid=libbad.a -- high=libhigh.a 2>err.txt; then
-  echo "FAIL: a call upwards was not reported"; exit 1
-fi
-grep -q "mid calls high(int) of high (from bad.o)" err.txt ||
-  { echo "FAIL: wrong message:"; cat err.txt; exit 1; }
-grep -q "mid calls high_flag of high (from bad.o)" err.txt ||
-  { echo "FAIL: variable not named:"; cat err.txt; exit 1; }
-if grep -q "abs" err.txt; then echo "FAIL: the C library counted as a layer"; exit 1; fi
+# table NAME MID-LIBRARIES UPWARD: a table of three layers, base, mid and high.
+table() {
+  printf 'LAYERS = [("base", ["base"]), ("mid", [%s]), ("high", ["high"])]\nUPWARD = {%s}\n' \
+    "$2" "$3" > "$1.py"
+}
+fails() { # fails TABLE ARCHIVES...: the check must fail; its message is in err.txt
+  if python3 "$checker" --table "$@" 2>err.txt; then
+    echo "FAIL: not reported: $*"; exit 1
+  fi
+}
+has() { grep -qF "$1" err.txt || { echo "FAIL: no \"$1\" in:"; cat err.txt; exit 1; }; }
+hasnt() { if grep -qF "$1" err.txt; then echo "FAIL: \"$1\" in:"; cat err.txt; exit 1; fi; }
+
+# Two libraries of one layer call each other and the layer below.
+table two '"low", "low2"' ''
+python3 "$checker" --table two.py libbase.a liblow.a liblow2.a libhigh.a
+
+# A call and a read upwards that the table does not list.
+table none '"bad"' ''
+fails none.py libbase.a libbad.a libhigh.a
+has "bad calls high(int) of high (from bad.o): not an upward call the table lists"
+has "bad calls high_flag of high (from bad.o)"
+hasnt "abs"
+
+# The table lists the call but not the variable: only the variable fails.
+table some '"bad"' '("bad", "high"): ("a hook", ["high"])'
+fails some.py libbase.a libbad.a libhigh.a
+has "bad calls high_flag of high (from bad.o)"
+hasnt "high(int)"
+
+# The table lists both: the check passes.
+table both '"bad"' '("bad", "high"): ("a hook", ["high", "high_flag"])'
+python3 "$checker" --table both.py libbase.a libbad.a libhigh.a
+
+# A name listed for another pair of libraries does not let the call through.
+table other '"bad", "low"' '("low", "high"): ("a hook", ["high", "high_flag"])'
+fails other.py libbase.a libbad.a liblow.a libhigh.a
+has "bad calls high(int) of high"
+
+# The table lists a call the library no longer makes.
+table stale '"low"' '("low", "high"): ("a hook", ["high"])'
+fails stale.py libbase.a liblow.a libhigh.a
+has "low no longer uses high of high"
+
+# A library in no layer, a library of the table not given.
+fails two.py libbase.a liblow.a liblow2.a libbad.a libhigh.a
+has "bad (libbad.a) is in no layer of the table"
+fails two.py libbase.a liblow.a libhigh.a
+has "low2 of layer mid was not given"
 echo "check-layers: ok"

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "real/real.h"
 #include "rtl/rtl.h"
 #include "target/mips-options.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 #include "tree/obstack.h"
 #include "tree/storage.h"
 

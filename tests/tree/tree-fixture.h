@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 #include "target/mips-options.h"
 #include "rtl/rtl.h"
 #include "tree/fold-const.h"

@@ -255,7 +255,7 @@ std::string genmd::gen_attr_table(const description &d) {
     << "//\n// The insn attributes and the delay-slot rules.\n\n"
     << "#include \"target/mips-attr.h\"\n\n"
     << "#include <cstdlib>\n\n"
-    << "#include \"driver/toplev.h\"\n"
+    << "#include \"base/services.h\"\n"
     << "#include \"insn-codes.h\"\n"
     << "#include \"insn-recog.h\"\n"
     << "#include \"rtl/rtl.h\"\n"

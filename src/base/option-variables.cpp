@@ -3,9 +3,9 @@
 // the driver's base services, below every other layer: the tree and RTL
 // layers read them as much as the passes do.
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "target/target-facts.h"
 
 // Every integer option variable with its value before any option is decoded.
@@ -80,7 +80,7 @@ ZOL_INT_OPTIONS(ZOL_DEFINE_OPTION)
 #undef ZOL_DEFINE_OPTION
 
 #define DUMP(name, letter, suffix) int name##_dump;
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
 
 // Set once no common-subexpression pass will run after the expanders.
@@ -99,7 +99,7 @@ void reset_option_variables() {
   ZOL_INT_OPTIONS(ZOL_RESET_OPTION)
 #undef ZOL_RESET_OPTION
 #define DUMP(name, letter, suffix) name##_dump = 0;
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
   cse_not_expected = 0;
   asm_file_name = nullptr;

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "driver/toplev.h"
+#include "base/services.h"
 
 namespace {
 char *pwd;         // the directory, once found

@@ -1,6 +1,6 @@
 // The compiler's name and version, and the "-version" banner.
 
-#include "driver/toplev.h"
+#include "base/services.h"
 
 const char *const language_string = "TESK C";
 const char *const version_string = "1.0.0";

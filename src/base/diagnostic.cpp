@@ -11,9 +11,9 @@
 
 #include <unistd.h>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
-#include "driver/state-reset.h"
+#include "base/flags.h"
+#include "base/services.h"
+#include "base/state-reset.h"
 #include "rtl/rtl.h"
 
 int errorcount;
@@ -452,7 +452,7 @@ void flush_outputs() {
       asm_out_file,
       aux_info_file,
 #define DUMP(name, letter, suffix) name##_dump_file,
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
   };
   for (FILE *f : files)

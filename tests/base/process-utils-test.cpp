@@ -16,8 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "driver/flags.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/services.h"
 
 // Exhaustion must reach the allocator's null result under the sanitizers too.
 extern "C" const char *__asan_default_options() {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/flags.h"
-#include "driver/state-reset.h"
-#include "driver/toplev.h"
+#include "base/flags.h"
+#include "base/state-reset.h"
+#include "base/services.h"
 #include "rtl/rtl.h"
 #include "tree/storage.h"
 #include "tree/tree.h"

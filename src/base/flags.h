@@ -1,5 +1,5 @@
 // The option variables the command line sets (defined in
-// driver/option-variables.cpp, part of the driver's base services that every
+// base/option-variables.cpp, part of the driver's base services that every
 // layer links).  Every subsystem reads them; only the option decoding and the
 // target's override_options write them.
 #pragma once
@@ -85,9 +85,9 @@ extern char **save_argv;
 
 // ---- Dump requests (the -d letters) -----------------------------------------
 
-// The dump request flags (name_dump), one per row of driver/dumps.def.
+// The dump request flags (name_dump), one per row of base/dumps.def.
 #define DUMP(name, letter, suffix) extern int name##_dump;
-#include "driver/dumps.def"
+#include "base/dumps.def"
 #undef DUMP
 extern int rtl_dump_and_exit; // -dx: no RTL pass runs
 extern int stack_reg_dump;
