@@ -42,7 +42,6 @@ rtx gen_lowpart_if_possible(machine_mode mode, rtx x) {
 namespace cse {
 
 namespace {
-
 bool float_mode_p(machine_mode m) {
   return get_mode_class(m) == float_class || get_mode_class(m) == complex_float_class;
 }
@@ -62,21 +61,21 @@ bool known_nonzero_address_p(rtx x) {
     std::swap(a, b);
   return get_code(b) == CONST_INT && (base(a) || a == arg_pointer_rtx);
 }
+} // namespace
 
-// The members find_best_addr has tried in this call are marked with its
-// epoch (a new entry has none).
-uint32_t tried_epoch;
-uint32_t new_tried_epoch() {
+uint32_t cse_run::new_tried_epoch() {
   if (++tried_epoch == 0)
     tried_epoch = 1;
   return tried_epoch;
 }
-std::vector<entry *> address_members_buffer;
 
+namespace {
 int address_cost(rtx a) {
   return get_code(a) == REG ? 1 : mips_address_cost(a);
 }
+} // namespace
 
+namespace {
 // A copy of the top rtx alone: its operands stay shared.
 rtx shallow_copy(rtx x) {
   rtx y = rtx_alloc(get_code(x));
@@ -89,9 +88,10 @@ rtx shallow_copy(rtx x) {
     y->fld[i] = x->fld[i];
   return y;
 }
+} // namespace
 
 // The constant a register operand is known to hold, in its own mode.
-rtx reg_operand_constant(rtx r) {
+rtx cse_run::reg_operand_constant(rtx r) {
   int regno = reg_number(r);
   if (!reg_has_qty(regno))
     return nullptr;
@@ -101,19 +101,19 @@ rtx reg_operand_constant(rtx r) {
   return gen_lowpart_if_possible(get_mode(r), k);
 }
 
-entry *lookup_own_mode(rtx x) {
+entry *cse_run::lookup_own_mode(rtx x) {
   return lookup(x, safe_hash(x, get_mode(x)) % table_size, get_mode(x));
 }
 
 // Folded and then reduced to a constant, when x is neither a register nor a
 // constant itself.
-rtx constant_of_operand(rtx x) {
+rtx cse_run::constant_of_operand(rtx x) {
   if (get_code(x) != REG && !constant_p(x))
     x = fold_rtx(x, nullptr);
   return equiv_constant(x);
 }
 
-rtx fold_subreg(rtx x, rtx insn) {
+rtx cse_run::fold_subreg(rtx x, rtx insn) {
   machine_mode mode = get_mode(x);
   if (rtx k = lookup_as_function(x, CONST_INT))
     return k;
@@ -195,7 +195,7 @@ rtx fold_subreg(rtx x, rtx insn) {
   return x;
 }
 
-rtx fold_mem(rtx x, rtx insn) {
+rtx cse_run::fold_mem(rtx x, rtx insn) {
   machine_mode mode = get_mode(x);
   if (insn)
     find_best_addr(insn, &mem_address(x));
@@ -263,6 +263,7 @@ rtx fold_mem(rtx x, rtx insn) {
   return x;
 }
 
+namespace {
 // y when z is (minus y (label_ref l)) or a const of one.
 rtx minus_label_base(rtx z, rtx label) {
   if (z == nullptr)
@@ -274,8 +275,9 @@ rtx minus_label_base(rtx z, rtx label) {
     return xexp(z, 0);
   return nullptr;
 }
+} // namespace
 
-rtx plus_label_rule(rtx folded, rtx label_ref) {
+rtx cse_run::plus_label_rule(rtx folded, rtx label_ref) {
   rtx label = label_ref_label(label_ref);
   rtx y = minus_label_base(folded, label);
   if (y == nullptr)
@@ -285,15 +287,17 @@ rtx plus_label_rule(rtx folded, rtx label_ref) {
   return y ? copy_rtx(y) : nullptr;
 }
 
+namespace {
 bool sign_bit_set(host_wide_int v, machine_mode m) {
   int bits = get_mode_bitsize(m);
   if (bits > 32 || bits == 0)
     return false;
   return (static_cast<uint32_t>(v) >> (bits - 1)) & 1;
 }
+} // namespace
 
 // The association of (code (code z c2) c1) into (code z c), or null.
-rtx associate(rtx_code code, machine_mode mode, rtx folded_arg0, rtx const_arg1) {
+rtx cse_run::associate(rtx_code code, machine_mode mode, rtx folded_arg0, rtx const_arg1) {
   rtx y = lookup_as_function(folded_arg0, code);
   if (y == nullptr)
     return nullptr;
@@ -340,6 +344,7 @@ rtx associate(rtx_code code, machine_mode mode, rtx folded_arg0, rtx const_arg1)
   return cse_gen_binary(code, mode, z, combined);
 }
 
+namespace {
 rtx true_for(rtx_code code) {
   switch (code) {
   case EQ:
@@ -352,10 +357,9 @@ rtx true_for(rtx_code code) {
     return const0_rtx;
   }
 }
-
 } // namespace
 
-rtx fold_rtx(rtx x, rtx insn) {
+rtx cse_run::fold_rtx(rtx x, rtx insn) {
   if (x == nullptr)
     return x;
   rtx_code code = get_code(x);
@@ -649,7 +653,7 @@ rtx fold_rtx(rtx x, rtx insn) {
   return result ? result : x;
 }
 
-rtx equiv_constant(rtx x) {
+rtx cse_run::equiv_constant(rtx x) {
   if (get_code(x) == REG) {
     int r = reg_number(x);
     if (reg_has_qty(r))
@@ -671,7 +675,7 @@ rtx equiv_constant(rtx x) {
   return nullptr;
 }
 
-void find_best_addr(rtx insn, rtx *loc) {
+void cse_run::find_best_addr(rtx insn, rtx *loc) {
   rtx addr = *loc;
   auto fp_or_ap = [](rtx r) {
     return get_code(r) == REG &&
@@ -801,8 +805,8 @@ void find_best_addr(rtx insn, rtx *loc) {
   }
 }
 
-rtx_code find_comparison_args(rtx_code code, rtx *parg1, rtx *parg2, machine_mode *pmode1,
-                              machine_mode *pmode2) {
+rtx_code cse_run::find_comparison_args(rtx_code code, rtx *parg1, rtx *parg2, machine_mode *pmode1,
+                                       machine_mode *pmode2) {
   rtx arg1 = *parg1, arg2 = *parg2;
   // Each step replaces the operands by those of an earlier comparison; a
   // chain that came back to itself would not end, so the steps are bounded.

@@ -22,45 +22,10 @@
 
 namespace cse {
 
-entry *table[table_size];
-int do_not_record;
-int hash_arg_in_memory;
-int hash_arg_in_struct;
-rtx this_insn;
-int recorded_label_ref;
-int cse_jumps_altered;
-int constant_pool_entries_cost;
-
-int max_reg;
-int next_qty;
-int max_qty;
-std::vector<int> reg_qty;
-std::vector<int> reg_next_eqv;
-std::vector<int> reg_prev_eqv;
-std::vector<int> reg_tick;
-std::vector<int> reg_in_table;
-hard_reg_set hard_regs_in_table;
-hard_reg_set regs_invalidated_by_call;
-std::vector<quantity> qty_table;
-bool qty_live;
-
-std::vector<int> uid_cuid;
-int max_uid;
-int cse_basic_block_start;
-int cse_basic_block_end;
-
 const mem_write_summary summary_init = {0, 0, 0, 0};
 const mem_write_summary summary_everything = {0, 1, 1, 1};
 
-entry *last_jump_equiv_class;
-
-namespace {
-
-// Entries live here for one function; removed ones wait on the free list.
-std::deque<entry> entry_pool;
-entry *free_element_chain;
-
-entry *get_element() {
+entry *cse_run::get_element() {
   entry *e = free_element_chain;
   if (e) {
     free_element_chain = e->hash_next;
@@ -70,20 +35,14 @@ entry *get_element() {
   return &entry_pool.back();
 }
 
-void free_element(entry *e) {
+void cse_run::free_element(entry *e) {
   e->hash_next = free_element_chain;
   free_element_chain = e;
 }
 
 // ---- Classes ----------------------------------------------------------------
 
-// Classes live for one extended block; the pool is reused from the start by
-// the next one.
-std::deque<eq_class> class_pool;
-size_t classes_used;
-eq_class *free_class_chain;
-
-eq_class *new_class(entry *e) {
+eq_class *cse_run::new_class(entry *e) {
   eq_class *c = free_class_chain;
   if (c)
     free_class_chain = c->next_free;
@@ -102,28 +61,21 @@ eq_class *new_class(entry *e) {
   return c;
 }
 
-// The order labels of a class's members increase along its list, which
-// holds the head and then the other members by cost, within a cost the
-// latest first (a member costing as much as the head goes after it).  The
-// head's label is its cost above zero; another member's is its cost above
-// a count that falls with each label given.  So only a change of head
-// relabels a member: the one that becomes the head, or the old head, which
-// becomes the first of its cost among the rest.
-uint32_t label_clock;
-
-void forget_classes() {
+void cse_run::forget_classes() {
   classes_used = 0;
   free_class_chain = nullptr;
   label_clock = UINT32_MAX;
 }
 
+namespace {
 uint64_t head_label(const entry *e) {
   if (e->cost < 0)
     internal_error("head_label: negative cost");
   return static_cast<uint64_t>(e->cost) << 32;
 }
+} // namespace
 
-uint64_t member_label(const entry *e) {
+uint64_t cse_run::member_label(const entry *e) {
   if (label_clock == 0)
     internal_error("member_label: no label left in the block");
   return head_label(e) | label_clock--;
@@ -140,11 +92,14 @@ constexpr uint64_t kind_constant = uint64_t{4} << 56;
 constexpr uint64_t kind_nonreg_constant = uint64_t{5} << 56;
 constexpr uint64_t kind_nonreg = uint64_t{6} << 56;
 constexpr uint64_t kind_loop_exit_reg = uint64_t{7} << 56;
+namespace {
 uint64_t code_kind(rtx_code code) {
   return kind_code | static_cast<uint64_t>(code);
 }
+} // namespace
 constexpr uint64_t kind_mask = ~((uint64_t{1} << 56) - 1);
 
+namespace {
 // What rtx_equal_p compares at the top of an expression: equal
 // expressions have equal keys.
 uint64_t value_key(rtx x) {
@@ -170,46 +125,6 @@ uint64_t value_key(rtx x) {
   return kind_value | ((k ^ (k >> 29)) & ~kind_mask);
 }
 
-struct index_item {
-  eq_class *c;
-  uint64_t kind;
-  const entry *e;
-};
-// The members of a class that cost at least cost (its list is sorted by
-// cost).
-struct cost_probe {
-  eq_class *c;
-  uint64_t kind;
-  int cost;
-};
-struct index_less {
-  using is_transparent = void;
-  bool operator()(const index_item &a, const index_item &b) const {
-    if (a.c != b.c)
-      return std::less<eq_class *>()(a.c, b.c);
-    if (a.kind != b.kind)
-      return a.kind < b.kind;
-    return a.e->order < b.e->order;
-  }
-  bool operator()(const index_item &a, const cost_probe &b) const {
-    if (a.c != b.c)
-      return std::less<eq_class *>()(a.c, b.c);
-    if (a.kind != b.kind)
-      return a.kind < b.kind;
-    return a.e->cost < b.cost;
-  }
-  bool operator()(const cost_probe &a, const index_item &b) const {
-    if (a.c != b.c)
-      return std::less<eq_class *>()(a.c, b.c);
-    if (a.kind != b.kind)
-      return a.kind < b.kind;
-    return a.cost < b.e->cost;
-  }
-};
-std::set<index_item, index_less> class_index;
-// A member before every other in its class, to look items up with.
-entry label_zero;
-
 template <typename Each> void kinds_of(const entry *e, Each each) {
   each(code_kind(get_code(e->expression)));
   // Register members are found by their register's list instead (a class
@@ -226,18 +141,19 @@ template <typename Each> void kinds_of(const entry *e, Each each) {
       each(kind_nonreg_constant);
   }
 }
+} // namespace
 
-void index_member(entry *e) {
-  kinds_of(e, [e](uint64_t k) { class_index.insert({e->cls, k, e}); });
+void cse_run::index_member(entry *e) {
+  kinds_of(e, [e, this](uint64_t k) { class_index.insert({e->cls, k, e}); });
 }
 
-void unindex_member(entry *e) {
-  kinds_of(e, [e](uint64_t k) { class_index.erase({e->cls, k, e}); });
+void cse_run::unindex_member(entry *e) {
+  kinds_of(e, [e, this](uint64_t k) { class_index.erase({e->cls, k, e}); });
 }
 
 // Calls visit on the members of c of one kind in class order until it
 // returns true; returns the member it stopped at.
-template <typename Visit> entry *find_in_kind(eq_class *c, uint64_t kind, Visit visit) {
+template <typename Visit> entry *cse_run::find_in_kind(eq_class *c, uint64_t kind, Visit visit) {
   for (auto it = class_index.lower_bound({c, kind, &label_zero});
        it != class_index.end() && it->c == c && it->kind == kind; ++it) {
     entry *m = const_cast<entry *>(it->e);
@@ -249,7 +165,7 @@ template <typename Visit> entry *find_in_kind(eq_class *c, uint64_t kind, Visit 
 
 // The first member of e's class that pred accepts, of the given kind when
 // the class is indexed.
-template <typename Pred> entry *first_member(entry *e, uint64_t kind, Pred pred) {
+template <typename Pred> entry *cse_run::first_member(entry *e, uint64_t kind, Pred pred) {
   if (e == nullptr || e->cls == nullptr)
     return nullptr;
   eq_class *c = e->cls;
@@ -261,13 +177,16 @@ template <typename Pred> entry *first_member(entry *e, uint64_t kind, Pred pred)
   return nullptr;
 }
 
+namespace {
 // The group of c's members after the head that cost cost, or where it
 // would go.
 std::vector<cost_group>::iterator group_at(eq_class *c, int cost) {
   return std::lower_bound(c->groups.begin(), c->groups.end(), cost,
                           [](const cost_group &g, int k) { return g.cost < k; });
 }
+} // namespace
 
+namespace {
 // m, after the head of its indexed class, is now the first of its cost.
 void join_group(entry *m) {
   eq_class *c = m->cls;
@@ -279,7 +198,9 @@ void join_group(entry *m) {
     g->count++;
   }
 }
+} // namespace
 
+namespace {
 // m leaves the members after the head (next is the member after it).
 void leave_group(entry *m, entry *next) {
   eq_class *c = m->cls;
@@ -291,9 +212,10 @@ void leave_group(entry *m, entry *next) {
   else if (g->first == m)
     g->first = next;
 }
+} // namespace
 
 // Gives a member of a class a new label, keeping the index in order.
-void relabel(entry *m, uint64_t label) {
+void cse_run::relabel(entry *m, uint64_t label) {
   if (m->cls->indexed)
     unindex_member(m);
   m->order = label;
@@ -303,7 +225,7 @@ void relabel(entry *m, uint64_t label) {
 
 // Links e into class c where its cost puts it: before the head when it
 // costs less, else after the members that cost less than it (and the head).
-void link_member(entry *e, eq_class *c) {
+void cse_run::link_member(entry *e, eq_class *c) {
   entry *head = c->head;
   entry *prev;
   if (e->cost < head->cost)
@@ -351,7 +273,7 @@ void link_member(entry *e, eq_class *c) {
 }
 
 // Takes e out of its class's list (the class goes when it is empty).
-void unlink_member(entry *e) {
+void cse_run::unlink_member(entry *e) {
   eq_class *c = e->cls;
   entry *prev = e->class_prev, *next = e->class_next;
   if (c->indexed) {
@@ -380,37 +302,13 @@ void unlink_member(entry *e) {
   }
 }
 
-// An index from register numbers to the entries of the table that may
-// refer to them, so that invalidating a register visits those entries
-// instead of the whole table.  A reference names the entry and its serial
-// number: it is stale once the entry has left the table or been reused.
-// Removing a set of entries leaves the same table whatever the order, so
-// the index finds what a walk of the buckets would.
-struct entry_ref {
-  entry *e;
-  uint32_t serial;
-};
-uint32_t next_serial;
-// Entries that are a register, by its number.
-std::vector<std::vector<entry_ref>> reg_entries;
-// Entries that are not a register, by every register number that a
-// register inside them covers (a superset of what refers_to_regno_p finds).
-std::vector<std::vector<entry_ref>> reg_users;
-// Entries that contain the stack, frame or argument pointer, which count
-// as referring to every virtual register.
-std::vector<entry_ref> pointer_users;
-// The register numbers whose lists are not empty.
-std::vector<int> indexed_regs;
-// Entries whose arg_in_memory has been set, and entries that contain a MEM:
-// the only ones a store can invalidate.
-std::vector<entry_ref> memory_args;
-std::vector<entry_ref> mem_users;
-
+namespace {
 bool live_ref(const entry_ref &r) {
   return r.e->serial == r.serial && r.e->cls != nullptr;
 }
+} // namespace
 
-void index_under(std::vector<std::vector<entry_ref>> &lists, int regno, entry *e) {
+void cse_run::index_under(std::vector<std::vector<entry_ref>> &lists, int regno, entry *e) {
   if (regno < 0)
     return;
   if (static_cast<size_t>(regno) >= reg_entries.size()) {
@@ -425,7 +323,7 @@ void index_under(std::vector<std::vector<entry_ref>> &lists, int regno, entry *e
   v.push_back({e, e->serial});
 }
 
-void index_registers_of(rtx x, entry *e) {
+void cse_run::index_registers_of(rtx x, entry *e) {
   if (x == nullptr)
     return;
   rtx_code code = get_code(x);
@@ -455,6 +353,7 @@ void index_registers_of(rtx x, entry *e) {
   }
 }
 
+namespace {
 bool contains_mem(rtx x) {
   if (x == nullptr)
     return false;
@@ -472,8 +371,9 @@ bool contains_mem(rtx x) {
   }
   return false;
 }
+} // namespace
 
-void index_entry(entry *e) {
+void cse_run::index_entry(entry *e) {
   e->serial = ++next_serial;
   if (get_code(e->expression) == REG)
     index_under(reg_entries, reg_number(e->expression), e);
@@ -483,7 +383,7 @@ void index_entry(entry *e) {
     mem_users.push_back({e, e->serial});
 }
 
-void clear_index() {
+void cse_run::clear_index() {
   for (int r : indexed_regs) {
     reg_entries[r].clear();
     reg_users[r].clear();
@@ -494,11 +394,7 @@ void clear_index() {
   mem_users.clear();
 }
 
-// The registers whose tick, table mark or quantity changed since the
-// registers were last reset, each once.
-std::vector<char> reg_changed;
-std::vector<int> changed_regs;
-
+namespace {
 // Calls visit on the entry of each live reference of a list, dropping the
 // stale ones from it.  visit may remove its entry from the table (the
 // lists stay as they are until they are next walked).
@@ -513,11 +409,13 @@ template <typename Visit> void for_each_live(std::vector<entry_ref> &v, Visit vi
   }
   v.resize(keep);
 }
+} // namespace
 
 // Removes the entries of the candidates (each live once) that doomed
 // accepts, in the order a walk of the buckets would meet them: by bucket,
 // and within a bucket from the front (the latest stamp first).
-template <typename Doomed> void remove_in_table_order(std::vector<entry *> &cands, Doomed doomed) {
+template <typename Doomed>
+void cse_run::remove_in_table_order(std::vector<entry *> &cands, Doomed doomed) {
   std::sort(cands.begin(), cands.end(), [](const entry *a, const entry *b) {
     if (a->bucket != b->bucket)
       return a->bucket < b->bucket;
@@ -529,13 +427,15 @@ template <typename Doomed> void remove_in_table_order(std::vector<entry *> &cand
       remove_from_table(p, p->bucket);
 }
 
+namespace {
 // The live entries of a list.
 void live_entries(std::vector<entry_ref> &v, std::vector<entry *> &out) {
   for_each_live(v, [&out](entry *e) { out.push_back(e); });
 }
+} // namespace
 
 // The live entries that are a hard register starting below end.
-void hard_reg_entries_below(int end, std::vector<entry *> &out) {
+void cse_run::hard_reg_entries_below(int end, std::vector<entry *> &out) {
   for (int er = 0; er < end && er < hard_register_count; er++)
     if (static_cast<size_t>(er) < reg_entries.size())
       live_entries(reg_entries[er], out);
@@ -545,6 +445,7 @@ constexpr uint32_t shifted_code(rtx_code c) {
   return static_cast<uint32_t>(c) << 7;
 }
 
+namespace {
 // A host address reduced to bucket-choosing bits.
 uint32_t address_bits(const void *p) {
   return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p));
@@ -553,6 +454,7 @@ uint32_t address_bits(const void *p) {
 int hard_regs_of(int regno, machine_mode mode) {
   return regno < first_pseudo_register ? hard_reg_count_for_mode(regno, mode) : 1;
 }
+} // namespace
 
 // ---- The lookup index -------------------------------------------------------
 
@@ -569,19 +471,15 @@ int hard_regs_of(int regno, machine_mode mode) {
 // find it: such entries leave the lists when a lookup meets them.
 enum : char { lookup_none, lookup_listed, lookup_stale };
 
-std::unordered_map<uint64_t, entry *> same_hash_lists;
-std::vector<uint64_t> same_hash_keys;
-entry *stale_regs[table_size];
-entry *stale_others[table_size];
-uint64_t next_stamp;
-
+namespace {
 uint32_t mix(uint32_t h) {
   return h * 2654435761u;
 }
+} // namespace
 
 // The hash of what exp_equiv_p compares (a sum over the operands, as
 // commutative operands may match either way).
-uint32_t match_hash(rtx x) {
+uint32_t cse_run::match_hash(rtx x) {
   if (x == nullptr)
     return 0;
   rtx_code code = get_code(x);
@@ -640,14 +538,17 @@ uint32_t match_hash(rtx x) {
   return h;
 }
 
+namespace {
 uint64_t same_hash_key(unsigned bucket, machine_mode mode, uint32_t match) {
   return (static_cast<uint64_t>(bucket) << 40) | (static_cast<uint64_t>(mode) << 32) | match;
 }
+} // namespace
 
-entry *&stale_list(entry *e) {
+entry *&cse_run::stale_list(entry *e) {
   return get_code(e->expression) == REG ? stale_regs[e->bucket] : stale_others[e->bucket];
 }
 
+namespace {
 void push_front(entry *&list, entry *e) {
   e->same_prev = nullptr;
   e->same_next = list;
@@ -655,9 +556,10 @@ void push_front(entry *&list, entry *e) {
     list->same_prev = e;
   list = e;
 }
+} // namespace
 
 // Takes e off the list it is on.
-void unlist(entry *e) {
+void cse_run::unlist(entry *e) {
   if (e->lookup_state == lookup_none)
     return;
   entry **head;
@@ -675,7 +577,7 @@ void unlist(entry *e) {
 }
 
 // Puts e, whose stamp and bucket are set, on the list of its match hash.
-void list_by_hash(entry *e) {
+void cse_run::list_by_hash(entry *e) {
   unlist(e);
   e->match = match_hash(e->expression);
   uint64_t key = same_hash_key(e->bucket, e->mode, e->match);
@@ -698,7 +600,7 @@ void list_by_hash(entry *e) {
   p->same_next = e;
 }
 
-void make_stale(entry *e) {
+void cse_run::make_stale(entry *e) {
   if (e->lookup_state != lookup_listed)
     return;
   unlist(e);
@@ -706,7 +608,7 @@ void make_stale(entry *e) {
   e->lookup_state = lookup_stale;
 }
 
-void clear_lookup_index() {
+void cse_run::clear_lookup_index() {
   // The map holds the keys the block added: emptied at once unless its
   // buckets (kept from a larger block) far outnumber them.
   if (same_hash_keys.size() * 4 >= same_hash_lists.bucket_count())
@@ -720,14 +622,13 @@ void clear_lookup_index() {
 }
 
 // Register r is about to change quantity.
-void qty_changing(int r) {
+void cse_run::qty_changing(int r) {
   if (static_cast<size_t>(r) >= reg_entries.size())
     return;
-  for_each_live(reg_entries[r], make_stale);
-  for_each_live(reg_users[r], make_stale);
+  auto stale = [this](entry *e) { make_stale(e); };
+  for_each_live(reg_entries[r], stale);
+  for_each_live(reg_users[r], stale);
 }
-
-} // namespace
 
 // ---- Cost rules -----------------------------------------------------------------------
 
@@ -768,7 +669,7 @@ bool frame_relative_p(rtx x) {
 
 // ---- Hashing --------------------------------------------------------------------------
 
-uint32_t canon_hash(rtx x, machine_mode mode) {
+uint32_t cse_run::canon_hash(rtx x, machine_mode mode) {
   uint32_t h = 0;
   for (;;) {
     if (x == nullptr)
@@ -869,7 +770,7 @@ uint32_t canon_hash(rtx x, machine_mode mode) {
   }
 }
 
-uint32_t safe_hash(rtx x, machine_mode mode) {
+uint32_t cse_run::safe_hash(rtx x, machine_mode mode) {
   int a = do_not_record, b = hash_arg_in_memory, c = hash_arg_in_struct;
   uint32_t h = canon_hash(x, mode);
   do_not_record = a;
@@ -878,7 +779,7 @@ uint32_t safe_hash(rtx x, machine_mode mode) {
   return h;
 }
 
-unsigned hash_bucket(rtx x, machine_mode mode) {
+unsigned cse_run::hash_bucket(rtx x, machine_mode mode) {
   if (get_code(x) == REG && reg_number(x) >= first_pseudo_register)
     return (shifted_code(REG) + static_cast<uint32_t>(reg_qty[reg_number(x)])) % table_size;
   return canon_hash(x, mode) % table_size;
@@ -886,7 +787,7 @@ unsigned hash_bucket(rtx x, machine_mode mode) {
 
 // ---- The equivalence test -------------------------------------------------------------
 
-int exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
+int cse_run::exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
   if (x == y && !validate)
     return 1;
   if (x == nullptr || y == nullptr)
@@ -895,7 +796,7 @@ int exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
   if (code != get_code(y)) {
     if (!equal_values)
       return 0;
-    auto const_reg = [](rtx c, rtx r) {
+    auto const_reg = [this](rtx c, rtx r) {
       if (!constant_p(c) || get_code(r) != REG || !reg_has_qty(reg_number(r)))
         return false;
       int q = reg_qty[reg_number(r)];
@@ -950,23 +851,24 @@ int exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
     break;
   }
   struct walk_flags {
+    cse_run *run;
     int validate, equal_values;
-  } flags = {validate, equal_values};
+  } flags = {this, validate, equal_values};
   auto step = [](rtx a, rtx b, void *f) {
     auto *w = static_cast<walk_flags *>(f);
-    return exp_equiv_p(a, b, w->validate, w->equal_values);
+    return w->run->exp_equiv_p(a, b, w->validate, w->equal_values);
   };
   const rtx_equal_policy policy = {step, &flags, false, false, true, false};
   return rtx_equal_walk(x, y, policy);
 }
 
-bool entry_valid_p(entry *e) {
+bool cse_run::entry_valid_p(entry *e) {
   return get_code(e->expression) == REG || exp_equiv_p(e->expression, e->expression, 1, 0);
 }
 
 // ---- Quantities ---------------------------------------------------------------------------
 
-void make_new_qty(int reg) {
+void cse_run::make_new_qty(int reg) {
   if (next_qty >= max_qty)
     internal_error("make_new_qty: unexpected next_qty >= max_qty");
   int q = next_qty++;
@@ -983,19 +885,19 @@ void make_new_qty(int reg) {
   reg_next_eqv[reg] = reg_prev_eqv[reg] = -1;
 }
 
-namespace {
-int last_use_cuid(int regno) {
+int cse_run::last_use_cuid(int regno) {
   return uid_cuid[regno_last_uid[regno]];
 }
-int first_use_cuid(int regno) {
+int cse_run::first_use_cuid(int regno) {
   return uid_cuid[regno_first_uid[regno]];
 }
+namespace {
 bool is_hard(int regno) {
   return regno < first_pseudo_register;
 }
 } // namespace
 
-void make_regs_eqv(int new_reg, int old_reg) {
+void cse_run::make_regs_eqv(int new_reg, int old_reg) {
   if (!reg_has_qty(old_reg))
     internal_error("make_regs_eqv: reg_has_qty(old_reg) is false");
   int q = reg_qty[old_reg];
@@ -1040,7 +942,7 @@ void make_regs_eqv(int new_reg, int old_reg) {
   reg_prev_eqv[new_reg] = last;
 }
 
-void delete_reg_equiv(int reg) {
+void cse_run::delete_reg_equiv(int reg) {
   if (!reg_has_qty(reg))
     return;
   quantity &d = qty(reg_qty[reg]);
@@ -1057,7 +959,7 @@ void delete_reg_equiv(int reg) {
   reg_qty[reg] = reg;
 }
 
-int mention_regs(rtx x) {
+int cse_run::mention_regs(rtx x) {
   if (x == nullptr)
     return 0;
   rtx_code code = get_code(x);
@@ -1093,7 +995,7 @@ int mention_regs(rtx x) {
   return changed;
 }
 
-int insert_regs(rtx x, entry *classp, int modified) {
+int cse_run::insert_regs(rtx x, entry *classp, int modified) {
   rtx_code code = get_code(x);
   if (code == REG) {
     int r = reg_number(x);
@@ -1121,7 +1023,7 @@ int insert_regs(rtx x, entry *classp, int modified) {
   return mention_regs(x);
 }
 
-rtx canon_reg(rtx x, rtx insn) {
+rtx cse_run::canon_reg(rtx x, rtx insn) {
   if (x == nullptr)
     return nullptr;
   rtx_code code = get_code(x);
@@ -1178,7 +1080,7 @@ rtx canon_reg(rtx x, rtx insn) {
 
 // ---- Table maintenance ------------------------------------------------------------------------
 
-void reset_table() {
+void cse_run::reset_table() {
   entry_pool.clear();
   free_element_chain = nullptr;
   for (entry *&b : table)
@@ -1190,46 +1092,23 @@ void reset_table() {
   class_index.clear();
 }
 
-namespace {
-// Empties a container and gives its storage back.
-template <typename C> void release(C &c) {
-  C().swap(c);
-}
-} // namespace
-
-void release_table() {
-  reset_table();
-  release(entry_pool);
-  release(class_pool);
-  release(reg_entries);
-  release(reg_users);
-  release(pointer_users);
-  release(indexed_regs);
-  release(memory_args);
-  release(mem_users);
-  release(same_hash_lists);
-  release(same_hash_keys);
-  release(reg_changed);
-  release(changed_regs);
-}
-
-void note_reg_changed(int regno) {
+void cse_run::note_reg_changed(int regno) {
   if (static_cast<size_t>(regno) < reg_changed.size() && !reg_changed[regno]) {
     reg_changed[regno] = 1;
     changed_regs.push_back(regno);
   }
 }
 
-void forget_changed_regs(int nregs) {
+void cse_run::forget_changed_regs(int nregs) {
   reg_changed.assign(static_cast<size_t>(nregs), 0);
   changed_regs.clear();
 }
 
-void new_basic_block() {
+void cse_run::new_basic_block() {
   next_qty = max_reg;
   // Only the registers whose state the last block changed need their
   // state put back (a function has many blocks and many registers).
-  auto reset = [](int r) {
+  auto reset = [this](int r) {
     reg_tick[r] = 0;
     reg_in_table[r] = -1;
     reg_qty[r] = r;
@@ -1262,7 +1141,7 @@ void new_basic_block() {
   last_jump_equiv_class = nullptr;
 }
 
-void remove_from_table(entry *e, unsigned bucket) {
+void cse_run::remove_from_table(entry *e, unsigned bucket) {
   if (e == nullptr)
     return;
   unlink_member(e);
@@ -1291,7 +1170,7 @@ void remove_from_table(entry *e, unsigned bucket) {
   free_element(e);
 }
 
-entry *lookup(rtx x, unsigned bucket, machine_mode mode) {
+entry *cse_run::lookup(rtx x, unsigned bucket, machine_mode mode) {
   bool is_reg = get_code(x) == REG;
   auto matches = [&](entry *p) {
     return mode == p->mode &&
@@ -1299,7 +1178,7 @@ entry *lookup(rtx x, unsigned bucket, machine_mode mode) {
   };
   // An invalid expression only a register lookup could meet, and it cannot
   // match one.
-  auto drop_invalid = [is_reg](entry *p) {
+  auto drop_invalid = [is_reg, this](entry *p) {
     if (is_reg || get_code(p->expression) == REG || entry_valid_p(p))
       return false;
     unlist(p);
@@ -1326,33 +1205,33 @@ entry *lookup(rtx x, unsigned bucket, machine_mode mode) {
   return found;
 }
 
-rtx lookup_as_function(rtx x, rtx_code code) {
+rtx cse_run::lookup_as_function(rtx x, rtx_code code) {
   entry *p = lookup(x, safe_hash(x, VOIDmode) % table_size, get_mode(x));
   entry *m = first_valid_member_with_code(p, code);
   return m ? m->expression : nullptr;
 }
 
-entry *first_member_with_code(entry *e, rtx_code code) {
+entry *cse_run::first_member_with_code(entry *e, rtx_code code) {
   return first_member(e, code_kind(code),
                       [code](entry *p) { return get_code(p->expression) == code; });
 }
 
-entry *first_valid_member_with_code(entry *e, rtx_code code) {
-  return first_member(e, code_kind(code), [code](entry *p) {
+entry *cse_run::first_valid_member_with_code(entry *e, rtx_code code) {
+  return first_member(e, code_kind(code), [code, this](entry *p) {
     return get_code(p->expression) == code && entry_valid_p(p);
   });
 }
 
-entry *first_constant_member(entry *e) {
+entry *cse_run::first_constant_member(entry *e) {
   return first_member(e, kind_constant, [](entry *p) { return p->is_constant != 0; });
 }
 
-entry *first_nonreg_constant_member(entry *e) {
+entry *cse_run::first_nonreg_constant_member(entry *e) {
   return first_member(e, kind_nonreg_constant,
                       [](entry *p) { return p->is_constant && get_code(p->expression) != REG; });
 }
 
-void loop_exit_reg_candidates(entry *e, std::vector<entry *> &out) {
+void cse_run::loop_exit_reg_candidates(entry *e, std::vector<entry *> &out) {
   out.clear();
   if (e == nullptr || e->cls == nullptr)
     return;
@@ -1371,7 +1250,7 @@ bool class_indexed(entry *e) {
   return e && e->cls && e->cls->indexed;
 }
 
-void nonreg_members(entry *e, std::vector<entry *> &out) {
+void cse_run::nonreg_members(entry *e, std::vector<entry *> &out) {
   out.clear();
   find_in_kind(e->cls, kind_nonreg, [&out](entry *p) {
     out.push_back(p);
@@ -1379,17 +1258,18 @@ void nonreg_members(entry *e, std::vector<entry *> &out) {
   });
 }
 
-entry *first_reg_member_from_cost(entry *e, int min_cost, uint32_t tried_epoch) {
+entry *cse_run::first_reg_member_from_cost(entry *e, int min_cost, uint32_t epoch) {
   eq_class *c = e->cls;
   uint64_t kind = code_kind(REG);
   for (auto it = class_index.lower_bound(cost_probe{c, kind, min_cost});
        it != class_index.end() && it->c == c && it->kind == kind; ++it)
-    if (it->e->tried != tried_epoch)
+    if (it->e->tried != epoch)
       return const_cast<entry *>(it->e);
   return nullptr;
 }
 
-void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<entry *> &out) {
+void cse_run::members_maybe_equal(entry *e, const rtx *values, int n_values,
+                                  std::vector<entry *> &out) {
   out.clear();
   if (e == nullptr || e->cls == nullptr)
     return;
@@ -1429,7 +1309,7 @@ void members_maybe_equal(entry *e, const rtx *values, int n_values, std::vector<
     std::sort(out.begin(), out.end(), [](entry *a, entry *b) { return a->order < b->order; });
 }
 
-entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
+entry *cse_run::insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   rtx_code code = get_code(x);
   if (code == REG && !reg_has_qty(reg_number(x)))
     internal_error("insert: code is REG and reg_has_qty(reg_number(x)) is false");
@@ -1514,7 +1394,7 @@ entry *insert(rtx x, entry *classp, unsigned bucket, machine_mode mode) {
   return e;
 }
 
-void merge_equiv_classes(entry *c1, entry *c2) {
+void cse_run::merge_equiv_classes(entry *c1, entry *c2) {
   c1 = class_head(c1);
   c2 = class_head(c2);
   if (c1 == c2)
@@ -1552,7 +1432,7 @@ void merge_equiv_classes(entry *c1, entry *c2) {
   }
 }
 
-void rehash_using_reg(rtx x) {
+void cse_run::rehash_using_reg(rtx x) {
   if (get_code(x) == SUBREG)
     x = subreg_reg(x);
   if (get_code(x) != REG)
@@ -1601,7 +1481,7 @@ void rehash_using_reg(rtx x) {
   }
 }
 
-rtx use_related_value(rtx x, entry *e) {
+rtx cse_run::use_related_value(rtx x, entry *e) {
   entry *start = nullptr;
   if (e && e->related)
     start = e;
@@ -1631,7 +1511,7 @@ rtx use_related_value(rtx x, entry *e) {
 
 // ---- Invalidation ------------------------------------------------------------------------------
 
-void invalidate(rtx x, machine_mode full_mode) {
+void cse_run::invalidate(rtx x, machine_mode full_mode) {
   rtx_code code = get_code(x);
   if (code == REG) {
     int r = reg_number(x);
@@ -1642,7 +1522,7 @@ void invalidate(rtx x, machine_mode full_mode) {
     if (!is_hard(r)) {
       // Every entry of the register in its bucket (in any mode).
       if (static_cast<size_t>(r) < reg_entries.size())
-        for_each_live(reg_entries[r], [b, r](entry *e) {
+        for_each_live(reg_entries[r], [b, r, this](entry *e) {
           if (e->bucket == b && get_code(e->expression) == REG && reg_number(e->expression) == r)
             remove_from_table(e, b);
         });
@@ -1686,13 +1566,13 @@ void invalidate(rtx x, machine_mode full_mode) {
   set_nonvarying_address_components(mem_address(x), size, &base, &start, &end);
   std::vector<entry *> cands;
   live_entries(mem_users, cands);
-  remove_in_table_order(cands, [base, start, end](entry *p) {
+  remove_in_table_order(cands, [base, start, end, this](entry *p) {
     return refers_to_mem_p(p->expression, base, start, end) != 0;
   });
 }
 
-void remove_invalid_refs(int regno) {
-  auto remove_referring = [regno](entry *p) {
+void cse_run::remove_invalid_refs(int regno) {
+  auto remove_referring = [regno, this](entry *p) {
     if (get_code(p->expression) != REG &&
         refers_to_regno_p(regno, regno + 1, p->expression, nullptr))
       remove_from_table(p, p->bucket);
@@ -1703,23 +1583,23 @@ void remove_invalid_refs(int regno) {
     for_each_live(reg_users[regno], remove_referring);
 }
 
-void set_arg_in_memory(entry *e, int in_memory) {
+void cse_run::set_arg_in_memory(entry *e, int in_memory) {
   e->arg_in_memory = static_cast<char>(in_memory);
   if (in_memory &&
       (memory_args.empty() || memory_args.back().e != e || memory_args.back().serial != e->serial))
     memory_args.push_back({e, e->serial});
 }
 
-void invalidate_memory(const mem_write_summary &w) {
+void cse_run::invalidate_memory(const mem_write_summary &w) {
   std::vector<entry *> cands;
   live_entries(memory_args, cands);
-  remove_in_table_order(cands, [&w](entry *p) {
+  remove_in_table_order(cands, [&w, this](entry *p) {
     return p->arg_in_memory && (w.all_mem || (w.nonscalar_mem && p->arg_in_struct) ||
                                 cse_rtx_addr_varies_p(p->expression));
   });
 }
 
-void invalidate_for_call() {
+void cse_run::invalidate_for_call() {
   bool in_table = false;
   for (int r = 0; r < hard_register_count; r++)
     if (test_hard_reg_bit(regs_invalidated_by_call, r)) {
@@ -1732,7 +1612,7 @@ void invalidate_for_call() {
     return;
   std::vector<entry *> cands;
   hard_reg_entries_below(hard_register_count, cands);
-  remove_in_table_order(cands, [](entry *p) {
+  remove_in_table_order(cands, [this](entry *p) {
     rtx e = p->expression;
     if (get_code(e) != REG || !is_hard(reg_number(e)))
       return false;
@@ -1745,7 +1625,7 @@ void invalidate_for_call() {
   });
 }
 
-void note_mem_written(rtx written, mem_write_summary &w) {
+void cse_run::note_mem_written(rtx written, mem_write_summary &w) {
   if (written == nullptr) {
     w = summary_everything;
     return;
@@ -1771,7 +1651,7 @@ void note_mem_written(rtx written, mem_write_summary &w) {
   w.any_mem = 1;
 }
 
-void invalidate_from_clobbers(const mem_write_summary &w, rtx x) {
+void cse_run::invalidate_from_clobbers(const mem_write_summary &w, rtx x) {
   if (w.any_mem)
     invalidate_memory(w);
   if (w.stack_ptr) {
@@ -1799,9 +1679,8 @@ void invalidate_from_clobbers(const mem_write_summary &w, rtx x) {
     }
 }
 
-namespace {
 // The known constant of a register used as an address part, or null.
-rtx reg_known_const(rtx x) {
+rtx cse_run::reg_known_const(rtx x) {
   if (get_code(x) != REG || !reg_has_qty(reg_number(x)))
     return nullptr;
   int q = reg_qty[reg_number(x)];
@@ -1809,10 +1688,9 @@ rtx reg_known_const(rtx x) {
     return nullptr;
   return qty_const_of(q);
 }
-} // namespace
 
-void set_nonvarying_address_components(rtx addr, int64_t size, rtx *pbase, int64_t *pstart,
-                                       int64_t *pend) {
+void cse_run::set_nonvarying_address_components(rtx addr, int64_t size, rtx *pbase, int64_t *pstart,
+                                                int64_t *pend) {
   rtx base = addr;
   int64_t start = 0;
   if (qty_live) {
@@ -1869,7 +1747,7 @@ void set_nonvarying_address_components(rtx addr, int64_t size, rtx *pbase, int64
   *pend = start + size;
 }
 
-int refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
+int cse_run::refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
   for (;;) {
     if (x == nullptr)
       return 0;
@@ -1906,7 +1784,7 @@ int refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
   }
 }
 
-int cse_rtx_addr_varies_p(rtx x) {
+int cse_run::cse_rtx_addr_varies_p(rtx x) {
   if (get_code(x) == MEM) {
     rtx a = mem_address(x);
     if (reg_known_const(a))
@@ -1925,10 +1803,12 @@ namespace {
 bool float_mode_p(machine_mode m) {
   return get_mode_class(m) == float_class || get_mode_class(m) == complex_float_class;
 }
+} // namespace
 
 // Gives x a place in the table (registers, then the entry itself); its bucket
 // is updated.
-entry *enter_operand(rtx x, unsigned &bucket, machine_mode mode, int in_memory, int in_struct) {
+entry *cse_run::enter_operand(rtx x, unsigned &bucket, machine_mode mode, int in_memory,
+                              int in_struct) {
   if (insert_regs(x, nullptr, 0)) {
     rehash_using_reg(x);
     bucket = hash_bucket(x, mode);
@@ -1939,13 +1819,14 @@ entry *enter_operand(rtx x, unsigned &bucket, machine_mode mode, int in_memory, 
   return e;
 }
 
+namespace {
 rtx lowpart_or_subreg(machine_mode mode, rtx x) {
   rtx y = gen_lowpart_if_possible(mode, x);
   return y ? y : gen_rtx(SUBREG, mode, x, 0);
 }
 } // namespace
 
-void record_jump_equiv(rtx insn, int taken) {
+void cse_run::record_jump_equiv(rtx insn, int taken) {
   if (!condjump_p(insn) || simplejump_p(insn))
     return;
   rtx src = set_src(insn_pattern(insn));
@@ -1964,8 +1845,8 @@ void record_jump_equiv(rtx insn, int taken) {
   record_jump_cond(code, mode, op0, op1, reversed_nonequality);
 }
 
-void record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1,
-                      int reversed_nonequality) {
+void cse_run::record_jump_cond(rtx_code code, machine_mode mode, rtx op0, rtx op1,
+                               int reversed_nonequality) {
   auto paradoxical = [](rtx x) {
     return get_code(x) == SUBREG &&
            get_mode_size(get_mode(x)) > get_mode_size(get_mode(subreg_reg(x)));

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/flags.h"
-#include "base/state-reset.h"
 #include "expr/expr.h"
 #include "insn-emit.h"
 #include "internal-error.h"
@@ -24,17 +23,6 @@
 #include "target/target-facts.h"
 
 namespace cse {
-
-rtx memory_extend_rtx;
-
-namespace {
-
-// Set by cse_insn when it replaced the insn by a new jump: the driver goes
-// on from there.
-rtx replacement_insn;
-
-// The members of a class that may equal the candidates for a source.
-std::vector<entry *> equal_members_buffer;
 
 struct set_info {
   rtx set_rtx;
@@ -52,6 +40,7 @@ struct set_info {
   entry *source_const_entry;
 };
 
+namespace {
 bool float_mode_p(machine_mode m) {
   return get_mode_class(m) == float_class || get_mode_class(m) == complex_float_class;
 }
@@ -59,21 +48,22 @@ bool float_mode_p(machine_mode m) {
 bool is_hard(int regno) {
   return regno < first_pseudo_register;
 }
+} // namespace
 
 // The entry of x in mode after a merge may have freed the one we held.
-void refresh(entry *&e, rtx x, machine_mode mode) {
+void cse_run::refresh(entry *&e, rtx x, machine_mode mode) {
   if (e && (class_head(e) == nullptr || e->expression != x))
     e = lookup(x, safe_hash(x, mode) % table_size, mode);
 }
 
-rtx first_reg_member(entry *e) {
+rtx cse_run::first_reg_member(entry *e) {
   entry *m = first_member_with_code(e, REG);
   return m ? m->expression : nullptr;
 }
 
 // Replaces *loc by its canonical form: queued when a register changes kind
 // (hard and pseudo) or the insn has duplicated operands, else stored.
-void canon_in_place(rtx *loc, rtx insn) {
+void cse_run::canon_in_place(rtx *loc, rtx insn) {
   rtx old = *loc;
   rtx neu = canon_reg(old, insn);
   if (neu == old)
@@ -90,13 +80,15 @@ void canon_in_place(rtx *loc, rtx insn) {
     *loc = neu;
 }
 
+namespace {
 rtx make_note(int kind, rtx datum, rtx next, rtx_code code) {
   rtx n = gen_rtx(code, VOIDmode, datum, next);
   put_reg_note_kind(n, kind);
   return n;
 }
+} // namespace
 
-void invalidate_dest(rtx dest, const mem_write_summary &w) {
+void cse_run::invalidate_dest(rtx dest, const mem_write_summary &w) {
   rtx_code c = get_code(dest);
   if (c == REG || c == SUBREG || (c == MEM && !w.all_mem && !cse_rtx_addr_varies_p(dest)))
     invalidate(dest, VOIDmode);
@@ -104,6 +96,7 @@ void invalidate_dest(rtx dest, const mem_write_summary &w) {
     invalidate(xexp(dest, 0), get_mode(dest));
 }
 
+namespace {
 // The insns after an unconditional jump, up to the next barrier or label,
 // cannot be reached: they go (notes stay) and a barrier follows the jump.
 // Deleting a jump among them may delete the last use of a label before the
@@ -130,13 +123,10 @@ void delete_after_jump(rtx jump) {
       delete_insn(q);
   }
 }
-
 } // namespace
 
 // ---- One insn
 // ------------------------------------------------------------------------------------
-
-namespace {
 
 // What cse_insn knows of the insn it processes: its sets, what it writes
 // to memory, and the value of its REG_EQUAL note.
@@ -178,7 +168,7 @@ struct source_choice {
 
 // The source of a set that calls is canonicalised and folded; the
 // destination is forgotten.
-void handle_call_set(insn_state &st, rtx s) {
+void cse_run::handle_call_set(insn_state &st, rtx s) {
   canon_reg(set_src(s), st.insn);
   apply_change_group();
   fold_rtx(set_src(s), st.insn);
@@ -187,32 +177,34 @@ void handle_call_set(insn_state &st, rtx s) {
     invalidate(d, VOIDmode);
 }
 
-void canon_clobbered_mem(insn_state &st, rtx y) {
+void cse_run::canon_clobbered_mem(insn_state &st, rtx y) {
   rtx m = xexp(y, 0);
   xexp(m, 0) = canon_reg(xexp(m, 0), nullptr);
   note_mem_written(m, st.w);
 }
 
+namespace {
 void add_set(insn_state &st, rtx s) {
   set_info si{};
   si.set_rtx = s;
   st.sets.push_back(si);
 }
+} // namespace
 
-void canon_bare_call(insn_state &st, rtx call) {
+void cse_run::canon_bare_call(insn_state &st, rtx call) {
   canon_reg(call, st.insn);
   apply_change_group();
   fold_rtx(call, st.insn);
 }
 
-void canon_use(rtx use) {
+void cse_run::canon_use(rtx use) {
   if (!(get_code(xexp(use, 0)) == REG && is_hard(reg_number(xexp(use, 0)))))
     xexp(use, 0) = canon_reg(xexp(use, 0), nullptr);
 }
 
 // A call's clobbers are forgotten.  The sets of the pattern are collected;
 // calls, clobbers of memory and uses are canonicalised.
-void collect_sets(insn_state &st) {
+void cse_run::collect_sets(insn_state &st) {
   rtx insn = st.insn;
   rtx x = st.x;
   if (get_code(insn) == CALL_INSN)
@@ -281,7 +273,7 @@ void collect_sets(insn_state &st) {
 
 // ---- Phase 2: the REG_EQUAL value of an insn with one set
 
-void find_reg_equal_value(insn_state &st) {
+void cse_run::find_reg_equal_value(insn_state &st) {
   if (st.n_sets != 1)
     return;
   rtx note = find_reg_note(st.insn, REG_EQUAL, nullptr);
@@ -292,7 +284,7 @@ void find_reg_equal_value(insn_state &st) {
 
 // ---- Phase 3: canonical registers in sources and destinations
 
-void canonicalize_sets(insn_state &st) {
+void cse_run::canonicalize_sets(insn_state &st) {
   rtx insn = st.insn;
   for (set_info &si : st.sets) {
     rtx s = si.set_rtx;
@@ -314,7 +306,7 @@ void canonicalize_sets(insn_state &st) {
 // ---- Phase 4: the cheapest equivalent of each source
 
 // The REG_EQUAL value is folded and looked up in the set's mode.
-void look_up_reg_equal_value(insn_state &st, source_choice &c) {
+void cse_run::look_up_reg_equal_value(insn_state &st, source_choice &c) {
   if (st.src_eqv == nullptr)
     return;
   rtx dest = c.dest;
@@ -336,7 +328,7 @@ void look_up_reg_equal_value(insn_state &st, source_choice &c) {
 
 // The source is folded, hashed and looked up; its class and the REG_EQUAL
 // value's are merged, or the latter becomes the set's class.
-void look_up_source(insn_state &st, set_info &si, source_choice &c) {
+void cse_run::look_up_source(insn_state &st, set_info &si, source_choice &c) {
   rtx src = c.src;
   machine_mode mode = c.mode;
   c.src_folded = fold_rtx(src, st.insn);
@@ -369,7 +361,7 @@ void look_up_source(insn_state &st, set_info &si, source_choice &c) {
 
 // The source's constant: from its class, the folded source or the
 // REG_EQUAL value; the constant's class then joins the set's class.
-void find_source_constant(insn_state &st, set_info &si, source_choice &c) {
+void cse_run::find_source_constant(insn_state &st, set_info &si, source_choice &c) {
   rtx src = c.src;
   machine_mode mode = c.mode;
   rtx src_folded = c.src_folded;
@@ -407,7 +399,7 @@ void find_source_constant(insn_state &st, set_info &si, source_choice &c) {
 }
 
 // A register of e's class, in mode, or null.
-rtx reg_member_in_mode(entry *e, machine_mode mode) {
+rtx cse_run::reg_member_in_mode(entry *e, machine_mode mode) {
   rtx r = first_reg_member(e);
   return r ? gen_lowpart_if_possible(mode, r) : nullptr;
 }
@@ -415,7 +407,7 @@ rtx reg_member_in_mode(entry *e, machine_mode mode) {
 // Related candidates: a register plus an offset related to the constant, a
 // register holding the constant in a wider mode, one holding the wider
 // `and', one holding the widened load.
-void find_related_candidate(insn_state &st, set_info &si, source_choice &c) {
+void cse_run::find_related_candidate(insn_state &st, set_info &si, source_choice &c) {
   rtx src = c.src;
   machine_mode mode = c.mode;
   rtx src_const = c.src_const;
@@ -481,7 +473,7 @@ void find_related_candidate(insn_state &st, set_info &si, source_choice &c) {
 // A folded source that is the source drops out; so does every candidate a
 // valid member of the class represents, and a member equal to the
 // destination becomes the related candidate.  Then the costs.
-void prune_candidates(source_choice &c) {
+void cse_run::prune_candidates(source_choice &c) {
   rtx dest = c.dest;
   if (c.src_folded == c.src)
     c.src_folded = nullptr;
@@ -507,7 +499,9 @@ void prune_candidates(source_choice &c) {
       c.src_related = dest;
   }
 
-  auto cost_of = [dest](rtx x) { return x ? (rtx_equal_p(x, dest) ? -1 : entry_cost(x)) : 10000; };
+  auto cost_of = [dest, this](rtx x) {
+    return x ? (rtx_equal_p(x, dest) ? -1 : entry_cost(x)) : 10000;
+  };
   c.src_cost = cost_of(c.cand_src);
   c.src_folded_cost = cost_of(c.src_folded);
   c.src_eqv_cost = cost_of(c.src_eqv_here);
@@ -519,7 +513,7 @@ void prune_candidates(source_choice &c) {
 }
 
 // The cheapest candidate that keeps the insn valid becomes the source.
-void select_cheapest_source(insn_state &st, set_info &si, source_choice &c) {
+void cse_run::select_cheapest_source(insn_state &st, set_info &si, source_choice &c) {
   rtx insn = st.insn;
   rtx s = si.set_rtx;
   rtx dest = c.dest;
@@ -593,7 +587,7 @@ void select_cheapest_source(insn_state &st, set_info &si, source_choice &c) {
 
 // A copy of a register into itself copies from its quantity's head (or
 // the constant when cheaper).
-void use_canonical_register_copy(insn_state &st, set_info &si, source_choice &c) {
+void cse_run::use_canonical_register_copy(insn_state &st, set_info &si, source_choice &c) {
   rtx s = si.set_rtx;
   rtx dest = c.dest;
   c.src = set_src(s);
@@ -613,7 +607,7 @@ void use_canonical_register_copy(insn_state &st, set_info &si, source_choice &c)
 }
 
 // A changed source is hashed and looked up again.
-void rehash_changed_source(set_info &si, source_choice &c) {
+void cse_run::rehash_changed_source(set_info &si, source_choice &c) {
   rtx src = c.src;
   if (src == si.source)
     return;
@@ -630,7 +624,7 @@ void rehash_changed_source(set_info &si, source_choice &c) {
 
 // A register set to a known constant gets a REG_EQUAL note, and a
 // REG_WAS_0 note when it held zero before.
-void add_constant_notes(insn_state &st, source_choice &c) {
+void cse_run::add_constant_notes(insn_state &st, source_choice &c) {
   rtx insn = st.insn;
   rtx dest = c.dest;
   rtx src_const = c.src_const;
@@ -662,7 +656,7 @@ void add_constant_notes(insn_state &st, source_choice &c) {
 // goes or becomes unconditional, an unrecordable destination is forgotten
 // (the set is dropped: its set_rtx becomes null), and a wrapped destination
 // is hashed whole.
-void hash_destination(insn_state &st, set_info &si, source_choice &c) {
+void cse_run::hash_destination(insn_state &st, set_info &si, source_choice &c) {
   rtx insn = st.insn;
   rtx dest = c.dest;
   rtx src = c.src;
@@ -730,7 +724,7 @@ void hash_destination(insn_state &st, set_info &si, source_choice &c) {
 }
 
 // The steps of phase 4 for one set, in order.
-void choose_source(insn_state &st, set_info &si) {
+void cse_run::choose_source(insn_state &st, set_info &si) {
   rtx s = si.set_rtx;
   source_choice c;
   c.src = set_src(s);
@@ -751,7 +745,7 @@ void choose_source(insn_state &st, set_info &si) {
 
 // ---- Phase 5: the REG_EQUAL value enters the table
 
-void enter_reg_equal_value(insn_state &st) {
+void cse_run::enter_reg_equal_value(insn_state &st) {
   rtx src_eqv = st.src_eqv;
   if (!(src_eqv && st.src_eqv_elt == nullptr && st.n_sets > 0 && st.sets[0].set_rtx &&
         !st.src_eqv_volatile && !rtx_equal_p(src_eqv, set_dest(st.sets[0].set_rtx))))
@@ -778,7 +772,7 @@ void enter_reg_equal_value(insn_state &st) {
 
 // ---- Phase 6: sources enter the table
 
-void enter_sources(insn_state &st) {
+void cse_run::enter_sources(insn_state &st) {
   for (set_info &si : st.sets) {
     if (si.set_rtx && !si.source_volatile && !rtx_equal_p(si.source, set_dest(si.set_rtx))) {
       rtx dest = set_dest(si.set_rtx);
@@ -814,7 +808,7 @@ void enter_sources(insn_state &st) {
 
 // ---- Phase 7: what the insn changes is forgotten
 
-void invalidate_stores(insn_state &st) {
+void cse_run::invalidate_stores(insn_state &st) {
   // Forget what the clobbers and a call change.
   invalidate_from_clobbers(st.w, st.x);
   if (get_code(st.insn) == CALL_INSN) {
@@ -846,6 +840,7 @@ void invalidate_stores(insn_state &st) {
 
 // ---- Phase 8: destinations enter the table
 
+namespace {
 bool records_destination(insn_state &st, set_info &si) {
   rtx dest = set_dest(si.set_rtx);
   if ((flag_float_store && get_code(dest) == MEM && float_mode_p(get_mode(dest))) ||
@@ -864,10 +859,11 @@ bool records_destination(insn_state &st, set_info &si) {
         return false;
   return true;
 }
+} // namespace
 
 // A store into a subreg as wide as its register (in words) also gives
 // the register the low part of every value of the class.
-void record_subreg_register_value(rtx dest, entry *e) {
+void cse_run::record_subreg_register_value(rtx dest, entry *e) {
   machine_mode rm = get_mode(subreg_reg(dest));
   std::vector<entry *> members;
   for (entry *p = class_head(e); p; p = p->class_next)
@@ -908,7 +904,7 @@ void record_subreg_register_value(rtx dest, entry *e) {
   }
 }
 
-void enter_destinations(insn_state &st) {
+void cse_run::enter_destinations(insn_state &st) {
   for (set_info &si : st.sets) {
     if (si.set_rtx == nullptr || !records_destination(st, si))
       continue;
@@ -941,7 +937,7 @@ void enter_destinations(insn_state &st) {
 
 // ---- Phase 9: a copy into the canonical register is turned around
 
-void reverse_register_copy(insn_state &st) {
+void cse_run::reverse_register_copy(insn_state &st) {
   rtx insn = st.insn;
   if (!(st.n_sets == 1 && st.sets[0].set_rtx && get_code(set_dest(st.sets[0].set_rtx)) == REG &&
         insn_previous(insn) && insn_next(insn_previous(insn)) == insn))
@@ -976,7 +972,7 @@ void reverse_register_copy(insn_state &st) {
 
 // ---- Phase 10: what holds on the fall-through side of a conditional jump
 
-void record_fall_through_equivalences(insn_state &st) {
+void cse_run::record_fall_through_equivalences(insn_state &st) {
   last_jump_equiv_class = nullptr;
   rtx x = st.x;
   if (get_code(st.insn) == JUMP_INSN && st.n_sets == 1 && get_code(x) == SET &&
@@ -984,9 +980,7 @@ void record_fall_through_equivalences(insn_state &st) {
     record_jump_equiv(st.insn, 0);
 }
 
-} // namespace
-
-void cse_insn(rtx insn, int in_libcall_block) {
+void cse_run::cse_insn(rtx insn, int in_libcall_block) {
   insn_state st;
   st.insn = insn;
   st.x = insn_pattern(insn);
@@ -1007,7 +1001,7 @@ void cse_insn(rtx insn, int in_libcall_block) {
   record_fall_through_equivalences(st);
 }
 
-rtx cse_process_notes(rtx x, rtx object) {
+rtx cse_run::cse_process_notes(rtx x, rtx object) {
   if (x == nullptr)
     return x;
   rtx_code code = get_code(x);
@@ -1060,8 +1054,6 @@ rtx cse_process_notes(rtx x, rtx object) {
 
 // ---- The block driver -----------------------------------------------------------------------
 
-namespace {
-
 enum branch_status { BRANCH_FOLLOWED = 0, BRANCH_NOT_FOLLOWED = 1, BRANCH_AROUND = 2 };
 
 struct branch_step {
@@ -1080,18 +1072,17 @@ struct cse_block_range {
   branch_step path[max_path];
 };
 
-mem_write_summary skipped_writes_memory;
-rtx cse_check_loop_start_value;
-
-int cuid_of(rtx insn) {
+int cse_run::cuid_of(rtx insn) {
   int uid = insn_uid(insn);
   return uid <= max_uid ? uid_cuid[uid] : 0;
 }
 
+namespace {
 bool real_insn_p(rtx x) {
   rtx_code c = get_code(x);
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
 }
+} // namespace
 
 // Whether q is p or comes after it with no label between, walking forward
 // from p and back from q in step: the walks end at the nearer label, so the
@@ -1113,8 +1104,8 @@ bool follows_without_label(rtx p, rtx q) {
   }
 }
 
-void cse_end_of_basic_block(rtx insn, cse_block_range &data, int follow_jumps, int after_loop,
-                            int skip_blocks) {
+void cse_run::cse_end_of_basic_block(rtx insn, cse_block_range &data, int follow_jumps,
+                                     int after_loop, int skip_blocks) {
   rtx p = insn;
   int low = cuid_of(insn), high = low;
   rtx next = real_insn_p(insn) ? insn : next_real_insn(insn);
@@ -1198,7 +1189,7 @@ void cse_end_of_basic_block(rtx insn, cse_block_range &data, int follow_jumps, i
   data.path[i == path_entry ? 0 : path_entry].branch_insn = nullptr;
 }
 
-void invalidate_skipped_set(rtx dest, rtx set) {
+void cse_run::invalidate_skipped_set(rtx dest, rtx set) {
   if (get_code(set) == CLOBBER || dest == pc_rtx)
     return;
   if (get_code(dest) == MEM) {
@@ -1212,7 +1203,7 @@ void invalidate_skipped_set(rtx dest, rtx set) {
     invalidate(dest, VOIDmode);
 }
 
-void invalidate_skipped_block(rtx start) {
+void cse_run::invalidate_skipped_block(rtx start) {
   for (rtx insn = start; insn && get_code(insn) != CODE_LABEL; insn = insn_next(insn)) {
     if (!real_insn_p(insn))
       continue;
@@ -1221,12 +1212,17 @@ void invalidate_skipped_block(rtx start) {
       invalidate_for_call();
       skipped_writes_memory = summary_everything;
     }
-    note_stores(insn_pattern(insn), invalidate_skipped_set);
+    note_stores(
+        insn_pattern(insn),
+        [](rtx dest, rtx set, void *run) {
+          static_cast<cse_run *>(run)->invalidate_skipped_set(dest, set);
+        },
+        this);
     invalidate_from_clobbers(skipped_writes_memory, insn_pattern(insn));
   }
 }
 
-void cse_check_loop_start(rtx dest, rtx) {
+void cse_run::cse_check_loop_start(rtx dest, rtx) {
   if (cse_check_loop_start_value == nullptr || dest == pc_rtx || dest == cc0_rtx)
     return;
   if ((get_code(dest) == MEM && get_code(cse_check_loop_start_value) == MEM) ||
@@ -1234,10 +1230,7 @@ void cse_check_loop_start(rtx dest, rtx) {
     cse_check_loop_start_value = nullptr;
 }
 
-// The members of a class that may be loop exit registers.
-std::vector<entry *> loop_exit_candidates_buffer;
-
-void cse_set_around_loop(rtx x, rtx insn, rtx loop_start) {
+void cse_run::cse_set_around_loop(rtx x, rtx insn, rtx loop_start) {
   mem_write_summary w = summary_init;
   if (get_code(x) == SET && set_dest(x) != pc_rtx && set_dest(x) != cc0_rtx &&
       get_code(set_src(x)) != REG) {
@@ -1263,7 +1256,12 @@ void cse_set_around_loop(rtx x, rtx insn, rtx loop_start) {
         cse_check_loop_start_value = src;
         for (rtx q = p; q != loop_start; q = insn_next(q))
           if (real_insn_p(q))
-            note_stores(insn_pattern(q), cse_check_loop_start);
+            note_stores(
+                insn_pattern(q),
+                [](rtx dest, rtx set, void *run) {
+                  static_cast<cse_run *>(run)->cse_check_loop_start(dest, set);
+                },
+                this);
         if (cse_check_loop_start_value && validate_change(insn, &set_src(x), r, 0))
           emit_insn_after(gen_move_insn(r, set_dest(single_set(p))), p);
         break;
@@ -1276,7 +1274,7 @@ void cse_set_around_loop(rtx x, rtx insn, rtx loop_start) {
   invalidate_dest(set_dest(x), w);
 }
 
-void cse_around_loop(rtx loop_start) {
+void cse_run::cse_around_loop(rtx loop_start) {
   rtx insn = insn_previous(loop_start);
   while (insn && get_code(insn) == NOTE && note_line_or_kind(insn) >= 0)
     insn = insn_previous(insn);
@@ -1312,7 +1310,7 @@ void cse_around_loop(rtx loop_start) {
   }
 }
 
-rtx cse_basic_block(rtx from, rtx to, branch_step *path, int around_loop) {
+rtx cse_run::cse_basic_block(rtx from, rtx to, branch_step *path, int around_loop) {
   begin_block();
   rtx_code to_code = to ? get_code(to) : UNKNOWN;
   if (to && to_code == CODE_LABEL)
@@ -1434,9 +1432,7 @@ rtx cse_basic_block(rtx from, rtx to, branch_step *path, int around_loop) {
   return result;
 }
 
-} // namespace
-
-void begin_function(rtx f, int nregs) {
+void cse_run::begin_function(rtx f, int nregs) {
   max_reg = nregs;
   reg_qty.resize(static_cast<size_t>(nregs));
   reg_next_eqv.assign(static_cast<size_t>(nregs), -1);
@@ -1466,47 +1462,22 @@ void begin_function(rtx f, int nregs) {
       set_hard_reg_bit(regs_invalidated_by_call, r);
 }
 
-void begin_block() {
+void cse_run::begin_block() {
   qty_table.assign(static_cast<size_t>(max_qty - max_reg), quantity{});
   qty_live = true;
   new_basic_block();
 }
-
-namespace {
-template <typename C> void release(C &c) {
-  C().swap(c);
-}
-} // namespace
-
-// Nothing of the pass outlives a function (its entries point into the
-// function's RTL) or a run of the pass: its storage goes back to the heap
-// for the passes after it.
-void reset_cse_state() {
-  release_table();
-  release(qty_table);
-  qty_live = false;
-  release(reg_qty);
-  release(reg_next_eqv);
-  release(reg_prev_eqv);
-  release(reg_tick);
-  release(reg_in_table);
-  release(uid_cuid);
-  release(equal_members_buffer);
-  release(loop_exit_candidates_buffer);
-  memory_extend_rtx = nullptr;
-  last_jump_equiv_class = nullptr;
-  this_insn = nullptr;
-}
-
-namespace {
-state_reset_registration reset_cse(state_scope::function, reset_cse_state, "cse");
-} // namespace
 
 } // namespace cse
 
 using namespace cse;
 
 int cse_main(rtx f, int nregs, int after_loop, FILE *file) {
+  cse_run run;
+  return run.run(f, nregs, after_loop, file);
+}
+
+int cse_run::run(rtx f, int nregs, int after_loop, FILE *file) {
   cse_jumps_altered = 0;
   recorded_label_ref = 0;
   constant_pool_entries_cost = 0;
@@ -1547,7 +1518,6 @@ int cse_main(rtx f, int nregs, int after_loop, FILE *file) {
     }
     cse_jumps_altered |= saved;
   }
-  reset_cse_state();
   // Marks of followed jumps' targets that no block cleared.
   for (rtx p = f; p; p = insn_next(p))
     if (get_mode(p) == QImode)

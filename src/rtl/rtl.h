@@ -596,6 +596,9 @@ rtx find_last_value(rtx x, rtx *insn_location, rtx valid_to);
 int refers_to_regno_p(int regno, int endregno, rtx x, rtx *loc);
 int reg_overlap_mentioned_p(rtx x, rtx in);
 void note_stores(rtx pattern, void (*callback)(rtx dest, rtx set_or_clobber));
+// The same, passing data to each call of the callback.
+void note_stores(rtx pattern, void (*callback)(rtx dest, rtx set_or_clobber, void *data),
+                 void *data);
 rtx reg_set_last(rtx x, rtx insn);
 int rtx_equal_p(rtx x, rtx y);
 

@@ -642,6 +642,18 @@ void note_stores(rtx x, void (*fun)(rtx, rtx)) {
   }
 }
 
+void note_stores(rtx x, void (*fun)(rtx, rtx, void *), void *data) {
+  if (x->code == SET || x->code == CLOBBER) {
+    fun(strip_store_dest(set_dest(x)), x, data);
+  } else if (x->code == PARALLEL) {
+    for (int i = xveclen(x, 0) - 1; i >= 0; i--) {
+      rtx y = xvecexp(x, 0, i);
+      if (y->code == SET || y->code == CLOBBER)
+        fun(strip_store_dest(set_dest(y)), y, data);
+    }
+  }
+}
+
 int dead_or_set_p(rtx insn, rtx x) {
   if (x->code == CC0)
     return 1;

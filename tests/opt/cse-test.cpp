@@ -26,7 +26,9 @@ namespace {
 
 using namespace cse;
 
-struct CseTest : testing::Test {
+// The fixture is the object of a run, so that the tests reach its table and
+// quantities directly; each test has a new one.
+struct CseTest : testing::Test, cse_run {
   void SetUp() override {
     static bool ready = false;
     if (!ready) {
@@ -47,10 +49,7 @@ struct CseTest : testing::Test {
     flag_cse_follow_jumps = 0;
     flag_cse_skip_blocks = 0;
   }
-  void TearDown() override {
-    optimize = 0;
-    reset_cse_state();
-  }
+  void TearDown() override { optimize = 0; }
 
   rtx chain(const char *text) {
     FILE *f = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
@@ -115,12 +114,12 @@ struct CseTest : testing::Test {
   static rtx cint(int v) { return gen_const_int(v); }
 
   // Enters x in mode into class c (or a class of its own).
-  static entry *enter(rtx x, entry *c = nullptr, machine_mode mode = SImode) {
+  entry *enter(rtx x, entry *c = nullptr, machine_mode mode = SImode) {
     if (insert_regs(x, c, 0))
       rehash_using_reg(x);
     return insert(x, c, safe_hash(x, mode) % table_size, mode);
   }
-  static entry *find(rtx x, machine_mode mode = SImode) {
+  entry *find(rtx x, machine_mode mode = SImode) {
     return lookup(x, safe_hash(x, mode) % table_size, mode);
   }
 
@@ -148,6 +147,8 @@ struct CseTest : testing::Test {
         return insn;
     return nullptr;
   }
+  // The first entry of a bucket equivalent to x, by walking the bucket.
+  entry *lookup_by_walk(rtx x, unsigned bucket, machine_mode mode);
   static bool linked(rtx first, int uid) {
     for (rtx insn = first; insn; insn = insn_next(insn))
       if (insn_uid(insn) == uid && get_code(insn) != NOTE)
@@ -519,8 +520,7 @@ TEST_F(CseTest, HeadChangesKeepLabelsAndIndexInOrder) {
   EXPECT_TRUE(class_indexed(model.members[0]));
 }
 
-// The first entry of a bucket equivalent to x, by walking the bucket.
-entry *lookup_by_walk(rtx x, unsigned bucket, machine_mode mode) {
+entry *CseTest::lookup_by_walk(rtx x, unsigned bucket, machine_mode mode) {
   bool is_reg = get_code(x) == REG;
   for (entry *p = table[bucket]; p; p = p->hash_next)
     if (mode == p->mode &&
@@ -673,7 +673,7 @@ TEST_F(CseTest, AVaryingStoreMayReachAnyMemory) {
 // go in the order a walk of the buckets meets them, which decides the order
 // in which later entries reuse their places.
 TEST_F(CseTest, InvalidationRemovesEntriesInTheOrderOfAWalkOfTheTable) {
-  auto walk = [](auto doomed) {
+  auto walk = [this](auto doomed) {
     std::vector<entry *> out;
     for (unsigned b = 0; b < table_size; b++)
       for (entry *p = table[b]; p; p = p->hash_next)
@@ -708,7 +708,7 @@ TEST_F(CseTest, InvalidationRemovesEntriesInTheOrderOfAWalkOfTheTable) {
   };
   std::vector<step> steps = {
       {"store", [](entry *p) { return p->arg_in_memory != 0; },
-       [] {
+       [this] {
          mem_write_summary w = summary_init;
          w.all_mem = 1;
          w.any_mem = 1;
@@ -721,21 +721,21 @@ TEST_F(CseTest, InvalidationRemovesEntriesInTheOrderOfAWalkOfTheTable) {
          int64_t offset = intval(xexp(mem_address(p->expression), 1));
          return offset > 16 && offset < 28;
        },
-       [] {
+       [this] {
          invalidate(
              gen_rtx(MEM, DImode, gen_rtx(PLUS, SImode, frame_pointer_rtx, gen_const_int(20))),
              VOIDmode);
        }},
       {"hard register pair", [hard](entry *p) { return hard(p, 4, 6); },
-       [] { invalidate(gen_rtx(REG, DImode, 4), VOIDmode); }},
+       [this] { invalidate(gen_rtx(REG, DImode, 4), VOIDmode); }},
       {"call",
-       [hard](entry *p) {
+       [hard, this](entry *p) {
          for (int r = 0; r < 68; r++)
            if (test_hard_reg_bit(regs_invalidated_by_call, r) && hard(p, r, r + 1))
              return true;
          return false;
        },
-       [] { invalidate_for_call(); }},
+       [this] { invalidate_for_call(); }},
   };
   for (const step &s : steps) {
     start_block(chain(empty_chain), 100);
