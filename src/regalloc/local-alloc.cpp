@@ -566,6 +566,9 @@ void alloc_qty_for_scratch(rtx scratch, int i, rtx insn, int code, int n) {
     case 'o':
     case 'p':
     case 's':
+    case 'E':
+    case 'F':
+    case 'V':
       break;
     case 'X':
       return;
@@ -574,7 +577,7 @@ void alloc_qty_for_scratch(rtx scratch, int i, rtx insn, int code, int n) {
       cls = reg_class_subunion[cls][GR_REGS];
       break;
     default:
-      if (c >= 'E' && c <= 'V')
+      if (target_operand_letter_p(c))
         break;
       cls = reg_class_subunion[cls][reg_class_for_constraint_letter(c)];
       break;
@@ -822,9 +825,12 @@ int requires_inout(const char *p) {
     case 'n':
     case 'o':
     case 's':
+    case 'E':
+    case 'F':
+    case 'V':
       break;
     default:
-      if (c >= 'E' && c <= 'V')
+      if (target_operand_letter_p(c))
         break;
       reg_allowed = true;
       break;

@@ -236,12 +236,6 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           if (op->code == CONST_DOUBLE)
             win = true;
           break;
-        case 'G':
-          if (op->code == CONST_DOUBLE && op == const_tiny_rtx[0][op->mode])
-            win = true;
-          break;
-        case 'H':
-          break;
         case 's':
           if (allowed_constant_p(op) && !integer_constant_operand_p(op))
             win = true;
@@ -257,29 +251,6 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
         case 'X':
           win = true;
           break;
-        case 'I':
-        case 'J':
-        case 'K':
-        case 'L':
-        case 'M':
-        case 'N':
-        case 'O':
-        case 'P':
-          if (const_int_fits_letter(op, c))
-            win = true;
-          break;
-        case 'Q':
-          if (op->code == MEM && !simple_memory_operand(op, op->mode))
-            win = true;
-          break;
-        case 'R':
-          if (op->code == MEM && simple_memory_operand(op, op->mode))
-            win = true;
-          break;
-        case 'S':
-        case 'T':
-        case 'U':
-          break;
         case 'g':
           if (op->code == MEM || allowed_constant_p(op))
             win = true;
@@ -290,6 +261,11 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           classes[i] = reg_class_subunion[classes[i]][GR_REGS];
           break;
         default:
+          if (target_operand_letter_p(c)) {
+            if (target_constraint_letter_ok_p(op, c, letter_strictness::non_strict, 0, op->mode))
+              win = true;
+            break;
+          }
           classes[i] = reg_class_subunion[classes[i]][reg_class_for_constraint_letter(c)];
           break;
         }

@@ -803,12 +803,6 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       if (operand->code == CONST_DOUBLE)
         f->win = 1;
       break;
-    case 'G':
-      if (operand->code == CONST_DOUBLE && operand == const_tiny_rtx[0][operand->mode])
-        f->win = 1;
-      break;
-    case 'H':
-      break;
     case 's':
       if (integer_constant_operand_p(operand))
         break;
@@ -821,31 +815,8 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       if (integer_constant_operand_p(operand))
         f->win = 1;
       break;
-    case 'I':
-    case 'J':
-    case 'K':
-    case 'L':
-    case 'M':
-    case 'N':
-    case 'O':
-    case 'P':
-      if (const_int_fits_letter(operand, static_cast<char>(c)))
-        f->win = 1;
-      break;
     case 'X':
       f->win = 1;
-      break;
-    case 'Q':
-      if (operand->code == MEM && !simple_memory_operand(operand, operand->mode))
-        f->win = 1;
-      break;
-    case 'R':
-      if (operand->code == MEM && simple_memory_operand(operand, operand->mode))
-        f->win = 1;
-      break;
-    case 'S':
-    case 'T':
-    case 'U':
       break;
     case 'g':
       if (!f->force_reload && operand->code != PLUS && operand->code != SCRATCH &&
@@ -857,6 +828,12 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       s->this_alternative[i] = reg_class_subunion[s->this_alternative[i]][GR_REGS];
       goto reg;
     default:
+      if (target_operand_letter_p(c)) {
+        if (target_constraint_letter_ok_p(operand, c, letter_strictness::strict, f->offset,
+                                          operand->mode))
+          f->win = 1;
+        break;
+      }
       s->this_alternative[i] =
           reg_class_subunion[s->this_alternative[i]][reg_class_for_constraint_letter(c)];
     reg:

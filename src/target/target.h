@@ -75,21 +75,44 @@ bool mips_regno_mode_ok_p(int regno, machine_mode mode);
 // still given to scratch operands and reloads that ask for its class.
 bool mips_pseudo_home_ok_p(int regno);
 
-// The register class a constraint letter asks for: GR_REGS for 'r' and 'g',
-// the class of the target's own letters ('f' is NO_REGS under -msoft-float),
-// NO_REGS for every other character.  Register-class preferencing, reload
-// and constraint matching all decode the letters here.
-reg_class reg_class_for_constraint_letter(int c);
-
-// The constant letters the three matchers read alike: 'n' (an integer
-// constant whose value is known: a CONST_INT or a VOIDmode CONST_DOUBLE) and
-// 'I'..'P' (a CONST_INT in the letter's range).
-bool integer_constant_operand_p(rtx op);
-bool const_int_fits_letter(rtx op, char c);
-
 // The class of the intermediate register reload needs to move x into
 // (in nonzero) or out of a register of class cls, NO_REGS when none.
 reg_class mips_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in);
+
+// ---- Constraint letters ------------------------------------------------------
+
+// The register class a constraint letter asks for: GR_REGS for 'r' and 'g',
+// the class of the target's own register letters ('f' is NO_REGS under
+// -msoft-float), NO_REGS for every other character.  Register-class
+// preferencing, reload and local allocation build their classes from it.
+reg_class reg_class_for_constraint_letter(int c);
+
+// Whether the target defines c as a letter that tests the operand itself (a
+// constant range, a memory form, a floating zero, or a reserved letter that
+// nothing satisfies) rather than one that names a register class.  Outside
+// the generic letters, the matchers treat every other character as a
+// register-class letter, of class NO_REGS when the target does not define it.
+bool target_operand_letter_p(int c);
+
+// How a register-class letter holds an operand.  strict: only a hard
+// register of the class satisfies it (after reload, registers as
+// allocated).  non_strict: a pseudo register or a scratch satisfies it too,
+// as it can still be given a register of the class.  unchecked: any operand
+// satisfies it (the recogniser's last resort, which then asks only that the
+// operands fit the letters that are not about registers).
+enum class letter_strictness : uint8_t { unchecked, non_strict, strict };
+
+// Whether op satisfies constraint letter c: 'r' or a letter that is not
+// generic.  op has its SUBREG stripped; offset is the word offset into the
+// hard register op names and mode the mode of the operand, which together
+// say which registers must lie in the class.  A letter for which
+// target_operand_letter_p holds is judged alike at every strictness.
+bool target_constraint_letter_ok_p(rtx op, int c, letter_strictness strictness, int offset,
+                                   machine_mode mode);
+
+// The generic letter 'n': an integer constant whose value is known (a
+// CONST_INT or a VOIDmode CONST_DOUBLE).
+bool integer_constant_operand_p(rtx op);
 
 // ---- Addresses and constants -------------------------------------------------------
 
