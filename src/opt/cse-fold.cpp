@@ -74,7 +74,7 @@ uint32_t new_tried_epoch() {
 std::vector<entry *> address_members_buffer;
 
 int address_cost(rtx a) {
-  return get_code(a) == REG ? 1 : mips_address_cost(a);
+  return get_code(a) == REG ? 1 : target_address_cost(a);
 }
 
 // A copy of the top rtx alone: its operands stay shared.

@@ -927,7 +927,7 @@ int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
       all_taken = false;
   if (!all_taken) {
     for (int h = 0; h < hard_register_count; h++) {
-      if (test_hard_reg_bit(first, h) || !mips_hard_regno_mode_ok[mode][h])
+      if (test_hard_reg_bit(first, h) || !target_hard_regno_mode_ok[mode][h])
         continue;
       int k = hard_reg_count_for_mode(h, mode);
       int j = 1;

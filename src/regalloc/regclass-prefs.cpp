@@ -72,7 +72,7 @@ int copy_cost(rtx x, machine_mode mode, int cls, int direction) {
   cls = narrowed_class(x, cls);
   if (direction != 2) {
     int secondary =
-        mips_secondary_reload_class(static_cast<reg_class>(cls), mode, x, direction == 1);
+        target_secondary_reload_class(static_cast<reg_class>(cls), mode, x, direction == 1);
     if (secondary != NO_REGS)
       return move_cost(secondary, cls) + copy_cost(x, mode, secondary, 2);
   }
@@ -80,7 +80,7 @@ int copy_cost(rtx x, machine_mode mode, int cls, int direction) {
     return mem_copy_cost();
   if (x->code == REG) {
     int regno = reg_number(x);
-    int from = regno < mips_hard_regs ? mips_regno_to_class[regno] : GR_REGS;
+    int from = regno < hard_register_count ? target_regno_to_class[regno] : GR_REGS;
     return move_cost(from, cls);
   }
   return 2;
@@ -343,7 +343,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           }
           int n = hard_reg_count_for_mode(regno, m);
           int nr = 0;
-          while (nr < n && regno + nr < mips_hard_regs && class_contains_regno(k, regno + nr))
+          while (nr < n && regno + nr < hard_register_count && class_contains_regno(k, regno + nr))
             nr++;
           if (nr == n)
             op_costs[i].cost[k] = -1;

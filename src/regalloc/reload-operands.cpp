@@ -447,8 +447,8 @@ bool pattern_needs_no_reloads(rtx body) {
   if (body->code == SET && set_dest(body)->code == REG && set_src(body)->code == REG &&
       reg_number(set_dest(body)) < first_pseudo_register &&
       reg_number(set_src(body)) < first_pseudo_register) {
-    int c1 = mips_regno_to_class[reg_number(set_dest(body))];
-    int c2 = mips_regno_to_class[reg_number(set_src(body))];
+    int c1 = target_regno_to_class[reg_number(set_dest(body))];
+    int c2 = target_regno_to_class[reg_number(set_src(body))];
     if (c1 == c2 && (c1 == GR_REGS || c1 == FP_REGS))
       return true;
   }
@@ -667,8 +667,8 @@ void strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f) {
            get_mode_size(operand->mode) > units_per_word() &&
            get_mode_size(operand->mode) / units_per_word() !=
                hard_reg_count_for_mode(reg_number(operand), operand->mode)) ||
-          reg_number(operand) + offset >= mips_hard_regs ||
-          !mips_hard_regno_mode_ok[om][reg_number(operand) + offset])))
+          reg_number(operand) + offset >= hard_register_count ||
+          !target_hard_regno_mode_ok[om][reg_number(operand) + offset])))
       f->force_reload = 1;
   }
 }
