@@ -124,4 +124,4 @@ state_reset_registration reset_cse_expected(state_scope::function, reset_cse_exp
 // switch bits and the processor model.  The target decodes and checks them
 // (target/mips-options.cpp).
 int target_flags;
-int32_t mips_cpu;
+int32_t target_cpu;

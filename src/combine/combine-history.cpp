@@ -28,7 +28,7 @@ std::vector<unsigned char> reg_last_set_sign_bit_copies;
 int label_tick;
 int mem_last_set;
 int last_call_cuid;
-std::vector<char> newpat_used_regs(mips_hard_regs, 0);
+std::vector<char> newpat_used_regs(hard_register_count, 0);
 
 namespace {
 
@@ -165,7 +165,7 @@ void record_dead_and_set_regs(rtx insn) {
     }
   }
   if (get_code(insn) == CALL_INSN) {
-    for (int r = 0; r < mips_hard_regs && r < combine_max_regno; r++)
+    for (int r = 0; r < hard_register_count && r < combine_max_regno; r++)
       if (call_used_regs[r]) {
         reg_last_set_value[idx(r)] = nullptr;
         reg_last_set_mode[idx(r)] = VOIDmode;
@@ -331,7 +331,7 @@ int reg_dead_at_p(rtx reg, rtx insn) {
   reg_dead_endregno = reg_dead_regno + regno_covered(reg);
   reg_dead_flag = 0;
   if (reg_dead_regno < first_pseudo_register)
-    for (int r = reg_dead_regno; r < reg_dead_endregno && r < mips_hard_regs; r++)
+    for (int r = reg_dead_regno; r < reg_dead_endregno && r < hard_register_count; r++)
       if (newpat_used_regs[idx(r)])
         return 0;
   rtx last = insn;
@@ -393,7 +393,7 @@ void mark_used_regs_combine(rtx x) {
     if (r < first_pseudo_register && r != stack_pointer_regnum && r != frame_pointer_regnum &&
         !(r == arg_pointer_regnum && fixed_regs[r])) {
       int end = r + regno_covered(x);
-      for (int j = r; j < end && j < mips_hard_regs; j++)
+      for (int j = r; j < end && j < hard_register_count; j++)
         newpat_used_regs[idx(j)] = 1;
     }
     return;

@@ -91,14 +91,14 @@ void move_deaths(rtx x, int from_cuid, rtx to_insn, rtx *pnotes) {
       int deadend = regno + regno_covered(xexp(note, 0));
       int ourend = regno + regno_covered(x);
       for (int i = ourend; i < deadend; i++)
-        if (i < mips_hard_regs) {
+        if (i < hard_register_count) {
           insn_reg_note_list(where) =
               make_note(REG_DEAD, gen_rtx(REG, reg_raw_mode[i], i), insn_reg_note_list(where));
           reg_n_deaths[i]++;
         }
     } else if (!note && regno < first_pseudo_register && regno_covered(x) > 1) {
       int ourend = regno + regno_covered(x);
-      for (int i = regno + 1; i < ourend && i < mips_hard_regs; i++) {
+      for (int i = regno + 1; i < ourend && i < hard_register_count; i++) {
         rtx oldnotes = nullptr;
         move_deaths(gen_rtx(REG, reg_raw_mode[i], i), from_cuid, to_insn, &oldnotes);
       }
@@ -294,7 +294,7 @@ void distribute_notes(rtx notes, rtx from_insn, rtx i3, rtx i2, rtx elim_i2, rtx
                 !find_regno_fusage(place, USE, i))
               all_used = false;
           if (!all_used) {
-            for (int i = regno; i < end && i < mips_hard_regs; i++) {
+            for (int i = regno; i < end && i < hard_register_count; i++) {
               rtx piece = gen_rtx(REG, reg_raw_mode[i], i);
               if (refers_to_regno_p(i, i + 1, insn_pattern(place), nullptr) ||
                   find_regno_fusage(place, USE, i)) {

@@ -614,7 +614,7 @@ rtx simplify_subreg(rtx x, machine_mode op0_mode, int in_dest) {
       reg_number(inner) != frame_pointer_regnum && reg_number(inner) != arg_pointer_regnum &&
       reg_number(inner) != stack_pointer_regnum) {
     int r = reg_number(inner) + word;
-    if (r < mips_hard_regs && mips_hard_regno_mode_ok[mode][r])
+    if (r < hard_register_count && target_hard_regno_mode_ok[mode][r])
       return gen_rtx(REG, mode, r);
     return refusal(mode);
   }

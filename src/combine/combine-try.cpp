@@ -23,7 +23,7 @@ namespace {
 bool hard_reg_mode_bad(rtx reg) {
   int r = reg_number(reg);
   return r < first_pseudo_register &&
-         (r >= mips_hard_regs || !mips_hard_regno_mode_ok[get_mode(reg)][r]);
+         (r >= hard_register_count || !target_hard_regno_mode_ok[get_mode(reg)][r]);
 }
 
 int can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
@@ -70,7 +70,7 @@ int can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
   if (get_code(i3) == CALL_INSN &&
       (find_reg_fusage(i3, USE, dest) ||
        (get_code(dest) == REG && reg_number(dest) < first_pseudo_register &&
-        reg_number(dest) < mips_hard_regs && global_regs[reg_number(dest)])))
+        reg_number(dest) < hard_register_count && global_regs[reg_number(dest)])))
     return 0;
   if (find_reg_note(insn, REG_RETVAL, nullptr))
     return 0;

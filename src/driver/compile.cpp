@@ -392,7 +392,7 @@ void compile_file(const char *name) {
   if (main_input_filename == nullptr)
     main_input_filename = name;
 
-  mips_asm_file_start(asm_out_file);
+  target_asm_file_start(asm_out_file);
   std::fprintf(asm_out_file, "\t.version\t\"01.01\"\n");
   std::fprintf(asm_out_file, "zol2_compiled.:\n");
   if (profile_flag)
@@ -424,7 +424,7 @@ void compile_file(const char *name) {
     time_into(symout_time, [] { dwarfout_finish(); });
 
   end_final(main_input_filename);
-  mips_asm_file_end(asm_out_file);
+  target_asm_file_end(asm_out_file);
   std::fprintf(asm_out_file, "\t%s\t\"ZOL: (TESK) %s\"\n", ".ident", version_string);
 
   lang_finish();

@@ -41,12 +41,13 @@ int string_length(tree s) {
   return as_string(s)->length;
 }
 
-// Constraint letters that say nothing about registers.
+// Constraint letters that say nothing about registers: the generic ones
+// and the target's operand letters.
 bool output_letter_ignored(char c) {
-  return std::strchr("!%&*,0123456789<>?EFGHIJKLMNOPQRSTUVXimnos", c) != nullptr;
+  return std::strchr("!%&*,0123456789<>?EFVXimnos", c) != nullptr || target_operand_letter_p(c);
 }
 bool input_letter_ignored(char c) {
-  return std::strchr("!%&*,<>?EFGHIJKLMNOPQRSTUVXimnos", c) != nullptr;
+  return std::strchr("!%&*,<>?EFVXimnos", c) != nullptr || target_operand_letter_p(c);
 }
 
 } // namespace

@@ -31,9 +31,9 @@ constexpr int value_gpr = 2, value_fpr = fp_reg_first;
 // Per register: its mode in the argument and result blocks (VOIDmode when
 // it has no place there), and its offset in the argument block; the block
 // sizes, -1 until computed.  They depend only on the target options.
-machine_mode apply_args_mode[mips_hard_regs];
-machine_mode apply_result_mode[mips_hard_regs];
-int apply_args_reg_offset[mips_hard_regs];
+machine_mode apply_args_mode[hard_register_count];
+machine_mode apply_result_mode[hard_register_count];
+int apply_args_reg_offset[hard_register_count];
 int args_size = -1;
 int result_size = -1;
 
@@ -69,13 +69,13 @@ machine_mode block_mode(int regno, bool one_register) {
   for (machine_mode m = class_narrowest_mode[int_class]; m != VOIDmode; m = mode_wider_mode[m]) {
     if (!one_register && m == TImode)
       break;
-    if (mips_regno_mode_ok_p(regno, m) && (!one_register || regs_for_mode(regno, m) == 1))
+    if (target_regno_mode_ok_p(regno, m) && (!one_register || regs_for_mode(regno, m) == 1))
       best = m;
   }
   if (best != VOIDmode)
     return best;
   for (machine_mode m = class_narrowest_mode[float_class]; m != VOIDmode; m = mode_wider_mode[m])
-    if (mips_regno_mode_ok_p(regno, m) && has_pattern(mov_optab, m))
+    if (target_regno_mode_ok_p(regno, m) && has_pattern(mov_optab, m))
       best = m;
   if (best == VOIDmode)
     internal_error("block_mode: best is VOIDmode");
@@ -97,7 +97,7 @@ int apply_args_size() {
   if (args_size >= 0)
     return args_size;
   int size = pointer_size() / 8;
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
+  for (int regno = 0; regno < hard_register_count; regno++) {
     apply_args_mode[regno] = VOIDmode;
     apply_args_reg_offset[regno] = 0;
     if (!arg_regno_p(regno))
@@ -116,7 +116,7 @@ int apply_result_size() {
   if (result_size >= 0)
     return result_size;
   int size = 0;
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
+  for (int regno = 0; regno < hard_register_count; regno++) {
     apply_result_mode[regno] = VOIDmode;
     if (!value_regno_p(regno))
       continue;
@@ -136,9 +136,9 @@ int apply_args_register_offset(int regno) {
 
 rtx result_vector(int save, rtx result) {
   apply_result_size();
-  rtvec v = rtvec_alloc(mips_hard_regs);
+  rtvec v = rtvec_alloc(hard_register_count);
   int n = 0, size = 0;
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
+  for (int regno = 0; regno < hard_register_count; regno++) {
     machine_mode mode = apply_result_mode[regno];
     if (mode == VOIDmode)
       continue;
@@ -156,7 +156,7 @@ rtx result_vector(int save, rtx result) {
 rtx expand_builtin_apply_args() {
   rtx block = assign_stack_local(BLKmode, apply_args_size(), -1);
   int size = pointer_size() / 8;
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
+  for (int regno = 0; regno < hard_register_count; regno++) {
     machine_mode mode = apply_args_mode[regno];
     if (mode == VOIDmode)
       continue;
@@ -191,7 +191,7 @@ rtx expand_builtin_apply(rtx function, rtx arguments, rtx argsize) {
   apply_args_size();
   rtx call_fusage = nullptr;
   int size = pointer_size() / 8;
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
+  for (int regno = 0; regno < hard_register_count; regno++) {
     machine_mode mode = apply_args_mode[regno];
     if (mode == VOIDmode)
       continue;
@@ -227,7 +227,7 @@ void expand_builtin_return(rtx result) {
   result = gen_rtx(MEM, BLKmode, result);
   rtx uses = nullptr;
   int size = 0;
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
+  for (int regno = 0; regno < hard_register_count; regno++) {
     machine_mode mode = apply_result_mode[regno];
     if (mode == VOIDmode)
       continue;

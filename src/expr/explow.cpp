@@ -158,7 +158,7 @@ rtx memory_address(machine_mode mode, rtx x) {
       if (!legitimised && get_code(x) == PLUS) {
         rtx base, offset;
         plus_base_offset(x, &base, &offset);
-        if (mips_base_reg_p(base, address_strictness::non_strict) &&
+        if (target_base_reg_p(base, address_strictness::non_strict) &&
             get_code(offset) == CONST_INT && !small_offset_p(intval(offset))) {
           host_wide_int c = intval(offset);
           rtx t1 = gen_reg_rtx(pointer_mode());

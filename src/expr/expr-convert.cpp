@@ -195,7 +195,7 @@ void convert_move(rtx to, rtx from, int unsignedp) {
     if (!directly_readable_p(from, to_mode))
       from = force_reg(from_mode, from);
     if (get_code(from) == REG && reg_number(from) < hard_register_count &&
-        !mips_hard_regno_mode_ok[to_mode][reg_number(from)])
+        !target_hard_regno_mode_ok[to_mode][reg_number(from)])
       from = copy_to_reg(from);
     emit_move_insn(to, gen_lowpart(to_mode, from));
     return;

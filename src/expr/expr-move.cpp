@@ -30,7 +30,7 @@ constexpr int biggest_alignment = 8;
 
 // A constant the move patterns accept as a source.
 bool legitimate_constant_here_p(rtx x) {
-  return get_code(x) != CONST_DOUBLE || mips_const_double_ok(x, get_mode(x));
+  return get_code(x) != CONST_DOUBLE || target_const_double_ok(x, get_mode(x));
 }
 
 bool auto_increment_p(rtx addr) {

@@ -164,7 +164,7 @@ rtx expand_component_ref(const expand_state &s) {
   if (constant_p(op0)) {
     machine_mode object_mode = expr_mode(tem);
     if (object_mode == BLKmode ||
-        (op0->code == CONST_DOUBLE && !mips_const_double_ok(op0, object_mode)))
+        (op0->code == CONST_DOUBLE && !target_const_double_ok(op0, object_mode)))
       op0 = validize_mem(force_const_mem(object_mode, op0));
     else
       op0 = force_reg(object_mode, op0);

@@ -75,7 +75,7 @@ void init_expr_once() {
       continue;
     for (int regno = 0; regno < hard_register_count && (!direct_load[m] || !direct_store[m]);
          regno++) {
-      if (!mips_hard_regno_mode_ok[m][regno])
+      if (!target_hard_regno_mode_ok[m][regno])
         continue;
       rtx reg = gen_rtx(REG, mode, regno);
       for (rtx ref : {mem, mem1}) {

@@ -44,7 +44,7 @@ bool immediate_constant_p(rtx x) {
   case HIGH:
     return true;
   case CONST_DOUBLE:
-    return mips_const_double_ok(x, get_mode(x)) != 0;
+    return target_const_double_ok(x, get_mode(x)) != 0;
   default:
     return false;
   }

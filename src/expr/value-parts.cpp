@@ -23,7 +23,7 @@ static bool int_or_partial_p(machine_mode mode) {
 // Whether hard register regno can hold a value of mode; register numbers past
 // the hard registers hold nothing.
 static bool regno_mode_ok_p(int regno, machine_mode mode) {
-  return regno >= 0 && regno < hard_register_count && mips_hard_regno_mode_ok[mode][regno];
+  return regno >= 0 && regno < hard_register_count && target_hard_regno_mode_ok[mode][regno];
 }
 
 // A hard register that a narrower view may replace by a narrower register: not

@@ -71,7 +71,7 @@ uint32_t cse_run::new_tried_epoch() {
 
 namespace {
 int address_cost(rtx a) {
-  return get_code(a) == REG ? 1 : mips_address_cost(a);
+  return get_code(a) == REG ? 1 : target_address_cost(a);
 }
 } // namespace
 

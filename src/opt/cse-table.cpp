@@ -645,7 +645,7 @@ bool cheap_register_p(rtx x) {
     return true;
   if (r >= first_pseudo_register && r <= last_virtual_register)
     return true;
-  return r < first_pseudo_register && fixed_regno_p(r) && mips_regno_to_class[r] != NO_REGS;
+  return r < first_pseudo_register && fixed_regno_p(r) && target_regno_to_class[r] != NO_REGS;
 }
 
 int entry_cost(rtx x) {
@@ -911,7 +911,7 @@ void cse_run::make_regs_eqv(int new_reg, int old_reg) {
   bool new_pseudo = !is_hard(new_reg);
   bool head = false;
   if (!(is_hard(first) && fixed_regno_p(first)) &&
-      (new_pseudo || mips_regno_to_class[new_reg] != NO_REGS)) {
+      (new_pseudo || target_regno_to_class[new_reg] != NO_REGS)) {
     if (is_hard(new_reg) && fixed_regno_p(new_reg))
       head = true;
     else if (new_pseudo && is_hard(first))
@@ -930,7 +930,7 @@ void cse_run::make_regs_eqv(int new_reg, int old_reg) {
     return;
   }
   while (is_hard(last) && reg_prev_eqv[last] >= 0 &&
-         (mips_regno_to_class[last] == NO_REGS || !fixed_regno_p(last)) && new_pseudo)
+         (target_regno_to_class[last] == NO_REGS || !fixed_regno_p(last)) && new_pseudo)
     last = reg_prev_eqv[last];
   int next = reg_next_eqv[last];
   reg_next_eqv[new_reg] = next;
@@ -1046,7 +1046,7 @@ rtx cse_run::canon_reg(rtx x, rtx insn) {
     int f = d.first_reg;
     if (!is_hard(f))
       return regno_reg_rtx[f];
-    if (mips_regno_to_class[f] == NO_REGS)
+    if (target_regno_to_class[f] == NO_REGS)
       return x;
     return gen_rtx(REG, d.mode, f);
   }

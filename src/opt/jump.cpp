@@ -1681,7 +1681,7 @@ rtx find_second_branch(rtx label) {
     }
     if (c == CALL_INSN) {
       modified_mem = 1;
-      for (int i = 0; i < mips_hard_regs; i++)
+      for (int i = 0; i < hard_register_count; i++)
         if (call_used_regs[i] && !fixed_regs[i] && i != stack_pointer_regnum &&
             i != frame_pointer_regnum && i != arg_pointer_regnum)
           mark_register(i);

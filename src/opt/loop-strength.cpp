@@ -102,7 +102,7 @@ rtx express_from(iv_info *g1, iv_info *g2) {
 }
 
 int address_cost_of(rtx address) {
-  return get_code(address) == REG ? 1 : mips_address_cost(address);
+  return get_code(address) == REG ? 1 : target_address_cost(address);
 }
 
 int combine_givs_p(iv_info *g1, iv_info *g2) {

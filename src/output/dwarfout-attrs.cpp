@@ -37,7 +37,7 @@ void output_reg_number(rtx rtl) {
     warning_with_decl(dwarf_last_decl, message);
     regno = 0;
   }
-  dwarf_4byte(static_cast<uint32_t>(mips_dbx_regno[regno]), reg_names[regno]);
+  dwarf_4byte(static_cast<uint32_t>(target_dbx_regno[regno]), reg_names[regno]);
 }
 
 void output_mem_loc_descriptor(rtx rtl) {

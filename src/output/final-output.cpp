@@ -131,7 +131,7 @@ void output_asm_insn(const char *templ, rtx *operands) {
         continue;
       }
       output_operand(operands[n], 0);
-    } else if (mips_print_operand_punct[static_cast<unsigned char>(d)]) {
+    } else if (target_print_operand_punct[static_cast<unsigned char>(d)]) {
       p++;
       output_operand(nullptr, d);
     } else {

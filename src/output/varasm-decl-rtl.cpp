@@ -67,7 +67,7 @@ void mark_symbol_for_target(rtx mem, tree node) {
   } else if (gpopt_p()) {
     if (node->code == var_decl && tree_code_class(node->type->code) == 't') {
       int size = int_size_in_bytes(node->type);
-      set_symbol_target_mark(sym, size > 0 && size <= mips_section_threshold);
+      set_symbol_target_mark(sym, size > 0 && size <= target_section_threshold);
     }
   }
 }
@@ -89,17 +89,17 @@ int decode_reg_name(const char *asmspec) {
     if (!*p) {
       // Digits only: a register number, refused past the last register.
       int n = 0;
-      for (p = asmspec; *p && n < mips_hard_regs; p++)
+      for (p = asmspec; *p && n < hard_register_count; p++)
         n = n * 10 + (*p - '0');
-      return n < mips_hard_regs ? n : -2;
+      return n < hard_register_count ? n : -2;
     }
   }
-  for (int i = 0; i < mips_hard_regs; i++)
+  for (int i = 0; i < hard_register_count; i++)
     if (reg_names[i][0] && !std::strcmp(asmspec, strip_reg_name(reg_names[i])))
       return i;
-  for (int i = 0; i < mips_additional_reg_name_count; i++)
-    if (!std::strcmp(asmspec, mips_additional_reg_names[i].name))
-      return mips_additional_reg_names[i].number;
+  for (int i = 0; i < target_additional_reg_name_count; i++)
+    if (!std::strcmp(asmspec, target_additional_reg_names[i].name))
+      return target_additional_reg_names[i].number;
   if (!std::strcmp(asmspec, "memory"))
     return -4;
   return -2;
@@ -162,7 +162,7 @@ void make_decl_rtl(tree decl, const char *asmspec, int top_level) {
     error("function declared `register'");
   else if (d->regdecl && type_mode == BLKmode)
     error_with_decl(decl, "data type of `%s' isn't suitable for a register");
-  else if (d->regdecl && !mips_hard_regno_mode_ok[type_mode][reg])
+  else if (d->regdecl && !target_hard_regno_mode_ok[type_mode][reg])
     error_with_decl(decl, "register number for `%s' isn't suitable for the data type");
   else if (d->regdecl) {
     if (d->initial && top_level) {

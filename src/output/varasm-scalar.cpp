@@ -94,9 +94,9 @@ void assemble_real(real_value d, machine_mode mode) {
   if (output_bytecode)
     bc_emit_real(value, value_mode);
   else if (value_mode == SFmode)
-    mips_output_float(asm_out_file, value);
+    target_output_float(asm_out_file, value);
   else if (value_mode == DFmode)
-    mips_output_double(asm_out_file, value);
+    target_output_double(asm_out_file, value);
   else
     internal_error("assemble_real: unhandled mode");
   set_float_handler(nullptr);

@@ -105,7 +105,7 @@ void assemble_external(tree decl) {
   if (get_code(sym) != SYMBOL_REF || symbol_external_written(sym))
     return;
   set_symbol_external_written(sym, true);
-  mips_output_external(asm_out_file, decl, symbol_ref_name(sym));
+  target_output_external(asm_out_file, decl, symbol_ref_name(sym));
 }
 
 void assemble_external_libcall(rtx fun) {

@@ -155,7 +155,7 @@ void life_analysis(rtx f, int nregs) {
     if (!current_function_calls_alloca && flag_omit_frame_pointer)
       seed(stack_pointer_regnum);
     seed(frame_pointer_regnum);
-    for (int r = 0; r < mips_hard_regs; r++)
+    for (int r = 0; r < hard_register_count; r++)
       if (global_regs[r])
         seed(r);
   }
@@ -235,7 +235,7 @@ void life_analysis(rtx f, int nregs) {
 
 int regno_uninitialized(int regno) {
   if (n_basic_blocks == 0 || regno < 0 || regno >= max_regno ||
-      (regno < mips_hard_regs && global_regs[regno]))
+      (regno < hard_register_count && global_regs[regno]))
     return 0;
   return regno_reg_set_p(regno, basic_block_live_at_start[0]);
 }

@@ -34,7 +34,7 @@ bool insn_code_p(rtx_code c) {
 // and global registers) whose sets and uses life analysis follows.
 bool excluded_reg_p(int regno) {
   return regno == frame_pointer_regnum || (regno == arg_pointer_regnum && fixed_regs[regno]) ||
-         (regno < mips_hard_regs && global_regs[regno]);
+         (regno < hard_register_count && global_regs[regno]);
 }
 
 void add_note(rtx insn, int kind, rtx datum) {
@@ -367,7 +367,7 @@ void mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn) {
   case RETURN:
     if (!current_function_calls_alloca && flag_omit_frame_pointer)
       set_regno_reg_set(live, stack_pointer_regnum);
-    for (int r = 0; r < mips_hard_regs; r++)
+    for (int r = 0; r < hard_register_count; r++)
       if (global_regs[r])
         set_regno_reg_set(live, r);
     return;
@@ -491,11 +491,11 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
             for (rtx link = insn_call_usage_list(insn); link; link = xexp(link, 1))
               if (xexp(link, 0)->code == USE)
                 mark_used_regs(old, live_regs, xexp(xexp(link, 0), 0), final, insn);
-            for (int r = 0; r < mips_hard_regs; r++)
+            for (int r = 0; r < hard_register_count; r++)
               if (call_used_regs[r] && !global_regs[r])
                 dead_regs.push_back(r);
             live_regs.push_back(stack_pointer_regnum);
-            for (int r = 0; r < mips_hard_regs; r++)
+            for (int r = 0; r < hard_register_count; r++)
               if (global_regs[r])
                 mark_used_regs(old, live_regs, gen_rtx(REG, reg_raw_mode[r], r), final, insn);
             // A call may write any memory.

@@ -30,7 +30,7 @@ rtx *basic_block_end;
 block_live_set *basic_block_live_at_start;
 regset regs_live_at_setjmp;
 
-char regs_ever_live[mips_hard_regs];
+char regs_ever_live[hard_register_count];
 
 namespace {
 

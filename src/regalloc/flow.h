@@ -81,7 +81,7 @@ extern block_live_set *basic_block_live_at_start;
 extern regset regs_live_at_setjmp;
 
 // 1 for each hard register an insn sets or uses.
-extern char regs_ever_live[mips_hard_regs];
+extern char regs_ever_live[hard_register_count];
 
 // The largest number of scratch operands set and dying in one block.
 extern int max_scratch;

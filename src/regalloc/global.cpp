@@ -477,7 +477,7 @@ void prune_preferences() {
 }
 
 bool related_classes(int r1, int r2) {
-  int c1 = mips_regno_to_class[r1], c2 = mips_regno_to_class[r2];
+  int c1 = target_regno_to_class[r1], c2 = target_regno_to_class[r2];
   return c1 == c2 || reg_class_subset_p(c1, c2) || reg_class_subset_p(c2, c1);
 }
 
@@ -486,7 +486,7 @@ bool related_classes(int r1, int r2) {
 int preferred_reg(const hard_reg_set &prefs, const hard_reg_set &used, machine_mode mode,
                   int best) {
   for (int i = 0; i < hard_register_count; i++) {
-    if (!test_hard_reg_bit(prefs, i) || !mips_hard_regno_mode_ok[mode][i] ||
+    if (!test_hard_reg_bit(prefs, i) || !target_hard_regno_mode_ok[mode][i] ||
         !related_classes(i, best))
       continue;
     int lim = i + hard_reg_count_for_mode(i, mode);
@@ -526,7 +526,7 @@ void find_reg(int a, const hard_reg_set *losers, int alt_regs_p, int accept_call
       ior_hard_reg_set(used, regs_someone_prefers[ix(a)]);
     }
     for (int i = 0; i < hard_register_count; i++) {
-      if (test_hard_reg_bit(used, i) || !mips_hard_regno_mode_ok[mode][i])
+      if (test_hard_reg_bit(used, i) || !target_hard_regno_mode_ok[mode][i])
         continue;
       int k = hard_reg_count_for_mode(i, mode);
       int j = 1;
@@ -564,7 +564,7 @@ void find_reg(int a, const hard_reg_set *losers, int alt_regs_p, int accept_call
   if (best < 0 && !retrying && allocno_size[ix(a)] == 1) {
     for (int h = hard_register_count - 1; h >= 0; h--) {
       if (local_reg_n_refs[h] == 0 || test_hard_reg_bit(used2, h) ||
-          !mips_hard_regno_mode_ok[mode][h])
+          !target_hard_regno_mode_ok[mode][h])
         continue;
       double local_rate = static_cast<double>(local_reg_n_refs[h]) / local_reg_live_length[h];
       double rate = static_cast<double>(allocno_n_refs[ix(a)]) / allocno_live_length[ix(a)];

@@ -566,6 +566,9 @@ void alloc_qty_for_scratch(rtx scratch, int i, rtx insn, int code, int n) {
     case 'o':
     case 'p':
     case 's':
+    case 'E':
+    case 'F':
+    case 'V':
       break;
     case 'X':
       return;
@@ -574,7 +577,7 @@ void alloc_qty_for_scratch(rtx scratch, int i, rtx insn, int code, int n) {
       cls = reg_class_subunion[cls][GR_REGS];
       break;
     default:
-      if (c >= 'E' && c <= 'V')
+      if (target_operand_letter_p(c))
         break;
       cls = reg_class_subunion[cls][reg_class_for_constraint_letter(c)];
       break;
@@ -822,9 +825,12 @@ int requires_inout(const char *p) {
     case 'n':
     case 'o':
     case 's':
+    case 'E':
+    case 'F':
+    case 'V':
       break;
     default:
-      if (c >= 'E' && c <= 'V')
+      if (target_operand_letter_p(c))
         break;
       reg_allowed = true;
       break;
@@ -921,7 +927,7 @@ int find_free_reg(int cls, machine_mode mode, int q, int accept_call_clobbered,
       all_taken = false;
   if (!all_taken) {
     for (int h = 0; h < hard_register_count; h++) {
-      if (test_hard_reg_bit(first, h) || !mips_hard_regno_mode_ok[mode][h])
+      if (test_hard_reg_bit(first, h) || !target_hard_regno_mode_ok[mode][h])
         continue;
       int k = hard_reg_count_for_mode(h, mode);
       int j = 1;

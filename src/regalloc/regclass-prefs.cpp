@@ -72,7 +72,7 @@ int copy_cost(rtx x, machine_mode mode, int cls, int direction) {
   cls = narrowed_class(x, cls);
   if (direction != 2) {
     int secondary =
-        mips_secondary_reload_class(static_cast<reg_class>(cls), mode, x, direction == 1);
+        target_secondary_reload_class(static_cast<reg_class>(cls), mode, x, direction == 1);
     if (secondary != NO_REGS)
       return move_cost(secondary, cls) + copy_cost(x, mode, secondary, 2);
   }
@@ -80,7 +80,7 @@ int copy_cost(rtx x, machine_mode mode, int cls, int direction) {
     return mem_copy_cost();
   if (x->code == REG) {
     int regno = reg_number(x);
-    int from = regno < mips_hard_regs ? mips_regno_to_class[regno] : GR_REGS;
+    int from = regno < hard_register_count ? target_regno_to_class[regno] : GR_REGS;
     return move_cost(from, cls);
   }
   return 2;
@@ -236,12 +236,6 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           if (op->code == CONST_DOUBLE)
             win = true;
           break;
-        case 'G':
-          if (op->code == CONST_DOUBLE && op == const_tiny_rtx[0][op->mode])
-            win = true;
-          break;
-        case 'H':
-          break;
         case 's':
           if (allowed_constant_p(op) && !integer_constant_operand_p(op))
             win = true;
@@ -257,29 +251,6 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
         case 'X':
           win = true;
           break;
-        case 'I':
-        case 'J':
-        case 'K':
-        case 'L':
-        case 'M':
-        case 'N':
-        case 'O':
-        case 'P':
-          if (const_int_fits_letter(op, c))
-            win = true;
-          break;
-        case 'Q':
-          if (op->code == MEM && !simple_memory_operand(op, op->mode))
-            win = true;
-          break;
-        case 'R':
-          if (op->code == MEM && simple_memory_operand(op, op->mode))
-            win = true;
-          break;
-        case 'S':
-        case 'T':
-        case 'U':
-          break;
         case 'g':
           if (op->code == MEM || allowed_constant_p(op))
             win = true;
@@ -290,6 +261,11 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           classes[i] = reg_class_subunion[classes[i]][GR_REGS];
           break;
         default:
+          if (target_operand_letter_p(c)) {
+            if (target_constraint_letter_ok_p(op, c, letter_strictness::non_strict, 0, op->mode))
+              win = true;
+            break;
+          }
           classes[i] = reg_class_subunion[classes[i]][reg_class_for_constraint_letter(c)];
           break;
         }
@@ -367,7 +343,7 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
           }
           int n = hard_reg_count_for_mode(regno, m);
           int nr = 0;
-          while (nr < n && regno + nr < mips_hard_regs && class_contains_regno(k, regno + nr))
+          while (nr < n && regno + nr < hard_register_count && class_contains_regno(k, regno + nr))
             nr++;
           if (nr == n)
             op_costs[i].cost[k] = -1;

@@ -13,10 +13,10 @@
 #include "rtl/rtl.h"
 #include "target/target.h"
 
-char fixed_regs[mips_hard_regs];
-char call_used_regs[mips_hard_regs];
-char global_regs[mips_hard_regs];
-char call_fixed_regs[mips_hard_regs];
+char fixed_regs[hard_register_count];
+char call_used_regs[hard_register_count];
+char global_regs[hard_register_count];
+char call_fixed_regs[hard_register_count];
 
 hard_reg_set fixed_reg_set;
 hard_reg_set call_used_reg_set;
@@ -30,7 +30,7 @@ int reg_class_superclasses[n_reg_classes][n_reg_classes];
 int reg_class_subunion[n_reg_classes][n_reg_classes];
 int reg_class_superunion[n_reg_classes][n_reg_classes];
 
-machine_mode reg_raw_mode[mips_hard_regs];
+machine_mode reg_raw_mode[hard_register_count];
 
 namespace {
 
@@ -64,7 +64,7 @@ int class_move_cost(int from, int to) {
 }
 
 int mem_copy_cost() {
-  return mips_cpu == target_fact_bits::cpu_r6000 || mips_cpu == target_fact_bits::cpu_r4000 ? 6 : 4;
+  return memory_move_cost();
 }
 
 int move_cost(int from, int to) {
@@ -93,13 +93,13 @@ int reg_classes_intersect_p(int c1, int c2) {
 }
 
 void init_reg_sets() {
-  std::memcpy(fixed_regs, mips_fixed_registers, sizeof fixed_regs);
-  std::memcpy(call_used_regs, mips_call_used_registers, sizeof call_used_regs);
+  std::memcpy(fixed_regs, target_fixed_registers, sizeof fixed_regs);
+  std::memcpy(call_used_regs, target_call_used_registers, sizeof call_used_regs);
   std::memset(global_regs, 0, sizeof global_regs);
 
   for (int c = 0; c < n_reg_classes; c++) {
     reg_class_size[c] = 0;
-    for (int r = 0; r < mips_hard_regs; r++)
+    for (int r = 0; r < hard_register_count; r++)
       if (class_contains_regno(c, r))
         reg_class_size[c]++;
   }
@@ -174,7 +174,7 @@ void init_reg_sets_1() {
     clear_hard_reg_set(set);
   std::memcpy(call_fixed_regs, fixed_regs, sizeof call_fixed_regs);
   n_non_fixed_regs = 0;
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
+  for (int regno = 0; regno < hard_register_count; regno++) {
     if (fixed_regs[regno])
       set_hard_reg_bit(fixed_reg_set, regno);
     else
@@ -184,7 +184,7 @@ void init_reg_sets_1() {
     if (call_fixed_regs[regno])
       set_hard_reg_bit(call_fixed_reg_set, regno);
     for (int mode = 0; mode < num_machine_modes; mode++)
-      if (!mips_pseudo_home_ok_p(regno, static_cast<machine_mode>(mode)))
+      if (!target_pseudo_home_ok_p(regno, static_cast<machine_mode>(mode)))
         set_hard_reg_bit(no_pseudo_home_regs[mode], regno);
   }
 }
@@ -193,18 +193,18 @@ machine_mode choose_hard_reg_mode(int regno, int nregs) {
   for (machine_mode_class cls : {int_class, float_class}) {
     machine_mode found = VOIDmode;
     for (machine_mode m = class_narrowest_mode[cls]; m != VOIDmode; m = mode_wider_mode[m])
-      if (hard_reg_count_for_mode(regno, m) == nregs && mips_hard_regno_mode_ok[m][regno])
+      if (hard_reg_count_for_mode(regno, m) == nregs && target_hard_regno_mode_ok[m][regno])
         found = m;
     if (found != VOIDmode)
       return found;
   }
-  if (hard_reg_count_for_mode(regno, CCmode) == nregs && mips_hard_regno_mode_ok[CCmode][regno])
+  if (hard_reg_count_for_mode(regno, CCmode) == nregs && target_hard_regno_mode_ok[CCmode][regno])
     return CCmode;
   return VOIDmode;
 }
 
 void init_reg_modes() {
-  for (int r = 0; r < mips_hard_regs; r++) {
+  for (int r = 0; r < hard_register_count; r++) {
     reg_raw_mode[r] = choose_hard_reg_mode(r, 1);
     if (reg_raw_mode[r] == VOIDmode)
       reg_raw_mode[r] = word_mode;
@@ -227,12 +227,12 @@ void fix_register(const char *name, int fixed, int call_used) {
   // the floating status) cannot be handed to the allocator; a register that
   // carries return values is changed by every call that returns one, so no
   // function can keep it for its caller.  The tables stay as they are.
-  if (!fixed && mips_fixed_registers[regno]) {
+  if (!fixed && target_fixed_registers[regno]) {
     error("register `%s' has a fixed role and cannot be made call-%s", name,
           call_used ? "used" : "saved");
     return;
   }
-  if (!call_used && mips_function_value_regno_p(regno)) {
+  if (!call_used && target_function_value_regno_p(regno)) {
     error("register `%s' carries function return values and cannot be made call-saved", name);
     return;
   }

@@ -40,19 +40,19 @@ inline bool class_contains_regno(int cls, int regno) {
 }
 
 // 1 for a register never allocated.
-extern char fixed_regs[mips_hard_regs];
+extern char fixed_regs[hard_register_count];
 // 1 for a register a call clobbers (fixed registers included).
-extern char call_used_regs[mips_hard_regs];
+extern char call_used_regs[hard_register_count];
 // 1 for a register that holds a global register variable.
-extern char global_regs[mips_hard_regs];
+extern char global_regs[hard_register_count];
 // 1 for a register whose value cannot be kept across a call by saving it.
-extern char call_fixed_regs[mips_hard_regs];
+extern char call_fixed_regs[hard_register_count];
 
 extern hard_reg_set fixed_reg_set;
 extern hard_reg_set call_used_reg_set;
 extern hard_reg_set call_fixed_reg_set;
 // By mode, the registers no allocator gives a pseudo of that mode
-// (mips_pseudo_home_ok_p).
+// (target_pseudo_home_ok_p).
 extern hard_reg_set no_pseudo_home_regs[num_machine_modes];
 // The number of hard registers that are not fixed.
 extern int n_non_fixed_regs;
@@ -68,7 +68,7 @@ extern int reg_class_subunion[n_reg_classes][n_reg_classes];
 extern int reg_class_superunion[n_reg_classes][n_reg_classes];
 
 // The widest mode that fills exactly one hard register.
-extern machine_mode reg_raw_mode[mips_hard_regs];
+extern machine_mode reg_raw_mode[hard_register_count];
 
 // The target's cost of a move from a register of one class to one of the
 // other, and of a move between a register and memory.

@@ -22,7 +22,7 @@ bool pseudo_reg_p(rtx x) {
 }
 
 bool strict_base_reg_p(rtx x) {
-  return mips_base_reg_p(x, address_strictness::strict);
+  return target_base_reg_p(x, address_strictness::strict);
 }
 
 machine_mode address_mode() {
@@ -33,7 +33,7 @@ void find_reloads_address_part(rtx x, rtx *loc, reg_class cls, machine_mode mode
                                reload_type type, int ind_levels) {
   auto needs_pool = [&](rtx c) {
     return constant_p(c) &&
-           ((c->code == CONST_DOUBLE && !mips_const_double_ok(c, c->mode)) || cls == NO_REGS);
+           ((c->code == CONST_DOUBLE && !target_const_double_ok(c, c->mode)) || cls == NO_REGS);
   };
   if (needs_pool(x)) {
     x = force_const_mem(mode, x);

@@ -447,8 +447,8 @@ bool pattern_needs_no_reloads(rtx body) {
   if (body->code == SET && set_dest(body)->code == REG && set_src(body)->code == REG &&
       reg_number(set_dest(body)) < first_pseudo_register &&
       reg_number(set_src(body)) < first_pseudo_register) {
-    int c1 = mips_regno_to_class[reg_number(set_dest(body))];
-    int c2 = mips_regno_to_class[reg_number(set_src(body))];
+    int c1 = target_regno_to_class[reg_number(set_dest(body))];
+    int c2 = target_regno_to_class[reg_number(set_src(body))];
     if (c1 == c2 && (c1 == GR_REGS || c1 == FP_REGS))
       return true;
   }
@@ -667,8 +667,8 @@ void strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f) {
            get_mode_size(operand->mode) > units_per_word() &&
            get_mode_size(operand->mode) / units_per_word() !=
                hard_reg_count_for_mode(reg_number(operand), operand->mode)) ||
-          reg_number(operand) + offset >= mips_hard_regs ||
-          !mips_hard_regno_mode_ok[om][reg_number(operand) + offset])))
+          reg_number(operand) + offset >= hard_register_count ||
+          !target_hard_regno_mode_ok[om][reg_number(operand) + offset])))
       f->force_reload = 1;
   }
 }
@@ -803,12 +803,6 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       if (operand->code == CONST_DOUBLE)
         f->win = 1;
       break;
-    case 'G':
-      if (operand->code == CONST_DOUBLE && operand == const_tiny_rtx[0][operand->mode])
-        f->win = 1;
-      break;
-    case 'H':
-      break;
     case 's':
       if (integer_constant_operand_p(operand))
         break;
@@ -821,31 +815,8 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       if (integer_constant_operand_p(operand))
         f->win = 1;
       break;
-    case 'I':
-    case 'J':
-    case 'K':
-    case 'L':
-    case 'M':
-    case 'N':
-    case 'O':
-    case 'P':
-      if (const_int_fits_letter(operand, static_cast<char>(c)))
-        f->win = 1;
-      break;
     case 'X':
       f->win = 1;
-      break;
-    case 'Q':
-      if (operand->code == MEM && !simple_memory_operand(operand, operand->mode))
-        f->win = 1;
-      break;
-    case 'R':
-      if (operand->code == MEM && simple_memory_operand(operand, operand->mode))
-        f->win = 1;
-      break;
-    case 'S':
-    case 'T':
-    case 'U':
       break;
     case 'g':
       if (!f->force_reload && operand->code != PLUS && operand->code != SCRATCH &&
@@ -857,6 +828,12 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       s->this_alternative[i] = reg_class_subunion[s->this_alternative[i]][GR_REGS];
       goto reg;
     default:
+      if (target_operand_letter_p(c)) {
+        if (target_constraint_letter_ok_p(operand, c, letter_strictness::strict, f->offset,
+                                          operand->mode))
+          f->win = 1;
+        break;
+      }
       s->this_alternative[i] =
           reg_class_subunion[s->this_alternative[i]][reg_class_for_constraint_letter(c)];
     reg:

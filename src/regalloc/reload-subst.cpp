@@ -471,7 +471,7 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
       return false;
     }
     return other >= 0 ? valueno == other
-                      : valueno < mips_hard_regs && class_contains_regno(cls, valueno);
+                      : valueno < hard_register_count && class_contains_regno(cls, valueno);
   };
 
   bool goal_mem_addr_varies = false;
@@ -521,8 +521,9 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
     if (q->code != INSN && q->code != JUMP_INSN && q->code != CALL_INSN)
       return false;
     if (q->code == CALL_INSN) {
-      if ((regno >= 0 && regno < mips_hard_regs && call_used_regs[regno]) ||
-          (value_regno < mips_hard_regs && call_used_regs[value_regno]) || goal_mem || stable_sp)
+      if ((regno >= 0 && regno < hard_register_count && call_used_regs[regno]) ||
+          (value_regno < hard_register_count && call_used_regs[value_regno]) || goal_mem ||
+          stable_sp)
         return true;
     }
     rtx pat = insn_pattern(q);
@@ -599,7 +600,7 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
       return nullptr;
   }
   if (reload_reg_p) {
-    if (valueno < mips_hard_regs && reload_reg_p[valueno] >= 0)
+    if (valueno < hard_register_count && reload_reg_p[valueno] >= 0)
       return nullptr;
     for (int i = 0; i < n_reloads; i++)
       if (reload_reg_rtx[i] && reload_in[i]) {
@@ -618,7 +619,7 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
     for (int r = valueno; r < valueno + nregs; r++)
       if (fact_after(key, fact_store, r))
         return nullptr;
-    if (((valueno < mips_hard_regs && call_used_regs[valueno]) || need_stable_sp) &&
+    if (((valueno < hard_register_count && call_used_regs[valueno]) || need_stable_sp) &&
         fact_after(key, fact_call, 0))
       return nullptr;
     if (need_stable_sp && fact_after(key, fact_push_store, 0))

@@ -153,7 +153,7 @@ int words_of(machine_mode mode) {
 bool hard_subreg_needs_inner_reload(rtx x, machine_mode mode) {
   rtx inner = subreg_reg(x);
   int regno = reg_number(inner);
-  if (!mips_hard_regno_mode_ok[mode][regno])
+  if (!target_hard_regno_mode_ok[mode][regno])
     return true;
   return get_mode_size(mode) <= units_per_word() && get_mode_size(inner->mode) > units_per_word() &&
          hard_reg_count_for_mode(regno, inner->mode) != words_of(inner->mode);
@@ -224,7 +224,7 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
   if (pseudo_reg_p(x) && equiv_mem(reg_number(x)))
     x = equiv_mem(reg_number(x));
 
-  reg_class cls = mips_secondary_reload_class(reload_class, reload_mode, x, in_p);
+  reg_class cls = target_secondary_reload_class(reload_class, reload_mode, x, in_p);
   if (cls == NO_REGS)
     return -1;
 
@@ -434,8 +434,8 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
                  ((pseudo_reg_p(inner) || inner->code == MEM) &&
                   get_mode_size(inmode) > get_mode_size(inner->mode)) ||
                  (hard_reg_p(inner) && hard_subreg_needs_inner_reload(in, inmode)) ||
-                 (mips_secondary_reload_class(cls, inmode, in, 1) != NO_REGS &&
-                  mips_secondary_reload_class(cls, inner->mode, inner, 1) == NO_REGS);
+                 (target_secondary_reload_class(cls, inmode, in, 1) != NO_REGS &&
+                  target_secondary_reload_class(cls, inner->mode, inner, 1) == NO_REGS);
     if (strip) {
       in_subreg_loc = inloc;
       inloc = &subreg_reg(in);
@@ -456,8 +456,8 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
                  ((pseudo_reg_p(inner) || inner->code == MEM) &&
                   get_mode_size(outmode) > get_mode_size(inner->mode)) ||
                  (hard_reg_p(inner) && hard_subreg_needs_inner_reload(out, outmode)) ||
-                 (mips_secondary_reload_class(cls, outmode, out, 0) != NO_REGS &&
-                  mips_secondary_reload_class(cls, inner->mode, inner, 0) == NO_REGS);
+                 (target_secondary_reload_class(cls, outmode, out, 0) != NO_REGS &&
+                  target_secondary_reload_class(cls, inner->mode, inner, 0) == NO_REGS);
     if (strip) {
       out_subreg_loc = outloc;
       outloc = &subreg_reg(out);
@@ -497,12 +497,12 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
         outmode = word_mode;
     }
     bool found = false;
-    for (int r = 0; r < mips_hard_regs && !found; r++)
-      if (mips_hard_regno_mode_ok[mode][r] && class_contains_regno(cls, r)) {
+    for (int r = 0; r < hard_register_count && !found; r++)
+      if (target_hard_regno_mode_ok[mode][r] && class_contains_regno(cls, r)) {
         int n = hard_reg_count_for_mode(r, mode);
         bool all = true;
         for (int k = 1; k < n; k++)
-          if (r + k >= mips_hard_regs || !class_contains_regno(cls, r + k))
+          if (r + k >= hard_register_count || !class_contains_regno(cls, r + k))
             all = false;
         found = all;
       }
@@ -581,9 +581,9 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
     reload_secondary_in_icode[i] = secondary_in_icode;
     reload_secondary_out_icode[i] = secondary_out_icode;
     reload_secondary_p[i] = 0;
-    if (hard_reg_p(in) && needs_memory_copy(mips_regno_to_class[reg_number(in)], cls, inmode))
+    if (hard_reg_p(in) && needs_memory_copy(target_regno_to_class[reg_number(in)], cls, inmode))
       get_secondary_mem(in, inmode, opnum, type);
-    if (hard_reg_p(out) && needs_memory_copy(cls, mips_regno_to_class[reg_number(out)], outmode))
+    if (hard_reg_p(out) && needs_memory_copy(cls, target_regno_to_class[reg_number(out)], outmode))
       get_secondary_mem(out, outmode, opnum, type);
   } else {
     if (inmode != VOIDmode)
@@ -642,7 +642,7 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
       if (get_mode_size(inmode) > get_mode_size(dead->mode) ||
           get_mode_size(outmode) > get_mode_size(dead->mode))
         continue;
-      if (!mips_hard_regno_mode_ok[inmode][r] || !mips_hard_regno_mode_ok[outmode][r])
+      if (!target_hard_regno_mode_ok[inmode][r] || !target_hard_regno_mode_ok[outmode][r])
         continue;
       if (!class_contains_regno(reload_reg_class[i], r) || fixed_regs[r])
         continue;
@@ -773,7 +773,7 @@ void combine_reloads() {
     int r = reg_number(dead);
     if (reg_overlap_mentioned_for_reload_p(dead, reload_out[o]))
       continue;
-    if (!mips_hard_regno_mode_ok[omode][r] || !class_contains_regno(reload_reg_class[o], r))
+    if (!target_hard_regno_mode_ok[omode][r] || !class_contains_regno(reload_reg_class[o], r))
       continue;
     // Every register the output occupies must be one that dies here: a
     // multi-word output in a dying single register would overwrite the
@@ -822,7 +822,7 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
     if (regno < first_pseudo_register &&
         !refers_to_regno_for_reload_p(regno, regno + nwords, insn_pattern(this_insn), outloc)) {
       int i = 0;
-      while (i < nwords && regno + i < mips_hard_regs && class_contains_regno(cls, regno + i))
+      while (i < nwords && regno + i < hard_register_count && class_contains_regno(cls, regno + i))
         i++;
       if (i == nwords)
         value = real_out->code == REG ? real_out : gen_rtx(REG, outmode, regno);
@@ -835,13 +835,14 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
       (value == nullptr || find_reg_note(this_insn, REG_UNUSED, real_out)) &&
       find_reg_note(this_insn, REG_DEAD, real_in) && !fixed_regs[reg_number(in)]) {
     machine_mode mode = out->mode != VOIDmode ? out->mode : outmode;
-    if (mips_hard_regno_mode_ok[mode][reg_number(in)]) {
+    if (target_hard_regno_mode_ok[mode][reg_number(in)]) {
       int regno = reg_number(in) + in_offset;
       int nwords = hard_reg_count_for_mode(regno, inmode);
       if (!refers_to_regno_for_reload_p(regno, regno + nwords, out, nullptr) &&
           !hard_reg_set_here_p(regno, regno + nwords, insn_pattern(this_insn))) {
         int i = 0;
-        while (i < nwords && regno + i < mips_hard_regs && class_contains_regno(cls, regno + i))
+        while (i < nwords && regno + i < hard_register_count &&
+               class_contains_regno(cls, regno + i))
           i++;
         if (i == nwords) {
           if (for_real >= 0 && value == real_out)

@@ -215,7 +215,7 @@ int allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
       i = (i + 1) % n_spills;
       int regno = spill_regs[i];
       if (!reload_reg_free_p(regno, opnum, type) || !class_contains_regno(cls, regno) ||
-          !mips_hard_regno_mode_ok[mode][regno])
+          !target_hard_regno_mode_ok[mode][regno])
         continue;
       if (pass == 0 &&
           (!in(reload_reg_used_at_all, regno) || in(reload_reg_used_for_inherit, regno)))
@@ -251,10 +251,10 @@ int allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
       reg = gen_rtx(REG, mode, regno);
       spill_reg_rtx[i] = reg;
     }
-    if (!mips_hard_regno_mode_ok[mode][regno] ||
+    if (!target_hard_regno_mode_ok[mode][regno] ||
         (reload_in[r] && reload_in[r]->mode != VOIDmode &&
-         !mips_hard_regno_mode_ok[reload_in[r]->mode][regno]) ||
-        (reload_out[r] && !mips_hard_regno_mode_ok[reload_out[r]->mode][regno]))
+         !target_hard_regno_mode_ok[reload_in[r]->mode][regno]) ||
+        (reload_out[r] && !target_hard_regno_mode_ok[reload_out[r]->mode][regno]))
       found = false;
   }
   if (found) {
@@ -308,7 +308,7 @@ void inherit_from_earlier(int r) {
   int spill = spill_regs[i];
   int cls = reload_reg_class[r];
   if (reg_reloaded_contents[i] != regno || get_mode_size(last->mode) < get_mode_size(mode) ||
-      !mips_hard_regno_mode_ok[reload_mode[r]][spill] || !class_contains_regno(cls, spill) ||
+      !target_hard_regno_mode_ok[reload_mode[r]][spill] || !class_contains_regno(cls, spill) ||
       !(reload_nregs[r] == largest_group || !class_contains_regno(group_union_class, spill)) ||
       !reload_reg_free_p(spill, reload_opnum[r], reload_when_needed[r]) ||
       !reload_reg_free_before_p(spill, reload_opnum[r], reload_when_needed[r]))
@@ -355,7 +355,7 @@ void inherit_equivalent(int r, rtx insn) {
   bool spill = spill_reg_order[regno] >= 0;
   if ((spill && !reload_reg_free_before_p(regno, reload_opnum[r], reload_when_needed[r])) ||
       !class_contains_regno(cls, regno) || in(reload_reg_used_at_all, regno) ||
-      !mips_hard_regno_mode_ok[reload_mode[r]][regno])
+      !target_hard_regno_mode_ok[reload_mode[r]][regno])
     return;
   if (overlaps_earlyclobber(equiv) || regno_clobbered_p(regno, insn)) {
     reload_override_in[r] = equiv;

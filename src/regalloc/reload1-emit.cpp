@@ -176,10 +176,10 @@ rtx better_source(int j, rtx old, rtx insn, machine_mode mode) {
       if (reload_reg_rtx[k] && reg_overlap_mentioned_for_reload_p(reload_reg_rtx[k], found))
         return old;
   }
-  int rcls = mips_regno_to_class[r];
+  int rcls = target_regno_to_class[r];
   if (rcls != cls && class_move_cost(rcls, cls) >= mem_copy_cost())
     return old;
-  if (mips_secondary_reload_class(static_cast<reg_class>(cls), mode, found, 1) != NO_REGS ||
+  if (target_secondary_reload_class(static_cast<reg_class>(cls), mode, found, 1) != NO_REGS ||
       needs_memory_copy(rcls, cls, mode))
     return old;
   return found;
@@ -253,7 +253,7 @@ void emit_input_reload(int j, rtx insn) {
     int cls = reload_reg_class[j];
     if (!rtx_equal_p(load_source, old) || (reload_in[j] && reload_out[j])) {
       reg_class new_class =
-          mips_secondary_reload_class(static_cast<reg_class>(cls), mode, load_source_mem, 1);
+          target_secondary_reload_class(static_cast<reg_class>(cls), mode, load_source_mem, 1);
       if (new_class == NO_REGS) {
         second = nullptr;
       } else if (second && !class_contains_regno(new_class, reg_number(second))) {
@@ -269,7 +269,7 @@ void emit_input_reload(int j, rtx insn) {
           new_icode = no_icode;
         machine_mode new_mode = new_icode == no_icode ? mode : insn_operand_mode[new_icode][2];
         if (second->mode != new_mode) {
-          if (!mips_hard_regno_mode_ok[new_mode][reg_number(second)]) {
+          if (!target_hard_regno_mode_ok[new_mode][reg_number(second)]) {
             load_source = old;
             load_source_mem = value_mem;
           } else {
@@ -340,7 +340,7 @@ void emit_output_reload(int j, rtx insn) {
   bool done = false;
   if (int s = reload_secondary_out_reload[j]; s >= 0) {
     rtx value_mem = equiv_mem_of(old);
-    if (mips_secondary_reload_class(reload_reg_class[j], mode, value_mem, 0) != NO_REGS) {
+    if (target_secondary_reload_class(reload_reg_class[j], mode, value_mem, 0) != NO_REGS) {
       rtx second = rreg;
       rreg = reload_reg_rtx[s];
       int icode = reload_secondary_out_icode[j];
@@ -551,8 +551,8 @@ rtx gen_reload(rtx out, rtx in, int opnum, reload_type type) {
     emit_insn(gen_add2_insn(out, op1));
   } else if (in->code == REG && out->code == REG && reg_number(in) < hard_register_count &&
              reg_number(out) < hard_register_count &&
-             needs_memory_copy(mips_regno_to_class[reg_number(in)],
-                               mips_regno_to_class[reg_number(out)], out->mode)) {
+             needs_memory_copy(target_regno_to_class[reg_number(in)],
+                               target_regno_to_class[reg_number(out)], out->mode)) {
     rtx loc = get_secondary_mem(in, out->mode, opnum, type);
     if (out->mode != loc->mode)
       out = gen_rtx(REG, loc->mode, reg_number(out));

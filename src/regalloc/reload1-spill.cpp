@@ -170,7 +170,7 @@ void order_regs_for_reload() {
 }
 
 int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination) {
-  int cls = mips_regno_to_class[regno];
+  int cls = target_regno_to_class[regno];
   int changed = 0;
   set_hard_reg_bit(forbidden_regs, regno);
   if (for_elimination)

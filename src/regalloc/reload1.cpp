@@ -153,8 +153,8 @@ void count_with_superclasses(int *counts, int cls, int by) {
 
 int modes_equiv_for_class_p(machine_mode chosen, machine_mode other, int cls) {
   for (int regno = 0; regno < hard_register_count; regno++)
-    if (class_contains_regno(cls, regno) && mips_hard_regno_mode_ok[chosen][regno] &&
-        !mips_hard_regno_mode_ok[other][regno])
+    if (class_contains_regno(cls, regno) && target_hard_regno_mode_ok[chosen][regno] &&
+        !target_hard_regno_mode_ok[other][regno])
       return 0;
   return 1;
 }
@@ -190,7 +190,7 @@ void count_possible_groups(int *needed_group_size, machine_mode *needed_group_mo
   int size = needed_group_size[cls];
   for (int i = 0; i < hard_register_count && peak_groups[cls] > 0; i++) {
     if (!test_hard_reg_bit(free_spills, i) || i + size > hard_register_count ||
-        !mips_hard_regno_mode_ok[needed_group_mode[cls]][i])
+        !target_hard_regno_mode_ok[needed_group_mode[cls]][i])
       continue;
     int j = 1;
     while (j < size && test_hard_reg_bit(free_spills, i + j))
@@ -240,7 +240,7 @@ bool potential_p(int regno) {
 // One register of the pair search: whether regno in cls may join a group.
 bool group_partner_p(int partner, int cls, machine_mode mode, bool partner_holds_mode) {
   return spilled_p(partner) && class_contains_regno(cls, partner) &&
-         (!partner_holds_mode || mips_hard_regno_mode_ok[mode][partner]) && !counted_p(partner);
+         (!partner_holds_mode || target_hard_regno_mode_ok[mode][partner]) && !counted_p(partner);
 }
 
 // Spills for the group needs of cls.  False on a spill failure (reported).
@@ -262,7 +262,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
         int partner = -1;
         if (j > 0 && group_partner_p(j - 1, cls, mode, true))
           partner = j - 1;
-        else if (j < hard_register_count - 1 && mips_hard_regno_mode_ok[mode][j] &&
+        else if (j < hard_register_count - 1 && target_hard_regno_mode_ok[mode][j] &&
                  group_partner_p(j + 1, cls, mode, false))
           partner = j + 1;
         if (partner < 0)
@@ -279,7 +279,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
         int j = potential_reload_regs[i];
         if (j < 0 || j >= hard_register_count - 1 || !potential_p(j + 1) || spilled_p(j) ||
             spilled_p(j + 1) || !class_contains_regno(cls, j) ||
-            !class_contains_regno(cls, j + 1) || !mips_hard_regno_mode_ok[mode][j] ||
+            !class_contains_regno(cls, j + 1) || !target_hard_regno_mode_ok[mode][j] ||
             test_hard_reg_bit(counted_for_nongroups, j + 1) ||
             test_hard_reg_bit(bad_spill_regs, j + 1))
           continue;
@@ -295,7 +295,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
     int hit = -1;
     for (int i = 0; i < hard_register_count && hit < 0; i++) {
       int j = potential_reload_regs[i];
-      if (j < 0 || j + size > hard_register_count || !mips_hard_regno_mode_ok[mode][j])
+      if (j < 0 || j + size > hard_register_count || !target_hard_regno_mode_ok[mode][j])
         continue;
       bool ok = true;
       for (int k = j; k < j + size && ok; k++)
@@ -371,7 +371,7 @@ void find_equivalences(rtx first) {
           if (rtx_equal_p(set_src(set), x))
             reg_equiv_init[regno] = insn;
         } else if (constant_p(x)) {
-          if (x->code == CONST_DOUBLE && !mips_const_double_ok(x, x->mode))
+          if (x->code == CONST_DOUBLE && !target_const_double_ok(x, x->mode))
             reg_equiv_memory_loc[regno] = force_const_mem(set_dest(set)->mode, x);
           else
             reg_equiv_constant[regno] = x;

@@ -148,8 +148,8 @@ int stupid_find_reg(int call_preserved, int cls, machine_mode mode, int born_ins
   for (int w = 0; w < 3; w++)
     used.bits[w] |= ~reg_class_contents[cls][w];
 
-  for (int regno = 0; regno < mips_hard_regs; regno++) {
-    if (test_hard_reg_bit(used, regno) || !mips_hard_regno_mode_ok[mode][regno])
+  for (int regno = 0; regno < hard_register_count; regno++) {
+    if (test_hard_reg_bit(used, regno) || !target_hard_regno_mode_ok[mode][regno])
       continue;
     int size = hard_reg_count_for_mode(regno, mode);
     int j = 1;
@@ -229,7 +229,7 @@ void stupid_life_analysis(rtx first_insn, int nregs, FILE *file) {
 
   for (rtx insn = last_insn; insn; insn = insn_previous(insn)) {
     hard_reg_set &after = after_insn_hard_regs[static_cast<size_t>(insn_suid(insn))];
-    for (int i = 0; i < mips_hard_regs; i++)
+    for (int i = 0; i < hard_register_count; i++)
       if (regs_live[static_cast<size_t>(i)])
         set_hard_reg_bit(after, i);
     if (insn_like_p(insn)) {
@@ -241,7 +241,7 @@ void stupid_life_analysis(rtx first_insn, int nregs, FILE *file) {
       last_call_suid = insn_suid(insn);
       ior_hard_reg_set(after_insn_hard_regs[static_cast<size_t>(last_call_suid)],
                        call_used_reg_set);
-      for (int i = 0; i < mips_hard_regs; i++)
+      for (int i = 0; i < hard_register_count; i++)
         if (call_used_regs[i])
           regs_live[static_cast<size_t>(i)] = 0;
       // After the pattern, so that a value register that also passes an

@@ -1289,7 +1289,7 @@ rtx fill_slots_from_thread(rtx insn, rtx condition, rtx thread, rtx opposite_thr
 void fill_epilogue_slots() {
   if (current_function_epilogue_delay_list)
     return;
-  int slots_to_fill = mips_epilogue_delay_slots();
+  int slots_to_fill = target_epilogue_delay_slots();
   if (slots_to_fill == 0)
     return;
   int slots_filled = 0;

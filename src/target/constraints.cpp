@@ -32,56 +32,13 @@ bool mem_with_address_p(rtx op, rtx_code a, rtx_code b) {
   return c == a || c == b;
 }
 
-// A register-class letter (or any letter the table does not know).
-bool class_letter_wins(rtx op, int strict, reg_class cls, int offset, machine_mode mode) {
+letter_strictness strictness_of(int strict) {
   if (strict < 0)
-    return true;
-  if (strict == 0 && (pseudo_reg_p(op) || get_code(op) == SCRATCH))
-    return true;
-  return get_code(op) == REG && reg_fits_class_p(op, cls, offset, mode);
+    return letter_strictness::unchecked;
+  return strict == 0 ? letter_strictness::non_strict : letter_strictness::strict;
 }
 
 } // namespace
-
-bool integer_constant_operand_p(rtx op) {
-  return get_code(op) == CONST_INT || (get_code(op) == CONST_DOUBLE && get_mode(op) == VOIDmode);
-}
-
-bool const_int_fits_letter(rtx op, char c) {
-  return get_code(op) == CONST_INT && const_ok_for_letter(static_cast<int32_t>(intval(op)), c);
-}
-
-reg_class reg_class_for_constraint_letter(int c) {
-  if (c == 'r' || c == 'g')
-    return GR_REGS;
-  return mips_char_to_class[static_cast<unsigned char>(c)];
-}
-
-bool const_ok_for_letter(int32_t v, char c) {
-  uint32_t u = static_cast<uint32_t>(v);
-  switch (c) {
-  case 'I':
-    return v >= -32768 && v <= 32767;
-  case 'J':
-    return v == 0;
-  case 'K':
-    return v >= 0 && v <= 65535;
-  case 'L':
-    return (u & 0xffffu) == 0;
-  case 'M': {
-    uint32_t high = u & 0xffff0000u;
-    return high != 0 && high != 0xffff0000u && (u & 0xffffu) != 0;
-  }
-  case 'N':
-    return v >= -65536 && v <= -1;
-  case 'O':
-    return u != 0 && (u & (u - 1)) == 0;
-  case 'P':
-    return v >= 1 && v <= 65535;
-  default:
-    return false;
-  }
-}
 
 int reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode) {
   int r = reg_number(operand);
@@ -179,10 +136,6 @@ int constrain_operands(int insn_code, int strict) {
               reg_fits_class_p(op, GR_REGS, offset, mode))
             win = true;
           break;
-        case 'r':
-          if (class_letter_wins(op, strict, GR_REGS, offset, mode))
-            win = true;
-          break;
         case 'X':
           win = true;
           break;
@@ -204,15 +157,6 @@ int constrain_operands(int insn_code, int strict) {
           if (get_code(op) == CONST_DOUBLE)
             win = true;
           break;
-        case 'G':
-          if (get_code(op) == CONST_DOUBLE && op == const_tiny_rtx[0][get_mode(op)])
-            win = true;
-          break;
-        case 'H':
-        case 'S':
-        case 'T':
-        case 'U':
-          break;
         case 's':
           if (integer_constant_operand_p(op))
             break;
@@ -227,25 +171,6 @@ int constrain_operands(int insn_code, int strict) {
           if (integer_constant_operand_p(op))
             win = true;
           break;
-        case 'I':
-        case 'J':
-        case 'K':
-        case 'L':
-        case 'M':
-        case 'N':
-        case 'O':
-        case 'P':
-          if (const_int_fits_letter(op, c))
-            win = true;
-          break;
-        case 'Q':
-          if (get_code(op) == MEM && !simple_memory_operand(op, get_mode(op)))
-            win = true;
-          break;
-        case 'R':
-          if (get_code(op) == MEM && simple_memory_operand(op, get_mode(op)))
-            win = true;
-          break;
         case 'V':
           if (get_code(op) == MEM && !offsettable_memref_p(op))
             win = true;
@@ -258,7 +183,8 @@ int constrain_operands(int insn_code, int strict) {
             win = true;
           break;
         default:
-          if (class_letter_wins(op, strict, reg_class_for_constraint_letter(c), offset, mode))
+          // 'r' and the target's letters.
+          if (target_constraint_letter_ok_p(op, c, strictness_of(strict), offset, mode))
             win = true;
           break;
         }

@@ -30,7 +30,7 @@ bool narrow_dword() {
   return !gp64() && !flag(mask_debug_g);
 }
 bool r4000() {
-  return mips_cpu == processor_r4000;
+  return target_cpu == processor_r4000;
 }
 bool long64() {
   return flag(mask_long64);

@@ -12,7 +12,7 @@ namespace {
 
 bool legitimate_p(machine_mode mode, rtx x, address_strictness strictness) {
   if (get_code(x) == REG)
-    return mips_base_reg_p(x, strictness);
+    return target_base_reg_p(x, strictness);
   if (constant_address_p(x))
     return true;
   if (get_code(x) != PLUS)
@@ -23,7 +23,7 @@ bool legitimate_p(machine_mode mode, rtx x, address_strictness strictness) {
     base = offset;
     offset = t;
   }
-  if (!mips_base_reg_p(base, strictness))
+  if (!target_base_reg_p(base, strictness))
     return false;
   if (get_code(offset) == CONST_INT && mips_offset_in_range_p(intval(offset), mode))
     return true;
@@ -37,7 +37,7 @@ bool legitimate_p(machine_mode mode, rtx x, address_strictness strictness) {
 
 } // namespace
 
-bool mips_base_reg_p(rtx x, address_strictness strictness) {
+bool target_base_reg_p(rtx x, address_strictness strictness) {
   if (get_code(x) != REG)
     return false;
   int regno = reg_number(x);
@@ -53,7 +53,7 @@ bool mips_offset_in_range_p(int64_t offset, machine_mode mode) {
   return offset >= -32768 && offset + mode_size[mode] <= 32768;
 }
 
-int mips_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness) {
+int target_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness) {
   bool traced = (target_flags & mask_debug_b) != 0;
   if (traced) {
     trace("\n========== GO_IF_LEGITIMATE_ADDRESS, %sstrict\n",

@@ -206,6 +206,6 @@ bool function_arg_pads_downward(machine_mode mode, tree type) {
   return get_mode_bitsize(mode) < bits_per_word();
 }
 
-bool mips_function_value_regno_p(int regno) {
+bool target_function_value_regno_p(int regno) {
   return regno == 2 || regno == 3 || regno == fp_reg_first || regno == fp_reg_first + 1;
 }

@@ -92,9 +92,8 @@ void print_options(FILE *stream) {
       mask &= ~s.value;
     }
 
-  std::fprintf(stream,
-               "\n\n # Tolc arguments (-G value = %d, Cpu = %s, ISA = %d):", mips_section_threshold,
-               mips_cpu_string, mips_isa);
+  std::fprintf(stream, "\n\n # Tolc arguments (-G value = %d, Cpu = %s, ISA = %d):",
+               target_section_threshold, mips_cpu_string, mips_isa);
   out.column = 32767;
   if (save_argv)
     for (char **arg = save_argv + 1; *arg; arg++)
@@ -151,7 +150,7 @@ FILE *function_text_stream() {
   return gpopt() && asm_out_text_file ? asm_out_text_file : asm_out_file;
 }
 
-void mips_asm_file_start(FILE *stream) {
+void target_asm_file_start(FILE *stream) {
   mips_output_filename(stream, main_input_filename);
   if (!(target_flags & mask_zas) && optimize && flag_delayed_branch)
     std::fputs("\t.set\tnobopt\n", stream);
@@ -162,7 +161,7 @@ void mips_asm_file_start(FILE *stream) {
   print_options(stream);
 }
 
-void mips_asm_file_end(FILE *stream) {
+void target_asm_file_end(FILE *stream) {
   if (extern_head) {
     std::fputs("\n", stream);
     for (extern_entry *p = extern_head; p; p = p->next) {
@@ -196,7 +195,7 @@ void mips_asm_file_end(FILE *stream) {
   }
 }
 
-int mips_output_external(FILE *stream, tree decl, const char *name) {
+int target_output_external(FILE *stream, tree decl, const char *name) {
   (void)stream;
   if (gpopt() && decl->code != function_decl) {
     int size = int_size_in_bytes(decl->type);
@@ -211,7 +210,7 @@ int mips_output_external(FILE *stream, tree decl, const char *name) {
   return 0;
 }
 
-void mips_output_double(FILE *stream, real_value value) {
+void target_output_double(FILE *stream, real_value value) {
   uint32_t image[2];
   etardouble(value, image);
   double host;
@@ -220,7 +219,7 @@ void mips_output_double(FILE *stream, real_value value) {
                static_cast<unsigned long>(image[0]), host, static_cast<unsigned long>(image[1]));
 }
 
-void mips_output_float(FILE *stream, real_value value) {
+void target_output_float(FILE *stream, real_value value) {
   uint32_t image = etarsingle(value);
   double host;
   std::memcpy(&host, &value, sizeof host);

@@ -261,14 +261,14 @@ expand_result expand_mulsi3(rtx *operands) {
   shift_fn gen = gen_mulsi3_internal;
   if (target_flags & mask_mad)
     gen = gen_mulsi3_r4650;
-  else if (mips_cpu == processor_r4000)
+  else if (target_cpu == processor_r4000)
     gen = gen_mulsi3_r4000;
   emit_insn(gen(operands[0], operands[1], operands[2]));
   return expand_result::done;
 }
 
 expand_result expand_muldi3(rtx *operands) {
-  shift_fn gen = mips_cpu == processor_r4000 ? gen_muldi3_r4000 : gen_muldi3_internal;
+  shift_fn gen = target_cpu == processor_r4000 ? gen_muldi3_r4000 : gen_muldi3_internal;
   emit_insn(gen(operands[0], operands[1], operands[2]));
   return expand_result::done;
 }

@@ -513,7 +513,7 @@ int simple_epilogue_p() {
   return frame_info().total_bytes == 0;
 }
 
-int mips_epilogue_delay_slots() {
+int target_epilogue_delay_slots() {
   const mips_frame_layout &f = frame_info();
   if (f.total_bytes == 0)
     return 1;

@@ -47,7 +47,7 @@ insn_class classify(rtx insn) {
 }
 
 int latency(insn_class c) {
-  return function_unit_latency(c.type, c.mode, mips_cpu);
+  return function_unit_latency(c.type, c.mode, target_cpu);
 }
 
 unsigned pack(unsigned least, unsigned largest) {
@@ -134,7 +134,8 @@ int divide_unit_ready_cost(rtx insn) {
 unsigned memory_unit_blockage_range(rtx insn) {
   switch (classify(insn).type) {
   case TYPE_LOAD:
-    return mips_cpu == processor_r3000 || mips_cpu == processor_r4600 || mips_cpu == processor_r4650
+    return target_cpu == processor_r3000 || target_cpu == processor_r4600 ||
+                   target_cpu == processor_r4650
                ? pack(1, 2)
                : pack(1, 1);
   case TYPE_FP_TRANSFER:

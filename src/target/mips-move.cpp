@@ -467,7 +467,7 @@ bool small_int16(host_wide_int v) {
 }
 } // namespace
 
-int mips_address_cost(rtx addr) {
+int target_address_cost(rtx addr) {
   switch (get_code(addr)) {
   case HIGH:
   case LO_SUM:
@@ -501,7 +501,7 @@ int mips_address_cost(rtx addr) {
     case SYMBOL_REF:
     case HIGH:
     case LO_SUM:
-      return 1 + mips_address_cost(b);
+      return 1 + target_address_cost(b);
     default:
       return 4;
     }

@@ -31,10 +31,10 @@ const target_option_entry target_options[2] = {
 };
 
 int32_t mips_isa;
-int32_t mips_section_threshold;
+int32_t target_section_threshold;
 int mips_abicalls;
 real_value dfhigh, dflow, sfhigh, sflow;
-char mips_print_operand_punct[256];
+char target_print_operand_punct[256];
 
 namespace {
 
@@ -108,11 +108,11 @@ void select_cpu() {
   if (!mips_cpu_string || !std::strcmp(mips_cpu_string, "default") ||
       !std::strcmp(mips_cpu_string, "DEFAULT")) {
     mips_cpu_string = "3000";
-    mips_cpu = processor_r3000;
+    target_cpu = processor_r3000;
     for (const isa_default_entry &row : isa_defaults) {
       if (row.isa == mips_isa) {
         mips_cpu_string = row.name;
-        mips_cpu = row.model;
+        target_cpu = row.model;
       }
     }
     return;
@@ -120,24 +120,24 @@ void select_cpu() {
   const char *p = mips_cpu_string;
   if (*p == 'r' || *p == 'R')
     ++p;
-  mips_cpu = processor_default;
+  target_cpu = processor_default;
   for (const cpu_name_entry &row : cpu_names) {
     if (!std::strcmp(p, row.name)) {
-      mips_cpu = row.model;
+      target_cpu = row.model;
       break;
     }
   }
-  if (mips_cpu == processor_default) {
+  if (target_cpu == processor_default) {
     error("bad value (%s) for -mcpu= switch", mips_cpu_string);
     mips_cpu_string = "default";
   }
 }
 
 void check_isa_against_cpu() {
-  bool unsupported = (mips_cpu == processor_r3000 && mips_isa > 1) ||
-                     (mips_cpu == processor_r6000 && mips_isa > 2) ||
-                     ((mips_cpu == processor_r4000 || mips_cpu == processor_r4600 ||
-                       mips_cpu == processor_r4650) &&
+  bool unsupported = (target_cpu == processor_r3000 && mips_isa > 1) ||
+                     (target_cpu == processor_r6000 && mips_isa > 2) ||
+                     ((target_cpu == processor_r4000 || target_cpu == processor_r4600 ||
+                       target_cpu == processor_r4650) &&
                       mips_isa > 3);
   if (unsupported)
     error("-mcpu=%s does not support -mips%d", mips_cpu_string, mips_isa);
@@ -173,8 +173,8 @@ const char operand_punctuation[] = "?#&!*@.()[]<>{}^";
 
 void override_options() {
   // Small data.
-  mips_section_threshold = g_switch_set ? g_switch_value : 8;
-  if (mips_section_threshold < 1)
+  target_section_threshold = g_switch_set ? g_switch_value : 8;
+  if (target_section_threshold < 1)
     target_flags &= ~mask_gpopt;
   else if (optimize)
     target_flags |= mask_gpopt;
@@ -190,7 +190,7 @@ void override_options() {
   if (target_flags & mask_abicalls) {
     mips_abicalls = 1;
     flag_pic = 1;
-    if (mips_section_threshold > 0)
+    if (target_section_threshold > 0)
       warning("-G is incompatible with PIC code which is the default");
   } else {
     mips_abicalls = 0;
@@ -202,7 +202,7 @@ void override_options() {
       warning("-membedded-pic and -mabicalls are incompatible");
     if (g_switch_set)
       warning("-G and -membedded-pic are incompatible");
-    mips_section_threshold = 0x7fffffff;
+    target_section_threshold = 0x7fffffff;
   }
 
   if (target_flags & mask_rnames)
@@ -214,7 +214,7 @@ void override_options() {
   sflow = ereal_atof("1.0e-38", SFmode);
 
   for (const char *p = operand_punctuation; *p; ++p)
-    mips_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
+    target_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
 
   mips_init_register_tables();
 }

@@ -40,7 +40,7 @@ constexpr int mask_debug_f = 0x1000000;
 constexpr int mask_debug_g = 0x800000;
 constexpr int mask_debug_h = 0x400000;
 
-// Processor models (mips_cpu).
+// Processor models (target_cpu).
 enum processor_type : int32_t {
   processor_default,
   processor_r3000,
@@ -52,7 +52,7 @@ enum processor_type : int32_t {
 };
 
 extern int32_t mips_isa;            // instruction-set level 1..4
-extern int32_t mips_cpu;            // a processor_type
+extern int32_t target_cpu;          // a processor_type
 extern const char *mips_cpu_string; // "-mcpu=" text, or the model's name
 extern const char *mips_isa_string; // text after "-mips"
 extern int mips_abicalls;

@@ -105,7 +105,7 @@ int call_insn_operand(rtx op, machine_mode) {
   }
 }
 
-int mips_const_double_ok(rtx op, machine_mode mode) {
+int target_const_double_ok(rtx op, machine_mode mode) {
   if (get_code(op) != CONST_DOUBLE)
     return 0;
   if (mode == VOIDmode)
@@ -158,7 +158,7 @@ namespace {
     (pic_address_needs_scratch_hook = pic_address_needs_scratch, true);
 } // namespace
 
-reg_class mips_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in) {
+reg_class target_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in) {
   int r = -1;
   if (get_code(x) == REG || get_code(x) == SUBREG)
     r = true_regnum(x);

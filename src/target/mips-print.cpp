@@ -166,7 +166,7 @@ void print_punctuation(FILE *file, int code) {
 } // namespace
 
 void print_operand(FILE *file, rtx op, int code) {
-  if (code && mips_print_operand_punct[static_cast<unsigned char>(code)] && !op) {
+  if (code && target_print_operand_punct[static_cast<unsigned char>(code)] && !op) {
     print_punctuation(file, code);
     return;
   }

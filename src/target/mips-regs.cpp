@@ -23,26 +23,26 @@ const uint32_t reg_class_contents[n_reg_classes][3] = {
     {0xffffffff, 0xffffffff, 0xf}, // ALL_REGS
 };
 
-char mips_reg_names[mips_hard_regs][8] = {
+char mips_reg_names[hard_register_count][8] = {
 #define HARD_REG(NAME, SW_NAME, CLASS, FIXED, CALL_USED, DBX) NAME,
 #include "target/mips-regs.def"
 #undef HARD_REG
 };
 
-const char mips_sw_reg_names[mips_hard_regs][8] = {
+const char mips_sw_reg_names[hard_register_count][8] = {
 #define HARD_REG(NAME, SW_NAME, CLASS, FIXED, CALL_USED, DBX) SW_NAME,
 #include "target/mips-regs.def"
 #undef HARD_REG
 };
 
-const char *const reg_names[mips_hard_regs] = {
+const char *const reg_names[hard_register_count] = {
 #define R4(N) mips_reg_names[N], mips_reg_names[N + 1], mips_reg_names[N + 2], mips_reg_names[N + 3]
     R4(0),  R4(4),  R4(8),  R4(12), R4(16), R4(20), R4(24), R4(28), R4(32),
     R4(36), R4(40), R4(44), R4(48), R4(52), R4(56), R4(60), R4(64),
 #undef R4
 };
 
-const additional_reg_name mips_additional_reg_names[] = {
+const additional_reg_name target_additional_reg_names[] = {
     {"$0", 0},   {"$1", 1},   {"$2", 2},   {"$3", 3},   {"$4", 4},   {"$5", 5},   {"$6", 6},
     {"$7", 7},   {"$8", 8},   {"$9", 9},   {"$10", 10}, {"$11", 11}, {"$12", 12}, {"$13", 13},
     {"$14", 14}, {"$15", 15}, {"$16", 16}, {"$17", 17}, {"$18", 18}, {"$19", 19}, {"$20", 20},
@@ -54,29 +54,29 @@ const additional_reg_name mips_additional_reg_names[] = {
     {"s7", 23},  {"t8", 24},  {"t9", 25},  {"k0", 26},  {"k1", 27},  {"gp", 28},  {"sp", 29},
     {"fp", 30},  {"ra", 31},  {"$sp", 29}, {"$fp", 30}, {"cc", 67},
 };
-const int mips_additional_reg_name_count =
-    sizeof mips_additional_reg_names / sizeof mips_additional_reg_names[0];
+const int target_additional_reg_name_count =
+    sizeof target_additional_reg_names / sizeof target_additional_reg_names[0];
 
-const reg_class mips_regno_to_class[mips_hard_regs] = {
+const reg_class target_regno_to_class[hard_register_count] = {
 #define HARD_REG(NAME, SW_NAME, CLASS, FIXED, CALL_USED, DBX) CLASS,
 #include "target/mips-regs.def"
 #undef HARD_REG
 };
 
-const char mips_fixed_registers[mips_hard_regs] = {
+const char target_fixed_registers[hard_register_count] = {
 #define HARD_REG(NAME, SW_NAME, CLASS, FIXED, CALL_USED, DBX) FIXED,
 #include "target/mips-regs.def"
 #undef HARD_REG
 };
 
-const char mips_call_used_registers[mips_hard_regs] = {
+const char target_call_used_registers[hard_register_count] = {
 #define HARD_REG(NAME, SW_NAME, CLASS, FIXED, CALL_USED, DBX) CALL_USED,
 #include "target/mips-regs.def"
 #undef HARD_REG
 };
 
 namespace {
-const int register_dbx_numbers[mips_hard_regs] = {
+const int register_dbx_numbers[hard_register_count] = {
 #define HARD_REG(NAME, SW_NAME, CLASS, FIXED, CALL_USED, DBX) DBX,
 #include "target/mips-regs.def"
 #undef HARD_REG
@@ -100,10 +100,10 @@ int word_size() {
 } // namespace
 
 reg_class mips_char_to_class[256];
-char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
-int mips_dbx_regno[mips_hard_regs];
+char target_hard_regno_mode_ok[num_machine_modes][hard_register_count];
+int target_dbx_regno[hard_register_count];
 
-bool mips_regno_mode_ok_p(int regno, machine_mode mode) {
+bool target_regno_mode_ok_p(int regno, machine_mode mode) {
   int size = mode_size[mode];
   machine_mode_class mclass = mode_class[mode];
   int word = word_size();
@@ -124,7 +124,7 @@ bool mips_regno_mode_ok_p(int regno, machine_mode mode) {
   return false;
 }
 
-bool mips_pseudo_home_ok_p(int regno, machine_mode mode) {
+bool target_pseudo_home_ok_p(int regno, machine_mode mode) {
   if (regno == md_reg_last)
     return false;
   return !(regno == md_reg_first && !words_big_endian() &&
@@ -139,11 +139,11 @@ void mips_init_register_tables() {
   if (target_flags & mask_soft_float)
     mips_char_to_class[static_cast<unsigned char>('f')] = NO_REGS;
 
-  for (int regno = 0; regno < mips_hard_regs; regno++)
-    mips_dbx_regno[regno] = register_dbx_numbers[regno];
+  for (int regno = 0; regno < hard_register_count; regno++)
+    target_dbx_regno[regno] = register_dbx_numbers[regno];
 
   for (int mode = 0; mode < num_machine_modes; mode++)
-    for (int regno = 0; regno < mips_hard_regs; regno++)
-      mips_hard_regno_mode_ok[mode][regno] =
-          mips_regno_mode_ok_p(regno, static_cast<machine_mode>(mode));
+    for (int regno = 0; regno < hard_register_count; regno++)
+      target_hard_regno_mode_ok[mode][regno] =
+          target_regno_mode_ok_p(regno, static_cast<machine_mode>(mode));
 }

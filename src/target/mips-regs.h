@@ -10,8 +10,8 @@
 
 // The printed names: mips_reg_names holds the current names (the software
 // names under -mrnames); reg_names[i] points at row i.
-extern char mips_reg_names[mips_hard_regs][8];
-extern const char mips_sw_reg_names[mips_hard_regs][8];
+extern char mips_reg_names[hard_register_count][8];
+extern const char mips_sw_reg_names[hard_register_count][8];
 
 extern reg_class mips_char_to_class[256];
 

@@ -29,7 +29,7 @@ bool pseudo_p(int regno) {
 // A register that can hold a value: a pseudo or a hard register with a class.
 bool reg_with_class_p(rtx x) {
   int regno = reg_number(x);
-  return pseudo_p(regno) || mips_regno_to_class[regno] != NO_REGS;
+  return pseudo_p(regno) || target_regno_to_class[regno] != NO_REGS;
 }
 
 // A VOIDmode constant stands only for an integer or partial-integer value.
@@ -49,7 +49,7 @@ bool needs_pic_scratch(rtx x) {
 bool acceptable_constant_p(rtx op) {
   if (needs_pic_scratch(op))
     return false;
-  return get_code(op) != CONST_DOUBLE || mips_const_double_ok(op, get_mode(op));
+  return get_code(op) != CONST_DOUBLE || target_const_double_ok(op, get_mode(op));
 }
 
 } // namespace
@@ -190,11 +190,11 @@ int address_operand(rtx op, machine_mode mode) {
 // ---- Address tests ------------------------------------------------------------
 
 int memory_address_p(machine_mode mode, rtx addr) {
-  return mips_legitimate_address_p(mode, addr, address_strictness::non_strict);
+  return target_legitimate_address_p(mode, addr, address_strictness::non_strict);
 }
 
 int strict_memory_address_p(machine_mode mode, rtx addr) {
-  return mips_legitimate_address_p(mode, addr, address_strictness::strict);
+  return target_legitimate_address_p(mode, addr, address_strictness::strict);
 }
 
 int mode_dependent_address_p(rtx) {

@@ -43,14 +43,14 @@ bool cheap_reg_p(rtx x) {
   return regno >= 0 && regno < hard_register_count &&
          (regno == frame_pointer_regnum || regno == hard_frame_pointer_regnum ||
           fixed_regs[regno] || global_regs[regno]) &&
-         mips_regno_to_class[regno] != NO_REGS;
+         target_regno_to_class[regno] != NO_REGS;
 }
 
 // A cost by processor model: the r3000, the r6000 and every other model.
 int by_cpu(int r3000, int r6000, int other) {
-  if (mips_cpu == processor_r3000)
+  if (target_cpu == processor_r3000)
     return r3000;
-  if (mips_cpu == processor_r6000)
+  if (target_cpu == processor_r6000)
     return r6000;
   return other;
 }

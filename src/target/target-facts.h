@@ -15,7 +15,6 @@
 
 // 0-31 general, 32-63 floating, hi, lo, accum, $fcr31.
 constexpr int hard_register_count = 68;
-constexpr int mips_hard_regs = hard_register_count;
 
 constexpr int gp_reg_first = 0;
 constexpr int gp_reg_last = 31;
@@ -38,7 +37,7 @@ constexpr int pic_offset_table_regnum = 28;
 // The option variables (defined with the other option variables in
 // base/option-variables.cpp, decoded and checked by target/mips-options.cpp).
 extern int target_flags;
-extern int32_t mips_cpu;
+extern int32_t target_cpu;
 
 // The target_flags bits the facts depend on; target/mips-options.h checks
 // that its switch masks agree.
@@ -112,7 +111,14 @@ constexpr int long_double_type_size = 64;
 // Whether branches are costly enough that folding prefers evaluating both
 // sides of a truth operation to branching between them.
 inline bool branches_expensive() {
-  return mips_cpu == target_fact_bits::cpu_r6000 || mips_cpu == target_fact_bits::cpu_r4000;
+  return target_cpu == target_fact_bits::cpu_r6000 || target_cpu == target_fact_bits::cpu_r4000;
+}
+
+// The cost of a move between a register and memory, where a move between
+// two general registers costs 2.
+inline int memory_move_cost() {
+  return target_cpu == target_fact_bits::cpu_r6000 || target_cpu == target_fact_bits::cpu_r4000 ? 6
+                                                                                                : 4;
 }
 
 // Floating point in hardware: none under -msoft-float; single precision

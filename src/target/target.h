@@ -44,29 +44,29 @@ extern const uint32_t reg_class_contents[n_reg_classes][3];
 
 // The printed names: reg_names[i] points at the current name of register i
 // (the software names under -mrnames).
-extern const char *const reg_names[mips_hard_regs];
+extern const char *const reg_names[hard_register_count];
 
 // Further names a register can be given by (in asm clobbers and -ffixed-).
 struct additional_reg_name {
   const char *name;
   int number;
 };
-extern const additional_reg_name mips_additional_reg_names[];
-extern const int mips_additional_reg_name_count;
+extern const additional_reg_name target_additional_reg_names[];
+extern const int target_additional_reg_name_count;
 
-extern const reg_class mips_regno_to_class[mips_hard_regs];
+extern const reg_class target_regno_to_class[hard_register_count];
 // 1 when the hard register may hold a value of the mode (mode-major).
-extern char mips_hard_regno_mode_ok[num_machine_modes][mips_hard_regs];
-extern int mips_dbx_regno[mips_hard_regs];
+extern char target_hard_regno_mode_ok[num_machine_modes][hard_register_count];
+extern int target_dbx_regno[hard_register_count];
 
 // The registers never allocated and those a call clobbers, before the
 // options adjust them.
-extern const char mips_fixed_registers[mips_hard_regs];
-extern const char mips_call_used_registers[mips_hard_regs];
+extern const char target_fixed_registers[hard_register_count];
+extern const char target_call_used_registers[hard_register_count];
 
 // Whether hard register regno may hold a value of the mode under the current
 // target flags.
-bool mips_regno_mode_ok_p(int regno, machine_mode mode);
+bool target_regno_mode_ok_p(int regno, machine_mode mode);
 
 // Whether hard register regno can be the home of a pseudo register of the
 // mode: no instruction copies a value into the hi-lo accumulator (only the
@@ -77,23 +77,47 @@ bool mips_regno_mode_ok_p(int regno, machine_mode mode);
 // word and a subreg would take it from the register after hi, no such pseudo
 // lives there.  These registers are still given to scratch operands and
 // reloads that ask for their class (the pair's whole moves name hi and lo).
-bool mips_pseudo_home_ok_p(int regno, machine_mode mode);
+bool target_pseudo_home_ok_p(int regno, machine_mode mode);
 
-// The register class a constraint letter asks for: GR_REGS for 'r' and 'g',
-// the class of the target's own letters ('f' is NO_REGS under -msoft-float),
-// NO_REGS for every other character.  Register-class preferencing, reload
-// and constraint matching all decode the letters here.
-reg_class reg_class_for_constraint_letter(int c);
-
-// The constant letters the three matchers read alike: 'n' (an integer
-// constant whose value is known: a CONST_INT or a VOIDmode CONST_DOUBLE) and
-// 'I'..'P' (a CONST_INT in the letter's range).
-bool integer_constant_operand_p(rtx op);
-bool const_int_fits_letter(rtx op, char c);
 
 // The class of the intermediate register reload needs to move x into
 // (in nonzero) or out of a register of class cls, NO_REGS when none.
-reg_class mips_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in);
+reg_class target_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in);
+
+// ---- Constraint letters ------------------------------------------------------
+
+// The register class a constraint letter asks for: GR_REGS for 'r' and 'g',
+// the class of the target's own register letters ('f' is NO_REGS under
+// -msoft-float), NO_REGS for every other character.  Register-class
+// preferencing, reload and local allocation build their classes from it.
+reg_class reg_class_for_constraint_letter(int c);
+
+// Whether the target defines c as a letter that tests the operand itself (a
+// constant range, a memory form, a floating zero, or a reserved letter that
+// nothing satisfies) rather than one that names a register class.  Outside
+// the generic letters, the matchers treat every other character as a
+// register-class letter, of class NO_REGS when the target does not define it.
+bool target_operand_letter_p(int c);
+
+// How a register-class letter holds an operand.  strict: only a hard
+// register of the class satisfies it (after reload, registers as
+// allocated).  non_strict: a pseudo register or a scratch satisfies it too,
+// as it can still be given a register of the class.  unchecked: any operand
+// satisfies it (the recogniser's last resort, which then asks only that the
+// operands fit the letters that are not about registers).
+enum class letter_strictness : uint8_t { unchecked, non_strict, strict };
+
+// Whether op satisfies constraint letter c: 'r' or a letter that is not
+// generic.  op has its SUBREG stripped; offset is the word offset into the
+// hard register op names and mode the mode of the operand, which together
+// say which registers must lie in the class.  A letter for which
+// target_operand_letter_p holds is judged alike at every strictness.
+bool target_constraint_letter_ok_p(rtx op, int c, letter_strictness strictness, int offset,
+                                   machine_mode mode);
+
+// The generic letter 'n': an integer constant whose value is known (a
+// CONST_INT or a VOIDmode CONST_DOUBLE).
+bool integer_constant_operand_p(rtx op);
 
 // ---- Addresses and constants -------------------------------------------------------
 
@@ -104,14 +128,14 @@ enum class address_strictness { non_strict, strict };
 
 // A register that can be the base of an address: a general register, or a
 // pseudo register (strictly, one that was given a general register).
-bool mips_base_reg_p(rtx x, address_strictness strictness);
+bool target_base_reg_p(rtx x, address_strictness strictness);
 
 // The address rule for an access of mode at x: a base register, a constant
 // address, or a base register plus an in-range const_int, or (unless
 // -mdebuga) plus any constant address.  Under -mdebugb the test is traced
 // on standard error.  memory_address_p, strict_memory_address_p and
 // memory_address use it.
-int mips_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness);
+int target_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness);
 
 // 1 for (const (plus (symbol_ref) (const_int c))) with c outside 16 bits.
 int pic_address_needs_scratch(rtx x);
@@ -119,7 +143,7 @@ int pic_address_needs_scratch(rtx x);
 // reach: a register, a 16-bit constant, or a register plus one.
 int simple_memory_operand(rtx op, machine_mode mode);
 // 1 for a floating constant that can be an immediate of mode.
-int mips_const_double_ok(rtx op, machine_mode mode);
+int target_const_double_ok(rtx op, machine_mode mode);
 
 // Whether x is a constant address that -membedded-pic reaches relative to
 // the function's own address (a label, a function or a read-only string,
@@ -136,7 +160,7 @@ extern rtx embedded_pic_fnaddr_rtx;
 // instructions 4n - 2.
 int rtx_cost(rtx x, rtx_code outer_code);
 // The cost of an address, in instructions.
-int mips_address_cost(rtx address);
+int target_address_cost(rtx address);
 
 // ---- The calling convention ----------------------------------------------------------
 
@@ -166,7 +190,7 @@ void function_arg_advance(cumulative_args *cum, machine_mode mode, tree type, in
 // Whether hard register regno carries function return values: the integer
 // value registers $2 and $3 and the floating $f0 and $f1.  Every call that
 // returns a value changes them, in this code and in the libraries alike.
-bool mips_function_value_regno_p(int regno);
+bool target_function_value_regno_p(int regno);
 
 // Whether an argument sits at the high-address end of its stack slot: a
 // scalar narrower than a word on a big-endian target.  A structure or union
@@ -185,7 +209,7 @@ void function_prologue(FILE *file, int size);
 void function_epilogue(FILE *file, int size);
 // A bare return instruction is possible (after reload, empty frame).
 int simple_epilogue_p();
-int mips_epilogue_delay_slots();
+int target_epilogue_delay_slots();
 int epilogue_reg_mentioned_p(rtx x);
 
 // ---- Insn attributes: lengths and delay slots (generated from mips.md) -------------
@@ -228,11 +252,11 @@ int result_ready_cost(rtx insn);
 // The stream that takes function text: the temporary file under -mgpOPT,
 // else the assembly file.
 FILE *function_text_stream();
-void mips_asm_file_start(FILE *stream);
-void mips_asm_file_end(FILE *stream);
-int mips_output_external(FILE *stream, tree decl, const char *name);
-void mips_output_double(FILE *stream, real_value value);
-void mips_output_float(FILE *stream, real_value value);
+void target_asm_file_start(FILE *stream);
+void target_asm_file_end(FILE *stream);
+int target_output_external(FILE *stream, tree decl, const char *name);
+void target_output_double(FILE *stream, real_value value);
+void target_output_float(FILE *stream, real_value value);
 
 // Open ".set" regions of the function being written (0 at the start of each
 // function; the epilogue writer checks and resets them).
@@ -246,7 +270,7 @@ extern int32_t dslots_jump_total, dslots_jump_filled;
 void print_operand(FILE *file, rtx op, int code);
 void print_operand_address(FILE *file, rtx address);
 // The punctuation characters print_operand accepts as codes.
-extern char mips_print_operand_punct[256];
+extern char target_print_operand_punct[256];
 // Called by the final pass before each insn: writes the "#nop" lines of the
 // pending load delay.  operands and n are not used.
 void final_prescan_insn(rtx insn, rtx *operands, int n);
@@ -274,4 +298,4 @@ extern const target_option_entry target_options[2];
 void override_options();
 
 // The largest object placed in the small data section (-G).
-extern int32_t mips_section_threshold;
+extern int32_t target_section_threshold;

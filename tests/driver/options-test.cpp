@@ -284,7 +284,7 @@ const command_line_case command_line_cases[] = {
      {"-mips3", "-mcpu=r4600", "-mel", "-mgp64"},
      0,
      [] {
-       return mips_isa == 3 && mips_cpu == processor_r4600 &&
+       return mips_isa == 3 && target_cpu == processor_r4600 &&
               (target_flags & (mask_big_endian | mask_64bit)) == mask_64bit;
      }},
 };

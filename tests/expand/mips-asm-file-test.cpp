@@ -39,7 +39,7 @@ protected:
     out = std::tmpfile();
     asm_out_file = out;
     main_input_filename = "input.c";
-    mips_section_threshold = 8;
+    target_section_threshold = 8;
     mips_cpu_string = "3000";
     mips_isa = 1;
     save_argv = nullptr;
@@ -66,7 +66,7 @@ TEST_F(AsmFileTest, HeaderWithoutOptimisation) {
   char prog[] = "zol", g[] = "-G", eight[] = "8", quiet[] = "-quiet", file[] = "x.c";
   char *argv[] = {prog, quiet, g, eight, file, nullptr};
   save_argv = argv;
-  mips_asm_file_start(out);
+  target_asm_file_start(out);
   EXPECT_EQ(asm_out_text_file, out) << "no text file without -mgpOPT";
   EXPECT_EQ(text(), std::string("\t.file\t1 \"input.c\"\n\n # TESK C ") + version_string +
                         " [QV 1.1, RX 40] TESK MIPS/ELF compiled by TESK C\n\n"
@@ -79,7 +79,7 @@ TEST_F(AsmFileTest, DebugDropsOnlyTheOptionsComment) {
   target_flags = mask_debug | mask_abicalls;
   optimize = 1;
   flag_delayed_branch = 1;
-  mips_asm_file_start(out);
+  target_asm_file_start(out);
   EXPECT_EQ(text(), "\t.file\t1 \"input.c\"\n\t.set\tnobopt\n\t.abicalls\n");
 }
 
@@ -172,7 +172,7 @@ TEST_F(AsmFileTest, GpoptTextComesAfterTheDataAndExterns) {
   // of this test wrote the declaration.
   get_identifier("ext_a")->asm_written = 0;
   target_flags = mask_gpopt | mask_debug;
-  mips_asm_file_start(out);
+  target_asm_file_start(out);
   ASSERT_NE(asm_out_text_file, out);
   EXPECT_EQ(asm_out_data_file, out);
   std::fputs("\t.ent\tf\nf:\n\t.end\tf\n", asm_out_text_file);
@@ -184,11 +184,11 @@ TEST_F(AsmFileTest, GpoptTextComesAfterTheDataAndExterns) {
   fn->type = int_type;
   tree blk = make_node(var_decl);
   blk->type = make_record_type(0);
-  mips_output_external(out, var, "ext_a");
-  mips_output_external(out, fn, "ext_f");
-  mips_output_external(out, blk, "ext_empty");
-  mips_output_external(out, var, "ext_a");
-  mips_asm_file_end(out);
+  target_output_external(out, var, "ext_a");
+  target_output_external(out, fn, "ext_f");
+  target_output_external(out, blk, "ext_empty");
+  target_output_external(out, var, "ext_a");
+  target_asm_file_end(out);
   EXPECT_EQ(text(), "\t.file\t1 \"input.c\"\n"
                     "\t.data\nx:\n"
                     "\n\t.extern\text_a, 4\n"
@@ -199,16 +199,16 @@ TEST_F(AsmFileTest, GpoptTextComesAfterTheDataAndExterns) {
 TEST_F(AsmFileTest, NothingRecordedWithoutGpopt) {
   tree var = make_node(var_decl);
   var->type = int_type;
-  EXPECT_EQ(mips_output_external(out, var, "ext_b"), 0);
-  mips_asm_file_end(out);
+  EXPECT_EQ(target_output_external(out, var, "ext_b"), 0);
+  target_asm_file_end(out);
   EXPECT_EQ(text(), "");
 }
 
 TEST_F(AsmFileTest, FloatingConstants) {
-  mips_output_float(out, real_value_from_words(0, 0x3ff80000));
-  mips_output_double(out, real_value_from_words(0, 0x3ff80000));
+  target_output_float(out, real_value_from_words(0, 0x3ff80000));
+  target_output_double(out, real_value_from_words(0, 0x3ff80000));
   target_flags = mask_big_endian;
-  mips_output_double(out, real_value_from_words(0, 0x3ff80000));
+  target_output_double(out, real_value_from_words(0, 0x3ff80000));
   // The words in target order: the low word first on little-endian.
   EXPECT_EQ(text(), "\t.word\t0x3fc00000\t\t# 1.5 (float)\n"
                     "\t.word\t0x00000000\t\t# 1.5\n\t.word\t0x3ff80000\n"
@@ -221,7 +221,7 @@ namespace {
 
 TEST_F(AsmFileTest, FunctionEndLabelAndSizeGoWithTheFunctionText) {
   target_flags = mask_gpopt | mask_debug;
-  mips_asm_file_start(out);
+  target_asm_file_start(out);
   current_function_decl = make_function("f", int_type, {});
   reload_completed = 1;
   assemble_start_function(current_function_decl, "f");
@@ -231,7 +231,7 @@ TEST_F(AsmFileTest, FunctionEndLabelAndSizeGoWithTheFunctionText) {
   EXPECT_EQ(asm_out_file, out) << "data between functions goes to the main file";
   assemble_end_function(current_function_decl, "f");
   std::fputs("\t.data\n", asm_out_file);
-  mips_asm_file_end(out);
+  target_asm_file_end(out);
   std::string t = text();
   size_t data = t.find("\t.data\n");
   size_t text_start = t.find("\n\t.text\n", data);

@@ -367,14 +367,14 @@ TEST_F(PrologueTest, EpiloguePredicates) {
   EXPECT_EQ(simple_epilogue_p(), 0) << "never before reload";
   reload_completed = 1;
   EXPECT_EQ(simple_epilogue_p(), 1);
-  EXPECT_EQ(mips_epilogue_delay_slots(), 1);
+  EXPECT_EQ(target_epilogue_delay_slots(), 1);
   current_frame_info = zero_frame_info;
   regs_ever_live[31] = 1;
   EXPECT_EQ(simple_epilogue_p(), 0);
-  EXPECT_EQ(mips_epilogue_delay_slots(), 1) << "only $31 restored";
+  EXPECT_EQ(target_epilogue_delay_slots(), 1) << "only $31 restored";
   current_frame_info = zero_frame_info;
   regs_ever_live[16] = 1;
-  EXPECT_EQ(mips_epilogue_delay_slots(), 0);
+  EXPECT_EQ(target_epilogue_delay_slots(), 0);
 
   EXPECT_EQ(epilogue_reg_mentioned_p(gen_rtx(REG, SImode, 29)), 1);
   EXPECT_EQ(epilogue_reg_mentioned_p(gen_rtx(REG, SImode, 16)), 1) << "call-saved";

@@ -226,7 +226,7 @@ const chain_case unop_cases[] = {
     {"SImode abs uses its pattern", 0, [] { return expand_abs(SImode, r(1), r(0), 0, 1); }},
     {"DImode abs without branches when they are costly", 0,
      [] {
-       mips_cpu = processor_r4000;
+       target_cpu = processor_r4000;
        return expand_abs(DImode, r(1, DImode), nullptr, 0, 0);
      }},
     {"a unary pattern into memory under -fforce-mem goes through a pseudo", 0,

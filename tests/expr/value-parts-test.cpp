@@ -133,11 +133,11 @@ TEST_P(ValueParts, PartsOfRegisters) {
   EXPECT_EQ(gen_lowpart(SImode, value)->code, REG);
 
   // A register that cannot hold the narrower mode.
-  mips_hard_regno_mode_ok[SImode][5] = 0;
-  mips_hard_regno_mode_ok[SImode][4] = 0;
+  target_hard_regno_mode_ok[SImode][5] = 0;
+  target_hard_regno_mode_ok[SImode][4] = 0;
   EXPECT_EQ(gen_lowpart_common(SImode, reg(DImode, 4)), nullptr);
-  mips_hard_regno_mode_ok[SImode][5] = 1;
-  mips_hard_regno_mode_ok[SImode][4] = 1;
+  target_hard_regno_mode_ok[SImode][5] = 1;
+  target_hard_regno_mode_ok[SImode][4] = 1;
 
   // Extensions and subregs.
   rtx ext = gen_rtx(SIGN_EXTEND, DImode, reg(SImode, 81));

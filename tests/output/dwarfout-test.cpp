@@ -551,7 +551,7 @@ TEST_F(DwarfTest, ParametersAndTheEllipsis) {
   ASSERT_EQ(kids.size(), 2u) << s;
   EXPECT_EQ(kids[0]->tag, 0x0005u);
   EXPECT_EQ(kids[0]->text(at_name), "a");
-  EXPECT_EQ(kids[0]->block(at_location), cat({{0x01}, be32(mips_dbx_regno[4])}));
+  EXPECT_EQ(kids[0]->block(at_location), cat({{0x01}, be32(target_dbx_regno[4])}));
   EXPECT_EQ(kids[1]->tag, 0x0018u);
   EXPECT_EQ(kids[1]->text(at_name), "...");
   EXPECT_EQ(kids[1]->value(at_fund_type), 0x0du);
@@ -602,7 +602,7 @@ TEST_F(DwarfTest, ParameterPassedWiderThanDeclared) {
     const dwarf_entry *p = obj.find(0x0005, "c");
     ASSERT_NE(p, nullptr) << s;
     bytes expected =
-        big ? bytes{} : cat({{0x01}, {static_cast<uint8_t>(mips_dbx_regno[4]), 0, 0, 0}});
+        big ? bytes{} : cat({{0x01}, {static_cast<uint8_t>(target_dbx_regno[4]), 0, 0, 0}});
     EXPECT_EQ(p->block(at_location), expected) << (big ? "-EB" : "-EL");
     EXPECT_TRUE(p->has(at_location));
     TearDown();
@@ -618,14 +618,14 @@ TEST_F(DwarfTest, LocationsOfLocals) {
     bytes block;
   };
   const loc_case cases[] = {
-      {"hard register", gen_rtx(REG, SImode, 16), cat({{0x01}, be32(mips_dbx_regno[16])})},
+      {"hard register", gen_rtx(REG, SImode, 16), cat({{0x01}, be32(target_dbx_regno[16])})},
       {"never given a home", gen_rtx(REG, SImode, 90), {}},
       {"memory at an unhomed address", gen_rtx(MEM, SImode, gen_rtx(REG, SImode, 91)), {}},
       {"stack slot",
        gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, sp, gen_rtx(CONST_INT, VOIDmode, 8))),
-       cat({{0x02}, be32(mips_dbx_regno[29]), {0x04}, be32(8), {0x07}})},
+       cat({{0x02}, be32(target_dbx_regno[29]), {0x04}, be32(8), {0x07}})},
       {"through a pointer", gen_rtx(MEM, SImode, gen_rtx(MEM, SImode, sp)),
-       cat({{0x02}, be32(mips_dbx_regno[29]), {0x06}})},
+       cat({{0x02}, be32(target_dbx_regno[29]), {0x06}})},
   };
   tree vars = nullptr;
   for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
@@ -694,7 +694,8 @@ TEST_F(DwarfTest, ARegisterBeyondTheHardOnesIsReportedAndWrittenAsZero) {
     return;
   const dwarf_entry *e = obj.find(0x000c, "w");
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->block(at_location), cat({{0x02}, be32(mips_dbx_regno[0]), {0x04}, be32(4), {0x07}}));
+  EXPECT_EQ(e->block(at_location),
+            cat({{0x02}, be32(target_dbx_regno[0]), {0x04}, be32(4), {0x07}}));
 }
 
 TEST_F(DwarfTest, LexicalBlocksAndTheirNumbers) {

@@ -63,7 +63,7 @@ struct FinalTest : OutputTest {
   void SetUp() override {
     OutputTest::SetUp();
     for (const char *p = "?#&!*@.()[]<>{}^"; *p; p++)
-      mips_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
+      target_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
     set_noreorder = set_nomacro = set_noat = set_volatile = 0;
     mips_branch_likely = 0;
     dslots_number_nops = 0;

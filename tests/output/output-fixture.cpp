@@ -71,7 +71,7 @@ void OutputTest::SetUp() {
   // Global register variables of an earlier test are forgotten.
   init_reg_sets();
   init_regs();
-  mips_section_threshold = 0;
+  target_section_threshold = 0;
   optimize = 0;
   flag_pic = 0;
   flag_no_common = 0;

@@ -127,7 +127,7 @@ TEST_F(DeclRtlTest, ARedeclarationInAnotherModeChangesTheModeOnly) {
 
 TEST_F(DeclRtlTest, SmallVariablesAreMarkedUnderTheSmallDataOption) {
   target_flags |= mask_gpopt;
-  mips_section_threshold = 8;
+  target_section_threshold = 8;
   tree small = decl_of("s", int_type);
   tree big = decl_of("b", array_of(int_type, 3));
   tree incomplete = decl_of("i", build_array_type(int_type, nullptr));

@@ -116,12 +116,12 @@ TEST_F(RegClassTest, MoveCostTables) {
 
 TEST_F(RegClassTest, MemoryCopyCostFollowsTheProcessor) {
   EXPECT_EQ(mem_copy_cost(), 4);
-  int32_t saved = mips_cpu;
-  mips_cpu = target_fact_bits::cpu_r4000;
+  int32_t saved = target_cpu;
+  target_cpu = target_fact_bits::cpu_r4000;
   EXPECT_EQ(mem_copy_cost(), 6);
-  mips_cpu = target_fact_bits::cpu_r6000;
+  target_cpu = target_fact_bits::cpu_r6000;
   EXPECT_EQ(mem_copy_cost(), 6);
-  mips_cpu = saved;
+  target_cpu = saved;
 }
 
 TEST_F(RegClassTest, SubsetAndIntersection) {
@@ -137,7 +137,7 @@ TEST_F(RegClassTest, SubsetAndIntersection) {
 
 TEST_F(RegClassTest, NonFixedCountFollowsTheOptions) {
   EXPECT_EQ(n_non_fixed_regs, 60);
-  for (int r = 0; r < mips_hard_regs; r++)
+  for (int r = 0; r < hard_register_count; r++)
     EXPECT_EQ(call_fixed_regs[r], fixed_regs[r]) << r;
 
   init_reg_sets();

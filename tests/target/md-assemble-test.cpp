@@ -45,7 +45,7 @@ std::string alternative_text(const char *constraint, int alt) {
 }
 
 int first_reg_of_class(reg_class cls) {
-  for (int r = 0; r < mips_hard_regs; r++)
+  for (int r = 0; r < hard_register_count; r++)
     if (reg_class_contents[cls][r / 32] & (1u << (r % 32)))
       return r;
   return -1;
@@ -263,7 +263,7 @@ TEST(AssembleTest, EveryRecognisableCodeAssembles) {
         start_function();
         reset_output_state();
         mips_isa = isa;
-        mips_cpu = o.cpu;
+        target_cpu = o.cpu;
         optimize = o.optimize;
         target_flags = o.flags | (big ? mask_big_endian : 0) |
                        (isa >= 3 && !o.narrow ? mask_64bit | mask_fp64 : 0);

@@ -232,7 +232,7 @@ const latency_case latency_cases[] = {
 TEST_F(AttrTest, UnitsAndLatencies) {
   for (const latency_case &c : latency_cases) {
     SCOPED_TRACE(std::string(c.code) + " cpu " + std::to_string(c.cpu));
-    mips_cpu = c.cpu;
+    target_cpu = c.cpu;
     rtx i = insn(c.code, c.alternative);
     EXPECT_EQ(function_units_used(i), c.unit);
     EXPECT_EQ(result_ready_cost(i), c.latency);
@@ -258,7 +258,7 @@ TEST_F(AttrTest, Blockages) {
   rtx hilo = insn("movsi_internal1", 17);
   rtx sqrt = insn("sqrtdf2");
   for (int cpu : {processor_r3000, processor_r4000}) {
-    mips_cpu = cpu;
+    target_cpu = cpu;
     bool fast = cpu == processor_r3000;
     EXPECT_EQ(blockage(load, store), fast ? 2 : 3);
     EXPECT_EQ(blockage(load, load), 1);

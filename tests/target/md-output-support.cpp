@@ -58,7 +58,7 @@ void reset_output_state() {
   asm_out_file = stderr;
   mips_init_register_tables();
   for (const char *p = "?#&!*@.()[]<>{}^"; *p; p++)
-    mips_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
+    target_print_operand_punct[static_cast<unsigned char>(*p)] = 1;
 }
 
 int code_of(const char *name) {

@@ -311,17 +311,18 @@ TEST_F(Predicates, TargetPredicates) {
 
 TEST_F(Predicates, FloatingImmediates) {
   run({
-      {"1.0 SF", [] { return mips_const_double_ok(cfloat("1.0", SFmode), SFmode); }, 1},
-      {"1.0e39 SF", [] { return mips_const_double_ok(cfloat("1.0e39", DFmode), SFmode); }, 0},
-      {"1.0e-40 SF", [] { return mips_const_double_ok(cfloat("1.0e-40", DFmode), SFmode); }, 0},
-      {"-2.5 SF", [] { return mips_const_double_ok(cfloat("-2.5", SFmode), SFmode); }, 1},
-      {"1.0e200 DF", [] { return mips_const_double_ok(cfloat("1.0e200", DFmode), DFmode); }, 1},
-      {"1.0e301 DF", [] { return mips_const_double_ok(cfloat("1.0e301", DFmode), DFmode); }, 0},
-      {"0.0 SF", [] { return mips_const_double_ok(const_tiny_rtx[0][SFmode], SFmode); }, 1},
-      {"0.0 DF", [] { return mips_const_double_ok(const_tiny_rtx[0][DFmode], DFmode); }, 1},
-      {"any VOIDmode", [] { return mips_const_double_ok(cfloat("1.0e39", DFmode), VOIDmode); }, 1},
-      {"DI mode", [] { return mips_const_double_ok(cfloat("1.0", DFmode), DImode); }, 0},
-      {"const_int", [] { return mips_const_double_ok(ci(1), SFmode); }, 0},
+      {"1.0 SF", [] { return target_const_double_ok(cfloat("1.0", SFmode), SFmode); }, 1},
+      {"1.0e39 SF", [] { return target_const_double_ok(cfloat("1.0e39", DFmode), SFmode); }, 0},
+      {"1.0e-40 SF", [] { return target_const_double_ok(cfloat("1.0e-40", DFmode), SFmode); }, 0},
+      {"-2.5 SF", [] { return target_const_double_ok(cfloat("-2.5", SFmode), SFmode); }, 1},
+      {"1.0e200 DF", [] { return target_const_double_ok(cfloat("1.0e200", DFmode), DFmode); }, 1},
+      {"1.0e301 DF", [] { return target_const_double_ok(cfloat("1.0e301", DFmode), DFmode); }, 0},
+      {"0.0 SF", [] { return target_const_double_ok(const_tiny_rtx[0][SFmode], SFmode); }, 1},
+      {"0.0 DF", [] { return target_const_double_ok(const_tiny_rtx[0][DFmode], DFmode); }, 1},
+      {"any VOIDmode", [] { return target_const_double_ok(cfloat("1.0e39", DFmode), VOIDmode); },
+       1},
+      {"DI mode", [] { return target_const_double_ok(cfloat("1.0", DFmode), DImode); }, 0},
+      {"const_int", [] { return target_const_double_ok(ci(1), SFmode); }, 0},
       {"general_operand huge SF", [] { return general_operand(cfloat("1.0e39", SFmode), SFmode); },
        0},
       {"general_operand 1.5 DF", [] { return general_operand(cfloat("1.5", DFmode), DFmode); }, 1},
@@ -371,7 +372,7 @@ TEST_F(Predicates, SecondaryReloadClass) {
   };
   for (auto &c : cases) {
     rtx x = c.regno < 0 ? mem(c.mode, reg(4)) : reg(c.regno, c.mode);
-    EXPECT_EQ(mips_secondary_reload_class(c.cls, c.mode, x, c.in), c.want)
+    EXPECT_EQ(target_secondary_reload_class(c.cls, c.mode, x, c.in), c.want)
         << "class " << c.cls << " reg " << c.regno << " in " << c.in;
   }
 }

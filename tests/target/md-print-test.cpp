@@ -396,7 +396,7 @@ TEST_F(PrintTest, AddressCostsAndMemoryReferenceCounts) {
       {r(4), 4},
   };
   for (auto &c : cases)
-    EXPECT_EQ(mips_address_cost(c.address), c.cost) << dump(c.address);
+    EXPECT_EQ(target_address_cost(c.address), c.cost) << dump(c.address);
 
   mips_count_memory_refs(mem(SImode, small), 1);
   mips_count_memory_refs(mem(SImode, plus(r(4), sym("big"))), 2);

@@ -72,7 +72,7 @@ const setting settings[14] = {
 void apply(const setting &s) {
   target_flags = s.flags;
   mips_isa = s.isa;
-  mips_cpu = s.cpu;
+  target_cpu = s.cpu;
   optimize = s.optimize;
 }
 

@@ -224,7 +224,7 @@ const recog_case recog_cases[] = {
 TEST_F(RecogTest, RecognitionRuleCases) {
   for (const recog_case &c : recog_cases) {
     target_flags = c.flags;
-    mips_cpu = c.cpu;
+    target_cpu = c.cpu;
     int missing = 0;
     int got = recog(c.pattern(), nullptr, c.counted ? &missing : nullptr);
     EXPECT_EQ(got, c.code) << c.what;

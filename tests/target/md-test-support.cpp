@@ -66,7 +66,7 @@ void start_function() {
   current_function_outgoing_args_size = 0;
   volatile_ok = 1;
   mips_isa = 1;
-  mips_cpu = 0;
+  target_cpu = 0;
   dfhigh = ereal_atof("1.0e300", DFmode);
   dflow = ereal_atof("1.0e-300", DFmode);
   sfhigh = ereal_atof("1.0e38", SFmode);

@@ -67,7 +67,7 @@ TEST_F(OverrideOptionsTest, LevelAndProcessor) {
     std::string out = run();
     SCOPED_TRACE(std::string(c.isa ? c.isa : "-") + " " + (c.cpu ? c.cpu : "-"));
     EXPECT_EQ(mips_isa, c.expect_isa);
-    EXPECT_EQ(mips_cpu, c.expect_cpu);
+    EXPECT_EQ(target_cpu, c.expect_cpu);
     EXPECT_STREQ(mips_cpu_string, c.expect_cpu_string);
     EXPECT_EQ(out, c.message);
     EXPECT_EQ(errorcount, c.message[0] ? 1 : 0);
@@ -89,7 +89,7 @@ TEST_F(OverrideOptionsTest, SmallDataThreshold) {
     g_switch_value = c.g_value;
     target_flags |= c.switches;
     run();
-    EXPECT_EQ(mips_section_threshold, c.threshold);
+    EXPECT_EQ(target_section_threshold, c.threshold);
     EXPECT_EQ((target_flags & mask_gpopt) != 0, c.gpopt != 0);
   }
 }
@@ -107,7 +107,7 @@ TEST_F(OverrideOptionsTest, PositionIndependentCode) {
   EXPECT_EQ(run(), "zol: warning: -G and -membedded-pic are incompatible\n");
   EXPECT_EQ(mips_abicalls, 0);
   EXPECT_EQ(flag_pic, 1);
-  EXPECT_EQ(mips_section_threshold, 0x7fffffff);
+  EXPECT_EQ(target_section_threshold, 0x7fffffff);
 }
 
 TEST_F(OverrideOptionsTest, WideOptionsNeedMipsThree) {
@@ -181,7 +181,7 @@ TEST_F(OverrideOptionsTest, FloatingLimitsAndPunctuation) {
   EXPECT_EQ(as_double(sflow), static_cast<double>(1.0e-38f));
   std::string punct;
   for (int c = 0; c < 256; c++)
-    if (mips_print_operand_punct[c])
+    if (target_print_operand_punct[c])
       punct += static_cast<char>(c);
   EXPECT_EQ(punct, "!#&()*.<>?@[]^{}");
 }

@@ -30,7 +30,7 @@ protected:
     mips_isa_string = isa;
     override_options();
   }
-  char saved_names[mips_hard_regs][8];
+  char saved_names[hard_register_count][8];
 };
 
 TEST_F(RegisterTest, NamesAndSoftwareNames) {
@@ -51,12 +51,12 @@ TEST_F(RegisterTest, NamesAndSoftwareNames) {
 
 TEST_F(RegisterTest, ClassesAndConstraintLetters) {
   configure(0);
-  EXPECT_EQ(mips_regno_to_class[0], GR_REGS);
-  EXPECT_EQ(mips_regno_to_class[63], FP_REGS);
-  EXPECT_EQ(mips_regno_to_class[64], HI_REG);
-  EXPECT_EQ(mips_regno_to_class[65], LO_REG);
-  EXPECT_EQ(mips_regno_to_class[66], HILO_REG);
-  EXPECT_EQ(mips_regno_to_class[67], ST_REGS);
+  EXPECT_EQ(target_regno_to_class[0], GR_REGS);
+  EXPECT_EQ(target_regno_to_class[63], FP_REGS);
+  EXPECT_EQ(target_regno_to_class[64], HI_REG);
+  EXPECT_EQ(target_regno_to_class[65], LO_REG);
+  EXPECT_EQ(target_regno_to_class[66], HILO_REG);
+  EXPECT_EQ(target_regno_to_class[67], ST_REGS);
   const char *letters = "dyfhlaxzb";
   const reg_class classes[] = {GR_REGS,  GR_REGS, FP_REGS, HI_REG,  LO_REG,
                                HILO_REG, MD_REGS, ST_REGS, ALL_REGS};
@@ -66,16 +66,16 @@ TEST_F(RegisterTest, ClassesAndConstraintLetters) {
   configure(mask_soft_float);
   EXPECT_EQ(mips_char_to_class[static_cast<unsigned char>('f')], NO_REGS);
   // Every register's class contains it.
-  for (int r = 0; r < mips_hard_regs; r++)
-    EXPECT_TRUE((reg_class_contents[mips_regno_to_class[r]][r / 32] >> (r % 32)) & 1) << r;
+  for (int r = 0; r < hard_register_count; r++)
+    EXPECT_TRUE((reg_class_contents[target_regno_to_class[r]][r / 32] >> (r % 32)) & 1) << r;
 }
 
 TEST_F(RegisterTest, DebuggerNumbers) {
   configure(0);
   for (int r = 0; r < 64; r++)
-    EXPECT_EQ(mips_dbx_regno[r], r);
-  for (int r = 64; r < mips_hard_regs; r++)
-    EXPECT_EQ(mips_dbx_regno[r], -1);
+    EXPECT_EQ(target_dbx_regno[r], r);
+  for (int r = 64; r < hard_register_count; r++)
+    EXPECT_EQ(target_dbx_regno[r], -1);
 }
 
 TEST_F(RegisterTest, ModeTable) {
@@ -110,7 +110,7 @@ TEST_F(RegisterTest, ModeTable) {
   };
   for (const auto &c : cases) {
     configure(c.flags, c.isa);
-    EXPECT_EQ(mips_hard_regno_mode_ok[c.mode][c.regno] != 0, c.ok)
+    EXPECT_EQ(target_hard_regno_mode_ok[c.mode][c.regno] != 0, c.ok)
         << mode_name[c.mode] << " in " << c.regno << " flags " << c.flags;
   }
 }

@@ -16,13 +16,13 @@ protected:
   void SetUp() override {
     start_function();
     saved_flags = target_flags;
-    saved_cpu = mips_cpu;
+    saved_cpu = target_cpu;
     target_flags = mask_big_endian;
-    mips_cpu = processor_default;
+    target_cpu = processor_default;
   }
   void TearDown() override {
     target_flags = saved_flags;
-    mips_cpu = saved_cpu;
+    target_cpu = saved_cpu;
   }
   int saved_flags = 0;
   int32_t saved_cpu = 0;
@@ -114,13 +114,13 @@ TEST_F(RtxCostTest, ArithmeticByProcessorModel) {
   };
   for (const by_cpu &c : cases) {
     SCOPED_TRACE(show(c.x));
-    mips_cpu = processor_r3000;
+    target_cpu = processor_r3000;
     EXPECT_EQ(rtx_cost(c.x, SET), c.r3000);
-    mips_cpu = processor_r6000;
+    target_cpu = processor_r6000;
     EXPECT_EQ(rtx_cost(c.x, SET), c.r6000);
-    mips_cpu = processor_r4000;
+    target_cpu = processor_r4000;
     EXPECT_EQ(rtx_cost(c.x, SET), c.r4000);
-    mips_cpu = processor_default;
+    target_cpu = processor_default;
     EXPECT_EQ(rtx_cost(c.x, SET), c.other);
   }
 }

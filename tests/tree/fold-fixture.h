@@ -99,7 +99,7 @@ struct FoldTest : testing::Test {
     init_rtl();
     set_identifier_size(sizeof(tree_identifier));
     target_flags = mask_big_endian;
-    mips_cpu = processor_r3000;
+    target_cpu = processor_r3000;
     optimize = 0;
     pedantic = 0;
     pedantic_lvalues = 0;

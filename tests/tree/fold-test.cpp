@@ -409,7 +409,7 @@ TEST_F(FoldRules, ConditionalAndTruthRules) {
             "(gt_expr (minus_expr (nop_expr x) 1) 1)");
   EXPECT_EQ(b2(truth_andif_expr, types.int_t, cmp(lt_expr, a, b), cmp(lt_expr, c, x))->code,
             truth_andif_expr);
-  mips_cpu = processor_r4000;
+  target_cpu = processor_r4000;
   EXPECT_EQ(show(b2(truth_andif_expr, types.int_t, cmp(eq_expr, x, I(1)), cmp(eq_expr, x, I(3)))),
             "(truth_and_expr (eq_expr x 1) (eq_expr x 3))");
   EXPECT_EQ(b2(truth_andif_expr, types.int_t, cmp(lt_expr, a, b), cmp(lt_expr, c, x))->code,

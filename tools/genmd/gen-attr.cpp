@@ -403,7 +403,7 @@ int insn_current_length(rtx insn) {
 
 int get_attr_abicalls() { return mips_abicalls; }
 int get_attr_branch_likely() { return mips_isa > 1; }
-int get_attr_cpu() { return mips_cpu; }
+int get_attr_cpu() { return target_cpu; }
 
 int attr_type_of_code(int code, int alternative) {
   return code >= 0 && code < insn_code_count && code_type[code] != -2 ? type_of(code, alternative)
