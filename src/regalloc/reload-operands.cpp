@@ -1281,7 +1281,7 @@ void merge_operand_address_reloads() {
 } // namespace
 
 void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *reload_reg_p) {
-  // 1. Per-insn state; a jump or call cannot take output reloads.
+  // The insn's state; a jump or call cannot take output reloads.
   start_reload_insn(insn, replace, live_known, reload_reg_p);
   n_memlocs = 0;
   insn_reload_state s{};
@@ -1294,35 +1294,37 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
   s.commutative = -1;
   s.best = no_best_price;
 
-  // 2. Some patterns need no reloads at all.
+  // Some patterns need no reloads at all.
   if (pattern_needs_no_reloads(s.body))
     return;
-  // 3, 4, 5. The operands of the asm or of the recognised pattern.
+  // The operands of the asm or of the recognised pattern.
   if (!read_insn_operands(&s))
     return;
-  // 6. Constraint pre-scan.
+  // Each operand's access ("=", "+"), the commutative pair and the
+  // operands that already match the ones their digits name.
   scan_constraints(&s);
-  // 7. Operand preparation.
+  // Every operand prepared for pricing; the two sides of a single move share
+  // one preferred class.
   prepare_operands(&s);
-  // 8 to 13. Price the alternatives and keep the cheapest.
+  // Price the alternatives and keep the cheapest.
   choose_alternative(&s);
-  // 14. Nothing fits.
+  // No alternative fits: only an asm can be that wrong.
   if (!s.found_winner && s.best == no_best_price) {
     if (s.insn_code_number >= 0)
       internal_error("find_reloads: unexpected s.insn_code_number >= 0");
     give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
     return;
   }
-  // 15. The goal goes into the insn.
+  // The chosen alternative's operands go into the insn.
   install_goal(&s);
-  // 16. Constants forced into memory.
+  // Constants the alternative cannot take in a register go to memory.
   force_constants_to_memory(&s);
-  // 17. The early clobbers of the goal.
+  // The earlyclobber operands of the chosen alternative.
   if (s.goal_earlyclobber)
     for (int i = 0; i < s.noperands; i++)
       if (s.goal_alternative_earlyclobber[i])
         reload_earlyclobbers[n_earlyclobbers++] = recog_operand[i];
-  // 18. The reloads of the operands.
+  // The reloads of the operands.
   if (!push_operand_reloads(&s))
     return;
   // An operand no register can take has been reported: the rest of the
@@ -1331,17 +1333,17 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
     give_up_on_asm(insn, nullptr);
     return;
   }
-  // 19. Duplicated operands.
+  // Duplicated operands follow their originals.
   if (s.insn_code_number >= 0 && replace)
     replace_duplicate_operands(&s);
-  // 20. Reloads that can share a register.
+  // Reloads that can share a register.
   if (!s.goal_earlyclobber)
     combine_reloads();
-  // 21. Address reloads of matching operands.
+  // Address reloads of matching operands.
   merge_matching_address_reloads(&s);
-  // 22. Reload types.
+  // When each reload's register is needed (its type).
   adjust_reload_types(&s);
-  // 23. Equal operand-address reloads.
+  // Equal operand-address reloads become one.
   merge_operand_address_reloads();
 }
 
