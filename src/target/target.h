@@ -79,7 +79,6 @@ bool target_regno_mode_ok_p(int regno, machine_mode mode);
 // reloads that ask for their class (the pair's whole moves name hi and lo).
 bool target_pseudo_home_ok_p(int regno, machine_mode mode);
 
-
 // The class of the intermediate register reload needs to move x into
 // (in nonzero) or out of a register of class cls, NO_REGS when none.
 reg_class target_secondary_reload_class(reg_class cls, machine_mode mode, rtx x, int in);
