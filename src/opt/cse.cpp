@@ -499,7 +499,7 @@ void cse_run::prune_candidates(source_choice &c) {
       c.src_related = dest;
   }
 
-  auto cost_of = [dest, this](rtx x) {
+  auto cost_of = [dest](rtx x) {
     return x ? (rtx_equal_p(x, dest) ? -1 : entry_cost(x)) : 10000;
   };
   c.src_cost = cost_of(c.cand_src);
