@@ -122,7 +122,7 @@ const char *long_branch(rtx *operands, rtx insn, const char *inverse, int label)
   long_branch_operands[0] = operands[label];
   if (jump_annulled(insn)) {
     text = std::string("%*") + inverse + "\n\tnop\n\t" + jump;
-    long_branch_tail = "\n1:";
+    long_branch_tail = "1:";
   } else {
     text = std::string("%*") + inverse;
     long_branch_tail = "j\t%0\n\tnop\n1:";

@@ -15,6 +15,7 @@ unsigned h;
 #define S256 S64 S64 S64 S64
 #define S1K S256 S256 S256 S256
 #define BIG S1K S1K S1K S1K S1K S1K S1K S1K
+#define BIG5 S1K S1K S1K S1K S1K
 
 // A forward branch with nothing to put in its slot.
 unsigned if_nonzero(int x) {
@@ -88,7 +89,22 @@ unsigned long_while(int n, int *p) {
   return g + k;
 }
 
+// The inner loop's entry test skips the inner loop; at -mips2 its slot,
+// annulled, takes "mode++" from its target: after the jump.
+unsigned likely_skip(int n, int m, unsigned *p) {
+  unsigned mode, s = 0;
+  int i;
+  for (mode = 1; mode <= 3; mode++)
+    for (i = 0; i < n + m; i++) {
+      BIG5
+      p[i] = mode * i;
+      s += p[i];
+    }
+  return g + s;
+}
+
 int main(void) {
+  unsigned a[8];
   int i;
   g = 1;
   printf("%u\n", if_nonzero(0));
@@ -109,5 +125,7 @@ int main(void) {
   printf("%u %d\n", long_while(3, &i), i);
   i = 0;
   printf("%u %d\n", long_while(3, &i), i);
+  printf("%u\n", likely_skip(0, 0, a));
+  printf("%u %u\n", likely_skip(2, 1, a), a[2]);
   return 0;
 }
