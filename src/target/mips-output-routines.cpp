@@ -113,19 +113,28 @@ bool long_branch_p(rtx insn) {
 // suffix; LABEL: the operand of the branch's label.
 const char *long_branch(rtx *operands, rtx insn, const char *inverse, int label) {
   static std::string text;
-  std::string jump = std::string("j\t%") + static_cast<char>('0' + label);
+  std::string op = std::string("%") + static_cast<char>('0' + label);
+  // Position-independent code reaches the label through its address from
+  // the global table (the assembler would turn a j back into a branch).
+  bool pic = (target_flags & mask_abicalls) != 0;
+  std::string jump = pic ? ".set\tnoat\n\tlw\t$1,%%got(" + op +
+                               ")($28)\n\tnop\n\taddiu\t$1,$1,%%lo(" + op + ")\n\tjr\t$1"
+                         : "j\t" + op;
+  const char *at = pic ? "\n\t.set\tat" : "";
   if (!final_sequence) {
     // Reorder mode: the assembler fills both slots.
-    text = std::string(inverse) + "\n\t" + jump + "\n1:";
+    text = std::string(inverse) + "\n\t" + jump + at + "\n1:";
     return text.c_str();
   }
   long_branch_operands[0] = operands[label];
   if (jump_annulled(insn)) {
     text = std::string("%*") + inverse + "\n\tnop\n\t" + jump;
-    long_branch_tail = "1:";
+    long_branch_tail = pic ? ".set\tat\n1:" : "1:";
   } else {
     text = std::string("%*") + inverse;
-    long_branch_tail = "j\t%0\n\tnop\n1:";
+    long_branch_tail = pic ? ".set\tnoat\n\tlw\t$1,%%got(%0)($28)\n\tnop\n\taddiu\t$1,$1,%%lo(%0)"
+                             "\n\tjr\t$1\n\tnop\n\t.set\tat\n1:"
+                           : "j\t%0\n\tnop\n1:";
   }
   return text.c_str();
 }
