@@ -2,6 +2,7 @@
 // Insn lengths and branch shortening: a length and an address for every
 // insn of the function, in instructions from its start.
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/flags.h"
@@ -140,7 +141,9 @@ void shorten_branches(rtx first) {
           rtx elem = xvecexp(body, 0, i);
           int euid = insn_uid(elem);
           insn_addresses[euid] = insn_current_address;
-          int len = varying[euid] ? insn_current_length(elem) : insn_lengths[euid];
+          // A length only grows, so the lengths settle.
+          int len = varying[euid] ? std::max<int>(insn_current_length(elem), insn_lengths[euid])
+                                  : insn_lengths[euid];
           if (len != insn_lengths[euid]) {
             insn_lengths[euid] = static_cast<int16_t>(len);
             changed = true;
@@ -149,7 +152,7 @@ void shorten_branches(rtx first) {
           new_length += len;
         }
       } else {
-        new_length = insn_current_length(insn);
+        new_length = std::max<int>(insn_current_length(insn), insn_lengths[uid]);
         insn_current_address += new_length;
       }
       if (new_length != insn_lengths[uid]) {
@@ -157,7 +160,11 @@ void shorten_branches(rtx first) {
         changed = true;
       }
     }
-  } while (optimize && changed);
+  } while (changed);
+}
+
+int32_t insn_address_of(rtx insn) {
+  return insn_addresses && insn_uid(insn) < table_size ? insn_addresses[insn_uid(insn)] : -1;
 }
 
 int get_attr_length(rtx insn) {

@@ -205,6 +205,7 @@ rtx scan_sequence(rtx insn, FILE *file, int prescan) {
       p = final_scan_insn(p, file, 0, prescan, 1);
     while (p && p != stop);
   }
+  output_long_branch_tail();
   if (set_nomacro > 0 && --set_nomacro == 0)
     std::fputs("\t.set\tmacro\n", file);
   if (set_noreorder > 0 && --set_noreorder == 0)

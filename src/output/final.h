@@ -37,6 +37,8 @@ extern int insn_current_address;
 
 void shorten_branches(rtx first);
 int get_attr_length(rtx insn);
+// The address the shorten step gave INSN, -1 if it has none.
+int32_t insn_address_of(rtx insn);
 void init_insn_lengths();
 int asm_insn_count(rtx body);
 

@@ -4,11 +4,13 @@
 // itself and gives the empty template.
 
 #include <cstdint>
+#include <string>
 
 #include "base/flags.h"
 #include "insn-output.h"
 #include "target/insn-data.h"
 #include "output/final-output.h"
+#include "output/final.h"
 #include "rtl/rtl.h"
 #include "target/mips-block-move.h"
 #include "target/mips-move.h"
@@ -94,14 +96,78 @@ const char *fp_compare(rtx *operands, rtx insn, const char *text) {
   return mips_fill_delay_slot(text, delay_fcmp, list, insn);
 }
 
+// A conditional branch whose label is out of the reach of its 16-bit offset
+// (its length says so) is written as the inverse branch over a jump.  Its
+// delay-slot insn follows the inverse branch, so it runs once on both paths;
+// an annulled slot follows the jump instead, so it runs only when the
+// branch is taken.  The lines after the slot wait in long_branch_tail.
+rtx long_branch_operands[1];
+const char *long_branch_tail;
+
+bool long_branch_p(rtx insn) {
+  return insn_lengths != nullptr && get_attr_length(insn) > 1 &&
+         conditional_branch_label(insn) != nullptr;
+}
+
+// INVERSE: the inverse branch to the local label 1f, without the likely
+// suffix; LABEL: the operand of the branch's label.
+const char *long_branch(rtx *operands, rtx insn, const char *inverse, int label) {
+  static std::string text;
+  std::string op = std::string("%") + static_cast<char>('0' + label);
+  // Position-independent code reaches the label through its address from
+  // the global table (the assembler would turn a j back into a branch).
+  bool pic = (target_flags & mask_abicalls) != 0;
+  std::string jump = pic ? ".set\tnoat\n\tlw\t$1,%%got(" + op +
+                               ")($28)\n\tnop\n\taddiu\t$1,$1,%%lo(" + op + ")\n\tjr\t$1"
+                         : "j\t" + op;
+  const char *at = pic ? "\n\t.set\tat" : "";
+  if (!final_sequence) {
+    // Reorder mode: the assembler fills both slots.
+    text = std::string(inverse) + "\n\t" + jump + at + "\n1:";
+    return text.c_str();
+  }
+  long_branch_operands[0] = operands[label];
+  if (jump_annulled(insn)) {
+    text = std::string("%*") + inverse + "\n\tnop\n\t" + jump;
+    long_branch_tail = pic ? ".set\tat\n1:" : "1:";
+  } else {
+    text = std::string("%*") + inverse;
+    long_branch_tail = pic ? ".set\tnoat\n\tlw\t$1,%%got(%0)($28)\n\tnop\n\taddiu\t$1,$1,%%lo(%0)"
+                             "\n\tjr\t$1\n\tnop\n\t.set\tat\n1:"
+                           : "j\t%0\n\tnop\n1:";
+  }
+  return text.c_str();
+}
+
 const char *branch_fp(rtx *operands, rtx insn, const char *pc_then, const char *label_then) {
   note_branch_likely(insn);
-  return operands[0] == pc_rtx ? pc_then : label_then;
+  const char *templ = operands[0] == pc_rtx ? pc_then : label_then;
+  if (long_branch_p(insn))
+    return long_branch(operands, insn, templ[5] == 'f' ? "bc1t\t1f" : "bc1f\t1f",
+                       operands[0] == pc_rtx ? 1 : 0);
+  return templ;
 }
 
 const char *branch_zero(rtx *operands, rtx insn) {
   note_branch_likely(insn);
   bool label_then = operands[2] != pc_rtx;
+  if (long_branch_p(insn)) {
+    int label = label_then ? 2 : 3;
+    switch (get_code(operands[0])) {
+    case EQ:
+    case LEU:
+      return long_branch(operands, insn, label_then ? "bne\t%z1,%.,1f" : "beq\t%z1,%.,1f", label);
+    case NE:
+    case GTU:
+      return long_branch(operands, insn, label_then ? "beq\t%z1,%.,1f" : "bne\t%z1,%.,1f", label);
+    case GEU:
+      return label_then ? "%*j\t%2" : long_branch(operands, insn, "beq\t%.,%.,1f", label);
+    case LTU:
+      return label_then ? long_branch(operands, insn, "beq\t%.,%.,1f", label) : "%*j\t%3";
+    default:
+      return long_branch(operands, insn, label_then ? "b%N0z\t%z1,1f" : "b%C0z\t%z1,1f", label);
+    }
+  }
   switch (get_code(operands[0])) {
   case EQ:
   case LEU:
@@ -120,6 +186,9 @@ const char *branch_zero(rtx *operands, rtx insn) {
 
 const char *branch_equality(rtx *operands, rtx insn) {
   note_branch_likely(insn);
+  if (long_branch_p(insn))
+    return operands[3] == pc_rtx ? long_branch(operands, insn, "b%C0\t%z1,%z2,1f", 4)
+                                 : long_branch(operands, insn, "b%N0\t%z1,%z2,1f", 3);
   return operands[3] == pc_rtx ? "%*b%N0%?\t%z1,%z2,%4" : "%*b%C0%?\t%z1,%z2,%3";
 }
 
@@ -756,4 +825,40 @@ const char *output_call_value_internal4a(rtx *operands, rtx) {
 }
 const char *output_call_value_internal4b(rtx *operands, rtx) {
   return call_register(operands, 1, "jal\t%3,%1", "move\t%^,%1\n\tjal\t%3,%^");
+}
+
+// The lines of a long branch after its delay slot.
+void output_long_branch_tail() {
+  if (!long_branch_tail)
+    return;
+  const char *tail = long_branch_tail;
+  long_branch_tail = nullptr;
+  output_asm_insn(tail, long_branch_operands);
+}
+
+rtx conditional_branch_label(rtx insn) {
+  if (get_code(insn) != JUMP_INSN)
+    return nullptr;
+  rtx body = insn_pattern(insn);
+  if (get_code(body) != SET || set_dest(body) != pc_rtx || get_code(set_src(body)) != IF_THEN_ELSE)
+    return nullptr;
+  for (int i = 1; i <= 2; i++)
+    if (get_code(xexp(set_src(body), i)) == LABEL_REF)
+      return xexp(xexp(set_src(body), i), 0);
+  return nullptr;
+}
+
+// The reach of the offset is 32767 instructions forward and 32768 back,
+// counted from the delay slot.  The addresses omit the nops the assembler
+// adds in reorder mode (at most one an insn), so a branch is taken as out
+// of reach beyond half of that.
+int conditional_branch_length(rtx insn) {
+  rtx label = conditional_branch_label(insn);
+  if (label == nullptr)
+    return 1;
+  int32_t target = insn_address_of(label);
+  if (target < 0)
+    return 4;
+  int64_t offset = static_cast<int64_t>(target) - (insn_current_address + 1);
+  return offset > 16383 || offset < -16384 ? 4 : 1;
 }

@@ -217,6 +217,13 @@ int get_attr_dslot(rtx insn);
 int insn_default_length(rtx insn);
 int insn_variable_length_p(rtx insn);
 int insn_current_length(rtx insn);
+// A conditional branch to a label: the label, else null.  Its length in
+// instructions from the addresses of the shorten step: 1, or the jump
+// form when the label may be out of the reach of a 16-bit offset.
+rtx conditional_branch_label(rtx insn);
+int conditional_branch_length(rtx insn);
+// Ends the jump form of a branch after its delay slot.
+void output_long_branch_tail();
 int num_delay_slots(rtx insn);
 int const_num_delay_slots(rtx insn);
 int eligible_for_delay(rtx delay_insn, int slot, rtx candidate, int flags);

@@ -261,6 +261,7 @@ std::string genmd::gen_attr_table(const description &d) {
     << "#include \"rtl/rtl.h\"\n"
     << "#include \"target/mips-options.h\"\n"
     << "#include \"target/recog.h\"\n"
+    << "#include \"target/target.h\"\n"
     << "#include \"expr/expr.h\"\n#include \"regalloc/reload.h\"\n\n"
     << "namespace {\n\n";
   emit_array(o,
@@ -392,13 +393,13 @@ int insn_default_length(rtx insn) {
 }
 
 int insn_variable_length_p(rtx insn) {
-  insn_code_of(insn);
-  return 0;
+  int code = insn_code_of(insn);
+  return code >= 0 && code_type[code] == TYPE_BRANCH && conditional_branch_label(insn) != nullptr;
 }
 
 int insn_current_length(rtx insn) {
   insn_code_of(insn);
-  return 0;
+  return conditional_branch_length(insn);
 }
 
 int get_attr_abicalls() { return mips_abicalls; }
