@@ -53,8 +53,10 @@ UPWARD = {
     ("zol_target", "zol_output"): (
         "the machine description's output routines write through final: output_asm_insn, "
         "the operand, address and name printers, the delay-slot sequence being written and "
-        "final_scan_insn for the insn that fills a slot",
-        ["assemble_name", "final_scan_insn", "final_sequence", "output_addr_const",
+        "final_scan_insn for the insn that fills a slot; a conditional branch reads the "
+        "lengths and addresses of the shorten step to choose its long form",
+        ["assemble_name", "final_scan_insn", "final_sequence", "get_attr_length",
+         "insn_address_of", "insn_current_address", "insn_lengths", "output_addr_const",
          "output_address", "output_asm_insn", "split_double"]),
     ("zol_target", "zol_expand"): (
         "the frame layout, the prologue and the epilogue read the state of the function "
