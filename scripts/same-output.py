@@ -29,7 +29,10 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import e2e  # noqa: E402
 
 CSMITH_INCLUDE = "/usr/include/csmith"
-TIMEOUT = 300
+# Seconds for one compilation: the assertion and sanitizer builds compile the
+# long-branch program (several functions of 40,000 insns) with every dump in
+# about a minute on a quiet machine and several times that under load.
+TIMEOUT = 1200
 
 
 def fail_missing(what):

@@ -75,10 +75,10 @@ def seconds_setting(variable, default):
 # loops is still caught.
 RUN_TIMEOUT = seconds_setting("ZOL_E2E_RUN_TIMEOUT", 120)
 # Seconds for one compile, assemble or link step (ZOL_E2E_BUILD_TIMEOUT).
-# The sanitizer build compiles a large csmith program at -O3 in tens of
-# seconds on a quiet machine and several times that on a loaded one; a
-# compiler that loops is still caught.
-BUILD_TIMEOUT = seconds_setting("ZOL_E2E_BUILD_TIMEOUT", 300)
+# The sanitizer build compiles a large csmith program at -O3, or the
+# long-branch program at any level, in tens of seconds on a quiet machine and
+# several times that on a loaded one; a compiler that loops is still caught.
+BUILD_TIMEOUT = seconds_setting("ZOL_E2E_BUILD_TIMEOUT", 1200)
 
 SKIP = 77            # exit status ctest reports as "skipped"
 
