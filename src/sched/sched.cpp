@@ -151,8 +151,11 @@ int potential_hazard(int unit, rtx insn, int cost) {
         minb = range >> 16;
       }
       if (maxb > 1) {
-        int ncost = static_cast<int>(minb * 0x40 + maxb);
-        ncost *= (unit_n_insns[unit] - 1) * 0x1000 + unit;
+        // A 32-bit priority that wraps as it always has on a long block
+        // (thousands of insns of one unit), without signed overflow.
+        uint32_t weight =
+            static_cast<uint32_t>(unit_n_insns[unit] - 1) * 0x1000u + static_cast<uint32_t>(unit);
+        int ncost = static_cast<int32_t>((minb * 0x40 + maxb) * weight);
         if (ncost > cost)
           cost = ncost;
       }
