@@ -59,26 +59,7 @@ bool const_ok_for_letter(int32_t v, char c) {
 }
 
 bool target_operand_letter_p(int c) {
-  switch (c) {
-  case 'G':
-  case 'H':
-  case 'I':
-  case 'J':
-  case 'K':
-  case 'L':
-  case 'M':
-  case 'N':
-  case 'O':
-  case 'P':
-  case 'Q':
-  case 'R':
-  case 'S':
-  case 'T':
-  case 'U':
-    return true;
-  default:
-    return false;
-  }
+  return c >= 'G' && c <= 'U';
 }
 
 bool target_constraint_letter_ok_p(rtx op, int c, letter_strictness strictness, int offset,
