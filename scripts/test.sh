@@ -34,7 +34,7 @@ random_budget_asan=(-DZOL_CSMITH_FULL_SEEDS="${ZOL_CSMITH_FULL_SEEDS_ASAN:-30}"
 packages=(binutils-mips-linux-gnu binutils-mipsel-linux-gnu qemu-user clang
           llvm-14-tools mcpp bison ninja-build cmake libgtest-dev g++ python3
           csmith libcsmith-dev libc6-dev-mips-cross libc6-dev-mipsel-cross clang-format
-          distcc dpkg-dev make)
+          distcc dpkg-dev make tcl)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
