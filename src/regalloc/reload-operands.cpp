@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "base/flags.h"
-#include "base/state-reset.h"
 #include "base/services.h"
 #include "expr/expr.h"
 #include "output/varasm.h"
@@ -136,27 +135,27 @@ decomposition decompose(rtx x) {
   }
 }
 
-int immune_p(rtx x, rtx y, const decomposition &ydata) {
+bool immune_p(rtx x, rtx y, const decomposition &ydata) {
   if (ydata.is_register)
     return !refers_to_regno_for_reload_p(static_cast<int>(ydata.start), static_cast<int>(ydata.end),
                                          x, nullptr);
   if (ydata.always_safe)
-    return 1;
+    return true;
   if (y->code != MEM)
     internal_error("immune_p: y is not a MEM");
   if (x->code != MEM)
-    return 1;
+    return true;
   decomposition xdata = decompose(x);
   if (!rtx_equal_p(xdata.base, ydata.base)) {
     auto frame_like = [](rtx b) {
       return b == frame_pointer_rtx || b == hard_frame_pointer_rtx || b == stack_pointer_rtx;
     };
     if (constant_p(xdata.base) && constant_p(ydata.base))
-      return 1;
+      return true;
     if ((constant_p(xdata.base) && frame_like(ydata.base)) ||
         (constant_p(ydata.base) && frame_like(xdata.base)))
-      return 1;
-    return 0;
+      return true;
+    return false;
   }
   return xdata.start >= ydata.end || ydata.start >= xdata.end;
 }
@@ -181,10 +180,6 @@ void give_up_on_asm(rtx insn, const char *message) {
   insn_recognized_code(insn) = -1;
   insn_reg_note_list(insn) = nullptr;
   n_reloads = 0;
-}
-
-void reset_memlocs() {
-  n_memlocs = 0;
 }
 
 } // namespace
@@ -271,12 +266,12 @@ slow : {
 }
 }
 
-int safe_from_earlyclobber(rtx op, rtx clobber) {
+bool safe_from_earlyclobber(rtx op, rtx clobber) {
   decomposition early_data = decompose(clobber);
   return immune_p(op, clobber, early_data);
 }
 
-int alternative_allows_memconst(const char *constraint, int altnum) {
+bool alternative_allows_memconst(const char *constraint, int altnum) {
   while (altnum > 0) {
     while (*constraint++ != ',')
       ;
@@ -284,8 +279,12 @@ int alternative_allows_memconst(const char *constraint, int altnum) {
   }
   for (int c; (c = *constraint) && c != ',' && c != '#'; constraint++)
     if (c == 'm' || c == 'o')
-      return 1;
-  return 0;
+      return true;
+  return false;
+}
+
+void forget_memlocs() {
+  n_memlocs = 0;
 }
 
 rtx make_memloc(rtx ad, int regno) {
@@ -1283,7 +1282,6 @@ void merge_operand_address_reloads() {
 void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *reload_reg_p) {
   // The insn's state; a jump or call cannot take output reloads.
   start_reload_insn(insn, replace, live_known, reload_reg_p);
-  n_memlocs = 0;
   insn_reload_state s{};
   s.insn = insn;
   s.replace = replace;
@@ -1345,9 +1343,4 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
   adjust_reload_types(&s);
   // Equal operand-address reloads become one.
   merge_operand_address_reloads();
-}
-
-namespace {
-state_reset_registration reset_reload_memlocs(state_scope::function, reset_memlocs,
-                                              "reload memory locations");
 }

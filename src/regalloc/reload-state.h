@@ -36,6 +36,8 @@ void set_secondary_memloc(machine_mode mode, int opnum, rtx loc);
 // Opens the per-insn state: empties the table, the replacements, the memory
 // locations and the early clobbers.
 void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_p);
+// Forgets the memory references make_memloc made for the last insn.
+void forget_memlocs();
 
 // The equivalences of a pseudo register; null when the driver has none.
 rtx equiv_constant(int regno);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/state-reset.h"
 #include "base/services.h"
 #include "expand/function.h"
 #include "expr/optabs.h"
@@ -319,10 +318,6 @@ void add_replacement(rtx *place, rtx *subreg_place, int reload_index, machine_mo
   replacements[n_replacements++] = {place, subreg_place, reload_index, mode};
 }
 
-void reset_secondary_mem() {
-  clear_secondary_mem();
-}
-
 } // namespace
 
 [[noreturn]] void reload_table_overflow(const char *what) {
@@ -370,6 +365,7 @@ void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_
   hard_regs_live_known = live_known;
   static_reload_reg_p = reload_reg_p;
   output_reloadnum = -1;
+  forget_memlocs();
   if (secondary_memlocs_elim_written) {
     std::memset(static_cast<void *>(secondary_memlocs_elim), 0, sizeof secondary_memlocs_elim);
     secondary_memlocs_elim_written = false;
@@ -669,14 +665,14 @@ void transfer_replacements(int to, int from) {
       replacements[i].reload_index = to;
 }
 
-int earlyclobber_operand_p(rtx x) {
+bool earlyclobber_operand_p(rtx x) {
   for (int i = 0; i < n_earlyclobbers; i++)
     if (reload_earlyclobbers[i] == x)
-      return 1;
-  return 0;
+      return true;
+  return false;
 }
 
-int hard_reg_set_here_p(int beg_regno, int end_regno, rtx x) {
+bool hard_reg_set_here_p(int beg_regno, int end_regno, rtx x) {
   if (x->code == SET || x->code == CLOBBER) {
     rtx op0 = set_dest(x);
     while (op0->code == SUBREG)
@@ -686,19 +682,19 @@ int hard_reg_set_here_p(int beg_regno, int end_regno, rtx x) {
       if (r < beg_regno || r >= end_regno) {
         if (r < first_pseudo_register && r + hard_reg_count_for_mode(r, op0->mode) > beg_regno &&
             r < end_regno)
-          return 1;
-        return 0;
+          return true;
+        return false;
       }
-      return 1;
+      return true;
     }
-    return 0;
+    return false;
   }
   if (x->code == PARALLEL) {
     for (int i = xveclen(x, 0) - 1; i >= 0; i--)
       if (hard_reg_set_here_p(beg_regno, end_regno, xvecexp(x, 0, i)))
-        return 1;
+        return true;
   }
-  return 0;
+  return false;
 }
 
 void combine_reloads() {
@@ -853,9 +849,4 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
     }
   }
   return value;
-}
-
-namespace {
-state_reset_registration reset_reload_records(state_scope::function, reset_secondary_mem,
-                                              "reload records");
 }

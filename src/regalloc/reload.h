@@ -18,16 +18,8 @@ extern int frame_pointer_needed;
 // Set when caller-save code is needed for the function.
 extern int caller_save_needed;
 
-// What life analysis found about registers that may be used before being
-// set or clobbered by longjmp.
-int regno_uninitialized(int regno);
-int regno_clobbered_at_setjmp(int regno);
-// 1 when the function keeps $30 as its frame pointer.
-extern int frame_pointer_needed;
 // 1 for each hard register used anywhere in the function.
 extern char regs_ever_live[68];
-// Set when caller-save code is needed for the function.
-extern int caller_save_needed;
 
 // Life analysis: the basic blocks, and what it found about registers that
 // may be used before being set or clobbered by longjmp.
@@ -109,8 +101,8 @@ void transfer_replacements(int to, int from);
 void combine_reloads();
 rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machine_mode inmode,
                       machine_mode outmode, reg_class cls, int for_real);
-int earlyclobber_operand_p(rtx x);
-int hard_reg_set_here_p(int beg_regno, int end_regno, rtx x);
+bool earlyclobber_operand_p(rtx x);
+bool hard_reg_set_here_p(int beg_regno, int end_regno, rtx x);
 
 // ---- Operand reload analysis.
 
@@ -120,10 +112,10 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
 // 2 yes once the pre-increment of y is done.
 int operands_match_p(rtx x, rtx y);
 // Whether op stays valid when the early-clobbered register clobber is written.
-int safe_from_earlyclobber(rtx op, rtx clobber);
+bool safe_from_earlyclobber(rtx op, rtx clobber);
 // The number of times the character c occurs in the string s.
 int n_occurrences(int c, const char *s);
-int alternative_allows_memconst(const char *constraint, int altnum);
+bool alternative_allows_memconst(const char *constraint, int altnum);
 rtx find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels, int is_set_dest);
 rtx make_memloc(rtx ad, int regno);
 

@@ -14,50 +14,45 @@
 #include "rtl/emit-rtl.h"
 #include "target/recog.h"
 
-machine_mode reload_mode[max_reloads];
-int reload_nregs[max_reloads];
-short reload_order[max_reloads];
-int reload_spill_index[max_reloads];
-char reload_inherited[max_reloads];
-rtx reload_inheritance_insn[max_reloads];
-rtx reload_override_in[max_reloads];
-
-int reg_reloaded_contents[hard_register_count];
-rtx reg_reloaded_insn[hard_register_count];
-rtx spill_reg_rtx[hard_register_count];
-rtx spill_reg_store[hard_register_count];
-rtx *reg_last_reload_reg;
-char *reg_has_output_reload;
-hard_reg_set reg_is_output_reload;
-
 namespace {
 
-std::vector<rtx> last_reload_reg_store;
-std::vector<char> has_output_reload_store;
-// The entries of reg_has_output_reload set since it was last cleared, so
-// that clearing it for the next insn costs what the insn set, not the
-// number of registers.
-std::vector<int> output_reload_regnos;
+bool in(const hard_reg_set &s, int regno) {
+  return test_hard_reg_bit(s, regno);
+}
 
-hard_reg_set reload_reg_used;
-hard_reg_set reload_reg_used_in_input_addr[10];
-hard_reg_set reload_reg_used_in_output_addr[10];
-hard_reg_set reload_reg_used_in_op_addr;
-hard_reg_set reload_reg_used_in_op_addr_reload;
-hard_reg_set reload_reg_used_in_insn;
-hard_reg_set reload_reg_used_in_other_addr;
-hard_reg_set reload_reg_used_in_input[10];
-hard_reg_set reload_reg_used_in_output[10];
-hard_reg_set reload_reg_used_at_all;
-hard_reg_set reload_reg_used_for_inherit;
+// Whether regno is in the per-operand set for some operand k with lo <= k < hi.
+bool in_any(const hard_reg_set *sets, int regno, int lo, int hi) {
+  for (int k = std::max(lo, 0); k < hi && k < reload_n_operands; k++)
+    if (in(sets[k], regno))
+      return true;
+  return false;
+}
 
-int largest_group;
-int group_union_class;
+void check_type(reload_type type) {
+  if (static_cast<int>(type) > 8)
+    internal_error("check_type: unexpected static_cast<int>(type) > 8");
+}
 
-// Nonzero while the insn being processed has reloads.
-int insn_has_reloads;
+bool reload_wanted_p(int r) {
+  return reload_in[r] || reload_out[r] || reload_secondary_p[r];
+}
 
-hard_reg_set &in_use_set(int opnum, reload_type type) {
+int hard_regno_of(rtx x) {
+  if (x->code == SUBREG && subreg_reg(x)->code == REG)
+    return reg_number(subreg_reg(x)) + subreg_word(x);
+  return x->code == REG ? reg_number(x) : -1;
+}
+
+bool overlaps_earlyclobber(rtx reg) {
+  for (int k = 0; k < n_earlyclobbers; k++)
+    if (reg_overlap_mentioned_for_reload_p(reg, reload_earlyclobbers[k]))
+      return true;
+  return false;
+}
+
+} // namespace
+
+hard_reg_set &reload_walk::in_use_set(int opnum, reload_type type) {
   switch (type) {
   case RELOAD_FOR_INPUT:
     return reload_reg_used_in_input[opnum];
@@ -81,7 +76,8 @@ hard_reg_set &in_use_set(int opnum, reload_type type) {
   internal_error("in_use_set: unhandled reload type");
 }
 
-void mark_reload_reg_in_use(int regno, int opnum, reload_type type, machine_mode mode) {
+void reload_walk::mark_reload_reg_in_use(int regno, int opnum, reload_type type,
+                                         machine_mode mode) {
   int n = hard_reg_count_for_mode(regno, mode);
   hard_reg_set &set = in_use_set(opnum, type);
   for (int r = regno; r < regno + n && r < hard_register_count; r++) {
@@ -90,52 +86,15 @@ void mark_reload_reg_in_use(int regno, int opnum, reload_type type, machine_mode
   }
 }
 
-void clear_reload_reg_in_use(int regno, int opnum, reload_type type, machine_mode mode) {
+void reload_walk::clear_reload_reg_in_use(int regno, int opnum, reload_type type,
+                                          machine_mode mode) {
   int n = hard_reg_count_for_mode(regno, mode);
   hard_reg_set &set = in_use_set(opnum, type);
   for (int r = regno; r < regno + n && r < hard_register_count; r++)
     clear_hard_reg_bit(set, r);
 }
 
-bool in(const hard_reg_set &s, int regno) {
-  return test_hard_reg_bit(s, regno);
-}
-
-// Whether regno is in the per-operand set for some operand k with lo <= k < hi.
-bool in_any(const hard_reg_set *sets, int regno, int lo, int hi) {
-  for (int k = std::max(lo, 0); k < hi && k < reload_n_operands; k++)
-    if (in(sets[k], regno))
-      return true;
-  return false;
-}
-
-void check_type(reload_type type) {
-  if (static_cast<int>(type) > 8)
-    internal_error("check_type: unexpected static_cast<int>(type) > 8");
-}
-
-int reload_reg_class_lower(const void *p1, const void *p2) {
-  int r1 = *static_cast<const short *>(p1), r2 = *static_cast<const short *>(p2);
-  int t = reload_optional[r1] - reload_optional[r2];
-  if (t)
-    return t;
-  t = (reg_class_size[reload_reg_class[r2]] == 1) - (reg_class_size[reload_reg_class[r1]] == 1);
-  if (t)
-    return t;
-  t = reload_nregs[r2] - reload_nregs[r1];
-  if (t)
-    return t;
-  t = static_cast<int>(reload_reg_class[r1]) - static_cast<int>(reload_reg_class[r2]);
-  if (t)
-    return t;
-  return r1 - r2;
-}
-
-bool reload_wanted_p(int r) {
-  return reload_in[r] || reload_out[r] || reload_secondary_p[r];
-}
-
-void clear_in_use_sets() {
+void reload_walk::clear_in_use_sets() {
   clear_hard_reg_set(reload_reg_used);
   clear_hard_reg_set(reload_reg_used_at_all);
   clear_hard_reg_set(reload_reg_used_in_op_addr);
@@ -151,7 +110,7 @@ void clear_in_use_sets() {
 }
 
 // The state choose_reload_regs restores when an attempt fails.
-struct choice_state {
+struct reload_walk::choice_state {
   rtx reg_rtx[max_reloads];
   char inherited[max_reloads];
   rtx inheritance_insn[max_reloads];
@@ -161,7 +120,7 @@ struct choice_state {
   hard_reg_set output[10], input[10], input_addr[10], output_addr[10];
 };
 
-void save_choice(choice_state &s) {
+void reload_walk::save_choice(choice_state &s) const {
   std::memcpy(s.reg_rtx, reload_reg_rtx, sizeof s.reg_rtx);
   std::memcpy(s.inherited, reload_inherited, sizeof s.inherited);
   std::memcpy(s.inheritance_insn, reload_inheritance_insn, sizeof s.inheritance_insn);
@@ -181,7 +140,7 @@ void save_choice(choice_state &s) {
   }
 }
 
-void restore_choice(const choice_state &s) {
+void reload_walk::restore_choice(const choice_state &s) {
   std::memcpy(reload_reg_rtx, s.reg_rtx, sizeof s.reg_rtx);
   std::memcpy(reload_inherited, s.inherited, sizeof s.inherited);
   std::memcpy(reload_inheritance_insn, s.inheritance_insn, sizeof s.inheritance_insn);
@@ -201,7 +160,7 @@ void restore_choice(const choice_state &s) {
   }
 }
 
-int allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
+int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
   bool need_group = reload_nregs[r] > 1 && !is_last;
   int cls = reload_reg_class[r];
   machine_mode mode = reload_mode[r];
@@ -275,21 +234,8 @@ int allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
   return 1;
 }
 
-int hard_regno_of(rtx x) {
-  if (x->code == SUBREG && subreg_reg(x)->code == REG)
-    return reg_number(subreg_reg(x)) + subreg_word(x);
-  return x->code == REG ? reg_number(x) : -1;
-}
-
-bool overlaps_earlyclobber(rtx reg) {
-  for (int k = 0; k < n_earlyclobbers; k++)
-    if (reg_overlap_mentioned_for_reload_p(reg, reload_earlyclobbers[k]))
-      return true;
-  return false;
-}
-
 // Inheritance of a value left in a spill register by an earlier insn.
-void inherit_from_earlier(int r) {
+void reload_walk::inherit_from_earlier(int r) {
   int regno = -1;
   machine_mode mode = VOIDmode;
   if (reload_in[r] && reload_in[r]->code == REG) {
@@ -334,7 +280,7 @@ void inherit_from_earlier(int r) {
 }
 
 // Inheritance of a register that find_equiv_reg says holds the value.
-void inherit_equivalent(int r, rtx insn) {
+void reload_walk::inherit_equivalent(int r, rtx insn) {
   rtx value = reload_in[r];
   if (value == nullptr || reload_inherited[r] || reload_out[r])
     return;
@@ -373,18 +319,16 @@ void inherit_equivalent(int r, rtx insn) {
   }
 }
 
-void forget_spill_contents(int i) {
+void reload_walk::forget_spill_contents(int i) {
   reg_reloaded_contents[i] = -1;
   reg_reloaded_insn[i] = nullptr;
 }
 
-} // namespace
-
-int reloads_conflict(int r1, int r2) {
+bool reloads_conflict(int r1, int r2) {
   reload_type t1 = reload_when_needed[r1], t2 = reload_when_needed[r2];
   int o1 = reload_opnum[r1], o2 = reload_opnum[r2];
   if (t2 == RELOAD_OTHER && t1 != RELOAD_FOR_OTHER_ADDRESS)
-    return 1;
+    return true;
   switch (t1) {
   case RELOAD_FOR_INPUT:
     return t2 == RELOAD_FOR_INPUT || t2 == RELOAD_FOR_INSN || t2 == RELOAD_FOR_OPERAND_ADDRESS ||
@@ -411,10 +355,10 @@ int reloads_conflict(int r1, int r2) {
   internal_error("reloads_conflict: unhandled reload type");
 }
 
-int reload_reg_free_p(int regno, int opnum, reload_type type) {
+bool reload_walk::reload_reg_free_p(int regno, int opnum, reload_type type) const {
   check_type(type);
   if (type != RELOAD_FOR_OTHER_ADDRESS && in(reload_reg_used, regno))
-    return 0;
+    return false;
   int n = reload_n_operands;
   switch (type) {
   case RELOAD_OTHER:
@@ -453,13 +397,13 @@ int reload_reg_free_p(int regno, int opnum, reload_type type) {
   internal_error("reload_reg_free_p: unhandled reload type");
 }
 
-int reload_reg_free_before_p(int regno, int opnum, reload_type type) {
+bool reload_walk::reload_reg_free_before_p(int regno, int opnum, reload_type type) const {
   check_type(type);
   int n = reload_n_operands;
   bool otheraddr = in(reload_reg_used_in_other_addr, regno);
   switch (type) {
   case RELOAD_FOR_OTHER_ADDRESS:
-    return 1;
+    return true;
   case RELOAD_OTHER:
     return !otheraddr;
   case RELOAD_FOR_INPUT:
@@ -488,14 +432,14 @@ int reload_reg_free_before_p(int regno, int opnum, reload_type type) {
   internal_error("reload_reg_free_before_p: unhandled reload type");
 }
 
-int reload_reg_reaches_end_p(int regno, int opnum, reload_type type) {
+bool reload_walk::reload_reg_reaches_end_p(int regno, int opnum, reload_type type) const {
   check_type(type);
   int n = reload_n_operands;
   bool outputs = in_any(reload_reg_used_in_output_addr, regno, 0, n) ||
                  in_any(reload_reg_used_in_output, regno, 0, n);
   switch (type) {
   case RELOAD_OTHER:
-    return 1;
+    return true;
   case RELOAD_FOR_OTHER_ADDRESS:
     return !outputs && !in_any(reload_reg_used_in_input_addr, regno, 0, n) &&
            !in_any(reload_reg_used_in_input, regno, 0, n) &&
@@ -523,7 +467,7 @@ int reload_reg_reaches_end_p(int regno, int opnum, reload_type type) {
   internal_error("reload_reg_reaches_end_p: unhandled reload type");
 }
 
-void choose_reload_regs(rtx insn) {
+void reload_walk::choose_reload_regs(rtx insn) {
   for (int j = 0; j < max_reloads; j++) {
     reload_inherited[j] = 0;
     reload_inheritance_insn[j] = nullptr;
@@ -548,9 +492,25 @@ void choose_reload_regs(rtx insn) {
       mark_reload_reg_in_use(reg_number(reload_reg_rtx[j]), reload_opnum[j], reload_when_needed[j],
                              reload_mode[j]);
   }
+  // Nonoptional reloads first, then those of one-register classes, then the
+  // widest, then by class and number: a total order.
+  auto lower = [this](short r1, short r2) {
+    int t = reload_optional[r1] - reload_optional[r2];
+    if (t)
+      return t < 0;
+    t = (reg_class_size[reload_reg_class[r2]] == 1) - (reg_class_size[reload_reg_class[r1]] == 1);
+    if (t)
+      return t < 0;
+    t = reload_nregs[r2] - reload_nregs[r1];
+    if (t)
+      return t < 0;
+    t = static_cast<int>(reload_reg_class[r1]) - static_cast<int>(reload_reg_class[r2]);
+    if (t)
+      return t < 0;
+    return r1 < r2;
+  };
   if (n_reloads > 1)
-    std::qsort(reload_order, static_cast<size_t>(n_reloads), sizeof reload_order[0],
-               reload_reg_class_lower);
+    std::sort(reload_order, reload_order + n_reloads, lower);
 
   choice_state saved;
   save_choice(saved);
@@ -628,7 +588,7 @@ void choose_reload_regs(rtx insn) {
   }
 }
 
-void forget_old_reloads_1(rtx x, rtx) {
+void reload_walk::forget_old_reloads_1(rtx x, rtx) {
   int offset = 0;
   while (x->code == SUBREG) {
     offset += subreg_word(x);
@@ -652,19 +612,23 @@ void forget_old_reloads_1(rtx x, rtx) {
       reg_last_reload_reg[regno + k] = nullptr;
 }
 
-void reload_as_needed(rtx first, int blocks_known) {
-  for (int i = 0; i < hard_register_count; i++) {
-    spill_reg_rtx[i] = nullptr;
-    spill_reg_store[i] = nullptr;
-  }
-  last_reload_reg_store.assign(static_cast<size_t>(std::max(max_regno, 1)), nullptr);
-  reg_last_reload_reg = last_reload_reg_store.data();
-  has_output_reload_store.assign(static_cast<size_t>(std::max(max_regno, 1)), 0);
-  reg_has_output_reload = has_output_reload_store.data();
-  output_reload_regnos.clear();
+void reload_walk::forget_stores(rtx dest, rtx store, void *walk) {
+  static_cast<reload_walk *>(walk)->forget_old_reloads_1(dest, store);
+}
+
+reload_walk::reload_walk()
+    : reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
+      reg_has_output_reload(static_cast<size_t>(std::max(max_regno, 1)), 0) {
   for (int i = 0; i < n_spills; i++)
     forget_spill_contents(i);
+}
 
+void reload_as_needed(rtx first, int blocks_known) {
+  reload_walk walk;
+  walk.run(first, blocks_known);
+}
+
+void reload_walk::run(rtx first, int blocks_known) {
   init_elim_offsets();
   num_not_at_initial_offset = 0;
 
@@ -746,10 +710,10 @@ void reload_as_needed(rtx first, int blocks_known) {
               }
             }
         }
-        note_stores(old_pattern, forget_old_reloads_1);
+        note_stores(old_pattern, forget_stores, this);
         for (rtx p = insn_next(insn); p && p != next; p = insn_next(p))
           if (p->code == INSN && insn_pattern(p)->code == CLOBBER)
-            note_stores(insn_pattern(p), forget_old_reloads_1);
+            note_stores(insn_pattern(p), forget_stores, this);
         insn_has_reloads = 0;
       }
     }

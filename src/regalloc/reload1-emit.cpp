@@ -20,34 +20,6 @@ namespace {
 
 constexpr int no_icode = CODE_FOR_nothing;
 
-rtx seq_other_address, seq_other_input, seq_opaddr_addr, seq_operand_address, seq_other_output;
-rtx seq_input_address[10], seq_input[10], seq_output_address[10], seq_output[10];
-rtx pending_store_insn[hard_register_count];
-
-rtx &input_sequence(int j) {
-  int k = reload_opnum[j];
-  switch (reload_when_needed[j]) {
-  case RELOAD_FOR_OTHER_ADDRESS:
-    return seq_other_address;
-  case RELOAD_OTHER:
-    return seq_other_input;
-  case RELOAD_FOR_INPUT_ADDRESS:
-    return seq_input_address[k];
-  case RELOAD_FOR_INPUT:
-    return seq_input[k];
-  case RELOAD_FOR_OPADDR_ADDR:
-    return seq_opaddr_addr;
-  case RELOAD_FOR_OPERAND_ADDRESS:
-    return seq_operand_address;
-  case RELOAD_FOR_OUTPUT_ADDRESS:
-    return seq_output_address[k];
-  case RELOAD_FOR_OUTPUT:
-  case RELOAD_FOR_INSN:
-    break;
-  }
-  internal_error("input_sequence: unhandled reload type");
-}
-
 bool strictly_valid(rtx insn) {
   if (recog_memoized(insn) < 0)
     return false;
@@ -121,7 +93,33 @@ void delete_output_reload(rtx insn, int j, rtx store_insn) {
   equiv_reg_renumbered(regno);
 }
 
-void inc_for_reload(rtx rreg, rtx value, int amount) {
+} // namespace
+
+rtx &reload_walk::input_sequence(int j) {
+  int k = reload_opnum[j];
+  switch (reload_when_needed[j]) {
+  case RELOAD_FOR_OTHER_ADDRESS:
+    return seq_other_address;
+  case RELOAD_OTHER:
+    return seq_other_input;
+  case RELOAD_FOR_INPUT_ADDRESS:
+    return seq_input_address[k];
+  case RELOAD_FOR_INPUT:
+    return seq_input[k];
+  case RELOAD_FOR_OPADDR_ADDR:
+    return seq_opaddr_addr;
+  case RELOAD_FOR_OPERAND_ADDRESS:
+    return seq_operand_address;
+  case RELOAD_FOR_OUTPUT_ADDRESS:
+    return seq_output_address[k];
+  case RELOAD_FOR_OUTPUT:
+  case RELOAD_FOR_INSN:
+    break;
+  }
+  internal_error("input_sequence: unhandled reload type");
+}
+
+void reload_walk::inc_for_reload(rtx rreg, rtx value, int amount) {
   rtx location = xexp(value, 0);
   bool is_post = value->code == POST_DEC || value->code == POST_INC;
   if (location->code == REG && reg_number(location) < max_regno)
@@ -151,7 +149,7 @@ void inc_for_reload(rtx rreg, rtx value, int amount) {
 }
 
 // A register that already holds the input value of reload j, or old.
-rtx better_source(int j, rtx old, rtx insn, machine_mode mode) {
+rtx reload_walk::better_source(int j, rtx old, rtx insn, machine_mode mode) const {
   if (!optimize)
     return old;
   int cls = reload_reg_class[j];
@@ -187,7 +185,7 @@ rtx better_source(int j, rtx old, rtx insn, machine_mode mode) {
 
 // Makes the insn that set old before insn store into rreg instead; true
 // when done.
-bool redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
+bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
   if (!optimize || !pseudo_p(old) || !dead_or_set_p(insn, old) ||
       !reload_reg_free_before_p(reg_number(rreg), reload_opnum[j], reload_when_needed[j]))
     return false;
@@ -214,7 +212,7 @@ bool redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
   return true;
 }
 
-void emit_input_reload(int j, rtx insn) {
+void reload_walk::emit_input_reload(int j, rtx insn) {
   rtx old = reload_in[j];
   rtx rreg = reload_reg_rtx[j];
   machine_mode mode = old->mode != VOIDmode ? old->mode : reload_inmode[j];
@@ -300,7 +298,7 @@ void emit_input_reload(int j, rtx insn) {
   (void)i;
 }
 
-void emit_output_reload(int j, rtx insn) {
+void reload_walk::emit_output_reload(int j, rtx insn) {
   rtx old = reload_out[j];
   rtx rreg = reload_reg_rtx[j];
   int i = reload_spill_index[j];
@@ -373,7 +371,7 @@ void emit_output_reload(int j, rtx insn) {
     gen_reload(old, rreg, reload_opnum[j], reload_when_needed[j]);
 
   for (rtx p = get_insns(); p; p = insn_next(p)) {
-    note_stores(insn_pattern(p), forget_old_reloads_1);
+    note_stores(insn_pattern(p), forget_stores, this);
     if (i >= 0 && reg_mentioned_p(reload_reg_rtx[j], insn_pattern(p)))
       pending_store_insn[i] = p;
   }
@@ -397,7 +395,7 @@ void emit_output_reload(int j, rtx insn) {
   }
 }
 
-void record_inheritance(rtx insn) {
+void reload_walk::record_inheritance(rtx insn) {
   for (int o = 0; o < n_reloads; o++) {
     int r = reload_order[o];
     int i = reload_spill_index[r];
@@ -456,8 +454,6 @@ void record_inheritance(rtx insn) {
   }
 }
 
-} // namespace
-
 int count_occurrences(rtx x, rtx object) {
   if (x == nullptr)
     return 0;
@@ -492,16 +488,16 @@ int count_occurrences(rtx x, rtx object) {
   return count;
 }
 
-int constraint_accepts_reg_p(const char *constraint, rtx reg) {
+bool constraint_accepts_reg_p(const char *constraint, rtx reg) {
   int regno = true_regnum(reg);
   bool value = false;
   for (const char *p = constraint;; p++) {
     char c = *p;
     if (c == '\0' || c == ',') {
       if (!value)
-        return 0;
+        return false;
       if (c == '\0')
-        return 1;
+        return true;
       value = false;
       continue;
     }
@@ -568,7 +564,7 @@ rtx gen_reload(rtx out, rtx in, int opnum, reload_type type) {
   return last ? insn_next(last) : get_insns();
 }
 
-void emit_reload_insns(rtx insn) {
+void reload_walk::emit_reload_insns(rtx insn) {
   rtx before_insn = insn;
   rtx following_insn = insn_next(insn);
   seq_other_address = seq_other_input = seq_opaddr_addr = seq_operand_address = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "regalloc/regclass.h"
 #include "regalloc/reload-state.h"
@@ -98,38 +99,118 @@ void alter_reg(int regno, int evicted_from);
 int hard_reg_use_compare(const void *a, const void *b);
 int compare_spill_regs(const void *a, const void *b);
 
-// ---- Reload register choice and inheritance ------------------------------------------
+// ---- Reload register choice, inheritance and reload insn emission -------------
 
-extern machine_mode reload_mode[max_reloads];
-extern int reload_nregs[max_reloads];
-extern short reload_order[max_reloads];
-extern int reload_spill_index[max_reloads];
-extern char reload_inherited[max_reloads];
-extern rtx reload_inheritance_insn[max_reloads];
-extern rtx reload_override_in[max_reloads];
+// When two reloads of one insn may not share a register.
+bool reloads_conflict(int r1, int r2);
 
-extern int reg_reloaded_contents[hard_register_count];
-extern rtx reg_reloaded_insn[hard_register_count];
-extern rtx spill_reg_rtx[hard_register_count];
-extern rtx spill_reg_store[hard_register_count];
-extern rtx *reg_last_reload_reg;
-extern char *reg_has_output_reload;
-extern hard_reg_set reg_is_output_reload;
+// The walk of reload_as_needed over the insn chain once the spill registers
+// are fixed: for each insn, the choice of its reload registers, the reload
+// insns around it and the memory of what each spill register holds for the
+// insns after it.  reload_as_needed makes one for its walk and drops it at
+// the end; its member functions are the steps of the walk, in
+// reload1-choose.cpp and reload1-emit.cpp.
+struct reload_walk {
+  // Opens the walk over the spill registers reload chose: no spill
+  // register holds anything yet.
+  reload_walk();
+
+  void run(rtx first, int blocks_known);
+
+  // ---- Register choice (reload1-choose.cpp).
+  void choose_reload_regs(rtx insn);
+  bool reload_reg_free_p(int regno, int opnum, reload_type type) const;
+  bool reload_reg_free_before_p(int regno, int opnum, reload_type type) const;
+  bool reload_reg_reaches_end_p(int regno, int opnum, reload_type type) const;
+  void forget_old_reloads_1(rtx x, rtx store);
+
+  // ---- Emission (reload1-emit.cpp).
+  void emit_reload_insns(rtx insn);
+
+  // Per reload of the insn being reloaded: the mode its register is used
+  // in, the registers that takes, the order the choice looks at the
+  // reloads in, the spill register given (-1 none), whether its value is
+  // inherited, the insn that left it there, and the register find_equiv_reg
+  // or an earlier insn holds the value in when inheritance was refused.
+  machine_mode reload_mode[max_reloads] = {};
+  int reload_nregs[max_reloads] = {};
+  short reload_order[max_reloads] = {};
+  int reload_spill_index[max_reloads] = {};
+  char reload_inherited[max_reloads] = {};
+  rtx reload_inheritance_insn[max_reloads] = {};
+  rtx reload_override_in[max_reloads] = {};
+
+  // Per spill register (by index in spill_regs): the register whose value
+  // it holds (-1 none), the insn that put it there, its rtx and the insn
+  // that last stored it into its home.
+  int reg_reloaded_contents[hard_register_count] = {};
+  rtx reg_reloaded_insn[hard_register_count] = {};
+  rtx spill_reg_rtx[hard_register_count] = {};
+  rtx spill_reg_store[hard_register_count] = {};
+  // Per register: the spill register that last held its value; whether the
+  // insn being reloaded has an output reload into it.
+  std::vector<rtx> reg_last_reload_reg;
+  std::vector<char> reg_has_output_reload;
+  // The entries of reg_has_output_reload set since it was last cleared, so
+  // that clearing it for the next insn costs what the insn set, not the
+  // number of registers.
+  std::vector<int> output_reload_regnos;
+  hard_reg_set reg_is_output_reload = {};
+
+private:
+  // The registers the reloads of the insn use, by when they are live.
+  hard_reg_set reload_reg_used = {};
+  hard_reg_set reload_reg_used_in_input_addr[10] = {};
+  hard_reg_set reload_reg_used_in_output_addr[10] = {};
+  hard_reg_set reload_reg_used_in_op_addr = {};
+  hard_reg_set reload_reg_used_in_op_addr_reload = {};
+  hard_reg_set reload_reg_used_in_insn = {};
+  hard_reg_set reload_reg_used_in_other_addr = {};
+  hard_reg_set reload_reg_used_in_input[10] = {};
+  hard_reg_set reload_reg_used_in_output[10] = {};
+  hard_reg_set reload_reg_used_at_all = {};
+  hard_reg_set reload_reg_used_for_inherit = {};
+  int largest_group = 0;
+  int group_union_class = 0;
+  // Nonzero while the insn being processed has reloads.
+  int insn_has_reloads = 0;
+
+  // The reload insns of the insn, by when they go.
+  rtx seq_other_address = nullptr, seq_other_input = nullptr, seq_opaddr_addr = nullptr;
+  rtx seq_operand_address = nullptr, seq_other_output = nullptr;
+  rtx seq_input_address[10] = {}, seq_input[10] = {}, seq_output_address[10] = {},
+      seq_output[10] = {};
+  // Per spill register: the output reload insn that stores it.
+  rtx pending_store_insn[hard_register_count] = {};
+
+  struct choice_state;
+  // A note_stores callback: forget_old_reloads_1 of the walk.
+  static void forget_stores(rtx dest, rtx store, void *walk);
+  hard_reg_set &in_use_set(int opnum, reload_type type);
+  void mark_reload_reg_in_use(int regno, int opnum, reload_type type, machine_mode mode);
+  void clear_reload_reg_in_use(int regno, int opnum, reload_type type, machine_mode mode);
+  void clear_in_use_sets();
+  void save_choice(choice_state &s) const;
+  void restore_choice(const choice_state &s);
+  int allocate_reload_reg(int r, rtx insn, int is_last, int quiet);
+  void inherit_from_earlier(int r);
+  void inherit_equivalent(int r, rtx insn);
+  void forget_spill_contents(int i);
+
+  rtx &input_sequence(int j);
+  void inc_for_reload(rtx rreg, rtx value, int amount);
+  rtx better_source(int j, rtx old, rtx insn, machine_mode mode) const;
+  bool redirect_setter(int j, rtx insn, rtx old, rtx rreg);
+  void emit_input_reload(int j, rtx insn);
+  void emit_output_reload(int j, rtx insn);
+  void record_inheritance(rtx insn);
+};
 
 void reload_as_needed(rtx first, int blocks_known);
-void choose_reload_regs(rtx insn);
-int reloads_conflict(int r1, int r2);
-int reload_reg_free_p(int regno, int opnum, reload_type type);
-int reload_reg_free_before_p(int regno, int opnum, reload_type type);
-int reload_reg_reaches_end_p(int regno, int opnum, reload_type type);
-void forget_old_reloads_1(rtx x, rtx store);
 
-// ---- Reload insn emission -------------------------------------------------------
-
-void emit_reload_insns(rtx insn);
 rtx gen_reload(rtx out, rtx in, int opnum, reload_type type);
 int count_occurrences(rtx x, rtx object);
-int constraint_accepts_reg_p(const char *constraint, rtx reg);
+bool constraint_accepts_reg_p(const char *constraint, rtx reg);
 
 // ---- Caller saves ----------------------------------------------------------------
 

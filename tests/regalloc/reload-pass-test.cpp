@@ -328,10 +328,7 @@ TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
   rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
   emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
   max_regno = first_ordinary_pseudo;
-  std::vector<rtx> last_reload(static_cast<size_t>(max_regno), nullptr);
-  std::vector<char> output_reload(static_cast<size_t>(max_regno), 0);
-  reg_last_reload_reg = last_reload.data();
-  reg_has_output_reload = output_reload.data();
+  reload_walk walk;
   n_reloads = 0;
   reload_n_operands = 2;
   for (const reload_row &r : rows) {
@@ -344,11 +341,11 @@ TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
     reload_inmode[j] = SImode;
     reload_outmode[j] = VOIDmode;
     reload_secondary_in_reload[j] = reload_secondary_out_reload[j] = -1;
-    reload_spill_index[j] = -1;
-    reload_inherited[j] = 0;
-    reload_order[j] = static_cast<short>(j);
+    walk.reload_spill_index[j] = -1;
+    walk.reload_inherited[j] = 0;
+    walk.reload_order[j] = static_cast<short>(j);
   }
-  emit_reload_insns(insn);
+  walk.emit_reload_insns(insn);
   std::vector<int> order;
   for (rtx p = insn_next(get_insns()); p != insn; p = insn_next(p))
     order.push_back(reg_number(set_dest(insn_pattern(p))));
@@ -368,10 +365,7 @@ TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
   rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
   rtx after = emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
   max_regno = first_ordinary_pseudo;
-  std::vector<rtx> last_reload(static_cast<size_t>(max_regno), nullptr);
-  std::vector<char> output_reload(static_cast<size_t>(max_regno), 0);
-  reg_last_reload_reg = last_reload.data();
-  reg_has_output_reload = output_reload.data();
+  reload_walk walk;
   reload_n_operands = 2;
   // Reloads 0 and 1 store their registers 2 and 3 into 20 and 21: an
   // operand output of operand 1, then a RELOAD_OTHER; reload 2, another
@@ -387,11 +381,11 @@ TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
     reload_inmode[j] = VOIDmode;
     reload_outmode[j] = SImode;
     reload_secondary_in_reload[j] = reload_secondary_out_reload[j] = -1;
-    reload_spill_index[j] = -1;
-    reload_inherited[j] = 0;
-    reload_order[j] = static_cast<short>(j);
+    walk.reload_spill_index[j] = -1;
+    walk.reload_inherited[j] = 0;
+    walk.reload_order[j] = static_cast<short>(j);
   }
-  emit_reload_insns(insn);
+  walk.emit_reload_insns(insn);
   std::vector<int> order;
   for (rtx p = insn_next(insn); p != after; p = insn_next(p))
     order.push_back(reg_number(set_dest(insn_pattern(p))));
