@@ -29,5 +29,8 @@ check() {
 
 compare() {
   ./pngtest pngtest.png "$OUT/pngout.png" >/dev/null
-  ./pngtest --strict pngnow.png "$OUT/pngnow-out.png" >/dev/null
+  # With --strict the names after the first are read as more inputs: the
+  # image is written to pngout.png.
+  ./pngtest --strict pngnow.png >/dev/null
+  mv pngout.png "$OUT/pngnow-out.png"
 }
