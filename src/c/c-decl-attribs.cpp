@@ -343,13 +343,16 @@ void decl_attributes(tree node, tree attributes, tree prefix_attributes) {
       break;
 
     case a_aligned: {
-      tree align_expr = args ? tree_value(args) : size_int(8);
+      // Without an argument: 16 bytes, the largest alignment a type of
+      // the target's ABIs has (long double on the 64-bit ones), so that
+      // the C library's types declared with it lay out as in its ABI.
+      tree align_expr = args ? tree_value(args) : size_int(16);
       align_expr = strip_conversions(align_expr);
       if (align_expr->code != integer_cst) {
         error("requested alignment is not a constant");
         break;
       }
-      // The alignment written is in bytes; the largest one is 8 bytes.
+      // The alignment written is in bytes.
       uint32_t align = tree_int_cst_low(align_expr) * 8;
       if (exact_log2_wide(align) == -1) {
         error("requested alignment is not a power of 2");

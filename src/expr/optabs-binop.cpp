@@ -360,13 +360,24 @@ bool binop_word_by_word(binop_expansion *s, rtx *result) {
   return false;
 }
 
+// Whether TARGET may share a location with OP0 or OP1: the double-word
+// shifts and rotations write one word of the target before reading the
+// other words of the input, so a target in the same place (the same
+// memory written as another rtx, as an assignment of a rotated variable
+// makes without optimisation, or memory another address may reach) gets
+// a new pseudo instead.
+bool target_overlaps_input(rtx target, rtx op0, rtx op1) {
+  return target == op0 || target == op1 || reg_overlap_mentioned_p(target, op0) ||
+         reg_overlap_mentioned_p(target, op1);
+}
+
 // Double-word shifts by a constant.
 bool binop_double_word_shift(binop_expansion *s, rtx *result) {
   machine_mode mode = s->mode;
   optab binoptab = s->binoptab;
   rtx op0 = s->op0, op1 = s->op1;
   int unsignedp = s->unsignedp, next_methods = s->next_methods, bpw = s->bpw;
-  if (!s->target || s->target == op0 || s->target == op1)
+  if (!s->target || target_overlaps_input(s->target, op0, op1))
     s->target = gen_reg_rtx(mode);
   rtx target = s->target;
   start_sequence();
@@ -426,7 +437,7 @@ bool binop_double_word_rotate(binop_expansion *s, rtx *result) {
   optab binoptab = s->binoptab;
   rtx op0 = s->op0, op1 = s->op1;
   int unsignedp = s->unsignedp, next_methods = s->next_methods, bpw = s->bpw;
-  if (!s->target || s->target == op0 || s->target == op1)
+  if (!s->target || target_overlaps_input(s->target, op0, op1))
     s->target = gen_reg_rtx(mode);
   rtx target = s->target;
   start_sequence();

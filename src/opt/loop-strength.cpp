@@ -155,16 +155,38 @@ void combine_givs(biv_class *bl) {
 rtx closing_jump, closing_test;
 bool only_exit_at_end;
 
-bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn) {
+bool unsigned_comparison(rtx_code code) {
+  return code == LTU || code == LEU || code == GTU || code == GEU;
+}
+
+// Whether the biv of BL, compared by CODE (the biv its first operand when
+// BIV_FIRST), moves by one constant step each iteration towards the other
+// operand: up when it is below it while the test holds, down when above.
+bool steps_towards_bound(biv_class *bl, rtx_code code, bool biv_first) {
+  iv_info *u = bl->bivs;
+  if (bl->n_updates != 1 || u->multiplier != const1_rtx || get_code(u->addend) != CONST_INT ||
+      intval(u->addend) == 0)
+    return false;
+  bool below = (code == LTU || code == LEU) == biv_first;
+  return below == (intval(u->addend) > 0);
+}
+
+bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn,
+                           bool biv_first) {
   if (get_code(v->multiplier) != CONST_INT || intval(v->multiplier) <= 0 || v->ignored ||
       v->likely_dead || !v->every_iteration || v->mode != get_mode(regno_reg_rtx[bl->regno]))
     return false;
   // An address giv: the loop's own test, in a loop left only there, where
   // the address is used on every iteration: the addresses up to the bound
   // are those of the object walked, and the bound's is just past it.
+  // An unsigned test must also be one the biv reaches by stepping towards
+  // the bound: a count that moves away from it leaves the loop only by
+  // wrapping past zero (`for (n = k - 2; n < k; n--)`), and the address
+  // that stands for it wraps at another value.
   if (v->giv_kind == address_giv)
     return only_exit_at_end && v->runs_every_iteration && insn != nullptr &&
-           (insn == closing_jump || insn == closing_test);
+           (insn == closing_jump || insn == closing_test) &&
+           (!unsigned_comparison(code) || steps_towards_bound(bl, code, biv_first));
   if (get_code(arg) != CONST_INT || get_code(v->addend) != CONST_INT ||
       get_code(bl->initial_value) != CONST_INT)
     return false;
@@ -187,8 +209,7 @@ bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rt
   if (bits > 32)
     return false;
   int64_t smax = (int64_t{1} << (bits - 1)) - 1, umax = (int64_t{1} << bits) - 1;
-  bool unsigned_code = code == LTU || code == LEU || code == GTU || code == GEU;
-  if (unsigned_code)
+  if (unsigned_comparison(code))
     return lo >= 0 && vlo >= 0 && vhi <= umax;
   return vlo >= -smax - 1 && vhi <= smax;
 }
@@ -240,7 +261,8 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
     int biv_operand = 1 - arg_operand;
     if (constant_p(arg)) {
       for (iv_info *v = bl->givs; v; v = v->next) {
-        if (!usable_for_comparison(v, bl, arg, code, insn) || !constant_p(v->addend))
+        if (!usable_for_comparison(v, bl, arg, code, insn, biv_operand == 0) ||
+            !constant_p(v->addend))
           continue;
         if (!eliminate_p)
           return 1;
@@ -261,7 +283,7 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
           return 1;
       }
       for (iv_info *v = bl->givs; v; v = v->next) {
-        if (!usable_for_comparison(v, bl, arg, code, insn))
+        if (!usable_for_comparison(v, bl, arg, code, insn, biv_operand == 0))
           continue;
         if (!eliminate_p)
           return 1;
@@ -276,7 +298,7 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
     }
     if ((get_code(arg) == REG || get_code(arg) == MEM) && invariant_p(arg) == 1) {
       for (iv_info *v = bl->givs; v; v = v->next) {
-        if (!usable_for_comparison(v, bl, arg, code, insn))
+        if (!usable_for_comparison(v, bl, arg, code, insn, biv_operand == 0))
           continue;
         if (!eliminate_p)
           return 1;

@@ -114,7 +114,9 @@ void layout_record(tree rec) {
       layout_decl(field, static_cast<unsigned>(known_align));
       desired_align = fd->align;
     }
-    desired_align = std::min(desired_align, biggest_alignment);
+    // A member keeps the whole alignment its type or declaration asks for,
+    // as in a union: the C library's ABI places the kernel's 32-byte
+    // aligned records at their own alignment inside others.
 
     if (field_bit_field_type(field) != nullptr && ftype != error_mark_node &&
         !integer_zerop(as_type(ftype)->size)) {

@@ -593,7 +593,13 @@ TEST_F(DeclTest, StructureLayoutWithAttributesAndPacking) {
       {"struct s { char c; int i; } __attribute__ ((__packed__));", 40, 8},
       {"struct s { char c; int i __attribute__ ((packed)); };", 40, 8},
       {"struct s { char c; } __attribute__ ((aligned (8)));", 64, 64},
-      {"struct s { char c; } __attribute__ ((aligned));", 64, 64},
+      {"struct s { char c; } __attribute__ ((aligned));", 128, 128},
+      {"struct t { char c; } __attribute__ ((aligned (32)));\n"
+       "struct s { char c; struct t m; };",
+       512, 256},
+      {"typedef struct { int i; } t __attribute__ ((aligned (16)));\n"
+       "union s { char c; t m; };",
+       128, 128},
       {"struct s { char c; int i : 3; int : 0; char d; };", 64, 32},
       {"struct s { char c; int : 0; char d; };", 40, 8},
       {"struct s { char c; short h; double d; };", 128, 64},

@@ -43,17 +43,10 @@ SKIPPED = {
 }
 
 
-# Differences known and left ((header or "*", type or type.member): each
-# with the reason it stays).
-KNOWN = {
-    # ZOL aligns a member at 8 bytes at most (its largest field alignment):
-    # a type declared with the bare aligned attribute (8 bytes in the C
-    # library's own ABI, 16 for clang) or aligned (32) (the kernel's rseq
-    # areas) is placed at 8 in a structure.
-    ("*", "__pthread_unwind_buf_t"): "bare aligned: 8 bytes, clang 16",
-    ("*", "struct rseq_cs"): "aligned (32): placed at 8",
-    ("*", "struct rseq"): "aligned (32): placed at 8",
-}
+# Members that ZOL's headers name otherwise, since ZOL has no anonymous
+# members ((header or "*", type.member): each with the reason).  No
+# difference of size, alignment or offset is accepted.
+KNOWN = {}
 # The union of struct __ptrace_syscall_info is its member __u for ZOL.
 KNOWN.update((("*", "struct __ptrace_syscall_info.%s" % m), "reached through __u")
              for m in ("entry", "exit", "seccomp"))

@@ -1,5 +1,5 @@
 # libpng1.6: autoconf, against zlib built by the same compiler.  `make
-# check`: pngtest over the test images, pnggetset, pngvalid (gamma,
+# check`: pngtest over the test images, pngvalid (gamma,
 # transforms, progressive reading, interlacing), pngstest (the simplified
 # API over the contrib/testpngs images), pngunknown (chunk handling) and
 # pngimage (every transform, read and rewritten).  Of the pngvalid tests,
@@ -19,13 +19,18 @@ check() {
   if [ -n "$PKG_FULL" ]; then
     make check
   else
-    # The package's TESTS list less the pngvalid ones but pngvalid-standard.
-    make check TESTS="$(sed -n '/^TESTS =/,/^$/p' Makefile.am | tr -d '\\' | tr ' ' '\n' |
+    # The package's TESTS list less the pngvalid ones but pngvalid-standard,
+    # from the generated Makefile: Debian's Makefile.am also names
+    # pnggetset, for which the shipped Makefile.in has no rule.
+    make check TESTS="$(sed -n '/^TESTS =/,/^$/p' Makefile | tr -d '\\' | tr ' ' '\n' |
       grep '^tests/' | grep -v 'pngvalid-[gpt]' | tr '\n' ' ')"
   fi
 }
 
 compare() {
   ./pngtest pngtest.png "$OUT/pngout.png" >/dev/null
-  ./pngtest --strict pngnow.png "$OUT/pngnow-out.png" >/dev/null
+  # With --strict the names after the first are read as more inputs: the
+  # image is written to pngout.png.
+  ./pngtest --strict pngnow.png >/dev/null
+  mv pngout.png "$OUT/pngnow-out.png"
 }
