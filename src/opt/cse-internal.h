@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "coretypes.h"
+#include "internal-error.h"
 #include "regalloc/regclass.h"
 #include "rtl/machmode.h"
 #include "rtl/rtl.h"
@@ -210,9 +211,18 @@ struct cse_run {
   bool qty_live = false;
 
   bool reg_has_qty(int r) const { return reg_qty[r] != r; }
-  quantity &qty(int q) { return qty_table[q - max_reg]; }
+  // Only the quantities the current block made hold anything.
+  quantity &qty(int q) {
+#ifndef NDEBUG
+    if (q < max_reg || q >= next_qty)
+      internal_error("qty: a quantity the current block did not make");
+#endif
+    return qty_table[static_cast<size_t>(q - max_reg)];
+  }
   // The known constant of a register's quantity, or null (also outside a block).
-  rtx qty_const_of(int q) { return qty_live ? qty(q).const_rtx : nullptr; }
+  rtx qty_const_of(int q) {
+    return qty_live ? qty(q).const_rtx : nullptr;
+  }
 
   // The driver's cuid numbering and the bounds of the current extended block.
   std::vector<int> uid_cuid;

@@ -876,6 +876,7 @@ void cse_run::make_new_qty(int reg) {
   reg_qty[reg] = q;
   note_reg_changed(reg);
   quantity &d = qty(q);
+  d = quantity{};
   d.first_reg = d.last_reg = reg;
   d.const_rtx = nullptr;
   d.const_insn = nullptr;

@@ -499,9 +499,7 @@ void cse_run::prune_candidates(source_choice &c) {
       c.src_related = dest;
   }
 
-  auto cost_of = [dest](rtx x) {
-    return x ? (rtx_equal_p(x, dest) ? -1 : entry_cost(x)) : 10000;
-  };
+  auto cost_of = [dest](rtx x) { return x ? (rtx_equal_p(x, dest) ? -1 : entry_cost(x)) : 10000; };
   c.src_cost = cost_of(c.cand_src);
   c.src_folded_cost = cost_of(c.src_folded);
   c.src_eqv_cost = cost_of(c.src_eqv_here);
@@ -1463,7 +1461,12 @@ void cse_run::begin_function(rtx f, int nregs) {
 }
 
 void cse_run::begin_block() {
-  qty_table.assign(static_cast<size_t>(max_qty - max_reg), quantity{});
+  // A quantity is made whole when it is made (make_new_qty), so the table
+  // only grows: clearing all of it for each block cost a pass over the
+  // table per block, however few quantities the block made.
+  size_t needed = static_cast<size_t>(max_qty - max_reg);
+  if (qty_table.size() < needed)
+    qty_table.resize(needed);
   qty_live = true;
   new_basic_block();
 }

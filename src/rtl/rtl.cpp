@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/services.h"
+#include "tree/obstack-line.h"
 #include "tree/storage.h"
 
 // ---- Code tables -----------------------------------------------------------
@@ -148,9 +149,35 @@ void init_rtl() {
 
 // ---- Allocation ------------------------------------------------------------
 
+namespace {
+
+// The passes walk the insn chain over and over, reading the first fields of
+// each element (code, flags, uid, links, pattern): an element that straddles
+// two cache lines costs two misses a step once the chain outgrows the caches.
+constexpr size_t chain_element_line = 64;
+
+bool chain_element_code_p(rtx_code code) {
+  switch (code) {
+  case INSN:
+  case JUMP_INSN:
+  case CALL_INSN:
+  case BARRIER:
+  case CODE_LABEL:
+  case NOTE:
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
 rtx rtx_alloc(rtx_code code) {
   size_t size = sizeof(rtunion) * (1 + static_cast<size_t>(rtx_length[code]));
-  rtx x = static_cast<rtx>(obstack_alloc(rtl_obstack, size));
+  void *p = chain_element_code_p(code)
+                ? obstack_alloc_within_line(rtl_obstack, size, chain_element_line)
+                : obstack_alloc(rtl_obstack, size);
+  rtx x = static_cast<rtx>(p);
   std::memset(static_cast<void *>(x), 0, sizeof(rtunion));
   x->code = code;
   return x;

@@ -2,6 +2,7 @@
 
 #include "internal-error.h"
 #include "tree/obstack.h"
+#include "tree/obstack-line.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -185,6 +186,28 @@ void *obstack_finish(obstack *h) {
 void *obstack_alloc(obstack *h, size_t size) {
   obstack_blank(h, size);
   return obstack_finish(h);
+}
+
+void *obstack_alloc_within_line(obstack *h, size_t size, size_t line) {
+  if ((line & (line - 1)) != 0)
+    internal_error("obstack_alloc_within_line: the line is not a power of 2");
+  if (obstack_object_size(h) != 0 || line <= h->alignment_mask)
+    return obstack_alloc(h, size);
+  size_t head = size < line ? size : line;
+  // Where the object would go, which may be a new chunk.
+  ensure_room(h, size);
+  uintptr_t at = reinterpret_cast<uintptr_t>(h->next_free);
+  if ((at & (line - 1)) + head > line) {
+    // Room for the skip and the object; a new chunk starts aligned only to
+    // the obstack's alignment, so the skip is taken after ensure_room.
+    ensure_room(h, size + line - 1);
+    at = reinterpret_cast<uintptr_t>(h->next_free);
+    if ((at & (line - 1)) + head > line) {
+      char *start = reinterpret_cast<char *>((at + line - 1) & ~static_cast<uintptr_t>(line - 1));
+      h->object_base = h->next_free = start;
+    }
+  }
+  return obstack_alloc(h, size);
 }
 
 void *obstack_copy(obstack *h, const void *data, size_t size) {

@@ -8,6 +8,7 @@
 
 #include "base/services.h"
 #include "tree/obstack.h"
+#include "tree/obstack-line.h"
 #include "tree/storage.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,6 +42,44 @@ TEST_F(ArenaTest, AllocationsAreAlignedAndDistinct) {
   EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % obstack_default_alignment, 0u);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % obstack_default_alignment, 0u);
   EXPECT_GE(b, a + 3);
+  EXPECT_EQ(obstack_object_size(&h), 0u);
+}
+
+// Objects of each size, allocated one after another from every aligned
+// offset in a line and across many chunks, keep their head in one line, do
+// not overlap, and stay usable; what does not fit a line starts one.
+TEST_F(ArenaTest, WithinLineKeepsEachHeadInOneLine) {
+  constexpr size_t line = 64;
+  const size_t sizes[] = {8, 16, 24, 32, 40, 48, 56, 64, 72, 100, 200};
+  for (size_t lead = 0; lead < line; lead += obstack_default_alignment) {
+    for (size_t size : sizes) {
+      char *mark = static_cast<char *>(obstack_alloc(&h, 0));
+      char *prev_end = nullptr;
+      for (int i = 0; i < 40; i++) {
+        obstack_alloc(&h, lead);
+        char *p = static_cast<char *>(obstack_alloc_within_line(&h, size, line));
+        uintptr_t at = reinterpret_cast<uintptr_t>(p);
+        size_t head = size < line ? size : line;
+        EXPECT_LE(at % line + head, line) << "size " << size << " lead " << lead;
+        EXPECT_EQ(at % obstack_default_alignment, 0u);
+        if (prev_end != nullptr && obstack_chunk_of(&h, p) == obstack_chunk_of(&h, prev_end - 1)) {
+          EXPECT_GE(p, prev_end);
+        }
+        memset(p, 0x5a, size);
+        prev_end = p + size;
+      }
+      EXPECT_GT(count_chunks(&h), 1);
+      obstack_free(&h, mark);
+    }
+  }
+}
+
+// A growing object is finished as by obstack_alloc; nothing is skipped.
+TEST_F(ArenaTest, WithinLineFinishesAGrowingObjectInPlace) {
+  obstack_1grow(&h, 'x');
+  char *base = static_cast<char *>(obstack_base(&h));
+  EXPECT_EQ(obstack_alloc_within_line(&h, 40, 64), base);
+  EXPECT_EQ(*base, 'x');
   EXPECT_EQ(obstack_object_size(&h), 0u);
 }
 
