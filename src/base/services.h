@@ -160,6 +160,9 @@ void install_crash_handlers();
 // file; fd is its open descriptor), to be removed if the run fails.  Only a
 // regular file is noted.
 void discard_on_failure(const char *name, int fd);
+// Notes a dump file this run created, removed only if the run is
+// interrupted (SIGINT, SIGTERM): every output of the run then goes.
+void discard_on_interrupt(const char *name, int fd);
 // The run failed: each noted output is removed while its name still names
 // the file this run created (never through a symbolic link: the name itself
 // must be that regular file).  Safe in a signal handler; the crash handler
@@ -205,7 +208,9 @@ void print_time(const char *name, int64_t total);
 const char *getpwd();
 
 // Installs float_signal for SIGFPE (so that it is not blocked while it runs
-// and every later trap reaches it too) and pipe_closed for SIGPIPE; sets the
+// and every later trap reaches it too), pipe_closed for SIGPIPE, and for
+// SIGINT and SIGTERM (unless ignored from the start) a handler that removes
+// the outputs this run created and ends the run by the signal; sets the
 // new-handler (exhausted memory inside a standard container) and the
 // terminate handler (an internal error).
 void install_signal_handlers();
