@@ -4,6 +4,7 @@
 // the pass timers.
 
 #include <cinttypes>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -221,6 +222,36 @@ void crash_signal(int sig) {
   _exit(internal_error_exit_status);
 }
 
+// An address near the top of the stack, taken when the handlers are installed.
+uintptr_t stack_top;
+
+// Whether a segmentation fault at ADDRESS is the stack reaching its limit:
+// the address lies about the limit below the top (the arguments and the
+// environment above the top take at most a quarter of the limit; the
+// kernel's guard gap below the stack is at most a megabyte or so).
+bool stack_exhausted_at(const char *address) {
+  struct rlimit limit;
+  uintptr_t at = reinterpret_cast<uintptr_t>(address);
+  if (stack_top == 0 || at >= stack_top || getrlimit(RLIMIT_STACK, &limit) != 0 ||
+      limit.rlim_cur == RLIM_INFINITY)
+    return false;
+  uintptr_t depth = stack_top - at;
+  uintptr_t size = limit.rlim_cur;
+  return depth + size / 4 + 64 * 1024 >= size && depth <= size + 4 * 1024 * 1024;
+}
+
+// A segmentation fault that exhausted the stack comes from the input's
+// nesting (an expression or declaration deeper than the recursive passes can
+// follow): an error on the input.  Any other is a fault of the compiler.
+void segv_signal(int sig, siginfo_t *info, void *) {
+  if (info != nullptr && stack_exhausted_at(static_cast<const char *>(info->si_addr))) {
+    report_stack_exhausted();
+    discard_failed_outputs();
+    _exit(33);
+  }
+  crash_signal(sig);
+}
+
 // SIGINT or SIGTERM: what this run created goes, dumps too (none of it is
 // whole), and the run ends by the signal itself, so that the caller sees
 // that it was killed.  The handler is reset on entry and the signal is not
@@ -249,6 +280,8 @@ alignas(16) char crash_stack[64 * 1024];
 } // namespace
 
 void install_crash_handlers() {
+  char here;
+  stack_top = reinterpret_cast<uintptr_t>(&here);
   stack_t ss;
   std::memset(&ss, 0, sizeof ss);
   ss.ss_sp = crash_stack;
@@ -258,14 +291,19 @@ void install_crash_handlers() {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   sigemptyset(&action.sa_mask);
-  action.sa_handler = crash_signal;
   for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL}) {
     // The address sanitizer's own report of a bad access says more.
     if (sanitizer_build && (sig == SIGSEGV || sig == SIGBUS))
       continue;
     // A second fault inside the report (a damaged tree) re-enters the
     // handler, which then only exits, instead of being forced to kill.
-    action.sa_flags = SA_NODEFER | (sig == SIGSEGV && alternate ? SA_ONSTACK : 0);
+    action.sa_flags = SA_NODEFER;
+    if (sig == SIGSEGV && alternate) {
+      action.sa_flags |= SA_ONSTACK | SA_SIGINFO;
+      action.sa_sigaction = segv_signal;
+    } else {
+      action.sa_handler = crash_signal;
+    }
     sigaction(sig, &action, nullptr);
   }
 }

@@ -139,6 +139,10 @@ extern const char *current_pass_name;
 void report_internal_error(const char *what);
 // Whether the report has been written.
 bool internal_error_reported();
+// Writes "FILE:LINE: nesting too deep: the compiler's stack is exhausted" for
+// the input position reached, as an error on the input.  Safe to call from a
+// signal handler.
+void report_stack_exhausted();
 // internal_error (internal-error.h) reports an internal error, flushes the
 // outputs (for the dumps), takes back those of a failed run
 // (discard_failed_outputs) and ends the run by abort: with the crash handlers
@@ -147,7 +151,8 @@ bool internal_error_reported();
 // Installs the handlers that turn abort and the crash signals (SIGABRT,
 // SIGSEGV, SIGBUS, SIGILL) into the internal-error report and
 // internal_error_exit_status; the segmentation handler runs on its own stack
-// so that a stack overflow is reported too.  The new-handler and terminate
+// so that a stack overflow is reported too: one that reaches the stack's
+// limit is the input's nesting (report_stack_exhausted, status 33).  The new-handler and terminate
 // handler (set by install_signal_handlers) work without them.
 void install_crash_handlers();
 
