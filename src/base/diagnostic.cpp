@@ -501,6 +501,25 @@ void report_internal_error(const char *what) {
   }
 }
 
+void report_stack_exhausted() {
+  char buf[1024];
+  size_t len = 0;
+  if (input_filename) {
+    append(buf, sizeof buf, len, input_filename);
+    append(buf, sizeof buf, len, ":");
+    append_number(buf, sizeof buf, len, lineno);
+  } else {
+    append(buf, sizeof buf, len, progname);
+  }
+  append(buf, sizeof buf, len, ": nesting too deep: the compiler's stack is exhausted\n");
+  for (size_t done = 0; done < len;) {
+    ssize_t n = write(2, buf + done, len - done);
+    if (n <= 0)
+      break;
+    done += static_cast<size_t>(n);
+  }
+}
+
 void internal_error(const char *what) {
   report_internal_error(what);
   flush_outputs();

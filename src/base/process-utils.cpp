@@ -4,6 +4,7 @@
 // the pass timers.
 
 #include <cinttypes>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -55,40 +56,59 @@ void *xrealloc(void *block, size_t size) {
 namespace {
 
 // A file this run created, by its identity, so that the name is removed
-// only while it still names that file.
+// only while it still names that file.  A dump file is removed only when the
+// run is interrupted: after an error or a crash it is what explains it.
 struct failure_output {
   const char *name;
   dev_t dev;
   ino_t ino;
+  bool only_if_interrupted;
 };
 
-// The assembly output and the auxiliary info file.
-constexpr int max_failure_outputs = 4;
+// The assembly output, the auxiliary info file and the dump files.
+constexpr int max_failure_outputs = 2 + 0
+#define DUMP(dump, letter, suffix) +1
+#include "base/dumps.def"
+#undef DUMP
+    ;
 failure_output failure_outputs[max_failure_outputs];
 volatile sig_atomic_t failure_output_count;
 volatile sig_atomic_t exiting_failed;
 
-} // namespace
-
-void discard_on_failure(const char *name, int fd) {
+void note_created_output(const char *name, int fd, bool only_if_interrupted) {
   struct stat st;
   int n = failure_output_count;
   if (n == max_failure_outputs || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
     return;
-  failure_outputs[n] = {name, st.st_dev, st.st_ino};
+  failure_outputs[n] = {name, st.st_dev, st.st_ino, only_if_interrupted};
   failure_output_count = n + 1;
 }
 
-// Only system calls: this runs in the crash handler too.
-void discard_failed_outputs() {
+// Only system calls: this runs in the signal handlers too.
+void discard_outputs(bool interrupted) {
   int n = failure_output_count;
   failure_output_count = 0;
   for (int i = 0; i < n; i++) {
     const failure_output &o = failure_outputs[i];
     struct stat st;
-    if (lstat(o.name, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == o.dev && st.st_ino == o.ino)
+    if ((interrupted || !o.only_if_interrupted) && lstat(o.name, &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_dev == o.dev && st.st_ino == o.ino)
       unlink(o.name);
   }
+}
+
+} // namespace
+
+void discard_on_failure(const char *name, int fd) {
+  note_created_output(name, fd, false);
+}
+
+void discard_on_interrupt(const char *name, int fd) {
+  note_created_output(name, fd, true);
+}
+
+void discard_failed_outputs() {
+  discard_outputs(false);
 }
 
 void keep_outputs() {
@@ -202,6 +222,46 @@ void crash_signal(int sig) {
   _exit(internal_error_exit_status);
 }
 
+// An address near the top of the stack, taken when the handlers are installed.
+uintptr_t stack_top;
+
+// Whether a segmentation fault at ADDRESS is the stack reaching its limit:
+// the address lies about the limit below the top (the arguments and the
+// environment above the top take at most a quarter of the limit; the
+// kernel's guard gap below the stack is at most a megabyte or so).
+bool stack_exhausted_at(const char *address) {
+  struct rlimit limit;
+  uintptr_t at = reinterpret_cast<uintptr_t>(address);
+  if (stack_top == 0 || at >= stack_top || getrlimit(RLIMIT_STACK, &limit) != 0 ||
+      limit.rlim_cur == RLIM_INFINITY)
+    return false;
+  uintptr_t depth = stack_top - at;
+  uintptr_t size = limit.rlim_cur;
+  return depth + size / 4 + 64 * 1024 >= size && depth <= size + 4 * 1024 * 1024;
+}
+
+// A segmentation fault that exhausted the stack comes from the input's
+// nesting (an expression or declaration deeper than the recursive passes can
+// follow): an error on the input.  Any other is a fault of the compiler.
+void segv_signal(int sig, siginfo_t *info, void *) {
+  if (info != nullptr && stack_exhausted_at(static_cast<const char *>(info->si_addr))) {
+    report_stack_exhausted();
+    discard_failed_outputs();
+    _exit(33);
+  }
+  crash_signal(sig);
+}
+
+// SIGINT or SIGTERM: what this run created goes, dumps too (none of it is
+// whole), and the run ends by the signal itself, so that the caller sees
+// that it was killed.  The handler is reset on entry and the signal is not
+// blocked inside it, so raising it again takes the default action.
+void interrupt_signal(int sig) {
+  discard_outputs(true);
+  raise(sig);
+  _exit(128 + sig); // not reached
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sanitizer_build = true;
 #elif defined(__has_feature)
@@ -220,6 +280,8 @@ alignas(16) char crash_stack[64 * 1024];
 } // namespace
 
 void install_crash_handlers() {
+  char here;
+  stack_top = reinterpret_cast<uintptr_t>(&here);
   stack_t ss;
   std::memset(&ss, 0, sizeof ss);
   ss.ss_sp = crash_stack;
@@ -229,14 +291,19 @@ void install_crash_handlers() {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   sigemptyset(&action.sa_mask);
-  action.sa_handler = crash_signal;
   for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL}) {
     // The address sanitizer's own report of a bad access says more.
     if (sanitizer_build && (sig == SIGSEGV || sig == SIGBUS))
       continue;
     // A second fault inside the report (a damaged tree) re-enters the
     // handler, which then only exits, instead of being forced to kill.
-    action.sa_flags = SA_NODEFER | (sig == SIGSEGV && alternate ? SA_ONSTACK : 0);
+    action.sa_flags = SA_NODEFER;
+    if (sig == SIGSEGV && alternate) {
+      action.sa_flags |= SA_ONSTACK | SA_SIGINFO;
+      action.sa_sigaction = segv_signal;
+    } else {
+      action.sa_handler = crash_signal;
+    }
     sigaction(sig, &action, nullptr);
   }
 }
@@ -255,6 +322,16 @@ void install_signal_handlers() {
   action.sa_handler = pipe_closed;
   action.sa_flags = 0;
   sigaction(SIGPIPE, &action, nullptr);
+
+  // A signal the run was started with ignored (a background job of a
+  // shell, nohup) stays ignored.
+  action.sa_handler = interrupt_signal;
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+      sigaction(sig, &action, nullptr);
+  }
 }
 
 // ---- Processor time -------------------------------------------------------------------

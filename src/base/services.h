@@ -139,6 +139,10 @@ extern const char *current_pass_name;
 void report_internal_error(const char *what);
 // Whether the report has been written.
 bool internal_error_reported();
+// Writes "FILE:LINE: nesting too deep: the compiler's stack is exhausted" for
+// the input position reached, as an error on the input.  Safe to call from a
+// signal handler.
+void report_stack_exhausted();
 // internal_error (internal-error.h) reports an internal error, flushes the
 // outputs (for the dumps), takes back those of a failed run
 // (discard_failed_outputs) and ends the run by abort: with the crash handlers
@@ -147,7 +151,8 @@ bool internal_error_reported();
 // Installs the handlers that turn abort and the crash signals (SIGABRT,
 // SIGSEGV, SIGBUS, SIGILL) into the internal-error report and
 // internal_error_exit_status; the segmentation handler runs on its own stack
-// so that a stack overflow is reported too.  The new-handler and terminate
+// so that a stack overflow is reported too: one that reaches the stack's
+// limit is the input's nesting (report_stack_exhausted, status 33).  The new-handler and terminate
 // handler (set by install_signal_handlers) work without them.
 void install_crash_handlers();
 
@@ -160,6 +165,9 @@ void install_crash_handlers();
 // file; fd is its open descriptor), to be removed if the run fails.  Only a
 // regular file is noted.
 void discard_on_failure(const char *name, int fd);
+// Notes a dump file this run created, removed only if the run is
+// interrupted (SIGINT, SIGTERM): every output of the run then goes.
+void discard_on_interrupt(const char *name, int fd);
 // The run failed: each noted output is removed while its name still names
 // the file this run created (never through a symbolic link: the name itself
 // must be that regular file).  Safe in a signal handler; the crash handler
@@ -205,7 +213,9 @@ void print_time(const char *name, int64_t total);
 const char *getpwd();
 
 // Installs float_signal for SIGFPE (so that it is not blocked while it runs
-// and every later trap reaches it too) and pipe_closed for SIGPIPE; sets the
+// and every later trap reaches it too), pipe_closed for SIGPIPE, and for
+// SIGINT and SIGTERM (unless ignored from the start) a handler that removes
+// the outputs this run created and ends the run by the signal; sets the
 // new-handler (exhausted memory inside a standard container) and the
 // terminate handler (an internal error).
 void install_signal_handlers();

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/resource.h>
+
 #include "c/c-lang.h"
 #include "c/c-lex.h"
 #include "base/services.h"
@@ -34,7 +36,28 @@ int yynerrs;
 namespace {
 
 constexpr int initial_stack_size = 200;
-constexpr int max_stack_size = 10000;
+
+// The deepest parse the passes after it can follow.  Each nesting level the
+// parser holds on its stack becomes a level of the tree, which folding, the
+// expansion and the tree walkers each take by recursion: a nesting refused
+// here is a diagnostic, one taken beyond what the C stack holds would exhaust
+// it later.  Measured, the worst shape (nested calls) needs about 620 bytes
+// of C stack per parser entry in the release and sanitizer builds; the limit
+// leaves a third more than that, so that an 8 MiB stack takes 10,000 entries.
+constexpr int stack_bytes_per_entry = 800;
+constexpr int largest_stack_size = 1000000;
+
+int stack_size_limit() {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    return largest_stack_size;
+  rlim_t entries = limit.rlim_cur / stack_bytes_per_entry;
+  if (entries < static_cast<rlim_t>(initial_stack_size))
+    return initial_stack_size;
+  if (entries > static_cast<rlim_t>(largest_stack_size))
+    return largest_stack_size;
+  return static_cast<int>(entries);
+}
 
 // The printable name of a symbol as the trace shows it: end of input is "$",
 // the invalid token "$illegal.", a mid-rule symbol "@N".
@@ -91,6 +114,7 @@ struct parse_stacks {
   int16_t *ss;
   YYSTYPE *vs;
   int size;
+  int max_size;
 };
 
 // Makes room for one more entry above top.  Returns 0 when the stacks may
@@ -98,13 +122,13 @@ struct parse_stacks {
 int grow_stacks(parse_stacks &st, int top) {
   if (top < st.size - 1)
     return 0;
-  if (st.size >= max_stack_size) {
+  if (st.size >= st.max_size) {
     yyerror("parser stack overflow");
     return 2;
   }
   int size = st.size * 2;
-  if (size > max_stack_size)
-    size = max_stack_size;
+  if (size > st.max_size)
+    size = st.max_size;
   st.ss = static_cast<int16_t *>(xrealloc(st.ss, size * sizeof(int16_t)));
   st.vs = static_cast<YYSTYPE *>(xrealloc(st.vs, size * sizeof(YYSTYPE)));
   st.size = size;
@@ -118,6 +142,7 @@ int grow_stacks(parse_stacks &st, int top) {
 int yyparse() {
   parse_stacks st;
   st.size = initial_stack_size;
+  st.max_size = stack_size_limit();
   st.ss = static_cast<int16_t *>(xmalloc(st.size * sizeof(int16_t)));
   st.vs = static_cast<YYSTYPE *>(xmalloc(st.size * sizeof(YYSTYPE)));
   std::memset(st.vs, 0, st.size * sizeof(YYSTYPE));

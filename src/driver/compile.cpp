@@ -4,6 +4,7 @@
 // the end of the assembly file and the time report.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,8 +79,13 @@ void drop_staged_outputs() {
 }
 
 // Replaces each staged file's contents by the run's output (the streams
-// are closed by then).
+// are closed by then).  SIGINT and SIGTERM wait until the files are whole.
 void commit_staged_outputs() {
+  sigset_t interrupts, old_mask;
+  sigemptyset(&interrupts);
+  sigaddset(&interrupts, SIGINT);
+  sigaddset(&interrupts, SIGTERM);
+  sigprocmask(SIG_BLOCK, &interrupts, &old_mask);
   for (staged_output &o : staged_outputs) {
     bool bad = ftruncate(o.fd, 0) != 0;
     for (size_t done = 0; !bad && done < o.size;) {
@@ -98,6 +104,7 @@ void commit_staged_outputs() {
       fatal_io_error(o.name);
   }
   staged_outputs.clear();
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
 }
 
 void reset_open_files() {
@@ -320,6 +327,8 @@ FILE *open_output_file(const char *name, const char *role, bool only_on_success)
     discard_on_failure(created_name, fd);
   else if (regular && ftruncate(fd, 0) != 0)
     pfatal_with_name(name);
+  else if (regular && created)
+    discard_on_interrupt(created_name, fd);
   FILE *f = fdopen(fd, "w");
   if (f == nullptr)
     pfatal_with_name(name);

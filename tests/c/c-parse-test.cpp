@@ -324,7 +324,8 @@ TEST_F(ParseTest, TraceOfASmallInput) {
 }
 
 TEST_F(ParseTest, DeepNestingOverflowsTheStack) {
-  std::string text = "int x = " + std::string(12000, '(') + "1;";
+  // Deeper than the largest stack, whatever the C stack's limit.
+  std::string text = "int x = " + std::string(1000001, '(') + "1;";
   EXPECT_EQ(parse(text, false), 2);
   EXPECT_EQ(count("parser stack overflow"), 1) << output.substr(0, 300);
   EXPECT_GE(errorcount, 1);

@@ -24,6 +24,10 @@ llvm_bin = params.get("llvm_bin", "/usr/lib/llvm-14/bin")
 if params.get("rtl_pass"):
     config.substitutions.append(("%zol-rtl-pass", params["rtl_pass"]))
 config.substitutions.append(("%zol", zol))
+# The sanitizer build: its runtime, not zol, handles a fault such as the C
+# stack running out.
+if params.get("sanitize") == "1":
+    config.available_features.add("sanitizer")
 config.substitutions.append(("FileCheck", filecheck))
 config.substitutions.append(("%not", os.path.join(llvm_bin, "not")))
 config.environment["PATH"] = os.pathsep.join(

@@ -34,7 +34,9 @@ run() {
   if [ -n "$SIGNAL" ]; then
     rm -f ../src && mkfifo ../src
     exec 3<> ../src
-    "$zol" -quiet "$@" < ../src 2> ../messages &
+    # A background job of a script starts with SIGINT ignored: it gets
+    # the default back, as a command run from a terminal has it.
+    env --default-signal=INT "$zol" -quiet "$@" < ../src 2> ../messages &
     pid=$!
     i=0
     until ls -l /proc/$pid/fd 2> /dev/null | grep -q " -> $PWD/$OUTPUT\$" || [ $i -ge 600 ]; do
