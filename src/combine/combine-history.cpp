@@ -303,7 +303,7 @@ rtx get_last_value(rtx x) {
   return nullptr;
 }
 
-int use_crosses_set_p(rtx x, int cuid) {
+bool use_crosses_set_p(rtx x, int cuid) {
   rtx_code code = get_code(x);
   if (code == REG) {
     for (int r = reg_number(x); r < end_regno(x); r++)
@@ -326,7 +326,7 @@ int use_crosses_set_p(rtx x, int cuid) {
   return 0;
 }
 
-int reg_dead_at_p(rtx reg, rtx insn) {
+bool reg_dead_at_p(rtx reg, rtx insn) {
   reg_dead_regno = reg_number(reg);
   reg_dead_endregno = reg_dead_regno + regno_covered(reg);
   reg_dead_flag = 0;
