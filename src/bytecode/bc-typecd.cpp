@@ -142,7 +142,7 @@ tree bc_runtime_type_code(tree type) {
 
 // ---- The conversion search -----------------------------------------------------------
 
-int conversion_reasonable_p(const bc_conversion_row &step, const bc_conversion_step *path) {
+bool conversion_reasonable_p(const bc_conversion_row &step, const bc_conversion_step *path) {
   // The codes along the path, first to last, then the step's target.
   int codes[bc_typecode_count + 2];
   int n = 0;

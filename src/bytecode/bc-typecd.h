@@ -64,7 +64,7 @@ struct bc_conversion_step {
 };
 
 bc_conversion_recipe deduce_conversion(bc_typecode from, bc_typecode to);
-int conversion_reasonable_p(const bc_conversion_row &step, const bc_conversion_step *path);
+bool conversion_reasonable_p(const bc_conversion_row &step, const bc_conversion_step *path);
 // The cached recipe of a pair, deduced on first use.
 const bc_conversion_recipe &bc_conversion_recipe_for(bc_typecode from, bc_typecode to);
 int bc_conversion_cost(bc_typecode from, bc_typecode to);

@@ -175,7 +175,7 @@ void keep_next_level() {
   keep_next_level_flag = 1;
 }
 
-int kept_level_p() {
+bool kept_level_p() {
   const binding_level *b = current_binding_level;
   return (b->keep_if_subblocks && b->blocks != nullptr) || b->keep || b->names != nullptr ||
          (b->tags != nullptr && !b->tag_transparent);
@@ -185,7 +185,7 @@ void declare_parm_level() {
   current_binding_level->parm_flag = 1;
 }
 
-int in_parm_level_p() {
+bool in_parm_level_p() {
   return current_binding_level->parm_flag;
 }
 

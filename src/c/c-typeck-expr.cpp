@@ -643,7 +643,7 @@ tree build_unary_op(tree_code code, tree xarg, int noconvert) {
 
 // ---- Lvalues -------------------------------------------------------------------
 
-int lvalue_p(tree ref) {
+bool lvalue_p(tree ref) {
   switch (ref->code) {
   case realpart_expr:
   case imagpart_expr:

@@ -258,7 +258,7 @@ int comp_target_types(tree ttl, tree ttr) {
   return val;
 }
 
-int self_promoting_args_p(tree parms) {
+bool self_promoting_args_p(tree parms) {
   for (tree t = parms; t != nullptr; t = t->chain) {
     tree type = tree_value(t);
     if (type == nullptr)

@@ -14,7 +14,7 @@
 
 namespace combine_detail {
 
-int reversible_comparison_p(rtx x) {
+bool reversible_comparison_p(rtx x) {
   if (flag_fast_math || get_code(x) == NE || get_code(x) == EQ)
     return 1;
   machine_mode m = get_mode(xexp(x, 0));

@@ -32,8 +32,11 @@ std::vector<char> newpat_used_regs(hard_register_count, 0);
 
 namespace {
 
-rtx record_dead_insn;
-int reg_dead_regno, reg_dead_endregno, reg_dead_flag;
+// What reg_dead_at_p looks for in the stores of an insn: the registers
+// [regno, endregno), and what it found (1 clobbered, -1 set, 0 neither).
+struct reg_dead_search {
+  int regno, endregno, flag;
+};
 
 size_t idx(int r) {
   return static_cast<size_t>(r);
@@ -83,7 +86,8 @@ int get_last_value_validate(rtx *loc, int tick, int replace) {
   return 1;
 }
 
-void record_dead_and_set_regs_1(rtx dest, rtx setter) {
+void record_dead_and_set_regs_1(rtx dest, rtx setter, void *data) {
+  rtx record_dead_insn = static_cast<rtx>(data);
   if (get_code(dest) == SUBREG)
     dest = subreg_reg(dest);
   if (get_code(dest) == REG) {
@@ -102,13 +106,14 @@ void record_dead_and_set_regs_1(rtx dest, rtx setter) {
   }
 }
 
-void reg_dead_at_p_1(rtx dest, rtx setter) {
+void reg_dead_at_p_1(rtx dest, rtx setter, void *data) {
   if (get_code(dest) != REG)
     return;
+  auto *search = static_cast<reg_dead_search *>(data);
   int r = reg_number(dest);
   int end = r + regno_covered(dest);
-  if (r < reg_dead_endregno && end > reg_dead_regno)
-    reg_dead_flag = get_code(setter) == CLOBBER ? 1 : -1;
+  if (r < search->endregno && end > search->regno)
+    search->flag = get_code(setter) == CLOBBER ? 1 : -1;
 }
 
 } // namespace
@@ -175,8 +180,7 @@ void record_dead_and_set_regs(rtx insn) {
       }
     last_call_cuid = mem_last_set = cuid_of(insn);
   }
-  record_dead_insn = insn;
-  note_stores(insn_pattern(insn), record_dead_and_set_regs_1);
+  note_stores(insn_pattern(insn), record_dead_and_set_regs_1, insn);
 }
 
 namespace {
@@ -303,7 +307,7 @@ rtx get_last_value(rtx x) {
   return nullptr;
 }
 
-int use_crosses_set_p(rtx x, int cuid) {
+bool use_crosses_set_p(rtx x, int cuid) {
   rtx_code code = get_code(x);
   if (code == REG) {
     for (int r = reg_number(x); r < end_regno(x); r++)
@@ -326,12 +330,10 @@ int use_crosses_set_p(rtx x, int cuid) {
   return 0;
 }
 
-int reg_dead_at_p(rtx reg, rtx insn) {
-  reg_dead_regno = reg_number(reg);
-  reg_dead_endregno = reg_dead_regno + regno_covered(reg);
-  reg_dead_flag = 0;
-  if (reg_dead_regno < first_pseudo_register)
-    for (int r = reg_dead_regno; r < reg_dead_endregno && r < hard_register_count; r++)
+bool reg_dead_at_p(rtx reg, rtx insn) {
+  reg_dead_search search{reg_number(reg), reg_number(reg) + regno_covered(reg), 0};
+  if (search.regno < first_pseudo_register)
+    for (int r = search.regno; r < search.endregno && r < hard_register_count; r++)
       if (newpat_used_regs[idx(r)])
         return 0;
   rtx last = insn;
@@ -339,10 +341,10 @@ int reg_dead_at_p(rtx reg, rtx insn) {
        insn = prev_nonnote_insn(insn)) {
     last = insn;
     if (is_insn_like(insn)) {
-      note_stores(insn_pattern(insn), reg_dead_at_p_1);
-      if (reg_dead_flag)
-        return reg_dead_flag == 1 ? 1 : 0;
-      if (find_regno_note(insn, REG_DEAD, reg_dead_regno))
+      note_stores(insn_pattern(insn), reg_dead_at_p_1, &search);
+      if (search.flag)
+        return search.flag == 1;
+      if (find_regno_note(insn, REG_DEAD, search.regno))
         return 1;
     }
   }
@@ -361,7 +363,7 @@ int reg_dead_at_p(rtx reg, rtx insn) {
   }
   if (n_basic_blocks == 0)
     return 0;
-  for (int r = reg_dead_regno; r < reg_dead_endregno; r++)
+  for (int r = search.regno; r < search.endregno; r++)
     if (regno_reg_set_p(r, basic_block_live_at_start[block]))
       return 0;
   return 1;

@@ -86,8 +86,8 @@ void init_reg_last_arrays();
 void record_dead_and_set_regs(rtx insn);
 void record_value_for_reg(rtx reg, rtx insn, rtx value);
 rtx get_last_value(rtx x);
-int use_crosses_set_p(rtx x, int cuid);
-int reg_dead_at_p(rtx reg, rtx insn);
+bool use_crosses_set_p(rtx x, int cuid);
+bool reg_dead_at_p(rtx reg, rtx insn);
 void mark_used_regs_combine(rtx x);
 void clear_newpat_used_regs();
 
@@ -168,7 +168,7 @@ rtx and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t c);
 // ---- Comparisons (combine-compare.cpp) ---------------------------------------------
 
 rtx_code simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1);
-int reversible_comparison_p(rtx x);
+bool reversible_comparison_p(rtx x);
 
 // ---- Notes and links (combine-notes.cpp) ---------------------------------------------
 

@@ -29,7 +29,7 @@ void delete_as_note(rtx insn) {
 }
 
 // Whether the pattern stores into a bit field of the register.
-int reg_bitfield_target_p(rtx x, rtx body) {
+bool reg_bitfield_target_p(rtx x, rtx body) {
   if (get_code(body) == SET) {
     rtx dest = set_dest(body);
     rtx target;

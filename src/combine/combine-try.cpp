@@ -26,7 +26,7 @@ bool hard_reg_mode_bad(rtx reg) {
          (r >= hard_register_count || !target_hard_regno_mode_ok[get_mode(reg)][r]);
 }
 
-int can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
+bool can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
   bool all_adjacent = succ ? (next_active_insn(insn) == succ && next_active_insn(succ) == i3)
                            : next_active_insn(insn) == i3;
   rtx set = nullptr;

@@ -73,7 +73,7 @@ bool needs_stack_home(tree parm) {
 
 } // namespace
 
-int aggregate_value_p(tree exp) {
+bool aggregate_value_p(tree exp) {
   tree type = tree_code_class(exp->code) == 't' ? exp : exp->type;
   if (as_type(type)->mode == BLKmode)
     return 1;

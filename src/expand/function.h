@@ -226,7 +226,7 @@ struct arg_extent {
   tree variable;
 };
 
-int aggregate_value_p(tree exp);
+bool aggregate_value_p(tree exp);
 void assign_parms(tree fndecl, int second_time);
 void locate_and_pad_parm(machine_mode passed_mode, tree type, int in_regs, tree fndecl,
                          arg_extent *initial_offset, arg_extent *offset, arg_extent *arg_size);

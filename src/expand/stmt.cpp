@@ -169,7 +169,7 @@ void emit_nop() {
     emit_insn(gen_nop());
 }
 
-int preserve_subexpressions_p() {
+bool preserve_subexpressions_p() {
   if (flag_expensive_optimizations)
     return 1;
   if (optimize == 0 || S.loop_stack == nullptr)
@@ -1224,7 +1224,7 @@ void expand_return(tree retval) {
   expand_value_return(result_rtl);
 }
 
-int drop_through_at_end_p() {
+bool drop_through_at_end_p() {
   rtx insn = get_last_insn();
   while (insn && get_code(insn) == NOTE)
     insn = insn_previous(insn);

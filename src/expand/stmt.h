@@ -67,7 +67,7 @@ int expand_exit_loop(nesting_entry *whichloop);
 int expand_exit_loop_if_false(nesting_entry *whichloop, tree cond);
 int expand_exit_something();
 // Whether subexpression values should be kept in fresh pseudo registers.
-int preserve_subexpressions_p();
+bool preserve_subexpressions_p();
 
 // ---- Labels, gotos and fixups -----------------------------------------------------
 
@@ -120,7 +120,7 @@ void expand_value_return(rtx val);
 void expand_null_return_1(rtx last_insn, int use_goto);
 void expand_return(tree retval);
 int tail_recursion_args(tree actuals, tree formals);
-int drop_through_at_end_p();
+bool drop_through_at_end_p();
 
 // ---- Switch statements -------------------------------------------------------------------
 

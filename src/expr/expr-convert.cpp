@@ -24,7 +24,7 @@ namespace {
 bool promoted_subreg_p(rtx x) {
   return get_code(x) == SUBREG && x->s_flag;
 }
-int promoted_unsigned_p(rtx x) {
+bool promoted_unsigned_p(rtx x) {
   return x->u_flag ? 1 : 0;
 }
 

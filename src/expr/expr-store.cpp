@@ -539,7 +539,7 @@ int known_alignment(int align, int offset) {
   return align;
 }
 
-int safe_from_p(rtx x, tree exp) {
+bool safe_from_p(rtx x, tree exp) {
   if (!x)
     return 1;
   if (get_mode(x) == BLKmode && exp->type && as_type(exp->type)->size &&
@@ -635,7 +635,7 @@ int safe_from_p(rtx x, tree exp) {
   return 1;
 }
 
-int fixed_type_p(tree exp) {
+bool fixed_type_p(tree exp) {
   switch (exp->code) {
   case var_decl:
   case parm_decl:

@@ -194,7 +194,7 @@ rtx protect_from_queue(rtx x, int modify) {
   return copy;
 }
 
-int queued_subexp_p(rtx x) {
+bool queued_subexp_p(rtx x) {
   switch (get_code(x)) {
   case QUEUED:
     return 1;

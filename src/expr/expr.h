@@ -65,7 +65,7 @@ rtx enqueue_insn(rtx var, rtx body);
 // An rtx usable now for x; modify is nonzero when x will be stored into.
 rtx protect_from_queue(rtx x, int modify);
 // Whether x is or contains (as an address or sum operand) a queued rtx.
-int queued_subexp_p(rtx x);
+bool queued_subexp_p(rtx x);
 // Emits every queued increment.
 void emit_queue();
 
@@ -172,8 +172,8 @@ rtx gen_highpart(machine_mode mode, rtx x);
 // The real and imaginary halves of a complex value.
 rtx gen_realpart(machine_mode mode, rtx x);
 rtx gen_imagpart(machine_mode mode, rtx x);
-int subreg_lowpart_p(rtx x);
-int subreg_realpart_p(rtx x);
+bool subreg_lowpart_p(rtx x);
+bool subreg_realpart_p(rtx x);
 // Word number word of op, a value of mode; null when there is none (or, if
 // validate, when a memory word's address is not valid).
 rtx operand_subword(rtx op, int word, int validate, machine_mode mode);
@@ -224,12 +224,12 @@ void emit_unop_insn(int icode, rtx target, rtx op0, int code);
 
 void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mode, int unsignedp,
                    int align);
-int can_compare_p(machine_mode mode);
+bool can_compare_p(machine_mode mode);
 void emit_float_lib_cmp(rtx x, rtx y, rtx_code comparison);
 void emit_indirect_jump(rtx loc);
 rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_mode cmode, rtx op2,
                           rtx op3, machine_mode mode, int unsignedp);
-int can_conditionally_move_p(machine_mode mode);
+bool can_conditionally_move_p(machine_mode mode);
 rtx gen_add2_insn(rtx x, rtx y);
 rtx gen_sub2_insn(rtx x, rtx y);
 int have_add2_insn(machine_mode mode);
@@ -350,9 +350,9 @@ enum expansion_modifier : int {
 // unit) from an address aligned to align.
 int known_alignment(int align, int offset);
 // Whether evaluating exp leaves x unchanged.
-int safe_from_p(rtx x, tree exp);
+bool safe_from_p(rtx x, tree exp);
 // Whether exp's dynamic type is its static type.
-int fixed_type_p(tree exp);
+bool fixed_type_p(tree exp);
 
 // ---- Assignments and stores (expr-store.cpp) --------------------------------
 

@@ -159,7 +159,7 @@ void emit_cmp_insn(rtx x, rtx y, rtx_code comparison, rtx size, machine_mode mod
                 unsignedp, 0);
 }
 
-int can_compare_p(machine_mode mode) {
+bool can_compare_p(machine_mode mode) {
   for (machine_mode m = mode; m != VOIDmode; m = mode_wider_mode[m])
     if (has_pattern(cmp_optab, m))
       return 1;
@@ -250,7 +250,7 @@ rtx emit_conditional_move(rtx target, rtx_code code, rtx op0, rtx op1, machine_m
   return target;
 }
 
-int can_conditionally_move_p(machine_mode mode) {
+bool can_conditionally_move_p(machine_mode mode) {
   return movcc_gen_code[mode] != CODE_FOR_nothing;
 }
 

@@ -213,13 +213,13 @@ rtx gen_imagpart(machine_mode mode, rtx x) {
   return target_big_endian() ? gen_lowpart(mode, x) : gen_highpart(mode, x);
 }
 
-int subreg_realpart_p(rtx x) {
+bool subreg_realpart_p(rtx x) {
   if (x->code != SUBREG)
     internal_error("subreg_realpart_p: x is not a SUBREG");
   return subreg_word(x) == 0;
 }
 
-int subreg_lowpart_p(rtx x) {
+bool subreg_lowpart_p(rtx x) {
   if (x->code != SUBREG)
     return 1;
   int upw = units_per_word();

@@ -317,7 +317,7 @@ struct cse_run {
   uint32_t canon_hash(rtx x, machine_mode mode);
   uint32_t safe_hash(rtx x, machine_mode mode);
   unsigned hash_bucket(rtx x, machine_mode mode);
-  int exp_equiv_p(rtx x, rtx y, int validate, int equal_values);
+  bool exp_equiv_p(rtx x, rtx y, int validate, int equal_values);
   bool entry_valid_p(entry *e);
 
   void reset_table();
@@ -381,8 +381,8 @@ struct cse_run {
   // offsets wraps.
   void set_nonvarying_address_components(rtx addr, int64_t size, rtx *base, int64_t *start,
                                          int64_t *end);
-  int refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end);
-  int cse_rtx_addr_varies_p(rtx x);
+  bool refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end);
+  bool cse_rtx_addr_varies_p(rtx x);
 
   // ---- Folding (cse-fold.cpp) ----------------------------------------------------------------
 

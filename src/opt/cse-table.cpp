@@ -787,7 +787,7 @@ unsigned cse_run::hash_bucket(rtx x, machine_mode mode) {
 
 // ---- The equivalence test -------------------------------------------------------------
 
-int cse_run::exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
+bool cse_run::exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
   if (x == y && !validate)
     return 1;
   if (x == nullptr || y == nullptr)
@@ -854,7 +854,7 @@ int cse_run::exp_equiv_p(rtx x, rtx y, int validate, int equal_values) {
     cse_run *run;
     int validate, equal_values;
   } flags = {this, validate, equal_values};
-  auto step = [](rtx a, rtx b, void *f) {
+  auto step = [](rtx a, rtx b, void *f) -> int {
     auto *w = static_cast<walk_flags *>(f);
     return w->run->exp_equiv_p(a, b, w->validate, w->equal_values);
   };
@@ -1748,7 +1748,7 @@ void cse_run::set_nonvarying_address_components(rtx addr, int64_t size, rtx *pba
   *pend = start + size;
 }
 
-int cse_run::refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
+bool cse_run::refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
   for (;;) {
     if (x == nullptr)
       return 0;
@@ -1785,7 +1785,7 @@ int cse_run::refers_to_mem_p(rtx x, rtx base, int64_t start, int64_t end) {
   }
 }
 
-int cse_run::cse_rtx_addr_varies_p(rtx x) {
+bool cse_run::cse_rtx_addr_varies_p(rtx x) {
   if (get_code(x) == MEM) {
     rtx a = mem_address(x);
     if (reg_known_const(a))

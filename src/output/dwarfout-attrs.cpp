@@ -512,7 +512,7 @@ void equate_decl_number_to_die_number(tree decl) {
   std::fprintf(asm_out_file, "\t.set\t.L_E%d,.L_D%u\n", as_decl(decl)->uid, current_dienum);
 }
 
-int type_complete_p(tree type) {
+bool type_complete_p(tree type) {
   return type && tree_code_class(type->code) == 't' && as_type(type)->size != nullptr;
 }
 

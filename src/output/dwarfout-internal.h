@@ -259,4 +259,4 @@ void output_resume_macro_entry(int line);
 // real, complex, boolean and char types).
 int type_is_fundamental(tree type);
 // Whether a type has its size (an error mark has none).
-int type_complete_p(tree type);
+bool type_complete_p(tree type);

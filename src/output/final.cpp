@@ -454,7 +454,7 @@ int dbr_sequence_length() {
   return final_sequence ? xveclen(final_sequence, 0) - 1 : 0;
 }
 
-int leaf_function_p() {
+bool leaf_function_p() {
   if (profile_flag || profile_block_flag)
     return 0;
   auto calls = [](rtx p) {

@@ -22,7 +22,7 @@ void output_source_line(FILE *file, rtx note);
 void app_enable();
 void app_disable();
 int dbr_sequence_length();
-int leaf_function_p();
+bool leaf_function_p();
 // Subregs of hard registers and of memory rewritten in place.
 rtx alter_subreg(rtx x);
 rtx walk_alter_subreg(rtx x);

@@ -159,7 +159,7 @@ void assemble_end_function(tree, const char *fnname) {
   std::fputc('\n', file);
 }
 
-int contains_pointers_p(tree type) {
+bool contains_pointers_p(tree type) {
   switch (type->code) {
   case pointer_type:
   case offset_type:

@@ -83,7 +83,7 @@ extern const char *first_global_object_name;
 void assemble_start_function(tree decl, const char *fnname);
 void assemble_end_function(tree decl, const char *fnname);
 void assemble_variable(tree decl, int top_level, int at_end, int dont_output_data);
-int contains_pointers_p(tree type);
+bool contains_pointers_p(tree type);
 void assemble_zeros(int size);
 void assemble_string(const char *bytes, int size);
 void assemble_asm(tree string);

@@ -137,7 +137,7 @@ void mark_used_reg(regset needed, reg_list &live, rtx x, int final, rtx insn) {
 
 } // namespace
 
-int insn_dead_p(rtx x, regset needed, int call_ok) {
+bool insn_dead_p(rtx x, regset needed, int call_ok) {
   rtx_code code = x->code;
   if (code == SET) {
     rtx dest = set_dest(x);
@@ -174,7 +174,7 @@ int insn_dead_p(rtx x, regset needed, int call_ok) {
   return 0;
 }
 
-int libcall_dead_p(rtx x, regset needed, rtx note, rtx insn) {
+bool libcall_dead_p(rtx x, regset needed, rtx note, rtx insn) {
   if (x->code != SET || set_src(x)->code != REG)
     return 1;
   rtx call = nullptr;

@@ -137,11 +137,11 @@ void propagate_block(regset old, rtx first, rtx last, int final, regset signific
 
 // 1 when executing pattern x has no effect anything needs, needed being the
 // registers live after it; a set from a call counts only with call_ok.
-int insn_dead_p(rtx x, regset needed, int call_ok);
+bool insn_dead_p(rtx x, regset needed, int call_ok);
 
 // 1 when the library-call block ending at insn (pattern x, REG_RETVAL note)
 // can be deleted as a whole.
-int libcall_dead_p(rtx x, regset needed, rtx note, rtx insn);
+bool libcall_dead_p(rtx x, regset needed, rtx note, rtx insn);
 
 // Records the stores of pattern x: each register set goes into dead (and
 // significant); with an insn, the notes, links and counts of final mode.

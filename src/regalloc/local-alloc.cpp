@@ -114,7 +114,7 @@ int validate_equiv_mem(rtx start, rtx reg, rtx memref) {
 }
 
 // 1 when x may read memref.
-int memref_referenced_p(rtx memref, rtx x) {
+bool memref_referenced_p(rtx memref, rtx x) {
   switch (x->code) {
   case REG:
   case CONST_INT:
@@ -159,7 +159,7 @@ int memref_referenced_p(rtx memref, rtx x) {
 }
 
 // 1 when an insn after start, up to and including end, may read memref.
-int memref_used_between_p(rtx memref, rtx start, rtx end) {
+bool memref_used_between_p(rtx memref, rtx start, rtx end) {
   for (rtx insn = insn_next(start); insn; insn = insn_next(insn)) {
     if (real_insn_p(insn) && memref_referenced_p(memref, insn_pattern(insn)))
       return 1;
@@ -598,7 +598,7 @@ void alloc_qty_for_scratch(rtx scratch, int i, rtx insn, int code, int n) {
   qty_n_refs[qi(q)] = 1;
 }
 
-int reg_meets_class_p(int regno, int cls) {
+bool reg_meets_class_p(int regno, int cls) {
   int rclass = reg_preferred_class(regno);
   return reg_class_subset_p(rclass, cls) || reg_class_subset_p(cls, rclass);
 }
@@ -767,7 +767,7 @@ int combine_regs(rtx usedreg, rtx setreg, int may_save_copy, int insn_number, rt
 
 // 1 when r1 dies inside the no-conflict block that insn starts and is
 // otherwise used there only where a REG_NO_CONFLICT note names it.
-int no_conflict_p(rtx insn, rtx, rtx r1) {
+bool no_conflict_p(rtx insn, rtx, rtx r1) {
   rtx note = find_reg_note(insn, REG_LIBCALL, nullptr);
   if (note == nullptr)
     return 0;

@@ -74,7 +74,7 @@ int may_move_cost(int from, int to) {
   return may_move_cost_table[from][to];
 }
 
-int reg_class_subset_p(int c1, int c2) {
+bool reg_class_subset_p(int c1, int c2) {
   if (c1 == c2 || c2 == ALL_REGS)
     return 1;
   for (int w = 0; w < 3; w++)
@@ -83,7 +83,7 @@ int reg_class_subset_p(int c1, int c2) {
   return 1;
 }
 
-int reg_classes_intersect_p(int c1, int c2) {
+bool reg_classes_intersect_p(int c1, int c2) {
   if (c1 == c2 || c1 == ALL_REGS || c2 == ALL_REGS)
     return 1;
   for (int w = 0; w < 3; w++)

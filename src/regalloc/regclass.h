@@ -98,8 +98,8 @@ void fix_register(const char *name, int fixed, int call_used);
 // Makes a hard register the home of a global register variable.
 void globalize_reg(int regno);
 
-int reg_class_subset_p(int c1, int c2);
-int reg_classes_intersect_p(int c1, int c2);
+bool reg_class_subset_p(int c1, int c2);
+bool reg_classes_intersect_p(int c1, int c2);
 
 // The number of registers of the class a value of the mode occupies.
 int class_reg_count_for_mode(int cls, machine_mode mode);

@@ -78,7 +78,7 @@ int memref_equal_step(rtx x, rtx y, void *) {
 
 } // namespace
 
-int rtx_equal_for_memref_p(rtx x, rtx y) {
+bool rtx_equal_for_memref_p(rtx x, rtx y) {
   if (x == nullptr && y == nullptr)
     return 1;
   if (x == nullptr || y == nullptr)
@@ -147,7 +147,7 @@ rtx strip_address(rtx x) {
 
 } // namespace
 
-int memrefs_conflict_p(int xsize, rtx x, int ysize, rtx y, host_wide_int c) {
+bool memrefs_conflict_p(int xsize, rtx x, int ysize, rtx y, host_wide_int c) {
   x = strip_address(x);
   y = strip_address(y);
 

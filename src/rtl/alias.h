@@ -19,11 +19,11 @@ extern int reg_known_value_size;
 void init_alias_analysis();
 
 rtx canon_rtx(rtx x);
-int rtx_equal_for_memref_p(rtx x, rtx y);
+bool rtx_equal_for_memref_p(rtx x, rtx y);
 rtx find_symbolic_term(rtx x);
 // 1 when [x, x + xsize) and [y + c, y + c + ysize) may overlap; a size of 0
 // stands for a reference of any size.
-int memrefs_conflict_p(int xsize, rtx x, int ysize, rtx y, host_wide_int c);
+bool memrefs_conflict_p(int xsize, rtx x, int ysize, rtx y, host_wide_int c);
 
 // mem is the earlier reference, x the later one; both are mems.
 int read_dependence(rtx mem, rtx x);

@@ -129,7 +129,7 @@ void push_to_sequence(rtx first);
 void push_topmost_sequence();
 void pop_topmost_sequence();
 void end_sequence();
-int in_sequence_p();
+bool in_sequence_p();
 rtx gen_sequence();
 
 // ---- Function state --------------------------------------------------------------

@@ -746,7 +746,7 @@ void end_sequence() {
   sequence_element_free_list = tem;
 }
 
-int in_sequence_p() {
+bool in_sequence_p() {
   return sequence_stack != nullptr;
 }
 

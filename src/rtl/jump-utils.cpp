@@ -143,7 +143,7 @@ rtx_code signed_condition(rtx_code code) {
   }
 }
 
-int comparison_dominates_p(rtx_code code1, rtx_code code2) {
+bool comparison_dominates_p(rtx_code code1, rtx_code code2) {
   if (code1 == code2)
     return 1;
   switch (code1) {
@@ -162,7 +162,7 @@ int comparison_dominates_p(rtx_code code1, rtx_code code2) {
   }
 }
 
-int can_reverse_comparison_p(rtx comparison, rtx insn) {
+bool can_reverse_comparison_p(rtx comparison, rtx insn) {
   if (rtx_class[comparison->code] != '<')
     return 0;
   if (flag_fast_math || comparison->code == NE || comparison->code == EQ)
@@ -184,7 +184,7 @@ int can_reverse_comparison_p(rtx comparison, rtx insn) {
 
 // ---- Jump shapes --------------------------------------------------------------------
 
-int simplejump_p(rtx insn) {
+bool simplejump_p(rtx insn) {
   if (insn->code != JUMP_INSN)
     return 0;
   rtx pat = insn_pattern(insn);
@@ -196,7 +196,7 @@ static bool label_or_return_p(rtx x) {
 }
 
 // Whether x is (set (pc) ...) of a conditional or unconditional jump.
-static int condjump_pattern_p(rtx x) {
+static bool condjump_pattern_p(rtx x) {
   if (x->code != SET || set_dest(x)->code != PC)
     return 0;
   rtx src = set_src(x);
@@ -211,18 +211,18 @@ static int condjump_pattern_p(rtx x) {
   return 0;
 }
 
-int condjump_p(rtx insn) {
+bool condjump_p(rtx insn) {
   return condjump_pattern_p(insn_pattern(insn));
 }
 
-int condjump_in_parallel_p(rtx insn) {
+bool condjump_in_parallel_p(rtx insn) {
   rtx pat = insn_pattern(insn);
   if (pat->code != PARALLEL)
     return 0;
   return condjump_pattern_p(xvecexp(pat, 0, 0));
 }
 
-int jump_back_p(rtx insn, rtx target) {
+bool jump_back_p(rtx insn, rtx target) {
   if (insn->code != JUMP_INSN || target->code != JUMP_INSN)
     return 0;
   if (!condjump_p(insn) || simplejump_p(insn) || !condjump_p(target) || simplejump_p(target))
@@ -249,7 +249,7 @@ int jump_back_p(rtx insn, rtx target) {
          rtx_renumbered_equal_p(xexp(cinsn, 1), xexp(ctarget, 1));
 }
 
-int sets_cc0_p(rtx) {
+bool sets_cc0_p(rtx) {
   internal_error("sets_cc0_p: unexpected state");
 }
 
@@ -662,7 +662,7 @@ static int renumbered_equal_step(rtx x, rtx y, void *) {
   return rtx_renumbered_equal_p(x, y);
 }
 
-int rtx_renumbered_equal_p(rtx x, rtx y) {
+bool rtx_renumbered_equal_p(rtx x, rtx y) {
   if (x == y)
     return 1;
   rtx_code code = x->code;

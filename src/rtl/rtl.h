@@ -576,31 +576,31 @@ inline bool const_symbol_plus_int_p(rtx x) {
          inner->fld[1].rt_rtx->code == CONST_INT;
 }
 
-int rtx_unstable_p(rtx x);
-int rtx_varies_p(rtx x);
-int rtx_addr_can_trap_p(rtx addr);
-int rtx_addr_varies_p(rtx x);
+bool rtx_unstable_p(rtx x);
+bool rtx_varies_p(rtx x);
+bool rtx_addr_can_trap_p(rtx addr);
+bool rtx_addr_varies_p(rtx x);
 host_wide_int get_integer_term(rtx x);
 rtx get_related_value(rtx x);
-int reg_mentioned_p(rtx reg, rtx in);
-int reg_referenced_p(rtx x, rtx body);
-int reg_used_between_p(rtx reg, rtx from, rtx to);
-int reg_referenced_between_p(rtx reg, rtx from, rtx to);
-int reg_set_between_p(rtx reg, rtx from, rtx to);
-int reg_set_p(rtx reg, rtx insn);
-int modified_between_p(rtx x, rtx start, rtx end);
-int modified_in_p(rtx x, rtx insn);
-int no_labels_between_p(rtx from, rtx to);
+bool reg_mentioned_p(rtx reg, rtx in);
+bool reg_referenced_p(rtx x, rtx body);
+bool reg_used_between_p(rtx reg, rtx from, rtx to);
+bool reg_referenced_between_p(rtx reg, rtx from, rtx to);
+bool reg_set_between_p(rtx reg, rtx from, rtx to);
+bool reg_set_p(rtx reg, rtx insn);
+bool modified_between_p(rtx x, rtx start, rtx end);
+bool modified_in_p(rtx x, rtx insn);
+bool no_labels_between_p(rtx from, rtx to);
 rtx single_set(rtx insn);
 rtx find_last_value(rtx x, rtx *insn_location, rtx valid_to);
-int refers_to_regno_p(int regno, int endregno, rtx x, rtx *loc);
-int reg_overlap_mentioned_p(rtx x, rtx in);
+bool refers_to_regno_p(int regno, int endregno, rtx x, rtx *loc);
+bool reg_overlap_mentioned_p(rtx x, rtx in);
 void note_stores(rtx pattern, void (*callback)(rtx dest, rtx set_or_clobber));
 // The same, passing data to each call of the callback.
 void note_stores(rtx pattern, void (*callback)(rtx dest, rtx set_or_clobber, void *data),
                  void *data);
 rtx reg_set_last(rtx x, rtx insn);
-int rtx_equal_p(rtx x, rtx y);
+bool rtx_equal_p(rtx x, rtx y);
 
 // The structural walk shared by the equality tests of two rtxes
 // (rtx_equal_p, rtx_equal_for_memref_p, rtx_renumbered_equal_p,
@@ -626,18 +626,18 @@ struct rtx_equal_policy {
 // and strings by value, sub-expressions and vector elements through
 // policy.equal (the last operand first, vector elements from the end).
 int rtx_equal_walk(rtx x, rtx y, const rtx_equal_policy &policy);
-int dead_or_set_p(rtx insn, rtx x);
-int dead_or_set_regno_p(rtx insn, int regno);
+bool dead_or_set_p(rtx insn, rtx x);
+bool dead_or_set_regno_p(rtx insn, int regno);
 rtx find_reg_note(rtx insn, int kind, rtx datum);
 rtx find_regno_note(rtx insn, int kind, int regno);
 int find_reg_fusage(rtx insn, rtx_code use_or_clobber, rtx datum);
 int find_regno_fusage(rtx insn, rtx_code use_or_clobber, int regno);
 void remove_note(rtx insn, rtx note);
-int side_effects_p(rtx x);
-int volatile_refs_p(rtx x);
-int volatile_insn_p(rtx x);
-int may_trap_p(rtx x);
-int inequality_comparisons_p(rtx x);
+bool side_effects_p(rtx x);
+bool volatile_refs_p(rtx x);
+bool volatile_insn_p(rtx x);
+bool may_trap_p(rtx x);
+bool inequality_comparisons_p(rtx x);
 rtx replace_rtx(rtx x, rtx from, rtx to);
 rtx replace_regs(rtx x, rtx *reg_map, int nregs, int replace_dest);
 
@@ -649,13 +649,13 @@ rtx_code reverse_condition(rtx_code code);
 rtx_code swap_condition(rtx_code code);
 rtx_code unsigned_condition(rtx_code code);
 rtx_code signed_condition(rtx_code code);
-int comparison_dominates_p(rtx_code code1, rtx_code code2);
-int can_reverse_comparison_p(rtx comparison, rtx insn);
-int simplejump_p(rtx insn);
-int condjump_p(rtx insn);
-int condjump_in_parallel_p(rtx insn);
-int jump_back_p(rtx insn, rtx target);
-[[noreturn]] int sets_cc0_p(rtx x);
+bool comparison_dominates_p(rtx_code code1, rtx_code code2);
+bool can_reverse_comparison_p(rtx comparison, rtx insn);
+bool simplejump_p(rtx insn);
+bool condjump_p(rtx insn);
+bool condjump_in_parallel_p(rtx insn);
+bool jump_back_p(rtx insn, rtx target);
+[[noreturn]] bool sets_cc0_p(rtx x);
 rtx follow_jumps(rtx label);
 int tension_vector_labels(rtx table, int index);
 void mark_jump_label(rtx x, rtx insn, int cross_jump);
@@ -681,7 +681,7 @@ extern int max_jump_chain;
 // its chain without a walk; when null (a table built by hand) the chain is
 // walked.
 extern int *jump_chain_slot;
-int rtx_renumbered_equal_p(rtx x, rtx y);
+bool rtx_renumbered_equal_p(rtx x, rtx y);
 // A hash that agrees with rtx_renumbered_equal_p: two rtxes it finds equal
 // hash alike (labels count by code alone, registers by mode and the hard
 // register they were given, commutative operands in either order).

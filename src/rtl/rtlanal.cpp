@@ -35,7 +35,7 @@ int hard_reg_count_for_mode(int regno, machine_mode mode) {
 
 // ---- Stability and traps ------------------------------------------------------------
 
-int rtx_unstable_p(rtx x) {
+bool rtx_unstable_p(rtx x) {
   rtx_code code = x->code;
   if (code == MEM)
     return !mem_readonly(x);
@@ -53,7 +53,7 @@ int rtx_unstable_p(rtx x) {
   return 0;
 }
 
-int rtx_varies_p(rtx x) {
+bool rtx_varies_p(rtx x) {
   rtx_code code = x->code;
   switch (code) {
   case MEM:
@@ -79,7 +79,7 @@ int rtx_varies_p(rtx x) {
   return 0;
 }
 
-int rtx_addr_can_trap_p(rtx x) {
+bool rtx_addr_can_trap_p(rtx x) {
   switch (x->code) {
   case SYMBOL_REF:
   case LABEL_REF:
@@ -98,7 +98,7 @@ int rtx_addr_can_trap_p(rtx x) {
   }
 }
 
-int rtx_addr_varies_p(rtx x) {
+bool rtx_addr_varies_p(rtx x) {
   if (x == nullptr)
     return 0;
   rtx_code code = x->code;
@@ -118,7 +118,7 @@ int rtx_addr_varies_p(rtx x) {
   return 0;
 }
 
-int may_trap_p(rtx x) {
+bool may_trap_p(rtx x) {
   if (x == nullptr)
     return 0;
   rtx_code code = x->code;
@@ -167,7 +167,7 @@ int may_trap_p(rtx x) {
 
 // Walks every 'e' operand and element of a non-null vector of x, last to first;
 // 1 as soon as test gives 1 for one of them.
-static int any_operand(rtx x, int (*test)(rtx)) {
+static bool any_operand(rtx x, bool (*test)(rtx)) {
   const char *fmt = rtx_format[x->code];
   for (int i = rtx_length[x->code] - 1; i >= 0; i--) {
     if (fmt[i] == 'e') {
@@ -206,7 +206,7 @@ static bool leaf_code_p(rtx_code code) {
   }
 }
 
-int volatile_insn_p(rtx x) {
+bool volatile_insn_p(rtx x) {
   rtx_code code = x->code;
   if (leaf_code_p(code) || code == CALL || code == MEM)
     return 0;
@@ -217,7 +217,7 @@ int volatile_insn_p(rtx x) {
   return any_operand(x, volatile_insn_p);
 }
 
-int volatile_refs_p(rtx x) {
+bool volatile_refs_p(rtx x) {
   rtx_code code = x->code;
   if (leaf_code_p(code))
     return 0;
@@ -228,7 +228,7 @@ int volatile_refs_p(rtx x) {
   return any_operand(x, volatile_refs_p);
 }
 
-int side_effects_p(rtx x) {
+bool side_effects_p(rtx x) {
   rtx_code code = x->code;
   if (leaf_code_p(code))
     return 0;
@@ -255,7 +255,7 @@ int side_effects_p(rtx x) {
   return any_operand(x, side_effects_p);
 }
 
-int inequality_comparisons_p(rtx x) {
+bool inequality_comparisons_p(rtx x) {
   switch (x->code) {
   case REG:
   case SCRATCH:
@@ -305,7 +305,7 @@ rtx get_related_value(rtx x) {
 
 // ---- Register mentions -------------------------------------------------------------------
 
-int reg_mentioned_p(rtx reg, rtx in) {
+bool reg_mentioned_p(rtx reg, rtx in) {
   if (in == nullptr)
     return 0;
   if (reg == in)
@@ -344,7 +344,7 @@ int reg_mentioned_p(rtx reg, rtx in) {
   return 0;
 }
 
-int no_labels_between_p(rtx beg, rtx end) {
+bool no_labels_between_p(rtx beg, rtx end) {
   for (rtx p = insn_next(beg); p != end; p = insn_next(p))
     if (p->code == CODE_LABEL)
       return 0;
@@ -355,7 +355,7 @@ static bool class_i_p(rtx insn) {
   return rtx_class[insn->code] == 'i';
 }
 
-int reg_used_between_p(rtx reg, rtx from_insn, rtx to_insn) {
+bool reg_used_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   if (from_insn == to_insn)
     return 0;
   for (rtx insn = insn_next(from_insn); insn != to_insn; insn = insn_next(insn))
@@ -366,7 +366,7 @@ int reg_used_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   return 0;
 }
 
-int reg_referenced_p(rtx x, rtx body) {
+bool reg_referenced_p(rtx x, rtx body) {
   switch (body->code) {
   case SET:
     if (reg_overlap_mentioned_p(x, set_src(body)))
@@ -405,7 +405,7 @@ int reg_referenced_p(rtx x, rtx body) {
   }
 }
 
-int reg_referenced_between_p(rtx reg, rtx from_insn, rtx to_insn) {
+bool reg_referenced_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   if (from_insn == to_insn)
     return 0;
   for (rtx insn = insn_next(from_insn); insn != to_insn; insn = insn_next(insn))
@@ -415,7 +415,7 @@ int reg_referenced_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   return 0;
 }
 
-int reg_set_between_p(rtx reg, rtx from_insn, rtx to_insn) {
+bool reg_set_between_p(rtx reg, rtx from_insn, rtx to_insn) {
   if (from_insn == to_insn)
     return 0;
   for (rtx insn = insn_next(from_insn); insn != to_insn; insn = insn_next(insn))
@@ -435,7 +435,7 @@ static void reg_set_p_1(rtx x, rtx /*pat*/) {
     reg_set_flag = 1;
 }
 
-int reg_set_p(rtx reg, rtx insn) {
+bool reg_set_p(rtx reg, rtx insn) {
   if (class_i_p(insn)) {
     if (insn->code == CALL_INSN && ((reg->code == REG && reg_number(reg) < hard_register_count) ||
                                     reg->code == MEM || find_reg_fusage(insn, CLOBBER, reg)))
@@ -483,11 +483,11 @@ static int modified_walk(rtx x, rtx start, rtx end, rtx insn) {
   return 0;
 }
 
-int modified_between_p(rtx x, rtx start, rtx end) {
+bool modified_between_p(rtx x, rtx start, rtx end) {
   return modified_walk(x, start, end, nullptr);
 }
 
-int modified_in_p(rtx x, rtx insn) {
+bool modified_in_p(rtx x, rtx insn) {
   return modified_walk(x, nullptr, nullptr, insn);
 }
 
@@ -538,7 +538,7 @@ rtx find_last_value(rtx x, rtx *pinsn, rtx valid_to) {
   return x;
 }
 
-int refers_to_regno_p(int regno, int endregno, rtx x, rtx *loc) {
+bool refers_to_regno_p(int regno, int endregno, rtx x, rtx *loc) {
 repeat:
   if (x == nullptr)
     return 0;
@@ -595,7 +595,7 @@ repeat:
   return 0;
 }
 
-int reg_overlap_mentioned_p(rtx x, rtx in) {
+bool reg_overlap_mentioned_p(rtx x, rtx in) {
   int regno, endregno;
   if (x->code == SUBREG) {
     regno = reg_number(subreg_reg(x));
@@ -654,7 +654,7 @@ void note_stores(rtx x, void (*fun)(rtx, rtx, void *), void *data) {
   }
 }
 
-int dead_or_set_p(rtx insn, rtx x) {
+bool dead_or_set_p(rtx insn, rtx x) {
   if (x->code == CC0)
     return 1;
   if (x->code != REG)
@@ -685,7 +685,7 @@ static bool dest_covers_regno_p(rtx dest, int test_regno) {
   return dest->code == REG && covers_regno_p(dest, test_regno);
 }
 
-int dead_or_set_regno_p(rtx insn, int test_regno) {
+bool dead_or_set_regno_p(rtx insn, int test_regno) {
   for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1))
     if (get_reg_note_kind(link) == REG_DEAD && xexp(link, 0)->code == REG &&
         covers_regno_p(xexp(link, 0), test_regno))
@@ -839,7 +839,7 @@ int rtx_equal_step(rtx x, rtx y, void *) {
 
 } // namespace
 
-int rtx_equal_p(rtx x, rtx y) {
+bool rtx_equal_p(rtx x, rtx y) {
   if (x == y)
     return 1;
   if (x == nullptr || y == nullptr)

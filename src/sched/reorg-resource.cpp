@@ -361,20 +361,20 @@ void mark_set_resources(rtx x, resource_record *res, int in_dest, int include_de
   }
 }
 
-int resource_conflicts_p(const resource_record *a, const resource_record *b) {
+bool resource_conflicts_p(const resource_record *a, const resource_record *b) {
   if ((a->cc && b->cc) || (a->memory && b->memory) ||
       (a->unchanging_memory && b->unchanging_memory) || a->volatile_access || b->volatile_access)
     return 1;
   return hard_regs_intersect_p(a->regs, b->regs) ? 1 : 0;
 }
 
-int insn_references_resource_p(rtx insn, const resource_record *res, int include_delayed_effects) {
+bool insn_references_resource_p(rtx insn, const resource_record *res, int include_delayed_effects) {
   resource_record insn_res{};
   mark_referenced_resources(insn, &insn_res, include_delayed_effects);
   return resource_conflicts_p(&insn_res, res);
 }
 
-int insn_sets_resource_p(rtx insn, const resource_record *res, int include_delayed_effects) {
+bool insn_sets_resource_p(rtx insn, const resource_record *res, int include_delayed_effects) {
   resource_record insn_sets{};
   mark_set_resources(insn, &insn_sets, 0, include_delayed_effects);
   return resource_conflicts_p(&insn_sets, res);

@@ -486,7 +486,7 @@ rtx next_insn_no_annul(rtx insn) {
   return insn;
 }
 
-int stop_search_p(rtx insn, int labels_p) {
+bool stop_search_p(rtx insn, int labels_p) {
   if (insn == nullptr)
     return 1;
   switch (get_code(insn)) {
@@ -534,7 +534,7 @@ rtx get_branch_condition(rtx insn, rtx target) {
   return nullptr;
 }
 
-int condition_dominates_p(rtx condition, rtx insn) {
+bool condition_dominates_p(rtx condition, rtx insn) {
   rtx other = get_branch_condition(insn, insn_jump_target_label(insn));
   if (rtx_equal_p(condition, other) || other == const_true_rtx)
     return 1;
@@ -681,7 +681,7 @@ int get_jump_flags(rtx insn, rtx label) {
   return flags;
 }
 
-int own_thread_p(rtx thread, rtx label, int allow_fallthrough) {
+bool own_thread_p(rtx thread, rtx label, int allow_fallthrough) {
   if (thread == nullptr)
     return 0;
   rtx active_insn = next_active_insn(insn_previous(thread));
@@ -700,7 +700,7 @@ int own_thread_p(rtx thread, rtx label, int allow_fallthrough) {
   }
 }
 
-int redirect_with_delay_slots_safe_p(rtx jump, rtx newlabel, rtx seq_insn) {
+bool redirect_with_delay_slots_safe_p(rtx jump, rtx newlabel, rtx seq_insn) {
   rtx pat = insn_pattern(seq_insn);
   int flags = get_jump_flags(jump, newlabel);
   int slots = xveclen(pat, 0);
@@ -716,7 +716,7 @@ int redirect_with_delay_slots_safe_p(rtx jump, rtx newlabel, rtx seq_insn) {
   return i == slots;
 }
 
-int redirect_with_delay_list_safe_p(rtx jump, rtx newlabel, rtx delay_list) {
+bool redirect_with_delay_list_safe_p(rtx jump, rtx newlabel, rtx delay_list) {
   int flags = get_jump_flags(jump, newlabel);
   int slots = 0;
   for (rtx li = delay_list; li; li = xexp(li, 1), slots++) {

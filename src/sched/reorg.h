@@ -24,20 +24,20 @@ struct resource_record {
 
 void mark_referenced_resources(rtx x, resource_record *res, int include_delayed_effects);
 void mark_set_resources(rtx x, resource_record *res, int in_dest, int include_delayed_effects);
-int resource_conflicts_p(const resource_record *a, const resource_record *b);
-int insn_references_resource_p(rtx insn, const resource_record *res, int include_delayed_effects);
-int insn_sets_resource_p(rtx insn, const resource_record *res, int include_delayed_effects);
+bool resource_conflicts_p(const resource_record *a, const resource_record *b);
+bool insn_references_resource_p(rtx insn, const resource_record *res, int include_delayed_effects);
+bool insn_sets_resource_p(rtx insn, const resource_record *res, int include_delayed_effects);
 
 // Delay-slot sequences.
 rtx emit_delay_sequence(rtx insn, rtx list, int length);
 rtx add_to_delay_list(rtx insn, rtx delay_list);
 void delete_from_delay_slot(rtx insn);
 rtx next_insn_no_annul(rtx insn);
-int stop_search_p(rtx insn, int labels_p);
+bool stop_search_p(rtx insn, int labels_p);
 
 // Branch conditions and prediction.
 rtx get_branch_condition(rtx insn, rtx target);
-int condition_dominates_p(rtx condition, rtx insn);
+bool condition_dominates_p(rtx condition, rtx insn);
 int mostly_true_jump(rtx jump_insn, rtx condition);
 int rare_destination(rtx insn);
 

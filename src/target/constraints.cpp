@@ -40,7 +40,7 @@ letter_strictness strictness_of(int strict) {
 
 } // namespace
 
-int reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode) {
+bool reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode) {
   int r = reg_number(operand);
   if (r >= hard_register_count)
     return 0;

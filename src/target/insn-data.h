@@ -20,7 +20,7 @@ constexpr int recog_operand_limit = 10;
 using insn_output_fn = const char *(*)(rtx *operands, rtx insn);
 
 // An operand predicate: 1 when the rtx may stand as the operand in the mode.
-using insn_predicate_fn = int (*)(rtx op, machine_mode mode);
+using insn_predicate_fn = bool (*)(rtx op, machine_mode mode);
 
 // An emitter reached through its insn code.  Each entry holds a thunk that
 // passes the operands on to the typed gen_ function, and the number of

@@ -53,7 +53,7 @@ bool mips_offset_in_range_p(int64_t offset, machine_mode mode) {
   return offset >= -32768 && offset + mode_size[mode] <= 32768;
 }
 
-int target_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness) {
+bool target_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness) {
   bool traced = (target_flags & mask_debug_b) != 0;
   if (traced) {
     trace("\n========== GO_IF_LEGITIMATE_ADDRESS, %sstrict\n",

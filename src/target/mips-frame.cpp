@@ -507,7 +507,7 @@ void function_epilogue(FILE *file, int size) {
     asm_out_file = asm_out_data_file;
 }
 
-int simple_epilogue_p() {
+bool simple_epilogue_p() {
   if (!reload_completed)
     return 0;
   return frame_info().total_bytes == 0;
@@ -522,7 +522,7 @@ int target_epilogue_delay_slots() {
   return 0;
 }
 
-int epilogue_reg_mentioned_p(rtx x) {
+bool epilogue_reg_mentioned_p(rtx x) {
   if (!x)
     return 0;
   switch (get_code(x)) {

@@ -24,25 +24,25 @@ bool gp_regno_p(int r) {
 
 } // namespace
 
-int uns_arith_operand(rtx op, machine_mode mode) {
+bool uns_arith_operand(rtx op, machine_mode mode) {
   if (get_code(op) == CONST_INT && intval(op) >= 0 && intval(op) <= 65535)
     return 1;
   return register_operand(op, mode);
 }
 
-int arith_operand(rtx op, machine_mode mode) {
+bool arith_operand(rtx op, machine_mode mode) {
   return small_const_p(op) || register_operand(op, mode);
 }
 
-int arith32_operand(rtx op, machine_mode mode) {
+bool arith32_operand(rtx op, machine_mode mode) {
   return get_code(op) == CONST_INT || register_operand(op, mode);
 }
 
-int small_int(rtx op, machine_mode) {
+bool small_int(rtx op, machine_mode) {
   return small_const_p(op);
 }
 
-int large_int(rtx op, machine_mode) {
+bool large_int(rtx op, machine_mode) {
   if (get_code(op) != CONST_INT)
     return 0;
   host_wide_int v = intval(op);
@@ -53,7 +53,7 @@ int large_int(rtx op, machine_mode) {
   return (static_cast<uint32_t>(v) & 0xffffu) != 0; // else a single lui
 }
 
-int reg_or_0_operand(rtx op, machine_mode mode) {
+bool reg_or_0_operand(rtx op, machine_mode mode) {
   switch (get_code(op)) {
   case CONST_INT:
     return intval(op) == 0;
@@ -67,23 +67,23 @@ int reg_or_0_operand(rtx op, machine_mode mode) {
   }
 }
 
-int equality_op(rtx op, machine_mode mode) {
+bool equality_op(rtx op, machine_mode mode) {
   if (get_mode(op) != mode)
     return 0;
   return get_code(op) == EQ || get_code(op) == NE;
 }
 
-int cmp_op(rtx op, machine_mode mode) {
+bool cmp_op(rtx op, machine_mode mode) {
   if (get_mode(op) != mode)
     return 0;
   return rtx_class[get_code(op)] == '<';
 }
 
-int pc_or_label_operand(rtx op, machine_mode) {
+bool pc_or_label_operand(rtx op, machine_mode) {
   return op == pc_rtx || get_code(op) == LABEL_REF;
 }
 
-int call_insn_operand(rtx op, machine_mode) {
+bool call_insn_operand(rtx op, machine_mode) {
   if (get_code(op) != MEM)
     return 0;
   rtx addr = mem_address(op);
@@ -124,7 +124,7 @@ int target_const_double_ok(rtx op, machine_mode mode) {
   return ereal_cmp(d, sfhigh) == -1 && ereal_cmp(sflow, d) == -1;
 }
 
-int simple_memory_operand(rtx op, machine_mode) {
+bool simple_memory_operand(rtx op, machine_mode) {
   if (get_code(op) != MEM || mode_size[get_mode(op)] > units_per_word())
     return 0;
   rtx addr = mem_address(op);

@@ -8,13 +8,13 @@
 #include "rtl/machmode.h"
 #include "target/target.h"
 
-int uns_arith_operand(rtx op, machine_mode mode);
-int arith_operand(rtx op, machine_mode mode);
-int arith32_operand(rtx op, machine_mode mode);
-int small_int(rtx op, machine_mode mode);
-int large_int(rtx op, machine_mode mode);
-int reg_or_0_operand(rtx op, machine_mode mode);
-int equality_op(rtx op, machine_mode mode);
-int cmp_op(rtx op, machine_mode mode);
-int pc_or_label_operand(rtx op, machine_mode mode);
-int call_insn_operand(rtx op, machine_mode mode);
+bool uns_arith_operand(rtx op, machine_mode mode);
+bool arith_operand(rtx op, machine_mode mode);
+bool arith32_operand(rtx op, machine_mode mode);
+bool small_int(rtx op, machine_mode mode);
+bool large_int(rtx op, machine_mode mode);
+bool reg_or_0_operand(rtx op, machine_mode mode);
+bool equality_op(rtx op, machine_mode mode);
+bool cmp_op(rtx op, machine_mode mode);
+bool pc_or_label_operand(rtx op, machine_mode mode);
+bool call_insn_operand(rtx op, machine_mode mode);

@@ -56,7 +56,7 @@ bool acceptable_constant_p(rtx op) {
 
 // ---- Operand predicates -----------------------------------------------------
 
-int general_operand(rtx op, machine_mode mode) {
+bool general_operand(rtx op, machine_mode mode) {
   if (mode == VOIDmode)
     mode = get_mode(op);
   if (void_constant_misfits(op, mode))
@@ -83,7 +83,7 @@ int general_operand(rtx op, machine_mode mode) {
   }
 }
 
-int register_operand(rtx op, machine_mode mode) {
+bool register_operand(rtx op, machine_mode mode) {
   if (mode != VOIDmode && get_mode(op) != mode)
     return 0;
   if (get_code(op) == SUBREG) {
@@ -94,35 +94,35 @@ int register_operand(rtx op, machine_mode mode) {
   return get_code(op) == REG && reg_with_class_p(op);
 }
 
-int scratch_operand(rtx op, machine_mode mode) {
+bool scratch_operand(rtx op, machine_mode mode) {
   if (get_mode(op) != mode)
     return 0;
   return get_code(op) == SCRATCH || (get_code(op) == REG && !pseudo_p(reg_number(op)));
 }
 
-int immediate_operand(rtx op, machine_mode mode) {
+bool immediate_operand(rtx op, machine_mode mode) {
   if (void_constant_misfits(op, mode))
     return 0;
   return constant_p(op) && (get_mode(op) == mode || get_mode(op) == VOIDmode || mode == VOIDmode) &&
          acceptable_constant_p(op);
 }
 
-int const_int_operand(rtx op, machine_mode) {
+bool const_int_operand(rtx op, machine_mode) {
   return get_code(op) == CONST_INT;
 }
 
-int const_double_operand(rtx op, machine_mode mode) {
+bool const_double_operand(rtx op, machine_mode mode) {
   if (void_constant_misfits(op, mode))
     return 0;
   return (get_code(op) == CONST_DOUBLE || get_code(op) == CONST_INT) &&
          (mode == VOIDmode || get_mode(op) == mode || get_mode(op) == VOIDmode);
 }
 
-int nonimmediate_operand(rtx op, machine_mode mode) {
+bool nonimmediate_operand(rtx op, machine_mode mode) {
   return general_operand(op, mode) && !constant_p(op);
 }
 
-int nonmemory_operand(rtx op, machine_mode mode) {
+bool nonmemory_operand(rtx op, machine_mode mode) {
   if (constant_p(op)) {
     if (void_constant_misfits(op, mode))
       return 0;
@@ -138,14 +138,14 @@ int nonmemory_operand(rtx op, machine_mode mode) {
   return get_code(op) == REG && reg_with_class_p(op);
 }
 
-int push_operand(rtx op, machine_mode mode) {
+bool push_operand(rtx op, machine_mode mode) {
   if (get_code(op) != MEM || get_mode(op) != mode)
     return 0;
   rtx addr = mem_address(op);
   return get_code(addr) == PRE_DEC && xexp(addr, 0) == stack_pointer_rtx;
 }
 
-int memory_operand(rtx op, machine_mode mode) {
+bool memory_operand(rtx op, machine_mode mode) {
   if (!reload_completed)
     return get_code(op) == MEM && general_operand(op, mode);
   if (mode != VOIDmode && get_mode(op) != mode)
@@ -154,7 +154,7 @@ int memory_operand(rtx op, machine_mode mode) {
   return get_code(inner) == MEM && general_operand(op, mode);
 }
 
-int indirect_operand(rtx op, machine_mode mode) {
+bool indirect_operand(rtx op, machine_mode mode) {
   if (!reload_completed && get_code(op) == SUBREG && get_code(subreg_reg(op)) == MEM) {
     rtx mem = subreg_reg(op);
     int word = units_per_word();
@@ -175,29 +175,29 @@ int indirect_operand(rtx op, machine_mode mode) {
          general_operand(mem_address(op), pointer_mode());
 }
 
-int comparison_operator(rtx op, machine_mode mode) {
+bool comparison_operator(rtx op, machine_mode mode) {
   return (mode == VOIDmode || get_mode(op) == mode) && rtx_class[get_code(op)] == '<';
 }
 
-int mode_independent_operand(rtx op, machine_mode mode) {
+bool mode_independent_operand(rtx op, machine_mode mode) {
   return general_operand(op, mode);
 }
 
-int address_operand(rtx op, machine_mode mode) {
+bool address_operand(rtx op, machine_mode mode) {
   return memory_address_p(mode, op);
 }
 
 // ---- Address tests ------------------------------------------------------------
 
-int memory_address_p(machine_mode mode, rtx addr) {
+bool memory_address_p(machine_mode mode, rtx addr) {
   return target_legitimate_address_p(mode, addr, address_strictness::non_strict);
 }
 
-int strict_memory_address_p(machine_mode mode, rtx addr) {
+bool strict_memory_address_p(machine_mode mode, rtx addr) {
   return target_legitimate_address_p(mode, addr, address_strictness::strict);
 }
 
-int mode_dependent_address_p(rtx) {
+bool mode_dependent_address_p(rtx) {
   return 0;
 }
 
@@ -215,8 +215,8 @@ rtx *find_constant_term_loc(rtx *slot) {
   return find_constant_term_loc(&xexp(x, 1));
 }
 
-int offsettable_address_p(int strict, machine_mode mode, rtx y) {
-  int (*address_test)(machine_mode, rtx) = strict ? strict_memory_address_p : memory_address_p;
+bool offsettable_address_p(int strict, machine_mode mode, rtx y) {
+  bool (*address_test)(machine_mode, rtx) = strict ? strict_memory_address_p : memory_address_p;
   if (constant_address_p(y))
     return 1;
   rtx_code code = get_code(y);
@@ -238,11 +238,11 @@ int offsettable_address_p(int strict, machine_mode mode, rtx y) {
   return address_test(QImode, plus_constant_for_output_wide(y, last));
 }
 
-int offsettable_memref_p(rtx op) {
+bool offsettable_memref_p(rtx op) {
   return get_code(op) == MEM && offsettable_address_p(1, get_mode(op), mem_address(op));
 }
 
-int offsettable_nonstrict_memref_p(rtx op) {
+bool offsettable_nonstrict_memref_p(rtx op) {
   return get_code(op) == MEM && offsettable_address_p(0, get_mode(op), mem_address(op));
 }
 

@@ -15,36 +15,36 @@ extern int volatile_ok;
 
 // ---- Operand predicates: (rtx, wanted mode) -> 1 or 0; VOIDmode is any mode.
 
-int general_operand(rtx op, machine_mode mode);
-int register_operand(rtx op, machine_mode mode);
-int scratch_operand(rtx op, machine_mode mode);
-int immediate_operand(rtx op, machine_mode mode);
-int const_int_operand(rtx op, machine_mode mode);
-int const_double_operand(rtx op, machine_mode mode);
-int nonimmediate_operand(rtx op, machine_mode mode);
-int nonmemory_operand(rtx op, machine_mode mode);
-int push_operand(rtx op, machine_mode mode);
-int memory_operand(rtx op, machine_mode mode);
-int indirect_operand(rtx op, machine_mode mode);
-int comparison_operator(rtx op, machine_mode mode);
-int mode_independent_operand(rtx op, machine_mode mode);
-int address_operand(rtx op, machine_mode mode);
+bool general_operand(rtx op, machine_mode mode);
+bool register_operand(rtx op, machine_mode mode);
+bool scratch_operand(rtx op, machine_mode mode);
+bool immediate_operand(rtx op, machine_mode mode);
+bool const_int_operand(rtx op, machine_mode mode);
+bool const_double_operand(rtx op, machine_mode mode);
+bool nonimmediate_operand(rtx op, machine_mode mode);
+bool nonmemory_operand(rtx op, machine_mode mode);
+bool push_operand(rtx op, machine_mode mode);
+bool memory_operand(rtx op, machine_mode mode);
+bool indirect_operand(rtx op, machine_mode mode);
+bool comparison_operator(rtx op, machine_mode mode);
+bool mode_independent_operand(rtx op, machine_mode mode);
+bool address_operand(rtx op, machine_mode mode);
 
 // ---- Address tests.
 
 // 1 when addr is a valid address for a memory reference of mode, pseudo
 // registers counting as valid base registers.
-int memory_address_p(machine_mode mode, rtx addr);
+bool memory_address_p(machine_mode mode, rtx addr);
 // Like memory_address_p, with pseudo registers counted only through their
 // allocated hard registers.
-int strict_memory_address_p(machine_mode mode, rtx addr);
+bool strict_memory_address_p(machine_mode mode, rtx addr);
 // A mem whose address stays valid with any offset up to its size less one
 // added: strictly, and with pseudo registers counting as valid.
-int offsettable_memref_p(rtx op);
-int offsettable_nonstrict_memref_p(rtx op);
-int offsettable_address_p(int strict, machine_mode mode, rtx addr);
+bool offsettable_memref_p(rtx op);
+bool offsettable_nonstrict_memref_p(rtx op);
+bool offsettable_address_p(int strict, machine_mode mode, rtx addr);
 // Always 0 on this target.
-int mode_dependent_address_p(rtx addr);
+bool mode_dependent_address_p(rtx addr);
 // The slot that holds the constant term of the address in *slot, or null.
 rtx *find_constant_term_loc(rtx *slot);
 // A mem for the same object as op moved by offset bytes.
@@ -129,7 +129,7 @@ int check_asm_operands(rtx body);
 // ---- Constraint matching (constraints.cpp).
 
 int constrain_operands(int insn_code, int strict);
-int reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode);
+bool reg_fits_class_p(rtx operand, reg_class cls, int offset, machine_mode mode);
 // Does the constant-range letter c (I J K L M N O P) accept the value v?
 // False for any other letter.
 bool const_ok_for_letter(int32_t v, char c);

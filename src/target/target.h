@@ -134,13 +134,13 @@ bool target_base_reg_p(rtx x, address_strictness strictness);
 // -mdebuga) plus any constant address.  Under -mdebugb the test is traced
 // on standard error.  memory_address_p, strict_memory_address_p and
 // memory_address use it.
-int target_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness);
+bool target_legitimate_address_p(machine_mode mode, rtx x, address_strictness strictness);
 
 // 1 for (const (plus (symbol_ref) (const_int c))) with c outside 16 bits.
 int pic_address_needs_scratch(rtx x);
 // 1 for a memory reference of at most one word that one load or store can
 // reach: a register, a 16-bit constant, or a register plus one.
-int simple_memory_operand(rtx op, machine_mode mode);
+bool simple_memory_operand(rtx op, machine_mode mode);
 // 1 for a floating constant that can be an immediate of mode.
 int target_const_double_ok(rtx op, machine_mode mode);
 
@@ -207,15 +207,15 @@ int32_t compute_frame_size(int32_t size);
 void function_prologue(FILE *file, int size);
 void function_epilogue(FILE *file, int size);
 // A bare return instruction is possible (after reload, empty frame).
-int simple_epilogue_p();
+bool simple_epilogue_p();
 int target_epilogue_delay_slots();
-int epilogue_reg_mentioned_p(rtx x);
+bool epilogue_reg_mentioned_p(rtx x);
 
 // ---- Insn attributes: lengths and delay slots (generated from mips.md) -------------
 
 int get_attr_dslot(rtx insn);
 int insn_default_length(rtx insn);
-int insn_variable_length_p(rtx insn);
+bool insn_variable_length_p(rtx insn);
 int insn_current_length(rtx insn);
 // A conditional branch to a label: the label, else null.  Its length in
 // instructions from the addresses of the shorten step: 1, or the jump

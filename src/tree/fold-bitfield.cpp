@@ -79,7 +79,7 @@ tree decode_field_reference(tree exp, int *pbitsize, int *pbitpos, machine_mode 
   return inner;
 }
 
-int all_ones_mask_p(tree mask, int size) {
+bool all_ones_mask_p(tree mask, int size) {
   tree type = mask->type;
   int precision = as_type(type)->precision;
   tree tmask = all_ones(lang_hooks.signed_type(type));

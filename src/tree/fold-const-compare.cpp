@@ -48,13 +48,13 @@ tree_code swap_tree_comparison(tree_code code) {
   }
 }
 
-int truth_value_p(tree_code code) {
+bool truth_value_p(tree_code code) {
   return tree_code_class(code) == '<' || code == truth_and_expr || code == truth_andif_expr ||
          code == truth_or_expr || code == truth_orif_expr || code == truth_xor_expr ||
          code == truth_not_expr;
 }
 
-int operand_equal_p(tree arg0, tree arg1, int only_const) {
+bool operand_equal_p(tree arg0, tree arg1, int only_const) {
   if (arg0->type != nullptr && arg1->type != nullptr &&
       type_unsigned(arg0->type) != type_unsigned(arg1->type))
     return 0;
@@ -190,7 +190,7 @@ tree invert_truthvalue(tree arg) {
 
 namespace fold_internal {
 
-int operand_equal_for_comparison_p(tree arg0, tree arg1, tree other) {
+bool operand_equal_for_comparison_p(tree arg0, tree arg1, tree other) {
   if (operand_equal_p(arg0, arg1, 0))
     return 1;
   if (!integral_type_p(arg0->type) || !integral_type_p(arg1->type))
@@ -221,7 +221,7 @@ char fold_class(tree_code code) {
 
 } // namespace
 
-int twoval_comparison_p(tree arg, tree *cval1, tree *cval2, int *save_p) {
+bool twoval_comparison_p(tree arg, tree *cval1, tree *cval2, int *save_p) {
   tree_code code = arg->code;
   switch (fold_class(code)) {
   case '1':
@@ -331,7 +331,7 @@ tree distribute_bit_expr(tree_code code, tree type, tree arg0, tree arg1) {
   return fold(build(arg0->code, type, common, fold(build(code, type, left, right))));
 }
 
-int simple_operand_p(tree exp) {
+bool simple_operand_p(tree exp) {
   exp = strip_conversions(exp);
   char c = tree_code_class(exp->code);
   if (c == 'c')

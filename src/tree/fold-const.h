@@ -23,10 +23,10 @@ tree non_lvalue(tree x);
 tree pedantic_non_lvalue(tree x);
 
 // Comparisons and truth values.
-int operand_equal_p(tree arg0, tree arg1, int only_const);
+bool operand_equal_p(tree arg0, tree arg1, int only_const);
 tree invert_truthvalue(tree arg);
 tree_code invert_tree_comparison(tree_code code);
 tree_code swap_tree_comparison(tree_code code);
-int truth_value_p(tree_code code);
+bool truth_value_p(tree_code code);
 tree omit_one_operand(tree type, tree result, tree omitted);
 tree pedantic_omit_one_operand(tree type, tree result, tree omitted);

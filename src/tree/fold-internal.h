@@ -31,11 +31,11 @@ tree fold_convert(tree t, tree arg1);
 int split_tree(tree in, tree_code code, tree *varp, tree *conp, int *varsignp);
 
 // Comparison helpers.
-int operand_equal_for_comparison_p(tree arg0, tree arg1, tree other);
-int twoval_comparison_p(tree arg, tree *cval1, tree *cval2, int *save_p);
+bool operand_equal_for_comparison_p(tree arg0, tree arg1, tree other);
+bool twoval_comparison_p(tree arg, tree *cval1, tree *cval2, int *save_p);
 tree eval_subst(tree arg, tree old0, tree new0, tree old1, tree new1);
 tree distribute_bit_expr(tree_code code, tree type, tree arg0, tree arg1);
-int simple_operand_p(tree exp);
+bool simple_operand_p(tree exp);
 tree range_test(tree_code jcode, tree type, tree_code lo_code, tree_code hi_code, tree var,
                 tree lo_cst, tree hi_cst);
 tree strip_compound_expr(tree t, tree s);
@@ -43,7 +43,7 @@ tree strip_compound_expr(tree t, tree s);
 // Bit-field comparisons.
 tree optimize_bit_field_compare(tree_code code, tree compare_type, tree lhs, tree rhs);
 tree fold_truthop(tree_code code, tree truth_type, tree lhs, tree rhs);
-int all_ones_mask_p(tree mask, int size);
+bool all_ones_mask_p(tree mask, int size);
 tree unextend(tree c, int p, int unsignedp, tree mask);
 tree make_bit_field_ref(tree inner, tree type, int bitsize, int bitpos, int unsignedp);
 tree decode_field_reference(tree exp, int *pbitsize, int *pbitpos, machine_mode *pmode,

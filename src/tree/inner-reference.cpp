@@ -252,7 +252,7 @@ int inner_reference_alignment(tree exp) {
   return align;
 }
 
-int get_inner_unaligned_p(tree exp) {
+bool get_inner_unaligned_p(tree exp) {
   int needed_alignment = as_type(exp->type)->align;
   while (true) {
     if (exp->code == component_ref || exp->code == bit_field_ref) {

@@ -26,4 +26,4 @@ tree get_inner_reference(tree exp, int *pbitsize, int *pbitpos, tree *poffset, m
 // The constant bit position is not part of it.
 int inner_reference_alignment(tree exp);
 // Whether some field on the way down exp is less aligned than exp's type.
-int get_inner_unaligned_p(tree exp);
+bool get_inner_unaligned_p(tree exp);

@@ -138,7 +138,7 @@ void pop_obstacks() {
   obstack_free(&obstack_stack_obstack, p);
 }
 
-int allocation_temporary_p() {
+bool allocation_temporary_p() {
   return current_obstack != &permanent_obstack;
 }
 
@@ -302,7 +302,7 @@ char *savealloc(int size) {
 
 // ---- Debugging aids ------------------------------------------------------
 
-int object_permanent_p(tree obj) {
+bool object_permanent_p(tree obj) {
   return obstack_contains(&permanent_obstack, obj);
 }
 

@@ -105,7 +105,7 @@ void rtl_in_saveable_obstack();
 void push_obstacks(obstack *current, obstack *saveable);
 void push_obstacks_nochange();
 void pop_obstacks();
-int allocation_temporary_p();
+bool allocation_temporary_p();
 
 // ---- Release and preservation --------------------------------------------
 
@@ -150,7 +150,7 @@ char *savealloc(int size);
 
 // ---- Debugging aids ------------------------------------------------------
 
-int object_permanent_p(tree obj);
+bool object_permanent_p(tree obj);
 void print_obstack_name(char *object, FILE *file, const char *prefix);
 void debug_obstack(char *object);
 void print_obstack_statistics(const char *str, obstack *o);

@@ -239,7 +239,7 @@ int staticp(tree arg) {
 
 // ---- Placeholders ----------------------------------------------------------
 
-int contains_placeholder_p(tree exp) {
+bool contains_placeholder_p(tree exp) {
   if (exp == nullptr)
     return 0;
   tree_code code = exp->code;

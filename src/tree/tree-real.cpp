@@ -62,7 +62,7 @@ tree build_real_from_int_cst(tree type, tree i) {
 
 namespace {
 
-int real_equal_p(tree expr, const real_value &what) {
+bool real_equal_p(tree expr, const real_value &what) {
   expr = strip_nops(expr);
   if (expr->code == real_cst)
     return ereal_cmp(as_real_cst(expr)->value, what) == 0;

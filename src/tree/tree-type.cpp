@@ -236,7 +236,7 @@ int attribute_list_equal(tree l1, tree l2) {
   return attribute_list_contained(l1, l2) && attribute_list_contained(l2, l1);
 }
 
-int is_attribute_p(const char *attr, tree ident) {
+bool is_attribute_p(const char *attr, tree ident) {
   if (ident == nullptr || ident->code != identifier_node)
     return 0;
   const char *p = identifier_pointer(ident);

@@ -500,7 +500,7 @@ int integer_pow2p(tree expr) {
   return (high == 0 && power_of_two_p(low)) || (low == 0 && power_of_two_p(high));
 }
 
-int really_constant_p(tree exp) {
+bool really_constant_p(tree exp) {
   while (conversion_code_p(exp->code))
     exp = tree_operand(exp, 0);
   return exp->constant;
@@ -518,7 +518,7 @@ bool double_lt(uint32_t al, int32_t ah, uint32_t bl, int32_t bh, bool uns) {
 
 } // namespace
 
-int int_fits_type_p(tree c, tree type) {
+bool int_fits_type_p(tree c, tree type) {
   bool uns = type_unsigned(type);
   uint32_t cl = tree_int_cst_low(c);
   int32_t ch = tree_int_cst_high(c);

@@ -392,7 +392,7 @@ int insn_default_length(rtx insn) {
   return length_of(code, length_needs_alternative(code) ? insn_alternative(insn, code) : 0);
 }
 
-int insn_variable_length_p(rtx insn) {
+bool insn_variable_length_p(rtx insn) {
   int code = insn_code_of(insn);
   return code >= 0 && code_type[code] == TYPE_BRANCH && conditional_branch_label(insn) != nullptr;
 }
