@@ -13,21 +13,16 @@
 #include "rtl/rtl.h"
 #include "rtl/simplify-rtx.h"
 
-rtx loop_iteration_var;
-rtx loop_initial_value;
-rtx loop_increment;
-rtx loop_final_value;
-
-namespace {
-
-void say(const char *text) {
+void loop_run::say(const char *text) {
   if (loop_dump_stream)
     std::fputs(text, loop_dump_stream);
 }
 
-int loop_number_of(rtx loop_start) {
+int loop_run::loop_number_of(rtx loop_start) {
   return uid_loop_num[insn_uid(loop_start)];
 }
+
+namespace {
 
 // The element after the loop's end note, made when the end note ends the
 // chain.
@@ -75,8 +70,10 @@ rtx approx_final_value(rtx_code code, rtx value, int *unsignedp, int *compare_di
   }
 }
 
-void iteration_info(rtx iteration_var, rtx *initial_value, rtx *increment, rtx loop_start,
-                    rtx loop_end) {
+} // namespace
+
+void loop_run::iteration_info(rtx iteration_var, rtx *initial_value, rtx *increment, rtx loop_start,
+                              rtx loop_end) {
   *initial_value = nullptr;
   *increment = nullptr;
   int regno = reg_number(iteration_var);
@@ -103,9 +100,7 @@ void iteration_info(rtx iteration_var, rtx *initial_value, rtx *increment, rtx l
     say("Loop unrolling: Not basic or general induction var.\n");
 }
 
-} // namespace
-
-unsigned loop_iterations(rtx loop_start, rtx loop_end) {
+unsigned loop_run::loop_iterations(rtx loop_start, rtx loop_end) {
   loop_iteration_var = loop_initial_value = loop_increment = loop_final_value = nullptr;
   rtx last = insn_previous(loop_end);
   rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
@@ -246,7 +241,7 @@ rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add1, machine_mode mode) {
   return result;
 }
 
-int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
+int loop_run::reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
   int loop_num = loop_number_of(loop_start);
   int label_count = 0;
   for (rtx label = loop_number_exit_labels[loop_num]; label; label = xexp(label, 1))
@@ -284,7 +279,7 @@ int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
   return 1;
 }
 
-rtx final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end) {
+rtx loop_run::final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end) {
   if (get_mode_class(bl->bivs->mode) != int_class)
     return nullptr;
   if (bl->reversed) {
@@ -314,7 +309,7 @@ rtx final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end) {
   return nullptr;
 }
 
-rtx final_giv_value(iv_info *v, rtx loop_start, rtx loop_end) {
+rtx loop_run::final_giv_value(iv_info *v, rtx loop_start, rtx loop_end) {
   biv_class *bl = reg_biv_class[reg_number(v->src_reg)];
   int regno = reg_number(v->iv_reg);
   if (bl->reversed) {

@@ -18,25 +18,11 @@
 #include "target/target.h"
 #include "target/recog.h"
 
-unsigned loop_n_iterations;
-
-// Discovery (loop-iv.cpp).
-extern rtx addr_placeholder;
-bool find_induction_variables(rtx scan_start, rtx end, rtx loop_top, rtx loop_start, rtx loop_end);
-void check_final_value(iv_info *v, rtx loop_start, rtx loop_end);
-void clear_iv_records();
-
-namespace {
-
-int loop_number_of(rtx loop_start) {
-  return uid_loop_num[insn_uid(loop_start)];
-}
-
-bool exits_other_than_end(rtx loop_start) {
+bool loop_run::exits_other_than_end(rtx loop_start) {
   return loop_number_exit_count[loop_number_of(loop_start)] != 0;
 }
 
-void update_reg_last_use(rtx x, rtx insn) {
+void loop_run::update_reg_last_use(rtx x, rtx insn) {
   if (x == nullptr)
     return;
   if (get_code(x) == REG && reg_number(x) < max_reg_before_loop && has_luid(insn)) {
@@ -54,6 +40,8 @@ void update_reg_last_use(rtx x, rtx insn) {
         update_reg_last_use(xvecexp(x, i, j), insn);
   }
 }
+
+namespace {
 
 // Is a × b cheap enough to do at every biv update?
 int product_cheap_p(rtx a, rtx b) {
@@ -121,7 +109,9 @@ int combine_givs_p(iv_info *g1, iv_info *g2) {
   return 0;
 }
 
-void combine_givs(biv_class *bl) {
+} // namespace
+
+void loop_run::combine_givs(biv_class *bl) {
   for (iv_info *g1 = bl->givs; g1; g1 = g1->next)
     for (int pass = 0; pass <= 1; pass++)
       for (iv_info *g2 = bl->givs; g2; g2 = g2->next) {
@@ -149,13 +139,7 @@ void combine_givs(biv_class *bl) {
 // Besides the usual tests, the comparison must stay the same comparison:
 // an address walks memory without wrapping around; for a register giv the
 // whole range of values is checked when it is known.
-// The loop's closing test (the jump before the end note and the insn its
-// condition was read through), set by maybe_eliminate_biv, and whether the
-// loop has no other exit.
-rtx closing_jump, closing_test;
-bool only_exit_at_end;
-
-bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn) {
+bool loop_run::usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn) {
   if (get_code(v->multiplier) != CONST_INT || intval(v->multiplier) <= 0 || v->ignored ||
       v->likely_dead || !v->every_iteration || v->mode != get_mode(regno_reg_rtx[bl->regno]))
     return false;
@@ -193,7 +177,7 @@ bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rt
   return vlo >= -smax - 1 && vhi <= smax;
 }
 
-int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where) {
+int loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where) {
   rtx reg = regno_reg_rtx[bl->regno];
   machine_mode mode = get_mode(reg);
   rtx_code code = get_code(x);
@@ -311,8 +295,8 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
   return 1;
 }
 
-int maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p, int threshold,
-                        int insn_count) {
+int loop_run::maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p,
+                                  int threshold, int insn_count) {
   rtx reg = regno_reg_rtx[bl->regno];
   closing_jump = prev_nonnote_insn(end);
   closing_test = nullptr;
@@ -339,6 +323,8 @@ int maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p,
                  eliminate_p ? "was" : "can be");
   return 1;
 }
+
+namespace {
 
 // The register map, applied with a fresh copy of each replacement that is
 // not a register, so that no expression is shared between insns.
@@ -373,7 +359,7 @@ rtx replace_givs(rtx x, const std::vector<rtx> &map) {
 
 } // namespace
 
-rtx emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
+rtx loop_run::emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
   // The multiplier may be an invariant subreg, not only a constant: none of
   // the three may end up shared with the insns they came from.
   a = copy_rtx(a);
@@ -416,8 +402,8 @@ rtx emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
   return last;
 }
 
-void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx loop_start,
-                     rtx loop_end) {
+void loop_run::strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count,
+                               rtx loop_start, rtx loop_end) {
   int threshold = (loop_has_call ? 1 : 2) * (3 + n_non_fixed_regs);
   reg_iv_type.assign(max_reg_before_loop, iv_unknown);
   reg_iv_info.assign(max_reg_before_loop, nullptr);
@@ -433,7 +419,7 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
 
   if (!find_induction_variables(scan_start, end, loop_top, loop_start, loop_end)) {
     if (flag_unroll_loops)
-      unroll_loop(loop_end, insn_count, loop_start, end_insert_before, 0);
+      unroll_loop(*this, loop_end, insn_count, loop_start, end_insert_before, 0);
     return;
   }
 
@@ -573,14 +559,14 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
   }
 
   if (flag_unroll_loops)
-    unroll_loop(loop_end, insn_count, loop_start, end_insert_before, 1);
+    unroll_loop(*this, loop_end, insn_count, loop_start, end_insert_before, 1);
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "\n");
 }
 
 // ---- Loop reversal and the non-negative counter note ---------------------------------
 
-int count_nonfixed_reads(rtx x) {
+int loop_run::count_nonfixed_reads(rtx x) {
   if (x == nullptr)
     return 0;
   rtx_code code = get_code(x);
@@ -622,7 +608,7 @@ rtx make_nonneg_note(rtx insn) {
 
 } // namespace
 
-int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
+int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   rtx jump = insn_previous(loop_end);
   if (jump == nullptr || get_code(jump) != JUMP_INSN)
     return 0;
