@@ -105,13 +105,18 @@ struct biv_class {
 
 // Pure arithmetic of the iteration counts and final values.
 rtx biv_total_increment(biv_class *bl, rtx loop_start, rtx loop_end);
-int back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end);
+bool back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end);
 rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add, machine_mode mode);
 
 constexpr int max_loop_store_mems = 20;
 
-// Answers, for the candidates of one scan in the order of that walk, whether
-// a register is used before an insn in the loop (see loop-invariant.cpp).
+// loop_reg_used_before_p for the candidates of one scan, whose insns come in
+// the order of that walk: a cursor moves along the walk once, marking each
+// pseudo register an insn behind it mentions (as reg_overlap_mentioned_p
+// sees it), so that a query costs the insns the cursor passes.  The scan
+// changes only the insn at the cursor and, when it puts a register's value
+// into its single use, that use; a use the cursor has passed sends it back
+// to the start.
 struct used_before_walk {
   rtx loop_start = nullptr, scan_start = nullptr, loop_end = nullptr;
   rtx cursor = nullptr;
@@ -123,7 +128,7 @@ struct used_before_walk {
 
   void reset(rtx start, rtx scan, rtx end, int nregs);
   void pass(rtx p);
-  int used_before(rtx set, rtx insn);
+  bool used_before(rtx set, rtx insn);
   // INSN's pattern has changed.
   void changed(rtx insn);
 };
@@ -210,7 +215,7 @@ struct loop_run {
   void find_and_verify_loops(rtx f);
   void note_addr_stored(rtx x, rtx);
   void prescan_loop(rtx start, rtx end);
-  int labels_in_range_p(rtx insn, int end);
+  bool labels_in_range_p(rtx insn, int end);
 
   // ---- Conditions (loop-condition.cpp) ----
   // get_condition with a loop-invariant operand put second.
@@ -232,7 +237,7 @@ struct loop_run {
   void iteration_info(rtx iteration_var, rtx *initial_value, rtx *increment, rtx loop_start,
                       rtx loop_end);
   unsigned loop_iterations(rtx loop_start, rtx loop_end);
-  int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end);
+  bool reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end);
   rtx final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end);
   rtx final_giv_value(iv_info *v, rtx loop_start, rtx loop_end);
 
@@ -242,8 +247,8 @@ struct loop_run {
   // Forgets the records of the previous loop.
   void clear_iv_records();
   // Recognisers.
-  int basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_val,
-                          rtx *mult_val);
+  bool basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_val,
+                           rtx *mult_val);
   rtx simplify_giv_expr(rtx x, int *benefit);
   int general_induction_var(rtx x, rtx *src_reg, rtx *add_val, rtx *mult_val);
   int consec_sets_giv(int first_benefit, rtx p, rtx src_reg, rtx dest_reg, rtx *add_val,
@@ -254,7 +259,7 @@ struct loop_run {
                   int benefit, int type, bool not_every_iteration, rtx *location, rtx loop_start,
                   rtx loop_end);
   void find_mem_givs(rtx x, rtx insn, bool not_every_iteration, rtx loop_start, rtx loop_end);
-  int valid_initial_value_p(rtx x, rtx insn, int call_seen, rtx loop_start);
+  bool valid_initial_value_p(rtx x, rtx insn, int call_seen, rtx loop_start);
   void record_initial(rtx dest, rtx set);
   void find_initial_values(rtx loop_start, rtx loop_end);
   void update_giv_derive(rtx p);
@@ -268,7 +273,7 @@ struct loop_run {
 
   // ---- Moving the movables (loop-motion.cpp) ----
   int luid_of_uid(int uid);
-  int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables);
+  bool rtx_equal_for_loop_p(rtx x, rtx y, movable *movables);
   void combine_movables(movable *movables, int nregs);
   void move_movables(movable *movables, int threshold, int insn_count, rtx loop_start, rtx end,
                      int nregs);
@@ -278,13 +283,13 @@ struct loop_run {
   void update_reg_last_use(rtx x, rtx insn);
   void combine_givs(biv_class *bl);
   bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn);
-  int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where);
-  int maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p, int threshold,
-                          int insn_count);
+  bool maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where);
+  bool maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p, int threshold,
+                           int insn_count);
   rtx emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before);
   void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx loop_start,
                        rtx loop_end);
   // Memory reads of x whose address varies in the loop.
   int count_nonfixed_reads(rtx x);
-  int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start);
+  bool check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start);
 };

@@ -118,17 +118,17 @@ namespace {
 
 // Is the register a set's destination mentioned by an insn met before INSN on
 // the walk from SCAN_START round the loop (from LOOP_END back to LOOP_START)?
-int loop_reg_used_before_p(rtx set, rtx insn, rtx loop_start, rtx scan_start, rtx loop_end) {
+bool loop_reg_used_before_p(rtx set, rtx insn, rtx loop_start, rtx scan_start, rtx loop_end) {
   rtx reg = set_dest(set);
   for (rtx p = scan_start; p != insn; p = insn_next(p)) {
     if (p == nullptr)
-      return 0;
+      return false;
     if (real_insn_p(p) && reg_overlap_mentioned_p(reg, insn_pattern(p)))
-      return 1;
+      return true;
     if (p == loop_end)
       p = loop_start;
   }
-  return 0;
+  return false;
 }
 
 void collect_pseudos(rtx x, std::vector<int> &out) {
@@ -150,13 +150,6 @@ void collect_pseudos(rtx x, std::vector<int> &out) {
   }
 }
 
-// loop_reg_used_before_p for the candidates of one scan, whose insns come in
-// the order of that walk: a cursor moves along the walk once, marking each
-// pseudo register an insn behind it mentions (as reg_overlap_mentioned_p
-// sees it), so that a query costs the insns the cursor passes.  The scan
-// changes only the insn at the cursor and, when it puts a register's value
-// into its single use, that use; a use the cursor has passed sends it back
-// to the start.
 } // namespace
 
 void used_before_walk::reset(rtx start, rtx scan, rtx end, int nregs) {
@@ -183,7 +176,7 @@ void used_before_walk::pass(rtx p) {
       seen[r] = 1;
 }
 
-int used_before_walk::used_before(rtx set, rtx insn) {
+bool used_before_walk::used_before(rtx set, rtx insn) {
   int regno = reg_number(set_dest(set));
   if (regno <= last_virtual_register || regno >= static_cast<int>(seen.size()))
     return loop_reg_used_before_p(set, insn, loop_start, scan_start, loop_end);
@@ -199,7 +192,7 @@ int used_before_walk::used_before(rtx set, rtx insn) {
     cursor = insn_next(cursor);
   }
   if (exhausted)
-    return 0;
+    return false;
   return seen[regno];
 }
 
@@ -211,10 +204,10 @@ void used_before_walk::changed(rtx insn) {
 
 namespace {
 
-int reg_in_basic_block_p(rtx insn, rtx reg) {
+bool reg_in_basic_block_p(rtx insn, rtx reg) {
   int regno = reg_number(reg);
   if (regno_first_uid[regno] != insn_uid(insn))
-    return 0;
+    return false;
   for (rtx p = insn; p; p = insn_next(p)) {
     switch (get_code(p)) {
     case NOTE:
@@ -222,18 +215,18 @@ int reg_in_basic_block_p(rtx insn, rtx reg) {
     case INSN:
     case CALL_INSN:
       if (regno_last_uid[regno] == insn_uid(p))
-        return 1;
+        return true;
       break;
     case JUMP_INSN:
-      return regno_last_uid[regno] == insn_uid(p) ? 1 : 0;
+      return regno_last_uid[regno] == insn_uid(p);
     case CODE_LABEL:
     case BARRIER:
-      return 0;
+      return false;
     default:
       break;
     }
   }
-  return 0;
+  return false;
 }
 
 void record_excess_regs(rtx x, rtx not_in, rtx *output) {

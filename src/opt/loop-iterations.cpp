@@ -197,7 +197,7 @@ rtx biv_total_increment(biv_class *bl, rtx loop_start, rtx loop_end) {
   return result;
 }
 
-int back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
+bool back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
   rtx end = insn_previous(loop_end);
   while (end && get_code(end) == NOTE)
     end = insn_previous(end);
@@ -206,7 +206,7 @@ int back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
   while (insn && insn_deleted(insn))
     insn = insn_next(insn);
   if (insn == end || insn == nullptr)
-    return 0;
+    return false;
   for (rtx p = insn_next(insn); p && p != end; p = insn_next(p)) {
     if (get_code(p) != JUMP_INSN)
       continue;
@@ -215,9 +215,9 @@ int back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
       continue;
     for (rtx q = loop_start; q && q != insn; q = insn_next(q))
       if (q == label)
-        return 1;
+        return true;
   }
-  return 0;
+  return false;
 }
 
 rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add1, machine_mode mode) {
@@ -241,13 +241,13 @@ rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add1, machine_mode mode) {
   return result;
 }
 
-int loop_run::reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
+bool loop_run::reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
   int loop_num = loop_number_of(loop_start);
   int label_count = 0;
   for (rtx label = loop_number_exit_labels[loop_num]; label; label = xexp(label, 1))
     label_count++;
   if (label_count != loop_number_exit_count[loop_num])
-    return 0;
+    return false;
 
   std::vector<rtx> exits;
   exits.push_back(loop_end);
@@ -260,7 +260,7 @@ int loop_run::reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
       rtx_code code = get_code(insn);
       if (code == INSN || code == JUMP_INSN || code == CALL_INSN) {
         if (reg_referenced_p(reg, insn_pattern(insn)))
-          return 0;
+          return false;
         rtx set = single_set(insn);
         if (set && rtx_equal_p(set_dest(set), reg))
           break;
@@ -269,14 +269,14 @@ int loop_run::reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
         if (get_code(insn_pattern(insn)) == RETURN)
           break;
         if (!simplejump_p(insn) || jump_count++ > 20)
-          return 0;
+          return false;
         insn = insn_jump_target_label(insn);
         if (insn == nullptr)
-          return 0;
+          return false;
       }
     }
   }
-  return 1;
+  return true;
 }
 
 rtx loop_run::final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end) {

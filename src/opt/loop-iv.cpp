@@ -48,8 +48,8 @@ void loop_run::clear_iv_records() {
 
 // ---- Recognisers -----------------------------------------------------------------
 
-int loop_run::basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_val,
-                                  rtx *mult_val) {
+bool loop_run::basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_val,
+                                   rtx *mult_val) {
   rtx_code code = get_code(x);
   switch (code) {
   case PLUS: {
@@ -60,18 +60,18 @@ int loop_run::basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p,
     else if (get_code(a1) == REG && reg_number(a1) == reg_number(dest_reg))
       arg = a0;
     else
-      return 0;
+      return false;
     if (invariant_p(arg) != 1)
-      return 0;
+      return false;
     if (get_mode(arg) != VOIDmode && get_mode(arg) != get_mode(dest_reg) &&
         get_code(arg) != CONST_INT)
-      return 0;
+      return false;
     *inc_val = convert_modes(get_mode(dest_reg), get_mode(x), arg, 0);
     *mult_val = const1_rtx;
-    return 1;
+    return true;
   }
   case SUBREG:
-    return 0;
+    return false;
   case REG: {
     rtx insn = insn_previous(p);
     while (insn && get_code(insn) == NOTE && note_line_or_kind(insn) != NOTE_INSN_LOOP_BEG)
@@ -87,26 +87,26 @@ int loop_run::basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p,
   }
   case MEM:
     if (invariant_p(x) != 1)
-      return 0;
+      return false;
     [[fallthrough]];
   case CONST_INT:
   case SYMBOL_REF:
   case CONST:
     if (loops_enclosed == 1) {
       if (get_mode(x) != VOIDmode && get_mode(x) != get_mode(dest_reg))
-        return 0;
+        return false;
       *inc_val = convert_modes(get_mode(dest_reg), mode, x, 0);
       *mult_val = const0_rtx;
-      return 1;
+      return true;
     }
-    return 0;
+    return false;
   case SIGN_EXTEND:
     return basic_induction_var(xexp(x, 0), get_mode(xexp(x, 0)), dest_reg, p, inc_val, mult_val);
   default:
     // A sign extension written as a left shift and an arithmetic right
     // shift is not taken for an addition: the narrow value wraps where the
     // register's would not.
-    return 0;
+    return false;
   }
 }
 
@@ -388,11 +388,11 @@ void loop_run::record_biv(iv_info *v, rtx p, rtx dest_reg, rtx inc_val, rtx mult
 
 namespace {
 
-int last_use_this_basic_block(rtx reg, rtx insn) {
+bool last_use_this_basic_block(rtx reg, rtx insn) {
   for (rtx n = insn; n && get_code(n) != CODE_LABEL && get_code(n) != JUMP_INSN; n = insn_next(n))
     if (regno_last_uid[reg_number(reg)] == insn_uid(n))
-      return 1;
-  return 0;
+      return true;
+  return false;
 }
 
 } // namespace
@@ -518,16 +518,16 @@ void loop_run::find_mem_givs(rtx x, rtx insn, bool not_every_iteration, rtx loop
   }
 }
 
-int loop_run::valid_initial_value_p(rtx x, rtx insn, int call_seen, rtx loop_start) {
+bool loop_run::valid_initial_value_p(rtx x, rtx insn, int call_seen, rtx loop_start) {
   if (constant_p(x))
-    return 1;
+    return true;
   if (get_code(x) != REG || reg_number(x) >= max_reg_before_loop)
-    return 0;
+    return false;
   if (call_seen && reg_number(x) < hard_register_count && call_used_regs[reg_number(x)])
-    return 0;
+    return false;
   if (reg_set_between_p(x, insn, loop_start))
-    return 0;
-  return 1;
+    return false;
+  return true;
 }
 
 void loop_run::record_initial(rtx dest, rtx set) {

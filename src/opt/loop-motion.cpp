@@ -26,7 +26,7 @@ bool real_insn_p(rtx x) {
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
 }
 
-int regs_match_p(rtx x, rtx y, movable *movables) {
+bool regs_match_p(rtx x, rtx y, movable *movables) {
   int xn = reg_number(x), yn = reg_number(y);
   movable *mx = nullptr, *my = nullptr;
   for (movable *m = movables; m; m = m->next) {
@@ -56,11 +56,11 @@ int loop_equal_step(rtx x, rtx y, void *data) {
 
 } // namespace
 
-int loop_run::rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
+bool loop_run::rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
   if (x == y)
-    return 1;
+    return true;
   if (x == nullptr || y == nullptr)
-    return 0;
+    return false;
   rtx_code code = get_code(x);
 
   // A register loaded by a move-insn movable and the constant it loads.
@@ -71,12 +71,12 @@ int loop_run::rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
         n_times_set[reg_number(r)] == -2 && constant_p(c)) {
       for (movable *m = movables; m; m = m->next)
         if (m->move_insn && m->regno == reg_number(r) && rtx_equal_p(m->source, c))
-          return 1;
+          return true;
     }
   }
 
   if (code != get_code(y) || get_mode(x) != get_mode(y))
-    return 0;
+    return false;
   if (code == REG)
     return reg_number(x) == reg_number(y) || regs_match_p(x, y, movables);
   if (code == LABEL_REF)

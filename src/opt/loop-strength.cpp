@@ -44,13 +44,13 @@ void loop_run::update_reg_last_use(rtx x, rtx insn) {
 namespace {
 
 // Is a × b cheap enough to do at every biv update?
-int product_cheap_p(rtx a, rtx b) {
+bool product_cheap_p(rtx a, rtx b) {
   if (get_code(a) == CONST_INT)
     std::swap(a, b);
   if (get_code(a) == CONST_INT)
-    return 1;
+    return true;
   if (get_code(b) != CONST_INT)
-    return 0;
+    return false;
   // The trial sequence and its registers are forgotten afterwards.
   int saved_reg_rtx_no = reg_rtx_no;
   start_sequence();
@@ -61,17 +61,17 @@ int product_cheap_p(rtx a, rtx b) {
   int count = 0;
   for (rtx insn = seq; insn; insn = insn_next(insn)) {
     if (++count > 3)
-      return 0;
+      return false;
     if (get_code(insn) != INSN)
-      return 0;
+      return false;
     rtx pat = insn_pattern(insn);
     if (get_code(pat) == SET && get_code(set_src(pat)) == MULT)
-      return 0;
+      return false;
     if (get_code(pat) == PARALLEL && get_code(xvecexp(pat, 0, 0)) == SET &&
         get_code(set_src(xvecexp(pat, 0, 0))) == MULT)
-      return 0;
+      return false;
   }
-  return 1;
+  return true;
 }
 
 rtx express_from(iv_info *g1, iv_info *g2) {
@@ -93,20 +93,20 @@ int address_cost_of(rtx address) {
   return get_code(address) == REG ? 1 : target_address_cost(address);
 }
 
-int combine_givs_p(iv_info *g1, iv_info *g2) {
+bool combine_givs_p(iv_info *g1, iv_info *g2) {
   if (rtx_equal_p(g1->multiplier, g2->multiplier) && rtx_equal_p(g1->addend, g2->addend)) {
     g2->reduced_reg = g1->iv_reg;
-    return 1;
+    return true;
   }
   if (g2->giv_kind != address_giv)
-    return 0;
+    return false;
   rtx tem = express_from(g1, g2);
   if (tem && memory_address_p(g2->address_mode, tem) &&
       address_cost_of(tem) <= address_cost_of(*g2->address_loc)) {
     g2->reduced_reg = tem;
-    return 1;
+    return true;
   }
-  return 0;
+  return false;
 }
 
 } // namespace
@@ -177,7 +177,7 @@ bool loop_run::usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_cod
   return vlo >= -smax - 1 && vhi <= smax;
 }
 
-int loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where) {
+bool loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where) {
   rtx reg = regno_reg_rtx[bl->regno];
   machine_mode mode = get_mode(reg);
   rtx_code code = get_code(x);
@@ -188,10 +188,10 @@ int loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminat
     if (get_code(set_dest(x)) == REG) {
       int regno = reg_number(set_dest(x));
       if (regno == bl->regno)
-        return 1;
+        return true;
       for (iv_info *v = bl->givs; v; v = v->next)
         if (v->giv_kind == register_giv && reg_number(v->iv_reg) == regno)
-          return 1;
+          return true;
     }
     break;
   case COMPARE:
@@ -216,18 +216,18 @@ int loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminat
     } else
       break;
     if (get_code(arg) == REG && reg_number(arg) == bl->regno)
-      return 0;
+      return false;
     // A compare rtx itself says nothing about the comparison made of it:
     // only comparison codes are rewritten.
     if (code == COMPARE)
-      return 0;
+      return false;
     int biv_operand = 1 - arg_operand;
     if (constant_p(arg)) {
       for (iv_info *v = bl->givs; v; v = v->next) {
         if (!usable_for_comparison(v, bl, arg, code, insn) || !constant_p(v->addend))
           continue;
         if (!eliminate_p)
-          return 1;
+          return true;
         if (get_code(arg) == CONST_INT && get_code(v->multiplier) == CONST_INT &&
             get_code(v->addend) == CONST_INT) {
           host_wide_int value =
@@ -235,49 +235,49 @@ int loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminat
           validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
           validate_change(insn, &xexp(x, arg_operand), gen_const_int(value), 1);
           if (apply_change_group())
-            return 1;
+            return true;
         }
         rtx tem = gen_reg_rtx(mode);
         emit_iv_add_mult(arg, v->multiplier, v->addend, tem, where);
         validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
         validate_change(insn, &xexp(x, arg_operand), tem, 1);
         if (apply_change_group())
-          return 1;
+          return true;
       }
       for (iv_info *v = bl->givs; v; v = v->next) {
         if (!usable_for_comparison(v, bl, arg, code, insn))
           continue;
         if (!eliminate_p)
-          return 1;
+          return true;
         rtx tem = gen_reg_rtx(mode);
         validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
         emit_iv_add_mult(arg, v->multiplier, v->addend, tem, where);
         validate_change(insn, &xexp(x, arg_operand), tem, 1);
         if (apply_change_group())
-          return 1;
+          return true;
       }
-      return 0;
+      return false;
     }
     if ((get_code(arg) == REG || get_code(arg) == MEM) && invariant_p(arg) == 1) {
       for (iv_info *v = bl->givs; v; v = v->next) {
         if (!usable_for_comparison(v, bl, arg, code, insn))
           continue;
         if (!eliminate_p)
-          return 1;
+          return true;
         rtx tem = gen_reg_rtx(mode);
         validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
         emit_iv_add_mult(arg, v->multiplier, v->addend, tem, where);
         validate_change(insn, &xexp(x, arg_operand), tem, 1);
         if (apply_change_group())
-          return 1;
+          return true;
       }
     }
-    return 0;
+    return false;
   }
   case MEM:
     for (iv_info *v = bl->givs; v; v = v->next)
       if (v->giv_kind == address_giv && v->address_loc == &mem_address(x))
-        return 1;
+        return true;
     break;
   default:
     break;
@@ -286,17 +286,17 @@ int loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminat
   for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
     if (fmt[i] == 'e') {
       if (xexp(x, i) && !maybe_eliminate_biv_1(xexp(x, i), insn, bl, eliminate_p, where))
-        return 0;
+        return false;
     } else if (fmt[i] == 'E')
       for (int j = xveclen(x, i) - 1; j >= 0; j--)
         if (!maybe_eliminate_biv_1(xvecexp(x, i, j), insn, bl, eliminate_p, where))
-          return 0;
+          return false;
   }
-  return 1;
+  return true;
 }
 
-int loop_run::maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p,
-                                  int threshold, int insn_count) {
+bool loop_run::maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p,
+                                   int threshold, int insn_count) {
   rtx reg = regno_reg_rtx[bl->regno];
   closing_jump = prev_nonnote_insn(end);
   closing_test = nullptr;
@@ -314,14 +314,14 @@ int loop_run::maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int el
         if (loop_dump_stream)
           std::fprintf(loop_dump_stream, "Cannot eliminate biv %d: biv used in insn %d.\n",
                        bl->regno, insn_uid(p));
-        return 0;
+        return false;
       }
     }
   }
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "biv %d %s eliminated.\n", bl->regno,
                  eliminate_p ? "was" : "can be");
-  return 1;
+  return true;
 }
 
 namespace {
@@ -608,13 +608,13 @@ rtx make_nonneg_note(rtx insn) {
 
 } // namespace
 
-int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
+bool loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   rtx jump = insn_previous(loop_end);
   if (jump == nullptr || get_code(jump) != JUMP_INSN)
-    return 0;
+    return false;
   rtx comparison = get_condition_for_loop(jump);
   if (comparison == nullptr)
-    return 0;
+    return false;
 
   // The insn the condition was read through: the test, deleted with the
   // branch when the loop is reversed.  Any other insn before the branch
@@ -627,7 +627,7 @@ int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
         get_code(set_dest(test_set)) != REG || reg_user_variable(set_dest(test_set)) ||
         regno_first_uid[reg_number(set_dest(test_set))] != insn_uid(test_insn) ||
         regno_last_uid[reg_number(set_dest(test_set))] != insn_uid(jump))
-      return 0;
+      return false;
   }
   rtx before_jump = insn_previous(jump);
   biv_class *bl = nullptr;
@@ -639,12 +639,12 @@ int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
       break;
     }
   if (bl == nullptr)
-    return 0;
+    return false;
   rtx biv_reg = regno_reg_rtx[bl->regno];
   // Counters of other widths would need comparisons the target makes only
   // through library calls (or not at all).
   if (get_mode_class(get_mode(biv_reg)) != int_class || get_mode_bitsize(get_mode(biv_reg)) != 32)
-    return 0;
+    return false;
   iv_info *u = bl->bivs;
   rtx d = u->addend;
 
@@ -658,7 +658,7 @@ int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
         intval(bl->initial_value) % -intval(d) == 0) {
       make_nonneg_note(jump);
       bl->marked_nonneg = true;
-      return 1;
+      return true;
     }
     for (rtx p = insn_previous(loop_start); p && get_code(p) != CODE_LABEL; p = insn_previous(p)) {
       if (get_code(p) != JUMP_INSN)
@@ -671,14 +671,14 @@ int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
           !reg_set_between_p(biv_reg, p, loop_start) && intval(d) == -1) {
         make_nonneg_note(jump);
         bl->marked_nonneg = true;
-        return 1;
+        return true;
       }
     }
-    return 0;
+    return false;
   }
 
   if (num_mem_sets > 1)
-    return 0;
+    return false;
 
   int num_nonfixed_reads = 0;
   for (rtx p = loop_start; p != loop_end; p = insn_next(p)) {
@@ -717,18 +717,18 @@ int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
         (no_use_except_counting ||
          (bl == loop_iv_list && bl->next == nullptr &&
           bl->n_reg_givs + bl->n_updates + num_mem_sets + num_movables + 2 == insn_count))))
-    return 0;
+    return false;
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "Can reverse loop\n");
 
   if (!(constant_is(bl->initial_value, 0) && get_code(comparison) == LT &&
         get_code(xexp(comparison, 1)) == CONST_INT && get_code(d) == CONST_INT && intval(d) != 0 &&
         intval(xexp(comparison, 1)) % intval(d) == 0))
-    return 0;
+    return false;
   // The new counter must reach 0 from n - d stepping by -d without passing
   // it: a positive step and bound only.
   if (intval(d) <= 0 || intval(xexp(comparison, 1)) <= 0)
-    return 0;
+    return false;
 
   rtx pat = set_src(insn_pattern(jump));
   rtx label = get_code(xexp(pat, 1)) == LABEL_REF ? label_ref_label(xexp(pat, 1))
@@ -771,5 +771,5 @@ int loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   bl->reversed = true;
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "Reversed loop and added reg_nonneg\n");
-  return 1;
+  return true;
 }

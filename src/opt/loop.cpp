@@ -436,14 +436,14 @@ void loop_run::prescan_loop(rtx start, rtx end) {
   }
 }
 
-int loop_run::labels_in_range_p(rtx insn, int end) {
+bool loop_run::labels_in_range_p(rtx insn, int end) {
   for (; insn; insn = insn_next(insn)) {
     if (has_luid(insn) && insn_luid(insn) > end)
-      return 0;
+      return false;
     if (get_code(insn) == CODE_LABEL)
-      return 1;
+      return true;
   }
-  return 0;
+  return false;
 }
 
 void loop_optimize(rtx f, FILE *dumpfile) {
