@@ -163,7 +163,7 @@ rtx get_condition(rtx jump, rtx *earliest) {
   return gen_rtx(code, VOIDmode, op0, op1);
 }
 
-rtx get_condition_for_loop(rtx x) {
+rtx loop_run::get_condition_for_loop(rtx x) {
   rtx comparison = get_condition(x, nullptr);
   if (comparison == nullptr)
     return nullptr;

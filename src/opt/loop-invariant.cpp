@@ -11,17 +11,15 @@
 #include "rtl/rtl.h"
 #include "target/recog.h"
 
-namespace {
-
-// The movables of the loop being scanned, kept alive for its scan.
-std::deque<movable> movable_store;
-
-int first_use_luid(int regno) {
+int loop_run::first_use_luid(int regno) {
   return uid_luid[regno_first_uid[regno]];
 }
-int last_use_luid(int regno) {
+
+int loop_run::last_use_luid(int regno) {
   return uid_luid[regno_last_uid[regno]];
 }
+
+namespace {
 
 bool real_insn_p(rtx x) {
   rtx_code c = get_code(x);
@@ -54,9 +52,12 @@ void find_single_use_in_loop(rtx insn, rtx x, std::vector<rtx> &usage) {
   }
 }
 
+} // namespace
+
 // One set or clobber of the pattern.
-void count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set, std::vector<int> &set_in_block,
-                   std::vector<char> &may_not_move, int nregs) {
+void loop_run::count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set,
+                             std::vector<int> &set_in_block, std::vector<char> &may_not_move,
+                             int nregs) {
   if (get_code(x) == CLOBBER && get_code(xexp(x, 0)) == REG) {
     int regno = reg_number(xexp(x, 0));
     if (regno < nregs)
@@ -84,8 +85,8 @@ void count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set, std::vector<int>
   last_set[regno] = insn;
 }
 
-void count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
-                         std::vector<rtx> *single_usage, int *count_ptr, int nregs) {
+void loop_run::count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
+                                   std::vector<rtx> *single_usage, int *count_ptr, int nregs) {
   std::vector<rtx> last_set(nregs, nullptr);
   std::vector<int> set_in_block;
   int count = 0;
@@ -113,19 +114,21 @@ void count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
   *count_ptr = count;
 }
 
+namespace {
+
 // Is the register a set's destination mentioned by an insn met before INSN on
 // the walk from SCAN_START round the loop (from LOOP_END back to LOOP_START)?
-int loop_reg_used_before_p(rtx set, rtx insn, rtx loop_start, rtx scan_start, rtx loop_end) {
+bool loop_reg_used_before_p(rtx set, rtx insn, rtx loop_start, rtx scan_start, rtx loop_end) {
   rtx reg = set_dest(set);
   for (rtx p = scan_start; p != insn; p = insn_next(p)) {
     if (p == nullptr)
-      return 0;
+      return false;
     if (real_insn_p(p) && reg_overlap_mentioned_p(reg, insn_pattern(p)))
-      return 1;
+      return true;
     if (p == loop_end)
       p = loop_start;
   }
-  return 0;
+  return false;
 }
 
 void collect_pseudos(rtx x, std::vector<int> &out) {
@@ -147,81 +150,64 @@ void collect_pseudos(rtx x, std::vector<int> &out) {
   }
 }
 
-// loop_reg_used_before_p for the candidates of one scan, whose insns come in
-// the order of that walk: a cursor moves along the walk once, marking each
-// pseudo register an insn behind it mentions (as reg_overlap_mentioned_p
-// sees it), so that a query costs the insns the cursor passes.  The scan
-// changes only the insn at the cursor and, when it puts a register's value
-// into its single use, that use; a use the cursor has passed sends it back
-// to the start.
-struct used_before_walk {
-  rtx loop_start = nullptr, scan_start = nullptr, loop_end = nullptr;
-  rtx cursor = nullptr;
-  bool started = false, exhausted = false;
-  std::vector<char> seen;      // by regno: mentioned behind the cursor
-  std::vector<int> passed_uid; // by uid: == epoch when behind the cursor
-  int epoch = 0;
-  std::vector<int> regs;
+} // namespace
 
-  void reset(rtx start, rtx scan, rtx end, int nregs) {
-    loop_start = start;
-    scan_start = scan;
-    loop_end = end;
-    started = exhausted = false;
-    seen.assign(nregs, 0);
-    epoch++;
-    cursor = scan_start;
-  }
+void used_before_walk::reset(rtx start, rtx scan, rtx end, int nregs) {
+  loop_start = start;
+  scan_start = scan;
+  loop_end = end;
+  started = exhausted = false;
+  seen.assign(nregs, 0);
+  epoch++;
+  cursor = scan_start;
+}
 
-  void pass(rtx p) {
-    if (insn_uid(p) >= static_cast<int>(passed_uid.size()))
-      passed_uid.resize(insn_uid(p) + 1, 0);
-    passed_uid[insn_uid(p)] = epoch;
-    if (!real_insn_p(p))
-      return;
-    rtx pat = insn_pattern(p);
-    regs.clear();
-    collect_pseudos(pat, regs);
-    for (int r : regs)
-      if (r < static_cast<int>(seen.size()) && !seen[r] &&
-          refers_to_regno_p(r, r + 1, pat, nullptr))
-        seen[r] = 1;
-  }
+void used_before_walk::pass(rtx p) {
+  if (insn_uid(p) >= static_cast<int>(passed_uid.size()))
+    passed_uid.resize(insn_uid(p) + 1, 0);
+  passed_uid[insn_uid(p)] = epoch;
+  if (!real_insn_p(p))
+    return;
+  rtx pat = insn_pattern(p);
+  regs.clear();
+  collect_pseudos(pat, regs);
+  for (int r : regs)
+    if (r < static_cast<int>(seen.size()) && !seen[r] && refers_to_regno_p(r, r + 1, pat, nullptr))
+      seen[r] = 1;
+}
 
-  int used_before(rtx set, rtx insn) {
-    int regno = reg_number(set_dest(set));
-    if (regno <= last_virtual_register || regno >= static_cast<int>(seen.size()))
-      return loop_reg_used_before_p(set, insn, loop_start, scan_start, loop_end);
-    started = true;
-    while (!exhausted && cursor != insn) {
-      if (cursor == nullptr) {
-        exhausted = true;
-        break;
-      }
-      pass(cursor);
-      if (cursor == loop_end)
-        cursor = loop_start;
-      cursor = insn_next(cursor);
+bool used_before_walk::used_before(rtx set, rtx insn) {
+  int regno = reg_number(set_dest(set));
+  if (regno <= last_virtual_register || regno >= static_cast<int>(seen.size()))
+    return loop_reg_used_before_p(set, insn, loop_start, scan_start, loop_end);
+  started = true;
+  while (!exhausted && cursor != insn) {
+    if (cursor == nullptr) {
+      exhausted = true;
+      break;
     }
-    if (exhausted)
-      return 0;
-    return seen[regno];
+    pass(cursor);
+    if (cursor == loop_end)
+      cursor = loop_start;
+    cursor = insn_next(cursor);
   }
+  if (exhausted)
+    return false;
+  return seen[regno];
+}
 
-  // INSN's pattern has changed.
-  void changed(rtx insn) {
-    if (started && insn_uid(insn) < static_cast<int>(passed_uid.size()) &&
-        passed_uid[insn_uid(insn)] == epoch)
-      reset(loop_start, scan_start, loop_end, static_cast<int>(seen.size()));
-  }
-};
+void used_before_walk::changed(rtx insn) {
+  if (started && insn_uid(insn) < static_cast<int>(passed_uid.size()) &&
+      passed_uid[insn_uid(insn)] == epoch)
+    reset(loop_start, scan_start, loop_end, static_cast<int>(seen.size()));
+}
 
-used_before_walk used_before;
+namespace {
 
-int reg_in_basic_block_p(rtx insn, rtx reg) {
+bool reg_in_basic_block_p(rtx insn, rtx reg) {
   int regno = reg_number(reg);
   if (regno_first_uid[regno] != insn_uid(insn))
-    return 0;
+    return false;
   for (rtx p = insn; p; p = insn_next(p)) {
     switch (get_code(p)) {
     case NOTE:
@@ -229,18 +215,18 @@ int reg_in_basic_block_p(rtx insn, rtx reg) {
     case INSN:
     case CALL_INSN:
       if (regno_last_uid[regno] == insn_uid(p))
-        return 1;
+        return true;
       break;
     case JUMP_INSN:
-      return regno_last_uid[regno] == insn_uid(p) ? 1 : 0;
+      return regno_last_uid[regno] == insn_uid(p);
     case CODE_LABEL:
     case BARRIER:
-      return 0;
+      return false;
     default:
       break;
     }
   }
-  return 0;
+  return false;
 }
 
 void record_excess_regs(rtx x, rtx not_in, rtx *output) {
@@ -299,10 +285,6 @@ rtx skip_consec_insns(rtx insn, int count) {
 
 } // namespace
 
-void release_scan_tables() {
-  used_before = used_before_walk();
-}
-
 int libcall_benefit(rtx last) {
   int benefit = 0;
   for (rtx insn = xexp(find_reg_note(last, REG_RETVAL, nullptr), 0); insn != last;
@@ -316,7 +298,7 @@ int libcall_benefit(rtx last) {
   return benefit;
 }
 
-int consec_sets_invariant_p(rtx reg, int n_sets, rtx insn) {
+int loop_run::consec_sets_invariant_p(rtx reg, int n_sets, rtx insn) {
   int regno = reg_number(reg);
   if (n_sets == 127)
     return 0;
@@ -362,7 +344,7 @@ int consec_sets_invariant_p(rtx reg, int n_sets, rtx insn) {
   return (value & 2) ? 2 : 1;
 }
 
-void scan_loop(rtx loop_start, rtx end, int nregs) {
+void loop_run::scan_loop(rtx loop_start, rtx end, int nregs) {
   n_times_set.assign(nregs, 0);
   n_times_used.assign(nregs, 0);
   may_not_optimize.assign(nregs, 0);

@@ -13,21 +13,16 @@
 #include "rtl/rtl.h"
 #include "rtl/simplify-rtx.h"
 
-rtx loop_iteration_var;
-rtx loop_initial_value;
-rtx loop_increment;
-rtx loop_final_value;
-
-namespace {
-
-void say(const char *text) {
+void loop_run::say(const char *text) {
   if (loop_dump_stream)
     std::fputs(text, loop_dump_stream);
 }
 
-int loop_number_of(rtx loop_start) {
+int loop_run::loop_number_of(rtx loop_start) {
   return uid_loop_num[insn_uid(loop_start)];
 }
+
+namespace {
 
 // The element after the loop's end note, made when the end note ends the
 // chain.
@@ -75,8 +70,10 @@ rtx approx_final_value(rtx_code code, rtx value, int *unsignedp, int *compare_di
   }
 }
 
-void iteration_info(rtx iteration_var, rtx *initial_value, rtx *increment, rtx loop_start,
-                    rtx loop_end) {
+} // namespace
+
+void loop_run::iteration_info(rtx iteration_var, rtx *initial_value, rtx *increment, rtx loop_start,
+                              rtx loop_end) {
   *initial_value = nullptr;
   *increment = nullptr;
   int regno = reg_number(iteration_var);
@@ -103,9 +100,7 @@ void iteration_info(rtx iteration_var, rtx *initial_value, rtx *increment, rtx l
     say("Loop unrolling: Not basic or general induction var.\n");
 }
 
-} // namespace
-
-unsigned loop_iterations(rtx loop_start, rtx loop_end) {
+unsigned loop_run::loop_iterations(rtx loop_start, rtx loop_end) {
   loop_iteration_var = loop_initial_value = loop_increment = loop_final_value = nullptr;
   rtx last = insn_previous(loop_end);
   rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
@@ -202,7 +197,7 @@ rtx biv_total_increment(biv_class *bl, rtx loop_start, rtx loop_end) {
   return result;
 }
 
-int back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
+bool back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
   rtx end = insn_previous(loop_end);
   while (end && get_code(end) == NOTE)
     end = insn_previous(end);
@@ -211,7 +206,7 @@ int back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
   while (insn && insn_deleted(insn))
     insn = insn_next(insn);
   if (insn == end || insn == nullptr)
-    return 0;
+    return false;
   for (rtx p = insn_next(insn); p && p != end; p = insn_next(p)) {
     if (get_code(p) != JUMP_INSN)
       continue;
@@ -220,9 +215,9 @@ int back_branch_in_range_p(rtx insn, rtx loop_start, rtx loop_end) {
       continue;
     for (rtx q = loop_start; q && q != insn; q = insn_next(q))
       if (q == label)
-        return 1;
+        return true;
   }
-  return 0;
+  return false;
 }
 
 rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add1, machine_mode mode) {
@@ -246,13 +241,13 @@ rtx fold_rtx_mult_add(rtx mult1, rtx mult2, rtx add1, machine_mode mode) {
   return result;
 }
 
-int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
+bool loop_run::reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
   int loop_num = loop_number_of(loop_start);
   int label_count = 0;
   for (rtx label = loop_number_exit_labels[loop_num]; label; label = xexp(label, 1))
     label_count++;
   if (label_count != loop_number_exit_count[loop_num])
-    return 0;
+    return false;
 
   std::vector<rtx> exits;
   exits.push_back(loop_end);
@@ -265,7 +260,7 @@ int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
       rtx_code code = get_code(insn);
       if (code == INSN || code == JUMP_INSN || code == CALL_INSN) {
         if (reg_referenced_p(reg, insn_pattern(insn)))
-          return 0;
+          return false;
         rtx set = single_set(insn);
         if (set && rtx_equal_p(set_dest(set), reg))
           break;
@@ -274,17 +269,17 @@ int reg_dead_after_loop(rtx reg, rtx loop_start, rtx loop_end) {
         if (get_code(insn_pattern(insn)) == RETURN)
           break;
         if (!simplejump_p(insn) || jump_count++ > 20)
-          return 0;
+          return false;
         insn = insn_jump_target_label(insn);
         if (insn == nullptr)
-          return 0;
+          return false;
       }
     }
   }
-  return 1;
+  return true;
 }
 
-rtx final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end) {
+rtx loop_run::final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end) {
   if (get_mode_class(bl->bivs->mode) != int_class)
     return nullptr;
   if (bl->reversed) {
@@ -314,7 +309,7 @@ rtx final_biv_value(biv_class *bl, rtx loop_start, rtx loop_end) {
   return nullptr;
 }
 
-rtx final_giv_value(iv_info *v, rtx loop_start, rtx loop_end) {
+rtx loop_run::final_giv_value(iv_info *v, rtx loop_start, rtx loop_end) {
   biv_class *bl = reg_biv_class[reg_number(v->src_reg)];
   int regno = reg_number(v->iv_reg);
   if (bl->reversed) {

@@ -16,17 +16,7 @@
 #include "target/target.h"
 #include "target/target-facts.h"
 
-std::vector<iv_type> reg_iv_type;
-std::vector<iv_info *> reg_iv_info;
-std::vector<biv_class *> reg_biv_class;
-biv_class *loop_iv_list;
-rtx addr_placeholder;
-
 namespace {
-
-std::deque<iv_info> iv_store;
-std::deque<biv_class> class_store;
-rtx note_insn;
 
 bool is_invariant_code(rtx x) {
   return get_code(x) == USE || get_code(x) == CONST_INT;
@@ -35,7 +25,9 @@ rtx strip_use(rtx x) {
   return get_code(x) == USE ? xexp(x, 0) : x;
 }
 
-void print_value(const char *label, rtx x) {
+} // namespace
+
+void loop_run::print_value(const char *label, rtx x) {
   if (get_code(x) == CONST_INT)
     std::fprintf(loop_dump_stream, " %s %d", label, intval(x));
   else {
@@ -44,22 +36,20 @@ void print_value(const char *label, rtx x) {
   }
 }
 
-iv_info *new_iv_info() {
+iv_info *loop_run::new_iv_info() {
   iv_store.emplace_back();
   return &iv_store.back();
 }
 
-} // namespace
-
-void clear_iv_records() {
+void loop_run::clear_iv_records() {
   iv_store.clear();
   class_store.clear();
 }
 
 // ---- Recognisers -----------------------------------------------------------------
 
-int basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_val,
-                        rtx *mult_val) {
+bool loop_run::basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_val,
+                                   rtx *mult_val) {
   rtx_code code = get_code(x);
   switch (code) {
   case PLUS: {
@@ -70,18 +60,18 @@ int basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_
     else if (get_code(a1) == REG && reg_number(a1) == reg_number(dest_reg))
       arg = a0;
     else
-      return 0;
+      return false;
     if (invariant_p(arg) != 1)
-      return 0;
+      return false;
     if (get_mode(arg) != VOIDmode && get_mode(arg) != get_mode(dest_reg) &&
         get_code(arg) != CONST_INT)
-      return 0;
+      return false;
     *inc_val = convert_modes(get_mode(dest_reg), get_mode(x), arg, 0);
     *mult_val = const1_rtx;
-    return 1;
+    return true;
   }
   case SUBREG:
-    return 0;
+    return false;
   case REG: {
     rtx insn = insn_previous(p);
     while (insn && get_code(insn) == NOTE && note_line_or_kind(insn) != NOTE_INSN_LOOP_BEG)
@@ -97,30 +87,30 @@ int basic_induction_var(rtx x, machine_mode mode, rtx dest_reg, rtx p, rtx *inc_
   }
   case MEM:
     if (invariant_p(x) != 1)
-      return 0;
+      return false;
     [[fallthrough]];
   case CONST_INT:
   case SYMBOL_REF:
   case CONST:
     if (loops_enclosed == 1) {
       if (get_mode(x) != VOIDmode && get_mode(x) != get_mode(dest_reg))
-        return 0;
+        return false;
       *inc_val = convert_modes(get_mode(dest_reg), mode, x, 0);
       *mult_val = const0_rtx;
-      return 1;
+      return true;
     }
-    return 0;
+    return false;
   case SIGN_EXTEND:
     return basic_induction_var(xexp(x, 0), get_mode(xexp(x, 0)), dest_reg, p, inc_val, mult_val);
   default:
     // A sign extension written as a left shift and an arithmetic right
     // shift is not taken for an addition: the narrow value wraps where the
     // register's would not.
-    return 0;
+    return false;
   }
 }
 
-rtx simplify_giv_expr(rtx x, int *benefit) {
+rtx loop_run::simplify_giv_expr(rtx x, int *benefit) {
   machine_mode mode = get_mode(x);
   if (mode != VOIDmode && (get_mode_class(mode) != int_class || get_mode_bitsize(mode) > 32))
     return nullptr;
@@ -257,7 +247,7 @@ rtx simplify_giv_expr(rtx x, int *benefit) {
   return nullptr;
 }
 
-int general_induction_var(rtx x, rtx *src_reg, rtx *add_val, rtx *mult_val) {
+int loop_run::general_induction_var(rtx x, rtx *src_reg, rtx *add_val, rtx *mult_val) {
   if (invariant_p(x) == 1)
     return 0;
   int benefit = 0;
@@ -302,8 +292,8 @@ int general_induction_var(rtx x, rtx *src_reg, rtx *add_val, rtx *mult_val) {
   return benefit ? benefit : 1;
 }
 
-int consec_sets_giv(int first_benefit, rtx p, rtx src_reg, rtx dest_reg, rtx *add_val,
-                    rtx *mult_val) {
+int loop_run::consec_sets_giv(int first_benefit, rtx p, rtx src_reg, rtx dest_reg, rtx *add_val,
+                              rtx *mult_val) {
   int regno = reg_number(dest_reg);
   iv_info *v = new_iv_info();
   v->src_reg = src_reg;
@@ -356,10 +346,8 @@ int consec_sets_giv(int first_benefit, rtx p, rtx src_reg, rtx dest_reg, rtx *ad
 
 // ---- Records ----------------------------------------------------------------------
 
-namespace {
-
-void record_biv(iv_info *v, rtx p, rtx dest_reg, rtx inc_val, rtx mult_val,
-                bool not_every_iteration, bool maybe_multiple) {
+void loop_run::record_biv(iv_info *v, rtx p, rtx dest_reg, rtx inc_val, rtx mult_val,
+                          bool not_every_iteration, bool maybe_multiple) {
   v->insn = p;
   v->src_reg = dest_reg;
   v->iv_reg = dest_reg;
@@ -398,16 +386,20 @@ void record_biv(iv_info *v, rtx p, rtx dest_reg, rtx inc_val, rtx mult_val,
   }
 }
 
-int last_use_this_basic_block(rtx reg, rtx insn) {
+namespace {
+
+bool last_use_this_basic_block(rtx reg, rtx insn) {
   for (rtx n = insn; n && get_code(n) != CODE_LABEL && get_code(n) != JUMP_INSN; n = insn_next(n))
     if (regno_last_uid[reg_number(reg)] == insn_uid(n))
-      return 1;
-  return 0;
+      return true;
+  return false;
 }
 
-void record_giv(iv_info *v, rtx insn, rtx src_reg, rtx dest_reg, rtx mult_val, rtx add_val,
-                int benefit, int type, bool not_every_iteration, rtx *location, rtx loop_start,
-                rtx loop_end) {
+} // namespace
+
+void loop_run::record_giv(iv_info *v, rtx insn, rtx src_reg, rtx dest_reg, rtx mult_val,
+                          rtx add_val, int benefit, int type, bool not_every_iteration,
+                          rtx *location, rtx loop_start, rtx loop_end) {
   v->insn = insn;
   v->src_reg = src_reg;
   v->giv_kind = type;
@@ -483,7 +475,8 @@ void record_giv(iv_info *v, rtx insn, rtx src_reg, rtx dest_reg, rtx mult_val, r
   }
 }
 
-void find_mem_givs(rtx x, rtx insn, bool not_every_iteration, rtx loop_start, rtx loop_end) {
+void loop_run::find_mem_givs(rtx x, rtx insn, bool not_every_iteration, rtx loop_start,
+                             rtx loop_end) {
   if (x == nullptr)
     return;
   rtx_code code = get_code(x);
@@ -525,19 +518,19 @@ void find_mem_givs(rtx x, rtx insn, bool not_every_iteration, rtx loop_start, rt
   }
 }
 
-int valid_initial_value_p(rtx x, rtx insn, int call_seen, rtx loop_start) {
+bool loop_run::valid_initial_value_p(rtx x, rtx insn, int call_seen, rtx loop_start) {
   if (constant_p(x))
-    return 1;
+    return true;
   if (get_code(x) != REG || reg_number(x) >= max_reg_before_loop)
-    return 0;
+    return false;
   if (call_seen && reg_number(x) < hard_register_count && call_used_regs[reg_number(x)])
-    return 0;
+    return false;
   if (reg_set_between_p(x, insn, loop_start))
-    return 0;
-  return 1;
+    return false;
+  return true;
 }
 
-void record_initial(rtx dest, rtx set) {
+void loop_run::record_initial(rtx dest, rtx set) {
   rtx inner = dest;
   while (get_code(inner) == SUBREG || get_code(inner) == STRICT_LOW_PART ||
          get_code(inner) == ZERO_EXTRACT || get_code(inner) == SIGN_EXTRACT)
@@ -571,7 +564,7 @@ void record_initial(rtx dest, rtx set) {
   bl->init_set = set;
 }
 
-void find_initial_values(rtx loop_start, rtx loop_end) {
+void loop_run::find_initial_values(rtx loop_start, rtx loop_end) {
   int call_seen = 0;
   for (rtx p = loop_start; p && get_code(p) != CODE_LABEL; p = insn_previous(p)) {
     note_insn = p;
@@ -579,7 +572,12 @@ void find_initial_values(rtx loop_start, rtx loop_end) {
     if (code == CALL_INSN)
       call_seen = 1;
     if (code == INSN || code == JUMP_INSN || code == CALL_INSN)
-      note_stores(insn_pattern(p), record_initial);
+      note_stores(
+          insn_pattern(p),
+          [](rtx dest, rtx set, void *run) {
+            static_cast<loop_run *>(run)->record_initial(dest, set);
+          },
+          this);
     if (code == JUMP_INSN && insn_jump_target_label(p) &&
         next_real_insn(insn_jump_target_label(p)) == next_real_insn(loop_end)) {
       rtx test = get_condition_for_loop(p);
@@ -622,7 +620,7 @@ void find_initial_values(rtx loop_start, rtx loop_end) {
   }
 }
 
-void update_giv_derive(rtx p) {
+void loop_run::update_giv_derive(rtx p) {
   for (biv_class *bl = loop_iv_list; bl; bl = bl->next)
     for (iv_info *b = bl->bivs; b; b = b->next) {
       if (!(get_code(p) == CODE_LABEL || get_code(p) == JUMP_INSN || b->insn == p))
@@ -655,9 +653,7 @@ void update_giv_derive(rtx p) {
     }
 }
 
-} // namespace
-
-void check_final_value(iv_info *v, rtx loop_start, rtx loop_end) {
+void loop_run::check_final_value(iv_info *v, rtx loop_start, rtx loop_end) {
   rtx final = final_giv_value(v, loop_start, loop_end);
   if (final == nullptr || !(v->every_iteration || last_use_this_basic_block(v->iv_reg, v->insn)))
     return;
@@ -793,7 +789,9 @@ struct loop_walk {
   }
 };
 
-bool maybe_multiple_from(rtx label, rtx scan_start, rtx end, rtx loop_top) {
+} // namespace
+
+bool loop_run::maybe_multiple_from(rtx label, rtx scan_start, rtx end, rtx loop_top) {
   loop_walk w{scan_start, end, loop_top, label};
   w.wrapped = false;
   // Whether the label lies in the wrapped stretch does not matter for the
@@ -822,11 +820,10 @@ bool maybe_multiple_from(rtx label, rtx scan_start, rtx end, rtx loop_top) {
   }
 }
 
-} // namespace
-
 // The biv scan, the biv check, the initial values and the giv scan of the
 // loop; false when no biv remains.
-bool find_induction_variables(rtx scan_start, rtx end, rtx loop_top, rtx loop_start, rtx loop_end) {
+bool loop_run::find_induction_variables(rtx scan_start, rtx end, rtx loop_top, rtx loop_start,
+                                        rtx loop_end) {
   loop_walk w{scan_start, end, loop_top, scan_start};
   bool maybe_multiple = false;
   while (w.next()) {

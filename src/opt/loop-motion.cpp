@@ -15,20 +15,18 @@
 #include "rtl/rtl.h"
 #include "target/recog.h"
 
-int num_movables;
-
-namespace {
-
-int luid_of_uid(int uid) {
+int loop_run::luid_of_uid(int uid) {
   return uid_luid[uid];
 }
+
+namespace {
 
 bool real_insn_p(rtx x) {
   rtx_code c = get_code(x);
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
 }
 
-int regs_match_p(rtx x, rtx y, movable *movables) {
+bool regs_match_p(rtx x, rtx y, movable *movables) {
   int xn = reg_number(x), yn = reg_number(y);
   movable *mx = nullptr, *my = nullptr;
   for (movable *m = movables; m; m = m->next) {
@@ -41,17 +39,28 @@ int regs_match_p(rtx x, rtx y, movable *movables) {
          ((mx->match == my->match && mx->match != nullptr) || mx->match == my || mx == my->match);
 }
 
-int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables);
+} // namespace
 
-int loop_equal_step(rtx x, rtx y, void *movables) {
-  return rtx_equal_for_loop_p(x, y, static_cast<movable *>(movables));
+namespace {
+
+// What the walk of rtx_equal_for_loop_p compares its operands with.
+struct loop_equal_data {
+  loop_run *run;
+  movable *movables;
+};
+
+int loop_equal_step(rtx x, rtx y, void *data) {
+  auto *d = static_cast<loop_equal_data *>(data);
+  return d->run->rtx_equal_for_loop_p(x, y, d->movables);
 }
 
-int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
+} // namespace
+
+bool loop_run::rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
   if (x == y)
-    return 1;
+    return true;
   if (x == nullptr || y == nullptr)
-    return 0;
+    return false;
   rtx_code code = get_code(x);
 
   // A register loaded by a move-insn movable and the constant it loads.
@@ -62,12 +71,12 @@ int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
         n_times_set[reg_number(r)] == -2 && constant_p(c)) {
       for (movable *m = movables; m; m = m->next)
         if (m->move_insn && m->regno == reg_number(r) && rtx_equal_p(m->source, c))
-          return 1;
+          return true;
     }
   }
 
   if (code != get_code(y) || get_mode(x) != get_mode(y))
-    return 0;
+    return false;
   if (code == REG)
     return reg_number(x) == reg_number(y) || regs_match_p(x, y, movables);
   if (code == LABEL_REF)
@@ -75,9 +84,12 @@ int rtx_equal_for_loop_p(rtx x, rtx y, movable *movables) {
   if (code == SYMBOL_REF)
     return symbol_ref_name(x) == symbol_ref_name(y);
 
-  const rtx_equal_policy policy = {loop_equal_step, movables, false, false, false, false};
+  loop_equal_data data{this, movables};
+  const rtx_equal_policy policy = {loop_equal_step, &data, false, false, false, false};
   return rtx_equal_walk(x, y, policy);
 }
+
+namespace {
 
 void add_label_notes(rtx x, rtx insns) {
   if (x == nullptr)
@@ -158,7 +170,7 @@ void force_movables(movable *movables) {
   }
 }
 
-void combine_movables(movable *movables, int nregs) {
+void loop_run::combine_movables(movable *movables, int nregs) {
   std::vector<char> matched_regs(nregs, 0);
   for (movable *m = movables; m; m = m->next) {
     if (m->match != nullptr || n_times_used[m->regno] != 1 || m->clears_high_part)
@@ -228,8 +240,8 @@ void combine_movables(movable *movables, int nregs) {
   }
 }
 
-void move_movables(movable *movables, int threshold, int insn_count, rtx loop_start, rtx end,
-                   int nregs) {
+void loop_run::move_movables(movable *movables, int threshold, int insn_count, rtx loop_start,
+                             rtx end, int nregs) {
   std::vector<rtx> reg_map(nregs, nullptr);
   std::vector<char> already_moved(nregs, 0);
   num_movables = 0;

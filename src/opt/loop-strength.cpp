@@ -18,25 +18,11 @@
 #include "target/target.h"
 #include "target/recog.h"
 
-unsigned loop_n_iterations;
-
-// Discovery (loop-iv.cpp).
-extern rtx addr_placeholder;
-bool find_induction_variables(rtx scan_start, rtx end, rtx loop_top, rtx loop_start, rtx loop_end);
-void check_final_value(iv_info *v, rtx loop_start, rtx loop_end);
-void clear_iv_records();
-
-namespace {
-
-int loop_number_of(rtx loop_start) {
-  return uid_loop_num[insn_uid(loop_start)];
-}
-
-bool exits_other_than_end(rtx loop_start) {
+bool loop_run::exits_other_than_end(rtx loop_start) {
   return loop_number_exit_count[loop_number_of(loop_start)] != 0;
 }
 
-void update_reg_last_use(rtx x, rtx insn) {
+void loop_run::update_reg_last_use(rtx x, rtx insn) {
   if (x == nullptr)
     return;
   if (get_code(x) == REG && reg_number(x) < max_reg_before_loop && has_luid(insn)) {
@@ -55,14 +41,16 @@ void update_reg_last_use(rtx x, rtx insn) {
   }
 }
 
+namespace {
+
 // Is a × b cheap enough to do at every biv update?
-int product_cheap_p(rtx a, rtx b) {
+bool product_cheap_p(rtx a, rtx b) {
   if (get_code(a) == CONST_INT)
     std::swap(a, b);
   if (get_code(a) == CONST_INT)
-    return 1;
+    return true;
   if (get_code(b) != CONST_INT)
-    return 0;
+    return false;
   // The trial sequence and its registers are forgotten afterwards.
   int saved_reg_rtx_no = reg_rtx_no;
   start_sequence();
@@ -73,17 +61,17 @@ int product_cheap_p(rtx a, rtx b) {
   int count = 0;
   for (rtx insn = seq; insn; insn = insn_next(insn)) {
     if (++count > 3)
-      return 0;
+      return false;
     if (get_code(insn) != INSN)
-      return 0;
+      return false;
     rtx pat = insn_pattern(insn);
     if (get_code(pat) == SET && get_code(set_src(pat)) == MULT)
-      return 0;
+      return false;
     if (get_code(pat) == PARALLEL && get_code(xvecexp(pat, 0, 0)) == SET &&
         get_code(set_src(xvecexp(pat, 0, 0))) == MULT)
-      return 0;
+      return false;
   }
-  return 1;
+  return true;
 }
 
 rtx express_from(iv_info *g1, iv_info *g2) {
@@ -105,23 +93,25 @@ int address_cost_of(rtx address) {
   return get_code(address) == REG ? 1 : target_address_cost(address);
 }
 
-int combine_givs_p(iv_info *g1, iv_info *g2) {
+bool combine_givs_p(iv_info *g1, iv_info *g2) {
   if (rtx_equal_p(g1->multiplier, g2->multiplier) && rtx_equal_p(g1->addend, g2->addend)) {
     g2->reduced_reg = g1->iv_reg;
-    return 1;
+    return true;
   }
   if (g2->giv_kind != address_giv)
-    return 0;
+    return false;
   rtx tem = express_from(g1, g2);
   if (tem && memory_address_p(g2->address_mode, tem) &&
       address_cost_of(tem) <= address_cost_of(*g2->address_loc)) {
     g2->reduced_reg = tem;
-    return 1;
+    return true;
   }
-  return 0;
+  return false;
 }
 
-void combine_givs(biv_class *bl) {
+} // namespace
+
+void loop_run::combine_givs(biv_class *bl) {
   for (iv_info *g1 = bl->givs; g1; g1 = g1->next)
     for (int pass = 0; pass <= 1; pass++)
       for (iv_info *g2 = bl->givs; g2; g2 = g2->next) {
@@ -149,11 +139,7 @@ void combine_givs(biv_class *bl) {
 // Besides the usual tests, the comparison must stay the same comparison:
 // an address walks memory without wrapping around; for a register giv the
 // whole range of values is checked when it is known.
-// The loop's closing test (the jump before the end note and the insn its
-// condition was read through), set by maybe_eliminate_biv, and whether the
-// loop has no other exit.
-rtx closing_jump, closing_test;
-bool only_exit_at_end;
+namespace {
 
 bool unsigned_comparison(rtx_code code) {
   return code == LTU || code == LEU || code == GTU || code == GEU;
@@ -171,8 +157,10 @@ bool steps_towards_bound(biv_class *bl, rtx_code code, bool biv_first) {
   return below == (intval(u->addend) > 0);
 }
 
-bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn,
-                           bool biv_first) {
+} // namespace
+
+bool loop_run::usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rtx insn,
+                                     bool biv_first) {
   if (get_code(v->multiplier) != CONST_INT || intval(v->multiplier) <= 0 || v->ignored ||
       v->likely_dead || !v->every_iteration || v->mode != get_mode(regno_reg_rtx[bl->regno]))
     return false;
@@ -214,7 +202,7 @@ bool usable_for_comparison(iv_info *v, biv_class *bl, rtx arg, rtx_code code, rt
   return vlo >= -smax - 1 && vhi <= smax;
 }
 
-int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where) {
+bool loop_run::maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx where) {
   rtx reg = regno_reg_rtx[bl->regno];
   machine_mode mode = get_mode(reg);
   rtx_code code = get_code(x);
@@ -225,10 +213,10 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
     if (get_code(set_dest(x)) == REG) {
       int regno = reg_number(set_dest(x));
       if (regno == bl->regno)
-        return 1;
+        return true;
       for (iv_info *v = bl->givs; v; v = v->next)
         if (v->giv_kind == register_giv && reg_number(v->iv_reg) == regno)
-          return 1;
+          return true;
     }
     break;
   case COMPARE:
@@ -253,11 +241,11 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
     } else
       break;
     if (get_code(arg) == REG && reg_number(arg) == bl->regno)
-      return 0;
+      return false;
     // A compare rtx itself says nothing about the comparison made of it:
     // only comparison codes are rewritten.
     if (code == COMPARE)
-      return 0;
+      return false;
     int biv_operand = 1 - arg_operand;
     if (constant_p(arg)) {
       for (iv_info *v = bl->givs; v; v = v->next) {
@@ -265,7 +253,7 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
             !constant_p(v->addend))
           continue;
         if (!eliminate_p)
-          return 1;
+          return true;
         if (get_code(arg) == CONST_INT && get_code(v->multiplier) == CONST_INT &&
             get_code(v->addend) == CONST_INT) {
           host_wide_int value =
@@ -273,49 +261,49 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
           validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
           validate_change(insn, &xexp(x, arg_operand), gen_const_int(value), 1);
           if (apply_change_group())
-            return 1;
+            return true;
         }
         rtx tem = gen_reg_rtx(mode);
         emit_iv_add_mult(arg, v->multiplier, v->addend, tem, where);
         validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
         validate_change(insn, &xexp(x, arg_operand), tem, 1);
         if (apply_change_group())
-          return 1;
+          return true;
       }
       for (iv_info *v = bl->givs; v; v = v->next) {
         if (!usable_for_comparison(v, bl, arg, code, insn, biv_operand == 0))
           continue;
         if (!eliminate_p)
-          return 1;
+          return true;
         rtx tem = gen_reg_rtx(mode);
         validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
         emit_iv_add_mult(arg, v->multiplier, v->addend, tem, where);
         validate_change(insn, &xexp(x, arg_operand), tem, 1);
         if (apply_change_group())
-          return 1;
+          return true;
       }
-      return 0;
+      return false;
     }
     if ((get_code(arg) == REG || get_code(arg) == MEM) && invariant_p(arg) == 1) {
       for (iv_info *v = bl->givs; v; v = v->next) {
         if (!usable_for_comparison(v, bl, arg, code, insn, biv_operand == 0))
           continue;
         if (!eliminate_p)
-          return 1;
+          return true;
         rtx tem = gen_reg_rtx(mode);
         validate_change(insn, &xexp(x, biv_operand), v->reduced_reg, 1);
         emit_iv_add_mult(arg, v->multiplier, v->addend, tem, where);
         validate_change(insn, &xexp(x, arg_operand), tem, 1);
         if (apply_change_group())
-          return 1;
+          return true;
       }
     }
-    return 0;
+    return false;
   }
   case MEM:
     for (iv_info *v = bl->givs; v; v = v->next)
       if (v->giv_kind == address_giv && v->address_loc == &mem_address(x))
-        return 1;
+        return true;
     break;
   default:
     break;
@@ -324,17 +312,17 @@ int maybe_eliminate_biv_1(rtx x, rtx insn, biv_class *bl, int eliminate_p, rtx w
   for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
     if (fmt[i] == 'e') {
       if (xexp(x, i) && !maybe_eliminate_biv_1(xexp(x, i), insn, bl, eliminate_p, where))
-        return 0;
+        return false;
     } else if (fmt[i] == 'E')
       for (int j = xveclen(x, i) - 1; j >= 0; j--)
         if (!maybe_eliminate_biv_1(xvecexp(x, i, j), insn, bl, eliminate_p, where))
-          return 0;
+          return false;
   }
-  return 1;
+  return true;
 }
 
-int maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p, int threshold,
-                        int insn_count) {
+bool loop_run::maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p,
+                                   int threshold, int insn_count) {
   rtx reg = regno_reg_rtx[bl->regno];
   closing_jump = prev_nonnote_insn(end);
   closing_test = nullptr;
@@ -352,15 +340,17 @@ int maybe_eliminate_biv(biv_class *bl, rtx loop_start, rtx end, int eliminate_p,
         if (loop_dump_stream)
           std::fprintf(loop_dump_stream, "Cannot eliminate biv %d: biv used in insn %d.\n",
                        bl->regno, insn_uid(p));
-        return 0;
+        return false;
       }
     }
   }
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "biv %d %s eliminated.\n", bl->regno,
                  eliminate_p ? "was" : "can be");
-  return 1;
+  return true;
 }
+
+namespace {
 
 // The register map, applied with a fresh copy of each replacement that is
 // not a register, so that no expression is shared between insns.
@@ -395,7 +385,7 @@ rtx replace_givs(rtx x, const std::vector<rtx> &map) {
 
 } // namespace
 
-rtx emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
+rtx loop_run::emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
   // The multiplier may be an invariant subreg, not only a constant: none of
   // the three may end up shared with the insns they came from.
   a = copy_rtx(a);
@@ -438,8 +428,8 @@ rtx emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) {
   return last;
 }
 
-void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx loop_start,
-                     rtx loop_end) {
+void loop_run::strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count,
+                               rtx loop_start, rtx loop_end) {
   int threshold = (loop_has_call ? 1 : 2) * (3 + n_non_fixed_regs);
   reg_iv_type.assign(max_reg_before_loop, iv_unknown);
   reg_iv_info.assign(max_reg_before_loop, nullptr);
@@ -455,7 +445,7 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
 
   if (!find_induction_variables(scan_start, end, loop_top, loop_start, loop_end)) {
     if (flag_unroll_loops)
-      unroll_loop(loop_end, insn_count, loop_start, end_insert_before, 0);
+      unroll_loop(*this, loop_end, insn_count, loop_start, end_insert_before, 0);
     return;
   }
 
@@ -595,14 +585,14 @@ void strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count, rtx 
   }
 
   if (flag_unroll_loops)
-    unroll_loop(loop_end, insn_count, loop_start, end_insert_before, 1);
+    unroll_loop(*this, loop_end, insn_count, loop_start, end_insert_before, 1);
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "\n");
 }
 
 // ---- Loop reversal and the non-negative counter note ---------------------------------
 
-int count_nonfixed_reads(rtx x) {
+int loop_run::count_nonfixed_reads(rtx x) {
   if (x == nullptr)
     return 0;
   rtx_code code = get_code(x);
@@ -644,13 +634,13 @@ rtx make_nonneg_note(rtx insn) {
 
 } // namespace
 
-int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
+bool loop_run::check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   rtx jump = insn_previous(loop_end);
   if (jump == nullptr || get_code(jump) != JUMP_INSN)
-    return 0;
+    return false;
   rtx comparison = get_condition_for_loop(jump);
   if (comparison == nullptr)
-    return 0;
+    return false;
 
   // The insn the condition was read through: the test, deleted with the
   // branch when the loop is reversed.  Any other insn before the branch
@@ -663,7 +653,7 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
         get_code(set_dest(test_set)) != REG || reg_user_variable(set_dest(test_set)) ||
         regno_first_uid[reg_number(set_dest(test_set))] != insn_uid(test_insn) ||
         regno_last_uid[reg_number(set_dest(test_set))] != insn_uid(jump))
-      return 0;
+      return false;
   }
   rtx before_jump = insn_previous(jump);
   biv_class *bl = nullptr;
@@ -675,12 +665,12 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
       break;
     }
   if (bl == nullptr)
-    return 0;
+    return false;
   rtx biv_reg = regno_reg_rtx[bl->regno];
   // Counters of other widths would need comparisons the target makes only
   // through library calls (or not at all).
   if (get_mode_class(get_mode(biv_reg)) != int_class || get_mode_bitsize(get_mode(biv_reg)) != 32)
-    return 0;
+    return false;
   iv_info *u = bl->bivs;
   rtx d = u->addend;
 
@@ -694,7 +684,7 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
         intval(bl->initial_value) % -intval(d) == 0) {
       make_nonneg_note(jump);
       bl->marked_nonneg = true;
-      return 1;
+      return true;
     }
     for (rtx p = insn_previous(loop_start); p && get_code(p) != CODE_LABEL; p = insn_previous(p)) {
       if (get_code(p) != JUMP_INSN)
@@ -707,14 +697,14 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
           !reg_set_between_p(biv_reg, p, loop_start) && intval(d) == -1) {
         make_nonneg_note(jump);
         bl->marked_nonneg = true;
-        return 1;
+        return true;
       }
     }
-    return 0;
+    return false;
   }
 
   if (num_mem_sets > 1)
-    return 0;
+    return false;
 
   int num_nonfixed_reads = 0;
   for (rtx p = loop_start; p != loop_end; p = insn_next(p)) {
@@ -753,18 +743,18 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
         (no_use_except_counting ||
          (bl == loop_iv_list && bl->next == nullptr &&
           bl->n_reg_givs + bl->n_updates + num_mem_sets + num_movables + 2 == insn_count))))
-    return 0;
+    return false;
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "Can reverse loop\n");
 
   if (!(constant_is(bl->initial_value, 0) && get_code(comparison) == LT &&
         get_code(xexp(comparison, 1)) == CONST_INT && get_code(d) == CONST_INT && intval(d) != 0 &&
         intval(xexp(comparison, 1)) % intval(d) == 0))
-    return 0;
+    return false;
   // The new counter must reach 0 from n - d stepping by -d without passing
   // it: a positive step and bound only.
   if (intval(d) <= 0 || intval(xexp(comparison, 1)) <= 0)
-    return 0;
+    return false;
 
   rtx pat = set_src(insn_pattern(jump));
   rtx label = get_code(xexp(pat, 1)) == LABEL_REF ? label_ref_label(xexp(pat, 1))
@@ -807,5 +797,5 @@ int check_dbra_loop(rtx loop_end, int insn_count, rtx loop_start) {
   bl->reversed = true;
   if (loop_dump_stream)
     std::fprintf(loop_dump_stream, "Reversed loop and added reg_nonneg\n");
-  return 1;
+  return true;
 }

@@ -25,34 +25,6 @@ int add_cost;
 rtx regs_may_share;
 int copy_cost;
 
-FILE *loop_dump_stream;
-int max_loop_num;
-int max_luid;
-int max_uid_for_loop;
-int max_reg_before_loop;
-std::vector<int> uid_luid;
-std::vector<int> uid_loop_num;
-std::vector<rtx> loop_number_loop_starts;
-std::vector<rtx> loop_number_loop_ends;
-std::vector<int> loop_outer_loop;
-std::vector<char> loop_invalid;
-std::vector<rtx> loop_number_exit_labels;
-std::vector<int> loop_number_exit_count;
-std::vector<char> moved_once;
-
-int loop_has_call;
-int loop_has_volatile;
-int unknown_address_altered;
-rtx loop_store_mems[max_loop_store_mems];
-int loop_store_mems_idx;
-int num_mem_sets;
-int loops_enclosed;
-rtx loop_continue;
-
-std::vector<short> n_times_set;
-std::vector<short> n_times_used;
-std::vector<char> may_not_optimize;
-
 namespace {
 // Trial multiplications of strength reduction.
 obstack temp_obstack;
@@ -69,14 +41,14 @@ void init_loop() {
   obstack_begin(&temp_obstack, 0);
 }
 
-int insn_luid(rtx insn) {
+int loop_run::insn_luid(rtx insn) {
   int uid = insn_uid(insn);
   if (uid >= max_uid_for_loop)
     internal_error("insn_luid: unexpected uid >= max_uid_for_loop");
   return uid_luid[uid];
 }
 
-int invariant_p(rtx x) {
+int loop_run::invariant_p(rtx x) {
   if (x == nullptr)
     return 1;
   rtx_code code = get_code(x);
@@ -147,24 +119,22 @@ int invariant_p(rtx x) {
 
 // ---- The driver ---------------------------------------------------------------
 
-namespace {
-
 // Does loop outer contain loop inner (or is it inner)?
-bool loop_contains(int outer, int inner) {
+bool loop_run::loop_contains(int outer, int inner) {
   for (int l = inner; l != -1; l = loop_outer_loop[l])
     if (l == outer)
       return true;
   return false;
 }
 
-int loop_of(rtx insn) {
+int loop_run::loop_of(rtx insn) {
   int uid = insn_uid(insn);
   if (uid >= max_uid_for_loop)
     return -1;
   return uid_loop_num[uid];
 }
 
-void invalidate_with_outer(int loop_num, const char *why) {
+void loop_run::invalidate_with_outer(int loop_num, const char *why) {
   for (int l = loop_num; l != -1; l = loop_outer_loop[l]) {
     if (why && loop_dump_stream)
       std::fprintf(loop_dump_stream, why, insn_uid(loop_number_loop_starts[l]));
@@ -172,11 +142,7 @@ void invalidate_with_outer(int loop_num, const char *why) {
   }
 }
 
-} // namespace
-
-void mark_loop_jump(rtx x, int loop_num);
-
-void mark_loop_jump(rtx x, int loop_num) {
+void loop_run::mark_loop_jump(rtx x, int loop_num) {
   switch (get_code(x)) {
   case PC:
   case USE:
@@ -254,10 +220,12 @@ rtx jump_label_of(rtx insn) {
   return insn_jump_target_label(insn);
 }
 
+} // namespace
+
 // A block that ends in a jump out of the loop, jumped around by a
 // conditional jump, goes after a barrier at the target's depth, so that the
 // loop body becomes one straight stretch.
-rtx move_exit_block(rtx insn, int this_loop_num) {
+rtx loop_run::move_exit_block(rtx insn, int this_loop_num) {
   rtx our_next = next_real_insn(insn);
   rtx p = insn_previous(insn);
   while (p && get_code(p) != CODE_LABEL && get_code(p) != JUMP_INSN &&
@@ -349,7 +317,7 @@ rtx move_exit_block(rtx insn, int this_loop_num) {
   return resume;
 }
 
-void find_and_verify_loops(rtx f) {
+void loop_run::find_and_verify_loops(rtx f) {
   uid_loop_num[0] = -1;
   int current_loop = -1;
   int next_loop = -1;
@@ -408,11 +376,7 @@ void find_and_verify_loops(rtx f) {
   }
 }
 
-} // namespace
-
-namespace {
-
-void note_addr_stored(rtx x, rtx) {
+void loop_run::note_addr_stored(rtx x, rtx) {
   if (x == nullptr || get_code(x) != MEM)
     return;
   num_mem_sets++;
@@ -435,9 +399,7 @@ void note_addr_stored(rtx x, rtx) {
   loop_store_mems[loop_store_mems_idx++] = x;
 }
 
-} // namespace
-
-void prescan_loop(rtx start, rtx end) {
+void loop_run::prescan_loop(rtx start, rtx end) {
   loop_has_call = 0;
   loop_has_volatile = 0;
   unknown_address_altered = 0;
@@ -464,24 +426,32 @@ void prescan_loop(rtx start, rtx end) {
     } else if (code == INSN || code == JUMP_INSN) {
       if (volatile_refs_p(insn_pattern(insn)))
         loop_has_volatile = 1;
-      note_stores(insn_pattern(insn), note_addr_stored);
+      note_stores(
+          insn_pattern(insn),
+          [](rtx x, rtx set, void *run) { static_cast<loop_run *>(run)->note_addr_stored(x, set); },
+          this);
     }
     if (insn == end)
       break;
   }
 }
 
-int labels_in_range_p(rtx insn, int end) {
+bool loop_run::labels_in_range_p(rtx insn, int end) {
   for (; insn; insn = insn_next(insn)) {
     if (has_luid(insn) && insn_luid(insn) > end)
-      return 0;
+      return false;
     if (get_code(insn) == CODE_LABEL)
-      return 1;
+      return true;
   }
-  return 0;
+  return false;
 }
 
 void loop_optimize(rtx f, FILE *dumpfile) {
+  loop_run run;
+  run.run(f, dumpfile);
+}
+
+void loop_run::run(rtx f, FILE *dumpfile) {
   loop_dump_stream = dumpfile;
   init_recog_no_volatile();
   init_alias_analysis();
@@ -537,11 +507,4 @@ void loop_optimize(rtx f, FILE *dumpfile) {
 
   if (flag_unroll_loops && write_symbols != 0)
     unroll_block_trees();
-
-  // The tables by insn and by loop are built again for the next function:
-  // the passes after this one have their storage.
-  std::vector<int>().swap(uid_luid);
-  std::vector<int>().swap(uid_loop_num);
-  std::vector<char>().swap(moved_once);
-  release_scan_tables();
 }

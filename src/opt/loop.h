@@ -27,6 +27,3 @@ void loop_optimize(rtx f, FILE *dumpfile);
 // canonical form, or null; earliest (when not null) receives the earliest
 // insn the condition was read through.
 rtx get_condition(rtx jump, rtx *earliest);
-// get_condition with a loop-invariant operand put second; only while a loop
-// is being optimised.
-rtx get_condition_for_loop(rtx x);

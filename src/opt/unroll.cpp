@@ -61,14 +61,14 @@ struct factor_count {
 };
 factor_count factors[4] = {{2, 0}, {3, 0}, {5, 0}, {7, 0}};
 
-void say(const char *text) {
-  if (loop_dump_stream)
-    std::fputs(text, loop_dump_stream);
+void say(loop_run &run, const char *text) {
+  if (run.loop_dump_stream)
+    std::fputs(text, run.loop_dump_stream);
 }
 
-void say_int(const char *format, int value) {
-  if (loop_dump_stream)
-    std::fprintf(loop_dump_stream, format, value);
+void say_int(loop_run &run, const char *format, int value) {
+  if (run.loop_dump_stream)
+    std::fprintf(run.loop_dump_stream, format, value);
 }
 
 // Every pseudo maps to itself, the hard and virtual registers to nothing
@@ -317,34 +317,34 @@ bool verify_addresses(iv_info *v, rtx inc, int factor) {
   return ok;
 }
 
-int loop_exit_count(rtx loop_start) {
-  return loop_number_exit_count[static_cast<size_t>(uid_loop_num[insn_uid(loop_start)])];
+int loop_exit_count(loop_run &run, rtx loop_start) {
+  return run.loop_number_exit_count[static_cast<size_t>(run.uid_loop_num[insn_uid(loop_start)])];
 }
 
-int uid_position(int uid) {
-  return uid > 0 && uid < max_uid_for_loop ? uid_luid[static_cast<size_t>(uid)] : -1;
+int uid_position(loop_run &run, int uid) {
+  return uid > 0 && uid < run.max_uid_for_loop ? run.uid_luid[static_cast<size_t>(uid)] : -1;
 }
 
 // A register value the copies of a completely unrolled loop can start
 // from: a constant, or a pseudo that does not change in the loop.  Anything
 // else is copied into a new pseudo before the loop from the biv register,
 // which holds it there.
-rtx stable_start_value(biv_class *bl, rtx value, rtx loop_start) {
+rtx stable_start_value(loop_run &run, biv_class *bl, rtx value, rtx loop_start) {
   rtx biv_reg = regno_reg_rtx[bl->regno];
   if (get_code(value) == CONST_INT)
     return value;
   if (get_code(value) == REG && value != biv_reg && reg_number(value) >= first_pseudo_register &&
-      invariant_p(value) == 1)
+      run.invariant_p(value) == 1)
     return value;
   rtx tem = gen_reg_rtx(bl->bivs->mode);
   emit_insn_before(gen_move_insn(tem, bl->bivs->src_reg), loop_start);
   return tem;
 }
 
-int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx loop_end,
-                         rtx increment, int factor) {
+int find_splittable_givs(loop_run &run, biv_class *bl, unroll_kind kind, rtx loop_start,
+                         rtx loop_end, rtx increment, int factor) {
   int result = 0;
-  bool other_exits = loop_exit_count(loop_start) != 0;
+  bool other_exits = loop_exit_count(run, loop_start) != 0;
   // The biv's value on entry, for complete unrolling (made once).
   rtx start = nullptr;
 
@@ -372,15 +372,15 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
       rtx retval = find_reg_note(v->insn, REG_RETVAL, nullptr);
       bool first = regno_first_uid[regno] == insn_uid(v->insn) ||
                    (retval && insn_uid(xexp(retval, 0)) == regno_first_uid[regno]);
-      int last = uid_position(regno_last_uid[regno]);
-      bool local = first && last >= 0 && last < insn_luid(loop_end);
+      int last = uid_position(run, regno_last_uid[regno]);
+      bool local = first && last >= 0 && last < run.insn_luid(loop_end);
       if (!local && v->final_value == nullptr)
         continue;
     }
     if (v->reduced_reg == nullptr)
       continue;
     if (v->combined_into && v->combined_into->reduced_reg == nullptr) {
-      say("giv combined with unreduced giv not split.\n");
+      say(run, "giv combined with unreduced giv not split.\n");
       continue;
     }
     // The register whose updates move this giv must add constants only.
@@ -398,7 +398,7 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
       if (start == nullptr)
         start = table_entry(splittable_regs, bl->regno);
       if (start == nullptr)
-        start = stable_start_value(bl, bl->initial_value, loop_start);
+        start = stable_start_value(run, bl, bl->initial_value, loop_start);
       value = fold_rtx_mult_add(v->multiplier, start, v->addend, v->mode);
     }
 
@@ -407,7 +407,7 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
           !(get_code(value) == PLUS && get_code(xexp(value, 0)) == REG &&
             get_code(xexp(value, 1)) == CONST_INT)) {
         rtx tem = gen_reg_rtx(v->mode);
-        emit_iv_add_mult(bl->initial_value, v->multiplier, v->addend, tem, loop_start);
+        run.emit_iv_add_mult(bl->initial_value, v->multiplier, v->addend, tem, loop_start);
         value = tem;
       }
       splittable_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = value;
@@ -417,7 +417,7 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
       if (shared && split_address_giv_p(shared)) {
         v->iv_reg = shared->iv_reg;
         v->split_offset = shared->split_offset;
-        say_int("Sharing address givs in insn %d\n", insn_uid(v->insn));
+        say_int(run, "Sharing address givs in insn %d\n", insn_uid(v->insn));
       } else if (kind != unroll_completely) {
         rtx tem = gen_reg_rtx(v->mode);
         rtx reduced = v->reduced_reg;
@@ -426,7 +426,7 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
           if (verify_addresses(v, inc, factor)) {
             v->split_offset = hwi_neg(intval(xexp(reduced, 1)));
             v->reduced_reg = xexp(reduced, 0);
-            say_int("Eliminating constant from giv %d\n", reg_number(tem));
+            say_int(run, "Eliminating constant from giv %d\n", reg_number(tem));
           } else {
             v->iv_reg = tem;
           }
@@ -435,7 +435,7 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
         }
         if (v->iv_reg == tem && !verify_addresses(v, inc, factor)) {
           v->reduced_reg = reduced;
-          say_int("Invalid address for giv at insn %d\n", insn_uid(v->insn));
+          say_int(run, "Invalid address for giv at insn %d\n", insn_uid(v->insn));
           continue;
         }
         rtx init = emit_insn_before(gen_move_insn(tem, copy_rtx(v->reduced_reg)), loop_start);
@@ -448,12 +448,12 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
           rtx seq = gen_sequence();
           end_sequence();
           emit_insn_before(seq, loop_start);
-          say("Invalid init insn, rewritten.\n");
+          say(run, "Invalid init insn, rewritten.\n");
         }
       } else {
         v->iv_reg = value;
         if (!verify_addresses(v, inc, factor)) {
-          say_int("Invalid address for giv at insn %d\n", insn_uid(v->insn));
+          say_int(run, "Invalid address for giv at insn %d\n", insn_uid(v->insn));
           continue;
         }
       }
@@ -471,7 +471,7 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
           addr_combined_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = v;
         }
       }
-      say("DEST_ADDR giv being split.\n");
+      say(run, "DEST_ADDR giv being split.\n");
     }
 
     if (get_code(v->reduced_reg) == REG) {
@@ -479,24 +479,24 @@ int find_splittable_givs(biv_class *bl, unroll_kind kind, rtx loop_start, rtx lo
       splittable_regs_updates[static_cast<size_t>(reg_number(v->reduced_reg))] = updates;
     }
     result++;
-    if (loop_dump_stream) {
+    if (run.loop_dump_stream) {
       int regno = -1;
       if (get_code(v->iv_reg) == REG)
         regno = reg_number(v->iv_reg);
       else if (get_code(v->iv_reg) == PLUS && get_code(xexp(v->iv_reg, 0)) == REG)
         regno = reg_number(xexp(v->iv_reg, 0));
-      std::fprintf(loop_dump_stream, "Giv %d at insn %d safe to split.\n", regno,
+      std::fprintf(run.loop_dump_stream, "Giv %d at insn %d safe to split.\n", regno,
                    insn_uid(v->insn));
     }
   }
   return result;
 }
 
-int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end_insert_before,
-                         int factor) {
+int find_splittable_regs(loop_run &run, unroll_kind kind, rtx loop_start, rtx loop_end,
+                         rtx end_insert_before, int factor) {
   int result = 0;
-  bool other_exits = loop_exit_count(loop_start) != 0;
-  for (biv_class *bl = loop_iv_list; bl; bl = bl->next) {
+  bool other_exits = loop_exit_count(run, loop_start) != 0;
+  for (biv_class *bl = run.loop_iv_list; bl; bl = bl->next) {
     rtx increment = biv_total_increment(bl, loop_start, loop_end);
     if (increment == nullptr || get_code(increment) != CONST_INT)
       continue;
@@ -505,17 +505,17 @@ int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end
     bool splittable = word_integer_mode_p(get_mode(biv_reg));
     rtx final = nullptr;
     if (splittable && kind != unroll_completely && (other_exits || kind == unroll_naive)) {
-      int last = uid_position(regno_last_uid[bl->regno]);
-      int first = uid_position(regno_first_uid[bl->regno]);
-      if (last < 0 || last >= insn_luid(loop_end) || bl->init_insn == nullptr ||
-          !has_luid(bl->init_insn) || first < 0 || first < insn_luid(bl->init_insn) ||
+      int last = uid_position(run, regno_last_uid[bl->regno]);
+      int first = uid_position(run, regno_first_uid[bl->regno]);
+      if (last < 0 || last >= run.insn_luid(loop_end) || bl->init_insn == nullptr ||
+          !run.has_luid(bl->init_insn) || first < 0 || first < run.insn_luid(bl->init_insn) ||
           bl->init_set == nullptr || reg_mentioned_p(biv_reg, set_src(bl->init_set))) {
         // A reversed biv's value after the loop is set by its own code at
         // the fall-through exit only.
         if (bl->reversed && other_exits)
           splittable = false;
         else {
-          final = final_biv_value(bl, loop_start, loop_end);
+          final = run.final_biv_value(bl, loop_start, loop_end);
           splittable = final != nullptr;
         }
       }
@@ -542,18 +542,18 @@ int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end
     if (splittable) {
       rtx start = const0_rtx;
       if (kind == unroll_completely) {
-        start = stable_start_value(bl, bl->initial_value, loop_start);
-        if (start != bl->initial_value && loop_dump_stream)
-          std::fprintf(loop_dump_stream, "Biv %d initial value remapped to %d.\n", bl->regno,
+        start = stable_start_value(run, bl, bl->initial_value, loop_start);
+        if (start != bl->initial_value && run.loop_dump_stream)
+          std::fprintf(run.loop_dump_stream, "Biv %d initial value remapped to %d.\n", bl->regno,
                        reg_number(start));
       }
       splittable_regs[static_cast<size_t>(bl->regno)] = start;
       splittable_regs_updates[static_cast<size_t>(bl->regno)] = bl->n_updates;
       result += bl->n_updates;
-      say_int("Biv %d safe to split.\n", bl->regno);
+      say_int(run, "Biv %d safe to split.\n", bl->regno);
     }
 
-    result += find_splittable_givs(bl, kind, loop_start, loop_end, increment, factor);
+    result += find_splittable_givs(run, bl, kind, loop_start, loop_end, increment, factor);
 
     if (splittable && final != nullptr) {
       if (other_exits) {
@@ -561,8 +561,8 @@ int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end
         emit_insn_before(gen_move_insn(tem, bl->bivs->src_reg), loop_start);
         if (final != const0_rtx)
           emit_insn_before(gen_move_insn(biv_reg, final), loop_start);
-        if (loop_dump_stream)
-          std::fprintf(loop_dump_stream, "Biv %d mapped to %d for split.\n", bl->regno,
+        if (run.loop_dump_stream)
+          std::fprintf(run.loop_dump_stream, "Biv %d mapped to %d for split.\n", bl->regno,
                        reg_number(tem));
         bl->bivs->src_reg = tem;
       } else if (final != const0_rtx) {
@@ -574,7 +574,7 @@ int find_splittable_regs(unroll_kind kind, rtx loop_start, rtx loop_end, rtx end
 }
 
 // Rewrites every biv in x to the register its copies work on.
-rtx remap_split_bivs(rtx x) {
+rtx remap_split_bivs(loop_run &run, rtx x) {
   if (x == nullptr)
     return x;
   switch (get_code(x)) {
@@ -589,9 +589,10 @@ rtx remap_split_bivs(rtx x) {
     return x;
   case REG: {
     int regno = reg_number(x);
-    if (regno < max_reg_before_loop && reg_iv_type[static_cast<size_t>(regno)] == iv_basic &&
-        reg_biv_class[static_cast<size_t>(regno)] != nullptr)
-      return reg_biv_class[static_cast<size_t>(regno)]->bivs->src_reg;
+    if (regno < run.max_reg_before_loop &&
+        run.reg_iv_type[static_cast<size_t>(regno)] == iv_basic &&
+        run.reg_biv_class[static_cast<size_t>(regno)] != nullptr)
+      return run.reg_biv_class[static_cast<size_t>(regno)]->bivs->src_reg;
     return x;
   }
   default:
@@ -600,10 +601,10 @@ rtx remap_split_bivs(rtx x) {
   const char *format = get_rtx_format(get_code(x));
   for (int i = get_rtx_length(get_code(x)) - 1; i >= 0; i--) {
     if (format[i] == 'e')
-      xexp(x, i) = remap_split_bivs(xexp(x, i));
+      xexp(x, i) = remap_split_bivs(run, xexp(x, i));
     else if (format[i] == 'E')
       for (int j = 0; j < xveclen(x, i); j++)
-        xvecexp(x, i, j) = remap_split_bivs(xvecexp(x, i, j));
+        xvecexp(x, i, j) = remap_split_bivs(run, xvecexp(x, i, j));
   }
   return x;
 }
@@ -631,9 +632,9 @@ host_wide_int update_amount(rtx insn) {
 // Moves the address givs computed from the giv combined (advancing the
 // register set by insn) on by that update; in the last copy of a loop
 // that repeats, the registers of the addresses take their new values.
-void advance_address_givs(iv_info *combined, host_wide_int inc, bool last_iteration,
+void advance_address_givs(loop_run &run, iv_info *combined, host_wide_int inc, bool last_iteration,
                           unroll_kind kind) {
-  biv_class *bl = reg_biv_class[static_cast<size_t>(reg_number(combined->src_reg))];
+  biv_class *bl = run.reg_biv_class[static_cast<size_t>(reg_number(combined->src_reg))];
   for (iv_info *t = bl->givs; t; t = t->next) {
     if (t->giv_kind != address_giv || t->combined_into != combined || !split_address_giv_p(t))
       continue;
@@ -664,7 +665,8 @@ void advance_address_givs(iv_info *combined, host_wide_int inc, bool last_iterat
 // into a new register (the last update of the last copy writes the
 // register itself); with complete unrolling, into the register from its
 // known start value.
-rtx copy_body_insn(rtx insn, integration_map *map, bool last_iteration, unroll_kind kind) {
+rtx copy_body_insn(loop_run &run, rtx insn, integration_map *map, bool last_iteration,
+                   unroll_kind kind) {
   rtx pattern = insn_pattern(insn);
   bool split_dest = false;
   bool have_inc = false;
@@ -675,7 +677,7 @@ rtx copy_body_insn(rtx insn, integration_map *map, bool last_iteration, unroll_k
     if (iv_info *combined = table_entry(addr_combined_regs, regno)) {
       inc = update_amount(insn);
       have_inc = true;
-      advance_address_givs(combined, inc, last_iteration, kind);
+      advance_address_givs(run, combined, inc, last_iteration, kind);
     }
     if (table_entry(splittable_regs, regno) != nullptr) {
       rtx &entry = splittable_regs[static_cast<size_t>(regno)];
@@ -695,8 +697,9 @@ rtx copy_body_insn(rtx insn, integration_map *map, bool last_iteration, unroll_k
           amount = const0_rtx;
         }
       } else {
-        if (regno < max_reg_before_loop && reg_iv_type[static_cast<size_t>(regno)] == iv_basic) {
-          src = reg_biv_class[static_cast<size_t>(regno)]->bivs->src_reg;
+        if (regno < run.max_reg_before_loop &&
+            run.reg_iv_type[static_cast<size_t>(regno)] == iv_basic) {
+          src = run.reg_biv_class[static_cast<size_t>(regno)]->bivs->src_reg;
           dest = src;
         }
         entry = gen_const_int(hwi_add(inc, intval(entry)));
@@ -733,9 +736,9 @@ rtx copy_body_insn(rtx insn, integration_map *map, bool last_iteration, unroll_k
 // Emits one copy of the elements after copy_start through copy_end before
 // insert_before.  In every copy but the last the closing branch back to
 // start_label is reversed so that it leaves the loop through exit_label.
-void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit_label,
-                    bool last_iteration, unroll_kind kind, rtx start_label, rtx loop_end,
-                    rtx insert_before, rtx notes_from) {
+void copy_loop_body(loop_run &run, rtx copy_start, rtx copy_end, integration_map *map,
+                    rtx exit_label, bool last_iteration, unroll_kind kind, rtx start_label,
+                    rtx loop_end, rtx insert_before, rtx notes_from) {
   rtx final_label = nullptr;
   if (!last_iteration) {
     final_label = gen_label_rtx();
@@ -755,7 +758,7 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
     rtx copy = nullptr;
     switch (get_code(insn)) {
     case INSN:
-      copy = copy_body_insn(insn, map, last_iteration, kind);
+      copy = copy_body_insn(run, insn, map, last_iteration, kind);
       break;
     case JUMP_INSN: {
       copy = emit_jump_insn(copy_rtx_and_substitute(insn_pattern(insn), map));
@@ -866,57 +869,57 @@ void copy_loop_body(rtx copy_start, rtx copy_end, integration_map *map, rtx exit
 // unsigned, moving towards its bound, or one compared for inequality is
 // taken: then the number of passes follows from the difference of the
 // bound and the start.
-bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, bool *unsigned_p,
-                         bool *inequality_p, rtx loop_start, rtx loop_end) {
+bool precondition_loop_p(loop_run &run, rtx *initial_value, rtx *final_value, rtx *increment,
+                         bool *unsigned_p, bool *inequality_p, rtx loop_start, rtx loop_end) {
   *unsigned_p = false;
   *inequality_p = false;
-  if (loop_n_iterations > 0) {
+  if (run.loop_n_iterations > 0) {
     *initial_value = const0_rtx;
     *increment = const1_rtx;
-    *final_value = gen_const_int(static_cast<int32_t>(loop_n_iterations));
-    say_int("Preconditioning: Success, number of iterations known, %d.\n",
-            static_cast<int>(loop_n_iterations));
+    *final_value = gen_const_int(static_cast<int32_t>(run.loop_n_iterations));
+    say_int(run, "Preconditioning: Success, number of iterations known, %d.\n",
+            static_cast<int>(run.loop_n_iterations));
     return true;
   }
-  if (loop_initial_value == nullptr) {
-    say("Preconditioning: Could not find initial value.\n");
+  if (run.loop_initial_value == nullptr) {
+    say(run, "Preconditioning: Could not find initial value.\n");
     return false;
   }
-  if (loop_increment == nullptr) {
-    say("Preconditioning: Could not find increment value.\n");
+  if (run.loop_increment == nullptr) {
+    say(run, "Preconditioning: Could not find increment value.\n");
     return false;
   }
-  if (get_code(loop_increment) != CONST_INT) {
-    say("Preconditioning: Increment not a constant.\n");
+  if (get_code(run.loop_increment) != CONST_INT) {
+    say(run, "Preconditioning: Increment not a constant.\n");
     return false;
   }
-  int32_t inc = intval(loop_increment);
+  int32_t inc = intval(run.loop_increment);
   uint32_t abs_inc = inc < 0 ? 0u - static_cast<uint32_t>(inc) : static_cast<uint32_t>(inc);
   if (exact_log2_wide(abs_inc) < 0) {
-    say("Preconditioning: Increment not a constant power of 2.\n");
+    say(run, "Preconditioning: Increment not a constant power of 2.\n");
     return false;
   }
-  if (loop_final_value == nullptr) {
-    say("Preconditioning: EQ comparison loop.\n");
+  if (run.loop_final_value == nullptr) {
+    say(run, "Preconditioning: EQ comparison loop.\n");
     return false;
   }
-  rtx final = loop_final_value;
-  if ((get_code(final) == REG && reg_number(final) >= max_reg_before_loop) ||
+  rtx final = run.loop_final_value;
+  if ((get_code(final) == REG && reg_number(final) >= run.max_reg_before_loop) ||
       (get_code(final) == PLUS && get_code(xexp(final, 0)) == REG &&
-       reg_number(xexp(final, 0)) >= max_reg_before_loop) ||
-      !invariant_p(final)) {
-    say("Preconditioning: Final value not invariant.\n");
+       reg_number(xexp(final, 0)) >= run.max_reg_before_loop) ||
+      !run.invariant_p(final)) {
+    say(run, "Preconditioning: Final value not invariant.\n");
     return false;
   }
   if (get_mode_class(get_mode(final)) == float_class ||
-      get_mode_class(get_mode(loop_initial_value)) == float_class) {
-    say("Preconditioning: Floating point final or initial value.\n");
+      get_mode_class(get_mode(run.loop_initial_value)) == float_class) {
+    say(run, "Preconditioning: Floating point final or initial value.\n");
     return false;
   }
-  int var_regno = reg_number(loop_iteration_var);
-  if (regno_first_uid[var_regno] == 0 || regno_first_uid[var_regno] >= max_uid_for_loop ||
-      uid_luid[regno_first_uid[var_regno]] > insn_luid(loop_start)) {
-    say("Preconditioning: Iteration var not live before loop start.\n");
+  int var_regno = reg_number(run.loop_iteration_var);
+  if (regno_first_uid[var_regno] == 0 || regno_first_uid[var_regno] >= run.max_uid_for_loop ||
+      run.uid_luid[regno_first_uid[var_regno]] > run.insn_luid(loop_start)) {
+    say(run, "Preconditioning: Iteration var not live before loop start.\n");
     return false;
   }
   // The run-time tests compare word values, signed or unsigned as the
@@ -935,27 +938,28 @@ bool precondition_loop_p(rtx *initial_value, rtx *final_value, rtx *increment, b
   //   were taken before the reversal; such a loop has a known count and
   //   does not get here), or one not held in a word.
   rtx last = insn_previous(loop_end);
-  rtx comparison = last && get_code(last) == JUMP_INSN ? get_condition_for_loop(last) : nullptr;
+  rtx comparison = last && get_code(last) == JUMP_INSN ? run.get_condition_for_loop(last) : nullptr;
   rtx_code code = comparison ? get_code(comparison) : UNKNOWN;
   bool upward = code == LT || code == LE || code == LTU || code == LEU;
   bool downward = code == GT || code == GE || code == GTU || code == GEU;
   *unsigned_p = code == LTU || code == LEU || code == GTU || code == GEU;
   *inequality_p = code == NE;
-  biv_class *bl = var_regno < max_reg_before_loop && reg_iv_type[var_regno] == iv_basic
-                      ? reg_biv_class[var_regno]
+  biv_class *bl = var_regno < run.max_reg_before_loop && run.reg_iv_type[var_regno] == iv_basic
+                      ? run.reg_biv_class[var_regno]
                       : nullptr;
-  bool moved = comparison != nullptr && xexp(comparison, 0) != loop_iteration_var;
+  bool moved = comparison != nullptr && xexp(comparison, 0) != run.loop_iteration_var;
   if (bl == nullptr || bl->reversed || comparison == nullptr ||
-      (moved && loop_exit_count(loop_start) != 0) || get_mode(loop_iteration_var) != word_mode ||
+      (moved && loop_exit_count(run, loop_start) != 0) ||
+      get_mode(run.loop_iteration_var) != word_mode ||
       (get_mode(final) != VOIDmode && get_mode(final) != word_mode) ||
       !(code == NE || (upward && inc > 0) || (downward && inc < 0))) {
-    say("Preconditioning: Not a counted loop.\n");
+    say(run, "Preconditioning: Not a counted loop.\n");
     return false;
   }
-  *initial_value = loop_iteration_var;
-  *increment = loop_increment;
+  *initial_value = run.loop_iteration_var;
+  *increment = run.loop_increment;
   *final_value = final;
-  say("Preconditioning: Successful.\n");
+  say(run, "Preconditioning: Successful.\n");
   return true;
 }
 
@@ -972,26 +976,26 @@ void emit_branch_to(rtx_code code, rtx label) {
 // start label (no label or jump before it), not reading the register
 // itself.  Each pass then sets such a register before anything can read it,
 // so no value flows from one pass to the next through it.
-std::vector<char> find_local_regs(rtx copy_start, rtx copy_end, rtx start_label) {
-  std::vector<char> local(static_cast<size_t>(max_reg_before_loop), 0);
-  if (!has_luid(copy_start) || !has_luid(copy_end))
+std::vector<char> find_local_regs(loop_run &run, rtx copy_start, rtx copy_end, rtx start_label) {
+  std::vector<char> local(static_cast<size_t>(run.max_reg_before_loop), 0);
+  if (!run.has_luid(copy_start) || !run.has_luid(copy_end))
     return local;
-  int from = insn_luid(copy_start) + 1;
-  int to = insn_luid(copy_end) - (get_code(copy_end) == JUMP_INSN ? 1 : 0);
+  int from = run.insn_luid(copy_start) + 1;
+  int to = run.insn_luid(copy_end) - (get_code(copy_end) == JUMP_INSN ? 1 : 0);
   for (rtx p = insn_next(start_label); p && get_code(p) != CODE_LABEL && get_code(p) != JUMP_INSN;
        p = insn_next(p)) {
-    if (get_code(p) != INSN || !has_luid(p))
+    if (get_code(p) != INSN || !run.has_luid(p))
       continue;
     rtx set = single_set(p);
     if (set == nullptr || get_code(set_dest(set)) != REG)
       continue;
     int r = reg_number(set_dest(set));
-    if (r <= last_virtual_register || r >= max_reg_before_loop)
+    if (r <= last_virtual_register || r >= run.max_reg_before_loop)
       continue;
     int first = regno_first_uid[r], last = regno_last_uid[r];
-    if (first != insn_uid(p) || last == 0 || last >= max_uid_for_loop)
+    if (first != insn_uid(p) || last == 0 || last >= run.max_uid_for_loop)
       continue;
-    if (uid_luid[first] < from || uid_luid[last] > to || uid_luid[last] < from)
+    if (run.uid_luid[first] < from || run.uid_luid[last] > to || run.uid_luid[last] < from)
       continue;
     if (reg_mentioned_p(set_dest(set), set_src(set)))
       continue;
@@ -1033,9 +1037,9 @@ struct loop_unrolling {
 };
 
 // A loop too big, or whose block notes do not pair up, is not unrolled.
-bool loop_unrollable(const loop_unrolling *s) {
+bool loop_unrollable(loop_run &run, const loop_unrolling *s) {
   if (s->insn_count > max_unrolled_insns / 2) {
-    say("Unrolling failure: Loop too big.\n");
+    say(run, "Unrolling failure: Loop too big.\n");
     return false;
   }
   if (write_symbols != 0) {
@@ -1049,7 +1053,7 @@ bool loop_unrollable(const loop_unrolling *s) {
           ends++;
       }
     if (begins != ends) {
-      say("Unrolling failure: Unbalanced block notes.\n");
+      say(run, "Unrolling failure: Unbalanced block notes.\n");
       return false;
     }
   }
@@ -1058,11 +1062,11 @@ bool loop_unrollable(const loop_unrolling *s) {
 
 // How many copies, and whether the loop goes completely, by a factor of
 // its iteration count, or naively.
-void choose_unroll_number(loop_unrolling *s) {
+void choose_unroll_number(loop_run &run, loop_unrolling *s) {
   int insn_count = s->insn_count;
   int unroll_number = 1;
   unroll_kind kind = unroll_naive;
-  uint32_t count = loop_n_iterations;
+  uint32_t count = run.loop_n_iterations;
   // The product in 64 bits: a count near 2^32 must not wrap to a small size.
   if (count > 0 && static_cast<uint64_t>(count) * static_cast<uint64_t>(insn_count) <
                        static_cast<uint64_t>(max_unrolled_insns)) {
@@ -1088,7 +1092,7 @@ void choose_unroll_number(loop_unrolling *s) {
         }
       }
     if (unroll_number == 1)
-      say("Loop unrolling: No factors found.\n");
+      say(run, "Loop unrolling: No factors found.\n");
     else
       kind = unroll_modulo;
   }
@@ -1101,14 +1105,14 @@ void choose_unroll_number(loop_unrolling *s) {
       unroll_number = 2;
     kind = unroll_naive;
   }
-  say_int("Unrolling loop %d times.\n", unroll_number);
+  say_int(run, "Unrolling loop %d times.\n", unroll_number);
   s->unroll_number = unroll_number;
   s->kind = kind;
 }
 
 // The part of the loop that is copied, where the copies go and the loop's
 // start label. False when the loop's shape does not allow unrolling.
-bool find_copy_bounds(loop_unrolling *s) {
+bool find_copy_bounds(loop_run &run, loop_unrolling *s) {
   rtx loop_start = s->loop_start;
   rtx last_loop_insn = s->last_loop_insn;
   unroll_kind kind = s->kind;
@@ -1120,7 +1124,7 @@ bool find_copy_bounds(loop_unrolling *s) {
 
   rtx_code last_code = s->last_code = get_code(last_loop_insn);
   if (last_code != BARRIER && last_code != JUMP_INSN) {
-    say("Unrolling failure: loop does not end with a JUMP_INSN.\n");
+    say(run, "Unrolling failure: loop does not end with a JUMP_INSN.\n");
     return false;
   }
 
@@ -1144,7 +1148,7 @@ bool find_copy_bounds(loop_unrolling *s) {
     for (rtx p = loop_start; get_code(p) != CODE_LABEL; p = insn_next(p))
       if (get_code(p) == JUMP_INSN) {
         s->copy_start = insn_next(p);
-        say("Splitting not safe, because loop not entered at top.\n");
+        say(run, "Splitting not safe, because loop not entered at top.\n");
         break;
       }
   }
@@ -1154,11 +1158,11 @@ bool find_copy_bounds(loop_unrolling *s) {
     start_label = insn_next(start_label);
   s->start_label = start_label;
   if (start_label == nullptr || get_code(start_label) != CODE_LABEL) {
-    say("Unrolling failure: unknown insns between BEG note and loop label.\n");
+    say(run, "Unrolling failure: unknown insns between BEG note and loop label.\n");
     return false;
   }
   if (code_label_user_name(start_label) != nullptr) {
-    say("Unrolling failure: loop start label is gone\n");
+    say(run, "Unrolling failure: loop start label is gone\n");
     return false;
   }
 
@@ -1166,7 +1170,7 @@ bool find_copy_bounds(loop_unrolling *s) {
   // it: its copies, falling through into the next copy when the branch is
   // not taken, would run the rest of a pass the loop never makes.
   if (last_code == JUMP_INSN && insn_jump_target_label(last_loop_insn) != start_label) {
-    say("Unrolling failure: loop does not branch back to its start label.\n");
+    say(run, "Unrolling failure: loop does not branch back to its start label.\n");
     return false;
   }
 
@@ -1181,7 +1185,7 @@ bool find_copy_bounds(loop_unrolling *s) {
 // The labels inside the copied part get new labels in every copy; those
 // jumped to keep theirs.  Then the tables of the copy and the registers
 // local to one pass.
-void collect_loop_labels(loop_unrolling *s) {
+void collect_loop_labels(loop_run &run, loop_unrolling *s) {
   integration_map &map = s->map;
   map.inlining = 0;
   map.result_target = nullptr;
@@ -1211,24 +1215,24 @@ void collect_loop_labels(loop_unrolling *s) {
   splittable_regs_updates.assign(static_cast<size_t>(max_reg_num()), 0);
   addr_combined_regs.assign(static_cast<size_t>(max_reg_num()), nullptr);
 
-  s->local_regno.assign(static_cast<size_t>(max_reg_before_loop), 0);
+  s->local_regno.assign(static_cast<size_t>(run.max_reg_before_loop), 0);
   if (s->copy_start == s->loop_start)
-    s->local_regno = find_local_regs(s->copy_start, s->copy_end, s->start_label);
+    s->local_regno = find_local_regs(run, s->copy_start, s->copy_end, s->start_label);
 }
 
 // The branches before the loop that enter the preconditioning copies at
 // the one that runs the remainder of the iteration count.
-void emit_precondition_branches(const loop_unrolling *s, const std::vector<rtx> &labels,
-                                rtx initial_value, rtx final_value, rtx increment,
-                                bool unsigned_count, bool inequality) {
+void emit_precondition_branches(loop_run &run, const loop_unrolling *s,
+                                const std::vector<rtx> &labels, rtx initial_value, rtx final_value,
+                                rtx increment, bool unsigned_count, bool inequality) {
   int unroll_number = s->unroll_number;
   int32_t inc = intval(increment);
   bool neg_inc = inc < 0;
   int32_t abs_inc = neg_inc ? -inc : inc;
   start_sequence();
-  if (loop_n_iterations > 0) {
+  if (run.loop_n_iterations > 0) {
     // The remainder is known: go straight to the copy that starts it.
-    rtx target = labels[loop_n_iterations % static_cast<uint32_t>(unroll_number)];
+    rtx target = labels[run.loop_n_iterations % static_cast<uint32_t>(unroll_number)];
     rtx jump = emit_jump_insn(gen_jump(target));
     insn_jump_target_label(jump) = target;
     code_label_use_count(target)++;
@@ -1293,15 +1297,15 @@ void start_next_copy(loop_unrolling *s) {
 // copies before the loop run the remainder of the count by the unroll
 // number, and the loop itself is then unrolled by a factor of what is
 // left.
-void precondition_loop(loop_unrolling *s) {
+void precondition_loop(loop_run &run, loop_unrolling *s) {
   rtx initial_value = nullptr;
   rtx final_value = nullptr;
   rtx increment = nullptr;
   bool unsigned_count = false;
   bool inequality = false;
   if (!(s->kind == unroll_naive && s->copy_start == s->loop_start && s->strength_reduce_p &&
-        precondition_loop_p(&initial_value, &final_value, &increment, &unsigned_count, &inequality,
-                            s->loop_start, s->loop_end)))
+        precondition_loop_p(run, &initial_value, &final_value, &increment, &unsigned_count,
+                            &inequality, s->loop_start, s->loop_end)))
     return;
   if (s->unroll_number > 4)
     s->unroll_number = 4;
@@ -1310,7 +1314,7 @@ void precondition_loop(loop_unrolling *s) {
   for (rtx &label : labels)
     label = gen_label_rtx();
 
-  emit_precondition_branches(s, labels, initial_value, final_value, increment, unsigned_count,
+  emit_precondition_branches(run, s, labels, initial_value, final_value, increment, unsigned_count,
                              inequality);
 
   integration_map &map = s->map;
@@ -1327,8 +1331,8 @@ void precondition_loop(loop_unrolling *s) {
     emit_label_after(labels[static_cast<size_t>(unroll_number - i)], insn_previous(loop_start));
     start_next_copy(s);
     rtx end = i == unroll_number - 1 ? last_loop_insn : insn_previous(last_loop_insn);
-    copy_loop_body(s->copy_start, end, &map, s->exit_label, false, unroll_naive, s->start_label,
-                   s->loop_end, loop_start, end);
+    copy_loop_body(run, s->copy_start, end, &map, s->exit_label, false, unroll_naive,
+                   s->start_label, s->loop_end, loop_start, end);
   }
   emit_label_after(labels[0], insn_previous(loop_start));
   s->insert_before = last_loop_insn;
@@ -1337,15 +1341,15 @@ void precondition_loop(loop_unrolling *s) {
 }
 
 // The copies of the loop body, with the registers that can be split.
-void copy_unrolled_bodies(loop_unrolling *s) {
+void copy_unrolled_bodies(loop_run &run, loop_unrolling *s) {
   integration_map &map = s->map;
   rtx loop_start = s->loop_start, copy_start = s->copy_start;
   unroll_kind kind = s->kind;
   int unroll_number = s->unroll_number;
   int split = 0;
   if (copy_start == loop_start && s->strength_reduce_p)
-    split =
-        find_splittable_regs(kind, loop_start, s->loop_end, s->end_insert_before, unroll_number);
+    split = find_splittable_regs(run, kind, loop_start, s->loop_end, s->end_insert_before,
+                                 unroll_number);
 
   int nregs = max_reg_num();
   init_reg_map(&map, nregs);
@@ -1356,12 +1360,12 @@ void copy_unrolled_bodies(loop_unrolling *s) {
   // A biv whose copies work on a register of their own reads it in the
   // copies, and in the closing test that is not copied.
   if (s->strength_reduce_p) {
-    for (biv_class *bl = loop_iv_list; bl; bl = bl->next)
+    for (biv_class *bl = run.loop_iv_list; bl; bl = bl->next)
       if (bl->bivs->src_reg != regno_reg_rtx[bl->regno])
         map.reg_table[static_cast<size_t>(bl->regno)] = bl->bivs->src_reg;
     rtx test = insn_next(s->copy_end);
     if (kind == unroll_modulo && (get_code(test) == INSN || get_code(test) == JUMP_INSN))
-      insn_pattern(test) = remap_split_bivs(copy_rtx(insn_pattern(test)));
+      insn_pattern(test) = remap_split_bivs(run, copy_rtx(insn_pattern(test)));
   }
 
   for (int i = 0; i < unroll_number; i++) {
@@ -1376,7 +1380,7 @@ void copy_unrolled_bodies(loop_unrolling *s) {
       code_label_use_count(new_label)++;
       code_label_use_count(old_label)--;
     }
-    copy_loop_body(copy_start, s->copy_end, &map, s->exit_label, i == unroll_number - 1, kind,
+    copy_loop_body(run, copy_start, s->copy_end, &map, s->exit_label, i == unroll_number - 1, kind,
                    s->start_label, s->loop_end, s->insert_before, s->insert_before);
   }
 }
@@ -1398,7 +1402,7 @@ void delete_original_body(const loop_unrolling *s) {
 
 } // namespace
 
-void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
+void unroll_loop(loop_run &run, rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
                  int strength_reduce_p) {
   loop_unrolling s{};
   s.loop_end = loop_end;
@@ -1406,18 +1410,18 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   s.end_insert_before = end_insert_before;
   s.insn_count = insn_count;
   s.strength_reduce_p = strength_reduce_p;
-  if (!loop_unrollable(&s))
+  if (!loop_unrollable(run, &s))
     return;
 
   // The iteration count; a loop that runs once loses its closing jump.
   if (!strength_reduce_p)
-    loop_n_iterations = 0;
-  if (loop_n_iterations > 0)
-    say_int("Loop unrolling: %d iterations.\n", static_cast<int>(loop_n_iterations));
+    run.loop_n_iterations = 0;
+  if (run.loop_n_iterations > 0)
+    say_int(run, "Loop unrolling: %d iterations.\n", static_cast<int>(run.loop_n_iterations));
 
   rtx last_loop_insn = s.last_loop_insn = prev_nonnote_insn(loop_end);
 
-  if (loop_n_iterations == 1) {
+  if (run.loop_n_iterations == 1) {
     if (get_code(last_loop_insn) == BARRIER)
       delete_insn(insn_previous(last_loop_insn));
     else if (get_code(last_loop_insn) == JUMP_INSN)
@@ -1426,21 +1430,21 @@ void unroll_loop(rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_be
   }
 
   // How, and what is copied where.
-  choose_unroll_number(&s);
-  if (!find_copy_bounds(&s))
+  choose_unroll_number(run, &s);
+  if (!find_copy_bounds(run, &s))
     return;
-  collect_loop_labels(&s);
+  collect_loop_labels(run, &s);
 
   // Preconditioning copies for a naive unrolling.
-  precondition_loop(&s);
+  precondition_loop(run, &s);
   if (s.kind == unroll_naive && !flag_unroll_all_loops) {
-    say("Unrolling failure: Naive unrolling not being done.\n");
+    say(run, "Unrolling failure: Naive unrolling not being done.\n");
     clear_split_tables();
     return;
   }
 
   // The copies, and the original body deleted.
-  copy_unrolled_bodies(&s);
+  copy_unrolled_bodies(run, &s);
   delete_original_body(&s);
 
   if (s.exit_label)

@@ -24,11 +24,7 @@ struct LoopConditionTest : testing::Test {
     init_emit();
     flag_fast_math = 0;
   }
-  void TearDown() override {
-    flag_fast_math = 0;
-    n_times_set.clear();
-    loop_has_call = 0;
-  }
+  void TearDown() override { flag_fast_math = 0; }
 
   // The reader makes a fresh const_int each time; the compiler shares the
   // small ones.
@@ -200,17 +196,18 @@ TEST_F(LoopConditionTest, OnlyConditionalJumpsHaveACondition) {
 }
 
 TEST_F(LoopConditionTest, InALoopTheInvariantOperandGoesSecond) {
-  n_times_set.assign(100, 0);
-  n_times_set[81] = 1; // i, set in the loop; n (80) is not
+  loop_run run;
+  run.n_times_set.assign(100, 0);
+  run.n_times_set[81] = 1; // i, set in the loop; n (80) is not
   EXPECT_EQ(condition_of("(lt (reg:SI 80) (reg:SI 81))"), "(lt (reg:SI 80)\n    (reg:SI 81))");
   rtx first = chain("(note 1 0 2 \"\" NOTE_INSN_DELETED)\n"
                     "(jump_insn 2 1 3 (set (pc) (if_then_else (lt (reg:SI 80) (reg:SI 81)) "
                     "(label_ref 3) (pc))) -1 (nil) (nil))\n"
                     "(code_label 3 2 0 1 \"\")\n");
-  EXPECT_EQ(text(get_condition_for_loop(find(first, 2))), "(gt (reg:SI 81)\n    (reg:SI 80))");
+  EXPECT_EQ(text(run.get_condition_for_loop(find(first, 2))), "(gt (reg:SI 81)\n    (reg:SI 80))");
   // Both varying, or the first already varying: unchanged.
-  n_times_set[80] = 1;
-  EXPECT_EQ(text(get_condition_for_loop(find(first, 2))), "(lt (reg:SI 80)\n    (reg:SI 81))");
+  run.n_times_set[80] = 1;
+  EXPECT_EQ(text(run.get_condition_for_loop(find(first, 2))), "(lt (reg:SI 80)\n    (reg:SI 81))");
 }
 
 } // namespace
