@@ -447,6 +447,17 @@ void append_number(char *buf, size_t size, size_t &len, int n) {
   append(buf, size, len, text);
 }
 
+// Writes len bytes of buf to standard error with write() alone: these
+// reports run from signal handlers.
+void write_stderr(const char *buf, size_t len) {
+  for (size_t done = 0; done < len;) {
+    ssize_t n = write(2, buf + done, len - done);
+    if (n <= 0)
+      break;
+    done += static_cast<size_t>(n);
+  }
+}
+
 void flush_outputs() {
   FILE *const files[] = {
       asm_out_file,
@@ -493,12 +504,7 @@ void report_internal_error(const char *what) {
     append_number(buf, sizeof buf, len, lineno);
   }
   append(buf, sizeof buf, len, "\n");
-  for (size_t done = 0; done < len;) {
-    ssize_t n = write(2, buf + done, len - done);
-    if (n <= 0)
-      break;
-    done += static_cast<size_t>(n);
-  }
+  write_stderr(buf, len);
 }
 
 void report_stack_exhausted() {
@@ -512,12 +518,7 @@ void report_stack_exhausted() {
     append(buf, sizeof buf, len, progname);
   }
   append(buf, sizeof buf, len, ": nesting too deep: the compiler's stack is exhausted\n");
-  for (size_t done = 0; done < len;) {
-    ssize_t n = write(2, buf + done, len - done);
-    if (n <= 0)
-      break;
-    done += static_cast<size_t>(n);
-  }
+  write_stderr(buf, len);
 }
 
 void internal_error(const char *what) {
