@@ -194,6 +194,15 @@ def gen_andor(n):
             + " && ".join("(x != %d || x > %d)" % (i, i) for i in range(n)) + ";\n}\n")
 
 
+def gen_cond_chain(n):
+    """One ?: chain of N arms, each nested in the false arm of the last
+    (x == 0 ? 0 : x == 1 ? 1 : ...): a long stretch of tests with no label
+    between them.  The parser's stack holds one level a term, so N stays
+    below its limit of about 10,000 under an 8 MiB stack."""
+    return ("int f(int x) {\n  return "
+            + " : ".join("x == %d ? %d" % (i, i) for i in range(n)) + " : 0;\n}\n")
+
+
 # name: (generator, N, levels it is measured at unless --levels names them).
 # N is chosen so that zol takes a good part of a second at N where it can:
 # shorter runs drown in the noise of a loaded machine.
@@ -220,6 +229,9 @@ SHAPES = {
     # each case grows by one, which is not the compiler's cost.
     "switch-return": (gen_switch_return, 12500, "-O2"),
     "andor": (gen_andor, 20000, "-O0"),
+    # The delay-slot filler's search for an earlier insn that does the same
+    # (redundant_insn) walks back to the last label: quadratic on this shape.
+    "cond-chain": (gen_cond_chain, 1000, "-O2"),
 }
 
 TARGET = 4.5
