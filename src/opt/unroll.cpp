@@ -55,11 +55,8 @@ enum unroll_kind { unroll_completely = 0, unroll_modulo = 1, unroll_naive = 2 };
 // The largest size, in insns, of an unrolled loop.
 constexpr int max_unrolled_insns = 100;
 
-struct factor_count {
-  int factor;
-  int count;
-};
-factor_count factors[4] = {{2, 0}, {3, 0}, {5, 0}, {7, 0}};
+// The small factors an iteration count is searched for.
+constexpr int count_factors[4] = {2, 3, 5, 7};
 
 void say(loop_run &run, const char *text) {
   if (run.loop_dump_stream)
@@ -157,35 +154,49 @@ rtx copy_note(rtx note) {
 // increment to that value.  The tables below tell copy_loop_body which
 // registers are split and how.
 
-// For a split register, the value it has at the start of the next copy:
-// with complete unrolling the actual value (a constant, a register or a
-// register plus a constant), else the offset from its value at the start
-// of the pass.  Null: not split.
-std::vector<rtx> splittable_regs;
-// For a split register, the number of insns that update it; the last copy
-// counts them down so that the last update writes the register itself.
-std::vector<int> splittable_regs_updates;
-// For the reduced register of a giv with address givs combined into it
-// (or a split address giv combined with nothing), that giv: the addresses
-// advance with every update of the register.
-std::vector<iv_info *> addr_combined_regs;
-// The constant each update of a split register adds, by the update's uid.
-std::unordered_map<int, host_wide_int> update_amounts;
-// The address givs whose addresses were given registers of their own.
-std::vector<iv_info *> split_address_givs;
+// The tables one unrolling keeps of the registers it splits; made with the
+// unrolling and dropped with it.
+struct split_tables {
+  // For a split register, the value it has at the start of the next copy:
+  // with complete unrolling the actual value (a constant, a register or a
+  // register plus a constant), else the offset from its value at the start
+  // of the pass.  Null: not split.
+  std::vector<rtx> splittable_regs;
+  // For a split register, the number of insns that update it; the last copy
+  // counts them down so that the last update writes the register itself.
+  std::vector<int> splittable_regs_updates;
+  // For the reduced register of a giv with address givs combined into it
+  // (or a split address giv combined with nothing), that giv: the addresses
+  // advance with every update of the register.
+  std::vector<iv_info *> addr_combined_regs;
+  // The constant each update of a split register adds, by the update's uid.
+  std::unordered_map<int, host_wide_int> update_amounts;
+  // The address givs whose addresses were given registers of their own.
+  std::vector<iv_info *> split_address_givs;
 
-void clear_split_tables() {
-  splittable_regs.clear();
-  splittable_regs_updates.clear();
-  addr_combined_regs.clear();
-  update_amounts.clear();
-  split_address_givs.clear();
-}
+  // Nothing split yet, over nregs registers.
+  void reset(size_t nregs) {
+    splittable_regs.assign(nregs, nullptr);
+    splittable_regs_updates.assign(nregs, 0);
+    addr_combined_regs.assign(nregs, nullptr);
+    update_amounts.clear();
+    split_address_givs.clear();
+  }
 
-bool split_address_giv_p(const iv_info *v) {
-  return std::find(split_address_givs.begin(), split_address_givs.end(), v) !=
-         split_address_givs.end();
-}
+  bool split_address_giv_p(const iv_info *v) const {
+    return std::find(split_address_givs.begin(), split_address_givs.end(), v) !=
+           split_address_givs.end();
+  }
+
+  // The amount an update of a split register adds (recorded when the
+  // register was chosen).
+  host_wide_int update_amount(rtx insn) const {
+    auto found = update_amounts.find(insn_uid(insn));
+    if (found == update_amounts.end())
+      internal_error("update_amount: unexpected found == update_amounts.end()");
+    return found->second;
+  }
+};
 
 template <typename T> T table_entry(const std::vector<T> &table, int regno) {
   return regno >= 0 && static_cast<size_t>(regno) < table.size() ? table[static_cast<size_t>(regno)]
@@ -272,7 +283,7 @@ bool constant_update(rtx insn, int regno, host_wide_int *amount) {
 // Records the amounts of all updates of reg between loop_start and
 // loop_end; the number of updates, or -1 when one of the insns setting
 // reg is not such an update.
-int record_reg_updates(rtx reg, rtx loop_start, rtx loop_end) {
+int record_reg_updates(split_tables &split, rtx reg, rtx loop_start, rtx loop_end) {
   int regno = reg_number(reg);
   int count = 0;
   std::vector<std::pair<int, host_wide_int>> found;
@@ -289,7 +300,7 @@ int record_reg_updates(rtx reg, rtx loop_start, rtx loop_end) {
     count++;
   }
   for (const auto &[uid, amount] : found)
-    update_amounts[uid] = amount;
+    split.update_amounts[uid] = amount;
   return count;
 }
 
@@ -341,8 +352,8 @@ rtx stable_start_value(loop_run &run, biv_class *bl, rtx value, rtx loop_start) 
   return tem;
 }
 
-int find_splittable_givs(loop_run &run, biv_class *bl, unroll_kind kind, rtx loop_start,
-                         rtx loop_end, rtx increment, int factor) {
+int find_splittable_givs(loop_run &run, split_tables &split, biv_class *bl, unroll_kind kind,
+                         rtx loop_start, rtx loop_end, rtx increment, int factor) {
   int result = 0;
   bool other_exits = loop_exit_count(run, loop_start) != 0;
   // The biv's value on entry, for complete unrolling (made once).
@@ -387,16 +398,16 @@ int find_splittable_givs(loop_run &run, biv_class *bl, unroll_kind kind, rtx loo
     rtx moved_by = v->combined_into ? v->combined_into->reduced_reg : v->reduced_reg;
     if (v->giv_kind == register_giv && get_code(v->reduced_reg) != REG)
       continue;
-    if (get_code(moved_by) != REG || record_reg_updates(moved_by, loop_start, loop_end) < 0)
+    if (get_code(moved_by) != REG || record_reg_updates(split, moved_by, loop_start, loop_end) < 0)
       continue;
     if (get_code(v->reduced_reg) == REG &&
-        record_reg_updates(v->reduced_reg, loop_start, loop_end) < 0)
+        record_reg_updates(split, v->reduced_reg, loop_start, loop_end) < 0)
       continue;
 
     rtx value = const0_rtx;
     if (kind == unroll_completely) {
       if (start == nullptr)
-        start = table_entry(splittable_regs, bl->regno);
+        start = table_entry(split.splittable_regs, bl->regno);
       if (start == nullptr)
         start = stable_start_value(run, bl, bl->initial_value, loop_start);
       value = fold_rtx_mult_add(v->multiplier, start, v->addend, v->mode);
@@ -410,11 +421,11 @@ int find_splittable_givs(loop_run &run, biv_class *bl, unroll_kind kind, rtx loo
         run.emit_iv_add_mult(bl->initial_value, v->multiplier, v->addend, tem, loop_start);
         value = tem;
       }
-      splittable_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = value;
+      split.splittable_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = value;
     } else {
       v->split_offset = 0;
       iv_info *shared = v->same_insn_giv;
-      if (shared && split_address_giv_p(shared)) {
+      if (shared && split.split_address_giv_p(shared)) {
         v->iv_reg = shared->iv_reg;
         v->split_offset = shared->split_offset;
         say_int(run, "Sharing address givs in insn %d\n", insn_uid(v->insn));
@@ -458,25 +469,25 @@ int find_splittable_givs(loop_run &run, biv_class *bl, unroll_kind kind, rtx loo
         }
       }
       *v->address_loc = v->iv_reg;
-      split_address_givs.push_back(v);
+      split.split_address_givs.push_back(v);
       // The addresses advance at the updates of the register they are
       // computed from.
       if (v->combined_into && get_code(v->combined_into->reduced_reg) == REG)
-        addr_combined_regs[static_cast<size_t>(reg_number(v->combined_into->reduced_reg))] =
+        split.addr_combined_regs[static_cast<size_t>(reg_number(v->combined_into->reduced_reg))] =
             v->combined_into;
       if (get_code(v->reduced_reg) == REG) {
-        splittable_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = value;
+        split.splittable_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = value;
         if (v->combined_into == nullptr) {
           v->combined_into = v;
-          addr_combined_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = v;
+          split.addr_combined_regs[static_cast<size_t>(reg_number(v->reduced_reg))] = v;
         }
       }
       say(run, "DEST_ADDR giv being split.\n");
     }
 
     if (get_code(v->reduced_reg) == REG) {
-      int updates = record_reg_updates(v->reduced_reg, loop_start, loop_end);
-      splittable_regs_updates[static_cast<size_t>(reg_number(v->reduced_reg))] = updates;
+      int updates = record_reg_updates(split, v->reduced_reg, loop_start, loop_end);
+      split.splittable_regs_updates[static_cast<size_t>(reg_number(v->reduced_reg))] = updates;
     }
     result++;
     if (run.loop_dump_stream) {
@@ -492,8 +503,8 @@ int find_splittable_givs(loop_run &run, biv_class *bl, unroll_kind kind, rtx loo
   return result;
 }
 
-int find_splittable_regs(loop_run &run, unroll_kind kind, rtx loop_start, rtx loop_end,
-                         rtx end_insert_before, int factor) {
+int find_splittable_regs(loop_run &run, split_tables &split, unroll_kind kind, rtx loop_start,
+                         rtx loop_end, rtx end_insert_before, int factor) {
   int result = 0;
   bool other_exits = loop_exit_count(run, loop_start) != 0;
   for (biv_class *bl = run.loop_iv_list; bl; bl = bl->next) {
@@ -537,7 +548,7 @@ int find_splittable_regs(loop_run &run, unroll_kind kind, rtx loop_start, rtx lo
       splittable = false;
     if (splittable)
       for (iv_info *u = bl->bivs; u; u = u->next)
-        update_amounts[insn_uid(u->insn)] = intval(u->addend);
+        split.update_amounts[insn_uid(u->insn)] = intval(u->addend);
 
     if (splittable) {
       rtx start = const0_rtx;
@@ -547,13 +558,13 @@ int find_splittable_regs(loop_run &run, unroll_kind kind, rtx loop_start, rtx lo
           std::fprintf(run.loop_dump_stream, "Biv %d initial value remapped to %d.\n", bl->regno,
                        reg_number(start));
       }
-      splittable_regs[static_cast<size_t>(bl->regno)] = start;
-      splittable_regs_updates[static_cast<size_t>(bl->regno)] = bl->n_updates;
+      split.splittable_regs[static_cast<size_t>(bl->regno)] = start;
+      split.splittable_regs_updates[static_cast<size_t>(bl->regno)] = bl->n_updates;
       result += bl->n_updates;
       say_int(run, "Biv %d safe to split.\n", bl->regno);
     }
 
-    result += find_splittable_givs(run, bl, kind, loop_start, loop_end, increment, factor);
+    result += find_splittable_givs(run, split, bl, kind, loop_start, loop_end, increment, factor);
 
     if (splittable && final != nullptr) {
       if (other_exits) {
@@ -620,23 +631,14 @@ void emit_unrolled_add(rtx dest, rtx src, rtx inc) {
     emit_move_insn(dest, result);
 }
 
-// The amount an update of a split register adds (recorded when the
-// register was chosen).
-host_wide_int update_amount(rtx insn) {
-  auto found = update_amounts.find(insn_uid(insn));
-  if (found == update_amounts.end())
-    internal_error("update_amount: unexpected found == update_amounts.end()");
-  return found->second;
-}
-
 // Moves the address givs computed from the giv combined (advancing the
 // register set by insn) on by that update; in the last copy of a loop
 // that repeats, the registers of the addresses take their new values.
-void advance_address_givs(loop_run &run, iv_info *combined, host_wide_int inc, bool last_iteration,
-                          unroll_kind kind) {
+void advance_address_givs(loop_run &run, const split_tables &split, iv_info *combined,
+                          host_wide_int inc, bool last_iteration, unroll_kind kind) {
   biv_class *bl = run.reg_biv_class[static_cast<size_t>(reg_number(combined->src_reg))];
   for (iv_info *t = bl->givs; t; t = t->next) {
-    if (t->giv_kind != address_giv || t->combined_into != combined || !split_address_giv_p(t))
+    if (t->giv_kind != address_giv || t->combined_into != combined || !split.split_address_giv_p(t))
       continue;
     host_wide_int amount = inc;
     if (!rtx_equal_p(t->multiplier, combined->multiplier)) {
@@ -648,7 +650,7 @@ void advance_address_givs(loop_run &run, iv_info *combined, host_wide_int inc, b
     *t->address_loc = t->iv_reg;
     if (last_iteration && kind != unroll_completely) {
       rtx base = get_code(t->iv_reg) == REG ? t->iv_reg : xexp(t->iv_reg, 0);
-      bool shares = t->same_insn_giv && split_address_giv_p(t->same_insn_giv);
+      bool shares = t->same_insn_giv && split.split_address_giv_p(t->same_insn_giv);
       if (!shares) {
         rtx value = plus_constant_wide(t->iv_reg, t->split_offset);
         if (get_code(value) == PLUS)
@@ -665,8 +667,8 @@ void advance_address_givs(loop_run &run, iv_info *combined, host_wide_int inc, b
 // into a new register (the last update of the last copy writes the
 // register itself); with complete unrolling, into the register from its
 // known start value.
-rtx copy_body_insn(loop_run &run, rtx insn, integration_map *map, bool last_iteration,
-                   unroll_kind kind) {
+rtx copy_body_insn(loop_run &run, split_tables &split, rtx insn, integration_map *map,
+                   bool last_iteration, unroll_kind kind) {
   rtx pattern = insn_pattern(insn);
   bool split_dest = false;
   bool have_inc = false;
@@ -674,16 +676,16 @@ rtx copy_body_insn(loop_run &run, rtx insn, integration_map *map, bool last_iter
   rtx copy;
   if (get_code(pattern) == SET && get_code(set_dest(pattern)) == REG) {
     int regno = reg_number(set_dest(pattern));
-    if (iv_info *combined = table_entry(addr_combined_regs, regno)) {
-      inc = update_amount(insn);
+    if (iv_info *combined = table_entry(split.addr_combined_regs, regno)) {
+      inc = split.update_amount(insn);
       have_inc = true;
-      advance_address_givs(run, combined, inc, last_iteration, kind);
+      advance_address_givs(run, split, combined, inc, last_iteration, kind);
     }
-    if (table_entry(splittable_regs, regno) != nullptr) {
-      rtx &entry = splittable_regs[static_cast<size_t>(regno)];
+    if (table_entry(split.splittable_regs, regno) != nullptr) {
+      rtx &entry = split.splittable_regs[static_cast<size_t>(regno)];
       split_dest = true;
       if (!have_inc)
-        inc = update_amount(insn);
+        inc = split.update_amount(insn);
       rtx dest = set_dest(pattern);
       rtx src = dest;
       rtx amount;
@@ -704,7 +706,7 @@ rtx copy_body_insn(loop_run &run, rtx insn, integration_map *map, bool last_iter
         }
         entry = gen_const_int(hwi_add(inc, intval(entry)));
         amount = entry;
-        if (last_iteration && splittable_regs_updates[static_cast<size_t>(regno)]-- == 1) {
+        if (last_iteration && split.splittable_regs_updates[static_cast<size_t>(regno)]-- == 1) {
           map->reg_table[static_cast<size_t>(regno)] = src;
         } else {
           dest = gen_reg_rtx(get_mode(src));
@@ -736,9 +738,9 @@ rtx copy_body_insn(loop_run &run, rtx insn, integration_map *map, bool last_iter
 // Emits one copy of the elements after copy_start through copy_end before
 // insert_before.  In every copy but the last the closing branch back to
 // start_label is reversed so that it leaves the loop through exit_label.
-void copy_loop_body(loop_run &run, rtx copy_start, rtx copy_end, integration_map *map,
-                    rtx exit_label, bool last_iteration, unroll_kind kind, rtx start_label,
-                    rtx loop_end, rtx insert_before, rtx notes_from) {
+void copy_loop_body(loop_run &run, split_tables &split, rtx copy_start, rtx copy_end,
+                    integration_map *map, rtx exit_label, bool last_iteration, unroll_kind kind,
+                    rtx start_label, rtx loop_end, rtx insert_before, rtx notes_from) {
   rtx final_label = nullptr;
   if (!last_iteration) {
     final_label = gen_label_rtx();
@@ -758,7 +760,7 @@ void copy_loop_body(loop_run &run, rtx copy_start, rtx copy_end, integration_map
     rtx copy = nullptr;
     switch (get_code(insn)) {
     case INSN:
-      copy = copy_body_insn(run, insn, map, last_iteration, kind);
+      copy = copy_body_insn(run, split, insn, map, last_iteration, kind);
       break;
     case JUMP_INSN: {
       copy = emit_jump_insn(copy_rtx_and_substitute(insn_pattern(insn), map));
@@ -1011,8 +1013,10 @@ void rename_local_regs(integration_map *map, const std::vector<char> &local) {
       map->reg_table[r] = nullptr;
 }
 
-// What the steps of unroll_loop share: the loop, how often and how it is
-// unrolled, the part of it that is copied and where the copies go.
+// One unrolling: what the steps of unroll_loop share (the loop, how often
+// and how it is unrolled, the part of it that is copied and where the copies
+// go, and the registers split across the copies).  unroll_loop makes it for
+// one loop and drops it when done.
 struct loop_unrolling {
   rtx loop_end;
   rtx loop_start;
@@ -1034,6 +1038,8 @@ struct loop_unrolling {
   std::vector<char> local_label;
   // By register number: the register lives only inside one pass.
   std::vector<char> local_regno;
+  // The registers split across the copies.
+  split_tables split;
 };
 
 // A loop too big, or whose block notes do not pair up, is not unrolled.
@@ -1073,20 +1079,20 @@ void choose_unroll_number(loop_run &run, loop_unrolling *s) {
     unroll_number = static_cast<int>(count);
     kind = unroll_completely;
   } else if (count > 0) {
-    for (auto &f : factors)
-      f.count = 0;
+    // How often each factor divides the count.
+    int times[4] = {0, 0, 0, 0};
     uint32_t temp = count;
     for (int i = 3; i >= 0; i--)
-      while (temp % static_cast<uint32_t>(factors[i].factor) == 0) {
-        factors[i].count++;
-        temp /= static_cast<uint32_t>(factors[i].factor);
+      while (temp % static_cast<uint32_t>(count_factors[i]) == 0) {
+        times[i]++;
+        temp /= static_cast<uint32_t>(count_factors[i]);
       }
     int size = insn_count;
     for (int i = 3; i >= 0; i--)
-      for (int j = 0; j < factors[i].count; j++) {
-        if (size * factors[i].factor < max_unrolled_insns) {
-          unroll_number *= factors[i].factor;
-          size *= factors[i].factor;
+      for (int j = 0; j < times[i]; j++) {
+        if (size * count_factors[i] < max_unrolled_insns) {
+          unroll_number *= count_factors[i];
+          size *= count_factors[i];
         } else {
           break;
         }
@@ -1210,10 +1216,7 @@ void collect_loop_labels(loop_run &run, loop_unrolling *s) {
     }
   }
   map.insn_table.assign(static_cast<size_t>(get_max_uid()), nullptr);
-  clear_split_tables();
-  splittable_regs.assign(static_cast<size_t>(max_reg_num()), nullptr);
-  splittable_regs_updates.assign(static_cast<size_t>(max_reg_num()), 0);
-  addr_combined_regs.assign(static_cast<size_t>(max_reg_num()), nullptr);
+  s->split.reset(static_cast<size_t>(max_reg_num()));
 
   s->local_regno.assign(static_cast<size_t>(run.max_reg_before_loop), 0);
   if (s->copy_start == s->loop_start)
@@ -1331,7 +1334,7 @@ void precondition_loop(loop_run &run, loop_unrolling *s) {
     emit_label_after(labels[static_cast<size_t>(unroll_number - i)], insn_previous(loop_start));
     start_next_copy(s);
     rtx end = i == unroll_number - 1 ? last_loop_insn : insn_previous(last_loop_insn);
-    copy_loop_body(run, s->copy_start, end, &map, s->exit_label, false, unroll_naive,
+    copy_loop_body(run, s->split, s->copy_start, end, &map, s->exit_label, false, unroll_naive,
                    s->start_label, s->loop_end, loop_start, end);
   }
   emit_label_after(labels[0], insn_previous(loop_start));
@@ -1346,14 +1349,14 @@ void copy_unrolled_bodies(loop_run &run, loop_unrolling *s) {
   rtx loop_start = s->loop_start, copy_start = s->copy_start;
   unroll_kind kind = s->kind;
   int unroll_number = s->unroll_number;
-  int split = 0;
+  int n_split = 0;
   if (copy_start == loop_start && s->strength_reduce_p)
-    split = find_splittable_regs(run, kind, loop_start, s->loop_end, s->end_insert_before,
-                                 unroll_number);
+    n_split = find_splittable_regs(run, s->split, kind, loop_start, s->loop_end,
+                                   s->end_insert_before, unroll_number);
 
   int nregs = max_reg_num();
   init_reg_map(&map, nregs);
-  map.reset_equivalences(nregs + split * unroll_number * 2);
+  map.reset_equivalences(nregs + n_split * unroll_number * 2);
   global_const_equiv_map = map.const_equiv_map.data();
   global_const_equiv_map_size = map.const_equiv_map_size;
 
@@ -1380,8 +1383,9 @@ void copy_unrolled_bodies(loop_run &run, loop_unrolling *s) {
       code_label_use_count(new_label)++;
       code_label_use_count(old_label)--;
     }
-    copy_loop_body(run, copy_start, s->copy_end, &map, s->exit_label, i == unroll_number - 1, kind,
-                   s->start_label, s->loop_end, s->insert_before, s->insert_before);
+    copy_loop_body(run, s->split, copy_start, s->copy_end, &map, s->exit_label,
+                   i == unroll_number - 1, kind, s->start_label, s->loop_end, s->insert_before,
+                   s->insert_before);
   }
 }
 
@@ -1439,7 +1443,6 @@ void unroll_loop(loop_run &run, rtx loop_end, int insn_count, rtx loop_start, rt
   precondition_loop(run, &s);
   if (s.kind == unroll_naive && !flag_unroll_all_loops) {
     say(run, "Unrolling failure: Naive unrolling not being done.\n");
-    clear_split_tables();
     return;
   }
 
@@ -1452,5 +1455,4 @@ void unroll_loop(loop_run &run, rtx loop_end, int insn_count, rtx loop_start, rt
 
   global_const_equiv_map = nullptr;
   global_const_equiv_map_size = 0;
-  clear_split_tables();
 }
