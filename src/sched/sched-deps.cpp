@@ -13,26 +13,27 @@
 #include "rtl/alias.h"
 #include "rtl/emit-rtl.h"
 #include "rtl/rtl.h"
+#include "base/state-reset.h"
 #include "sched/sched-internal.h"
 
 namespace sched {
 
-std::vector<rtx> reg_last_uses;
-std::vector<rtx> reg_last_sets;
-std::vector<uint32_t> reg_pending_sets;
-
 namespace {
 
-// The registers whose last use or last setter the block has recorded, so
-// that the next block clears only those; every register once an insn has
-// set them all.
-std::vector<int> recorded_regs;
-std::vector<char> reg_recorded;
-bool all_regs_recorded;
-// The members of reg_pending_sets, in the order they were added.
-std::vector<int> pending_regs;
+// The free lists of insn_list and expr_list cells taken back from the
+// memory lists.  They outlive one pass: the second scheduling pass over a
+// function reuses the cells the first gave back.
+rtx unused_insn_list, unused_expr_list;
 
-void note_recorded(int regno) {
+state_reset_registration reset_free_lists(state_scope::function, empty_free_lists, "sched");
+
+} // namespace
+
+void empty_free_lists() {
+  unused_insn_list = unused_expr_list = nullptr;
+}
+
+void sched_run::note_recorded(int regno) {
   if (static_cast<size_t>(regno) >= reg_recorded.size()) {
     // State set up by hand, not by clear_register_dependences.
     all_regs_recorded = true;
@@ -44,7 +45,7 @@ void note_recorded(int regno) {
   }
 }
 
-void add_pending_set(int regno) {
+void sched_run::add_pending_set(int regno) {
   if (static_cast<size_t>(regno) >= reg_pending_sets.size() * 32)
     return;
   if (!regno_reg_set_p(regno, reg_pending_sets.data())) {
@@ -53,9 +54,7 @@ void add_pending_set(int regno) {
   }
 }
 
-} // namespace
-
-void clear_register_dependences(int maxreg) {
+void sched_run::clear_register_dependences(int maxreg) {
   if (all_regs_recorded || reg_last_uses.size() != static_cast<size_t>(maxreg)) {
     reg_last_uses.assign(maxreg, nullptr);
     reg_last_sets.assign(maxreg, nullptr);
@@ -77,15 +76,6 @@ void clear_register_dependences(int maxreg) {
   }
   reg_pending_sets_all = 0;
 }
-int reg_pending_sets_all;
-rtx pending_read_insns, pending_read_mems, pending_write_insns, pending_write_mems;
-int pending_lists_length;
-rtx last_pending_memory_flush;
-rtx last_function_call;
-rtx sched_before_next_call;
-rtx unused_insn_list, unused_expr_list;
-std::vector<int> insn_luid;
-
 rtx find_insn_list(rtx insn, rtx list) {
   for (; list; list = xexp(list, 1))
     if (xexp(list, 0) == insn)
@@ -93,18 +83,7 @@ rtx find_insn_list(rtx insn, rtx list) {
   return nullptr;
 }
 
-namespace {
-
-// The placeholder before the next call gathers a dependence on every insn of
-// a block that reads a pseudo crossing no call, so its list is looked up
-// through an index of its elements instead of being walked per addition.
-// The index stands for the list headed by before_call_head; a list found
-// with another head (emptied at a block's start or at a call) is indexed
-// afresh.
-rtx before_call_head;
-std::unordered_map<rtx, rtx> before_call_links;
-
-rtx before_call_link(rtx elem) {
+rtx sched_run::before_call_link(rtx elem) {
   rtx head = insn_dependence_links(sched_before_next_call);
   if (head != before_call_head) {
     before_call_links.clear();
@@ -115,8 +94,6 @@ rtx before_call_link(rtx elem) {
   auto known = before_call_links.find(elem);
   return known == before_call_links.end() ? nullptr : known->second;
 }
-
-} // namespace
 
 namespace {
 
@@ -153,7 +130,7 @@ void strengthen(rtx link, int dep_type) {
 
 } // namespace
 
-void add_dependence(rtx insn, rtx elem, int dep_type) {
+void sched_run::add_dependence(rtx insn, rtx elem, int dep_type) {
   elem = dependence_target(insn, elem);
   if (elem == nullptr)
     return;
@@ -193,7 +170,7 @@ void dependence_batch::add_indexed(rtx elem, int dep_type) {
   links.emplace(elem, push_dependence_link(insn, elem, dep_type));
 }
 
-void remove_dependence(rtx insn, rtx elem) {
+void sched_run::remove_dependence(rtx insn, rtx elem) {
   if (insn == sched_before_next_call) {
     before_call_links.clear();
     before_call_head = nullptr;
@@ -233,11 +210,13 @@ int pseudo_calls_crossed(int regno) {
   return reg_n_calls_crossed && regno < max_regno ? reg_n_calls_crossed[regno] : 1;
 }
 
+} // namespace
+
 // The insn orders every register: anti on every recorded use, data on every
 // last setter.
-void depend_on_all_regs(rtx insn) {
+void sched_run::depend_on_all_regs(rtx insn) {
   int maxreg = max_reg_num();
-  dependence_batch deps{insn};
+  dependence_batch deps{*this, insn};
   for (int i = 0; i < maxreg; i++) {
     for (rtx u = reg_last_uses[i]; u; u = xexp(u, 1))
       deps.add(xexp(u, 0), REG_DEP_ANTI);
@@ -248,9 +227,7 @@ void depend_on_all_regs(rtx insn) {
   reg_pending_sets_all = 1;
 }
 
-} // namespace
-
-void add_insn_mem_dependence(rtx *insn_list, rtx *mem_list, rtx insn, rtx mem) {
+void sched_run::add_insn_mem_dependence(rtx *insn_list, rtx *mem_list, rtx insn, rtx mem) {
   rtx link;
   if (unused_insn_list) {
     link = unused_insn_list;
@@ -274,7 +251,7 @@ void add_insn_mem_dependence(rtx *insn_list, rtx *mem_list, rtx insn, rtx mem) {
   pending_lists_length++;
 }
 
-void flush_pending_lists(rtx insn) {
+void sched_run::flush_pending_lists(rtx insn) {
   while (pending_read_insns) {
     add_dependence(insn, xexp(pending_read_insns, 0), REG_DEP_ANTI);
     rtx link = pending_read_insns;
@@ -303,7 +280,7 @@ void flush_pending_lists(rtx insn) {
   last_pending_memory_flush = insn;
 }
 
-void free_pending_lists() {
+void sched_run::free_pending_lists() {
   auto give_back = [](rtx &list, rtx &free_list) {
     if (list == nullptr)
       return;
@@ -320,9 +297,7 @@ void free_pending_lists() {
   give_back(pending_write_mems, unused_expr_list);
 }
 
-void sched_analyze_2(rtx x, rtx insn);
-
-void sched_analyze_1(rtx x, rtx insn) {
+void sched_run::sched_analyze_1(rtx x, rtx insn) {
   rtx dest = xexp(x, 0);
   if (dest == nullptr)
     return;
@@ -339,7 +314,7 @@ void sched_analyze_1(rtx x, rtx insn) {
     int regno = reg_number(dest);
     if (regno < hard_register_count) {
       int i = hard_reg_count_for_mode(regno, get_mode(dest));
-      dependence_batch deps{insn};
+      dependence_batch deps{*this, insn};
       while (--i >= 0) {
         int r = regno + i;
         for (rtx u = reg_last_uses[r]; u; u = xexp(u, 1))
@@ -353,7 +328,7 @@ void sched_analyze_1(rtx x, rtx insn) {
       }
     } else {
       {
-        dependence_batch deps{insn};
+        dependence_batch deps{*this, insn};
         for (rtx u = reg_last_uses[regno]; u; u = xexp(u, 1))
           deps.add(xexp(u, 0), REG_DEP_ANTI);
         if (reg_last_sets[regno])
@@ -392,7 +367,7 @@ void sched_analyze_1(rtx x, rtx insn) {
     sched_analyze_2(set_src(x), insn);
 }
 
-void sched_analyze_2(rtx x, rtx insn) {
+void sched_run::sched_analyze_2(rtx x, rtx insn) {
   if (x == nullptr)
     return;
   rtx_code code = get_code(x);
@@ -481,7 +456,7 @@ void sched_analyze_2(rtx x, rtx insn) {
   }
 }
 
-void sched_analyze_insn(rtx x, rtx insn, rtx loop_notes) {
+void sched_run::sched_analyze_insn(rtx x, rtx insn, rtx loop_notes) {
   rtx_code code = get_code(x);
   if (code == SET || code == CLOBBER) {
     sched_analyze_1(x, insn);
@@ -541,7 +516,7 @@ void sched_analyze_insn(rtx x, rtx insn, rtx loop_notes) {
   if (get_code(insn) == CALL_INSN || get_code(insn) == JUMP_INSN) {
     rtx dep_insn = insn;
     rtx prev = insn_previous(dep_insn);
-    dependence_batch deps{insn};
+    dependence_batch deps{*this, insn};
     while (prev && get_code(prev) == INSN && get_code(insn_pattern(prev)) == USE &&
            get_code(xexp(insn_pattern(prev), 0)) == REG) {
       set_insn_sched_group(dep_insn, true);
@@ -553,7 +528,7 @@ void sched_analyze_insn(rtx x, rtx insn, rtx loop_notes) {
   }
 }
 
-int sched_analyze(rtx head, rtx tail) {
+int sched_run::sched_analyze(rtx head, rtx tail) {
   int n_insns = 0;
   rtx loop_notes = nullptr;
   int luid = 0;
@@ -565,7 +540,7 @@ int sched_analyze(rtx head, rtx tail) {
       loop_notes = nullptr;
       n_insns++;
     } else if (c == CALL_INSN) {
-      dependence_batch deps{insn};
+      dependence_batch deps{*this, insn};
       rtx next = insn_next(insn);
       if (next && get_code(next) == NOTE && note_line_or_kind(next) == NOTE_INSN_SETJMP) {
         depend_on_all_regs(insn);

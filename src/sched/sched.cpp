@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "base/flags.h"
-#include "base/state-reset.h"
 #include "expand/function.h"
 #include "internal-error.h"
 #include "regalloc/flow.h"
@@ -24,41 +23,20 @@
 #include "target/recog.h"
 #include "target/target-facts.h"
 
-using namespace sched;
+namespace sched {
 
 namespace {
-
-// ---- Per-pass tables ---------------------------------------------------------------
-
-std::vector<int16_t> insn_costs;
-std::vector<int16_t> insn_units;
-std::vector<uint32_t> insn_blockage;
-std::vector<int> insn_priority;
-std::vector<int> insn_ref_count;
-std::vector<int> insn_tick;
-std::vector<rtx> line_note;
-std::vector<rtx> line_note_head;
-
-constexpr int n_units = function_unit_count;
-rtx unit_last_insn[n_units];
-int unit_tick[n_units];
-int unit_n_insns[n_units];
-
-int &priority_of(rtx insn) {
-  return insn_priority[insn_uid(insn)];
-}
-int &ref_count_of(rtx insn) {
-  return insn_ref_count[insn_uid(insn)];
-}
 
 bool real_insn_kind_p(rtx x) {
   rtx_code c = get_code(x);
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
 }
 
+} // namespace
+
 // ---- Function units, costs and priorities -------------------------------------------
 
-int insn_unit(rtx insn) {
+int sched_run::insn_unit(rtx insn) {
   int unit = insn_units[insn_uid(insn)];
   if (unit == 0) {
     recog_memoized(insn);
@@ -74,7 +52,7 @@ int insn_unit(rtx insn) {
   return unit > 0 ? unit - 1 : unit;
 }
 
-unsigned blockage_range(int unit, rtx insn) {
+unsigned sched_run::blockage_range(int unit, rtx insn) {
   uint32_t blockage = insn_blockage[insn_uid(insn)];
   if (static_cast<int>(blockage >> 16) != unit + 1) {
     unsigned range = function_units[unit].blockage_range_fn(insn);
@@ -85,7 +63,7 @@ unsigned blockage_range(int unit, rtx insn) {
   return (((blockage >> 8) & 0xff) << 16) | (blockage & 0xff);
 }
 
-void clear_units() {
+void sched_run::clear_units() {
   for (int i = 0; i < n_units; i++) {
     unit_last_insn[i] = nullptr;
     unit_tick[i] = 0;
@@ -93,7 +71,7 @@ void clear_units() {
   }
 }
 
-void prepare_unit(int unit) {
+void sched_run::prepare_unit(int unit) {
   if (unit >= 0) {
     unit_n_insns[unit]++;
     return;
@@ -103,7 +81,7 @@ void prepare_unit(int unit) {
       prepare_unit(i);
 }
 
-void schedule_unit(int unit, rtx insn, int clock) {
+void sched_run::schedule_unit(int unit, rtx insn, int clock) {
   if (unit >= 0) {
     unit_last_insn[unit] = insn;
     unit_tick[unit] = clock + function_units[unit].max_blockage;
@@ -114,7 +92,7 @@ void schedule_unit(int unit, rtx insn, int clock) {
       schedule_unit(i, insn, clock);
 }
 
-int actual_hazard_this_instance(int unit, int instance, rtx insn, int clock, int cost) {
+int sched_run::actual_hazard_this_instance(int unit, int instance, rtx insn, int clock, int cost) {
   int tick = unit_tick[instance];
   if (tick - clock > cost) {
     if (function_units[unit].blockage_fn)
@@ -129,7 +107,7 @@ int actual_hazard_this_instance(int unit, int instance, rtx insn, int clock, int
   return cost;
 }
 
-int actual_hazard(int unit, rtx insn, int clock, int cost) {
+int sched_run::actual_hazard(int unit, rtx insn, int clock, int cost) {
   if (unit >= 0) {
     int best = actual_hazard_this_instance(unit, unit, insn, clock, cost);
     return std::max(best, cost);
@@ -140,7 +118,7 @@ int actual_hazard(int unit, rtx insn, int clock, int cost) {
   return cost;
 }
 
-int potential_hazard(int unit, rtx insn, int cost) {
+int sched_run::potential_hazard(int unit, rtx insn, int cost) {
   if (unit >= 0) {
     unsigned minb, maxb;
     minb = maxb = static_cast<unsigned>(function_units[unit].max_blockage);
@@ -168,7 +146,7 @@ int potential_hazard(int unit, rtx insn, int cost) {
   return cost;
 }
 
-int insn_cost(rtx insn, rtx link, rtx used) {
+int sched_run::insn_cost(rtx insn, rtx link, rtx used) {
   int cost = insn_costs[insn_uid(insn)];
   if (cost == 0) {
     recog_memoized(insn);
@@ -196,7 +174,7 @@ int insn_cost(rtx insn, rtx link, rtx used) {
   return ncost;
 }
 
-int priority(rtx insn) {
+int sched_run::priority(rtx insn) {
   if (insn == nullptr || !real_insn_kind_p(insn))
     return 0;
   int this_priority = priority_of(insn);
@@ -230,46 +208,16 @@ int priority(rtx insn) {
 
 // ---- Life information before reload --------------------------------------------------
 
-std::vector<uint32_t> bb_live_regs, old_live_regs;
-// The words of bb_live_regs and old_live_regs that may be non-zero, each
-// once (live_word_listed says which): a block clears and copies those, not
-// a set over every register.
-std::vector<int> live_words;
-std::vector<char> live_word_listed;
-// The registers made live since the sometimes-live list last took in the
-// births (a register may repeat).
-std::vector<int> born_regs;
-rtx dead_notes;
-std::vector<int> sched_reg_live_length, sched_reg_n_calls_crossed;
-
-// A register live somewhere in the block being scheduled.  Its length is
-// the number of insns placed while it was on the list, its calls those
-// placed while it was live; both are kept as the counts when it came on the
-// list (and the calls it was dead at), so that placing an insn looks only
-// at the registers it kills, not at every live one.  The totals wrap as
-// 16-bit counts.
-struct sometimes_live_entry {
-  int regno;
-  int placed_base;
-  int calls_base;
-  int calls_missed;
-  int missed_call; // the call last counted in calls_missed
-};
-std::vector<sometimes_live_entry> regs_sometimes_live;
-int sometimes_max;
-// Per register, its entry in regs_sometimes_live, else -1.
-std::vector<int> sometimes_index;
-// The insns placed and the calls among them in the block so far.
-int placed_count, placed_calls;
-// The live registers make_dead cleared for the insn being placed.
-std::vector<int> killed_regs;
+namespace {
 
 int reg_words(rtx x) {
   int w = units_per_word();
   return (mode_size[get_mode(x)] + w - 1) / w;
 }
 
-void set_live_bit(int regno) {
+} // namespace
+
+void sched_run::set_live_bit(int regno) {
   size_t w = static_cast<size_t>(regno / 32);
   if (!live_word_listed[w]) {
     live_word_listed[w] = 1;
@@ -278,29 +226,29 @@ void set_live_bit(int regno) {
   set_regno_reg_set(bb_live_regs.data(), regno);
 }
 
-void make_live(int regno) {
+void sched_run::make_live(int regno) {
   set_live_bit(regno);
   born_regs.push_back(regno);
 }
-void make_dead(int regno) {
+void sched_run::make_dead(int regno) {
   if (!regno_reg_set_p(regno, bb_live_regs.data()))
     return;
   clear_regno_reg_set(bb_live_regs.data(), regno);
   killed_regs.push_back(regno);
 }
 
-void for_each_covered(rtx reg, void (*fn)(int)) {
+void sched_run::for_each_covered(rtx reg, void (sched_run::*fn)(int)) {
   int regno = reg_number(reg);
   if (regno < hard_register_count) {
     int j = hard_reg_count_for_mode(regno, get_mode(reg));
     while (--j >= 0)
-      fn(regno + j);
+      (this->*fn)(regno + j);
   } else {
-    fn(regno);
+    (this->*fn)(regno);
   }
 }
 
-void sched_note_set(rtx x, int death) {
+void sched_run::sched_note_set(rtx x, int death) {
   rtx reg = set_dest(x);
   if (reg == nullptr)
     return;
@@ -319,13 +267,13 @@ void sched_note_set(rtx x, int death) {
   if (death) {
     if (subreg_p)
       return;
-    for_each_covered(reg, make_dead);
+    for_each_covered(reg, &sched_run::make_dead);
   } else {
-    for_each_covered(reg, make_live);
+    for_each_covered(reg, &sched_run::make_live);
   }
 }
 
-void create_reg_dead_note(rtx reg, rtx insn) {
+void sched_run::create_reg_dead_note(rtx reg, rtx insn) {
   auto killed = [](rtx r) {
     return reg_number(r) >= hard_register_count
                ? 1
@@ -362,7 +310,7 @@ void create_reg_dead_note(rtx reg, rtx insn) {
   insn_reg_note_list(insn) = link;
 }
 
-void attach_deaths(rtx x, rtx insn, int set_p) {
+void sched_run::attach_deaths(rtx x, rtx insn, int set_p) {
   if (x == nullptr)
     return;
   rtx_code code = get_code(x);
@@ -406,7 +354,7 @@ void attach_deaths(rtx x, rtx insn, int set_p) {
         }
       }
     }
-    for_each_covered(x, make_live);
+    for_each_covered(x, &sched_run::make_live);
     return;
   }
   case MEM:
@@ -435,7 +383,7 @@ void attach_deaths(rtx x, rtx insn, int set_p) {
   }
 }
 
-void attach_deaths_insn(rtx insn) {
+void sched_run::attach_deaths_insn(rtx insn) {
   rtx x = insn_pattern(insn);
   rtx_code code = get_code(x);
   if (code == SET) {
@@ -461,7 +409,7 @@ void attach_deaths_insn(rtx insn) {
       attach_deaths(xexp(xexp(link, 0), 0), insn, get_code(xexp(link, 0)) == CLOBBER);
 }
 
-int new_sometimes_live(int regno, int count) {
+int sched_run::new_sometimes_live(int regno, int count) {
   if (regno >= max_regno)
     internal_error("new_sometimes_live: unexpected regno >= max_regno");
   regs_sometimes_live[static_cast<size_t>(count)] =
@@ -471,19 +419,19 @@ int new_sometimes_live(int regno, int count) {
 }
 
 // The entry of regno on the list, else -1.
-int sometimes_entry_of(int regno) {
+int sched_run::sometimes_entry_of(int regno) {
   size_t r = static_cast<size_t>(regno);
   return r < sometimes_index.size() ? sometimes_index[r] : -1;
 }
 
 // Adds the life of entry p, up to now, to its register's totals.
-void add_sometimes_life(const sometimes_live_entry &p) {
+void sched_run::add_sometimes_life(const sometimes_live_entry &p) {
   sched_reg_live_length[p.regno] += static_cast<int16_t>(placed_count - p.placed_base);
   sched_reg_n_calls_crossed[p.regno] +=
       static_cast<int16_t>(placed_calls - p.calls_base - p.calls_missed);
 }
 
-void finish_sometimes_live(int count) {
+void sched_run::finish_sometimes_live(int count) {
   for (int i = 0; i < count; i++) {
     add_sometimes_life(regs_sometimes_live[static_cast<size_t>(i)]);
     sometimes_index[static_cast<size_t>(regs_sometimes_live[static_cast<size_t>(i)].regno)] = -1;
@@ -491,7 +439,7 @@ void finish_sometimes_live(int count) {
 }
 
 // Births of an insn during the forward walk of a block.
-void note_births(rtx insn) {
+void sched_run::note_births(rtx insn) {
   rtx pat = insn_pattern(insn);
   if (get_code(pat) == SET || get_code(pat) == CLOBBER) {
     sched_note_set(pat, 0);
@@ -504,20 +452,20 @@ void note_births(rtx insn) {
     for (int j = xveclen(pat, 0) - 1; j >= 0; j--) {
       rtx e = xvecexp(pat, 0, j);
       if (get_code(e) == USE && get_code(xexp(e, 0)) == REG)
-        for_each_covered(xexp(e, 0), make_live);
+        for_each_covered(xexp(e, 0), &sched_run::make_live);
     }
   }
 }
 
 // Deaths from the REG_DEAD and REG_UNUSED notes; with take_dead, the
 // REG_DEAD notes go to the pool.
-void note_deaths(rtx insn, bool take_dead) {
+void sched_run::note_deaths(rtx insn, bool take_dead) {
   rtx prev = nullptr, next;
   for (rtx link = insn_reg_note_list(insn); link; link = next) {
     next = xexp(link, 1);
     int kind = get_reg_note_kind(link);
     if ((kind == REG_DEAD || kind == REG_UNUSED) && get_code(xexp(link, 0)) == REG) {
-      for_each_covered(xexp(link, 0), make_dead);
+      for_each_covered(xexp(link, 0), &sched_run::make_dead);
       if (kind == REG_DEAD && take_dead) {
         if (prev)
           xexp(prev, 1) = next;
@@ -533,7 +481,7 @@ void note_deaths(rtx insn, bool take_dead) {
 }
 
 // The life bookkeeping of one placed insn in the backward scan.
-void update_life_for_placed(rtx insn) {
+void sched_run::update_life_for_placed(rtx insn) {
   killed_regs.clear();
   rtx pat = insn_pattern(insn);
   if (get_code(pat) == SET || get_code(pat) == CLOBBER) {
@@ -592,6 +540,8 @@ void update_life_for_placed(rtx insn) {
   }
 }
 
+namespace {
+
 // After reload the block's death notes are not rebuilt, and two readers of
 // a hard register may have been exchanged: the REG_DEAD note then sits on a
 // reader that is no longer the last, and later passes (the jump optimiser
@@ -640,19 +590,14 @@ void move_deaths_to_last_readers(rtx head, rtx tail) {
 
 // ---- List scheduling of one block ------------------------------------------------------
 
-rtx last_scheduled_insn;
-int max_priority;
-std::vector<rtx> note_list;
-constexpr int insn_queue_size = 128;
-std::vector<rtx> insn_queue[insn_queue_size];
-int q_ptr, q_size;
+} // namespace
 
-int rank_for_schedule(rtx a, rtx b) {
+int sched_run::rank_for_schedule(rtx a, rtx b) {
   int value = priority_of(b) - priority_of(a);
   if (value)
     return value;
   if (last_scheduled_insn) {
-    auto rank_class = [](rtx x) {
+    auto rank_class = [this](rtx x) {
       rtx link = find_insn_list(x, insn_dependence_links(last_scheduled_insn));
       if (link == nullptr || insn_cost(x, link, last_scheduled_insn) == 1)
         return 3;
@@ -665,7 +610,7 @@ int rank_for_schedule(rtx a, rtx b) {
   return insn_luid[insn_uid(b)] - insn_luid[insn_uid(a)];
 }
 
-void swap_sort(rtx *a, int n) {
+void sched_run::swap_sort(rtx *a, int n) {
   rtx insn = a[n - 1];
   int i = n - 2;
   while (i >= 0 && rank_for_schedule(a[i], insn) >= 0) {
@@ -675,19 +620,19 @@ void swap_sort(rtx *a, int n) {
   a[i + 1] = insn;
 }
 
-void sort_ready(rtx *ready, int n_ready, int known) {
+void sched_run::sort_ready(rtx *ready, int n_ready, int known) {
   if (n_ready - known == 1)
     swap_sort(ready, n_ready);
   else if (n_ready - known > 1)
-    std::sort(ready, ready + n_ready, [](rtx a, rtx b) { return rank_for_schedule(a, b) < 0; });
+    std::sort(ready, ready + n_ready, [this](rtx a, rtx b) { return rank_for_schedule(a, b) < 0; });
 }
 
-void queue_insn(rtx insn, int n_cycles) {
+void sched_run::queue_insn(rtx insn, int n_cycles) {
   insn_queue[(q_ptr + n_cycles) % insn_queue_size].push_back(insn);
   q_size++;
 }
 
-bool birthing_insn_p(rtx pat) {
+bool sched_run::birthing_insn_p(rtx pat) {
   if (reload_completed)
     return false;
   if (get_code(pat) == SET && get_code(set_dest(pat)) == REG) {
@@ -702,7 +647,7 @@ bool birthing_insn_p(rtx pat) {
   return false;
 }
 
-void adjust_priority(rtx prev) {
+void sched_run::adjust_priority(rtx prev) {
   if (reload_completed)
     return;
   int n_deaths = 0;
@@ -728,16 +673,7 @@ void adjust_priority(rtx prev) {
   }
 }
 
-// The ready list: entries from start to the end of the vector.
-struct ready_list {
-  std::vector<rtx> v;
-  size_t start = 0;
-  rtx *data() { return v.data() + start; }
-  int size() const { return static_cast<int>(v.size() - start); }
-  void push(rtx x) { v.push_back(x); }
-};
-
-void schedule_insn(rtx insn, ready_list &ready, int clock) {
+void sched_run::schedule_insn(rtx insn, ready_list &ready, int clock) {
   schedule_unit(insn_unit(insn), insn, clock);
   if (insn_dependence_links(insn) == nullptr)
     return;
@@ -762,7 +698,7 @@ void schedule_insn(rtx insn, ready_list &ready, int clock) {
   }
 }
 
-int schedule_select(rtx *ready, int n_ready, int clock, FILE *file) {
+int sched_run::schedule_select(rtx *ready, int n_ready, int clock, FILE *file) {
   int pri = priority_of(ready[0]);
   int new_ready = n_ready;
   int best_insn = 0;
@@ -823,6 +759,8 @@ int schedule_select(rtx *ready, int n_ready, int clock, FILE *file) {
   return new_ready;
 }
 
+namespace {
+
 rtx make_note(int kind) {
   rtx note = rtx_alloc(NOTE);
   insn_uid(note) = cur_insn_uid++;
@@ -855,6 +793,8 @@ bool line_number_note_p(rtx x) {
   return get_code(x) == NOTE && note_line_or_kind(x) > 0;
 }
 
+} // namespace
+
 // What the steps of schedule_block share: the block's bounds, the ready
 // list and the run scheduled so far (last insn first).
 struct block_schedule {
@@ -878,7 +818,7 @@ struct block_schedule {
 // The insns to schedule: without the leading notes and labels, the
 // trailing notes, and in the first block before reload the copies of the
 // incoming argument registers.  False when nothing is left.
-bool find_block_bounds(block_schedule *s) {
+bool sched_run::find_block_bounds(block_schedule *s) {
   int b = s->b;
   rtx head = basic_block_head[b];
   rtx tail = basic_block_end[b];
@@ -917,7 +857,7 @@ bool find_block_bounds(block_schedule *s) {
   return true;
 }
 
-void reset_dependence_state() {
+void sched_run::reset_dependence_state() {
   dead_notes = nullptr;
   pending_read_insns = pending_read_mems = nullptr;
   pending_write_insns = pending_write_mems = nullptr;
@@ -930,7 +870,7 @@ void reset_dependence_state() {
 
 // The priorities, and the first ready list: the jumps, calls and uses at
 // the end stay last, in order; every insn nothing depends on is ready.
-void seed_ready_list(block_schedule *s) {
+void sched_run::seed_ready_list(block_schedule *s) {
   ready_list &ready = s->ready;
   rtx prev_head = s->prev_head;
   rtx insn = s->tail;
@@ -981,7 +921,7 @@ void seed_ready_list(block_schedule *s) {
 // The registers live at the block's start before reload, the line note of
 // every insn, the notes taken out of the block, and the births and deaths
 // of the insns.
-void start_block_life(block_schedule *s) {
+void sched_run::start_block_life(block_schedule *s) {
   int b = s->b;
   rtx head = s->head, tail = s->tail, next_tail = s->next_tail;
   if (!reload_completed) {
@@ -1048,7 +988,7 @@ void start_block_life(block_schedule *s) {
   }
 }
 
-void dump_initial_ready(block_schedule *s) {
+void sched_run::dump_initial_ready(block_schedule *s) {
   FILE *file = s->file;
   ready_list &ready = s->ready;
   std::fprintf(file, ";; ready list initially:\n;; ");
@@ -1061,15 +1001,19 @@ void dump_initial_ready(block_schedule *s) {
                    priority_of(p), ref_count_of(p));
 }
 
+namespace {
+
 // The uid of the insn scheduled last (the block's successor before any).
 int last_scheduled_uid(const block_schedule *s) {
   rtx l = s->rev.empty() ? s->next_tail : s->rev.back();
   return l ? insn_uid(l) : 0;
 }
 
+} // namespace
+
 // One clock: the insns whose delay ends now become ready; with none
 // ready, the clock stalls until some do.
-void advance_clock(block_schedule *s) {
+void sched_run::advance_clock(block_schedule *s) {
   FILE *file = s->file;
   q_ptr = (q_ptr + 1) % insn_queue_size;
   s->clock++;
@@ -1107,7 +1051,7 @@ void advance_clock(block_schedule *s) {
 
 // Places the chosen insn (and the insns of its group) before the run.
 // Returns the number of insns placed.
-int place_chosen_insn(block_schedule *s) {
+int sched_run::place_chosen_insn(block_schedule *s) {
   ready_list &ready = s->ready;
   FILE *file = s->file;
   int placed = 0;
@@ -1162,7 +1106,7 @@ int place_chosen_insn(block_schedule *s) {
 }
 
 // Schedules every insn of the block, from the last up.
-void run_schedule(block_schedule *s) {
+void sched_run::run_schedule(block_schedule *s) {
   FILE *file = s->file;
   ready_list &ready = s->ready;
   q_ptr = 0;
@@ -1203,7 +1147,7 @@ void run_schedule(block_schedule *s) {
 
 // Links the run into the chain: the notes taken out first, then the
 // scheduled insns; the block's bounds follow.
-void relink_block(block_schedule *s) {
+void sched_run::relink_block(block_schedule *s) {
   int b = s->b;
   rtx prev_head = s->prev_head, next_tail = s->next_tail;
   std::vector<rtx> run(note_list.begin(), note_list.end());
@@ -1236,7 +1180,7 @@ void relink_block(block_schedule *s) {
 
 // Line-number notes in front of the insns whose line differs from the
 // line before them.
-void restore_line_notes(const block_schedule *s) {
+void sched_run::restore_line_notes(const block_schedule *s) {
   int b = s->b;
   rtx line = nullptr;
   for (rtx p = basic_block_head[b]; p; p = insn_previous(p))
@@ -1280,7 +1224,7 @@ void restore_line_notes(const block_schedule *s) {
     std::fprintf(s->file, ";; added %d line-number notes\n", notes_added);
 }
 
-void schedule_block(int b, FILE *file) {
+void sched_run::schedule_block(int b, FILE *file) {
   if (file)
     std::fprintf(file, ";;\t -- basic block number %d from %d to %d --\n", b,
                  insn_uid(basic_block_head[b]), insn_uid(basic_block_end[b]));
@@ -1335,6 +1279,8 @@ void schedule_block(int b, FILE *file) {
 }
 
 // ---- Splitting before reload: moving the flow information -------------------------------
+
+namespace {
 
 rtx regno_use_in(int regno, rtx x) {
   if (get_code(x) == REG && reg_number(x) == regno)
@@ -1675,19 +1621,9 @@ void split_block_insns(int b) {
   }
 }
 
-void reset_sched_state() {
-  unused_insn_list = unused_expr_list = nullptr;
-  sched_before_next_call = nullptr;
-  last_scheduled_insn = nullptr;
-  dead_notes = nullptr;
-  born_regs.clear();
-}
-
-state_reset_registration reset_sched(state_scope::function, reset_sched_state, "sched");
-
 } // namespace
 
-void schedule_insns(FILE *dump_file) {
+void sched_run::schedule_function(FILE *dump_file) {
   if (n_basic_blocks == 0)
     return;
 
@@ -1695,7 +1631,7 @@ void schedule_insns(FILE *dump_file) {
   for (int i = 0; i < get_rtx_length(INSN); i++)
     sched_before_next_call->fld[i].rt_rtx = nullptr;
   if (!reload_completed || !flag_schedule_insns)
-    unused_insn_list = unused_expr_list = nullptr;
+    empty_free_lists();
 
   size_t max_uid = static_cast<size_t>(get_max_uid()) + 1;
   size_t table = 4 * max_uid;
@@ -1801,4 +1737,11 @@ void schedule_insns(FILE *dump_file) {
         reg_n_calls_crossed[regno] = sched_reg_n_calls_crossed[regno];
     }
   }
+}
+
+} // namespace sched
+
+void schedule_insns(FILE *dump_file) {
+  sched::sched_run run;
+  run.schedule_function(dump_file);
 }

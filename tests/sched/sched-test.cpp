@@ -9,18 +9,21 @@
 namespace {
 
 struct DepsTest : ChainTest {
+  // The scheduling pass whose dependence analysis is looked at.
+  sched::sched_run run;
+
   void analyze(rtx head, rtx tail) {
     int n = max_reg_num();
-    sched::clear_register_dependences(n);
-    sched::insn_luid.assign(4 * (get_max_uid() + 1), 0);
-    sched::sched_before_next_call = rtx_alloc(INSN);
-    insn_dependence_links(sched::sched_before_next_call) = nullptr;
-    sched::pending_read_insns = sched::pending_read_mems = nullptr;
-    sched::pending_write_insns = sched::pending_write_mems = nullptr;
-    sched::pending_lists_length = 0;
-    sched::last_pending_memory_flush = nullptr;
-    sched::last_function_call = nullptr;
-    sched::sched_analyze(head, tail);
+    run.clear_register_dependences(n);
+    run.insn_luid.assign(4 * (get_max_uid() + 1), 0);
+    run.sched_before_next_call = rtx_alloc(INSN);
+    insn_dependence_links(run.sched_before_next_call) = nullptr;
+    run.pending_read_insns = run.pending_read_mems = nullptr;
+    run.pending_write_insns = run.pending_write_mems = nullptr;
+    run.pending_lists_length = 0;
+    run.last_pending_memory_flush = nullptr;
+    run.last_function_call = nullptr;
+    run.sched_analyze(head, tail);
   }
   // The kind of insn's link to elem, or -1 without one.
   static int link_kind(rtx insn, rtx elem) {
@@ -33,15 +36,15 @@ TEST_F(DepsTest, OneLinkPerPairWithTheStrongestKind) {
   rtx first = chain("(insn 1 0 2 (set (reg:SI 2 v0) (const_int 1)) -1 (nil) (nil))\n"
                     "(insn 2 1 0 (set (reg:SI 3 v1) (const_int 2)) -1 (nil) (nil))\n");
   rtx a = first, b = insn_next(first);
-  sched::add_dependence(b, a, REG_DEP_OUTPUT);
-  sched::add_dependence(b, a, REG_DEP_ANTI);
+  run.add_dependence(b, a, REG_DEP_OUTPUT);
+  run.add_dependence(b, a, REG_DEP_ANTI);
   EXPECT_EQ(link_kind(b, a), REG_DEP_ANTI);
-  sched::add_dependence(b, a, REG_DEP_OUTPUT);
+  run.add_dependence(b, a, REG_DEP_OUTPUT);
   EXPECT_EQ(link_kind(b, a), REG_DEP_ANTI);
-  sched::add_dependence(b, a, 0);
+  run.add_dependence(b, a, 0);
   EXPECT_EQ(link_kind(b, a), 0);
   EXPECT_EQ(xexp(insn_dependence_links(b), 1), nullptr);
-  sched::add_dependence(a, a, 0);
+  run.add_dependence(a, a, 0);
   EXPECT_EQ(insn_dependence_links(a), nullptr);
 }
 
@@ -53,11 +56,11 @@ TEST_F(DepsTest, ADependenceOnAGroupGoesToItsLastInsn) {
   rtx i1 = first, i2 = find(first, 2), i3 = find(first, 3), i4 = find(first, 4);
   set_insn_sched_group(i2, true);
   set_insn_sched_group(i3, true);
-  sched::add_dependence(i4, i1, 0);
+  run.add_dependence(i4, i1, 0);
   EXPECT_EQ(link_kind(i4, i1), -1);
   EXPECT_EQ(link_kind(i4, i3), 0);
   // The group's own last member records nothing on itself.
-  sched::add_dependence(i3, i1, 0);
+  run.add_dependence(i3, i1, 0);
   EXPECT_EQ(insn_dependence_links(i3), nullptr);
 }
 
@@ -159,15 +162,15 @@ TEST_F(DepsTest, ABatchBuildsTheListAddDependenceWould) {
     auto start = [&] {
       insn_dependence_links(target) = nullptr;
       for (int k = 0; k < before; k++)
-        sched::add_dependence(target, find(first, 14 + k), REG_DEP_ANTI);
-      sched::add_dependence(target, find(first, 5), REG_DEP_OUTPUT);
+        run.add_dependence(target, find(first, 14 + k), REG_DEP_ANTI);
+      run.add_dependence(target, find(first, 5), REG_DEP_OUTPUT);
     };
     start();
     for (const step &s : steps)
-      sched::add_dependence(target, find(first, s.uid), s.kind);
+      run.add_dependence(target, find(first, s.uid), s.kind);
     auto expected = links_of(target);
     start();
-    sched::dependence_batch deps{target};
+    sched::dependence_batch deps{run, target};
     for (const step &s : steps)
       deps.add(find(first, s.uid), s.kind);
     EXPECT_TRUE(deps.indexed);
@@ -180,12 +183,12 @@ TEST_F(DepsTest, BatchesOnTwoInsnsTakingTurnsKeepTheirOwnLists) {
   rtx a = find(first, 29), b = find(first, 30);
   auto uids = [](int k) { return std::pair<int, int>{1 + (k * 7) % 20, 1 + (k * 11) % 25}; };
   for (int k = 0; k < 40; k++) {
-    sched::add_dependence(a, find(first, uids(k).first), k % 3 == 0 ? 0 : REG_DEP_ANTI);
-    sched::add_dependence(b, find(first, uids(k).second), k % 2 == 0 ? REG_DEP_OUTPUT : 0);
+    run.add_dependence(a, find(first, uids(k).first), k % 3 == 0 ? 0 : REG_DEP_ANTI);
+    run.add_dependence(b, find(first, uids(k).second), k % 2 == 0 ? REG_DEP_OUTPUT : 0);
   }
   auto expected_a = links_of(a), expected_b = links_of(b);
   insn_dependence_links(a) = insn_dependence_links(b) = nullptr;
-  sched::dependence_batch on_a{a}, on_b{b};
+  sched::dependence_batch on_a{run, a}, on_b{run, b};
   for (int k = 0; k < 40; k++) {
     on_a.add(find(first, uids(k).first), k % 3 == 0 ? 0 : REG_DEP_ANTI);
     on_b.add(find(first, uids(k).second), k % 2 == 0 ? REG_DEP_OUTPUT : 0);
