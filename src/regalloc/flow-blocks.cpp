@@ -5,38 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "base/state-reset.h"
 #include "base/services.h"
 #include "expand/function.h"
 #include "expr/expr.h"
 #include "regalloc/flow-state.h"
 #include "tree/storage.h"
 
-char *basic_block_drops_in;
-int16_t *basic_block_loop_depth;
-int *uid_block_number;
-char *uid_volatile;
-hard_reg_set elim_reg_set;
-int max_uid_for_flow;
-
 namespace {
-
-// The reachability array of the current scan.
-char *block_live_static;
-
-// Per label uid, the insns that refer to the label (the newest last).
-std::vector<std::vector<rtx>> label_refs;
-
-void reset_pass_tables() {
-  basic_block_drops_in = nullptr;
-  basic_block_loop_depth = nullptr;
-  uid_block_number = nullptr;
-  uid_volatile = nullptr;
-  block_live_static = nullptr;
-  max_uid_for_flow = 0;
-  label_refs.clear();
-}
-state_reset_registration reset_flow_blocks(state_scope::function, reset_pass_tables, "flow-blocks");
 
 bool insn_code_p(rtx_code c) {
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
@@ -51,8 +26,10 @@ bool starts_block(rtx_code c, rtx_code prev, rtx nonlocal_labels) {
          (prev == JUMP_INSN || prev == BARRIER || (prev == CALL_INSN && nonlocal_labels));
 }
 
+} // namespace
+
 // Makes the block of a label reachable.
-void mark_label_block_live(rtx label) {
+void flow_run::mark_label_block_live(rtx label) {
   if (label == nullptr || label->code != CODE_LABEL)
     return;
   int b = block_of_insn(label);
@@ -60,12 +37,21 @@ void mark_label_block_live(rtx label) {
     block_live_static[b] = 1;
 }
 
-std::vector<rtx> *label_chain(rtx label) {
+std::vector<rtx> *flow_run::label_chain(rtx label) {
   int uid = insn_uid(label);
   if (uid < 0 || static_cast<size_t>(uid) >= label_refs.size())
     return nullptr;
   return &label_refs[static_cast<size_t>(uid)];
 }
+
+const std::vector<rtx> *flow_run::references_to_label(rtx label) const {
+  int uid = insn_uid(label);
+  if (uid < 0 || static_cast<size_t>(uid) >= label_refs.size())
+    return nullptr;
+  return &label_refs[static_cast<size_t>(uid)];
+}
+
+namespace {
 
 // A jump whose target is computed: a set of pc from something that reads a
 // register or memory, alone or in a parallel that is not a table jump.
@@ -90,15 +76,17 @@ bool computed_jump_p(rtx insn) {
   return false;
 }
 
+} // namespace
+
 // Records a new reference from insn to every label of the list.
-void reference_labels(rtx list, rtx insn) {
+void flow_run::reference_labels(rtx list, rtx insn) {
   for (rtx l = list; l; l = xexp(l, 1))
     mark_label_ref(gen_rtx(LABEL_REF, VOIDmode, xexp(l, 0)), insn, 0);
 }
 
 // One scan: the block tables, reachability and the deletion of unreachable
 // blocks; gives the number of blocks deleted.
-int scan_blocks(rtx f, rtx nonlocal_labels, char *live, char *examined, bool first_pass) {
+int flow_run::scan_blocks(rtx f, rtx nonlocal_labels, char *live, char *examined, bool first_pass) {
   std::memset(live, 0, static_cast<size_t>(n_basic_blocks));
   std::memset(examined, 0, static_cast<size_t>(n_basic_blocks));
   block_live_static = live;
@@ -242,12 +230,6 @@ int scan_blocks(rtx f, rtx nonlocal_labels, char *live, char *examined, bool fir
   return deleted;
 }
 
-} // namespace
-
-const std::vector<rtx> *references_to_label(rtx label) {
-  return label_chain(label);
-}
-
 void flow_make_deleted_note(rtx insn) {
   put_code(insn, NOTE);
   note_source_file(insn) = nullptr;
@@ -255,6 +237,11 @@ void flow_make_deleted_note(rtx insn) {
 }
 
 void flow_analysis(rtx f, int nregs, FILE *file) {
+  flow_run run;
+  run.analyze(f, nregs, file);
+}
+
+void flow_run::analyze(rtx f, int nregs, FILE *file) {
   rtx nonlocal_labels = nonlocal_label_rtx_list();
 
   clear_hard_reg_set(elim_reg_set);
@@ -279,30 +266,19 @@ void flow_analysis(rtx f, int nregs, FILE *file) {
   size_t blocks = static_cast<size_t>(count > 0 ? count : 1);
   basic_block_head = reinterpret_cast<rtx *>(oballoc(static_cast<int>(sizeof(rtx) * blocks)));
   basic_block_end = reinterpret_cast<rtx *>(oballoc(static_cast<int>(sizeof(rtx) * blocks)));
-  std::vector<char> drops_in(blocks, 0);
-  std::vector<int16_t> loop_depth(blocks, 1);
-  std::vector<int> block_number(static_cast<size_t>(max_uid) + 1, -1);
-  std::vector<char> volatile_insns(static_cast<size_t>(max_uid) + 1, 0);
-  basic_block_drops_in = drops_in.data();
-  basic_block_loop_depth = loop_depth.data();
-  uid_block_number = block_number.data();
-  uid_volatile = volatile_insns.data();
+  basic_block_drops_in.assign(blocks, 0);
+  basic_block_loop_depth.assign(blocks, 1);
+  uid_block_number.assign(static_cast<size_t>(max_uid) + 1, -1);
+  uid_volatile.assign(static_cast<size_t>(max_uid) + 1, 0);
   label_refs.assign(static_cast<size_t>(max_uid) + 1, {});
 
   find_basic_blocks(f, nonlocal_labels);
   life_analysis(f, nregs);
   if (file)
-    dump_flow_info(file);
-
-  basic_block_drops_in = nullptr;
-  uid_block_number = nullptr;
-  basic_block_loop_depth = nullptr;
-  uid_volatile = nullptr;
-  block_live_static = nullptr;
-  label_refs.clear();
+    dump_flow_info(file, this);
 }
 
-void find_basic_blocks(rtx f, rtx nonlocal_labels) {
+void flow_run::find_basic_blocks(rtx f, rtx nonlocal_labels) {
   std::vector<char> live(static_cast<size_t>(n_basic_blocks > 0 ? n_basic_blocks : 1));
   std::vector<char> examined(live.size());
   int deleted = scan_blocks(f, nonlocal_labels, live.data(), examined.data(), true);
@@ -315,7 +291,7 @@ void find_basic_blocks(rtx f, rtx nonlocal_labels) {
   block_live_static = nullptr;
 }
 
-void mark_label_ref(rtx x, rtx insn, int check) {
+void flow_run::mark_label_ref(rtx x, rtx insn, int check) {
   if (x == nullptr)
     return;
   rtx_code code = x->code;

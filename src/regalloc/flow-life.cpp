@@ -11,8 +11,6 @@
 #include "expand/function.h"
 #include "regalloc/flow-state.h"
 
-rtx *reg_next_use;
-
 namespace {
 
 // (set (reg N) (reg N)).
@@ -42,13 +40,12 @@ bool no_op_pattern_p(rtx pat) {
 
 } // namespace
 
-void life_analysis(rtx f, int nregs) {
+void flow_run::life_analysis(rtx f, int nregs) {
   max_regno = nregs;
   std::memset(regs_ever_live, 0, sizeof regs_ever_live);
   allocate_for_life_analysis();
 
-  std::vector<rtx> next_use(static_cast<size_t>(nregs > 0 ? nregs : 1), nullptr);
-  reg_next_use = next_use.data();
+  reg_next_use.assign(static_cast<size_t>(nregs > 0 ? nregs : 1), nullptr);
 
   // Per block, the registers live at its end as its successors say
   // (live_at_end, ascending), and those of them that came since the block
@@ -229,8 +226,6 @@ void life_analysis(rtx f, int nregs) {
       reg_live_length[r] = -1;
       reg_basic_block[r] = -1;
     }
-
-  reg_next_use = nullptr;
 }
 
 int regno_uninitialized(int regno) {

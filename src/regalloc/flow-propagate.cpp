@@ -16,16 +16,6 @@ int max_scratch;
 
 namespace {
 
-// The loop depth at the insn being scanned.
-int loop_depth;
-// The mem a later insn of the block stores into with nothing reading or
-// changing it in between; null when there is none.
-rtx last_mem_set;
-// Scratch operands given REG_UNUSED notes in the block (final pass).
-int num_scratch;
-// The block being scanned.
-int current_block;
-
 bool insn_code_p(rtx_code c) {
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
 }
@@ -43,12 +33,16 @@ void add_note(rtx insn, int kind, rtx datum) {
   insn_reg_note_list(insn) = note;
 }
 
-void note_block_of_pseudo(int regno) {
+} // namespace
+
+void flow_run::note_block_of_pseudo(int regno) {
   if (reg_basic_block[regno] == -1)
     reg_basic_block[regno] = current_block;
   else if (reg_basic_block[regno] != current_block)
     reg_basic_block[regno] = -2;
 }
+
+namespace {
 
 rtx strip_destination(rtx dest) {
   while (dest->code == SUBREG || dest->code == ZERO_EXTRACT || dest->code == SIGN_EXTRACT ||
@@ -57,22 +51,10 @@ rtx strip_destination(rtx dest) {
   return dest;
 }
 
-// The registers one insn sets and those it uses.
-reg_list dead_regs, live_regs;
-// In the final pass, per register live in the block being scanned, the
-// number of insns and of calls scanned when it last became live: its live
-// length and the calls it crosses grow by the insns and calls scanned while
-// it stays live.
-std::vector<int> live_since_insns, live_since_calls;
-// Per register, 1 while the insn being scanned uses it, and (final pass) 1
-// once it is live at the block's end or used in the block (seen_regs lists
-// those).  A call crosses a register live after it that was seen before
-// the call was scanned.
-std::vector<char> used_here, seen_in_block;
-std::vector<int> seen_regs;
+} // namespace
 
 // The use of a hard or pseudo register (final pass: notes and counts).
-void mark_used_reg(regset needed, reg_list &live, rtx x, int final, rtx insn) {
+void flow_run::mark_used_reg(regset needed, reg_list &live, rtx x, int final, rtx insn) {
   int regno = reg_number(x);
   set_regno_reg_set(live, regno);
   bool some_needed = regno_reg_set_p(regno, needed);
@@ -135,9 +117,7 @@ void mark_used_reg(regset needed, reg_list &live, rtx x, int final, rtx insn) {
       add_note(insn, REG_DEAD, gen_rtx(REG, reg_raw_mode[regno + i], regno + i));
 }
 
-} // namespace
-
-bool insn_dead_p(rtx x, regset needed, int call_ok) {
+bool flow_run::insn_dead_p(rtx x, regset needed, int call_ok) {
   rtx_code code = x->code;
   if (code == SET) {
     rtx dest = set_dest(x);
@@ -174,7 +154,7 @@ bool insn_dead_p(rtx x, regset needed, int call_ok) {
   return 0;
 }
 
-bool libcall_dead_p(rtx x, regset needed, rtx note, rtx insn) {
+bool flow_run::libcall_dead_p(rtx x, regset needed, rtx note, rtx insn) {
   if (x->code != SET || set_src(x)->code != REG)
     return 1;
   rtx call = nullptr;
@@ -203,7 +183,7 @@ bool libcall_dead_p(rtx x, regset needed, rtx note, rtx insn) {
   return insn_dead_p(pat, needed, 1);
 }
 
-void mark_set_regs(regset needed, reg_list &dead, rtx x, rtx insn, regset significant) {
+void flow_run::mark_set_regs(regset needed, reg_list &dead, rtx x, rtx insn, regset significant) {
   rtx_code code = x->code;
   if (code == SET || code == CLOBBER) {
     mark_set_1(needed, dead, x, insn, significant);
@@ -216,7 +196,7 @@ void mark_set_regs(regset needed, reg_list &dead, rtx x, rtx insn, regset signif
   }
 }
 
-void mark_set_1(regset needed, reg_list &dead, rtx x, rtx insn, regset significant) {
+void flow_run::mark_set_1(regset needed, reg_list &dead, rtx x, rtx insn, regset significant) {
   rtx reg = strip_destination(xexp(x, 0));
 
   if (reg->code == MEM ||
@@ -286,7 +266,7 @@ void mark_set_1(regset needed, reg_list &dead, rtx x, rtx insn, regset significa
   }
 }
 
-void mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn) {
+void flow_run::mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn) {
   if (x == nullptr)
     return;
   rtx_code code = x->code;
@@ -386,8 +366,8 @@ void mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn) {
   }
 }
 
-void propagate_block(regset old, rtx first, rtx last, int final, regset significant, int bnum,
-                     reg_list &maybe_set) {
+void flow_run::propagate_block(regset old, rtx first, rtx last, int final, regset significant,
+                               int bnum, reg_list &maybe_set) {
   current_block = bnum;
   loop_depth = basic_block_loop_depth[bnum];
   last_mem_set = nullptr;

@@ -82,6 +82,10 @@ void allocate_for_life_analysis() {
 }
 
 void dump_flow_info(FILE *file) {
+  dump_flow_info(file, nullptr);
+}
+
+void dump_flow_info(FILE *file, const flow_run *run) {
   std::fprintf(file, "%d registers.\n", max_regno);
   for (int i = first_pseudo_register; i < max_regno; i++) {
     if (reg_n_refs[i] == 0)
@@ -118,14 +122,14 @@ void dump_flow_info(FILE *file) {
     std::fprintf(file, "\nBasic block %d: first insn %d, last %d.\n", i,
                  insn_uid(basic_block_head[i]), insn_uid(basic_block_end[i]));
     // Where control comes from, while the flow pass has its tables.
-    if (uid_block_number) {
+    if (run) {
       std::fputs("Reached from blocks: ", file);
       rtx head = basic_block_head[i];
       if (head->code == CODE_LABEL)
-        if (const std::vector<rtx> *refs = references_to_label(head))
+        if (const std::vector<rtx> *refs = run->references_to_label(head))
           for (auto it = refs->rbegin(); it != refs->rend(); ++it)
-            std::fprintf(file, " %d", block_of_insn(*it));
-      if (basic_block_drops_in[i])
+            std::fprintf(file, " %d", run->block_of_insn(*it));
+      if (run->basic_block_drops_in[static_cast<size_t>(i)])
         std::fputs(" previous", file);
     }
     std::fputs("\nRegisters live at start:", file);

@@ -85,8 +85,6 @@ extern char regs_ever_live[hard_register_count];
 
 // The largest number of scratch operands set and dying in one block.
 extern int max_scratch;
-// The largest insn uid of the function while the flow pass runs.
-extern int max_uid_for_flow;
 
 // Sets regset_size and regset_bytes from max_regno, allocates every
 // per-register table on the current obstack and gives every block an empty
@@ -102,55 +100,6 @@ void dump_flow_info(FILE *file);
 // control cannot reach and computes the life of every register (nregs is
 // max_reg_num()); writes the flow dump to dump_file when it is not null.
 void flow_analysis(rtx first_insn, int nregs, FILE *dump_file);
-
-// Fills the block tables for the chain from f, computes which blocks can be
-// reached (nonlocal_labels is the expr_list of the nonlocal labels) and
-// deletes the others.
-void find_basic_blocks(rtx f, rtx nonlocal_labels);
-
-// Records every label_ref inside x as a reference from insn and makes its
-// label's block reachable; with check set a second reference from the same
-// insn is not recorded.
-void mark_label_ref(rtx x, rtx insn, int check);
-
-// 1 when x contains a reg, or a mem other than one addressing the constant
-// pool.
-int uses_reg_or_mem(rtx x);
-
-// Unlinks insn from the chain; gives the insn after it.
-rtx flow_delete_insn(rtx insn);
-
-// Computes the registers live on entry to every block, then makes the final
-// pass over every block (notes, links, statistics, dead insns deleted).
-void life_analysis(rtx f, int nregs);
-
-// Turns old, the registers live at the end of block bnum (from first to
-// last), into those live at its start.  With final set, dead insns are
-// deleted and the notes, links and per-register statistics are made; else
-// the registers the block sets are added to significant when it is given.
-// maybe_set names every register old may hold on entry, each once; the
-// registers the block may add to old or to significant are appended to it,
-// so that the caller finds and clears the bits of both without a walk over
-// every register.
-void propagate_block(regset old, rtx first, rtx last, int final, regset significant, int bnum,
-                     reg_list &maybe_set);
-
-// 1 when executing pattern x has no effect anything needs, needed being the
-// registers live after it; a set from a call counts only with call_ok.
-bool insn_dead_p(rtx x, regset needed, int call_ok);
-
-// 1 when the library-call block ending at insn (pattern x, REG_RETVAL note)
-// can be deleted as a whole.
-bool libcall_dead_p(rtx x, regset needed, rtx note, rtx insn);
-
-// Records the stores of pattern x: each register set goes into dead (and
-// significant); with an insn, the notes, links and counts of final mode.
-void mark_set_regs(regset needed, reg_list &dead, rtx x, rtx insn, regset significant);
-void mark_set_1(regset needed, reg_list &dead, rtx x, rtx insn, regset significant);
-
-// Records every register x reads into live; with final set, the notes and
-// counts of final mode for insn.
-void mark_used_regs(regset needed, reg_list &live, rtx x, int final, rtx insn);
 
 // The only mem in x whose address is reg plus plusconst (reg itself for 0);
 // (rtx) 1 when reg occurs in x in any other way; null when it does not occur.
