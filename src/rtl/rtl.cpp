@@ -152,10 +152,11 @@ void init_rtl() {
 namespace {
 
 // The passes walk the insn chain over and over, reading the first fields of
-// each element (code, flags, uid, links, pattern): an element that straddles
-// two cache lines costs two misses a step once the chain outgrows the caches.
-constexpr size_t chain_element_line = 64;
-
+// each element (code, flags, uid, links, pattern).  The elements are kept in
+// the obstack's line region, each head in one cache line and next to the
+// element made before it, so that once the chain outgrows the caches a walk
+// reads lines one after another, which the processor fetches ahead, instead
+// of a line somewhere among the patterns at every step.
 bool chain_element_code_p(rtx_code code) {
   switch (code) {
   case INSN:
@@ -174,9 +175,8 @@ bool chain_element_code_p(rtx_code code) {
 
 rtx rtx_alloc(rtx_code code) {
   size_t size = sizeof(rtunion) * (1 + static_cast<size_t>(rtx_length[code]));
-  void *p = chain_element_code_p(code)
-                ? obstack_alloc_within_line(rtl_obstack, size, chain_element_line)
-                : obstack_alloc(rtl_obstack, size);
+  void *p = chain_element_code_p(code) ? obstack_alloc_lines(rtl_obstack, size)
+                                       : obstack_alloc(rtl_obstack, size);
   rtx x = static_cast<rtx>(p);
   std::memset(static_cast<void *>(x), 0, sizeof(rtunion));
   x->code = code;
@@ -193,7 +193,10 @@ rtvec rtvec_alloc(int count) {
 }
 
 void rtx_free(rtx x) {
-  obstack_free(rtl_obstack, x);
+  // A chain element lives in the obstack's line region, which is freed with
+  // the obstack.
+  if (!chain_element_code_p(x->code))
+    obstack_free(rtl_obstack, x);
 }
 
 // ---- Logarithms ------------------------------------------------------------

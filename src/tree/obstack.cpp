@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZOL_OBSTACK_ASAN 1
@@ -26,9 +28,27 @@ struct obstack_chunk_index {
   std::map<uintptr_t, obstack_chunk *> by_start; // keyed by the chunk's contents
 };
 
+// The second arena of an obstack (obstack-line.h).  It is cut into blocks;
+// each block records where it began in the obstack's own order of
+// allocation (a byte taken from the obstack when the block is opened), so a
+// free of the obstack back to an earlier object also frees the blocks opened
+// after that object.
+struct obstack_line_region {
+  struct block {
+    size_t position;  // of the obstack byte taken when the block was opened
+    void *arena_mark; // the arena's end when it was opened
+  };
+  obstack arena{};
+  std::vector<block> blocks;
+  size_t block_bytes = 0; // taken from the arena since the last block began
+};
+
 namespace {
 
 constexpr size_t chunk_header_size = offsetof(obstack_chunk, contents);
+constexpr size_t max_grown_chunk_size = size_t{2} << 20;
+constexpr size_t line_size = 64;
+constexpr size_t line_block_size = size_t{64} << 10;
 
 // Memory that no object owns: poisoned in a debug build, unaddressable under
 // AddressSanitizer.
@@ -65,6 +85,7 @@ obstack_chunk *new_chunk(obstack *h, size_t size) {
   if (c == nullptr)
     internal_error("new_chunk: c is null");
   c->limit = reinterpret_cast<char *>(c) + size;
+  h->chunk_bytes += size;
   h->index->by_start[reinterpret_cast<uintptr_t>(c->contents)] = c;
   release_bytes(c->contents, static_cast<size_t>(c->limit - c->contents));
   return c;
@@ -74,6 +95,7 @@ void free_chunk(obstack *h, obstack_chunk *c) {
   h->index->by_start.erase(reinterpret_cast<uintptr_t>(c->contents));
   char *start = reinterpret_cast<char *>(c);
   size_t size = static_cast<size_t>(c->limit - start);
+  h->chunk_bytes -= size;
 #ifdef ZOL_OBSTACK_ASAN
   ASAN_UNPOISON_MEMORY_REGION(start, size);
 #endif
@@ -93,9 +115,13 @@ void ensure_room(obstack *h, size_t more) {
     return;
   size_t obj_size = obstack_object_size(h);
   size_t want = chunk_header_size + obj_size + more + obj_size / 8 + 100 + h->alignment_mask;
-  if (want < h->chunk_size)
-    want = h->chunk_size;
+  // A new chunk grows with the obstack, so that a big arena is made of a few
+  // big blocks: objects allocated one after the other then lie close together,
+  // whatever else the program has allocated meanwhile.
+  size_t grown = std::min(h->chunk_bytes / 4, max_grown_chunk_size);
+  want = std::max({want, h->chunk_size, grown});
   obstack_chunk *c = new_chunk(h, want);
+  c->position = h->chunk->position + static_cast<size_t>(h->chunk->limit - h->chunk->contents);
   c->prev = h->chunk;
   char *base = align_up(h, c->contents);
   claim_bytes(base, obj_size);
@@ -106,6 +132,19 @@ void ensure_room(obstack *h, size_t more) {
   h->chunk_limit = c->limit;
   h->object_base = base;
   h->next_free = base + obj_size;
+}
+
+// Frees the blocks of the line region opened at or after position.
+void free_lines_after(obstack_line_region *r, size_t position) {
+  size_t keep = r->blocks.size();
+  while (keep > 0 && r->blocks[keep - 1].position >= position)
+    keep--;
+  if (keep == r->blocks.size())
+    return;
+  obstack_free(&r->arena, r->blocks[keep].arena_mark);
+  r->blocks.resize(keep);
+  // What follows belongs to a block of its own.
+  r->block_bytes = line_block_size;
 }
 
 } // namespace
@@ -127,7 +166,10 @@ void obstack_specify_allocation(obstack *h, size_t chunk_size, size_t alignment,
   // An obstack begun again without being freed keeps its old chunks, which
   // are no longer its own.
   h->index = new obstack_chunk_index;
+  h->chunk_bytes = 0;
+  h->lines = nullptr;
   obstack_chunk *c = new_chunk(h, chunk_size);
+  c->position = 0;
   c->prev = nullptr;
   h->chunk = c;
   h->chunk_limit = c->limit;
@@ -210,6 +252,24 @@ void *obstack_alloc_within_line(obstack *h, size_t size, size_t line) {
   return obstack_alloc(h, size);
 }
 
+void *obstack_alloc_lines(obstack *h, size_t size) {
+  if (obstack_object_size(h) != 0)
+    return obstack_alloc_within_line(h, size, line_size);
+  obstack_line_region *r = h->lines;
+  if (r == nullptr) {
+    r = h->lines = new obstack_line_region;
+    obstack_specify_allocation(&r->arena, 0, 0, h->chunkfun, h->freefun);
+  }
+  if (r->blocks.empty() || r->block_bytes >= line_block_size) {
+    char *opened = static_cast<char *>(obstack_alloc(h, 1));
+    size_t position = h->chunk->position + static_cast<size_t>(opened - h->chunk->contents);
+    r->blocks.push_back({position, obstack_alloc(&r->arena, 0)});
+    r->block_bytes = 0;
+  }
+  r->block_bytes += size;
+  return obstack_alloc_within_line(&r->arena, size, line_size);
+}
+
 void *obstack_copy(obstack *h, const void *data, size_t size) {
   obstack_grow(h, data, size);
   return obstack_finish(h);
@@ -232,12 +292,24 @@ void obstack_free(obstack *h, void *obj) {
   if (c == nullptr) {
     if (p != nullptr)
       internal_error("obstack_free: not an object of this obstack");
+    if (h->lines != nullptr) {
+      obstack_free(&h->lines->arena, nullptr);
+      delete h->lines;
+      h->lines = nullptr;
+    }
     h->object_base = h->next_free = h->chunk_limit = nullptr;
     return;
   }
+  if (h->lines != nullptr)
+    free_lines_after(h->lines, c->position + static_cast<size_t>(p - c->contents));
   release_bytes(p, static_cast<size_t>(c->limit - p));
   h->chunk_limit = c->limit;
   h->object_base = h->next_free = p;
+}
+
+bool obstack_contains(const obstack *h, const void *p) {
+  return obstack_chunk_of(h, p) != nullptr ||
+         (h->lines != nullptr && obstack_chunk_of(&h->lines->arena, p) != nullptr);
 }
 
 obstack_chunk *obstack_chunk_of(const obstack *h, const void *p) {

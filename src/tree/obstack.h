@@ -20,6 +20,10 @@
 struct obstack_chunk {
   obstack_chunk *prev; // the chunk obtained before this one
   char *limit;         // one past the last usable byte
+  // Where contents lies in the order of allocation: the bytes of the older
+  // chunks come before it, so an object's offset from here orders it
+  // against every other live object of the obstack.
+  size_t position;
   alignas(std::max_align_t) char contents[1];
 };
 
@@ -35,6 +39,10 @@ struct obstack {
   // The live chunks by address, so that obstack_chunk_of does not walk the
   // chain (made when the obstack is begun).
   struct obstack_chunk_index *index;
+  size_t chunk_bytes; // the sizes of the live chunks, headers included
+  // Objects kept apart in whole cache lines (obstack-line.h), made when
+  // the first is allocated.
+  struct obstack_line_region *lines;
 };
 
 constexpr unsigned char obstack_poison_byte = 0xa5;
@@ -93,7 +101,5 @@ inline size_t obstack_alignment_mask(const obstack *h) {
 // The chunk of h whose range [contents, limit] holds p (its end included, as
 // a mark finished at the very end of a chunk belongs to it), or null.
 obstack_chunk *obstack_chunk_of(const obstack *h, const void *p);
-// Whether p lies in some chunk of h.
-inline bool obstack_contains(const obstack *h, const void *p) {
-  return obstack_chunk_of(h, p) != nullptr;
-}
+// Whether p lies in some chunk of h or of its line region.
+bool obstack_contains(const obstack *h, const void *p);

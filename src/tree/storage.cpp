@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 #include "base/services.h"
 #include "tree/tree.h"
@@ -37,7 +38,21 @@ tree_storage_status *saved_tree_status_chain;
 
 namespace {
 
+// A chunk of a huge page or more is given whole huge pages where the system
+// has them: the passes walk a big function's chain over and over, and with
+// small pages each step of such a walk may also miss the address cache.
+constexpr size_t huge_page_size = size_t{2} << 20;
+
 void *chunk_alloc(size_t size) {
+#ifdef MADV_HUGEPAGE
+  if (size >= huge_page_size) {
+    size_t whole = (size + huge_page_size - 1) & ~(huge_page_size - 1);
+    if (void *p = aligned_alloc(huge_page_size, whole)) {
+      madvise(p, whole, MADV_HUGEPAGE);
+      return p;
+    }
+  }
+#endif
   return xmalloc(size);
 }
 void chunk_free(void *p) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -99,6 +100,76 @@ TEST_F(ArenaTest, GrowingObjectKeepsItsBytesAcrossChunks) {
   EXPECT_STREQ(before, "kept");
   EXPECT_TRUE(obstack_contains(&h, before));
   EXPECT_TRUE(obstack_contains(&h, s));
+}
+
+// Line objects come one after another, each head in one line, away from
+// the obstack's own objects, however the two kinds interleave.
+TEST_F(ArenaTest, LineObjectsLieTogetherApartFromTheOthers) {
+  const size_t sizes[] = {32, 48, 56, 64, 72};
+  char *prev_end = nullptr;
+  int adjacent = 0;
+  for (int i = 0; i < 400; i++) {
+    size_t size = sizes[i % 5];
+    char *other = static_cast<char *>(obstack_alloc(&h, 40));
+    char *p = static_cast<char *>(obstack_alloc_lines(&h, size));
+    uintptr_t at = reinterpret_cast<uintptr_t>(p);
+    EXPECT_LE(at % 64 + std::min<size_t>(size, 64), 64u) << "size " << size;
+    EXPECT_TRUE(obstack_contains(&h, p));
+    EXPECT_TRUE(obstack_chunk_of(&h, p) == nullptr); // not among the others
+    EXPECT_TRUE(p + size <= other || other + 40 <= p);
+    if (prev_end != nullptr && p >= prev_end && p < prev_end + 64)
+      adjacent++;
+    memset(p, 0x5a, size);
+    prev_end = p + size;
+  }
+  // Only a new chunk of the region breaks the run.
+  EXPECT_GT(adjacent, 350);
+}
+
+// Freeing back to an object made before a line object releases it; freeing
+// back to one made after it (a mark taken with nothing else allocated in
+// between included) keeps it.
+TEST_F(ArenaTest, LineObjectsLiveAsLongAsTheObjectsAroundThem) {
+  char *before = static_cast<char *>(obstack_alloc(&h, 0));
+  char *first = static_cast<char *>(obstack_alloc_lines(&h, 64));
+  memset(first, 1, 64);
+  char *after = static_cast<char *>(obstack_alloc(&h, 0));
+  char *second = static_cast<char *>(obstack_alloc_lines(&h, 64));
+  obstack_free(&h, after);
+  EXPECT_TRUE(obstack_contains(&h, first));
+  EXPECT_EQ(first[63], 1);
+  EXPECT_NE(obstack_alloc_lines(&h, 64), first);
+  (void)second;
+  obstack_free(&h, before);
+  EXPECT_EQ(obstack_alloc_lines(&h, 64), first); // the region's space is reused
+}
+
+// Blocks of the region opened after the object freed back to go with it,
+// so a region used between marks over and over does not grow.
+TEST_F(ArenaTest, FreeingBackReleasesTheRegionsLaterBlocks) {
+  char *mark = static_cast<char *>(obstack_alloc(&h, 0));
+  for (int i = 0; i < 4000; i++)
+    obstack_alloc_lines(&h, 64);
+  obstack_free(&h, mark);
+  char *again = nullptr;
+  for (int round = 0; round < 20; round++) {
+    char *m = static_cast<char *>(obstack_alloc(&h, 0));
+    char *p = static_cast<char *>(obstack_alloc_lines(&h, 64));
+    if (again == nullptr)
+      again = p;
+    EXPECT_EQ(p, again) << "round " << round;
+    for (int i = 0; i < 4000; i++)
+      obstack_alloc_lines(&h, 64);
+    obstack_free(&h, m);
+  }
+}
+
+// With a growing object the line object is finished from the obstack itself.
+TEST_F(ArenaTest, LineObjectDuringAGrowingObjectComesFromTheObstack) {
+  obstack_1grow(&h, 'x');
+  char *base = static_cast<char *>(obstack_base(&h));
+  EXPECT_EQ(obstack_alloc_lines(&h, 40), base);
+  EXPECT_EQ(*base, 'x');
 }
 
 TEST_F(ArenaTest, FreeToMarkInCurrentChunkOnlyResetsTheEnd) {
