@@ -131,6 +131,11 @@ bool type_in_function_storage(tree type) {
   while (type != nullptr && type != error_mark_node) {
     if (!type->permanent)
       return true;
+    // A typedef's copy of a type names its declaration, which goes with
+    // the block that made it.
+    tree type_name = as_type(type)->name;
+    if (type_name != nullptr && type_name->code == type_decl && !type_name->permanent)
+      return true;
     switch (type->code) {
     case pointer_type:
     case reference_type:
@@ -697,8 +702,10 @@ tree pushdecl(tree x) {
       warning_with_decl(id->implicit, "previous implicit declaration of `%s'");
     }
 
+    // The type chain stops at a prototype, so a return type of the
+    // function's own (enum e f (void)) is caught only by local_type.
     if (flag_traditional && xd->external && lookup_name(name) == nullptr) {
-      if (type_chain_temporary_p(x))
+      if (type_chain_temporary_p(x) || local_type)
         warning("type of external `%s' is not global", identifier_pointer(name));
       else
         b = global_binding_level;

@@ -12,6 +12,7 @@
 #include "regalloc/flow.h"
 #include "regalloc/reload1-internal.h"
 #include "rtl/emit-rtl.h"
+#include "target/insn-data.h"
 #include "target/recog.h"
 
 namespace {
@@ -48,6 +49,21 @@ bool overlaps_earlyclobber(rtx reg) {
     if (reg_overlap_mentioned_for_reload_p(reg, reload_earlyclobbers[k]))
       return true;
   return false;
+}
+
+// find_reloads puts an operand itself in the places that duplicate it.  A
+// register may be shared so, but not an operand with structure (a subreg,
+// say: a paradoxical one as the dividend of a divmod), which a later pass
+// could change through one of its places; once the reloads are substituted,
+// each duplicate place gets a copy of its own.
+void unshare_duplicate_operands(rtx insn) {
+  int code = insn_recognized_code(insn);
+  if (code < 0 || insn_n_dups[code] == 0)
+    return;
+  rtx pattern = insn_pattern(insn);
+  reset_used_flags(pattern);
+  insn_pattern(insn) = copy_rtx_if_shared(pattern);
+  reset_used_flags(insn_pattern(insn));
 }
 
 } // namespace
@@ -710,6 +726,8 @@ void reload_walk::run(rtx first, int blocks_known) {
               }
             }
         }
+        if (insn->mode != VOIDmode)
+          unshare_duplicate_operands(insn);
         note_stores(old_pattern, forget_stores, this);
         for (rtx p = insn_next(insn); p && p != next; p = insn_next(p))
           if (p->code == INSN && insn_pattern(p)->code == CLOBBER)

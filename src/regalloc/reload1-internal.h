@@ -32,8 +32,8 @@ extern char *basic_block_needs[n_reg_classes];
 
 // Turns insn (and a dead setter of its input before it) into a deleted note.
 void delete_dead_insn(rtx insn);
-// Reports that no register could be spilled for insn.
-void spill_failure(rtx insn);
+// Reports that no register of class cls could be spilled for insn.
+void spill_failure(rtx insn, int cls);
 
 // ---- Register elimination -----------------------------------------------------
 

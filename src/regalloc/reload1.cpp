@@ -287,7 +287,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
         pass_changed |= new_spill_reg(i, cls, peak_regs, nullptr, global, dumpfile);
       }
       if (hit < 0) {
-        spill_failure(peak_groups_insn[cls]);
+        spill_failure(peak_groups_insn[cls], cls);
         return false;
       }
       continue;
@@ -304,7 +304,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
         hit = i;
     }
     if (hit < 0) {
-      spill_failure(peak_groups_insn[cls]);
+      spill_failure(peak_groups_insn[cls], cls);
       return false;
     }
     int j = potential_reload_regs[hit];
@@ -341,7 +341,7 @@ bool find_single_spills(int cls, int *peak_regs, int *peak_nongroup, const int *
           break;
       }
     if (i == hard_register_count) {
-      spill_failure(insn);
+      spill_failure(insn, cls);
       return false;
     }
     pass_changed |= new_spill_reg(i, cls, peak_regs, peak_nongroup, global, dumpfile);
@@ -519,11 +519,21 @@ void init_reload() {
   reload_firstobj = static_cast<char *>(obstack_alloc(&reload_obstack, 0));
 }
 
-void spill_failure(rtx insn) {
-  if (asm_noperands(insn_pattern(insn)) >= 0)
+void spill_failure(rtx insn, int cls) {
+  if (asm_noperands(insn_pattern(insn)) >= 0) {
     error_for_asm(insn, "`asm' needs too many reloads");
-  else
-    fatal_insn("Unable to find a register to spill.", insn);
+    return;
+  }
+  // A class the command line (-ffixed-) or a global register variable has
+  // emptied is the input's fault, not the allocator's: an error, and the
+  // function is left unwritten as after an asm that needs too many reloads.
+  for (int r = 0; r < hard_register_count; r++)
+    if (class_contains_regno(cls, r) && fixed_regs[r] && !target_fixed_registers[r]) {
+      error("unable to find a register to spill: register `%s' is needed here but fixed",
+            reg_names[r]);
+      return;
+    }
+  fatal_insn("Unable to find a register to spill.", insn);
 }
 
 void delete_dead_insn(rtx insn) {
