@@ -616,19 +616,19 @@ void reload_walk::forget_stores(rtx dest, rtx store, void *walk) {
   static_cast<reload_walk *>(walk)->forget_old_reloads_1(dest, store);
 }
 
-reload_walk::reload_walk()
-    : reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
+reload_walk::reload_walk(reload_run &run)
+    : run(run), reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
       reg_has_output_reload(static_cast<size_t>(std::max(max_regno, 1)), 0) {
   for (int i = 0; i < n_spills; i++)
     forget_spill_contents(i);
 }
 
-void reload_as_needed(rtx first, int blocks_known) {
-  reload_walk walk;
-  walk.run(first, blocks_known);
+void reload_as_needed(reload_run &run) {
+  reload_walk walk(run);
+  walk.walk_insns(run.first, run.global);
 }
 
-void reload_walk::run(rtx first, int blocks_known) {
+void reload_walk::walk_insns(rtx first, int blocks_known) {
   init_elim_offsets();
   num_not_at_initial_offset = 0;
 
@@ -647,12 +647,13 @@ void reload_walk::run(rtx first, int blocks_known) {
       current_block++;
 
     if (insn->code == CODE_LABEL) {
-      int slot = label_offset_index(code_label_number(insn));
+      int slot = run.label_offsets.index(code_label_number(insn));
       num_not_at_initial_offset = 0;
       if (slot >= 0)
         for (int r = 0; r < num_elimination_rows; r++) {
           auto &row = reg_eliminate[r];
-          row.running_offset = row.settled_offset = offsets_at[slot][r];
+          row.running_offset = row.settled_offset =
+              run.label_offsets.at[static_cast<size_t>(slot)][static_cast<size_t>(r)];
           if (row.elim_ok && row.running_offset != row.entry_offset)
             num_not_at_initial_offset++;
         }
@@ -683,7 +684,7 @@ void reload_walk::run(rtx first, int blocks_known) {
           rtx prev = insn_previous(insn);
           rtx after = insn_next(insn);
           for (int c = 0; c < n_reg_classes; c++) {
-            if (basic_block_needs[c] == nullptr || basic_block_needs[c][current_block])
+            if (run.basic_block_needs[c].empty() || run.basic_block_needs[c][current_block])
               continue;
             for (int j = 0; j < n_reloads; j++)
               if (reload_reg_class[j] == c && !reload_reg_rtx[j] && !reload_optional[j] &&

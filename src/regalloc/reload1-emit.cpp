@@ -49,7 +49,7 @@ rtx equiv_mem_of(rtx x) {
   return x;
 }
 
-void delete_output_reload(rtx insn, int j, rtx store_insn) {
+void delete_output_reload(reload_run &run, rtx insn, int j, rtx store_insn) {
   rtx reg = strip_subregs(reload_in[j]);
   for (rtx p = insn_next(store_insn); p && p != insn; p = insn_next(p)) {
     if (p->code == CODE_LABEL || p->code == JUMP_INSN)
@@ -89,7 +89,7 @@ void delete_output_reload(rtx insn, int j, rtx store_insn) {
     p = prev;
   }
   reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
-  alter_reg(regno, -1);
+  alter_reg(run, regno, -1);
   equiv_reg_renumbered(regno);
 }
 
@@ -206,7 +206,7 @@ bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
   int regno = reg_number(old);
   if (reg_n_deaths && reg_n_deaths[regno] == 1 && reg_n_sets && reg_n_sets[regno] == 1) {
     reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
-    alter_reg(regno, -1);
+    alter_reg(run, regno, -1);
     equiv_reg_renumbered(regno);
   }
   return true;
@@ -223,7 +223,7 @@ void reload_walk::emit_input_reload(int j, rtx insn) {
       spill_reg_order[reg_number(load_source)] >= 0 &&
       spill_reg_store[spill_reg_order[reg_number(load_source)]] &&
       find_reg_note(insn, REG_DEAD, old) && count_occurrences(insn_pattern(insn), old) == 1)
-    delete_output_reload(insn, j, spill_reg_store[spill_reg_order[reg_number(load_source)]]);
+    delete_output_reload(run, insn, j, spill_reg_store[spill_reg_order[reg_number(load_source)]]);
 
   if (rreg->mode != mode)
     rreg = gen_rtx(REG, mode, reg_number(rreg));
@@ -583,7 +583,7 @@ void reload_walk::emit_reload_insns(rtx insn) {
         spill_reg_store[i] &&
         reload_reg_free_before_p(spill_regs[i], reload_opnum[j], reload_when_needed[j]) &&
         dead_or_set_p(insn, old) && count_occurrences(insn_pattern(insn), old) == 1)
-      delete_output_reload(insn, j, spill_reg_store[i]);
+      delete_output_reload(run, insn, j, spill_reg_store[i]);
     if (reload_out[j] && reload_reg_rtx[j] && reload_reg_rtx[j] != reload_out[j])
       emit_output_reload(j, insn);
   }

@@ -28,8 +28,6 @@ rtx *reg_equiv_constant;
 rtx *reg_equiv_memory_loc;
 rtx *reg_equiv_address;
 rtx *reg_equiv_mem;
-rtx *reg_equiv_init;
-int *reg_max_ref_width;
 char *cannot_omit_stores;
 int reload_first_uid;
 char indirect_symref_ok;
@@ -37,28 +35,15 @@ char double_reg_address_ok;
 char spill_indirect_levels;
 obstack reload_obstack;
 char *reload_firstobj;
-char *basic_block_needs[n_reg_classes];
 
 namespace {
 
-// Storage of the per-function tables; they stay valid until the next
-// function's reload.
-std::vector<rtx> equiv_constant_store, equiv_memory_loc_store, equiv_address_store, equiv_mem_store,
-    equiv_init_store;
-std::vector<int> max_ref_width_store;
-std::vector<char> cannot_omit_store;
-std::vector<char> block_needs_store[n_reg_classes];
-
+// The flags that tell the later passes, the prologue and the debug output
+// how far allocation has got.  The tables reload owns live in its
+// reload_run and die with it.
 void reset_reload_flags() {
   reload_in_progress = 0;
   frame_pointer_needed = 0;
-  reg_equiv_constant = nullptr;
-  reg_equiv_memory_loc = nullptr;
-  reg_equiv_address = nullptr;
-  reg_equiv_mem = nullptr;
-  reg_equiv_init = nullptr;
-  for (auto &needs : basic_block_needs)
-    needs = nullptr;
 }
 state_reset_registration reset_reload(state_scope::function, reset_reload_flags, "reload");
 
@@ -244,9 +229,9 @@ bool group_partner_p(int partner, int cls, machine_mode mode, bool partner_holds
 }
 
 // Spills for the group needs of cls.  False on a spill failure (reported).
-bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_group_size,
-                       machine_mode *needed_group_mode, rtx *peak_groups_insn, int global,
-                       FILE *dumpfile, int &pass_changed) {
+bool find_group_spills(reload_run &run, int cls, int *peak_regs, int *peak_groups,
+                       int *needed_group_size, machine_mode *needed_group_mode,
+                       rtx *peak_groups_insn, int &pass_changed) {
   while (peak_groups[cls] > 0) {
     count_possible_groups(needed_group_size, needed_group_mode, peak_groups, cls);
     if (peak_groups[cls] <= 0)
@@ -271,7 +256,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
         count_group_found(peak_groups, needed_group_size, cls);
         set_hard_reg_bit(counted_for_groups, j);
         set_hard_reg_bit(counted_for_groups, partner);
-        pass_changed |= new_spill_reg(i, cls, peak_regs, nullptr, global, dumpfile);
+        pass_changed |= new_spill_reg(run, i, cls, peak_regs, nullptr);
       }
       if (hit >= 0)
         continue;
@@ -284,7 +269,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
             test_hard_reg_bit(bad_spill_regs, j + 1))
           continue;
         hit = i;
-        pass_changed |= new_spill_reg(i, cls, peak_regs, nullptr, global, dumpfile);
+        pass_changed |= new_spill_reg(run, i, cls, peak_regs, nullptr);
       }
       if (hit < 0) {
         spill_failure(peak_groups_insn[cls]);
@@ -312,7 +297,7 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
       set_hard_reg_bit(counted_for_groups, k);
       for (int idx = 0; idx < hard_register_count; idx++)
         if (potential_reload_regs[idx] == k) {
-          pass_changed |= new_spill_reg(idx, cls, peak_regs, nullptr, global, dumpfile);
+          pass_changed |= new_spill_reg(run, idx, cls, peak_regs, nullptr);
           break;
         }
     }
@@ -322,8 +307,8 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
 }
 
 // Spills for the single-register needs of cls.  False on a spill failure.
-bool find_single_spills(int cls, int *peak_regs, int *peak_nongroup, const int *peak_groups,
-                        rtx *peak_regs_insn, rtx *peak_nongroup_insn, int global, FILE *dumpfile,
+bool find_single_spills(reload_run &run, int cls, int *peak_regs, int *peak_nongroup,
+                        const int *peak_groups, rtx *peak_regs_insn, rtx *peak_nongroup_insn,
                         int &pass_changed) {
   while (peak_regs[cls] > 0 || peak_nongroup[cls] > 0) {
     int i = 0;
@@ -344,7 +329,7 @@ bool find_single_spills(int cls, int *peak_regs, int *peak_nongroup, const int *
       spill_failure(insn);
       return false;
     }
-    pass_changed |= new_spill_reg(i, cls, peak_regs, peak_nongroup, global, dumpfile);
+    pass_changed |= new_spill_reg(run, i, cls, peak_regs, peak_nongroup);
   }
   return true;
 }
@@ -355,8 +340,9 @@ const char *plural(int n) {
 
 // Steps through the equivalences of the insns: REG_EQUIV notes, stores of a
 // pseudo into its own equivalent memory, and paradoxical subregs.
-void find_equivalences(rtx first) {
-  for (rtx insn = first; insn; insn = insn_next(insn)) {
+void find_equivalences(reload_run &run) {
+  auto &reg_equiv_init = run.reg_equiv_init;
+  for (rtx insn = run.first; insn; insn = insn_next(insn)) {
     rtx set = real_insn_p(insn) ? single_set(insn) : nullptr;
     if (set && set_dest(set)->code == REG) {
       rtx note = find_reg_note(insn, REG_EQUIV, nullptr);
@@ -385,7 +371,7 @@ void find_equivalences(rtx first) {
         reg_equiv_init[regno] = insn;
     }
     if (real_insn_p(insn))
-      scan_paradoxical_subregs(insn_pattern(insn));
+      scan_paradoxical_subregs(run, insn_pattern(insn));
   }
 }
 
@@ -394,20 +380,20 @@ template <typename T> T *cleared_table(std::vector<T> &store, int n) {
   return store.data();
 }
 
-void allocate_equiv_tables() {
+void allocate_equiv_tables(reload_run &run) {
   int n = std::max(max_regno, 1);
-  reg_equiv_constant = cleared_table(equiv_constant_store, n);
-  reg_equiv_memory_loc = cleared_table(equiv_memory_loc_store, n);
-  reg_equiv_address = cleared_table(equiv_address_store, n);
-  reg_equiv_mem = cleared_table(equiv_mem_store, n);
-  reg_equiv_init = cleared_table(equiv_init_store, n);
-  reg_max_ref_width = cleared_table(max_ref_width_store, n);
-  cannot_omit_stores = cleared_table(cannot_omit_store, n);
+  reg_equiv_constant = cleared_table(run.equiv_constant_store, n);
+  reg_equiv_memory_loc = cleared_table(run.equiv_memory_loc_store, n);
+  reg_equiv_address = cleared_table(run.equiv_address_store, n);
+  reg_equiv_mem = cleared_table(run.equiv_mem_store, n);
+  cannot_omit_stores = cleared_table(run.cannot_omit_store, n);
+  run.reg_equiv_init.assign(static_cast<size_t>(n), nullptr);
+  run.reg_max_ref_width.assign(static_cast<size_t>(n), 0);
 }
 
 // Gives up the rows whose elimination became impossible in this pass and
 // spills their from registers.  Sets pass_changed when one was lost.
-void update_eliminations(int global, FILE *dumpfile, int &pass_changed) {
+void update_eliminations(reload_run &run, int &pass_changed) {
   for (auto &row : reg_eliminate)
     if ((row.from == frame_pointer_regnum && current_function_calls_alloca) ||
         (frame_pointer_needed &&
@@ -432,7 +418,7 @@ void update_eliminations(int global, FILE *dumpfile, int &pass_changed) {
       frame_pointer_needed = 0;
     if (!row.elim_ok && row.elim_ok_last_pass) {
       row.elim_ok_last_pass = 0;
-      spill_hard_reg(row.from, global, dumpfile, 1);
+      spill_hard_reg(run, row.from, 1);
       pass_changed = 1;
       num_eliminable--;
     }
@@ -541,20 +527,6 @@ void delete_dead_insn(rtx insn) {
 
 namespace {
 
-// What the steps of reload share across its passes.
-struct reload_run {
-  rtx first;
-  int global;
-  FILE *dumpfile;
-  int spill_failed;
-  // The class and count of the registers a caller-save address needs.
-  reg_class save_address_class;
-  int save_address_regs;
-  machine_mode pmode;
-  int any_reloads;
-  int any_eliminations;
-};
-
 // The largest needs of one pass over the insns, by class, and the insns
 // that have them.
 struct pass_needs {
@@ -575,8 +547,6 @@ struct pass_needs {
 void start_reload(reload_run *r) {
   init_recog();
   reload_first_uid = get_max_uid();
-  for (auto &needs : basic_block_needs)
-    needs = nullptr;
   clear_secondary_mem();
 
   std::memcpy(regs_explicitly_used, regs_ever_live, sizeof regs_explicitly_used);
@@ -588,10 +558,6 @@ void start_reload(reload_run *r) {
     for (int i = 0; i < first_pseudo_register; i++)
       if (!call_used_regs[i] && !fixed_regs[i])
         regs_ever_live[i] = 1;
-  for (int i = 0; i < hard_register_count; i++) {
-    spill_stack_slot[i] = nullptr;
-    spill_stack_slot_width[i] = 0;
-  }
   init_save_areas();
 
   for (int regno = first_pseudo_register; regno < max_regno; regno++)
@@ -603,8 +569,8 @@ void start_reload(reload_run *r) {
   // The last insn is never one that needs reloads.
   emit_note(nullptr, NOTE_INSN_DELETED);
 
-  allocate_equiv_tables();
-  find_equivalences(r->first);
+  allocate_equiv_tables(*r);
+  find_equivalences(*r);
 }
 
 // Which eliminations may be tried, the stack homes of the pseudos, and the
@@ -621,10 +587,10 @@ void set_up_eliminations(reload_run *r) {
     row.target_reg = gen_rtx(REG, r->pmode, row.to);
   }
 
-  allocate_label_offsets();
+  r->label_offsets.allocate();
 
   for (int regno = first_ordinary_pseudo; regno < max_regno; regno++)
-    alter_reg(regno, -1);
+    alter_reg(*r, regno, -1);
 
   assign_stack_local(BLKmode, 0, 0);
 
@@ -644,18 +610,17 @@ void start_spilling(reload_run *r) {
   forbidden_regs = bad_spill_regs;
   for (auto &row : reg_eliminate)
     if (!row.elim_ok)
-      spill_hard_reg(row.from, r->global, r->dumpfile, 1);
+      spill_hard_reg(*r, row.from, 1);
 
   if (r->global)
     for (int c = 0; c < n_reg_classes; c++) {
-      block_needs_store[c].assign(static_cast<size_t>(std::max(n_basic_blocks, 1)), 0);
-      basic_block_needs[c] = block_needs_store[c].data();
+      r->basic_block_needs[c].assign(static_cast<size_t>(std::max(n_basic_blocks, 1)), 0);
     }
 }
 
 // The memory equivalents of the pseudos with the current eliminations; an
 // address no insn can use loses its equivalent (and the pass starts over).
-void recheck_memory_equivalents(pass_needs *p) {
+void recheck_memory_equivalents(reload_run *r, pass_needs *p) {
   for (int regno = first_pseudo_register; regno < max_regno; regno++) {
     if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr ||
         regno_reg_rtx[regno] == nullptr)
@@ -672,8 +637,8 @@ void recheck_memory_equivalents(pass_needs *p) {
       reg_equiv_mem[regno] = nullptr;
     } else {
       reg_equiv_memory_loc[regno] = nullptr;
-      reg_equiv_init[regno] = nullptr;
-      alter_reg(regno, -1);
+      r->reg_equiv_init[static_cast<size_t>(regno)] = nullptr;
+      alter_reg(*r, regno, -1);
       p->pass_changed = 1;
     }
   }
@@ -720,8 +685,8 @@ void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *need
     if (reload_reg_rtx[i] || reload_optional[i] || !reload_needed_p(i))
       continue;
     int cls = reload_reg_class[i];
-    if (r->global && !basic_block_needs[cls][current_block]) {
-      basic_block_needs[cls][current_block] = 1;
+    if (r->global && !r->basic_block_needs[cls][current_block]) {
+      r->basic_block_needs[cls][current_block] = 1;
       p->block_needs_grew = 1;
     }
     machine_mode mode = wider_reload_mode(i);
@@ -777,9 +742,10 @@ void count_save_address_needs(reload_run *r, pass_needs *p, insn_needs *needs) {
   if (counts[save_address_class] == 0)
     count_with_superclasses(counts, save_address_class, 1);
   if (r->global) {
-    if (!basic_block_needs[save_address_class][p->current_block])
+    auto &block_needs = r->basic_block_needs[save_address_class];
+    if (!block_needs[p->current_block])
       p->block_needs_grew = 1;
-    basic_block_needs[save_address_class][p->current_block] = 1;
+    block_needs[p->current_block] = 1;
   }
 }
 
@@ -809,7 +775,7 @@ void count_pass_needs(reload_run *r, pass_needs *p) {
       p->current_block++;
     if (insn->code == CODE_LABEL || insn->code == JUMP_INSN ||
         (real_insn_p(insn) && insn_reg_note_list(insn)))
-      set_label_offsets(insn, insn, 0);
+      set_label_offsets(r->label_offsets, insn, insn, 0);
     if (!real_insn_p(insn))
       continue;
     if (!find_insn_reloads(r, insn))
@@ -856,11 +822,10 @@ bool spill_for_needs(reload_run *r, pass_needs *p) {
   clear_hard_reg_set(counted_for_groups);
   clear_hard_reg_set(counted_for_nongroups);
   for (int c = 0; c < n_reg_classes && !r->spill_failed; c++) {
-    if (!find_group_spills(c, p->peak_regs, p->peak_groups, p->needed_group_size,
-                           p->needed_group_mode, p->peak_groups_insn, r->global, r->dumpfile,
-                           p->pass_changed) ||
-        !find_single_spills(c, p->peak_regs, p->peak_nongroup, p->peak_groups, p->peak_regs_insn,
-                            p->peak_nongroup_insn, r->global, r->dumpfile, p->pass_changed))
+    if (!find_group_spills(*r, c, p->peak_regs, p->peak_groups, p->needed_group_size,
+                           p->needed_group_mode, p->peak_groups_insn, p->pass_changed) ||
+        !find_single_spills(*r, c, p->peak_regs, p->peak_nongroup, p->peak_groups,
+                            p->peak_regs_insn, p->peak_nongroup_insn, p->pass_changed))
       r->spill_failed = 1;
   }
   return !r->spill_failed;
@@ -873,12 +838,12 @@ bool reload_pass(reload_run *r, pass_needs *p) {
 
   init_elim_offsets();
   num_not_at_initial_offset = 0;
-  std::memset(offsets_known_at, 0, static_cast<size_t>(num_labels));
+  std::fill_n(r->label_offsets.known.begin(), r->label_offsets.count, 0);
   for (rtx x = forced_labels; x; x = xexp(x, 1))
     if (xexp(x, 0))
-      set_label_offsets(xexp(x, 0), nullptr, 1);
+      set_label_offsets(r->label_offsets, xexp(x, 0), nullptr, 1);
 
-  recheck_memory_equivalents(p);
+  recheck_memory_equivalents(r, p);
   if (p->pass_changed)
     return true;
 
@@ -904,7 +869,7 @@ bool reload_pass(reload_run *r, pass_needs *p) {
     }
   }
 
-  update_eliminations(r->global, r->dumpfile, p->pass_changed);
+  update_eliminations(*r, p->pass_changed);
 
   bool needs_left = p->block_needs_grew || p->pass_changed;
   for (int c = 0; c < n_reg_classes; c++)
@@ -929,7 +894,7 @@ void finish_reload(reload_run *r) {
                              : r->save_address_class != NO_REGS ? HImode
                                                                 : VOIDmode);
   for (int regno = first_pseudo_register; regno < max_regno; regno++) {
-    rtx init = reg_equiv_init[regno];
+    rtx init = r->reg_equiv_init[static_cast<size_t>(regno)];
     if (reg_renumber[regno] >= 0 || init == nullptr || init->code == NOTE)
       continue;
     if (reg_set_p(regno_reg_rtx[regno], init)) {
@@ -942,7 +907,7 @@ void finish_reload(reload_run *r) {
   }
   if (r->any_reloads || r->any_eliminations || (caller_save_needed && num_eliminable) ||
       r->save_address_class != NO_REGS)
-    reload_as_needed(r->first, global);
+    reload_as_needed(*r);
   if (!frame_pointer_needed)
     for (int b = 0; b < n_basic_blocks; b++)
       if (basic_block_live_at_start)
@@ -952,12 +917,10 @@ void finish_reload(reload_run *r) {
 } // namespace
 
 int reload(rtx first, int global, FILE *dumpfile) {
-  reload_run r{};
+  reload_run r;
   r.first = first;
   r.global = global;
   r.dumpfile = dumpfile;
-  r.save_address_class = NO_REGS;
-  r.save_address_regs = 1;
   r.pmode = pointer_mode();
 
   // The tables, the eliminations and the first spill registers.
@@ -981,8 +944,12 @@ int reload(rtx first, int global, FILE *dumpfile) {
 
   reload_in_progress = 0;
   finish_pseudo_homes();
+  // The equivalence tables die with the run: code running later sees none.
   reg_equiv_constant = nullptr;
   reg_equiv_memory_loc = nullptr;
+  reg_equiv_address = nullptr;
+  reg_equiv_mem = nullptr;
+  cannot_omit_stores = nullptr;
   free_scratch_list();
   return r.spill_failed;
 }

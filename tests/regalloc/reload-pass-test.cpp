@@ -169,20 +169,21 @@ TEST_F(ReloadPass, InsnSettingAnEliminatedRegisterIsDeleted) {
 TEST_F(ReloadPass, LabelOffsetsAreIndexedFromTheFunctionsFirstLabel) {
   // Labels numbered far from 0, as in a later function of a file.
   set_new_first_and_last_label_num(500, 503);
-  allocate_label_offsets();
-  EXPECT_EQ(num_labels, 3);
-  EXPECT_EQ(label_offset_index(500), 0);
-  EXPECT_EQ(label_offset_index(502), 2);
-  EXPECT_EQ(label_offset_index(503), -1);
-  EXPECT_EQ(label_offset_index(2), -1);
+  label_offset_table labels;
+  labels.allocate();
+  EXPECT_EQ(labels.count, 3);
+  EXPECT_EQ(labels.index(500), 0);
+  EXPECT_EQ(labels.index(502), 2);
+  EXPECT_EQ(labels.index(503), -1);
+  EXPECT_EQ(labels.index(2), -1);
   rtx label = gen_rtx(CODE_LABEL, VOIDmode, 0, nullptr, nullptr, 501, nullptr, 0);
   reg_eliminate[2].running_offset = -8;
-  set_label_offsets(label, nullptr, 0);
-  EXPECT_EQ(offsets_known_at[1], 1);
-  EXPECT_EQ(offsets_at[1][2], -8);
+  set_label_offsets(labels, label, nullptr, 0);
+  EXPECT_EQ(labels.known[1], 1);
+  EXPECT_EQ(labels.at[1][2], -8);
   // Reached again with another offset: the row is given up.
   reg_eliminate[2].running_offset = 0;
-  set_label_offsets(label, nullptr, 0);
+  set_label_offsets(labels, label, nullptr, 0);
   EXPECT_EQ(reg_eliminate[2].elim_ok, 0);
   EXPECT_EQ(reg_eliminate[0].elim_ok, 1);
 }
@@ -328,7 +329,8 @@ TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
   rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
   emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
   max_regno = first_ordinary_pseudo;
-  reload_walk walk;
+  reload_run run;
+  reload_walk walk(run);
   n_reloads = 0;
   reload_n_operands = 2;
   for (const reload_row &r : rows) {
@@ -365,7 +367,8 @@ TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
   rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
   rtx after = emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
   max_regno = first_ordinary_pseudo;
-  reload_walk walk;
+  reload_run run;
+  reload_walk walk(run);
   reload_n_operands = 2;
   // Reloads 0 and 1 store their registers 2 and 3 into 20 and 21: an
   // operand output of operand 1, then a RELOAD_OTHER; reload 2, another
