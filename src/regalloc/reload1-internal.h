@@ -104,6 +104,28 @@ struct reload_run {
   rtx spill_stack_slot[hard_register_count] = {};
   int spill_stack_slot_width[hard_register_count] = {};
   label_offset_table label_offsets;
+
+  // ---- The spill registers.
+  // The hard registers in the order they are offered for spilling (-1
+  // where one was taken); the spill registers in the order chosen and, per
+  // hard register, its index there (-1 when not spilled); their count.
+  short potential_reload_regs[hard_register_count] = {};
+  short spill_regs[hard_register_count] = {};
+  short spill_reg_order[hard_register_count] = {};
+  int n_spills = 0;
+  // Registers never to spill (fixed, explicitly used, eliminated); those
+  // spilled or whose pseudos were evicted, which global allocation may not
+  // give back; the hard registers the function mentions itself.
+  hard_reg_set bad_spill_regs = {};
+  hard_reg_set forbidden_regs = {};
+  char regs_explicitly_used[hard_register_count] = {};
+  // The spill registers counted towards the group needs and the nongroup
+  // needs of the pass.
+  hard_reg_set counted_for_groups = {};
+  hard_reg_set counted_for_nongroups = {};
+  // The index of the spill register the last choice took, so that the next
+  // one starts after it.
+  int last_spill_reg = 0;
 };
 
 // Sets every row's offsets to their values at function entry.
@@ -114,22 +136,11 @@ void mark_not_eliminable(rtx dest, rtx x);
 
 // ---- Spill registers and pseudo homes ----------------------------------------------
 
-extern short potential_reload_regs[hard_register_count];
-extern short spill_regs[hard_register_count];
-extern short spill_reg_order[hard_register_count];
-extern int n_spills;
-extern hard_reg_set bad_spill_regs;
-extern hard_reg_set forbidden_regs;
-extern char regs_explicitly_used[hard_register_count];
-extern hard_reg_set counted_for_groups;
-extern hard_reg_set counted_for_nongroups;
-extern int last_spill_reg;
-
 void mark_home_live(int regno);
 // The same for the hard register local allocation put in place of a scratch.
 void mark_scratch_live(rtx reg);
 void scan_paradoxical_subregs(reload_run &run, rtx x);
-void order_regs_for_reload();
+void order_regs_for_reload(reload_run &run);
 int spill_hard_reg(reload_run &run, int regno, int for_elimination);
 int new_spill_reg(reload_run &run, int i, int cls, int *peak_regs, int *peak_nongroup);
 void alter_reg(reload_run &run, int regno, int evicted_from);

@@ -15,17 +15,6 @@
 #include "target/target-facts.h"
 #include "tree/stor-layout.h"
 
-short potential_reload_regs[hard_register_count];
-short spill_regs[hard_register_count];
-short spill_reg_order[hard_register_count];
-int n_spills;
-hard_reg_set bad_spill_regs;
-hard_reg_set forbidden_regs;
-char regs_explicitly_used[hard_register_count];
-hard_reg_set counted_for_groups;
-hard_reg_set counted_for_nongroups;
-int last_spill_reg;
-
 namespace {
 
 struct hard_reg_use {
@@ -126,11 +115,11 @@ int compare_spill_regs(const void *a, const void *b) {
   return p < q ? -1 : p > q ? 1 : 0;
 }
 
-void order_regs_for_reload() {
-  clear_hard_reg_set(bad_spill_regs);
+void order_regs_for_reload(reload_run &run) {
+  clear_hard_reg_set(run.bad_spill_regs);
   hard_reg_use uses[hard_register_count];
   for (int i = 0; i < hard_register_count; i++) {
-    potential_reload_regs[i] = -1;
+    run.potential_reload_regs[i] = -1;
     uses[i] = {i, 0};
   }
   int total_refs = 0;
@@ -143,12 +132,12 @@ void order_regs_for_reload() {
   }
   auto make_bad = [&](int r, int extra) {
     uses[r].use_count += extra;
-    set_hard_reg_bit(bad_spill_regs, r);
+    set_hard_reg_bit(run.bad_spill_regs, r);
   };
   for (int r = 0; r < hard_register_count; r++) {
     if (fixed_regs[r])
       make_bad(r, 2 * total_refs + 2);
-    else if (regs_explicitly_used[r])
+    else if (run.regs_explicitly_used[r])
       make_bad(r, total_refs + 1);
   }
   make_bad(frame_pointer_regnum, 2 * total_refs + 2);
@@ -158,14 +147,14 @@ void order_regs_for_reload() {
   int o = 0;
   for (int r = 0; r < hard_register_count; r++)
     if (uses[r].use_count == 0 && call_used_regs[r])
-      potential_reload_regs[o++] = static_cast<short>(r);
+      run.potential_reload_regs[o++] = static_cast<short>(r);
   for (int r = 0; r < hard_register_count; r++)
     if (uses[r].use_count == 0 && !call_used_regs[r])
-      potential_reload_regs[o++] = static_cast<short>(r);
+      run.potential_reload_regs[o++] = static_cast<short>(r);
   std::qsort(uses, hard_register_count, sizeof uses[0], hard_reg_use_compare);
   for (auto &use : uses)
     if (use.use_count > 0)
-      potential_reload_regs[o++] = static_cast<short>(use.reg_number);
+      run.potential_reload_regs[o++] = static_cast<short>(use.reg_number);
 }
 
 int spill_hard_reg(reload_run &run, int regno, int for_elimination) {
@@ -173,7 +162,7 @@ int spill_hard_reg(reload_run &run, int regno, int for_elimination) {
   FILE *dumpfile = run.dumpfile;
   int cls = target_regno_to_class[regno];
   int changed = 0;
-  set_hard_reg_bit(forbidden_regs, regno);
+  set_hard_reg_bit(run.forbidden_regs, regno);
   if (for_elimination)
     regs_ever_live[regno] = 1;
   for (int p = first_pseudo_register; p < max_regno; p++) {
@@ -184,7 +173,7 @@ int spill_hard_reg(reload_run &run, int regno, int for_elimination) {
     reg_renumber[p] = -1;
     changed = 1;
     if (global)
-      retry_global_alloc(p, forbidden_regs);
+      retry_global_alloc(p, run.forbidden_regs);
     alter_reg(run, p, regno);
     if (dumpfile) {
       if (reg_renumber[p] < 0)
@@ -214,22 +203,22 @@ int spill_hard_reg(reload_run &run, int regno, int for_elimination) {
 int new_spill_reg(reload_run &run, int i, int cls, int *peak_regs, int *peak_nongroup) {
   if (i < 0 || i >= hard_register_count)
     internal_error("new_spill_reg: spill index out of range");
-  int regno = potential_reload_regs[i];
+  int regno = run.potential_reload_regs[i];
   if (regno < 0 || regno >= hard_register_count)
     internal_error("new_spill_reg: spill register out of range");
-  if (fixed_regs[regno] || test_hard_reg_bit(forbidden_regs, regno))
+  if (fixed_regs[regno] || test_hard_reg_bit(run.forbidden_regs, regno))
     fatal("fixed or forbidden register was spilled.\nThis may be due to a compiler bug or to "
           "impossible asm\nstatements or clauses.");
-  potential_reload_regs[i] = -1;
-  spill_regs[n_spills] = static_cast<short>(regno);
-  spill_reg_order[regno] = static_cast<short>(n_spills);
+  run.potential_reload_regs[i] = -1;
+  run.spill_regs[run.n_spills] = static_cast<short>(regno);
+  run.spill_reg_order[regno] = static_cast<short>(run.n_spills);
   if (run.dumpfile)
     std::fprintf(run.dumpfile, "Spilling reg %d.\n", regno);
   peak_regs[cls]--;
   for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
     peak_regs[reg_class_superclasses[cls][k]]--;
   if (peak_nongroup && peak_nongroup[cls] > 0) {
-    set_hard_reg_bit(counted_for_nongroups, regno);
+    set_hard_reg_bit(run.counted_for_nongroups, regno);
     peak_nongroup[cls]--;
     for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
       peak_nongroup[reg_class_superclasses[cls][k]]--;
@@ -238,7 +227,7 @@ int new_spill_reg(reload_run &run, int i, int cls, int *peak_regs, int *peak_non
   if (num_eliminable && !regs_ever_live[regno])
     val = 1;
   regs_ever_live[regno] = 1;
-  n_spills++;
+  run.n_spills++;
   return val;
 }
 

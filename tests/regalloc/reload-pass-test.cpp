@@ -257,10 +257,11 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
   refs[first_ordinary_pseudo + 1] = 1;
   renumber[first_ordinary_pseudo] = 2;     // $2 used 3 times
   renumber[first_ordinary_pseudo + 1] = 4; // $4 and $5 used once
-  std::memset(regs_explicitly_used, 0, sizeof regs_explicitly_used);
-  regs_explicitly_used[31] = 1;
-  order_regs_for_reload();
-  std::vector<int> order(potential_reload_regs, potential_reload_regs + hard_register_count);
+  reload_run run;
+  run.regs_explicitly_used[31] = 1;
+  order_regs_for_reload(run);
+  std::vector<int> order(run.potential_reload_regs,
+                         run.potential_reload_regs + hard_register_count);
   auto pos = [&](int regno) {
     for (size_t i = 0; i < order.size(); i++)
       if (order[i] == regno)
@@ -278,10 +279,10 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
   // The frame pointer, the eliminated argument pointer and the explicitly
   // used or fixed registers are bad and come after every other.
   for (int bad : {0, 29, 30, 31})
-    EXPECT_TRUE(test_hard_reg_bit(bad_spill_regs, bad)) << bad;
+    EXPECT_TRUE(test_hard_reg_bit(run.bad_spill_regs, bad)) << bad;
   EXPECT_LT(pos(2), pos(31));
   EXPECT_LT(pos(2), pos(30));
-  EXPECT_FALSE(test_hard_reg_bit(bad_spill_regs, 2));
+  EXPECT_FALSE(test_hard_reg_bit(run.bad_spill_regs, 2));
   regno_reg_rtx = saved_regs;
   reg_n_refs = nullptr;
   max_regno = 0;
