@@ -292,6 +292,66 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
 
 namespace {
 
+// The pseudos evicted from one hard register share one stack slot, widened
+// for a wider one; the table of those slots belongs to one run of reload,
+// so the next run starts without any.
+TEST_F(ReloadPass, PseudosEvictedFromOneRegisterShareOneSlotForTheRun) {
+  const int p = first_ordinary_pseudo, q = p + 1, w = p + 2;
+  max_regno = p + 3;
+  std::vector<int> refs(static_cast<size_t>(max_regno), 1);
+  std::vector<rtx> regs(static_cast<size_t>(max_regno), nullptr);
+  std::vector<rtx> constants(static_cast<size_t>(max_regno), nullptr);
+  std::vector<rtx> locs(static_cast<size_t>(max_regno), nullptr);
+  reg_n_refs = refs.data();
+  rtx *saved_regs = regno_reg_rtx;
+  regno_reg_rtx = regs.data();
+  reg_equiv_constant = constants.data();
+  reg_equiv_memory_loc = locs.data();
+  regs[static_cast<size_t>(p)] = gen_rtx(REG, SImode, p);
+  regs[static_cast<size_t>(q)] = gen_rtx(REG, SImode, q);
+  regs[static_cast<size_t>(w)] = gen_rtx(REG, DImode, w);
+  auto home = [&](reload_run &run, int regno, int evicted_from) {
+    locs[static_cast<size_t>(regno)] = nullptr;
+    alter_reg(run, regno, evicted_from);
+    return locs[static_cast<size_t>(regno)];
+  };
+
+  reload_run run;
+  run.reg_max_ref_width.assign(static_cast<size_t>(max_regno), 0);
+  rtx p_slot = home(run, p, 5);
+  ASSERT_NE(p_slot, nullptr);
+  EXPECT_EQ(p_slot->code, MEM);
+  EXPECT_EQ(home(run, q, 5), p_slot);
+  EXPECT_EQ(run.spill_stack_slot[5], p_slot);
+  EXPECT_EQ(run.spill_stack_slot_width[5], 4);
+  // A pseudo with no register it was evicted from gets a slot of its own,
+  // and so does one evicted from another register.
+  EXPECT_NE(home(run, q, -1), p_slot);
+  EXPECT_NE(home(run, q, 6), p_slot);
+  // A wider pseudo widens the shared slot.
+  rtx w_slot = home(run, w, 5);
+  EXPECT_NE(w_slot, p_slot);
+  EXPECT_EQ(run.spill_stack_slot_width[5], 8);
+  // A narrower pseudo sharing it again takes its own mode at the slot's
+  // address (its low end: the target is little-endian here).
+  rtx q_slot = home(run, q, 5);
+  EXPECT_EQ(q_slot->mode, SImode);
+  EXPECT_TRUE(rtx_equal_p(mem_address(q_slot), mem_address(run.spill_stack_slot[5])));
+
+  reload_run next;
+  next.reg_max_ref_width.assign(static_cast<size_t>(max_regno), 0);
+  EXPECT_EQ(next.spill_stack_slot[5], nullptr);
+  rtx next_slot = home(next, q, 5);
+  EXPECT_NE(next_slot, p_slot);
+  EXPECT_NE(next_slot, w_slot);
+  EXPECT_EQ(next.spill_stack_slot[5], next_slot);
+
+  reg_equiv_constant = reg_equiv_memory_loc = nullptr;
+  regno_reg_rtx = saved_regs;
+  reg_n_refs = nullptr;
+  max_regno = 0;
+}
+
 TEST_F(ReloadPass, CallerSavesMakeUnsavableRegistersCallFixed) {
   init_caller_save();
   // General and floating registers are stored and loaded in their natural
