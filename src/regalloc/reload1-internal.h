@@ -3,8 +3,8 @@
 // registers and the emission of reload insns.  Only those files include it.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -113,9 +113,9 @@ struct reload_run {
   short spill_regs[hard_register_count] = {};
   short spill_reg_order[hard_register_count] = {};
   int n_spills = 0;
-  // Registers never to spill (fixed, explicitly used, eliminated); those
-  // spilled or whose pseudos were evicted, which global allocation may not
-  // give back; the hard registers the function mentions itself.
+  // The registers never to spill (fixed, used before reload, eliminated);
+  // those, with the registers spilled so far, that global allocation may
+  // not give an evicted pseudo; the registers in use before reload.
   hard_reg_set bad_spill_regs = {};
   hard_reg_set forbidden_regs = {};
   char regs_explicitly_used[hard_register_count] = {};
