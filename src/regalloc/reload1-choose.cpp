@@ -185,10 +185,10 @@ int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
   int i = 0;
   bool found = false;
   for (int pass = 0; pass < 2 && !found; pass++) {
-    i = (!quiet && need_group) ? -1 : last_spill_reg;
-    for (int count = 0; count < n_spills; count++) {
-      i = (i + 1) % n_spills;
-      int regno = spill_regs[i];
+    i = (!quiet && need_group) ? -1 : run.last_spill_reg;
+    for (int count = 0; count < run.n_spills; count++) {
+      i = (i + 1) % run.n_spills;
+      int regno = run.spill_regs[i];
       if (!reload_reg_free_p(regno, opnum, type) || !class_contains_regno(cls, regno) ||
           !target_hard_regno_mode_ok[mode][regno])
         continue;
@@ -204,14 +204,14 @@ int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
         }
         continue;
       }
-      if (in(counted_for_nongroups, regno))
+      if (in(run.counted_for_nongroups, regno))
         continue;
       bool ok = true;
       for (int k = nr - 1; k >= 1 && ok; k--) {
         int other = regno + k;
         ok = other < hard_register_count && class_contains_regno(cls, other) &&
-             spill_reg_order[other] >= 0 && reload_reg_free_p(other, opnum, type) &&
-             !in(counted_for_nongroups, other);
+             run.spill_reg_order[other] >= 0 && reload_reg_free_p(other, opnum, type) &&
+             !in(run.counted_for_nongroups, other);
       }
       if (ok) {
         found = true;
@@ -220,7 +220,7 @@ int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
     }
   }
   if (found) {
-    int regno = spill_regs[i];
+    int regno = run.spill_regs[i];
     rtx reg = spill_reg_rtx[i];
     if (reg == nullptr || reg->mode != mode) {
       reg = gen_rtx(REG, mode, regno);
@@ -233,8 +233,8 @@ int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
       found = false;
   }
   if (found) {
-    last_spill_reg = i;
-    mark_reload_reg_in_use(spill_regs[i], opnum, type, mode);
+    run.last_spill_reg = i;
+    mark_reload_reg_in_use(run.spill_regs[i], opnum, type, mode);
     reload_reg_rtx[r] = spill_reg_rtx[i];
     reload_spill_index[r] = i;
     return 1;
@@ -264,10 +264,10 @@ void reload_walk::inherit_from_earlier(int r) {
   if (regno < 0 || regno >= max_regno || reg_last_reload_reg[regno] == nullptr)
     return;
   rtx last = reg_last_reload_reg[regno];
-  int i = spill_reg_order[reg_number(last)];
+  int i = run.spill_reg_order[reg_number(last)];
   if (i < 0)
     return;
-  int spill = spill_regs[i];
+  int spill = run.spill_regs[i];
   int cls = reload_reg_class[r];
   if (reg_reloaded_contents[i] != regno || get_mode_size(last->mode) < get_mode_size(mode) ||
       !target_hard_regno_mode_ok[reload_mode[r]][spill] || !class_contains_regno(cls, spill) ||
@@ -278,8 +278,8 @@ void reload_walk::inherit_from_earlier(int r) {
   int nr = hard_reg_count_for_mode(spill, reload_mode[r]);
   for (int k = 1; k < nr; k++) {
     int other = spill + k;
-    if (other >= hard_register_count || spill_reg_order[other] < 0 ||
-        reg_reloaded_contents[spill_reg_order[other]] != regno)
+    if (other >= hard_register_count || run.spill_reg_order[other] < 0 ||
+        reg_reloaded_contents[run.spill_reg_order[other]] != regno)
       return;
   }
   if (overlaps_earlyclobber(last) || get_mode_size(reload_mode[r]) > get_mode_size(mode)) {
@@ -314,7 +314,7 @@ void reload_walk::inherit_equivalent(int r, rtx insn) {
   else if (equiv->code != REG)
     internal_error("inherit_equivalent: equiv is not a REG");
   int regno = reg_number(equiv);
-  bool spill = spill_reg_order[regno] >= 0;
+  bool spill = run.spill_reg_order[regno] >= 0;
   if ((spill && !reload_reg_free_before_p(regno, reload_opnum[r], reload_when_needed[r])) ||
       !class_contains_regno(cls, regno) || in(reload_reg_used_at_all, regno) ||
       !target_hard_regno_mode_ok[reload_mode[r]][regno])
@@ -563,7 +563,7 @@ void reload_walk::choose_reload_regs(rtx insn) {
     }
     if (rtx o = reload_override_in[j]) {
       int regno = hard_regno_of(o);
-      if (regno >= 0 && regno < hard_register_count && spill_reg_order[regno] >= 0 &&
+      if (regno >= 0 && regno < hard_register_count && run.spill_reg_order[regno] >= 0 &&
           !reload_reg_free_before_p(regno, reload_opnum[j], reload_when_needed[j]))
         reload_override_in[j] = nullptr;
     }
@@ -618,9 +618,9 @@ void reload_walk::forget_old_reloads_1(rtx x, rtx) {
     nr = hard_reg_count_for_mode(regno, x->mode);
     for (int k = 0; k < nr; k++) {
       int r = regno + k;
-      if (r < hard_register_count && spill_reg_order[r] >= 0 &&
+      if (r < hard_register_count && run.spill_reg_order[r] >= 0 &&
           !(insn_has_reloads && test_hard_reg_bit(reg_is_output_reload, r)))
-        forget_spill_contents(spill_reg_order[r]);
+        forget_spill_contents(run.spill_reg_order[r]);
     }
   }
   for (int k = 0; k < nr; k++)
@@ -632,26 +632,27 @@ void reload_walk::forget_stores(rtx dest, rtx store, void *walk) {
   static_cast<reload_walk *>(walk)->forget_old_reloads_1(dest, store);
 }
 
-reload_walk::reload_walk()
-    : reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
+reload_walk::reload_walk(reload_run &run)
+    : run(run), reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
       reg_has_output_reload(static_cast<size_t>(std::max(max_regno, 1)), 0) {
-  for (int i = 0; i < n_spills; i++)
+  for (int i = 0; i < run.n_spills; i++)
     forget_spill_contents(i);
 }
 
-void reload_as_needed(rtx first, int blocks_known) {
-  reload_walk walk;
-  walk.run(first, blocks_known);
+void reload_as_needed(reload_run &run) {
+  reload_walk walk(run);
+  walk.walk_insns(run.first, run.global);
 }
 
-void reload_walk::run(rtx first, int blocks_known) {
+void reload_walk::walk_insns(rtx first, int blocks_known) {
   init_elim_offsets();
   num_not_at_initial_offset = 0;
 
-  if (n_spills > 1) {
-    std::qsort(spill_regs, static_cast<size_t>(n_spills), sizeof spill_regs[0], compare_spill_regs);
-    for (int i = 0; i < n_spills; i++)
-      spill_reg_order[spill_regs[i]] = static_cast<short>(i);
+  if (run.n_spills > 1) {
+    std::qsort(run.spill_regs, static_cast<size_t>(run.n_spills), sizeof run.spill_regs[0],
+               compare_spill_regs);
+    for (int i = 0; i < run.n_spills; i++)
+      run.spill_reg_order[run.spill_regs[i]] = static_cast<short>(i);
   }
 
   begin_equiv_index();
@@ -663,12 +664,13 @@ void reload_walk::run(rtx first, int blocks_known) {
       current_block++;
 
     if (insn->code == CODE_LABEL) {
-      int slot = label_offset_index(code_label_number(insn));
+      int slot = run.label_offsets.index(code_label_number(insn));
       num_not_at_initial_offset = 0;
       if (slot >= 0)
         for (int r = 0; r < num_elimination_rows; r++) {
           auto &row = reg_eliminate[r];
-          row.running_offset = row.settled_offset = offsets_at[slot][r];
+          row.running_offset = row.settled_offset =
+              run.label_offsets.at[static_cast<size_t>(slot)][static_cast<size_t>(r)];
           if (row.elim_ok && row.running_offset != row.entry_offset)
             num_not_at_initial_offset++;
         }
@@ -692,14 +694,14 @@ void reload_walk::run(rtx first, int blocks_known) {
             reg_has_output_reload[regno] = 0;
           output_reload_regnos.clear();
           clear_hard_reg_set(reg_is_output_reload);
-          find_reloads(insn, 1, spill_indirect_levels, blocks_known, spill_reg_order);
+          find_reloads(insn, 1, spill_indirect_levels, blocks_known, run.spill_reg_order);
         }
         insn_has_reloads = n_reloads > 0;
         if (n_reloads > 0) {
           rtx prev = insn_previous(insn);
           rtx after = insn_next(insn);
           for (int c = 0; c < n_reg_classes; c++) {
-            if (basic_block_needs[c] == nullptr || basic_block_needs[c][current_block])
+            if (run.basic_block_needs[c].empty() || run.basic_block_needs[c][current_block])
               continue;
             for (int j = 0; j < n_reloads; j++)
               if (reload_reg_class[j] == c && !reload_reg_rtx[j] && !reload_optional[j] &&
@@ -737,11 +739,11 @@ void reload_walk::run(rtx first, int blocks_known) {
     }
 
     if (insn->code == CODE_LABEL) {
-      for (int i = 0; i < n_spills; i++)
+      for (int i = 0; i < run.n_spills; i++)
         forget_spill_contents(i);
     } else if (insn->code == CALL_INSN) {
-      for (int i = 0; i < n_spills; i++)
-        if (call_used_regs[spill_regs[i]])
+      for (int i = 0; i < run.n_spills; i++)
+        if (call_used_regs[run.spill_regs[i]])
           forget_spill_contents(i);
     }
   }

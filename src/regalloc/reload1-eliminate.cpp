@@ -25,15 +25,8 @@ elimination_row reg_eliminate[num_elimination_rows] = {
 };
 int num_eliminable;
 int num_not_at_initial_offset;
-int num_labels;
-int label_offsets_first;
-char *offsets_known_at;
-int32_t (*offsets_at)[num_elimination_rows];
 
 namespace {
-
-std::vector<char> known_store;
-std::vector<std::array<int32_t, num_elimination_rows>> offsets_store;
 
 rtvec old_asm_operands_vec;
 rtvec new_asm_operands_vec;
@@ -59,8 +52,8 @@ bool real_insn_p(rtx insn) {
 }
 
 // Checks or records the offsets at label (a code_label).
-void label_offsets_at(rtx label, rtx insn, int at_entry) {
-  int slot = label_offset_index(code_label_number(label));
+void label_offsets_at(label_offset_table &labels, rtx label, rtx insn, int at_entry) {
+  int slot = labels.index(code_label_number(label));
   if (slot < 0) {
     // A label of another function: nothing is known about its offsets, so
     // no elimination whose offset may have moved can be trusted across it.
@@ -69,11 +62,11 @@ void label_offsets_at(rtx label, rtx insn, int at_entry) {
         row.elim_ok = 0;
     return;
   }
-  if (!offsets_known_at[slot]) {
+  if (!labels.known[static_cast<size_t>(slot)]) {
     for (int r = 0; r < num_elimination_rows; r++)
-      offsets_at[slot][r] =
+      labels.at[static_cast<size_t>(slot)][static_cast<size_t>(r)] =
           at_entry ? reg_eliminate[r].entry_offset : reg_eliminate[r].running_offset;
-    offsets_known_at[slot] = 1;
+    labels.known[static_cast<size_t>(slot)] = 1;
     return;
   }
   rtx prev = prev_nonnote_insn(label);
@@ -81,7 +74,8 @@ void label_offsets_at(rtx label, rtx insn, int at_entry) {
     num_not_at_initial_offset = 0;
     for (int r = 0; r < num_elimination_rows; r++) {
       auto &row = reg_eliminate[r];
-      row.running_offset = row.settled_offset = offsets_at[slot][r];
+      row.running_offset = row.settled_offset =
+          labels.at[static_cast<size_t>(slot)][static_cast<size_t>(r)];
       if (row.elim_ok && row.running_offset != row.entry_offset)
         num_not_at_initial_offset++;
     }
@@ -89,7 +83,8 @@ void label_offsets_at(rtx label, rtx insn, int at_entry) {
   }
   for (int r = 0; r < num_elimination_rows; r++) {
     auto &row = reg_eliminate[r];
-    if (offsets_at[slot][r] != (at_entry ? row.entry_offset : row.running_offset))
+    if (labels.at[static_cast<size_t>(slot)][static_cast<size_t>(r)] !=
+        (at_entry ? row.entry_offset : row.running_offset))
       row.elim_ok = 0;
   }
 }
@@ -101,9 +96,9 @@ void lose_unsettled_rows() {
 }
 
 // One arm of a jump's source: true when it was a label, pc or return.
-bool jump_arm(rtx arm, rtx insn) {
+bool jump_arm(label_offset_table &labels, rtx arm, rtx insn) {
   if (arm->code == LABEL_REF) {
-    set_label_offsets(label_ref_label(arm), insn, 0);
+    set_label_offsets(labels, label_ref_label(arm), insn, 0);
     return true;
   }
   return arm->code == PC || arm->code == RETURN;
@@ -113,18 +108,11 @@ rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn);
 
 } // namespace
 
-void allocate_label_offsets() {
-  label_offsets_first = get_first_label_num();
-  num_labels = std::max(max_label_num() - label_offsets_first, 0);
-  known_store.assign(static_cast<size_t>(num_labels) + 1, 0);
-  offsets_store.assign(static_cast<size_t>(num_labels) + 1, {});
-  offsets_known_at = known_store.data();
-  offsets_at = reinterpret_cast<int32_t(*)[num_elimination_rows]>(offsets_store.data());
-}
-
-int label_offset_index(int labelno) {
-  int slot = labelno - label_offsets_first;
-  return slot >= 0 && slot < num_labels ? slot : -1;
+void label_offset_table::allocate() {
+  first = get_first_label_num();
+  count = std::max(max_label_num() - first, 0);
+  known.assign(static_cast<size_t>(count) + 1, 0);
+  at.assign(static_cast<size_t>(count) + 1, {});
 }
 
 void init_elim_offsets() {
@@ -141,7 +129,7 @@ void init_elim_offsets() {
   }
 }
 
-void set_label_offsets(rtx x, rtx insn, int at_entry) {
+void set_label_offsets(label_offset_table &labels, rtx x, rtx insn, int at_entry) {
   switch (x->code) {
   case LABEL_REF:
     if (label_ref_nonlocal(x))
@@ -149,22 +137,22 @@ void set_label_offsets(rtx x, rtx insn, int at_entry) {
     x = label_ref_label(x);
     [[fallthrough]];
   case CODE_LABEL:
-    label_offsets_at(x, insn, at_entry);
+    label_offsets_at(labels, x, insn, at_entry);
     return;
   case JUMP_INSN:
-    set_label_offsets(insn_pattern(x), insn, at_entry);
+    set_label_offsets(labels, insn_pattern(x), insn, at_entry);
     [[fallthrough]];
   case INSN:
   case CALL_INSN:
     for (rtx note = insn_reg_note_list(x); note; note = xexp(note, 1))
       if (get_reg_note_kind(note) == REG_LABEL)
-        set_label_offsets(xexp(note, 0), insn, 1);
+        set_label_offsets(labels, xexp(note, 0), insn, 1);
     return;
   case ADDR_VEC:
   case ADDR_DIFF_VEC: {
     int n = x->code == ADDR_DIFF_VEC ? 1 : 0;
     for (int i = 0; i < xveclen(x, n); i++)
-      set_label_offsets(xvecexp(x, n, i), insn, at_entry);
+      set_label_offsets(labels, xvecexp(x, n, i), insn, at_entry);
     return;
   }
   case SET: {
@@ -176,10 +164,10 @@ void set_label_offsets(rtx x, rtx insn, int at_entry) {
     case RETURN:
       return;
     case LABEL_REF:
-      set_label_offsets(label_ref_label(src), insn, at_entry);
+      set_label_offsets(labels, label_ref_label(src), insn, at_entry);
       return;
     case IF_THEN_ELSE:
-      if (jump_arm(xexp(src, 1), insn) && jump_arm(xexp(src, 2), insn))
+      if (jump_arm(labels, xexp(src, 1), insn) && jump_arm(labels, xexp(src, 2), insn))
         return;
       break;
     default:

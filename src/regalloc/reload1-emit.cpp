@@ -49,7 +49,7 @@ rtx equiv_mem_of(rtx x) {
   return x;
 }
 
-void delete_output_reload(rtx insn, int j, rtx store_insn) {
+void delete_output_reload(reload_run &run, rtx insn, int j, rtx store_insn) {
   rtx reg = strip_subregs(reload_in[j]);
   for (rtx p = insn_next(store_insn); p && p != insn; p = insn_next(p)) {
     if (p->code == CODE_LABEL || p->code == JUMP_INSN)
@@ -89,7 +89,7 @@ void delete_output_reload(rtx insn, int j, rtx store_insn) {
     p = prev;
   }
   reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
-  alter_reg(regno, -1);
+  alter_reg(run, regno, -1);
   equiv_reg_renumbered(regno);
 }
 
@@ -165,7 +165,7 @@ rtx reload_walk::better_source(int j, rtx old, rtx insn, machine_mode mode) cons
   int r = hard_regno_of(found);
   if (r < 0 || r >= hard_register_count)
     return old;
-  if (spill_reg_order[r] >= 0) {
+  if (run.spill_reg_order[r] >= 0) {
     if (!reload_reg_free_p(r, reload_opnum[j], reload_when_needed[j]) ||
         !reload_reg_free_before_p(r, reload_opnum[j], reload_when_needed[j]))
       return old;
@@ -206,7 +206,7 @@ bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
   int regno = reg_number(old);
   if (reg_n_deaths && reg_n_deaths[regno] == 1 && reg_n_sets && reg_n_sets[regno] == 1) {
     reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
-    alter_reg(regno, -1);
+    alter_reg(run, regno, -1);
     equiv_reg_renumbered(regno);
   }
   return true;
@@ -220,10 +220,11 @@ void reload_walk::emit_input_reload(int j, rtx insn) {
   int i = reload_spill_index[j];
 
   if (optimize && load_source->code == REG && reg_number(load_source) < hard_register_count &&
-      spill_reg_order[reg_number(load_source)] >= 0 &&
-      spill_reg_store[spill_reg_order[reg_number(load_source)]] &&
+      run.spill_reg_order[reg_number(load_source)] >= 0 &&
+      spill_reg_store[run.spill_reg_order[reg_number(load_source)]] &&
       find_reg_note(insn, REG_DEAD, old) && count_occurrences(insn_pattern(insn), old) == 1)
-    delete_output_reload(insn, j, spill_reg_store[spill_reg_order[reg_number(load_source)]]);
+    delete_output_reload(run, insn, j,
+                         spill_reg_store[run.spill_reg_order[reg_number(load_source)]]);
 
   if (rreg->mode != mode)
     rreg = gen_rtx(REG, mode, reg_number(rreg));
@@ -401,13 +402,13 @@ void reload_walk::record_inheritance(rtx insn) {
     int i = reload_spill_index[r];
     rtx reg = reload_reg_rtx[r];
     if (i >= 0 && reg &&
-        reload_reg_reaches_end_p(spill_regs[i], reload_opnum[r], reload_when_needed[r])) {
-      int spill = spill_regs[i];
+        reload_reg_reaches_end_p(run.spill_regs[i], reload_opnum[r], reload_when_needed[r])) {
+      int spill = run.spill_regs[i];
       int nr = hard_reg_count_for_mode(spill, reg->mode);
       for (int k = 0; k < nr; k++)
-        if (spill + k < hard_register_count && spill_reg_order[spill + k] >= 0) {
-          reg_reloaded_contents[spill_reg_order[spill + k]] = -1;
-          reg_reloaded_insn[spill_reg_order[spill + k]] = nullptr;
+        if (spill + k < hard_register_count && run.spill_reg_order[spill + k] >= 0) {
+          reg_reloaded_contents[run.spill_reg_order[spill + k]] = -1;
+          reg_reloaded_insn[run.spill_reg_order[spill + k]] = nullptr;
         }
       rtx source = nullptr;
       bool is_out = false;
@@ -439,9 +440,9 @@ void reload_walk::record_inheritance(rtx insn) {
               nr == nnr ? gen_rtx(REG, reg_raw_mode[reg_number(reg) + k], reg_number(reg) + k)
                         : nullptr;
       for (int k = 0; k < nr; k++) {
-        if (spill + k >= hard_register_count || spill_reg_order[spill + k] < 0)
+        if (spill + k >= hard_register_count || run.spill_reg_order[spill + k] < 0)
           continue;
-        int idx = spill_reg_order[spill + k];
+        int idx = run.spill_reg_order[spill + k];
         reg_reloaded_contents[idx] = (!hard || nr != nnr) ? n : n + k;
         reg_reloaded_insn[idx] = insn;
       }
@@ -581,9 +582,9 @@ void reload_walk::emit_reload_insns(rtx insn) {
       emit_input_reload(j, insn);
     if (optimize && reload_inherited[j] && i >= 0 && old && old->code == REG &&
         spill_reg_store[i] &&
-        reload_reg_free_before_p(spill_regs[i], reload_opnum[j], reload_when_needed[j]) &&
+        reload_reg_free_before_p(run.spill_regs[i], reload_opnum[j], reload_when_needed[j]) &&
         dead_or_set_p(insn, old) && count_occurrences(insn_pattern(insn), old) == 1)
-      delete_output_reload(insn, j, spill_reg_store[i]);
+      delete_output_reload(run, insn, j, spill_reg_store[i]);
     if (reload_out[j] && reload_reg_rtx[j] && reload_reg_rtx[j] != reload_out[j])
       emit_output_reload(j, insn);
   }

@@ -3,6 +3,7 @@
 // registers and the emission of reload insns.  Only those files include it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -15,20 +16,15 @@
 
 // ---- The pass driver ---------------------------------------------------------
 
-// The insn that establishes each pseudo's equivalence.
-extern rtx *reg_equiv_init;
-// Per register: the widest paradoxical subreg reference in bytes.
-extern int *reg_max_ref_width;
 // Per register: an eliminated copy of its memory location was made, so its
-// stores may not be omitted.
+// stores may not be omitted.  eliminate_regs sets it, whoever calls it
+// while reload runs (the operand analysis, caller saves); it points into the
+// reload_run's table and is null outside reload.
 extern char *cannot_omit_stores;
 extern char spill_indirect_levels;
 extern char double_reg_address_ok;
 extern obstack reload_obstack;
 extern char *reload_firstobj;
-// Per class: a char per basic block, 1 when the block needs a reload
-// register of the class; null unless reload runs after global allocation.
-extern char *basic_block_needs[n_reg_classes];
 
 // Turns insn (and a dead setter of its input before it) into a deleted note.
 void delete_dead_insn(rtx insn);
@@ -56,46 +52,98 @@ extern elimination_row reg_eliminate[num_elimination_rows];
 extern int num_eliminable;
 extern int num_not_at_initial_offset;
 
-// Label offsets for the labels of the current function: the slot of label n
-// is n - label_offsets_first, inside 0 .. num_labels - 1.
-extern int num_labels;
-extern int label_offsets_first;
-extern char *offsets_known_at;
-extern int32_t (*offsets_at)[num_elimination_rows];
-// Sizes the label-offset tables for the labels of the current function.
-void allocate_label_offsets();
-// The slot of a label number in the tables, -1 outside the function's range.
-int label_offset_index(int labelno);
+// The offsets of the elimination rows at the labels of the current
+// function: the slot of label n is n - first, inside 0 .. count - 1.
+struct label_offset_table {
+  int first = 0;
+  int count = 0;
+  std::vector<char> known;
+  std::vector<std::array<int32_t, num_elimination_rows>> at;
+
+  // Sizes the table for the labels of the current function.
+  void allocate();
+  // The slot of a label number, -1 outside the function's range.
+  int index(int labelno) const {
+    int slot = labelno - first;
+    return slot >= 0 && slot < count ? slot : -1;
+  }
+};
+
+// What one run of reload() owns: its arguments, what its passes found, the
+// storage of the equivalence tables (reg_equiv_constant and the others point
+// into it while the run lasts) and the per-run tables of the spill and
+// elimination steps.  reload() makes one and passes it to its steps; the
+// tables die with it.
+struct reload_run {
+  rtx first = nullptr;
+  int global = 0;
+  FILE *dumpfile = nullptr;
+  int spill_failed = 0;
+  // The class and count of the registers a caller-save address needs.
+  reg_class save_address_class = NO_REGS;
+  int save_address_regs = 1;
+  machine_mode pmode = VOIDmode;
+  int any_reloads = 0;
+  int any_eliminations = 0;
+
+  // Behind reg_equiv_constant, reg_equiv_memory_loc, reg_equiv_address,
+  // reg_equiv_mem and cannot_omit_stores.
+  std::vector<rtx> equiv_constant_store, equiv_memory_loc_store, equiv_address_store,
+      equiv_mem_store;
+  std::vector<char> cannot_omit_store;
+  // Per register: the insn that establishes the pseudo's equivalence; the
+  // widest paradoxical subreg reference in bytes.
+  std::vector<rtx> reg_equiv_init;
+  std::vector<int> reg_max_ref_width;
+  // Per class: a char per basic block, 1 when the block needs a reload
+  // register of the class; empty unless reload runs after global
+  // allocation.
+  std::vector<char> basic_block_needs[n_reg_classes];
+  // Per hard register: the stack slot shared by the pseudos evicted from it
+  // and its width in bytes.
+  rtx spill_stack_slot[hard_register_count] = {};
+  int spill_stack_slot_width[hard_register_count] = {};
+  label_offset_table label_offsets;
+
+  // ---- The spill registers.
+  // The hard registers in the order they are offered for spilling (-1
+  // where one was taken); the spill registers in the order chosen and, per
+  // hard register, its index there (-1 when not spilled); their count.
+  short potential_reload_regs[hard_register_count] = {};
+  short spill_regs[hard_register_count] = {};
+  short spill_reg_order[hard_register_count] = {};
+  int n_spills = 0;
+  // The registers never to spill (fixed, used before reload, eliminated);
+  // those, with the registers spilled so far, that global allocation may
+  // not give an evicted pseudo; the registers in use before reload.
+  hard_reg_set bad_spill_regs = {};
+  hard_reg_set forbidden_regs = {};
+  char regs_explicitly_used[hard_register_count] = {};
+  // The spill registers counted towards the group needs and the nongroup
+  // needs of the pass.
+  hard_reg_set counted_for_groups = {};
+  hard_reg_set counted_for_nongroups = {};
+  // The index of the spill register the last choice took, so that the next
+  // one starts after it.
+  int last_spill_reg = 0;
+};
 
 // Sets every row's offsets to their values at function entry.
 void init_elim_offsets();
-void set_label_offsets(rtx x, rtx insn, int at_entry);
+void set_label_offsets(label_offset_table &labels, rtx x, rtx insn, int at_entry);
 int eliminate_regs_in_insn(rtx insn, int permanent);
 void mark_not_eliminable(rtx dest, rtx x);
 
 // ---- Spill registers and pseudo homes ----------------------------------------------
 
-extern short potential_reload_regs[hard_register_count];
-extern short spill_regs[hard_register_count];
-extern short spill_reg_order[hard_register_count];
-extern int n_spills;
-extern hard_reg_set bad_spill_regs;
-extern hard_reg_set forbidden_regs;
-extern char regs_explicitly_used[hard_register_count];
-extern hard_reg_set counted_for_groups;
-extern hard_reg_set counted_for_nongroups;
-extern int last_spill_reg;
-extern rtx spill_stack_slot[hard_register_count];
-extern int spill_stack_slot_width[hard_register_count];
-
 void mark_home_live(int regno);
 // The same for the hard register local allocation put in place of a scratch.
 void mark_scratch_live(rtx reg);
-void scan_paradoxical_subregs(rtx x);
-void order_regs_for_reload();
-int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination);
-int new_spill_reg(int i, int cls, int *peak_regs, int *peak_nongroup, int global, FILE *dumpfile);
-void alter_reg(int regno, int evicted_from);
+void scan_paradoxical_subregs(reload_run &run, rtx x);
+void order_regs_for_reload(reload_run &run);
+int spill_hard_reg(reload_run &run, int regno, int for_elimination);
+int new_spill_reg(reload_run &run, int i, int cls, int *peak_regs, int *peak_nongroup);
+void alter_reg(reload_run &run, int regno, int evicted_from);
 int hard_reg_use_compare(const void *a, const void *b);
 int compare_spill_regs(const void *a, const void *b);
 
@@ -113,9 +161,12 @@ bool reloads_conflict(int r1, int r2);
 struct reload_walk {
   // Opens the walk over the spill registers reload chose: no spill
   // register holds anything yet.
-  reload_walk();
+  explicit reload_walk(reload_run &run);
 
-  void run(rtx first, int blocks_known);
+  void walk_insns(rtx first, int blocks_known);
+
+  // The run of reload the walk ends.
+  reload_run &run;
 
   // ---- Register choice (reload1-choose.cpp).
   void choose_reload_regs(rtx insn);
@@ -206,7 +257,7 @@ private:
   void record_inheritance(rtx insn);
 };
 
-void reload_as_needed(rtx first, int blocks_known);
+void reload_as_needed(reload_run &run);
 
 rtx gen_reload(rtx out, rtx in, int opnum, reload_type type);
 int count_occurrences(rtx x, rtx object);

@@ -15,19 +15,6 @@
 #include "target/target-facts.h"
 #include "tree/stor-layout.h"
 
-short potential_reload_regs[hard_register_count];
-short spill_regs[hard_register_count];
-short spill_reg_order[hard_register_count];
-int n_spills;
-hard_reg_set bad_spill_regs;
-hard_reg_set forbidden_regs;
-char regs_explicitly_used[hard_register_count];
-hard_reg_set counted_for_groups;
-hard_reg_set counted_for_nongroups;
-int last_spill_reg;
-rtx spill_stack_slot[hard_register_count];
-int spill_stack_slot_width[hard_register_count];
-
 namespace {
 
 struct hard_reg_use {
@@ -47,8 +34,9 @@ bool has_home(int p) {
 
 // Whether the block needs no spill register of cls; known only when the
 // per-block needs are kept.
-bool block_needs_none_of(int block, int cls) {
-  if (basic_block_needs[0] == nullptr || block < 0)
+bool block_needs_none_of(const reload_run &run, int block, int cls) {
+  const auto &basic_block_needs = run.basic_block_needs;
+  if (basic_block_needs[0].empty() || block < 0)
     return false;
   if (basic_block_needs[cls][block])
     return false;
@@ -59,8 +47,8 @@ bool block_needs_none_of(int block, int cls) {
 }
 
 // Whether the block of a one-block pseudo needs no spill register of cls.
-bool block_needs_none(int p, int cls) {
-  return block_needs_none_of(reg_basic_block[p], cls);
+bool block_needs_none(const reload_run &run, int p, int cls) {
+  return block_needs_none_of(run, reg_basic_block[p], cls);
 }
 
 } // namespace
@@ -79,7 +67,7 @@ void mark_scratch_live(rtx reg) {
     regs_ever_live[r] = 1;
 }
 
-void scan_paradoxical_subregs(rtx x) {
+void scan_paradoxical_subregs(reload_run &run, rtx x) {
   switch (x->code) {
   case USE:
   case CLOBBER:
@@ -96,7 +84,7 @@ void scan_paradoxical_subregs(rtx x) {
     rtx inner = subreg_reg(x);
     if (inner->code == REG && get_mode_size(x->mode) > get_mode_size(inner->mode) &&
         reg_number(inner) < max_regno) {
-      int &width = reg_max_ref_width[reg_number(inner)];
+      int &width = run.reg_max_ref_width[static_cast<size_t>(reg_number(inner))];
       width = std::max(width, get_mode_size(x->mode));
     }
     return;
@@ -107,10 +95,10 @@ void scan_paradoxical_subregs(rtx x) {
   const char *fmt = get_rtx_format(x->code);
   for (int i = get_rtx_length(x->code) - 1; i >= 0; i--) {
     if (fmt[i] == 'e' && xexp(x, i))
-      scan_paradoxical_subregs(xexp(x, i));
+      scan_paradoxical_subregs(run, xexp(x, i));
     else if (fmt[i] == 'E' && xvec(x, i))
       for (int j = xveclen(x, i) - 1; j >= 0; j--)
-        scan_paradoxical_subregs(xvecexp(x, i, j));
+        scan_paradoxical_subregs(run, xvecexp(x, i, j));
   }
 }
 
@@ -127,11 +115,11 @@ int compare_spill_regs(const void *a, const void *b) {
   return p < q ? -1 : p > q ? 1 : 0;
 }
 
-void order_regs_for_reload() {
-  clear_hard_reg_set(bad_spill_regs);
+void order_regs_for_reload(reload_run &run) {
+  clear_hard_reg_set(run.bad_spill_regs);
   hard_reg_use uses[hard_register_count];
   for (int i = 0; i < hard_register_count; i++) {
-    potential_reload_regs[i] = -1;
+    run.potential_reload_regs[i] = -1;
     uses[i] = {i, 0};
   }
   int total_refs = 0;
@@ -144,12 +132,12 @@ void order_regs_for_reload() {
   }
   auto make_bad = [&](int r, int extra) {
     uses[r].use_count += extra;
-    set_hard_reg_bit(bad_spill_regs, r);
+    set_hard_reg_bit(run.bad_spill_regs, r);
   };
   for (int r = 0; r < hard_register_count; r++) {
     if (fixed_regs[r])
       make_bad(r, 2 * total_refs + 2);
-    else if (regs_explicitly_used[r])
+    else if (run.regs_explicitly_used[r])
       make_bad(r, total_refs + 1);
   }
   make_bad(frame_pointer_regnum, 2 * total_refs + 2);
@@ -159,32 +147,34 @@ void order_regs_for_reload() {
   int o = 0;
   for (int r = 0; r < hard_register_count; r++)
     if (uses[r].use_count == 0 && call_used_regs[r])
-      potential_reload_regs[o++] = static_cast<short>(r);
+      run.potential_reload_regs[o++] = static_cast<short>(r);
   for (int r = 0; r < hard_register_count; r++)
     if (uses[r].use_count == 0 && !call_used_regs[r])
-      potential_reload_regs[o++] = static_cast<short>(r);
+      run.potential_reload_regs[o++] = static_cast<short>(r);
   std::qsort(uses, hard_register_count, sizeof uses[0], hard_reg_use_compare);
   for (auto &use : uses)
     if (use.use_count > 0)
-      potential_reload_regs[o++] = static_cast<short>(use.reg_number);
+      run.potential_reload_regs[o++] = static_cast<short>(use.reg_number);
 }
 
-int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination) {
+int spill_hard_reg(reload_run &run, int regno, int for_elimination) {
+  int global = run.global;
+  FILE *dumpfile = run.dumpfile;
   int cls = target_regno_to_class[regno];
   int changed = 0;
-  set_hard_reg_bit(forbidden_regs, regno);
+  set_hard_reg_bit(run.forbidden_regs, regno);
   if (for_elimination)
     regs_ever_live[regno] = 1;
   for (int p = first_pseudo_register; p < max_regno; p++) {
     if (!has_home(p) || regno < reg_renumber[p] || regno >= home_end(p))
       continue;
-    if (!for_elimination && block_needs_none(p, cls))
+    if (!for_elimination && block_needs_none(run, p, cls))
       continue;
     reg_renumber[p] = -1;
     changed = 1;
     if (global)
-      retry_global_alloc(p, forbidden_regs);
-    alter_reg(p, regno);
+      retry_global_alloc(p, run.forbidden_regs);
+    alter_reg(run, p, regno);
     if (dumpfile) {
       if (reg_renumber[p] < 0)
         std::fprintf(dumpfile, " Register %d now on stack.\n\n", p);
@@ -201,7 +191,7 @@ int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination) {
     if (x == nullptr || regno < reg_number(x) ||
         regno >= reg_number(x) + hard_reg_count_for_mode(reg_number(x), x->mode))
       continue;
-    if (!for_elimination && block_needs_none_of(scratch_block[k], cls))
+    if (!for_elimination && block_needs_none_of(run, scratch_block[k], cls))
       continue;
     put_code(x, SCRATCH);
     scratch_list[k] = nullptr;
@@ -210,38 +200,40 @@ int spill_hard_reg(int regno, int global, FILE *dumpfile, int for_elimination) {
   return changed;
 }
 
-int new_spill_reg(int i, int cls, int *peak_regs, int *peak_nongroup, int global, FILE *dumpfile) {
+int new_spill_reg(reload_run &run, int i, int cls, int *peak_regs, int *peak_nongroup) {
   if (i < 0 || i >= hard_register_count)
     internal_error("new_spill_reg: spill index out of range");
-  int regno = potential_reload_regs[i];
+  int regno = run.potential_reload_regs[i];
   if (regno < 0 || regno >= hard_register_count)
     internal_error("new_spill_reg: spill register out of range");
-  if (fixed_regs[regno] || test_hard_reg_bit(forbidden_regs, regno))
+  if (fixed_regs[regno] || test_hard_reg_bit(run.forbidden_regs, regno))
     fatal("fixed or forbidden register was spilled.\nThis may be due to a compiler bug or to "
           "impossible asm\nstatements or clauses.");
-  potential_reload_regs[i] = -1;
-  spill_regs[n_spills] = static_cast<short>(regno);
-  spill_reg_order[regno] = static_cast<short>(n_spills);
-  if (dumpfile)
-    std::fprintf(dumpfile, "Spilling reg %d.\n", regno);
+  run.potential_reload_regs[i] = -1;
+  run.spill_regs[run.n_spills] = static_cast<short>(regno);
+  run.spill_reg_order[regno] = static_cast<short>(run.n_spills);
+  if (run.dumpfile)
+    std::fprintf(run.dumpfile, "Spilling reg %d.\n", regno);
   peak_regs[cls]--;
   for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
     peak_regs[reg_class_superclasses[cls][k]]--;
   if (peak_nongroup && peak_nongroup[cls] > 0) {
-    set_hard_reg_bit(counted_for_nongroups, regno);
+    set_hard_reg_bit(run.counted_for_nongroups, regno);
     peak_nongroup[cls]--;
     for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
       peak_nongroup[reg_class_superclasses[cls][k]]--;
   }
-  int val = spill_hard_reg(regno, global, dumpfile, 0);
+  int val = spill_hard_reg(run, regno, 0);
   if (num_eliminable && !regs_ever_live[regno])
     val = 1;
   regs_ever_live[regno] = 1;
-  n_spills++;
+  run.n_spills++;
   return val;
 }
 
-void alter_reg(int regno, int evicted_from) {
+void alter_reg(reload_run &run, int regno, int evicted_from) {
+  auto &spill_stack_slot = run.spill_stack_slot;
+  auto &spill_stack_slot_width = run.spill_stack_slot_width;
   rtx reg = regno_reg_rtx[regno];
   if (reg == nullptr || reg->code != REG)
     return;
@@ -251,7 +243,7 @@ void alter_reg(int regno, int evicted_from) {
     return;
   machine_mode own_mode = reg->mode;
   int own_size = get_mode_size(own_mode);
-  int slot_size = std::max(own_size, reg_max_ref_width[regno]);
+  int slot_size = std::max(own_size, run.reg_max_ref_width[static_cast<size_t>(regno)]);
   int shift = 0;
   rtx x;
   bool big = bytes_big_endian();

@@ -28,8 +28,6 @@ rtx *reg_equiv_constant;
 rtx *reg_equiv_memory_loc;
 rtx *reg_equiv_address;
 rtx *reg_equiv_mem;
-rtx *reg_equiv_init;
-int *reg_max_ref_width;
 char *cannot_omit_stores;
 int reload_first_uid;
 char indirect_symref_ok;
@@ -37,28 +35,15 @@ char double_reg_address_ok;
 char spill_indirect_levels;
 obstack reload_obstack;
 char *reload_firstobj;
-char *basic_block_needs[n_reg_classes];
 
 namespace {
 
-// Storage of the per-function tables; they stay valid until the next
-// function's reload.
-std::vector<rtx> equiv_constant_store, equiv_memory_loc_store, equiv_address_store, equiv_mem_store,
-    equiv_init_store;
-std::vector<int> max_ref_width_store;
-std::vector<char> cannot_omit_store;
-std::vector<char> block_needs_store[n_reg_classes];
-
+// The flags that tell the later passes, the prologue and the debug output
+// how far allocation has got.  The tables reload owns live in its
+// reload_run and die with it.
 void reset_reload_flags() {
   reload_in_progress = 0;
   frame_pointer_needed = 0;
-  reg_equiv_constant = nullptr;
-  reg_equiv_memory_loc = nullptr;
-  reg_equiv_address = nullptr;
-  reg_equiv_mem = nullptr;
-  reg_equiv_init = nullptr;
-  for (auto &needs : basic_block_needs)
-    needs = nullptr;
 }
 state_reset_registration reset_reload(state_scope::function, reset_reload_flags, "reload");
 
@@ -159,12 +144,12 @@ int modes_equiv_for_class_p(machine_mode chosen, machine_mode other, int cls) {
   return 1;
 }
 
-bool spilled_p(int regno) {
-  return spill_reg_order[regno] >= 0;
+bool spilled_p(const reload_run &run, int regno) {
+  return run.spill_reg_order[regno] >= 0;
 }
-bool counted_p(int regno) {
-  return test_hard_reg_bit(counted_for_groups, regno) ||
-         test_hard_reg_bit(counted_for_nongroups, regno);
+bool counted_p(const reload_run &run, int regno) {
+  return test_hard_reg_bit(run.counted_for_groups, regno) ||
+         test_hard_reg_bit(run.counted_for_nongroups, regno);
 }
 
 // Decreases the group need of cls and of the superclasses needing groups no
@@ -178,15 +163,15 @@ void count_group_found(int *peak_groups, const int *needed_group_size, int cls) 
   }
 }
 
-void count_possible_groups(int *needed_group_size, machine_mode *needed_group_mode,
+void count_possible_groups(reload_run &run, int *needed_group_size, machine_mode *needed_group_mode,
                            int *peak_groups, int cls) {
   if (needed_group_size[cls] == 0)
     return;
   hard_reg_set free_spills;
   clear_hard_reg_set(free_spills);
-  for (int i = 0; i < n_spills; i++)
-    if (class_contains_regno(cls, spill_regs[i]) && !counted_p(spill_regs[i]))
-      set_hard_reg_bit(free_spills, spill_regs[i]);
+  for (int i = 0; i < run.n_spills; i++)
+    if (class_contains_regno(cls, run.spill_regs[i]) && !counted_p(run, run.spill_regs[i]))
+      set_hard_reg_bit(free_spills, run.spill_regs[i]);
   int size = needed_group_size[cls];
   for (int i = 0; i < hard_register_count && peak_groups[cls] > 0; i++) {
     if (!test_hard_reg_bit(free_spills, i) || i + size > hard_register_count ||
@@ -198,13 +183,13 @@ void count_possible_groups(int *needed_group_size, machine_mode *needed_group_mo
     if (j == size) {
       count_group_found(peak_groups, needed_group_size, cls);
       for (int k = i; k < i + j; k++)
-        set_hard_reg_bit(counted_for_groups, k);
+        set_hard_reg_bit(run.counted_for_groups, k);
     }
     i += j - 1;
   }
 }
 
-int possible_group_p(int regno, const int *peak_groups) {
+int possible_group_p(const reload_run &run, int regno, const int *peak_groups) {
   int cls = 0;
   for (int c = 0; c < n_reg_classes; c++)
     if (peak_groups[c] > 0) {
@@ -218,37 +203,39 @@ int possible_group_p(int regno, const int *peak_groups) {
       continue;
     if (!class_contains_regno(cls, i) || !class_contains_regno(cls, i + 1))
       continue;
-    bool bad_i = test_hard_reg_bit(bad_spill_regs, i);
-    bool bad_j = test_hard_reg_bit(bad_spill_regs, i + 1);
-    if (!spilled_p(i) && !spilled_p(i + 1) && !bad_i && !bad_j)
+    bool bad_i = test_hard_reg_bit(run.bad_spill_regs, i);
+    bool bad_j = test_hard_reg_bit(run.bad_spill_regs, i + 1);
+    if (!spilled_p(run, i) && !spilled_p(run, i + 1) && !bad_i && !bad_j)
       return 1;
-    if (!spilled_p(i) && !bad_i && spilled_p(i + 1) && !counted_p(i + 1))
+    if (!spilled_p(run, i) && !bad_i && spilled_p(run, i + 1) && !counted_p(run, i + 1))
       return 1;
-    if (!spilled_p(i + 1) && !bad_j && spilled_p(i) && !counted_p(i))
+    if (!spilled_p(run, i + 1) && !bad_j && spilled_p(run, i) && !counted_p(run, i))
       return 1;
   }
   return 0;
 }
 
-bool potential_p(int regno) {
+bool potential_p(const reload_run &run, int regno) {
   for (int i = 0; i < hard_register_count; i++)
-    if (potential_reload_regs[i] == regno)
+    if (run.potential_reload_regs[i] == regno)
       return true;
   return false;
 }
 
 // One register of the pair search: whether regno in cls may join a group.
-bool group_partner_p(int partner, int cls, machine_mode mode, bool partner_holds_mode) {
-  return spilled_p(partner) && class_contains_regno(cls, partner) &&
-         (!partner_holds_mode || target_hard_regno_mode_ok[mode][partner]) && !counted_p(partner);
+bool group_partner_p(const reload_run &run, int partner, int cls, machine_mode mode,
+                     bool partner_holds_mode) {
+  return spilled_p(run, partner) && class_contains_regno(cls, partner) &&
+         (!partner_holds_mode || target_hard_regno_mode_ok[mode][partner]) &&
+         !counted_p(run, partner);
 }
 
 // Spills for the group needs of cls.  False on a spill failure (reported).
-bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_group_size,
-                       machine_mode *needed_group_mode, rtx *peak_groups_insn, int global,
-                       FILE *dumpfile, int &pass_changed) {
+bool find_group_spills(reload_run &run, int cls, int *peak_regs, int *peak_groups,
+                       int *needed_group_size, machine_mode *needed_group_mode,
+                       rtx *peak_groups_insn, int &pass_changed) {
   while (peak_groups[cls] > 0) {
-    count_possible_groups(needed_group_size, needed_group_mode, peak_groups, cls);
+    count_possible_groups(run, needed_group_size, needed_group_mode, peak_groups, cls);
     if (peak_groups[cls] <= 0)
       break;
     machine_mode mode = needed_group_mode[cls];
@@ -256,35 +243,35 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
     if (size == 2) {
       int hit = -1;
       for (int i = 0; i < hard_register_count && hit < 0; i++) {
-        int j = potential_reload_regs[i];
-        if (j < 0 || test_hard_reg_bit(bad_spill_regs, j) || !class_contains_regno(cls, j))
+        int j = run.potential_reload_regs[i];
+        if (j < 0 || test_hard_reg_bit(run.bad_spill_regs, j) || !class_contains_regno(cls, j))
           continue;
         int partner = -1;
-        if (j > 0 && group_partner_p(j - 1, cls, mode, true))
+        if (j > 0 && group_partner_p(run, j - 1, cls, mode, true))
           partner = j - 1;
         else if (j < hard_register_count - 1 && target_hard_regno_mode_ok[mode][j] &&
-                 group_partner_p(j + 1, cls, mode, false))
+                 group_partner_p(run, j + 1, cls, mode, false))
           partner = j + 1;
         if (partner < 0)
           continue;
         hit = i;
         count_group_found(peak_groups, needed_group_size, cls);
-        set_hard_reg_bit(counted_for_groups, j);
-        set_hard_reg_bit(counted_for_groups, partner);
-        pass_changed |= new_spill_reg(i, cls, peak_regs, nullptr, global, dumpfile);
+        set_hard_reg_bit(run.counted_for_groups, j);
+        set_hard_reg_bit(run.counted_for_groups, partner);
+        pass_changed |= new_spill_reg(run, i, cls, peak_regs, nullptr);
       }
       if (hit >= 0)
         continue;
       for (int i = 0; i < hard_register_count && hit < 0; i++) {
-        int j = potential_reload_regs[i];
-        if (j < 0 || j >= hard_register_count - 1 || !potential_p(j + 1) || spilled_p(j) ||
-            spilled_p(j + 1) || !class_contains_regno(cls, j) ||
+        int j = run.potential_reload_regs[i];
+        if (j < 0 || j >= hard_register_count - 1 || !potential_p(run, j + 1) ||
+            spilled_p(run, j) || spilled_p(run, j + 1) || !class_contains_regno(cls, j) ||
             !class_contains_regno(cls, j + 1) || !target_hard_regno_mode_ok[mode][j] ||
-            test_hard_reg_bit(counted_for_nongroups, j + 1) ||
-            test_hard_reg_bit(bad_spill_regs, j + 1))
+            test_hard_reg_bit(run.counted_for_nongroups, j + 1) ||
+            test_hard_reg_bit(run.bad_spill_regs, j + 1))
           continue;
         hit = i;
-        pass_changed |= new_spill_reg(i, cls, peak_regs, nullptr, global, dumpfile);
+        pass_changed |= new_spill_reg(run, i, cls, peak_regs, nullptr);
       }
       if (hit < 0) {
         spill_failure(peak_groups_insn[cls], cls);
@@ -294,12 +281,13 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
     }
     int hit = -1;
     for (int i = 0; i < hard_register_count && hit < 0; i++) {
-      int j = potential_reload_regs[i];
+      int j = run.potential_reload_regs[i];
       if (j < 0 || j + size > hard_register_count || !target_hard_regno_mode_ok[mode][j])
         continue;
       bool ok = true;
       for (int k = j; k < j + size && ok; k++)
-        ok = !spilled_p(k) && !test_hard_reg_bit(bad_spill_regs, k) && class_contains_regno(cls, k);
+        ok = !spilled_p(run, k) && !test_hard_reg_bit(run.bad_spill_regs, k) &&
+             class_contains_regno(cls, k);
       if (ok)
         hit = i;
     }
@@ -307,12 +295,12 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
       spill_failure(peak_groups_insn[cls], cls);
       return false;
     }
-    int j = potential_reload_regs[hit];
+    int j = run.potential_reload_regs[hit];
     for (int k = j; k < j + size; k++) {
-      set_hard_reg_bit(counted_for_groups, k);
+      set_hard_reg_bit(run.counted_for_groups, k);
       for (int idx = 0; idx < hard_register_count; idx++)
-        if (potential_reload_regs[idx] == k) {
-          pass_changed |= new_spill_reg(idx, cls, peak_regs, nullptr, global, dumpfile);
+        if (run.potential_reload_regs[idx] == k) {
+          pass_changed |= new_spill_reg(run, idx, cls, peak_regs, nullptr);
           break;
         }
     }
@@ -322,21 +310,21 @@ bool find_group_spills(int cls, int *peak_regs, int *peak_groups, int *needed_gr
 }
 
 // Spills for the single-register needs of cls.  False on a spill failure.
-bool find_single_spills(int cls, int *peak_regs, int *peak_nongroup, const int *peak_groups,
-                        rtx *peak_regs_insn, rtx *peak_nongroup_insn, int global, FILE *dumpfile,
+bool find_single_spills(reload_run &run, int cls, int *peak_regs, int *peak_nongroup,
+                        const int *peak_groups, rtx *peak_regs_insn, rtx *peak_nongroup_insn,
                         int &pass_changed) {
   while (peak_regs[cls] > 0 || peak_nongroup[cls] > 0) {
     int i = 0;
     for (; i < hard_register_count; i++) {
-      int r = potential_reload_regs[i];
+      int r = run.potential_reload_regs[i];
       if (r >= 0 && class_contains_regno(cls, r) &&
-          (peak_nongroup[cls] == 0 || possible_group_p(r, peak_groups)))
+          (peak_nongroup[cls] == 0 || possible_group_p(run, r, peak_groups)))
         break;
     }
     rtx insn = peak_regs[cls] > 0 ? peak_regs_insn[cls] : peak_nongroup_insn[cls];
     if (i == hard_register_count && asm_noperands(insn_pattern(insn)) < 0)
       for (i = 0; i < hard_register_count; i++) {
-        int r = potential_reload_regs[i];
+        int r = run.potential_reload_regs[i];
         if (r >= 0 && class_contains_regno(cls, r))
           break;
       }
@@ -344,7 +332,7 @@ bool find_single_spills(int cls, int *peak_regs, int *peak_nongroup, const int *
       spill_failure(insn, cls);
       return false;
     }
-    pass_changed |= new_spill_reg(i, cls, peak_regs, peak_nongroup, global, dumpfile);
+    pass_changed |= new_spill_reg(run, i, cls, peak_regs, peak_nongroup);
   }
   return true;
 }
@@ -355,8 +343,9 @@ const char *plural(int n) {
 
 // Steps through the equivalences of the insns: REG_EQUIV notes, stores of a
 // pseudo into its own equivalent memory, and paradoxical subregs.
-void find_equivalences(rtx first) {
-  for (rtx insn = first; insn; insn = insn_next(insn)) {
+void find_equivalences(reload_run &run) {
+  auto &reg_equiv_init = run.reg_equiv_init;
+  for (rtx insn = run.first; insn; insn = insn_next(insn)) {
     rtx set = real_insn_p(insn) ? single_set(insn) : nullptr;
     if (set && set_dest(set)->code == REG) {
       rtx note = find_reg_note(insn, REG_EQUIV, nullptr);
@@ -385,7 +374,7 @@ void find_equivalences(rtx first) {
         reg_equiv_init[regno] = insn;
     }
     if (real_insn_p(insn))
-      scan_paradoxical_subregs(insn_pattern(insn));
+      scan_paradoxical_subregs(run, insn_pattern(insn));
   }
 }
 
@@ -394,20 +383,20 @@ template <typename T> T *cleared_table(std::vector<T> &store, int n) {
   return store.data();
 }
 
-void allocate_equiv_tables() {
+void allocate_equiv_tables(reload_run &run) {
   int n = std::max(max_regno, 1);
-  reg_equiv_constant = cleared_table(equiv_constant_store, n);
-  reg_equiv_memory_loc = cleared_table(equiv_memory_loc_store, n);
-  reg_equiv_address = cleared_table(equiv_address_store, n);
-  reg_equiv_mem = cleared_table(equiv_mem_store, n);
-  reg_equiv_init = cleared_table(equiv_init_store, n);
-  reg_max_ref_width = cleared_table(max_ref_width_store, n);
-  cannot_omit_stores = cleared_table(cannot_omit_store, n);
+  reg_equiv_constant = cleared_table(run.equiv_constant_store, n);
+  reg_equiv_memory_loc = cleared_table(run.equiv_memory_loc_store, n);
+  reg_equiv_address = cleared_table(run.equiv_address_store, n);
+  reg_equiv_mem = cleared_table(run.equiv_mem_store, n);
+  cannot_omit_stores = cleared_table(run.cannot_omit_store, n);
+  run.reg_equiv_init.assign(static_cast<size_t>(n), nullptr);
+  run.reg_max_ref_width.assign(static_cast<size_t>(n), 0);
 }
 
 // Gives up the rows whose elimination became impossible in this pass and
 // spills their from registers.  Sets pass_changed when one was lost.
-void update_eliminations(int global, FILE *dumpfile, int &pass_changed) {
+void update_eliminations(reload_run &run, int &pass_changed) {
   for (auto &row : reg_eliminate)
     if ((row.from == frame_pointer_regnum && current_function_calls_alloca) ||
         (frame_pointer_needed &&
@@ -432,7 +421,7 @@ void update_eliminations(int global, FILE *dumpfile, int &pass_changed) {
       frame_pointer_needed = 0;
     if (!row.elim_ok && row.elim_ok_last_pass) {
       row.elim_ok_last_pass = 0;
-      spill_hard_reg(row.from, global, dumpfile, 1);
+      spill_hard_reg(run, row.from, 1);
       pass_changed = 1;
       num_eliminable--;
     }
@@ -441,21 +430,21 @@ void update_eliminations(int global, FILE *dumpfile, int &pass_changed) {
 
 // Puts the spill registers of the last pass back at the front of the
 // candidates.
-void restore_spill_candidates() {
-  if (n_spills == 0)
+void restore_spill_candidates(reload_run &run) {
+  if (run.n_spills == 0)
     return;
   int j = hard_register_count - 1;
   for (int i = hard_register_count - 1; i >= 0; i--)
-    if (potential_reload_regs[i] >= 0)
-      potential_reload_regs[j--] = potential_reload_regs[i];
+    if (run.potential_reload_regs[i] >= 0)
+      run.potential_reload_regs[j--] = run.potential_reload_regs[i];
   for (int i = 0; i <= j; i++)
-    potential_reload_regs[i] = -1;
-  for (int i = 0; i < n_spills; i++) {
-    potential_reload_regs[i] = spill_regs[i];
-    spill_reg_order[spill_regs[i]] = -1;
-    clear_hard_reg_bit(forbidden_regs, spill_regs[i]);
+    run.potential_reload_regs[i] = -1;
+  for (int i = 0; i < run.n_spills; i++) {
+    run.potential_reload_regs[i] = run.spill_regs[i];
+    run.spill_reg_order[run.spill_regs[i]] = -1;
+    clear_hard_reg_bit(run.forbidden_regs, run.spill_regs[i]);
   }
-  n_spills = 0;
+  run.n_spills = 0;
 }
 
 // The pseudo's final home: its register rtx becomes its memory location.
@@ -551,20 +540,6 @@ void delete_dead_insn(rtx insn) {
 
 namespace {
 
-// What the steps of reload share across its passes.
-struct reload_run {
-  rtx first;
-  int global;
-  FILE *dumpfile;
-  int spill_failed;
-  // The class and count of the registers a caller-save address needs.
-  reg_class save_address_class;
-  int save_address_regs;
-  machine_mode pmode;
-  int any_reloads;
-  int any_eliminations;
-};
-
 // The largest needs of one pass over the insns, by class, and the insns
 // that have them.
 struct pass_needs {
@@ -582,14 +557,12 @@ struct pass_needs {
 };
 
 // The tables and the homes of the pseudos, before the first pass.
-void start_reload(reload_run *r) {
+void start_reload(reload_run &run) {
   init_recog();
   reload_first_uid = get_max_uid();
-  for (auto &needs : basic_block_needs)
-    needs = nullptr;
   clear_secondary_mem();
 
-  std::memcpy(regs_explicitly_used, regs_ever_live, sizeof regs_explicitly_used);
+  std::memcpy(run.regs_explicitly_used, regs_ever_live, sizeof run.regs_explicitly_used);
   // A non-local goto into this function leaves the functions in between
   // without their epilogues, so the call-saved registers they used still
   // hold their values: this function saves every call-saved register on
@@ -598,10 +571,6 @@ void start_reload(reload_run *r) {
     for (int i = 0; i < first_pseudo_register; i++)
       if (!call_used_regs[i] && !fixed_regs[i])
         regs_ever_live[i] = 1;
-  for (int i = 0; i < hard_register_count; i++) {
-    spill_stack_slot[i] = nullptr;
-    spill_stack_slot_width[i] = 0;
-  }
   init_save_areas();
 
   for (int regno = first_pseudo_register; regno < max_regno; regno++)
@@ -613,13 +582,13 @@ void start_reload(reload_run *r) {
   // The last insn is never one that needs reloads.
   emit_note(nullptr, NOTE_INSN_DELETED);
 
-  allocate_equiv_tables();
-  find_equivalences(r->first);
+  allocate_equiv_tables(run);
+  find_equivalences(run);
 }
 
 // Which eliminations may be tried, the stack homes of the pseudos, and the
 // eliminations the insns' stores rule out.
-void set_up_eliminations(reload_run *r) {
+void set_up_eliminations(reload_run &run) {
   frame_pointer_needed = (!flag_omit_frame_pointer || current_function_calls_alloca) ? 1 : 0;
   num_eliminable = 0;
   for (auto &row : reg_eliminate) {
@@ -627,45 +596,44 @@ void set_up_eliminations(reload_run *r) {
               (row.from == arg_pointer_regnum && row.to == hard_frame_pointer_regnum);
     row.elim_ok = row.elim_ok_last_pass = ok ? 1 : 0;
     num_eliminable += row.elim_ok;
-    row.source_reg = gen_rtx(REG, r->pmode, row.from);
-    row.target_reg = gen_rtx(REG, r->pmode, row.to);
+    row.source_reg = gen_rtx(REG, run.pmode, row.from);
+    row.target_reg = gen_rtx(REG, run.pmode, row.to);
   }
 
-  allocate_label_offsets();
+  run.label_offsets.allocate();
 
   for (int regno = first_ordinary_pseudo; regno < max_regno; regno++)
-    alter_reg(regno, -1);
+    alter_reg(run, regno, -1);
 
   assign_stack_local(BLKmode, 0, 0);
 
-  for (rtx insn = r->first; insn && num_eliminable; insn = insn_next(insn))
+  for (rtx insn = run.first; insn && num_eliminable; insn = insn_next(insn))
     if (insn->code == INSN || insn->code == JUMP_INSN || insn->code == CALL_INSN)
       note_stores(insn_pattern(insn), mark_not_eliminable);
 }
 
 // No spill registers yet but those of the eliminations that cannot be
 // done; the per-block needs when allocating globally.
-void start_spilling(reload_run *r) {
-  order_regs_for_reload();
-  n_spills = 0;
-  for (auto &order : spill_reg_order)
+void start_spilling(reload_run &run) {
+  order_regs_for_reload(run);
+  run.n_spills = 0;
+  for (auto &order : run.spill_reg_order)
     order = -1;
-  last_spill_reg = -1;
-  forbidden_regs = bad_spill_regs;
+  run.last_spill_reg = -1;
+  run.forbidden_regs = run.bad_spill_regs;
   for (auto &row : reg_eliminate)
     if (!row.elim_ok)
-      spill_hard_reg(row.from, r->global, r->dumpfile, 1);
+      spill_hard_reg(run, row.from, 1);
 
-  if (r->global)
+  if (run.global)
     for (int c = 0; c < n_reg_classes; c++) {
-      block_needs_store[c].assign(static_cast<size_t>(std::max(n_basic_blocks, 1)), 0);
-      basic_block_needs[c] = block_needs_store[c].data();
+      run.basic_block_needs[c].assign(static_cast<size_t>(std::max(n_basic_blocks, 1)), 0);
     }
 }
 
 // The memory equivalents of the pseudos with the current eliminations; an
 // address no insn can use loses its equivalent (and the pass starts over).
-void recheck_memory_equivalents(pass_needs *p) {
+void recheck_memory_equivalents(reload_run &run, pass_needs *p) {
   for (int regno = first_pseudo_register; regno < max_regno; regno++) {
     if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr ||
         regno_reg_rtx[regno] == nullptr)
@@ -682,8 +650,8 @@ void recheck_memory_equivalents(pass_needs *p) {
       reg_equiv_mem[regno] = nullptr;
     } else {
       reg_equiv_memory_loc[regno] = nullptr;
-      reg_equiv_init[regno] = nullptr;
-      alter_reg(regno, -1);
+      run.reg_equiv_init[static_cast<size_t>(regno)] = nullptr;
+      alter_reg(run, regno, -1);
       p->pass_changed = 1;
     }
   }
@@ -692,13 +660,13 @@ void recheck_memory_equivalents(pass_needs *p) {
 // Finds the insn's reloads with the current eliminations (putting the insn
 // back as it was) and marks it by what it needs. True when its needs are
 // to be counted.
-bool find_insn_reloads(reload_run *r, rtx insn) {
+bool find_insn_reloads(reload_run &run, rtx insn) {
   rtx old_body = insn_pattern(insn);
   int old_code = insn_recognized_code(insn);
   rtx old_notes = insn_reg_note_list(insn);
   int elimination_changed = num_eliminable ? eliminate_regs_in_insn(insn, 0) : 0;
   rtx scanned_body = insn_pattern(insn);
-  find_reloads(insn, 0, spill_indirect_levels, r->global, spill_reg_order);
+  find_reloads(insn, 0, spill_indirect_levels, run.global, run.spill_reg_order);
   // An asm that cannot be reloaded has been replaced (and reported):
   // bringing its body back would report it again in the final scan.
   bool given_up = insn_pattern(insn) != scanned_body;
@@ -716,22 +684,22 @@ bool find_insn_reloads(reload_run *r, rtx insn) {
     insn_pattern(insn) = old_body;
     insn_reg_note_list(insn) = old_notes;
     insn_recognized_code(insn) = old_code;
-    r->any_eliminations = 1;
+    run.any_eliminations = 1;
   }
-  return !(n_reloads == 0 && !(insn->code == CALL_INSN && r->save_address_class != NO_REGS));
+  return !(n_reloads == 0 && !(insn->code == CALL_INSN && run.save_address_class != NO_REGS));
 }
 
 // The registers and groups the insn's reloads need, by kind; the classes
 // whose counts it raised go into *counted.
-void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *needs,
+void count_reload_needs(reload_run &run, pass_needs *p, rtx insn, insn_needs *needs,
                         std::bitset<n_reg_classes> *counted) {
   int current_block = p->current_block;
   for (int i = 0; i < n_reloads; i++) {
     if (reload_reg_rtx[i] || reload_optional[i] || !reload_needed_p(i))
       continue;
     int cls = reload_reg_class[i];
-    if (r->global && !basic_block_needs[cls][current_block]) {
-      basic_block_needs[cls][current_block] = 1;
+    if (run.global && !run.basic_block_needs[cls][current_block]) {
+      run.basic_block_needs[cls][current_block] = 1;
       p->block_needs_grew = 1;
     }
     machine_mode mode = wider_reload_mode(i);
@@ -775,21 +743,22 @@ void count_reload_needs(reload_run *r, pass_needs *p, rtx insn, insn_needs *need
 }
 
 // A call whose caller-save needs an address register.
-void count_save_address_needs(reload_run *r, pass_needs *p, insn_needs *needs) {
-  reg_class save_address_class = r->save_address_class;
+void count_save_address_needs(reload_run &run, pass_needs *p, insn_needs *needs) {
+  reg_class save_address_class = run.save_address_class;
   int avoid_groups = 0;
   for (int i = 0; i < n_reloads; i++)
     if (class_reg_count_for_mode(reload_reg_class[i], wider_reload_mode(i)) > 1 &&
         reg_classes_intersect_p(reload_reg_class[i], save_address_class))
       avoid_groups = 1;
-  int *counts = r->save_address_regs > 1 ? needs->for_other.group_counts
-                                         : needs->for_other.reg_counts[avoid_groups];
+  int *counts = run.save_address_regs > 1 ? needs->for_other.group_counts
+                                          : needs->for_other.reg_counts[avoid_groups];
   if (counts[save_address_class] == 0)
     count_with_superclasses(counts, save_address_class, 1);
-  if (r->global) {
-    if (!basic_block_needs[save_address_class][p->current_block])
+  if (run.global) {
+    auto &block_needs = run.basic_block_needs[save_address_class];
+    if (!block_needs[p->current_block])
       p->block_needs_grew = 1;
-    basic_block_needs[save_address_class][p->current_block] = 1;
+    block_needs[p->current_block] = 1;
   }
 }
 
@@ -812,23 +781,23 @@ void record_peak_needs(pass_needs *p, rtx insn, const insn_needs *needs) {
 }
 
 // One walk over the insns: the reloads of each and what they need.
-void count_pass_needs(reload_run *r, pass_needs *p) {
-  for (rtx insn = r->first; insn; insn = insn_next(insn)) {
-    if (r->global && p->current_block + 1 < n_basic_blocks &&
+void count_pass_needs(reload_run &run, pass_needs *p) {
+  for (rtx insn = run.first; insn; insn = insn_next(insn)) {
+    if (run.global && p->current_block + 1 < n_basic_blocks &&
         insn == basic_block_head[p->current_block + 1])
       p->current_block++;
     if (insn->code == CODE_LABEL || insn->code == JUMP_INSN ||
         (real_insn_p(insn) && insn_reg_note_list(insn)))
-      set_label_offsets(insn, insn, 0);
+      set_label_offsets(run.label_offsets, insn, insn, 0);
     if (!real_insn_p(insn))
       continue;
-    if (!find_insn_reloads(r, insn))
+    if (!find_insn_reloads(run, insn))
       continue;
-    r->any_reloads = 1;
+    run.any_reloads = 1;
     insn_needs needs;
     std::memset(&needs, 0, sizeof needs);
     std::bitset<n_reg_classes> counted;
-    count_reload_needs(r, p, insn, &needs, &counted);
+    count_reload_needs(run, p, insn, &needs, &counted);
     // A class no reload counted has no needs of any kind to combine.
     for (int c = 0; c < n_reg_classes; c++) {
       if (!counted.test(c))
@@ -837,8 +806,8 @@ void count_pass_needs(reload_run *r, pass_needs *p) {
         combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.reg_counts[k][c]; });
       combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.group_counts[c]; });
     }
-    if (insn->code == CALL_INSN && r->save_address_class != NO_REGS)
-      count_save_address_needs(r, p, &needs);
+    if (insn->code == CALL_INSN && run.save_address_class != NO_REGS)
+      count_save_address_needs(run, p, &needs);
     record_peak_needs(p, insn, &needs);
   }
 }
@@ -861,60 +830,59 @@ void dump_pass_needs(FILE *dumpfile, const pass_needs *p) {
 
 // Spills registers for the peaks of the pass. False when some class could
 // not get enough.
-bool spill_for_needs(reload_run *r, pass_needs *p) {
-  restore_spill_candidates();
-  clear_hard_reg_set(counted_for_groups);
-  clear_hard_reg_set(counted_for_nongroups);
-  for (int c = 0; c < n_reg_classes && !r->spill_failed; c++) {
-    if (!find_group_spills(c, p->peak_regs, p->peak_groups, p->needed_group_size,
-                           p->needed_group_mode, p->peak_groups_insn, r->global, r->dumpfile,
-                           p->pass_changed) ||
-        !find_single_spills(c, p->peak_regs, p->peak_nongroup, p->peak_groups, p->peak_regs_insn,
-                            p->peak_nongroup_insn, r->global, r->dumpfile, p->pass_changed))
-      r->spill_failed = 1;
+bool spill_for_needs(reload_run &run, pass_needs *p) {
+  restore_spill_candidates(run);
+  clear_hard_reg_set(run.counted_for_groups);
+  clear_hard_reg_set(run.counted_for_nongroups);
+  for (int c = 0; c < n_reg_classes && !run.spill_failed; c++) {
+    if (!find_group_spills(run, c, p->peak_regs, p->peak_groups, p->needed_group_size,
+                           p->needed_group_mode, p->peak_groups_insn, p->pass_changed) ||
+        !find_single_spills(run, c, p->peak_regs, p->peak_nongroup, p->peak_groups,
+                            p->peak_regs_insn, p->peak_nongroup_insn, p->pass_changed))
+      run.spill_failed = 1;
   }
-  return !r->spill_failed;
+  return !run.spill_failed;
 }
 
 // One pass: eliminations, reloads and needs of every insn, then spills.
 // False when no further pass is needed (or spilling failed).
-bool reload_pass(reload_run *r, pass_needs *p) {
+bool reload_pass(reload_run &run, pass_needs *p) {
   int pass_start_frame_size = get_frame_size();
 
   init_elim_offsets();
   num_not_at_initial_offset = 0;
-  std::memset(offsets_known_at, 0, static_cast<size_t>(num_labels));
+  std::fill_n(run.label_offsets.known.begin(), run.label_offsets.count, 0);
   for (rtx x = forced_labels; x; x = xexp(x, 1))
     if (xexp(x, 0))
-      set_label_offsets(xexp(x, 0), nullptr, 1);
+      set_label_offsets(run.label_offsets, xexp(x, 0), nullptr, 1);
 
-  recheck_memory_equivalents(p);
+  recheck_memory_equivalents(run, p);
   if (p->pass_changed)
     return true;
 
-  if (r->save_address_regs > 1) {
-    p->needed_group_mode[r->save_address_class] = r->pmode;
-    p->needed_group_size[r->save_address_class] = r->save_address_regs;
+  if (run.save_address_regs > 1) {
+    p->needed_group_mode[run.save_address_class] = run.pmode;
+    p->needed_group_size[run.save_address_class] = run.save_address_regs;
   }
 
-  count_pass_needs(r, p);
+  count_pass_needs(run, p);
 
   if (get_frame_size() != pass_start_frame_size)
     p->pass_changed = 1;
 
-  if (r->dumpfile)
-    dump_pass_needs(r->dumpfile, p);
+  if (run.dumpfile)
+    dump_pass_needs(run.dumpfile, p);
 
   if (caller_save_needed) {
     int ok = setup_save_areas(&p->pass_changed);
-    if (!ok && r->save_address_class == NO_REGS) {
-      r->save_address_class = double_reg_address_ok ? NO_REGS : GR_REGS;
-      r->save_address_regs = class_reg_count_for_mode(r->save_address_class, r->pmode);
+    if (!ok && run.save_address_class == NO_REGS) {
+      run.save_address_class = double_reg_address_ok ? NO_REGS : GR_REGS;
+      run.save_address_regs = class_reg_count_for_mode(run.save_address_class, run.pmode);
       p->pass_changed = 1;
     }
   }
 
-  update_eliminations(r->global, r->dumpfile, p->pass_changed);
+  update_eliminations(run, p->pass_changed);
 
   bool needs_left = p->block_needs_grew || p->pass_changed;
   for (int c = 0; c < n_reg_classes; c++)
@@ -923,23 +891,23 @@ bool reload_pass(reload_run *r, pass_needs *p) {
   if (!needs_left)
     return false;
 
-  return spill_for_needs(r, p);
+  return spill_for_needs(run, p);
 }
 
 // With the spill registers chosen: the eliminations are marked, caller
 // saves inserted, dead equivalence insns deleted and the insns reloaded.
-void finish_reload(reload_run *r) {
-  int global = r->global;
+void finish_reload(reload_run &run) {
+  int global = run.global;
   if (global)
     for (auto &row : reg_eliminate)
       if (row.elim_ok)
         mark_elimination(row.from, row.to);
   if (caller_save_needed)
-    save_call_clobbered_regs(num_eliminable                     ? QImode
-                             : r->save_address_class != NO_REGS ? HImode
-                                                                : VOIDmode);
+    save_call_clobbered_regs(num_eliminable                      ? QImode
+                             : run.save_address_class != NO_REGS ? HImode
+                                                                 : VOIDmode);
   for (int regno = first_pseudo_register; regno < max_regno; regno++) {
-    rtx init = reg_equiv_init[regno];
+    rtx init = run.reg_equiv_init[static_cast<size_t>(regno)];
     if (reg_renumber[regno] >= 0 || init == nullptr || init->code == NOTE)
       continue;
     if (reg_set_p(regno_reg_rtx[regno], init)) {
@@ -950,9 +918,9 @@ void finish_reload(reload_run *r) {
       note_source_file(init) = nullptr;
     }
   }
-  if (r->any_reloads || r->any_eliminations || (caller_save_needed && num_eliminable) ||
-      r->save_address_class != NO_REGS)
-    reload_as_needed(r->first, global);
+  if (run.any_reloads || run.any_eliminations || (caller_save_needed && num_eliminable) ||
+      run.save_address_class != NO_REGS)
+    reload_as_needed(run);
   if (!frame_pointer_needed)
     for (int b = 0; b < n_basic_blocks; b++)
       if (basic_block_live_at_start)
@@ -962,37 +930,39 @@ void finish_reload(reload_run *r) {
 } // namespace
 
 int reload(rtx first, int global, FILE *dumpfile) {
-  reload_run r{};
-  r.first = first;
-  r.global = global;
-  r.dumpfile = dumpfile;
-  r.save_address_class = NO_REGS;
-  r.save_address_regs = 1;
-  r.pmode = pointer_mode();
+  reload_run run;
+  run.first = first;
+  run.global = global;
+  run.dumpfile = dumpfile;
+  run.pmode = pointer_mode();
 
   // The tables, the eliminations and the first spill registers.
-  start_reload(&r);
-  set_up_eliminations(&r);
-  start_spilling(&r);
+  start_reload(run);
+  set_up_eliminations(run);
+  start_spilling(run);
   reload_in_progress = 1;
 
   // Passes until the needs of every insn are met.
   int pass_changed = 1;
   while (pass_changed) {
     pass_needs p{};
-    if (!reload_pass(&r, &p))
+    if (!reload_pass(run, &p))
       break;
     pass_changed = p.pass_changed;
   }
 
   // The reloads themselves.
-  if (!r.spill_failed)
-    finish_reload(&r);
+  if (!run.spill_failed)
+    finish_reload(run);
 
   reload_in_progress = 0;
   finish_pseudo_homes();
+  // The equivalence tables die with the run: code running later sees none.
   reg_equiv_constant = nullptr;
   reg_equiv_memory_loc = nullptr;
+  reg_equiv_address = nullptr;
+  reg_equiv_mem = nullptr;
+  cannot_omit_stores = nullptr;
   free_scratch_list();
-  return r.spill_failed;
+  return run.spill_failed;
 }

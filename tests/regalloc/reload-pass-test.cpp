@@ -169,20 +169,21 @@ TEST_F(ReloadPass, InsnSettingAnEliminatedRegisterIsDeleted) {
 TEST_F(ReloadPass, LabelOffsetsAreIndexedFromTheFunctionsFirstLabel) {
   // Labels numbered far from 0, as in a later function of a file.
   set_new_first_and_last_label_num(500, 503);
-  allocate_label_offsets();
-  EXPECT_EQ(num_labels, 3);
-  EXPECT_EQ(label_offset_index(500), 0);
-  EXPECT_EQ(label_offset_index(502), 2);
-  EXPECT_EQ(label_offset_index(503), -1);
-  EXPECT_EQ(label_offset_index(2), -1);
+  label_offset_table labels;
+  labels.allocate();
+  EXPECT_EQ(labels.count, 3);
+  EXPECT_EQ(labels.index(500), 0);
+  EXPECT_EQ(labels.index(502), 2);
+  EXPECT_EQ(labels.index(503), -1);
+  EXPECT_EQ(labels.index(2), -1);
   rtx label = gen_rtx(CODE_LABEL, VOIDmode, 0, nullptr, nullptr, 501, nullptr, 0);
   reg_eliminate[2].running_offset = -8;
-  set_label_offsets(label, nullptr, 0);
-  EXPECT_EQ(offsets_known_at[1], 1);
-  EXPECT_EQ(offsets_at[1][2], -8);
+  set_label_offsets(labels, label, nullptr, 0);
+  EXPECT_EQ(labels.known[1], 1);
+  EXPECT_EQ(labels.at[1][2], -8);
   // Reached again with another offset: the row is given up.
   reg_eliminate[2].running_offset = 0;
-  set_label_offsets(label, nullptr, 0);
+  set_label_offsets(labels, label, nullptr, 0);
   EXPECT_EQ(reg_eliminate[2].elim_ok, 0);
   EXPECT_EQ(reg_eliminate[0].elim_ok, 1);
 }
@@ -256,10 +257,11 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
   refs[first_ordinary_pseudo + 1] = 1;
   renumber[first_ordinary_pseudo] = 2;     // $2 used 3 times
   renumber[first_ordinary_pseudo + 1] = 4; // $4 and $5 used once
-  std::memset(regs_explicitly_used, 0, sizeof regs_explicitly_used);
-  regs_explicitly_used[31] = 1;
-  order_regs_for_reload();
-  std::vector<int> order(potential_reload_regs, potential_reload_regs + hard_register_count);
+  reload_run run;
+  run.regs_explicitly_used[31] = 1;
+  order_regs_for_reload(run);
+  std::vector<int> order(run.potential_reload_regs,
+                         run.potential_reload_regs + hard_register_count);
   auto pos = [&](int regno) {
     for (size_t i = 0; i < order.size(); i++)
       if (order[i] == regno)
@@ -277,10 +279,10 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
   // The frame pointer, the eliminated argument pointer and the explicitly
   // used or fixed registers are bad and come after every other.
   for (int bad : {0, 29, 30, 31})
-    EXPECT_TRUE(test_hard_reg_bit(bad_spill_regs, bad)) << bad;
+    EXPECT_TRUE(test_hard_reg_bit(run.bad_spill_regs, bad)) << bad;
   EXPECT_LT(pos(2), pos(31));
   EXPECT_LT(pos(2), pos(30));
-  EXPECT_FALSE(test_hard_reg_bit(bad_spill_regs, 2));
+  EXPECT_FALSE(test_hard_reg_bit(run.bad_spill_regs, 2));
   regno_reg_rtx = saved_regs;
   reg_n_refs = nullptr;
   max_regno = 0;
@@ -289,6 +291,66 @@ TEST_F(ReloadPass, SpillCandidatesComeCallUsedFirstAndBadRegistersLast) {
 } // namespace
 
 namespace {
+
+// The pseudos evicted from one hard register share one stack slot, widened
+// for a wider one; the table of those slots belongs to one run of reload,
+// so the next run starts without any.
+TEST_F(ReloadPass, PseudosEvictedFromOneRegisterShareOneSlotForTheRun) {
+  const int p = first_ordinary_pseudo, q = p + 1, w = p + 2;
+  max_regno = p + 3;
+  std::vector<int> refs(static_cast<size_t>(max_regno), 1);
+  std::vector<rtx> regs(static_cast<size_t>(max_regno), nullptr);
+  std::vector<rtx> constants(static_cast<size_t>(max_regno), nullptr);
+  std::vector<rtx> locs(static_cast<size_t>(max_regno), nullptr);
+  reg_n_refs = refs.data();
+  rtx *saved_regs = regno_reg_rtx;
+  regno_reg_rtx = regs.data();
+  reg_equiv_constant = constants.data();
+  reg_equiv_memory_loc = locs.data();
+  regs[static_cast<size_t>(p)] = gen_rtx(REG, SImode, p);
+  regs[static_cast<size_t>(q)] = gen_rtx(REG, SImode, q);
+  regs[static_cast<size_t>(w)] = gen_rtx(REG, DImode, w);
+  auto home = [&](reload_run &run, int regno, int evicted_from) {
+    locs[static_cast<size_t>(regno)] = nullptr;
+    alter_reg(run, regno, evicted_from);
+    return locs[static_cast<size_t>(regno)];
+  };
+
+  reload_run run;
+  run.reg_max_ref_width.assign(static_cast<size_t>(max_regno), 0);
+  rtx p_slot = home(run, p, 5);
+  ASSERT_NE(p_slot, nullptr);
+  EXPECT_EQ(p_slot->code, MEM);
+  EXPECT_EQ(home(run, q, 5), p_slot);
+  EXPECT_EQ(run.spill_stack_slot[5], p_slot);
+  EXPECT_EQ(run.spill_stack_slot_width[5], 4);
+  // A pseudo with no register it was evicted from gets a slot of its own,
+  // and so does one evicted from another register.
+  EXPECT_NE(home(run, q, -1), p_slot);
+  EXPECT_NE(home(run, q, 6), p_slot);
+  // A wider pseudo widens the shared slot.
+  rtx w_slot = home(run, w, 5);
+  EXPECT_NE(w_slot, p_slot);
+  EXPECT_EQ(run.spill_stack_slot_width[5], 8);
+  // A narrower pseudo sharing it again takes its own mode at the slot's
+  // address (its low end: the target is little-endian here).
+  rtx q_slot = home(run, q, 5);
+  EXPECT_EQ(q_slot->mode, SImode);
+  EXPECT_TRUE(rtx_equal_p(mem_address(q_slot), mem_address(run.spill_stack_slot[5])));
+
+  reload_run next;
+  next.reg_max_ref_width.assign(static_cast<size_t>(max_regno), 0);
+  EXPECT_EQ(next.spill_stack_slot[5], nullptr);
+  rtx next_slot = home(next, q, 5);
+  EXPECT_NE(next_slot, p_slot);
+  EXPECT_NE(next_slot, w_slot);
+  EXPECT_EQ(next.spill_stack_slot[5], next_slot);
+
+  reg_equiv_constant = reg_equiv_memory_loc = nullptr;
+  regno_reg_rtx = saved_regs;
+  reg_n_refs = nullptr;
+  max_regno = 0;
+}
 
 TEST_F(ReloadPass, CallerSavesMakeUnsavableRegistersCallFixed) {
   init_caller_save();
@@ -328,7 +390,8 @@ TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
   rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
   emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
   max_regno = first_ordinary_pseudo;
-  reload_walk walk;
+  reload_run run;
+  reload_walk walk(run);
   n_reloads = 0;
   reload_n_operands = 2;
   for (const reload_row &r : rows) {
@@ -365,7 +428,8 @@ TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
   rtx insn = emit_insn(gen_rtx(USE, VOIDmode, const1_rtx));
   rtx after = emit_insn(gen_rtx(USE, VOIDmode, const2_rtx));
   max_regno = first_ordinary_pseudo;
-  reload_walk walk;
+  reload_run run;
+  reload_walk walk(run);
   reload_n_operands = 2;
   // Reloads 0 and 1 store their registers 2 and 3 into 20 and 21: an
   // operand output of operand 1, then a RELOAD_OTHER; reload 2, another
