@@ -47,6 +47,10 @@ struct combine_commit;
 
 // ---- One run of the combiner over one function ---------------------------------
 
+// The steps listed as "inside the file" are defined and called in one file
+// only; they are declared inline so that the compiler may fold them into
+// their callers there, as it would a helper private to the file.
+
 struct combine_run {
   // ---- The walk and the numbering of insns (combine.cpp) ----
 
@@ -122,10 +126,10 @@ struct combine_run {
   void mark_used_regs_combine(rtx x);
   void clear_newpat_used_regs();
   // The steps inside the file:
-  int end_regno(rtx reg);
-  void update_table_tick(rtx x);
-  int get_last_value_validate(rtx *loc, int tick, int replace);
-  void record_dead_and_set_regs_1(rtx dest, rtx setter, rtx record_dead_insn);
+  inline int end_regno(rtx reg);
+  inline void update_table_tick(rtx x);
+  inline int get_last_value_validate(rtx *loc, int tick, int replace);
+  inline void record_dead_and_set_regs_1(rtx dest, rtx setter, rtx record_dead_insn);
 
   // ---- Bit knowledge (combine-bits.cpp) ----
 
@@ -136,7 +140,7 @@ struct combine_run {
   // function-wide facts are valid).
   int extended_count(rtx x, machine_mode mode, int unsignedp);
   // The steps inside the file:
-  bool recorded_usable(rtx x, machine_mode mode);
+  inline bool recorded_usable(rtx x, machine_mode mode);
 
   // ---- Builders and recognition (combine-recog.cpp) ----
 
@@ -151,10 +155,10 @@ struct combine_run {
 
   rtx *find_split_point(rtx *loc, rtx insn);
   // The steps inside the file:
-  rtx *split_address(rtx x);
-  bool rewrite_constant_field_store(rtx x);
-  bool rewrite_single_bit_test(rtx x, rtx insn);
-  bool rewrite_extraction_as_shifts(rtx x);
+  inline rtx *split_address(rtx x);
+  inline bool rewrite_constant_field_store(rtx x);
+  inline bool rewrite_single_bit_test(rtx x, rtx insn);
+  inline bool rewrite_extraction_as_shifts(rtx x);
 
   // ---- Substitution and simplification (combine-simplify.cpp) ----
 
@@ -162,25 +166,26 @@ struct combine_run {
   // The rewrite of one expression whose operands are already simplified.
   rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest);
   // The steps inside the file:
-  bool all_sign_copies_p(rtx x, machine_mode m);
-  void simplify_arms_under_condition(rtx x);
-  rtx conditional_arithmetic(rtx x);
-  rtx simplify_if_then_else(rtx x);
-  void undo_to(size_t mark);
-  bool simplify_set_compare(rtx x, rtx src);
-  rtx simplify_set(rtx x);
-  rtx distribute_and_factor(rtx_code outer, rtx_code inner, machine_mode mode, rtx a, rtx b, rtx c);
-  rtx simplify_logical(rtx x, int last);
-  rtx simplify_subreg(rtx x, machine_mode op0_mode, int in_dest);
-  rtx distribute_over_condition(rtx x);
-  rtx simplify_not(rtx x);
-  rtx simplify_neg(rtx x);
-  rtx simplify_abs(rtx x);
-  rtx simplify_float_truncate(rtx x);
-  rtx simplify_plus(rtx x);
-  rtx simplify_minus(rtx x);
-  rtx simplify_comparison_code(rtx x);
-  rtx reassociate(rtx x);
+  inline bool all_sign_copies_p(rtx x, machine_mode m);
+  inline void simplify_arms_under_condition(rtx x);
+  inline rtx conditional_arithmetic(rtx x);
+  inline rtx simplify_if_then_else(rtx x);
+  inline void undo_to(size_t mark);
+  inline bool simplify_set_compare(rtx x, rtx src);
+  inline rtx simplify_set(rtx x);
+  inline rtx distribute_and_factor(rtx_code outer, rtx_code inner, machine_mode mode, rtx a, rtx b,
+                                   rtx c);
+  inline rtx simplify_logical(rtx x, int last);
+  inline rtx simplify_subreg(rtx x, machine_mode op0_mode, int in_dest);
+  inline rtx distribute_over_condition(rtx x);
+  inline rtx simplify_not(rtx x);
+  inline rtx simplify_neg(rtx x);
+  inline rtx simplify_abs(rtx x);
+  inline rtx simplify_float_truncate(rtx x);
+  inline rtx simplify_plus(rtx x);
+  inline rtx simplify_minus(rtx x);
+  inline rtx simplify_comparison_code(rtx x);
+  inline rtx reassociate(rtx x);
 
   // ---- Conditional values (combine-cond.cpp) ----
 
@@ -190,7 +195,7 @@ struct combine_run {
   // X rewritten in place (recorded) under the fact (COND REG VAL).
   rtx known_cond(rtx x, rtx_code cond, rtx reg, rtx val);
   // The steps inside the file:
-  bool complementary(rtx c0, rtx c1);
+  inline bool complementary(rtx c0, rtx c1);
 
   // ---- Compound operations (combine-compound.cpp) ----
 
@@ -206,9 +211,9 @@ struct combine_run {
   // field; X itself otherwise.
   rtx make_field_assignment(rtx x);
   // The steps inside the file:
-  rtx current_last_value(rtx x);
-  bool same_field_object_p(rtx dest, rtx y);
-  bool field_insn_exists(int in_dest);
+  inline rtx current_last_value(rtx x);
+  inline bool same_field_object_p(rtx dest, rtx y);
+  inline bool field_insn_exists(int in_dest);
 
   // ---- Narrowing and distributive laws (combine-narrow.cpp) ----
 
@@ -222,43 +227,43 @@ struct combine_run {
   // simplify_and_const_int with a constant result masked by C as well.
   rtx and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t c);
   // The steps inside the file:
-  rtx narrower_mem_for_shift(rtx_code code, machine_mode mode, rtx mem, int count);
-  shift_step normalize_shift(shift_state *s);
-  shift_step narrow_value_rule(shift_state *s);
-  bool rule_expand_compound(shift_state *s);
-  bool rule_mem(shift_state *s, bool whole);
-  bool rule_wide_object(shift_state *s, bool whole);
-  bool rule_mult_by_power(shift_state *s, machine_mode vmode);
-  bool rule_nested_shift(shift_state *s, machine_mode vmode, bool whole);
-  bool rule_not(shift_state *s, machine_mode vmode);
-  bool rule_logical(shift_state *s, machine_mode vmode, bool whole);
-  bool rule_neg(shift_state *s, machine_mode vmode);
-  bool rule_plus(shift_state *s, machine_mode vmode);
-  bool rule_minus(shift_state *s, machine_mode vmode, bool whole);
-  bool simplify_shifted_value(shift_state *s);
-  rtx build_shift(shift_state *s, rtx x, rtx_code first_code, int first_count);
+  inline rtx narrower_mem_for_shift(rtx_code code, machine_mode mode, rtx mem, int count);
+  inline shift_step normalize_shift(shift_state *s);
+  inline shift_step narrow_value_rule(shift_state *s);
+  inline bool rule_expand_compound(shift_state *s);
+  inline bool rule_mem(shift_state *s, bool whole);
+  inline bool rule_wide_object(shift_state *s, bool whole);
+  inline bool rule_mult_by_power(shift_state *s, machine_mode vmode);
+  inline bool rule_nested_shift(shift_state *s, machine_mode vmode, bool whole);
+  inline bool rule_not(shift_state *s, machine_mode vmode);
+  inline bool rule_logical(shift_state *s, machine_mode vmode, bool whole);
+  inline bool rule_neg(shift_state *s, machine_mode vmode);
+  inline bool rule_plus(shift_state *s, machine_mode vmode);
+  inline bool rule_minus(shift_state *s, machine_mode vmode, bool whole);
+  inline bool simplify_shifted_value(shift_state *s);
+  inline rtx build_shift(shift_state *s, rtx x, rtx_code first_code, int first_count);
 
   // ---- Comparisons (combine-compare.cpp) ----
 
   rtx_code simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1);
   bool reversible_comparison_p(rtx x);
   // The steps inside the file:
-  rtx_code strip_common_operations(rtx_code code, rtx &op0, rtx &op1);
-  bool compared_flag(comparison &k, int32_t c);
-  bool adjust_constant(comparison &k, constant_test *q);
-  bool simplify_extraction(comparison &k);
-  bool simplify_compared_not(comparison &k, const constant_test *q);
-  bool simplify_compared_neg(comparison &k, const constant_test *q);
-  bool simplify_rotate(comparison &k, const constant_test *q);
-  bool simplify_compared_abs(comparison &k, const constant_test *q);
-  bool simplify_compared_subreg(comparison &k, const constant_test *q);
-  bool simplify_compared_plus(comparison &k, const constant_test *q);
-  bool simplify_compared_minus(comparison &k, const constant_test *q);
-  bool simplify_and(comparison &k, const constant_test *q);
-  bool simplify_left_shift(comparison &k, const constant_test *q);
-  bool simplify_right_shift(comparison &k, const constant_test *q, rtx_code c0);
-  bool simplify_against_constant(comparison &k);
-  void finish_comparison(comparison &k);
+  inline rtx_code strip_common_operations(rtx_code code, rtx &op0, rtx &op1);
+  inline bool compared_flag(comparison &k, int32_t c);
+  inline bool adjust_constant(comparison &k, constant_test *q);
+  inline bool simplify_extraction(comparison &k);
+  inline bool simplify_compared_not(comparison &k, const constant_test *q);
+  inline bool simplify_compared_neg(comparison &k, const constant_test *q);
+  inline bool simplify_rotate(comparison &k, const constant_test *q);
+  inline bool simplify_compared_abs(comparison &k, const constant_test *q);
+  inline bool simplify_compared_subreg(comparison &k, const constant_test *q);
+  inline bool simplify_compared_plus(comparison &k, const constant_test *q);
+  inline bool simplify_compared_minus(comparison &k, const constant_test *q);
+  inline bool simplify_and(comparison &k, const constant_test *q);
+  inline bool simplify_left_shift(comparison &k, const constant_test *q);
+  inline bool simplify_right_shift(comparison &k, const constant_test *q, rtx_code c0);
+  inline bool simplify_against_constant(comparison &k);
+  inline void finish_comparison(comparison &k);
 
   // ---- Notes and links (combine-notes.cpp) ----
 
@@ -270,37 +275,37 @@ struct combine_run {
 
   rtx try_combine(rtx i3, rtx i2, rtx i1);
   // The steps inside the file:
-  bool can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc);
-  int combinable_i3pat(rtx i3, rtx *loc, rtx i2dest, rtx i1dest, int i1_not_in_src,
-                       rtx *pi3dest_killed);
-  rtx compare_and_copy_split(rtx i2);
-  bool narrow_nonzero_bits_p(rtx d);
-  rtx fail_attempt(combine_attempt *c);
-  void store_result_into_copy(combine_attempt *c, rtx *elt_dest);
-  bool check_feeders(combine_attempt *c);
-  bool simplify_earliest_feeder(combine_attempt *c);
-  void compare_feeder_value(combine_attempt *c);
-  bool substitute_second_feeder(combine_attempt *c);
-  bool substitute_first_feeder(combine_attempt *c);
-  bool add_kept_sets(combine_attempt *c);
-  bool merge_feeders(combine_attempt *c);
-  void recognize_merged_pattern(combine_attempt *c);
-  void split_by_machine(combine_attempt *c);
-  void split_at_split_point(combine_attempt *c);
-  void split_two_widths(combine_attempt *c, rtx s0, rtx s1);
-  void split_independent_sets(combine_attempt *c, rtx s0, rtx s1);
-  void split_in_two(combine_attempt *c);
-  bool check_new_insns(combine_attempt *c);
-  void relink_two_widths(const combine_attempt *c);
-  void install_new_patterns(combine_attempt *c, combine_commit *k);
-  void move_feeder_results_to_receiver(const combine_attempt *c, combine_commit *k);
-  void renote_condition_user(const combine_attempt *c, rtx other);
-  void add_overwritten_death(const combine_attempt *c, const combine_commit *k, rtx reg,
-                             bool to_i2);
-  void redistribute_notes(const combine_attempt *c, combine_commit *k);
-  void record_feeder_register(rtx i3, rtx dest, bool set_gone);
-  void update_after_commit(const combine_attempt *c, const combine_commit *k);
-  void commit_combination(combine_attempt *c);
+  inline bool can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc);
+  inline int combinable_i3pat(rtx i3, rtx *loc, rtx i2dest, rtx i1dest, int i1_not_in_src,
+                              rtx *pi3dest_killed);
+  inline rtx compare_and_copy_split(rtx i2);
+  inline bool narrow_nonzero_bits_p(rtx d);
+  inline rtx fail_attempt(combine_attempt *c);
+  inline void store_result_into_copy(combine_attempt *c, rtx *elt_dest);
+  inline bool check_feeders(combine_attempt *c);
+  inline bool simplify_earliest_feeder(combine_attempt *c);
+  inline void compare_feeder_value(combine_attempt *c);
+  inline bool substitute_second_feeder(combine_attempt *c);
+  inline bool substitute_first_feeder(combine_attempt *c);
+  inline bool add_kept_sets(combine_attempt *c);
+  inline bool merge_feeders(combine_attempt *c);
+  inline void recognize_merged_pattern(combine_attempt *c);
+  inline void split_by_machine(combine_attempt *c);
+  inline void split_at_split_point(combine_attempt *c);
+  inline void split_two_widths(combine_attempt *c, rtx s0, rtx s1);
+  inline void split_independent_sets(combine_attempt *c, rtx s0, rtx s1);
+  inline void split_in_two(combine_attempt *c);
+  inline bool check_new_insns(combine_attempt *c);
+  inline void relink_two_widths(const combine_attempt *c);
+  inline void install_new_patterns(combine_attempt *c, combine_commit *k);
+  inline void move_feeder_results_to_receiver(const combine_attempt *c, combine_commit *k);
+  inline void renote_condition_user(const combine_attempt *c, rtx other);
+  inline void add_overwritten_death(const combine_attempt *c, const combine_commit *k, rtx reg,
+                                    bool to_i2);
+  inline void redistribute_notes(const combine_attempt *c, combine_commit *k);
+  inline void record_feeder_register(rtx i3, rtx dest, bool set_gone);
+  inline void update_after_commit(const combine_attempt *c, const combine_commit *k);
+  inline void commit_combination(combine_attempt *c);
 };
 
 // ---- Steps that need no run ----------------------------------------------------
