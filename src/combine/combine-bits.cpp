@@ -11,10 +11,8 @@
 
 namespace combine_detail {
 
-namespace {
-
 // The recorded bits of a register are usable at the current substitution.
-bool recorded_usable(rtx x, machine_mode mode) {
+bool combine_run::recorded_usable(rtx x, machine_mode mode) {
   int r = reg_number(x);
   size_t i = static_cast<size_t>(r);
   if (r >= combine_max_regno || reg_last_set_value[i] == nullptr || reg_last_set_mode[i] != mode)
@@ -25,6 +23,8 @@ bool recorded_usable(rtx x, machine_mode mode) {
   return setter != nullptr && has_cuid(setter) && cuid_of(setter) < subst_low_cuid;
 }
 
+namespace {
+
 // A subreg that marks a variable promoted to a wider register, kept
 // extended there the way UNSIGNEDP says ("/s" set, "/u" for unsigned).
 bool promoted_subreg_p(rtx x, bool unsignedp) {
@@ -33,7 +33,7 @@ bool promoted_subreg_p(rtx x, bool unsignedp) {
 
 } // namespace
 
-uint32_t nonzero_bits(rtx x, machine_mode mode) {
+uint32_t combine_run::nonzero_bits(rtx x, machine_mode mode) {
   uint32_t nonzero = get_mode_mask(mode);
   machine_mode xmode = get_mode(x);
   if (float_mode_p(xmode) || float_mode_p(mode))
@@ -235,7 +235,7 @@ uint32_t nonzero_bits(rtx x, machine_mode mode) {
   }
 }
 
-int num_sign_bit_copies(rtx x, machine_mode mode) {
+int combine_run::num_sign_bit_copies(rtx x, machine_mode mode) {
   machine_mode xmode = get_mode(x);
   if (mode == VOIDmode)
     mode = xmode;
@@ -391,7 +391,7 @@ int num_sign_bit_copies(rtx x, machine_mode mode) {
   }
 }
 
-int extended_count(rtx x, machine_mode mode, int unsignedp) {
+int combine_run::extended_count(rtx x, machine_mode mode, int unsignedp) {
   if (!nonzero_sign_valid)
     return 0;
   if (!unsignedp)

@@ -14,7 +14,7 @@
 
 namespace combine_detail {
 
-bool reversible_comparison_p(rtx x) {
+bool combine_run::reversible_comparison_p(rtx x) {
   if (flag_fast_math || get_code(x) == NE || get_code(x) == EQ)
     return 1;
   machine_mode m = get_mode(xexp(x, 0));
@@ -88,8 +88,10 @@ machine_mode int_mode_of_bits(int bits) {
   return t == BLKmode ? VOIDmode : t;
 }
 
+} // namespace
+
 // Removes the same operation from both sides; the code may change.
-rtx_code strip_common_operations(rtx_code code, rtx &op0, rtx &op1) {
+rtx_code combine_run::strip_common_operations(rtx_code code, rtx &op0, rtx &op1) {
   for (;;) {
     rtx_code c0 = get_code(op0);
     if (c0 != get_code(op1))
@@ -183,14 +185,12 @@ rtx_code strip_common_operations(rtx_code code, rtx &op0, rtx &op1) {
   }
 }
 
-} // namespace
-
-namespace {
-
 struct comparison {
   rtx_code code;
   rtx op0, op1;
 };
+
+namespace {
 
 // Whether the machine compares values of op0's mode (or the comparison is
 // not an integer one, which the rules here leave in its mode).
@@ -199,9 +199,11 @@ bool comparable_mode_p(rtx op0) {
   return get_mode_class(m) != int_class || has_compare_insn(m);
 }
 
+} // namespace
+
 // A store-flag value compared with zero: the comparison itself, or its
 // reverse.
-bool compared_flag(comparison &k, int32_t c) {
+bool combine_run::compared_flag(comparison &k, int32_t c) {
   rtx op0 = k.op0;
   if (c != 0 || get_mode_class(get_mode(xexp(op0, 0))) == cc_class)
     return false;
@@ -233,14 +235,18 @@ struct constant_test {
   bool unsigned_or_geu;
 };
 
+namespace {
+
 void set_test_const(constant_test *q, uint32_t v) {
   q->c = canonical_const(v, q->width);
   q->uc = static_cast<uint32_t>(q->c) & q->mmask;
 }
 
+} // namespace
+
 // Moves the constant to the nearest value the comparison code likes best
 // (zero where it can). True when the code or the constant changed.
-bool adjust_constant(comparison &k, constant_test *q) {
+bool combine_run::adjust_constant(comparison &k, constant_test *q) {
   rtx_code &code = k.code;
   rtx op0 = k.op0;
   machine_mode mode = q->mode;
@@ -339,6 +345,8 @@ bool adjust_constant(comparison &k, constant_test *q) {
   return false;
 }
 
+namespace {
+
 // A one-bit extraction at a constant position tested against zero.
 bool simplify_bit_extract(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
@@ -356,7 +364,9 @@ bool simplify_bit_extract(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_extraction(comparison &k) {
+} // namespace
+
+bool combine_run::simplify_extraction(comparison &k) {
   rtx t = expand_compound_operation(k.op0);
   if (t != k.op0) {
     k.op0 = t;
@@ -365,7 +375,7 @@ bool simplify_extraction(comparison &k) {
   return false;
 }
 
-bool simplify_not(comparison &k, const constant_test *q) {
+bool combine_run::simplify_compared_not(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   if (q->equality) {
     rtx t = simplify_unary_operation(NOT, q->mode, k.op1, q->mode);
@@ -383,7 +393,7 @@ bool simplify_not(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_neg(comparison &k, const constant_test *q) {
+bool combine_run::simplify_compared_neg(comparison &k, const constant_test *q) {
   rtx_code &code = k.code;
   rtx &op0 = k.op0;
   machine_mode mode = q->mode;
@@ -415,7 +425,7 @@ bool simplify_neg(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_rotate(comparison &k, const constant_test *q) {
+bool combine_run::simplify_rotate(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   if (get_code(xexp(op0, 1)) == CONST_INT) {
     int32_t r = intval(xexp(op0, 1));
@@ -437,13 +447,15 @@ bool simplify_rotate(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_abs(comparison &k, const constant_test *q) {
+bool combine_run::simplify_compared_abs(comparison &k, const constant_test *q) {
   if (q->equality && q->c == 0) {
     k.op0 = xexp(k.op0, 0);
     return true;
   }
   return false;
 }
+
+namespace {
 
 bool simplify_sign_extend(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
@@ -457,7 +469,9 @@ bool simplify_sign_extend(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_subreg(comparison &k, const constant_test *q) {
+} // namespace
+
+bool combine_run::simplify_compared_subreg(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   machine_mode mode = q->mode;
   uint32_t uc = q->uc;
@@ -491,6 +505,8 @@ bool simplify_subreg(comparison &k, const constant_test *q) {
   return false;
 }
 
+namespace {
+
 bool simplify_zero_extend(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   machine_mode im = get_mode(xexp(op0, 0));
@@ -503,7 +519,9 @@ bool simplify_zero_extend(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_plus(comparison &k, const constant_test *q) {
+} // namespace
+
+bool combine_run::simplify_compared_plus(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   if (q->equality) {
     rtx t = simplify_binary_operation(MINUS, q->mode, k.op1, xexp(op0, 1));
@@ -522,7 +540,7 @@ bool simplify_plus(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_minus(comparison &k, const constant_test *q) {
+bool combine_run::simplify_compared_minus(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   rtx &op1 = k.op1;
   if (q->equality) {
@@ -551,6 +569,8 @@ bool simplify_minus(comparison &k, const constant_test *q) {
   return false;
 }
 
+namespace {
+
 bool simplify_xor(comparison &k, const constant_test *q) {
   if (q->equality) {
     rtx t = simplify_binary_operation(XOR, q->mode, xexp(k.op0, 1), k.op1);
@@ -575,7 +595,9 @@ bool simplify_ior(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_and(comparison &k, const constant_test *q) {
+} // namespace
+
+bool combine_run::simplify_and(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   machine_mode mode = q->mode;
   int32_t c = q->c;
@@ -620,7 +642,7 @@ bool simplify_and(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_left_shift(comparison &k, const constant_test *q) {
+bool combine_run::simplify_left_shift(comparison &k, const constant_test *q) {
   rtx &op0 = k.op0;
   machine_mode mode = q->mode;
   int width = q->width;
@@ -652,7 +674,7 @@ bool simplify_left_shift(comparison &k, const constant_test *q) {
   return false;
 }
 
-bool simplify_right_shift(comparison &k, const constant_test *q, rtx_code c0) {
+bool combine_run::simplify_right_shift(comparison &k, const constant_test *q, rtx_code c0) {
   rtx_code &code = k.code;
   rtx &op0 = k.op0;
   machine_mode mode = q->mode;
@@ -730,7 +752,7 @@ bool simplify_right_shift(comparison &k, const constant_test *q, rtx_code c0) {
 
 // The rules on the first operand when the second is a constant; true when
 // one applied.
-bool simplify_against_constant(comparison &k) {
+bool combine_run::simplify_against_constant(comparison &k) {
   rtx_code &code = k.code;
   rtx &op0 = k.op0;
   machine_mode mode = get_mode(op0);
@@ -782,25 +804,25 @@ bool simplify_against_constant(comparison &k) {
   case SIGN_EXTRACT:
     return simplify_extraction(k);
   case NOT:
-    return simplify_not(k, &q);
+    return simplify_compared_not(k, &q);
   case NEG:
-    return simplify_neg(k, &q);
+    return simplify_compared_neg(k, &q);
   case ROTATE:
     if (simplify_rotate(k, &q))
       return true;
     [[fallthrough]];
   case ABS:
-    return simplify_abs(k, &q);
+    return simplify_compared_abs(k, &q);
   case SIGN_EXTEND:
     return simplify_sign_extend(k, &q);
   case SUBREG:
-    return simplify_subreg(k, &q);
+    return simplify_compared_subreg(k, &q);
   case ZERO_EXTEND:
     return simplify_zero_extend(k, &q);
   case PLUS:
-    return simplify_plus(k, &q);
+    return simplify_compared_plus(k, &q);
   case MINUS:
-    return simplify_minus(k, &q);
+    return simplify_compared_minus(k, &q);
   case XOR:
     return simplify_xor(k, &q);
   case IOR:
@@ -831,7 +853,7 @@ bool simplify_against_constant(comparison &k) {
 
 // The comparison as the machine compares it: compound forms, low parts
 // and the mode widened to one the machine has a compare for.
-void finish_comparison(comparison &k) {
+void combine_run::finish_comparison(comparison &k) {
   rtx_code &code = k.code;
   rtx &op0 = k.op0;
   rtx &op1 = k.op1;
@@ -895,9 +917,7 @@ void finish_comparison(comparison &k) {
   }
 }
 
-} // namespace
-
-rtx_code simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1) {
+rtx_code combine_run::simplify_comparison(rtx_code code, rtx *pop0, rtx *pop1) {
   comparison k{code, *pop0, *pop1};
   // The last form whose mode the machine compares: narrowing rules that
   // leave a mode it cannot compare (and finish_comparison cannot widen

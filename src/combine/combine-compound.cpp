@@ -66,10 +66,12 @@ bool mentions_hard_reg_p(rtx x) {
   return false;
 }
 
+} // namespace
+
 // The value a register was last given, when it still holds at the insn
 // being combined: nothing it reads (registers, memory, call-clobbered
 // registers) may have changed since the register was set.
-rtx current_last_value(rtx x) {
+rtx combine_run::current_last_value(rtx x) {
   rtx v = get_last_value(x);
   if (!v)
     return nullptr;
@@ -87,7 +89,7 @@ rtx current_last_value(rtx x) {
 
 // Whether a store into DEST keeps the bits of Y it does not change: DEST
 // and Y are the same object, or one held the other's value.
-bool same_field_object_p(rtx dest, rtx y) {
+bool combine_run::same_field_object_p(rtx dest, rtx y) {
   if (rtx_equal_p(dest, y))
     return true;
   rtx v = current_last_value(y);
@@ -100,7 +102,7 @@ bool same_field_object_p(rtx dest, rtx y) {
 // Whether some insn of the machine takes a field extraction as its source
 // (or, for IN_DEST, a field as its destination), of a register or of
 // memory.  Without one, a general extraction only stops recognition.
-bool field_insn_exists(int in_dest) {
+bool combine_run::field_insn_exists(int in_dest) {
   if (field_insns_answer != field_insns::ask)
     return field_insns_answer == field_insns::yes;
   rtx reg = gen_rtx(REG, SImode, first_pseudo_register);
@@ -119,6 +121,8 @@ bool field_insn_exists(int in_dest) {
   return false;
 }
 
+namespace {
+
 bool general_extraction_p(rtx x) {
   if (get_code(x) == SUBREG)
     x = subreg_reg(x);
@@ -127,9 +131,7 @@ bool general_extraction_p(rtx x) {
 
 } // namespace
 
-field_insns field_insns_answer = field_insns::ask;
-
-rtx expand_compound_operation(rtx x) {
+rtx combine_run::expand_compound_operation(rtx x) {
   int unsignedp = 0, len, pos;
   rtx_code code = get_code(x);
   switch (code) {
@@ -189,7 +191,7 @@ rtx expand_compound_operation(rtx x) {
   return tem;
 }
 
-rtx expand_field_assignment(rtx x) {
+rtx combine_run::expand_field_assignment(rtx x) {
   for (;;) {
     rtx dest = set_dest(x);
     rtx inner;
@@ -239,8 +241,8 @@ rtx expand_field_assignment(rtx x) {
   }
 }
 
-rtx make_extraction(machine_mode mode, rtx inner, int pos, rtx pos_rtx, int len, int unsignedp,
-                    int in_dest, int in_compare) {
+rtx combine_run::make_extraction(machine_mode mode, rtx inner, int pos, rtx pos_rtx, int len,
+                                 int unsignedp, int in_dest, int in_compare) {
   if (len <= 0 || len > 32)
     return nullptr;
   rtx orig_pos_rtx = pos_rtx;
@@ -373,7 +375,7 @@ rtx make_extraction(machine_mode mode, rtx inner, int pos, rtx pos_rtx, int len,
   return gen_lowpart_for_combine(mode, new_rtx);
 }
 
-rtx extract_left_shift(rtx x, int count) {
+rtx combine_run::extract_left_shift(rtx x, int count) {
   rtx_code code = get_code(x);
   machine_mode mode = get_mode(x);
   if (count < 0 || count >= 32)
@@ -420,7 +422,7 @@ int get_pos_from_mask(uint32_t m, int *plen) {
   return pos;
 }
 
-rtx make_compound_operation(rtx x, rtx_code in_code) {
+rtx combine_run::make_compound_operation(rtx x, rtx_code in_code) {
   rtx_code code = get_code(x);
   // Constants may be shared between insns: never changed in place.
   if (code == CONST || constant_p(x) || code == REG || code == CLOBBER)
@@ -552,7 +554,7 @@ rtx make_compound_operation(rtx x, rtx_code in_code) {
   return x;
 }
 
-rtx make_field_assignment(rtx x) {
+rtx combine_run::make_field_assignment(rtx x) {
   rtx dest = set_dest(x);
   rtx src = set_src(x);
   machine_mode mode = get_mode(dest);

@@ -20,9 +20,11 @@ bool analysable_mode(machine_mode m) {
   return get_mode_class(m) == int_class && get_mode_bitsize(m) > 0 && get_mode_bitsize(m) <= 32;
 }
 
+} // namespace
+
 // Two comparisons of which exactly one holds: C1 reversed is C0, with the
 // same operands or with crossed ones.
-bool complementary(rtx c0, rtx c1) {
+bool combine_run::complementary(rtx c0, rtx c1) {
   if (!comparison_p(c0) || !comparison_p(c1) || !reversible_comparison_p(c1))
     return false;
   rtx_code rev1 = reverse_condition(get_code(c1));
@@ -33,9 +35,7 @@ bool complementary(rtx c0, rtx c1) {
          rtx_equal_p(xexp(c0, 1), xexp(c1, 0));
 }
 
-} // namespace
-
-rtx if_then_else_cond(rtx x, rtx *ptrue, rtx *pfalse) {
+rtx combine_run::if_then_else_cond(rtx x, rtx *ptrue, rtx *pfalse) {
   machine_mode mode = get_mode(x);
   rtx_code code = get_code(x);
   char cls = get_rtx_class(code);
@@ -131,7 +131,7 @@ rtx if_then_else_cond(rtx x, rtx *ptrue, rtx *pfalse) {
   return nullptr;
 }
 
-rtx known_cond(rtx x, rtx_code cond, rtx reg, rtx val) {
+rtx combine_run::known_cond(rtx x, rtx_code cond, rtx reg, rtx val) {
   if (side_effects_p(x))
     return x;
   if (cond == EQ && rtx_equal_p(x, reg))

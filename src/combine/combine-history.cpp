@@ -14,22 +14,6 @@
 
 namespace combine_detail {
 
-std::vector<uint32_t> reg_nonzero_bits;
-std::vector<unsigned char> reg_sign_bit_copies;
-std::vector<rtx> reg_last_death;
-std::vector<rtx> reg_last_set;
-std::vector<rtx> reg_last_set_value;
-std::vector<int> reg_last_set_table_tick;
-std::vector<int> reg_last_set_label;
-std::vector<char> reg_last_set_invalid;
-std::vector<machine_mode> reg_last_set_mode;
-std::vector<uint32_t> reg_last_set_nonzero_bits;
-std::vector<unsigned char> reg_last_set_sign_bit_copies;
-int label_tick;
-int mem_last_set;
-int last_call_cuid;
-std::vector<char> newpat_used_regs(hard_register_count, 0);
-
 namespace {
 
 // What reg_dead_at_p looks for in the stores of an insn: the registers
@@ -42,14 +26,16 @@ size_t idx(int r) {
   return static_cast<size_t>(r);
 }
 
+} // namespace
+
 // The registers a reg covers, clipped to the tables.
-int end_regno(rtx reg) {
+int combine_run::end_regno(rtx reg) {
   int r = reg_number(reg);
   int end = r + regno_covered(reg);
   return std::min(end, combine_max_regno);
 }
 
-void update_table_tick(rtx x) {
+void combine_run::update_table_tick(rtx x) {
   if (get_code(x) == REG) {
     for (int r = reg_number(x); r < end_regno(x); r++)
       reg_last_set_table_tick[idx(r)] = label_tick;
@@ -61,7 +47,7 @@ void update_table_tick(rtx x) {
       update_table_tick(xexp(x, i));
 }
 
-int get_last_value_validate(rtx *loc, int tick, int replace) {
+int combine_run::get_last_value_validate(rtx *loc, int tick, int replace) {
   rtx x = *loc;
   if (get_code(x) == REG) {
     for (int j = reg_number(x); j < end_regno(x); j++)
@@ -86,8 +72,7 @@ int get_last_value_validate(rtx *loc, int tick, int replace) {
   return 1;
 }
 
-void record_dead_and_set_regs_1(rtx dest, rtx setter, void *data) {
-  rtx record_dead_insn = static_cast<rtx>(data);
+void combine_run::record_dead_and_set_regs_1(rtx dest, rtx setter, rtx record_dead_insn) {
   if (get_code(dest) == SUBREG)
     dest = subreg_reg(dest);
   if (get_code(dest) == REG) {
@@ -106,6 +91,8 @@ void record_dead_and_set_regs_1(rtx dest, rtx setter, void *data) {
   }
 }
 
+namespace {
+
 void reg_dead_at_p_1(rtx dest, rtx setter, void *data) {
   if (get_code(dest) != REG)
     return;
@@ -118,7 +105,7 @@ void reg_dead_at_p_1(rtx dest, rtx setter, void *data) {
 
 } // namespace
 
-void allocate_history(int nregs) {
+void combine_run::allocate_history(int nregs) {
   size_t n = static_cast<size_t>(nregs);
   reg_nonzero_bits.assign(n, 0);
   reg_sign_bit_copies.assign(n, 0);
@@ -133,7 +120,7 @@ void allocate_history(int nregs) {
   reg_last_set_sign_bit_copies.assign(n, 0);
 }
 
-void release_history() {
+void combine_run::release_history() {
   reg_nonzero_bits = {};
   reg_sign_bit_copies = {};
   reg_last_death = {};
@@ -147,7 +134,7 @@ void release_history() {
   reg_last_set_sign_bit_copies = {};
 }
 
-void init_reg_last_arrays() {
+void combine_run::init_reg_last_arrays() {
   std::fill(reg_last_death.begin(), reg_last_death.end(), nullptr);
   std::fill(reg_last_set.begin(), reg_last_set.end(), nullptr);
   std::fill(reg_last_set_value.begin(), reg_last_set_value.end(), nullptr);
@@ -159,7 +146,7 @@ void init_reg_last_arrays() {
   std::fill(reg_last_set_sign_bit_copies.begin(), reg_last_set_sign_bit_copies.end(), 0);
 }
 
-void record_dead_and_set_regs(rtx insn) {
+void combine_run::record_dead_and_set_regs(rtx insn) {
   for (rtx link = insn_reg_note_list(insn); link; link = xexp(link, 1)) {
     rtx datum = xexp(link, 0);
     if (get_reg_note_kind(link) == REG_DEAD && datum && get_code(datum) == REG) {
@@ -180,7 +167,17 @@ void record_dead_and_set_regs(rtx insn) {
       }
     last_call_cuid = mem_last_set = cuid_of(insn);
   }
-  note_stores(insn_pattern(insn), record_dead_and_set_regs_1, insn);
+  struct store_walk {
+    combine_run *run;
+    rtx insn;
+  } walk{this, insn};
+  note_stores(
+      insn_pattern(insn),
+      [](rtx dest, rtx setter, void *data) {
+        auto *w = static_cast<store_walk *>(data);
+        w->run->record_dead_and_set_regs_1(dest, setter, w->insn);
+      },
+      &walk);
 }
 
 namespace {
@@ -210,10 +207,9 @@ bool rtx_exceeds(rtx x, int &budget) {
 // otherwise record ever longer expressions, whose walks make the pass
 // quadratic in the length of a block.
 constexpr int recorded_value_limit = 64;
-
 } // namespace
 
-void record_value_for_reg(rtx reg, rtx insn, rtx value) {
+void combine_run::record_value_for_reg(rtx reg, rtx insn, rtx value) {
   int regno = reg_number(reg);
   if (regno >= combine_max_regno)
     return;
@@ -259,7 +255,7 @@ void record_value_for_reg(rtx reg, rtx insn, rtx value) {
   }
 }
 
-rtx get_last_value(rtx x) {
+rtx combine_run::get_last_value(rtx x) {
   if (get_code(x) == SUBREG && subreg_lowpart_p(x) &&
       get_mode_size(get_mode(x)) <= get_mode_size(get_mode(subreg_reg(x)))) {
     rtx value = get_last_value(subreg_reg(x));
@@ -307,7 +303,7 @@ rtx get_last_value(rtx x) {
   return nullptr;
 }
 
-bool use_crosses_set_p(rtx x, int cuid) {
+bool combine_run::use_crosses_set_p(rtx x, int cuid) {
   rtx_code code = get_code(x);
   if (code == REG) {
     for (int r = reg_number(x); r < end_regno(x); r++)
@@ -330,7 +326,7 @@ bool use_crosses_set_p(rtx x, int cuid) {
   return 0;
 }
 
-bool reg_dead_at_p(rtx reg, rtx insn) {
+bool combine_run::reg_dead_at_p(rtx reg, rtx insn) {
   reg_dead_search search{reg_number(reg), reg_number(reg) + regno_covered(reg), 0};
   if (search.regno < first_pseudo_register)
     for (int r = search.regno; r < search.endregno && r < hard_register_count; r++)
@@ -369,11 +365,11 @@ bool reg_dead_at_p(rtx reg, rtx insn) {
   return 1;
 }
 
-void clear_newpat_used_regs() {
+void combine_run::clear_newpat_used_regs() {
   std::fill(newpat_used_regs.begin(), newpat_used_regs.end(), 0);
 }
 
-void mark_used_regs_combine(rtx x) {
+void combine_run::mark_used_regs_combine(rtx x) {
   rtx_code code = get_code(x);
   switch (code) {
   case LABEL_REF:

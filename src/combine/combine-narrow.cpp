@@ -30,7 +30,7 @@ host_wide_int sign_extend_from(uint32_t v, machine_mode mode) {
 
 } // namespace
 
-rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_select) {
+rtx combine_run::force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_select) {
   rtx_code code = get_code(x);
   machine_mode xmode = get_mode(x);
   int next_select = just_select || code == XOR || code == NOT || code == NEG;
@@ -308,7 +308,7 @@ rtx force_to_mode(rtx x, machine_mode mode, uint32_t mask, rtx reg, int just_sel
   return gen_lowpart_for_combine(mode, x);
 }
 
-rtx simplify_and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t constop) {
+rtx combine_run::simplify_and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t constop) {
   varop = force_to_mode(varop, mode, constop, nullptr, 0);
   if (get_code(varop) == CLOBBER)
     return varop;
@@ -366,7 +366,7 @@ rtx simplify_and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t constop
   return x;
 }
 
-rtx apply_distributive_law(rtx x) {
+rtx combine_run::apply_distributive_law(rtx x) {
   rtx_code code = get_code(x);
   if (float_mode_p(get_mode(x)))
     return x;

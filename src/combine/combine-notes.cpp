@@ -67,7 +67,7 @@ bool call_uses(rtx insn, rtx reg) {
 
 } // namespace
 
-void move_deaths(rtx x, int from_cuid, rtx to_insn, rtx *pnotes) {
+void combine_run::move_deaths(rtx x, int from_cuid, rtx to_insn, rtx *pnotes) {
   rtx_code code = get_code(x);
   if (code == REG) {
     int regno = reg_number(x);
@@ -142,7 +142,8 @@ void move_deaths(rtx x, int from_cuid, rtx to_insn, rtx *pnotes) {
   }
 }
 
-void distribute_notes(rtx notes, rtx from_insn, rtx i3, rtx i2, rtx elim_i2, rtx elim_i1) {
+void combine_run::distribute_notes(rtx notes, rtx from_insn, rtx i3, rtx i2, rtx elim_i2,
+                                   rtx elim_i1) {
   rtx next_note;
   for (rtx note = notes; note; note = next_note) {
     next_note = xexp(note, 1);
@@ -336,7 +337,7 @@ void distribute_notes(rtx notes, rtx from_insn, rtx i3, rtx i2, rtx elim_i2, rtx
   }
 }
 
-void distribute_links(rtx links) {
+void combine_run::distribute_links(rtx links) {
   rtx next_link;
   for (rtx link = links; link; link = next_link) {
     next_link = xexp(link, 1);

@@ -21,7 +21,7 @@ rtx refusal(machine_mode mode) {
   return gen_rtx(CLOBBER, mode, const0_rtx);
 }
 
-int recog_for_combine(rtx *pnewpat, rtx insn, rtx *pnotes, int *padded_scratches) {
+int combine_run::recog_for_combine(rtx *pnewpat, rtx insn, rtx *pnotes, int *padded_scratches) {
   rtx pat = *pnewpat;
   *padded_scratches = 0;
   if (get_code(pat) == PARALLEL)
@@ -77,7 +77,7 @@ int recog_for_combine(rtx *pnewpat, rtx insn, rtx *pnotes, int *padded_scratches
   return code;
 }
 
-rtx gen_lowpart_for_combine(machine_mode mode, rtx x) {
+rtx combine_run::gen_lowpart_for_combine(machine_mode mode, rtx x) {
   if (get_mode(x) == mode)
     return x;
   if (get_mode_size(mode) > units_per_word() &&
@@ -128,7 +128,7 @@ rtx gen_lowpart_for_combine(machine_mode mode, rtx x) {
   return gen_rtx(SUBREG, mode, x, word);
 }
 
-rtx gen_rtx_combine(rtx_code code, machine_mode mode, rtx op0, rtx op1, rtx op2) {
+rtx combine_run::gen_rtx_combine(rtx_code code, machine_mode mode, rtx op0, rtx op1, rtx op2) {
   int n = get_rtx_length(code);
   const char *fmt = get_rtx_format(code);
   if (n < 1 || n > 3)
@@ -158,7 +158,7 @@ rtx gen_rtx_combine(rtx_code code, machine_mode mode, rtx op0, rtx op1, rtx op2)
   return x;
 }
 
-rtx gen_binary(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
+rtx combine_run::gen_binary(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
   if (get_rtx_class(code) == 'c' &&
       (get_code(op0) == CONST_INT || (constant_p(op0) && get_code(op1) != CONST_INT)))
     std::swap(op0, op1);
@@ -185,7 +185,7 @@ rtx gen_binary(rtx_code code, machine_mode mode, rtx op0, rtx op1) {
   return gen_rtx_combine(code, mode, op0, op1);
 }
 
-rtx gen_unary(rtx_code code, machine_mode mode, machine_mode op_mode, rtx op0) {
+rtx combine_run::gen_unary(rtx_code code, machine_mode mode, machine_mode op_mode, rtx op0) {
   rtx result = simplify_unary_operation(code, mode, op0, op_mode);
   if (result)
     return result;

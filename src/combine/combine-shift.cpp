@@ -114,9 +114,11 @@ machine_mode int_mode_of_bits(int bits) {
   return t == BLKmode ? VOIDmode : t;
 }
 
+} // namespace
+
 // (CODE (mem) COUNT) with a right shift: the narrower memory reference of
 // the bits that stay, extended; null when there is none.
-rtx narrower_mem_for_shift(rtx_code code, machine_mode mode, rtx mem, int count) {
+rtx combine_run::narrower_mem_for_shift(rtx_code code, machine_mode mode, rtx mem, int count) {
   if (!right_shift_p(code) || get_mode(mem) != mode || mem_volatile(mem) ||
       mode_dependent_address_p(mem_address(mem)))
     return nullptr;
@@ -150,11 +152,11 @@ struct shift_state {
 };
 
 // How a round goes on.
-enum shift_step { step_proceed, step_next_round, step_stop, step_clobbered };
+enum shift_step : int { step_proceed, step_next_round, step_stop, step_clobbered };
 
 // Brings the count in range of the shift's mode, and turns an arithmetic
 // shift of a value whose sign is known into a simpler one.
-shift_step normalize_shift(shift_state *s) {
+shift_step combine_run::normalize_shift(shift_state *s) {
   if (get_code(s->varop) == CLOBBER)
     return step_clobbered;
   if (s->complement)
@@ -195,7 +197,7 @@ shift_step normalize_shift(shift_state *s) {
 
 // A value narrower than the shift (seen through a paradoxical subreg) is
 // only expanded: its upper bits are not known.
-shift_step narrow_value_rule(shift_state *s) {
+shift_step combine_run::narrow_value_rule(shift_state *s) {
   rtx varop = s->varop;
   machine_mode vmode = get_mode(varop);
   rtx_code vcode0 = get_code(varop);
@@ -220,7 +222,7 @@ shift_step narrow_value_rule(shift_state *s) {
   return step_stop;
 }
 
-bool rule_expand_compound(shift_state *s) {
+bool combine_run::rule_expand_compound(shift_state *s) {
   rtx tem = expand_compound_operation(s->varop);
   if (tem != s->varop) {
     s->varop = tem;
@@ -229,7 +231,7 @@ bool rule_expand_compound(shift_state *s) {
   return false;
 }
 
-bool rule_mem(shift_state *s, bool whole) {
+bool combine_run::rule_mem(shift_state *s, bool whole) {
   if (whole) {
     rtx ext = narrower_mem_for_shift(s->code, s->mode, s->varop, s->count);
     if (ext) {
@@ -243,7 +245,7 @@ bool rule_mem(shift_state *s, bool whole) {
 
 // The wide-object marker: a reference of MODE at the address of a narrower
 // mem, its bits counted from the lowest byte up.
-bool rule_wide_object(shift_state *s, bool whole) {
+bool combine_run::rule_wide_object(shift_state *s, bool whole) {
   rtx mem = xexp(s->varop, 0);
   machine_mode mode = s->mode;
   int count = s->count;
@@ -261,6 +263,8 @@ bool rule_wide_object(shift_state *s, bool whole) {
   return false;
 }
 
+namespace {
+
 bool rule_subreg(shift_state *s, machine_mode vmode) {
   rtx varop = s->varop;
   rtx reg = subreg_reg(varop);
@@ -276,8 +280,10 @@ bool rule_subreg(shift_state *s, machine_mode vmode) {
   return false;
 }
 
+} // namespace
+
 // A multiplication or division by a power of two is a shift.
-bool rule_mult_by_power(shift_state *s, machine_mode vmode) {
+bool combine_run::rule_mult_by_power(shift_state *s, machine_mode vmode) {
   rtx varop = s->varop;
   if (get_code(xexp(varop, 1)) == CONST_INT && vmode != VOIDmode) {
     int k = exact_log2_wide(static_cast<uint32_t>(intval(xexp(varop, 1))));
@@ -291,7 +297,7 @@ bool rule_mult_by_power(shift_state *s, machine_mode vmode) {
 }
 
 // A shift of a shift: one shift, possibly with a mask.
-bool rule_nested_shift(shift_state *s, machine_mode vmode, bool whole) {
+bool combine_run::rule_nested_shift(shift_state *s, machine_mode vmode, bool whole) {
   rtx varop = s->varop;
   rtx_code &code = s->code;
   int &count = s->count;
@@ -362,7 +368,7 @@ bool rule_nested_shift(shift_state *s, machine_mode vmode, bool whole) {
   return true;
 }
 
-bool rule_not(shift_state *s, machine_mode vmode) {
+bool combine_run::rule_not(shift_state *s, machine_mode vmode) {
   if (vmode != VOIDmode) {
     s->varop = gen_rtx_combine(XOR, vmode, xexp(s->varop, 0),
                                gen_const_int(static_cast<host_wide_int>(get_mode_mask(vmode))));
@@ -373,7 +379,7 @@ bool rule_not(shift_state *s, machine_mode vmode) {
 
 // A logical operation: its constant moves outside the shift, or each arm
 // is shifted.
-bool rule_logical(shift_state *s, machine_mode vmode, bool whole) {
+bool combine_run::rule_logical(shift_state *s, machine_mode vmode, bool whole) {
   rtx varop = s->varop;
   rtx_code code = s->code;
   int count = s->count;
@@ -411,7 +417,7 @@ bool rule_logical(shift_state *s, machine_mode vmode, bool whole) {
   return false;
 }
 
-bool rule_neg(shift_state *s, machine_mode vmode) {
+bool combine_run::rule_neg(shift_state *s, machine_mode vmode) {
   rtx varop = s->varop;
   if (s->code == LSHIFTRT && s->count == s->rwidth - 1 && vmode != VOIDmode &&
       nonzero_bits(xexp(varop, 0), s->result_mode) == 1) {
@@ -428,7 +434,7 @@ bool rule_neg(shift_state *s, machine_mode vmode) {
   return false;
 }
 
-bool rule_plus(shift_state *s, machine_mode vmode) {
+bool combine_run::rule_plus(shift_state *s, machine_mode vmode) {
   if (vmode == VOIDmode)
     return false;
   rtx varop = s->varop;
@@ -472,7 +478,7 @@ bool rule_plus(shift_state *s, machine_mode vmode) {
 }
 
 // (X >> 31) - X has its sign bit set exactly when X > 0.
-bool rule_minus(shift_state *s, machine_mode vmode, bool whole) {
+bool combine_run::rule_minus(shift_state *s, machine_mode vmode, bool whole) {
   rtx varop = s->varop;
   rtx_code code = s->code;
   int count = s->count;
@@ -491,7 +497,7 @@ bool rule_minus(shift_state *s, machine_mode vmode, bool whole) {
 
 // The rule for the shifted value's operation; true when another round
 // should look at the new value.
-bool simplify_shifted_value(shift_state *s) {
+bool combine_run::simplify_shifted_value(shift_state *s) {
   machine_mode vmode = get_mode(s->varop);
   // The shifted value is the whole result: the rules that read the bits
   // of VAROP above the result's width need it.
@@ -535,7 +541,7 @@ bool simplify_shifted_value(shift_state *s) {
 
 // The shift as the rounds left it, with the outer operation and the
 // complement put back around it.
-rtx build_shift(shift_state *s, rtx x, rtx_code first_code, int first_count) {
+rtx combine_run::build_shift(shift_state *s, rtx x, rtx_code first_code, int first_count) {
   machine_mode result_mode = s->result_mode;
   rtx_code code = s->code;
   int count = s->count;
@@ -609,11 +615,9 @@ rtx build_shift(shift_state *s, rtx x, rtx_code first_code, int first_count) {
   return x;
 }
 
-} // namespace
-
 // (and:MODE VAROP C) in its simplest form.  A constant that the narrowing
 // leaves is masked here: it only has the bits of C right.
-rtx and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t c) {
+rtx combine_run::and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t c) {
   rtx r = simplify_and_const_int(x, mode, varop, c);
   if (get_code(r) != CONST_INT)
     return r;
@@ -624,7 +628,8 @@ rtx and_const_int(rtx x, machine_mode mode, rtx varop, uint32_t c) {
   return gen_const_int(static_cast<host_wide_int>(v));
 }
 
-rtx simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx varop, int count) {
+rtx combine_run::simplify_shift_const(rtx x, rtx_code code, machine_mode result_mode, rtx varop,
+                                      int count) {
   int rwidth = mode_width(result_mode);
   // Wide modes keep the shift as asked: the bit knowledge and the constants
   // of this routine are a word wide.

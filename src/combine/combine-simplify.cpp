@@ -34,7 +34,11 @@ bool int_class_mode(machine_mode m) {
   return c == int_class || c == partial_int_class || c == complex_int_class;
 }
 
+} // namespace
+
 // ---- Conditional values -----------------------------------------------------------
+
+namespace {
 
 // The bit analyses answer for integer modes of at most a word.
 bool analysable_mode(machine_mode m) {
@@ -45,10 +49,14 @@ bool comparison_p(rtx x) {
   return get_rtx_class(get_code(x)) == '<';
 }
 
+} // namespace
+
 // The value is 0 or -1.
-bool all_sign_copies_p(rtx x, machine_mode m) {
+bool combine_run::all_sign_copies_p(rtx x, machine_mode m) {
   return analysable_mode(m) && num_sign_bit_copies(x, m) == get_mode_bitsize(m);
 }
+
+namespace {
 
 // Sign-extends a constant from the width of a narrow mode, so that a
 // constant made for the mode is in canonical form.
@@ -62,9 +70,11 @@ host_wide_int canonical_for_mode(uint32_t v, machine_mode m) {
   return static_cast<host_wide_int>(v);
 }
 
+} // namespace
+
 // The arms of a conditional value rewritten under what the condition says
 // about the register it tests.
-void simplify_arms_under_condition(rtx x) {
+void combine_run::simplify_arms_under_condition(rtx x) {
   rtx cond = xexp(x, 0);
   rtx r = xexp(cond, 0), v = xexp(cond, 1);
   rtx t = xexp(x, 1), f = xexp(x, 2);
@@ -100,7 +110,7 @@ void simplify_arms_under_condition(rtx x) {
 
 // (if_then_else C (op Z c1) Z) as (op Z (mult C c1)), where the product is
 // zero when C fails, and the forms of it inside an extension.
-rtx conditional_arithmetic(rtx x) {
+rtx combine_run::conditional_arithmetic(rtx x) {
   machine_mode mode = get_mode(x);
   rtx cond = xexp(x, 0);
   rtx t = make_compound_operation(xexp(x, 1), SET);
@@ -154,7 +164,7 @@ rtx conditional_arithmetic(rtx x) {
   return r;
 }
 
-rtx simplify_if_then_else(rtx x) {
+rtx combine_run::simplify_if_then_else(rtx x) {
   machine_mode mode = get_mode(x);
   rtx cond = xexp(x, 0);
   rtx t = xexp(x, 1), f = xexp(x, 2);
@@ -263,7 +273,7 @@ rtx simplify_if_then_else(rtx x) {
 // ---- Assignments ---------------------------------------------------------------------
 
 // Puts back every change recorded after the first MARK records.
-void undo_to(size_t mark) {
+void combine_run::undo_to(size_t mark) {
   while (undobuf.records.size() > mark) {
     const undo_record &r = undobuf.records.back();
     if (r.int_slot)
@@ -278,7 +288,7 @@ void undo_to(size_t mark) {
 // comparison is simplified for the user's code, the user is rewritten to
 // the code found, and D gets the comparison's mode.  SRC is the set's
 // source; false when there is no such user and nothing was changed.
-bool simplify_set_compare(rtx x, rtx src) {
+bool combine_run::simplify_set_compare(rtx x, rtx src) {
   rtx dest = set_dest(x);
   rtx user = nullptr;
   rtx *use = find_single_use(dest, subst_insn, &user);
@@ -354,7 +364,7 @@ bool simplify_set_compare(rtx x, rtx src) {
   return true;
 }
 
-rtx simplify_set(rtx x) {
+rtx combine_run::simplify_set(rtx x) {
   rtx src = set_src(x);
   rtx dest = set_dest(x);
   machine_mode mode = get_mode(src) != VOIDmode ? get_mode(src) : get_mode(dest);
@@ -434,7 +444,8 @@ rtx simplify_set(rtx x) {
 
 // The inverse distributive law tried on (OUTER (INNER A C) (INNER B C))
 // made from (INNER (OUTER A B) C); null when it is not simpler.
-rtx distribute_and_factor(rtx_code outer, rtx_code inner, machine_mode mode, rtx a, rtx b, rtx c) {
+rtx combine_run::distribute_and_factor(rtx_code outer, rtx_code inner, machine_mode mode, rtx a,
+                                       rtx b, rtx c) {
   if (side_effects_p(c))
     return nullptr;
   rtx r = apply_distributive_law(
@@ -442,7 +453,7 @@ rtx distribute_and_factor(rtx_code outer, rtx_code inner, machine_mode mode, rtx
   return get_code(r) == inner ? nullptr : r;
 }
 
-rtx simplify_logical(rtx x, int last) {
+rtx combine_run::simplify_logical(rtx x, int last) {
   machine_mode mode = get_mode(x);
   rtx op0 = xexp(x, 0), op1 = xexp(x, 1);
   switch (get_code(x)) {
@@ -578,7 +589,7 @@ rtx simplify_logical(rtx x, int last) {
   return x;
 }
 
-rtx simplify_subreg(rtx x, machine_mode op0_mode, int in_dest) {
+rtx combine_run::simplify_subreg(rtx x, machine_mode op0_mode, int in_dest) {
   machine_mode mode = get_mode(x);
   rtx inner = subreg_reg(x);
   int word = subreg_word(x);
@@ -634,6 +645,8 @@ rtx simplify_subreg(rtx x, machine_mode op0_mode, int in_dest) {
   return x;
 }
 
+namespace {
+
 bool simple_operand_p(rtx y) {
   return object_p(y) || (get_code(y) == SUBREG && object_p(subreg_reg(y)));
 }
@@ -648,11 +661,13 @@ bool reversible_operands_p(rtx a, rtx b) {
   return ok(a) && ok(b);
 }
 
+} // namespace
+
 // An operation on a value that is one of two values by a condition,
 // rewritten as a choice (or a store-flag value) of the operation on each.
 // Null when X is no such operation or the choice is no better; X itself
 // when the condition is a comparison the choice cannot improve on.
-rtx distribute_over_condition(rtx x) {
+rtx combine_run::distribute_over_condition(rtx x) {
   machine_mode mode = get_mode(x);
   rtx t, f;
   rtx cond = if_then_else_cond(x, &t, &f);
@@ -681,7 +696,7 @@ rtx distribute_over_condition(rtx x) {
   return gen_rtx(IF_THEN_ELSE, mode, gen_binary(code, VOIDmode, cond, c1), t, f);
 }
 
-rtx simplify_not(rtx x) {
+rtx combine_run::simplify_not(rtx x) {
   machine_mode mode = get_mode(x);
   rtx op = xexp(x, 0);
   if (get_code(op) == PLUS && xexp(op, 1) == constm1_rtx)
@@ -728,7 +743,7 @@ rtx simplify_not(rtx x) {
   return x;
 }
 
-rtx simplify_neg(rtx x) {
+rtx combine_run::simplify_neg(rtx x) {
   machine_mode mode = get_mode(x);
   rtx op = xexp(x, 0);
   if (get_code(op) == PLUS && xexp(op, 1) == const1_rtx)
@@ -772,7 +787,7 @@ rtx simplify_neg(rtx x) {
   return x;
 }
 
-rtx simplify_abs(rtx x) {
+rtx combine_run::simplify_abs(rtx x) {
   machine_mode mode = get_mode(x);
   if (get_code(xexp(x, 0)) == NEG)
     subst_change(&xexp(x, 0), xexp(xexp(x, 0), 0));
@@ -789,7 +804,7 @@ rtx simplify_abs(rtx x) {
   return x;
 }
 
-rtx simplify_float_truncate(rtx x) {
+rtx combine_run::simplify_float_truncate(rtx x) {
   machine_mode mode = get_mode(x);
   rtx op = xexp(x, 0);
   if (get_code(op) == FLOAT_EXTEND && get_mode(xexp(op, 0)) == mode)
@@ -803,7 +818,7 @@ rtx simplify_float_truncate(rtx x) {
   return x;
 }
 
-rtx simplify_plus(rtx x) {
+rtx combine_run::simplify_plus(rtx x) {
   machine_mode mode = get_mode(x);
   rtx op0 = xexp(x, 0), op1 = xexp(x, 1);
   if (get_code(op0) == PLUS && constant_address_p(xexp(op0, 1)))
@@ -849,7 +864,7 @@ rtx simplify_plus(rtx x) {
   return x;
 }
 
-rtx simplify_minus(rtx x) {
+rtx combine_run::simplify_minus(rtx x) {
   machine_mode mode = get_mode(x);
   rtx op0 = xexp(x, 0), op1 = xexp(x, 1);
   if (op0 == const1_rtx && comparison_p(op1) && int_class_mode(mode) &&
@@ -867,7 +882,7 @@ rtx simplify_minus(rtx x) {
   return x;
 }
 
-rtx simplify_comparison_code(rtx x) {
+rtx combine_run::simplify_comparison_code(rtx x) {
   rtx_code code = get_code(x);
   machine_mode mode = get_mode(x);
   rtx a = xexp(x, 0), b = xexp(x, 1);
@@ -905,7 +920,7 @@ rtx simplify_comparison_code(rtx x) {
 
 // (op (op A B) C) with B and C folding together; the divisions fold their
 // divisors only while the product fits.
-rtx reassociate(rtx x) {
+rtx combine_run::reassociate(rtx x) {
   rtx_code code = get_code(x);
   machine_mode mode = get_mode(x);
   rtx inner = xexp(x, 0);
@@ -939,9 +954,7 @@ rtx reassociate(rtx x) {
   return folded ? gen_binary(code, mode, other, folded) : nullptr;
 }
 
-} // namespace
-
-rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest) {
+rtx combine_run::simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest) {
   rtx_code code = get_code(x);
   machine_mode mode = get_mode(x);
   char cls = get_rtx_class(code);
@@ -1123,7 +1136,7 @@ rtx simplify_rtx(rtx x, machine_mode op0_mode, int last, int in_dest) {
   return x;
 }
 
-rtx subst(rtx x, rtx from, rtx to, int in_dest, int unique_copy) {
+rtx combine_run::subst(rtx x, rtx from, rtx to, int in_dest, int unique_copy) {
   if (!in_dest && matches(x, from)) {
     n_occurrences++;
     return (unique_copy && n_occurrences > 1) ? copy_rtx(to) : to;

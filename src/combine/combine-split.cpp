@@ -13,11 +13,9 @@
 
 namespace combine_detail {
 
-namespace {
-
 // The mem case: an address the machine does not take whole is split, with
 // the machine splitter's help where it knows a way, else at its first term.
-rtx *split_address(rtx x) {
+rtx *combine_run::split_address(rtx x) {
   rtx addr = mem_address(x);
   machine_mode mode = get_mode(x);
   // The first virtual register stands for the address while the splitter
@@ -62,7 +60,7 @@ rtx *split_address(rtx x) {
 // A constant stored into a bit field of D becomes the masked ior of D that
 // stores the whole of D.  The constant is cut to the field's width first: a
 // wider constant must not reach the bits beside the field.
-bool rewrite_constant_field_store(rtx x) {
+bool combine_run::rewrite_constant_field_store(rtx x) {
   rtx dest = set_dest(x), src = set_src(x);
   if (get_code(dest) != ZERO_EXTRACT || get_code(src) != CONST_INT ||
       get_code(xexp(dest, 1)) != CONST_INT || get_code(xexp(dest, 2)) != CONST_INT)
@@ -92,7 +90,7 @@ bool rewrite_constant_field_store(rtx x) {
 
 // (and R 2^k), k >= 7, whose only user compares the result with zero: a
 // one-bit extraction, which the machine can test without the constant.
-bool rewrite_single_bit_test(rtx x, rtx insn) {
+bool combine_run::rewrite_single_bit_test(rtx x, rtx insn) {
   rtx dest = set_dest(x), src = set_src(x);
   if (get_code(src) != AND || get_code(xexp(src, 0)) != REG ||
       get_code(xexp(src, 1)) != CONST_INT || get_code(dest) != REG)
@@ -121,7 +119,7 @@ bool rewrite_single_bit_test(rtx x, rtx insn) {
 
 // Sign extensions and extractions of a known field become shifts (or a
 // shift and a mask) in the source's mode, which have split points.
-bool rewrite_extraction_as_shifts(rtx x) {
+bool combine_run::rewrite_extraction_as_shifts(rtx x) {
   rtx src = set_src(x);
   rtx inner = nullptr;
   host_wide_int len = 0, pos = 0;
@@ -165,9 +163,7 @@ bool rewrite_extraction_as_shifts(rtx x) {
   return true;
 }
 
-} // namespace
-
-rtx *find_split_point(rtx *loc, rtx insn) {
+rtx *combine_run::find_split_point(rtx *loc, rtx insn) {
   rtx x = *loc;
   rtx_code code = get_code(x);
 

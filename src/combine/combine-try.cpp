@@ -26,7 +26,9 @@ bool hard_reg_mode_bad(rtx reg) {
          (r >= hard_register_count || !target_hard_regno_mode_ok[get_mode(reg)][r]);
 }
 
-bool can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
+} // namespace
+
+bool combine_run::can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
   bool all_adjacent = succ ? (next_active_insn(insn) == succ && next_active_insn(succ) == i3)
                            : next_active_insn(insn) == i3;
   rtx set = nullptr;
@@ -127,8 +129,8 @@ bool can_combine_p(rtx insn, rtx i3, rtx succ, rtx *pdest, rtx *psrc) {
   return 1;
 }
 
-int combinable_i3pat(rtx i3, rtx *loc, rtx i2dest, rtx i1dest, int i1_not_in_src,
-                     rtx *pi3dest_killed) {
+int combine_run::combinable_i3pat(rtx i3, rtx *loc, rtx i2dest, rtx i1dest, int i1_not_in_src,
+                                  rtx *pi3dest_killed) {
   rtx x = *loc;
   if (get_code(x) == SET) {
     rtx set = expand_field_assignment(x);
@@ -161,6 +163,8 @@ int combinable_i3pat(rtx i3, rtx *loc, rtx i2dest, rtx i1dest, int i1_not_in_src
   }
   return 1;
 }
+
+namespace {
 
 rtx new_set_from(rtx dest, rtx src) {
   return gen_rtx(SET, VOIDmode, dest, src);
@@ -238,11 +242,13 @@ rtx *dying_result_copy(rtx i3, rtx i2) {
   return nullptr;
 }
 
+} // namespace
+
 // A feeder that compares a value with zero and copies it: the copy is
 // taken apart into a temporary first insn (with the feeder's uid, hence its
 // position), and the comparison reads the copy's register.  The temporary
 // insn is not in the chain.
-rtx compare_and_copy_split(rtx i2) {
+rtx combine_run::compare_and_copy_split(rtx i2) {
   rtx pat = insn_pattern(i2);
   if (get_code(pat) != PARALLEL || xveclen(pat, 0) < 2)
     return nullptr;
@@ -271,7 +277,7 @@ rtx compare_and_copy_split(rtx i2) {
 // Whether a register set by a load kept in two widths may hold the narrow
 // value: a register whose recorded nonzero bits are narrower than a word
 // would be wrong about the upper bits.
-bool narrow_nonzero_bits_p(rtx d) {
+bool combine_run::narrow_nonzero_bits_p(rtx d) {
   if (get_code(d) == SUBREG)
     d = subreg_reg(d);
   if (get_code(d) != REG || reg_number(d) >= static_cast<int>(reg_nonzero_bits.size()))
@@ -342,7 +348,7 @@ struct combine_commit {
   rtx i2_alt;
 };
 
-rtx fail_attempt(combine_attempt *c) {
+rtx combine_run::fail_attempt(combine_attempt *c) {
   undo_all();
   reg_rtx_no = c->saved_reg_rtx_no;
   subst_prev_insn = nullptr;
@@ -351,7 +357,7 @@ rtx fail_attempt(combine_attempt *c) {
 
 // The copy's destination takes the place of the dying result in the
 // feeder's pattern, which becomes the receiver's.
-void store_result_into_copy(combine_attempt *c, rtx *elt_dest) {
+void combine_run::store_result_into_copy(combine_attempt *c, rtx *elt_dest) {
   combine_merges++;
   subst_insn = c->i3;
   subst_low_cuid = cuid_of(c->i2);
@@ -363,7 +369,7 @@ void store_result_into_copy(combine_attempt *c, rtx *elt_dest) {
 
 // The feeders must be able to move into the receiver, which must read
 // their results; the sets the receiver does not make dead are kept.
-bool check_feeders(combine_attempt *c) {
+bool combine_run::check_feeders(combine_attempt *c) {
   rtx i3 = c->i3, i2 = c->i2, i1 = c->i1;
   if (!can_combine_p(i2, i3, nullptr, &c->i2dest, &c->i2src))
     return false;
@@ -421,7 +427,7 @@ bool check_feeders(combine_attempt *c) {
 
 // With expensive optimizations the earliest feeder's value is simplified
 // on its own first (pc_rtx stands for no register: nothing is replaced).
-bool simplify_earliest_feeder(combine_attempt *c) {
+bool combine_run::simplify_earliest_feeder(combine_attempt *c) {
   rtx i1 = c->i1;
   rtx feeder = i1 ? i1 : c->i2;
   rtx *loc = source_location(feeder, i1 ? c->i1dest : c->i2dest);
@@ -443,7 +449,7 @@ bool simplify_earliest_feeder(combine_attempt *c) {
 // A comparison of the feeder's result with zero compares its value
 // instead, so that the feeder's set and the comparison become one insn.
 // The condition's user may want another comparison mode.
-void compare_feeder_value(combine_attempt *c) {
+void combine_run::compare_feeder_value(combine_attempt *c) {
   rtx i2src = c->i2src;
   rtx newpat = c->newpat = c->i3pat;
   subst_change(&xexp(set_src(newpat), 0), i2src);
@@ -469,7 +475,7 @@ void compare_feeder_value(combine_attempt *c) {
 }
 
 // The second insn's value replaces its register in the receiver.
-bool substitute_second_feeder(combine_attempt *c) {
+bool combine_run::substitute_second_feeder(combine_attempt *c) {
   rtx i3pat = c->i3pat, i2dest = c->i2dest;
   if (!c->i1 && c->added_sets_2 && get_code(i3pat) == SET && get_code(set_src(i3pat)) == COMPARE &&
       xexp(set_src(i3pat), 1) == const0_rtx && rtx_equal_p(xexp(set_src(i3pat), 0), i2dest)) {
@@ -491,7 +497,7 @@ bool substitute_second_feeder(combine_attempt *c) {
 }
 
 // The first insn's value replaces its register in the merged pattern.
-bool substitute_first_feeder(combine_attempt *c) {
+bool combine_run::substitute_first_feeder(combine_attempt *c) {
   if (!combinable_i3pat(nullptr, &c->newpat, c->i1dest, nullptr, 0, nullptr))
     return false;
   n_occurrences = 0;
@@ -507,7 +513,7 @@ bool substitute_first_feeder(combine_attempt *c) {
 
 // The feeders' sets the receiver does not make dead stay beside the merged
 // pattern in one parallel.
-bool add_kept_sets(combine_attempt *c) {
+bool combine_run::add_kept_sets(combine_attempt *c) {
   combine_extras++;
   rtx old = c->newpat;
   int base = get_code(old) == PARALLEL ? xveclen(old, 0) : 1;
@@ -535,7 +541,7 @@ bool add_kept_sets(combine_attempt *c) {
 }
 
 // Substitutes the feeders' values into the receiver's pattern.
-bool merge_feeders(combine_attempt *c) {
+bool combine_run::merge_feeders(combine_attempt *c) {
   if (c->i1 == nullptr) {
     c->i1 = compare_and_copy_split(c->i2);
     subst_prev_insn = c->i1;
@@ -562,7 +568,7 @@ bool merge_feeders(combine_attempt *c) {
 
 // Asks whether the merged pattern is an insn; a receiver with a result
 // nobody uses may drop that set.
-void recognize_merged_pattern(combine_attempt *c) {
+void combine_run::recognize_merged_pattern(combine_attempt *c) {
   rtx i3 = c->i3;
   mark_used_regs_combine(c->newpat);
   c->insn_code_number = recog_for_combine(&c->newpat, i3, &c->new_i3_notes, &c->i3_scratches);
@@ -586,7 +592,7 @@ void recognize_merged_pattern(combine_attempt *c) {
 
 // The machine description may know how to do the merged pattern in two
 // insns, possibly with the second insn's register as a scratch.
-void split_by_machine(combine_attempt *c) {
+void combine_run::split_by_machine(combine_attempt *c) {
   rtx i3 = c->i3, i2 = c->i2, i2dest = c->i2dest, newpat = c->newpat;
   rtx m = split_insns(newpat, i3);
   rtx scratch = i2dest;
@@ -625,7 +631,7 @@ void split_by_machine(combine_attempt *c) {
 
 // A split point of the merged pattern is computed by the second insn into
 // its register, which the rest then reads.
-void split_at_split_point(combine_attempt *c) {
+void combine_run::split_at_split_point(combine_attempt *c) {
   rtx i3 = c->i3, i2 = c->i2, i2dest = c->i2dest;
   rtx *split = c->insn_code_number < 0 ? find_split_point(&c->newpat, i3) : nullptr;
   if (split && split != &c->newpat && get_code(i2dest) == REG &&
@@ -665,7 +671,7 @@ void split_at_split_point(combine_attempt *c) {
 
 // A load kept in two widths: the second insn makes the wide value, the
 // receiver takes the narrow one from it.
-void split_two_widths(combine_attempt *c, rtx s0, rtx s1) {
+void combine_run::split_two_widths(combine_attempt *c, rtx s0, rtx s1) {
   rtx d0 = set_dest(s0), d1 = set_dest(s1);
   rtx narrow = get_code(set_src(s0)) == SIGN_EXTEND ? xexp(set_src(s0), 0) : nullptr;
   if (narrow && rtx_equal_p(set_src(s1), narrow) && !use_crosses_set_p(narrow, cuid_of(c->i2)) &&
@@ -689,7 +695,7 @@ void split_two_widths(combine_attempt *c, rtx s0, rtx s1) {
 
 // Two independent sets of three merged insns: one goes to the second
 // insn, the other stays in the third.
-void split_independent_sets(combine_attempt *c, rtx s0, rtx s1) {
+void combine_run::split_independent_sets(combine_attempt *c, rtx s0, rtx s1) {
   rtx d0 = set_dest(s0), d1 = set_dest(s1);
   auto plain_dest = [](rtx d) {
     return get_code(d) != ZERO_EXTRACT && get_code(d) != STRICT_LOW_PART && get_code(d) != USE &&
@@ -712,7 +718,7 @@ void split_independent_sets(combine_attempt *c, rtx s0, rtx s1) {
 }
 
 // Three insns whose merged pattern is not an insn may still become two.
-void split_in_two(combine_attempt *c) {
+void combine_run::split_in_two(combine_attempt *c) {
   rtx newpat = c->newpat;
   if (c->i1 && c->insn_code_number < 0 && get_code(newpat) == SET && asm_noperands(newpat) < 0) {
     split_by_machine(c);
@@ -729,7 +735,7 @@ void split_in_two(combine_attempt *c) {
 // The new insns must be insns of the machine and the second one's set must
 // be free to move down to the third; the changed user of a condition value
 // must still be recognised.
-bool check_new_insns(combine_attempt *c) {
+bool combine_run::check_new_insns(combine_attempt *c) {
   rtx i3 = c->i3, i2 = c->i2;
   if (c->insn_code_number < 0 &&
       (!check_asm_operands(c->newpat) || c->added_sets_1 || c->added_sets_2))
@@ -765,7 +771,7 @@ bool check_new_insns(combine_attempt *c) {
 // it.  A later user of the wide register that was linked to the receiver
 // loses that link (the first insn is about to become a note, which the
 // walk skips).
-void relink_two_widths(const combine_attempt *c) {
+void combine_run::relink_two_widths(const combine_attempt *c) {
   rtx i3 = c->i3;
   insn_pattern(i3) = c->newpat;
   distribute_links(gen_rtx(INSN_LIST, VOIDmode, i3, nullptr));
@@ -783,7 +789,7 @@ void relink_two_widths(const combine_attempt *c) {
 
 // Takes the old insns' notes and links, unshares the new patterns and
 // installs them.
-void install_new_patterns(combine_attempt *c, combine_commit *k) {
+void combine_run::install_new_patterns(combine_attempt *c, combine_commit *k) {
   rtx i3 = c->i3, i2 = c->i2, i1 = c->i1;
   k->i3notes = insn_reg_note_list(i3);
   k->i3links = insn_dependence_links(i3);
@@ -818,7 +824,7 @@ void install_new_patterns(combine_attempt *c, combine_commit *k) {
 
 // Later users of the feeder's other results now find them set by the
 // receiver, and the feeder's notes are the receiver's from here on.
-void move_feeder_results_to_receiver(const combine_attempt *c, combine_commit *k) {
+void combine_run::move_feeder_results_to_receiver(const combine_attempt *c, combine_commit *k) {
   rtx i3 = c->i3, i2 = c->i2, newpat = c->newpat;
   rtx block_end = this_basic_block >= 0 ? basic_block_end[this_basic_block] : nullptr;
   if (get_code(newpat) == PARALLEL)
@@ -845,6 +851,8 @@ void move_feeder_results_to_receiver(const combine_attempt *c, combine_commit *k
   }
   k->i2notes = nullptr;
 }
+
+namespace {
 
 // The second insn takes its new pattern or becomes a deleted note; the
 // first insn becomes one.
@@ -877,9 +885,11 @@ void count_note_deaths(rtx notes) {
       reg_n_deaths[reg_number(xexp(n, 0))]++;
 }
 
+} // namespace
+
 // The changed user of the condition value: its unused-result notes for
 // registers it no longer sets go, the notes of its new clobbers come.
-void renote_condition_user(const combine_attempt *c, rtx other) {
+void combine_run::renote_condition_user(const combine_attempt *c, rtx other) {
   rtx next_note;
   for (rtx note = insn_reg_note_list(other); note; note = next_note) {
     next_note = xexp(note, 1);
@@ -895,7 +905,8 @@ void renote_condition_user(const combine_attempt *c, rtx other) {
 }
 
 // A register the merged insns overwrite while reading it dies there.
-void add_overwritten_death(const combine_attempt *c, const combine_commit *k, rtx reg, bool to_i2) {
+void combine_run::add_overwritten_death(const combine_attempt *c, const combine_commit *k, rtx reg,
+                                        bool to_i2) {
   if (get_code(reg) == REG && reg_number(reg) < max_regno)
     reg_n_deaths[reg_number(reg)]++;
   rtx note = gen_rtx(EXPR_LIST, VOIDmode, reg, nullptr);
@@ -908,7 +919,7 @@ void add_overwritten_death(const combine_attempt *c, const combine_commit *k, rt
 
 // Deaths move into the new patterns, and the old and new notes go where
 // they now belong.
-void redistribute_notes(const combine_attempt *c, combine_commit *k) {
+void combine_run::redistribute_notes(const combine_attempt *c, combine_commit *k) {
   rtx i3 = c->i3, i2 = c->i2, i1 = c->i1, newi2pat = c->newi2pat;
   move_deaths(c->newpat,
               i1 ? uid_cuid[static_cast<size_t>(insn_uid(i1))]
@@ -952,7 +963,7 @@ void redistribute_notes(const combine_attempt *c, combine_commit *k) {
 // Records the value a feeder's register now holds (from the receiver's
 // links as they now stand) and, when the feeder's set is gone, one set
 // fewer of it.
-void record_feeder_register(rtx i3, rtx dest, bool set_gone) {
+void combine_run::record_feeder_register(rtx i3, rtx dest, bool set_gone) {
   rtx set_insn = nullptr, val = nullptr;
   for (rtx link = insn_dependence_links(i3); link; link = xexp(link, 1)) {
     rtx set = is_insn_like(xexp(link, 0)) ? single_set(xexp(link, 0)) : nullptr;
@@ -972,7 +983,7 @@ void record_feeder_register(rtx i3, rtx dest, bool set_gone) {
 
 // Links, recorded register values, set counts, scratches and the barrier
 // after a new jump.
-void update_after_commit(const combine_attempt *c, const combine_commit *k) {
+void combine_run::update_after_commit(const combine_attempt *c, const combine_commit *k) {
   rtx i3 = c->i3;
   distribute_links(k->i3links);
   distribute_links(k->i2links);
@@ -983,9 +994,9 @@ void update_after_commit(const combine_attempt *c, const combine_commit *k) {
   if (c->i1 && get_code(c->i1dest) == REG)
     record_feeder_register(i3, c->i1dest, !c->added_sets_1 && !c->i1dest_in_i1src);
 
-  note_stores(c->newpat, set_nonzero_bits_and_sign_copies);
+  note_nonzero_bits_and_sign_copies(c->newpat);
   if (c->newi2pat)
-    note_stores(c->newi2pat, set_nonzero_bits_and_sign_copies);
+    note_nonzero_bits_and_sign_copies(c->newi2pat);
 
   if (c->split_twice_set && reg_number(c->split_twice_set) < max_regno)
     reg_n_sets[reg_number(c->split_twice_set)]++;
@@ -1001,7 +1012,7 @@ void update_after_commit(const combine_attempt *c, const combine_commit *k) {
 
 // Rewrites the insns with the new patterns and repairs their notes, links
 // and register counts.
-void commit_combination(combine_attempt *c) {
+void combine_run::commit_combination(combine_attempt *c) {
   if (c->two_widths_dest)
     relink_two_widths(c);
   combine_commit k{};
@@ -1013,9 +1024,7 @@ void commit_combination(combine_attempt *c) {
   update_after_commit(c, &k);
 }
 
-} // namespace
-
-rtx try_combine(rtx i3, rtx i2, rtx i1) {
+rtx combine_run::try_combine(rtx i3, rtx i2, rtx i1) {
   // Only insns, and no receiver that ends a library call.
   if (!is_insn_like(i3) || !is_insn_like(i2) || (i1 && !is_insn_like(i1)) ||
       find_reg_note(i3, REG_LIBCALL, nullptr))

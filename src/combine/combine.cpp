@@ -19,22 +19,7 @@
 
 namespace combine_detail {
 
-int combine_max_regno;
-std::vector<int> uid_cuid;
-int max_uid_cuid;
-rtx subst_insn;
-int subst_low_cuid;
-rtx subst_prev_insn;
-int previous_num_undos;
-int this_basic_block;
-rtx added_links_insn;
-int nonzero_sign_valid;
-machine_mode nonzero_bits_mode = SImode;
-int n_occurrences;
-int combine_attempts, combine_merges, combine_extras, combine_successes;
-undo_buffer undobuf;
-
-int cuid_of(rtx insn) {
+int combine_run::cuid_of(rtx insn) {
   // An insn made during the pass (the `use' that distribute_notes puts
   // before an insn to keep a register's death) has no number of its own: it
   // is ordered with the first numbered insn after it, which it precedes.
@@ -45,7 +30,7 @@ int cuid_of(rtx insn) {
   return uid_cuid[static_cast<size_t>(insn_uid(insn))];
 }
 
-void subst_change(rtx *location, rtx new_value) {
+void combine_run::subst_change(rtx *location, rtx new_value) {
   rtx old = *location;
   if (old == new_value)
     return;
@@ -57,7 +42,7 @@ void subst_change(rtx *location, rtx new_value) {
   *location = new_value;
 }
 
-void subst_change_int(int *location, int new_value) {
+void combine_run::subst_change_int(int *location, int new_value) {
   int old = *location;
   if (old == new_value)
     return;
@@ -69,7 +54,7 @@ void subst_change_int(int *location, int new_value) {
   *location = new_value;
 }
 
-void undo_all() {
+void combine_run::undo_all() {
   for (size_t i = undobuf.records.size(); i-- > 0;) {
     const undo_record &r = undobuf.records[i];
     if (r.int_slot)
@@ -84,7 +69,7 @@ void undo_all() {
   subst_prev_insn = nullptr;
 }
 
-void set_nonzero_bits_and_sign_copies(rtx x, rtx set) {
+void combine_run::set_nonzero_bits_and_sign_copies(rtx x, rtx set) {
   if (get_code(x) != REG || reg_number(x) < first_pseudo_register)
     return;
   int r = reg_number(x);
@@ -110,24 +95,18 @@ void set_nonzero_bits_and_sign_copies(rtx x, rtx set) {
   }
 }
 
-} // namespace combine_detail
-
-using namespace combine_detail;
-
-namespace {
-
-int total_attempts, total_merges, total_extras, total_successes;
-
-void reset_combine_counts() {
-  combine_attempts = combine_merges = combine_extras = combine_successes = 0;
-  total_attempts = total_merges = total_extras = total_successes = 0;
+void combine_run::note_nonzero_bits_and_sign_copies(rtx pattern) {
+  note_stores(
+      pattern,
+      [](rtx dest, rtx set, void *data) {
+        static_cast<combine_run *>(data)->set_nonzero_bits_and_sign_copies(dest, set);
+      },
+      this);
 }
-state_reset_registration reset_combine(state_scope::translation_unit, reset_combine_counts,
-                                       "combiner statistics");
 
 // The tries of one insn in the order pairs, chains of two links, pairs of
 // feeders; the first success gives the insn to continue with.
-rtx try_insn(rtx insn) {
+rtx combine_run::try_insn(rtx insn) {
   for (rtx links = insn_dependence_links(insn); links; links = xexp(links, 1)) {
     rtx next = try_combine(insn, xexp(links, 0), nullptr);
     if (next)
@@ -152,14 +131,7 @@ rtx try_insn(rtx insn) {
   return nullptr;
 }
 
-} // namespace
-
-void combine_instructions(rtx f, int nregs) {
-  combine_attempts = combine_merges = combine_extras = combine_successes = 0;
-  undobuf.records.clear();
-  undobuf.storage_mark = nullptr;
-  undobuf.extra_insn = nullptr;
-  previous_num_undos = 0;
+void combine_run::combine(rtx f, int nregs) {
   combine_max_regno = nregs;
 
   allocate_history(nregs);
@@ -186,7 +158,7 @@ void combine_instructions(rtx f, int nregs) {
     subst_low_cuid = i;
     subst_insn = insn;
     if (is_insn_like(insn)) {
-      note_stores(insn_pattern(insn), set_nonzero_bits_and_sign_copies);
+      note_nonzero_bits_and_sign_copies(insn_pattern(insn));
       record_dead_and_set_regs(insn);
     } else if (get_code(insn) == CODE_LABEL) {
       label_tick++;
@@ -214,34 +186,50 @@ void combine_instructions(rtx f, int nregs) {
     }
     insn = next ? next : insn_next(insn);
   }
+}
 
-  total_attempts += combine_attempts;
-  total_merges += combine_merges;
-  total_extras += combine_extras;
-  total_successes += combine_successes;
-  nonzero_sign_valid = 0;
-  undobuf.records.clear();
-  undobuf.storage_mark = nullptr;
-  undobuf.extra_insn = nullptr;
-  subst_insn = nullptr;
-  subst_prev_insn = nullptr;
-  added_links_insn = nullptr;
-  uid_cuid.clear();
-  uid_cuid.shrink_to_fit();
-  max_uid_cuid = 0;
-  release_history();
+} // namespace combine_detail
+
+namespace {
+
+// The counters of the combiner's dump: the last function's, and the sums
+// over the translation unit.
+struct combine_counts {
+  int attempts, merges, extras, successes;
+};
+combine_counts function_counts, total_counts;
+
+void reset_combine_counts() {
+  function_counts = total_counts = combine_counts{};
+}
+state_reset_registration reset_combine(state_scope::translation_unit, reset_combine_counts,
+                                       "combiner statistics");
+
+} // namespace
+
+void combine_instructions(rtx f, int nregs) {
+  combine_detail::combine_run run;
+  run.combine(f, nregs);
+  function_counts = {run.combine_attempts, run.combine_merges, run.combine_extras,
+                     run.combine_successes};
+  total_counts.attempts += run.combine_attempts;
+  total_counts.merges += run.combine_merges;
+  total_counts.extras += run.combine_extras;
+  total_counts.successes += run.combine_successes;
 }
 
 void dump_combine_stats(FILE *file) {
   std::fprintf(file,
                ";; Combiner statistics: %d attempts, %d substitutions (%d requiring new space),\n"
                ";; %d successes.\n\n",
-               combine_attempts, combine_merges, combine_extras, combine_successes);
+               function_counts.attempts, function_counts.merges, function_counts.extras,
+               function_counts.successes);
 }
 
 void dump_combine_total_stats(FILE *file) {
   std::fprintf(file,
                "\n;; Combiner totals: %d attempts, %d substitutions (%d requiring new space),\n"
                ";; %d successes.\n",
-               total_attempts, total_merges, total_extras, total_successes);
+               total_counts.attempts, total_counts.merges, total_counts.extras,
+               total_counts.successes);
 }

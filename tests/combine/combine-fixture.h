@@ -94,11 +94,13 @@ inline std::string one_line(rtx x) {
 }
 
 // The fixture of every combiner test: the RTL environment, a fresh insn
-// chain, zeroed set and death counts for 200 registers, no register
-// history, no pending changes, the target flags and options as they were.
-// A test that needs more (history, known bits, a byte order) sets it up
-// itself; TearDown puts all of it back.
-struct CombineFixture : testing::Test {
+// chain, zeroed set and death counts for 200 registers, the target flags
+// and options as they were.  The fixture is itself a run of the combiner,
+// made fresh for each test: no register history, no pending changes.  A
+// test calls the steps of the run directly and sets up what else it needs
+// (history, known bits, a byte order) itself; TearDown puts back what it
+// borrowed from outside the run.
+struct CombineFixture : testing::Test, combine_run {
   static constexpr int table_size = 200;
 
   std::vector<int16_t> sets, deaths;
@@ -115,15 +117,9 @@ struct CombineFixture : testing::Test {
     reg_n_sets = sets.data();
     reg_n_deaths = deaths.data();
     saved_flags = target_flags;
-    reset_combiner_state();
   }
   void TearDown() override {
-    reset_combiner_state();
-    field_insns_answer = field_insns::ask;
     flag_fast_math = 0;
-    max_uid_cuid = 0;
-    uid_cuid.clear();
-    label_tick = 0;
     target_flags = saved_flags;
     reg_n_sets = saved_sets;
     reg_n_deaths = saved_deaths;
@@ -131,14 +127,14 @@ struct CombineFixture : testing::Test {
 
   // Register histories for NREGS registers, all unknown, and the bit
   // knowledge taken as valid.
-  static void use_history(int nregs) {
+  void use_history(int nregs) {
     release_history();
     allocate_history(nregs);
     combine_max_regno = nregs;
     nonzero_sign_valid = 1;
   }
   // What the bit analyses know of register REGNO.
-  static void know_register(int regno, uint32_t nonzero, int sign_copies) {
+  void know_register(int regno, uint32_t nonzero, int sign_copies) {
     reg_nonzero_bits[static_cast<size_t>(regno)] = nonzero;
     reg_sign_bit_copies[static_cast<size_t>(regno)] = sign_copies;
   }
@@ -156,22 +152,6 @@ struct CombineFixture : testing::Test {
   static rtx share_constants(rtx x) { return combine_test::share_constants(x); }
   static std::string show(rtx x) { return show_rtl(x); }
   static std::string text(rtx x) { return one_line(x); }
-
-private:
-  static void reset_combiner_state() {
-    undobuf.records.clear();
-    undobuf.storage_mark = nullptr;
-    undobuf.extra_insn = nullptr;
-    previous_num_undos = 0;
-    combine_max_regno = 0;
-    nonzero_sign_valid = 0;
-    subst_low_cuid = 0;
-    subst_insn = nullptr;
-    subst_prev_insn = nullptr;
-    mem_last_set = 0;
-    n_occurrences = 0;
-    release_history();
-  }
 };
 
 } // namespace combine_test

@@ -32,8 +32,7 @@ struct SetccTest : combine_test::CombineFixture {
     rtx setter;
     rtx user;
   };
-  static chain make_chain(const char *dest, const char *src, const char *user_pattern,
-                          bool dies = true) {
+  chain make_chain(const char *dest, const char *src, const char *user_pattern, bool dies = true) {
     std::string t = std::string("(insn 5 0 6 (set ") + dest + " " + src + ") -1 (nil) (nil))\n" +
                     "(insn 6 5 0 " + user_pattern + " -1 (insn_list 5 (nil)) " +
                     (dies ? std::string("(expr_list:REG_DEAD ") + dest + " (nil))" : "(nil)") +
@@ -71,7 +70,7 @@ void run_cases(SetccTest &t, const setcc_case *cases, size_t n) {
     const setcc_case &c = cases[i];
     SCOPED_TRACE(c.user);
     SCOPED_TRACE(c.src);
-    SetccTest::chain ch = SetccTest::make_chain(c.dest, c.src, c.user);
+    SetccTest::chain ch = t.make_chain(c.dest, c.src, c.user);
     ASSERT_NE(ch.user, nullptr);
     t.sets[100] = static_cast<int16_t>(c.sets);
     rtx set = insn_pattern(ch.setter);
@@ -79,21 +78,21 @@ void run_cases(SetccTest &t, const setcc_case *cases, size_t n) {
     set_reg_user_variable(set_dest(set), c.user_variable);
     rtx reg100 = regno_reg_rtx[100];
     std::string set_before = SetccTest::text(set), user_before = SetccTest::text(user_pat);
-    rtx got = simplify_rtx(set, VOIDmode, 0, 0);
+    rtx got = t.simplify_rtx(set, VOIDmode, 0, 0);
     EXPECT_EQ(SetccTest::text(got), c.set_after);
     EXPECT_EQ(SetccTest::text(insn_pattern(ch.user)), c.user_after);
-    EXPECT_EQ(undobuf.extra_insn, c.user_changed ? ch.user : nullptr);
+    EXPECT_EQ(t.undobuf.extra_insn, c.user_changed ? ch.user : nullptr);
     // A pseudo that changed its mode is that register's rtx from now on.
     rtx d = set_dest(got);
     if (get_code(d) == REG && reg_number(d) == 100) {
       EXPECT_EQ(regno_reg_rtx[100], d);
     }
-    undo_all();
+    t.undo_all();
     EXPECT_EQ(SetccTest::text(set), set_before);
     EXPECT_EQ(SetccTest::text(user_pat), user_before);
     EXPECT_EQ(insn_pattern(ch.user), user_pat);
     EXPECT_EQ(regno_reg_rtx[100], reg100);
-    undobuf.extra_insn = nullptr;
+    t.undobuf.extra_insn = nullptr;
   }
 }
 

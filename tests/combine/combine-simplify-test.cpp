@@ -34,7 +34,7 @@ struct rewrite_case {
 };
 
 // Each case rewritten by REWRITE, against its expected form.
-void check_rewrites(const rewrite_case *cases, size_t n, rtx (*rewrite)(rtx)) {
+template <class Rewrite> void check_rewrites(const rewrite_case *cases, size_t n, Rewrite rewrite) {
   for (size_t i = 0; i < n; i++) {
     rtx x = SimplifyTest::read(cases[i].in);
     rtx copy = copy_rtx(x);
@@ -45,14 +45,14 @@ void check_rewrites(const rewrite_case *cases, size_t n, rtx (*rewrite)(rtx)) {
   }
 }
 
-// One step of the simplifier on each case.
-void check_step(const rewrite_case *cases, size_t n) {
-  check_rewrites(cases, n, [](rtx x) { return simplify_rtx(x, VOIDmode, 0, 0); });
+// One step of the run's simplifier on each case.
+void check_step(combine_run &run, const rewrite_case *cases, size_t n) {
+  check_rewrites(cases, n, [&run](rtx x) { return run.simplify_rtx(x, VOIDmode, 0, 0); });
 }
 
 // The whole bottom-up simplification.
-void check_subst(const rewrite_case *cases, size_t n) {
-  check_rewrites(cases, n, [](rtx x) { return subst(x, pc_rtx, pc_rtx, 0, 0); });
+void check_subst(combine_run &run, const rewrite_case *cases, size_t n) {
+  check_rewrites(cases, n, [&run](rtx x) { return run.subst(x, pc_rtx, pc_rtx, 0, 0); });
 }
 
 TEST_F(SimplifyTest, ArithmeticRulesOfOneStep) {
@@ -93,7 +93,7 @@ TEST_F(SimplifyTest, ArithmeticRulesOfOneStep) {
       {"(plus:SI (xor:SI (and:SI (reg:SI 80) (const_int 127)) (const_int 128)) (const_int -128))",
        nullptr},
   };
-  check_step(cases, std::size(cases));
+  check_step(*this, cases, std::size(cases));
 }
 
 TEST_F(SimplifyTest, UnaryRulesOfOneStep) {
@@ -129,7 +129,7 @@ TEST_F(SimplifyTest, UnaryRulesOfOneStep) {
       // later must not be folded as a count past the width.
       {"(ashift:SI (reg:SI 80) (and:SI (reg:SI 81) (const_int 31)))", nullptr},
   };
-  check_step(cases, std::size(cases));
+  check_step(*this, cases, std::size(cases));
 }
 
 TEST_F(SimplifyTest, ComparisonsAndStoreFlagValues) {
@@ -145,7 +145,7 @@ TEST_F(SimplifyTest, ComparisonsAndStoreFlagValues) {
       {"(ne:SI (compare (reg:SI 80) (reg:SI 81)) (const_int 0))",
        "(ne:SI (reg:SI 80) (reg:SI 81))"},
   };
-  check_step(cases, std::size(cases));
+  check_step(*this, cases, std::size(cases));
 }
 
 TEST_F(SimplifyTest, LogicalRules) {
@@ -174,7 +174,7 @@ TEST_F(SimplifyTest, LogicalRules) {
        "(ashiftrt:SI (plus:SI (and:SI (reg:SI 80) (const_int 240)) (const_int 1040)) "
        "(const_int 4))"},
   };
-  check_step(cases, std::size(cases));
+  check_step(*this, cases, std::size(cases));
 }
 
 // On the last round, (ior (and X C1) C2) drops the bits of C2 from C1.
@@ -218,13 +218,13 @@ TEST_F(SimplifyTest, ConditionalValues) {
       {"(if_then_else:SI (ne (reg:SI 92) (const_int 0)) (const_int 16) (const_int 0))",
        "(if_then_else:SI (ne (reg:SI 92) (const_int 0)) (const_int 16) (const_int 0))"},
   };
-  check_subst(cases, std::size(cases));
+  check_subst(*this, cases, std::size(cases));
   flag_fast_math = 1;
   const rewrite_case fast[] = {
       {"(if_then_else:SF (ge (reg:SF 80) (reg:SF 81)) (reg:SF 80) (reg:SF 81))",
        "(smax:SF (reg:SF 80) (reg:SF 81))"},
   };
-  check_subst(fast, std::size(fast));
+  check_subst(*this, fast, std::size(fast));
 }
 
 TEST_F(SimplifyTest, OperationsDistributeOverConditionalValues) {
@@ -239,7 +239,7 @@ TEST_F(SimplifyTest, OperationsDistributeOverConditionalValues) {
       // An operand without a known condition changes nothing.
       {"(plus:SI (neg:SI (reg:SI 80)) (reg:SI 81))", "(minus:SI (reg:SI 81) (reg:SI 80))"},
   };
-  check_step(cases, std::size(cases));
+  check_step(*this, cases, std::size(cases));
 }
 
 TEST_F(SimplifyTest, AssignmentRules) {
@@ -256,7 +256,7 @@ TEST_F(SimplifyTest, AssignmentRules) {
   };
   int32_t saved = movcc_gen_code[SImode];
   movcc_gen_code[SImode] = insn_code_count;
-  check_step(cases, std::size(cases));
+  check_step(*this, cases, std::size(cases));
   movcc_gen_code[SImode] = saved;
 }
 
@@ -274,12 +274,12 @@ TEST_F(SimplifyTest, WholeExpressionsBottomUp) {
        "(not:SI (ashiftrt:SI (ashift:SI (reg:SI 80) (const_int 31)) (const_int 31)))"},
       {"(neg:DF (minus:DF (reg:DF 80) (reg:DF 82)))", nullptr},
   };
-  check_subst(cases, std::size(cases));
+  check_subst(*this, cases, std::size(cases));
   flag_fast_math = 1;
   const rewrite_case fast[] = {
       {"(neg:DF (minus:DF (reg:DF 80) (reg:DF 82)))", "(minus:DF (reg:DF 82) (reg:DF 80))"},
   };
-  check_subst(fast, std::size(fast));
+  check_subst(*this, fast, std::size(fast));
 }
 
 TEST_F(SimplifyTest, ConditionOfAValue) {

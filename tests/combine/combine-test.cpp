@@ -134,7 +134,7 @@ TEST_F(CombineTest, FunctionFactsOfMultiplySetPseudos) {
   reg_basic_block = blocks.data();
   reg_nonzero_bits[90] = 0;
   reg_sign_bit_copies[90] = 0;
-  auto store = [](rtx set) { set_nonzero_bits_and_sign_copies(xexp(set, 0), set); };
+  auto store = [this](rtx set) { set_nonzero_bits_and_sign_copies(xexp(set, 0), set); };
   store(read("(set (reg:SI 90) (const_int 12))"));
   store(read("(set (reg:SI 90) (const_int 3))"));
   EXPECT_EQ(reg_nonzero_bits[90], 15u);
