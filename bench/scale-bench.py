@@ -203,6 +203,22 @@ def gen_cond_chain(n):
             + " : ".join("x == %d ? %d" % (i, i) for i in range(n)) + " : 0;\n}\n")
 
 
+def gen_else_if(n):
+    """One if-else chain of N tests, each if in the else arm of the last
+    (if (x == 0) r = g(0); else if (x == 1) ...): like cond-chain, a long
+    stretch of tests with no label between them, built by statements."""
+    return ("int g(int);\nint f(int x) {\n  int r;\n  "
+            + "\n  else ".join("if (x == %d) r = g(%d);" % (i, i) for i in range(n))
+            + "\n  else r = -1;\n  return r;\n}\n")
+
+
+def gen_comma(n):
+    """One comma expression of N assignments (return (a += 0, a ^= 1, ..., a);)."""
+    return ("int f(int a) {\n  return ("
+            + ", ".join(("a += %d" if i % 2 == 0 else "a ^= %d") % i for i in range(n))
+            + ", a);\n}\n")
+
+
 # name: (generator, N, levels it is measured at unless --levels names them).
 # N is chosen so that zol takes a good part of a second at N where it can:
 # shorter runs drown in the noise of a loaded machine.
@@ -232,6 +248,9 @@ SHAPES = {
     # The delay-slot filler's search for an earlier insn that does the same
     # (redundant_insn) walks back to the last label: quadratic on this shape.
     "cond-chain": (gen_cond_chain, 1000, "-O2"),
+    "else-if": (gen_else_if, 1000, "-O2"),
+    # The parser once appended each term by walking the list built so far.
+    "comma": (gen_comma, 50000, DEFAULT_LEVELS),
 }
 
 TARGET = 4.5
