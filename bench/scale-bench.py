@@ -213,9 +213,11 @@ def gen_else_if(n):
 
 
 def gen_comma(n):
-    """One comma expression of N assignments (return (a += 0, a ^= 1, ..., a);)."""
+    """One comma expression of N assignments (return (a += 1, a ^= 2, ..., a);).
+    The constants stay below 4,096, so that every term takes the same insns."""
     return ("int f(int a) {\n  return ("
-            + ", ".join(("a += %d" if i % 2 == 0 else "a ^= %d") % i for i in range(n))
+            + ", ".join(("a += %d" if i % 2 == 0 else "a ^= %d") % (i % 4093 + 1)
+                        for i in range(n))
             + ", a);\n}\n")
 
 
@@ -246,7 +248,10 @@ SHAPES = {
     "switch-return": (gen_switch_return, 12500, "-O2"),
     "andor": (gen_andor, 20000, "-O0"),
     # The delay-slot filler's search for an earlier insn that does the same
-    # (redundant_insn) walks back to the last label: quadratic on this shape.
+    # (redundant_insn) once walked back to the last label on every query.
+    # Still quadratic here: the jump optimiser's rewriting loop, whose
+    # follow_jumps gives up after ten jumps, shortens the chain of the arms'
+    # jumps to jumps by nine a walk, and each walk covers the whole function.
     "cond-chain": (gen_cond_chain, 1000, "-O2"),
     "else-if": (gen_else_if, 1000, "-O2"),
     # The parser once appended each term by walking the list built so far.
