@@ -203,6 +203,24 @@ def gen_cond_chain(n):
             + " : ".join("x == %d ? %d" % (i, i) for i in range(n)) + " : 0;\n}\n")
 
 
+def gen_else_if(n):
+    """One if-else chain of N tests, each if in the else arm of the last
+    (if (x == 0) r = g(0); else if (x == 1) ...): like cond-chain, a long
+    stretch of tests with no label between them, built by statements."""
+    return ("int g(int);\nint f(int x) {\n  int r;\n  "
+            + "\n  else ".join("if (x == %d) r = g(%d);" % (i, i) for i in range(n))
+            + "\n  else r = -1;\n  return r;\n}\n")
+
+
+def gen_comma(n):
+    """One comma expression of N assignments (return (a += 1, a ^= 2, ..., a);).
+    The constants stay below 4,096, so that every term takes the same insns."""
+    return ("int f(int a) {\n  return ("
+            + ", ".join(("a += %d" if i % 2 == 0 else "a ^= %d") % (i % 4093 + 1)
+                        for i in range(n))
+            + ", a);\n}\n")
+
+
 # name: (generator, N, levels it is measured at unless --levels names them).
 # N is chosen so that zol takes a good part of a second at N where it can:
 # shorter runs drown in the noise of a loaded machine.
@@ -230,8 +248,14 @@ SHAPES = {
     "switch-return": (gen_switch_return, 12500, "-O2"),
     "andor": (gen_andor, 20000, "-O0"),
     # The delay-slot filler's search for an earlier insn that does the same
-    # (redundant_insn) walks back to the last label: quadratic on this shape.
+    # (redundant_insn) once walked back to the last label on every query.
+    # Still quadratic here: the jump optimiser's rewriting loop, whose
+    # follow_jumps gives up after ten jumps, shortens the chain of the arms'
+    # jumps to jumps by nine a walk, and each walk covers the whole function.
     "cond-chain": (gen_cond_chain, 1000, "-O2"),
+    "else-if": (gen_else_if, 1000, "-O2"),
+    # The parser once appended each term by walking the list built so far.
+    "comma": (gen_comma, 50000, DEFAULT_LEVELS),
 }
 
 TARGET = 4.5

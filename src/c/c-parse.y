@@ -313,19 +313,23 @@ unop:
 
 expr:
     nonnull_exprlist
-      { $$ = build_compound_expr($1); }
+      { $$ = build_compound_expr(nreverse($1)); }
   ;
 
 exprlist:
     %empty { $$ = nullptr; }
   | nonnull_exprlist
+      { $$ = nreverse($1); }
   ;
 
+/* Last element first, so that each element costs the same whatever the
+   length of the list; its users put it in order with nreverse.  */
 nonnull_exprlist:
     expr_no_commas
       { $$ = build_tree_list(nullptr, $1); }
   | nonnull_exprlist ',' expr_no_commas
-      { chainon($1, build_tree_list(nullptr, $3)); }
+      { $$ = build_tree_list(nullptr, $3);
+        $$->chain = $1; }
   ;
 
 unary_expr:
@@ -641,7 +645,7 @@ attrib:
   | any_word '(' IDENTIFIER ')'
       { $$ = build_tree_list($1, build_tree_list(nullptr, $3)); }
   | any_word '(' IDENTIFIER ',' nonnull_exprlist ')'
-      { $$ = build_tree_list($1, tree_cons(nullptr, $3, $5)); }
+      { $$ = build_tree_list($1, tree_cons(nullptr, $3, nreverse($5))); }
   | any_word '(' exprlist ')'
       { $$ = build_tree_list($1, $3); }
   ;

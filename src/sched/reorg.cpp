@@ -96,14 +96,19 @@ int get_jump_flags(rtx insn, rtx label);
 // ---- Patterns seen ---------------------------------------------------------------
 
 // Every pattern an insn of the function has had since the pass began, by a
-// hash that patterns equal under rtx_equal_p share: how many insns had one
-// of that hash and the first of them.  A hash held by one insn alone tells
-// that no other insn can have a pattern equal to that insn's.
+// hash that patterns equal under rtx_equal_p share: the insns that had a
+// pattern of that hash, up to max_insns_of_hash of them (past that the hash
+// is marked full and tells nothing).  An insn whose pattern equals another's
+// is therefore found among the insns of that pattern's hash.
+constexpr size_t max_insns_of_hash = 16;
 struct patterns_of_hash {
-  int count;
-  rtx first;
+  std::vector<rtx> insns;
+  bool full = false;
 };
 std::unordered_map<uint64_t, patterns_of_hash> patterns_seen;
+
+// The sequence insn that emit_delay_sequence last made to hold each insn.
+std::unordered_map<rtx, rtx> slot_holder;
 
 uint64_t mix_hash(uint64_t h, uint64_t v) {
   return (h ^ v) * 0x100000001b3ull;
@@ -183,10 +188,15 @@ void note_pattern(rtx insn) {
     return;
   }
   patterns_of_hash &seen = patterns_seen[pattern_hash(pat)];
-  if (seen.count == 0)
-    seen = patterns_of_hash{1, insn};
-  else if (seen.count != 1 || seen.first != insn)
-    seen.count++;
+  if (seen.full || std::find(seen.insns.begin(), seen.insns.end(), insn) != seen.insns.end())
+    return;
+  if (seen.insns.size() == max_insns_of_hash) {
+    seen.full = true;
+    seen.insns.clear();
+    seen.insns.shrink_to_fit();
+  } else {
+    seen.insns.push_back(insn);
+  }
 }
 
 // try_split, recording the patterns of the insns that replace trial (or
@@ -260,6 +270,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
     insn_next(insn_previous(seq_insn)) = seq_insn;
 
   xvecexp(seq, 0, 0) = delay_insn;
+  slot_holder[delay_insn] = seq_insn;
   set_insn_deleted(delay_insn, false);
   insn_previous(delay_insn) = insn_previous(seq_insn);
 
@@ -271,6 +282,7 @@ rtx emit_delay_sequence(rtx insn, rtx list, int length) {
     note_insn_changed(tem);
     set_insn_deleted(tem, false);
     xvecexp(seq, 0, i) = tem;
+    slot_holder[tem] = seq_insn;
     insn_previous(tem) = xvecexp(seq, 0, i - 1);
     insn_next(xvecexp(seq, 0, i - 1)) = tem;
     for (rtx note = insn_reg_note_list(tem); note; note = xexp(note, 1))
@@ -773,19 +785,61 @@ bool shortly_after_p(rtx x, rtx held) {
   return false;
 }
 
+// Whether x is linked into the chain from the element before it.
+bool linked_p(rtx x) {
+  rtx prev = insn_previous(x);
+  return prev ? insn_next(prev) == x : get_insns() == x;
+}
+
+// The chain element that holds insn: the sequence insn holding it as one of
+// its elements, insn itself when it lies in the chain, or null when that
+// is not sure.
+rtx chain_element_holding(rtx insn) {
+  auto found = slot_holder.find(insn);
+  if (found != slot_holder.end()) {
+    rtx seq_insn = found->second;
+    if (!insn_deleted(seq_insn) && sequence_insn_p(seq_insn) && linked_p(seq_insn))
+      for (int i = 0; i < seq_len(seq_insn); i++)
+        if (seq_elem(seq_insn, i) == insn)
+          return seq_insn;
+  }
+  // An insn taken out of its sequence and put back in the chain.
+  if (!insn_deleted(insn) && linked_p(insn))
+    return insn;
+  return nullptr;
+}
+
+// Whether a label or the chain's end comes after chain element x, within a
+// few steps and before held does: then the walk back from held, which
+// stops at the first label, cannot reach x.
+bool label_before_p(rtx x, rtx held) {
+  constexpr int steps = 32;
+  if (x == held)
+    return true;
+  x = insn_next(x);
+  for (int i = 0; i < steps; i++, x = insn_next(x)) {
+    if (x == nullptr || get_code(x) == CODE_LABEL)
+      return true;
+    if (x == held)
+      return false;
+  }
+  return false;
+}
+
 // Whether the backward walk of redundant_insn from target surely meets no
-// insn whose pattern equals insn's: no insn but insn has had a pattern of
-// its hash, and insn itself, held by chain element container, lies at or
-// after the element that holds target (after_target: the caller knows it
-// does), where the walk does not go.
+// insn whose pattern equals insn's: each insn that has had a pattern of its
+// hash either has another pattern now or lies where the walk does not go
+// (at or after the element that holds target, or before a label that
+// comes before it).  insn itself is held by chain element container and
+// lies after target when after_target (the caller knows it does).
 bool no_equal_pattern_before_p(rtx insn, rtx target, rtx container, bool after_target) {
-  if (container == nullptr || get_code(insn) != INSN)
+  if (get_code(insn) != INSN)
     return false;
   rtx ipat = insn_pattern(insn);
   if (get_code(ipat) == USE || get_code(ipat) == CLOBBER || get_code(ipat) == SEQUENCE)
     return false;
   auto seen = patterns_seen.find(pattern_hash(ipat));
-  if (seen == patterns_seen.end() || seen->second.count != 1 || seen->second.first != insn)
+  if (seen == patterns_seen.end() || seen->second.full)
     return false;
   rtx start = insn_previous(target);
   if (start == nullptr)
@@ -793,10 +847,25 @@ bool no_equal_pattern_before_p(rtx insn, rtx target, rtx container, bool after_t
   rtx held = insn_next(start);
   if (held != target && !(sequence_insn_p(held) && seq_elem(held, 0) == target))
     return false;
-  return after_target || container == held || shortly_after_p(container, held);
+  bool insn_seen = false;
+  for (rtx other : seen->second.insns) {
+    if (other == insn) {
+      insn_seen = true;
+      if (container && (after_target || container == held || shortly_after_p(container, held)))
+        continue;
+    } else if (get_code(other) != INSN || !rtx_equal_p(insn_pattern(other), ipat)) {
+      continue;
+    }
+    rtx element = chain_element_holding(other);
+    if (element == nullptr || !label_before_p(element, held))
+      return false;
+  }
+  // An insn whose pattern was never recorded: the index cannot answer.
+  return insn_seen;
 }
 
 rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list);
+rtx equal_pattern_before(rtx insn, rtx target);
 
 // Whether the walk back from target goes on for more than a few elements
 // (before a label or the function's start): only then is the pattern
@@ -815,10 +884,10 @@ bool long_walk_back_p(rtx target) {
 // element holding insn when the caller knows it.
 rtx redundant_insn(rtx insn, rtx target, rtx delay_list, rtx container = nullptr,
                    bool after_target = false) {
-  if (container && long_walk_back_p(target) &&
+  if (long_walk_back_p(target) &&
       no_equal_pattern_before_p(insn, target, container, after_target)) {
 #ifndef NDEBUG
-    if (redundant_insn_walk(insn, target, delay_list))
+    if (equal_pattern_before(insn, target))
       internal_error("redundant_insn: the pattern index missed an equal pattern");
 #endif
     return nullptr;
@@ -826,10 +895,12 @@ rtx redundant_insn(rtx insn, rtx target, rtx delay_list, rtx container = nullptr
   return redundant_insn_walk(insn, target, delay_list);
 }
 
-rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
+// The nearest chain element before target, back to a label or a filled
+// call, that is or holds in a slot an insn of insn's code and pattern; or
+// null.
+rtx equal_pattern_before(rtx insn, rtx target) {
   rtx ipat = insn_pattern(insn);
-  rtx trial;
-  for (trial = insn_previous(target); trial; trial = insn_previous(trial)) {
+  for (rtx trial = insn_previous(target); trial; trial = insn_previous(trial)) {
     if (get_code(trial) == CODE_LABEL)
       return nullptr;
     if (get_rtx_class(get_code(trial)) != 'i')
@@ -840,17 +911,20 @@ rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
     if (get_code(pat) == SEQUENCE) {
       if (get_code(xvecexp(pat, 0, 0)) == CALL_INSN)
         return nullptr;
-      int i;
-      for (i = xveclen(pat, 0) - 1; i > 0; i--)
+      for (int i = xveclen(pat, 0) - 1; i > 0; i--)
         if (get_code(xvecexp(pat, 0, i)) == get_code(insn) &&
             rtx_equal_p(insn_pattern(xvecexp(pat, 0, i)), ipat))
-          break;
-      if (i > 0)
-        break;
+          return trial;
     } else if (get_code(trial) == get_code(insn) && rtx_equal_p(pat, ipat)) {
-      break;
+      return trial;
     }
   }
+  return nullptr;
+}
+
+rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
+  rtx ipat = insn_pattern(insn);
+  rtx trial = equal_pattern_before(insn, target);
   if (trial == nullptr)
     return nullptr;
 
@@ -1929,6 +2003,7 @@ void reset_reorg_state() {
   max_uid = 0;
   bb_ticks.clear();
   patterns_seen.clear();
+  slot_holder.clear();
   forget_live_walks();
   init_target_cache();
 }
@@ -1997,6 +2072,7 @@ void dbr_schedule(rtx first, FILE *file) {
   init_target_cache();
   bb_ticks.assign(n_basic_blocks, 0);
   patterns_seen.clear();
+  slot_holder.clear();
   for (rtx insn = first; insn; insn = insn_next(insn))
     note_pattern(insn);
   forget_live_walks();
