@@ -163,6 +163,71 @@ def check_driver(zol_cc, work, endian):
     return failures
 
 
+def check_dependencies(zol_cc, work, endian):
+    """The make rules of -M, -MM, -MD and -MMD: the target is the object
+    file (or the -MT names), the rule goes to standard output, -o, -MF or
+    beside the object, -MM and -MMD leave the system headers out, and
+    -MD/-MMD still compile."""
+    failures = []
+    d = os.path.join(work, "deps")
+    if os.path.exists(d):
+        shutil.rmtree(d)
+    os.makedirs(os.path.join(d, "sub"))
+    with open(os.path.join(d, "local.h"), "w") as fh:
+        fh.write("#define LOCAL 7\n")
+    with open(os.path.join(d, "m.c"), "w") as fh:
+        fh.write('#include "local.h"\n#include <stdio.h>\n'
+                 "int main(void) { return puts(\"m\") < 0 || LOCAL != 7; }\n")
+    stdio = os.path.join("/usr", ORDERS[endian][0], "include", "stdio.h")
+    # options, the rule's file (None: standard output), its start, whether
+    # stdio.h is in it, the object built (None: none).
+    cases = [
+        (["-M"], None, "m.o: m.c local.h ", True, None),
+        (["-MM"], None, "m.o: m.c local.h\n", False, None),
+        (["-MM", "-MT", "a b", "-MT", "c"], None, "a b c: m.c local.h\n", False, None),
+        (["-MM", "-MP"], None, "m.o: m.c local.h\n\nlocal.h:\n", False, None),
+        (["-MM", "-o", "rule"], "rule", "m.o: m.c local.h\n", False, None),
+        (["-MM", "-MF", "rule.mf"], "rule.mf", "m.o: m.c local.h\n", False, None),
+        (["-c", "-MMD"], "m.d", "m.o: m.c local.h\n", False, "m.o"),
+        (["-c", "-MD", "-o", "sub/x.o"], "sub/x.d", "sub/x.o: m.c local.h ", True, "sub/x.o"),
+        (["-c", "-MMD", "-MP", "-MF", "sub/y.dep", "-MT", "obj/y.o", "-o", "sub/y.o"],
+         "sub/y.dep", "obj/y.o: m.c local.h\n\nlocal.h:\n", False, "sub/y.o"),
+        (["-MMD", "-o", "prog"], "m.d", "m.o: m.c local.h\n", False, "prog"),
+    ]
+    for options, rule, start, system, obj in cases:
+        for f in ("m.o", "m.d", "rule", "rule.mf", "sub/x.o", "sub/x.d", "sub/y.o", "sub/y.dep",
+                  "prog"):
+            if os.path.exists(os.path.join(d, f)):
+                os.remove(os.path.join(d, f))
+        p = subprocess.run([zol_cc, ORDERS[endian][3]] + options + ["m.c"], cwd=d,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE)
+        what = "zol-cc %s m.c" % " ".join(options)
+        if p.returncode != 0:
+            failures.append("%s: status %d\n%s" % (what, p.returncode, p.stderr.decode()))
+            continue
+        if rule is None:
+            text = p.stdout.decode()
+        elif not os.path.exists(os.path.join(d, rule)):
+            failures.append("%s: no %s" % (what, rule))
+            continue
+        else:
+            with open(os.path.join(d, rule)) as fh:
+                text = fh.read()
+        if not text.startswith(start) or (stdio in text) != system:
+            failures.append("%s: rule %r, want it to start %r, %s stdio.h"
+                            % (what, text, start, "with" if system else "without"))
+        made = [f for f in ("m.o", "sub/x.o", "sub/y.o", "prog") if os.path.exists(os.path.join(d, f))]
+        if made != ([obj] if obj else []):
+            failures.append("%s: made %s, want %s" % (what, made or "nothing", obj or "nothing"))
+    p = subprocess.run([zol_cc, "-MM", "-MF", "two.d", "m.c", "m.c"], cwd=d,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if p.returncode == 0 or p.stdout.decode() != "zol-cc: -MF with more than one input\n":
+        failures.append("zol-cc -MM -MF of two inputs: status %d\n%s"
+                        % (p.returncode, p.stdout.decode()))
+    return failures
+
+
 # Size options under which the headers must match the compiler (sizes.c is
 # compiled only: 64-bit code does not link with the o32 C library).
 SIZE_OPTIONS = ["", "-funsigned-char", "-fshort-double", "-mips3 -mgp64",
@@ -346,7 +411,8 @@ def main():
         step([zol_cc, ORDERS[a.endian][3]] + level + ["-o", exe, "-lm"]
              + [os.path.join(PROGRAM, s) for s in SOURCES])
         builds["zol-cc " + " ".join(level)] = exe
-    failures = (check_driver(zol_cc, work, a.endian) + check_sizes(zol_cc, work, a.endian)
+    failures = (check_driver(zol_cc, work, a.endian) + check_dependencies(zol_cc, work, a.endian)
+                + check_sizes(zol_cc, work, a.endian)
                 + check_macros(zol_cc, work, a.endian)
                 + check_programs(zol_cc, work, a.endian, levels, libdir))
     # The traditional <varargs.h> is ZOL's alone: no oracle, its own output.

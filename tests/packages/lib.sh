@@ -47,8 +47,9 @@ is_mips_exe() {
 # wrap_mips [DIR...]: every MIPS executable under DIR (default .) becomes a
 # shell script that runs the real program (kept beside it as .NAME.mips)
 # under qemu with the name it was called by (messages that name the
-# program stay the same), so that the package's own test scripts and
-# Makefiles run it as they would a native one.  Idempotent.
+# program stay the same, and a symbolic link to it runs it under the
+# link's name), so that the package's own test scripts and Makefiles run
+# it as they would a native one.  Idempotent.
 wrap_mips() {
   local f d b n=0
   while IFS= read -r -d '' f; do
@@ -56,7 +57,8 @@ wrap_mips() {
     d=$(dirname "$f")
     b=$(basename "$f")
     mv -f "$f" "$d/.$b.mips"
-    printf '#!/bin/sh\nexec %s -0 "$0" "$(dirname "$0")/.%s.mips" "$@"\n' "$QEMU" "$b" >"$f"
+    printf '#!/bin/sh\nexec %s -0 "$0" "$(dirname "$(readlink -f "$0")")/.%s.mips" "$@"\n' \
+      "$QEMU" "$b" >"$f"
     chmod +x "$f"
     touch -r "$d/.$b.mips" "$f"
     n=$((n + 1))
