@@ -23,9 +23,9 @@
 #undef __glibc_c99_flexarr_available
 #define __glibc_c99_flexarr_available 1
 #ifndef __REDIRECT
-#define __REDIRECT(name, proto, alias) name proto __asm__ (__ASMNAME (#alias))
-#define __REDIRECT_NTH(name, proto, alias) name proto __asm__ (__ASMNAME (#alias)) __THROW
-#define __REDIRECT_NTHNL(name, proto, alias) name proto __asm__ (__ASMNAME (#alias)) __THROWNL
+#define __REDIRECT(name, proto, alias) name proto __asm__(__ASMNAME(#alias))
+#define __REDIRECT_NTH(name, proto, alias) name proto __asm__(__ASMNAME(#alias)) __THROW
+#define __REDIRECT_NTHNL(name, proto, alias) name proto __asm__(__ASMNAME(#alias)) __THROWNL
 #define __ASMNAME(cname) cname
 #endif
 #ifndef __nomips16__
