@@ -107,6 +107,11 @@ void free_chunk(obstack *h, obstack_chunk *c) {
   h->freefun(c);
 }
 
+// Where p, in chunk c, lies in the obstack's order of allocation.
+size_t position_in(const obstack_chunk *c, const char *p) {
+  return c->position + static_cast<size_t>(p - c->contents);
+}
+
 // Makes room for `more` further bytes of the current object, moving the
 // object into a new chunk when the current one is too small.  The old chunk is
 // kept: earlier finished objects (and marks) live there.
@@ -121,7 +126,7 @@ void ensure_room(obstack *h, size_t more) {
   size_t grown = std::min(h->chunk_bytes / 4, max_grown_chunk_size);
   want = std::max({want, h->chunk_size, grown});
   obstack_chunk *c = new_chunk(h, want);
-  c->position = h->chunk->position + static_cast<size_t>(h->chunk->limit - h->chunk->contents);
+  c->position = position_in(h->chunk, h->chunk->limit);
   c->prev = h->chunk;
   char *base = align_up(h, c->contents);
   claim_bytes(base, obj_size);
@@ -262,8 +267,7 @@ void *obstack_alloc_lines(obstack *h, size_t size) {
   }
   if (r->blocks.empty() || r->block_bytes >= line_block_size) {
     char *opened = static_cast<char *>(obstack_alloc(h, 1));
-    size_t position = h->chunk->position + static_cast<size_t>(opened - h->chunk->contents);
-    r->blocks.push_back({position, obstack_alloc(&r->arena, 0)});
+    r->blocks.push_back({position_in(h->chunk, opened), obstack_alloc(&r->arena, 0)});
     r->block_bytes = 0;
   }
   r->block_bytes += size;
@@ -301,7 +305,7 @@ void obstack_free(obstack *h, void *obj) {
     return;
   }
   if (h->lines != nullptr)
-    free_lines_after(h->lines, c->position + static_cast<size_t>(p - c->contents));
+    free_lines_after(h->lines, position_in(c, p));
   release_bytes(p, static_cast<size_t>(c->limit - p));
   h->chunk_limit = c->limit;
   h->object_base = h->next_free = p;
