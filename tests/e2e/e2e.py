@@ -20,6 +20,7 @@ Subcommands (see README.md):
 """
 
 import argparse
+import ctypes
 import difflib
 import fcntl
 import hashlib
@@ -102,12 +103,42 @@ def timeout_text(what, limit):
     return "%s: timed out after %s s" % (what, limit)
 
 
-def run_limited(cmd, timeout, **kwargs):
+_LIBC = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def outlive_guard(timeout, then=None):
+    """A preexec_fn that ties a child to the harness: it is killed when the
+    process that started it dies (ctest stopping a test at its own limit
+    kills the harness, not the session its children run in), and every
+    process it starts gets a CPU limit of twice TIMEOUT, so that a
+    grandchild left behind still ends.  THEN runs after, in the child."""
+    parent = os.getpid()
+    cpu = 2 * int(timeout) + 30
+
+    def setup():
+        _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+        if os.getppid() != parent:
+            os._exit(125)
+        soft, hard = resource.getrlimit(resource.RLIMIT_CPU)
+        if soft == resource.RLIM_INFINITY or soft > cpu:
+            if hard != resource.RLIM_INFINITY and hard < cpu + 10:
+                resource.setrlimit(resource.RLIMIT_CPU, (min(cpu, hard), hard))
+            else:
+                resource.setrlimit(resource.RLIMIT_CPU, (cpu, cpu + 10))
+        if then is not None:
+            then()
+    return setup
+
+
+def run_limited(cmd, timeout, preexec_fn=None, **kwargs):
     """subprocess.run(CMD, timeout=TIMEOUT, ...) for a command that may start
     others (zol-cc runs zol, the assembler and the linker): it runs in a
     process group of its own, and at the limit the whole group is killed, so
-    that no process left behind keeps the output pipes open."""
-    with subprocess.Popen(cmd, start_new_session=True, **kwargs) as p:
+    that no process left behind keeps the output pipes open.  If the harness
+    itself is killed first, outlive_guard ends what it started."""
+    with subprocess.Popen(cmd, start_new_session=True,
+                          preexec_fn=outlive_guard(timeout, preexec_fn), **kwargs) as p:
         try:
             out, err = p.communicate(timeout=timeout)
         except subprocess.TimeoutExpired as e:

@@ -38,6 +38,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
+import e2e  # noqa: E402  (outlive_guard)
 RECIPES = os.path.join(HERE, "recipes")
 
 ORDERS = {
@@ -176,9 +178,11 @@ def shell_step(recipe, steps, cwd, env, log, timeout):
     log.write("+ [%s] %s\n" % (recipe, "; ".join(steps)))
     log.flush()
     # A session of its own, so that a step that runs too long is ended
-    # with everything it started.
+    # with everything it started; outlive_guard ends it if this script is
+    # killed first.
     p = subprocess.Popen(["bash", "-c", script], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                         stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+                         stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
+                         preexec_fn=e2e.outlive_guard(timeout))
     try:
         return p.wait(timeout=timeout) == 0
     except subprocess.TimeoutExpired:

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""The harness's time limits reach everything it starts: a run that
+outlives its limit is stopped and reported as a time-out, and the processes
+a killed harness leaves behind end too."""
+import os
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import e2e  # noqa: E402
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    # A zombie not yet reaped by init counts as ended.
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().split(")")[-1].split()[0] != "Z"
+
+
+class Limits(unittest.TestCase):
+    def test_limit_reached_is_a_timeout(self):
+        start = time.monotonic()
+        with self.assertRaises(subprocess.TimeoutExpired):
+            e2e.run_limited(["sh", "-c", "sleep 60 & sleep 60"], 1,
+                            stdout=subprocess.PIPE)
+        self.assertLess(time.monotonic() - start, 30)
+
+    def test_child_ends_with_a_killed_harness(self):
+        # The harness prints its child's pid, then is killed as ctest kills
+        # a test that reached the test's own limit.
+        script = ("import sys, subprocess; sys.path.insert(0, %r); import e2e\n"
+                  "e2e.run_limited(['sh', '-c', 'echo $$; exec sleep 600'], 600)\n" % HERE)
+        harness = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE)
+        child = int(harness.stdout.readline())
+        self.assertTrue(alive(child))
+        harness.kill()
+        harness.wait()
+        for _ in range(100):
+            if not alive(child):
+                break
+            time.sleep(0.05)
+        self.assertFalse(alive(child))
+
+    def test_grandchildren_get_a_cpu_limit(self):
+        p = e2e.run_limited(["sh", "-c", "sh -c 'ulimit -t'"], 5, stdout=subprocess.PIPE)
+        self.assertEqual(p.stdout.decode().strip(), "40")
+
+
+if __name__ == "__main__":
+    unittest.main()
