@@ -434,6 +434,10 @@ void compile_file(const char *name) {
 
   end_final(main_input_filename);
   target_asm_file_end(asm_out_file);
+  // The stack is executable only where a trampoline is built on it; without
+  // this note the linker makes every program's stack executable.
+  std::fprintf(asm_out_file, "\t.section\t.note.GNU-stack,\"%s\",@progbits\n",
+               trampoline_template_written() ? "x" : "");
   std::fprintf(asm_out_file, "\t%s\t\"ZOL: (TESK) %s\"\n", ".ident", version_string);
 
   lang_finish();

@@ -29,8 +29,10 @@ const char *first_global_object_name;
 namespace {
 
 int function_end_labelno;
+bool trampoline_written;
 
 void reset_varasm_file_state() {
+  trampoline_written = false;
   last_assemble_variable_decl = nullptr;
   size_directive_output = 0;
   first_global_object_name = nullptr;
@@ -329,9 +331,12 @@ void assemble_asm(tree string) {
   std::fprintf(asm_out_file, "\t%s\n", as_string(string)->pointer);
 }
 
+bool trampoline_template_written() { return trampoline_written; }
+
 rtx assemble_trampoline_template() {
   if (output_bytecode)
     internal_error("assemble_trampoline_template: unexpected output_bytecode");
+  trampoline_written = true;
   bool long64 = long_type_size() == 64;
   FILE *f = asm_out_file;
   readonly_data_section();

@@ -88,6 +88,9 @@ void assemble_zeros(int size);
 void assemble_string(const char *bytes, int size);
 void assemble_asm(tree string);
 rtx assemble_trampoline_template();
+// Whether the trampoline template was written: the translation unit then
+// builds code on the stack, and its stack must stay executable.
+bool trampoline_template_written();
 rtx assemble_static_space(int size);
 void assemble_align(int align);
 void assemble_constant_align(tree exp);

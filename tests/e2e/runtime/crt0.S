@@ -34,3 +34,5 @@ _start:
 	.set	reorder
 	.end	_start
 	.size	_start, . - _start
+
+	.section	.note.GNU-stack,"",@progbits

@@ -26,3 +26,5 @@ __rt_syscall:
 	.set	reorder
 	.end	__rt_syscall
 	.size	__rt_syscall, . - __rt_syscall
+
+	.section	.note.GNU-stack,"",@progbits
