@@ -215,6 +215,13 @@ int possible_group_p(const reload_run &run, int regno, const int *peak_groups) {
   return 0;
 }
 
+// Whether new_spill_reg may take regno: a fixed register, or one reload
+// must not touch, never becomes a spill register.  A need that only such
+// registers could meet is a spill failure.
+bool can_spill_p(const reload_run &run, int regno) {
+  return !fixed_regs[regno] && !test_hard_reg_bit(run.forbidden_regs, regno);
+}
+
 bool potential_p(const reload_run &run, int regno) {
   for (int i = 0; i < hard_register_count; i++)
     if (run.potential_reload_regs[i] == regno)
@@ -264,9 +271,10 @@ bool find_group_spills(reload_run &run, int cls, int *peak_regs, int *peak_group
         continue;
       for (int i = 0; i < hard_register_count && hit < 0; i++) {
         int j = run.potential_reload_regs[i];
-        if (j < 0 || j >= hard_register_count - 1 || !potential_p(run, j + 1) ||
-            spilled_p(run, j) || spilled_p(run, j + 1) || !class_contains_regno(cls, j) ||
-            !class_contains_regno(cls, j + 1) || !target_hard_regno_mode_ok[mode][j] ||
+        if (j < 0 || j >= hard_register_count - 1 || !can_spill_p(run, j) ||
+            !potential_p(run, j + 1) || spilled_p(run, j) || spilled_p(run, j + 1) ||
+            !class_contains_regno(cls, j) || !class_contains_regno(cls, j + 1) ||
+            !target_hard_regno_mode_ok[mode][j] ||
             test_hard_reg_bit(run.counted_for_nongroups, j + 1) ||
             test_hard_reg_bit(run.bad_spill_regs, j + 1))
           continue;
@@ -317,7 +325,7 @@ bool find_single_spills(reload_run &run, int cls, int *peak_regs, int *peak_nong
     int i = 0;
     for (; i < hard_register_count; i++) {
       int r = run.potential_reload_regs[i];
-      if (r >= 0 && class_contains_regno(cls, r) &&
+      if (r >= 0 && class_contains_regno(cls, r) && can_spill_p(run, r) &&
           (peak_nongroup[cls] == 0 || possible_group_p(run, r, peak_groups)))
         break;
     }
@@ -325,7 +333,7 @@ bool find_single_spills(reload_run &run, int cls, int *peak_regs, int *peak_nong
     if (i == hard_register_count && asm_noperands(insn_pattern(insn)) < 0)
       for (i = 0; i < hard_register_count; i++) {
         int r = run.potential_reload_regs[i];
-        if (r >= 0 && class_contains_regno(cls, r))
+        if (r >= 0 && class_contains_regno(cls, r) && can_spill_p(run, r))
           break;
       }
     if (i == hard_register_count) {
