@@ -13,8 +13,6 @@
 #include "target/target.h"
 #include "target/recog.h"
 
-int subst_reg_equivs_changed;
-
 namespace {
 
 bool pseudo_reg_p(rtx x) {
@@ -29,8 +27,10 @@ machine_mode address_mode() {
   return pointer_mode();
 }
 
-void find_reloads_address_part(rtx x, rtx *loc, reg_class cls, machine_mode mode, int opnum,
-                               reload_type type, int ind_levels) {
+} // namespace
+
+void insn_reloads::find_reloads_address_part(rtx x, rtx *loc, reg_class cls, machine_mode mode,
+                                             int opnum, reload_type type, int ind_levels) {
   auto needs_pool = [&](rtx c) {
     return constant_p(c) &&
            ((c->code == CONST_DOUBLE && !target_const_double_ok(c, c->mode)) || cls == NO_REGS);
@@ -49,8 +49,8 @@ void find_reloads_address_part(rtx x, rtx *loc, reg_class cls, machine_mode mode
   push_reload(x, nullptr, loc, nullptr, cls, mode, VOIDmode, 0, 0, opnum, type);
 }
 
-int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type type,
-                           int ind_levels) {
+int insn_reloads::find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type type,
+                                         int ind_levels) {
   rtx_code code = x->code;
   reg_class cls = context ? NO_REGS : GR_REGS;
 
@@ -199,13 +199,15 @@ int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type 
   return 0;
 }
 
+namespace {
+
 bool frame_like_pointer_p(rtx x) {
   return x == frame_pointer_rtx || x == arg_pointer_rtx || x == stack_pointer_rtx;
 }
 
 } // namespace
 
-rtx subst_reg_equivs(rtx ad) {
+rtx subst_reg_equivs(rtx ad, bool &changed) {
   switch (ad->code) {
   case CONST_INT:
   case CONST_DOUBLE:
@@ -218,7 +220,7 @@ rtx subst_reg_equivs(rtx ad) {
     return ad;
   case REG:
     if (rtx c = equiv_constant(reg_number(ad))) {
-      subst_reg_equivs_changed = 1;
+      changed = true;
       return c;
     }
     return ad;
@@ -232,7 +234,7 @@ rtx subst_reg_equivs(rtx ad) {
   const char *fmt = rtx_format[ad->code];
   for (int i = rtx_length[ad->code] - 1; i >= 0; i--)
     if (fmt[i] == 'e')
-      xexp(ad, i) = subst_reg_equivs(xexp(ad, i));
+      xexp(ad, i) = subst_reg_equivs(xexp(ad, i), changed);
   return ad;
 }
 
@@ -295,8 +297,8 @@ rtx subst_indexed_address(rtx addr) {
   return form_sum(op0, op1);
 }
 
-int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, int opnum,
-                         reload_type type, int ind_levels) {
+int insn_reloads::find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc,
+                                       int opnum, reload_type type, int ind_levels) {
   if (ad->code == REG) {
     int regno = reg_number(ad);
     rtx c = equiv_constant(regno);
@@ -328,9 +330,9 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
     if (ad->code == PLUS && xexp(ad, 0)->code == REG && !equiv_constant(reg_number(xexp(ad, 0))) &&
         xexp(ad, 1)->code == CONST_INT)
       return 0;
-    subst_reg_equivs_changed = 0;
-    *loc = ad = subst_reg_equivs(ad);
-    if (!subst_reg_equivs_changed || strict_memory_address_p(mode, ad))
+    bool changed = false;
+    *loc = ad = subst_reg_equivs(ad, changed);
+    if (!changed || strict_memory_address_p(mode, ad))
       return 0;
   }
 
@@ -390,9 +392,9 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
   if (ad->code == PLUS) {
     rtx tem = subst_indexed_address(ad);
     if (tem != ad && strict_memory_address_p(mode, tem)) {
-      subst_reg_equivs_changed = 0;
-      tem = subst_reg_equivs(tem);
-      if (!subst_reg_equivs_changed || strict_memory_address_p(mode, tem)) {
+      bool changed = false;
+      tem = subst_reg_equivs(tem, changed);
+      if (!changed || strict_memory_address_p(mode, tem)) {
         *loc = tem;
         return 0;
       }

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int max_memlocs = 30;
-rtx memlocs[max_memlocs];
-int n_memlocs;
-
 enum operand_access { access_read, access_write, access_read_write };
 
 struct decomposition {
@@ -135,10 +131,10 @@ decomposition decompose(rtx x) {
   }
 }
 
-bool immune_p(rtx x, rtx y, const decomposition &ydata) {
+bool immune_p(rtx x, rtx y, const decomposition &ydata, const insn_reloads *reloads) {
   if (ydata.is_register)
     return !refers_to_regno_for_reload_p(static_cast<int>(ydata.start), static_cast<int>(ydata.end),
-                                         x, nullptr);
+                                         x, nullptr, reloads);
   if (ydata.always_safe)
     return true;
   if (y->code != MEM)
@@ -168,12 +164,14 @@ rtx eliminated_equiv_address(int regno) {
   return address;
 }
 
+} // namespace
+
 // Replaces the pattern of an asm that cannot be reloaded: the asm is
 // reported (unless message is null: already reported) and becomes a use of
 // zero that reads and sets nothing, so no later pass (and no later scan of
 // reload) sees its operands again; its notes, about registers it no longer
 // mentions, go with them.
-void give_up_on_asm(rtx insn, const char *message) {
+void insn_reloads::give_up_on_asm(rtx insn, const char *message) {
   if (message)
     error_for_asm(insn, "%s", message);
   insn_pattern(insn) = gen_rtx(USE, VOIDmode, const0_rtx);
@@ -181,8 +179,6 @@ void give_up_on_asm(rtx insn, const char *message) {
   insn_reg_note_list(insn) = nullptr;
   n_reloads = 0;
 }
-
-} // namespace
 
 int n_occurrences(int c, const char *s) {
   int n = 0;
@@ -268,7 +264,7 @@ slow : {
 
 bool safe_from_earlyclobber(rtx op, rtx clobber) {
   decomposition early_data = decompose(clobber);
-  return immune_p(op, clobber, early_data);
+  return immune_p(op, clobber, early_data, nullptr);
 }
 
 bool alternative_allows_memconst(const char *constraint, int altnum) {
@@ -283,11 +279,11 @@ bool alternative_allows_memconst(const char *constraint, int altnum) {
   return false;
 }
 
-void forget_memlocs() {
+void insn_reloads::forget_memlocs() {
   n_memlocs = 0;
 }
 
-rtx make_memloc(rtx ad, int regno) {
+rtx insn_reloads::make_memloc(rtx ad, int regno) {
   rtx tem = gen_rtx(MEM, ad->mode, eliminated_equiv_address(regno));
   set_mem_readonly(tem, reg_unchanging(regno_reg_rtx[regno]));
   if (n_memlocs >= max_memlocs)
@@ -296,7 +292,8 @@ rtx make_memloc(rtx ad, int regno) {
   return tem;
 }
 
-rtx find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels, int is_set_dest) {
+rtx insn_reloads::find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels,
+                                      int is_set_dest) {
   rtx_code code = x->code;
   const char *fmt = rtx_format[code];
 
@@ -361,8 +358,10 @@ namespace {
 
 constexpr int no_best_price = recog_operand_limit + 300;
 
+} // namespace
+
 // What the steps of find_reloads share about the insn being examined.
-struct insn_reload_state {
+struct insn_reloads::insn_reload_state {
   rtx insn;
   int replace;
   int ind_levels;
@@ -409,7 +408,7 @@ struct insn_reload_state {
 };
 
 // The running price of one alternative.
-struct alternative_price {
+struct insn_reloads::alternative_price {
   int losers;
   int bad;
   int reject;
@@ -417,7 +416,7 @@ struct alternative_price {
 };
 
 // How one operand fares against the letters of one alternative.
-struct operand_fit {
+struct insn_reloads::operand_fit {
   const char *p;
   int win;
   int badop;
@@ -429,6 +428,8 @@ struct operand_fit {
   int constmemok;
   int earlyclobber;
 };
+
+namespace {
 
 // Bodies without operands to reload, and moves between two hard registers
 // of the same class, need no reloads.
@@ -454,10 +455,12 @@ bool pattern_needs_no_reloads(rtx body) {
   return false;
 }
 
+} // namespace
+
 // Reads the operands, their constraints and modes from the asm statement or
 // the recognised pattern. False when there is nothing to reload or the asm
 // was given up.
-bool read_insn_operands(insn_reload_state *s) {
+bool insn_reloads::read_insn_operands(insn_reload_state *s) {
   rtx insn = s->insn;
   rtx body = s->body;
   rtx_code body_code = s->body_code;
@@ -506,7 +509,7 @@ bool read_insn_operands(insn_reload_state *s) {
 
 // Reads each operand's access ("=", "+"), the commutative pair ("%") and
 // which operands already match the ones their digits name.
-void scan_constraints(insn_reload_state *s) {
+void insn_reloads::scan_constraints(insn_reload_state *s) {
   rtx insn = s->insn;
   int noperands = s->noperands;
   for (int i = 0; i < noperands; i++) {
@@ -576,7 +579,7 @@ void scan_constraints(insn_reload_state *s) {
 
 // Gives operand i its reload types, reloads the addresses inside it and
 // puts register equivalents in its place.
-void prepare_operand(insn_reload_state *s, rtx set, int i) {
+void insn_reloads::prepare_operand(insn_reload_state *s, rtx set, int i) {
   int ind_levels = s->ind_levels;
   rtx_code code = recog_operand[i]->code;
   s->address_reloaded[i] = 0;
@@ -635,7 +638,7 @@ void prepare_operand(insn_reload_state *s, rtx set, int i) {
 
 // Prepares every operand; the two sides of a single move share one
 // preferred class.
-void prepare_operands(insn_reload_state *s) {
+void insn_reloads::prepare_operands(insn_reload_state *s) {
   rtx set = single_set(s->insn);
   for (int i = 0; i < s->noperands; i++)
     prepare_operand(s, set, i);
@@ -650,7 +653,7 @@ void prepare_operands(insn_reload_state *s) {
 
 // Strips the subregs around the operand, summing their word numbers, and
 // marks it to be reloaded whole when the inner rtx cannot be used in place.
-void strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f) {
+void insn_reloads::strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f) {
   while (f->operand->code == SUBREG) {
     f->offset += subreg_word(f->operand);
     f->operand = subreg_reg(f->operand);
@@ -673,8 +676,8 @@ void strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f) {
 }
 
 // A digit letter: operand i must be the same place as the earlier operand m.
-void fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int m,
-                          operand_fit *f) {
+void insn_reloads::fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int m,
+                                        operand_fit *f) {
   int commutative = s->commutative;
   s->this_alternative_matches[i] = m;
   int mc = m, mi = i;
@@ -707,7 +710,8 @@ void fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int
 
 // Reads operand i's letters up to the next "," and notes whether the
 // operand fits them as it is and which register class it would need.
-void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i, operand_fit *f) {
+void insn_reloads::apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
+                                            operand_fit *f) {
   int ind_levels = s->ind_levels;
   rtx operand = f->operand;
   const char *p = f->p;
@@ -851,7 +855,8 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
 
 // Counts what operand i costs the alternative when it does not fit as it
 // is, and steers its class towards the operand's preferred class.
-void price_operand(insn_reload_state *s, alternative_price *a, int i, operand_fit *f) {
+void insn_reloads::price_operand(insn_reload_state *s, alternative_price *a, int i,
+                                 operand_fit *f) {
   rtx operand = f->operand;
   if (f->winreg && s->this_alternative[i] != NO_REGS)
     f->badop = 0;
@@ -890,7 +895,7 @@ void price_operand(insn_reload_state *s, alternative_price *a, int i, operand_fi
 }
 
 // Lays operand i against the current alternative of its constraint.
-void fit_operand(insn_reload_state *s, alternative_price *a, int i) {
+void insn_reloads::fit_operand(insn_reload_state *s, alternative_price *a, int i) {
   operand_fit f{};
   f.p = s->constraints[i];
   f.win = 0;
@@ -915,7 +920,7 @@ void fit_operand(insn_reload_state *s, alternative_price *a, int i) {
 
 // An early-clobbered output that wins must not share a place with another
 // operand it would disturb; when it does, one of the two loses.
-void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
+void insn_reloads::check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
   rtx insn = s->insn;
   int noperands = s->noperands;
   for (int i = 0; i < noperands; i++) {
@@ -942,7 +947,7 @@ void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
           *s->constraints1[j] != 0 &&
           !(s->this_alternative_matches[j] == i &&
             rtx_equal_p(recog_operand[i], recog_operand[j])) &&
-          !immune_p(recog_operand[j], recog_operand[i], early_data)) {
+          !immune_p(recog_operand[j], recog_operand[i], early_data, this)) {
         if (reg_class_size[s->this_alternative[i]] == 1 &&
             (recog_operand[j]->code == REG || recog_operand[j]->code == SUBREG)) {
           a->losers++;
@@ -964,7 +969,8 @@ void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
 }
 
 // An alternative without losers is taken at once, every operand winning.
-void take_winning_alternative(insn_reload_state *s, const alternative_price *a, int alt) {
+void insn_reloads::take_winning_alternative(insn_reload_state *s, const alternative_price *a,
+                                            int alt) {
   int commutative = s->commutative;
   if (commutative >= 0) {
     recog_operand[commutative] = s->substed_operand[commutative];
@@ -985,7 +991,7 @@ void take_winning_alternative(insn_reload_state *s, const alternative_price *a, 
 
 // A usable alternative strictly cheaper than the best so far becomes the
 // goal; ties keep the earlier one.
-void keep_if_cheapest(insn_reload_state *s, const alternative_price *a, int alt) {
+void insn_reloads::keep_if_cheapest(insn_reload_state *s, const alternative_price *a, int alt) {
   int price = a->losers * 3 + a->reject;
   if (!a->bad && s->best > price) {
     for (int i = 0; i < s->noperands; i++) {
@@ -1003,7 +1009,7 @@ void keep_if_cheapest(insn_reload_state *s, const alternative_price *a, int alt)
 }
 
 // Prices every alternative in turn, with the commutative pair as it now is.
-void try_alternatives(insn_reload_state *s) {
+void insn_reloads::try_alternatives(insn_reload_state *s) {
   for (int alt = 0; alt < s->n_alternatives && !s->found_winner; alt++) {
     alternative_price a{0, 0, 0, 0};
     for (int i = 0; i < s->noperands; i++)
@@ -1019,7 +1025,7 @@ void try_alternatives(insn_reload_state *s) {
 
 // Tries the alternatives, and once more with the commutative pair swapped
 // when none of them fits outright; the pair is put back afterwards.
-void choose_alternative(insn_reload_state *s) {
+void insn_reloads::choose_alternative(insn_reload_state *s) {
   for (;;) {
     try_alternatives(s);
     int commutative = s->commutative;
@@ -1044,7 +1050,7 @@ void choose_alternative(insn_reload_state *s) {
 // Inverts the goal's match list, swaps the commutative pair back into the
 // order the goal was found in, writes the operands back into the insn and
 // gives early-clobbered operands their reload type.
-void install_goal(insn_reload_state *s) {
+void insn_reloads::install_goal(insn_reload_state *s) {
   int noperands = s->noperands;
   int commutative = s->commutative;
   for (int i = 0; i < noperands; i++)
@@ -1074,7 +1080,7 @@ void install_goal(insn_reload_state *s) {
 }
 
 // Constants that no register class of the goal takes go to memory.
-void force_constants_to_memory(insn_reload_state *s) {
+void insn_reloads::force_constants_to_memory(insn_reload_state *s) {
   for (int i = 0; i < s->noperands; i++)
     if (!s->goal_alternative_win[i] && constant_p(recog_operand[i]) &&
         recog_operand[i]->code != HIGH && s->goal_alternative[i] == NO_REGS &&
@@ -1087,13 +1093,13 @@ void force_constants_to_memory(insn_reload_state *s) {
     }
 }
 
-int operand_strict_low(const insn_reload_state *s, int i) {
+int insn_reloads::operand_strict_low(const insn_reload_state *s, int i) {
   return s->insn_code_number < 0 ? 0 : insn_operand_strict_low[s->insn_code_number][i];
 }
 
 // The reload of an operand that does not fit the goal. False when an asm
 // had to be given up.
-bool push_losing_operand_reload(insn_reload_state *s, int i) {
+bool insn_reloads::push_losing_operand_reload(insn_reload_state *s, int i) {
   const operand_access *modified = s->modified;
   int m = s->goal_alternative_matched[i];
   if (m == -1 && s->goal_alternative_offmemok[i] && recog_operand[i]->code == MEM) {
@@ -1135,7 +1141,7 @@ bool push_losing_operand_reload(insn_reload_state *s, int i) {
 
 // When optimising, a winning memory or pseudo operand that nothing matches
 // gets an optional reload, in case a register turns out to hold it.
-void push_optional_operand_reload(insn_reload_state *s, int i) {
+void insn_reloads::push_optional_operand_reload(insn_reload_state *s, int i) {
   const operand_access *modified = s->modified;
   rtx operand = recog_operand[i];
   while (operand->code == SUBREG)
@@ -1153,7 +1159,7 @@ void push_optional_operand_reload(insn_reload_state *s, int i) {
 
 // The same for an input that matches an earlier winning output: one
 // optional reload serves both.
-void push_optional_matching_reload(insn_reload_state *s, int i) {
+void insn_reloads::push_optional_matching_reload(insn_reload_state *s, int i) {
   int c = s->goal_alternative_matches[i];
   rtx operand = recog_operand[i];
   while (operand->code == SUBREG)
@@ -1167,7 +1173,7 @@ void push_optional_matching_reload(insn_reload_state *s, int i) {
 
 // Records the reloads the goal needs, operand by operand. False when an asm
 // had to be given up.
-bool push_operand_reloads(insn_reload_state *s) {
+bool insn_reloads::push_operand_reloads(insn_reload_state *s) {
   const operand_access *modified = s->modified;
   for (int i = 0; i < s->noperands; i++) {
     int m = s->goal_alternative_matched[i];
@@ -1190,7 +1196,7 @@ bool push_operand_reloads(insn_reload_state *s) {
 }
 
 // Duplicated operand places take their operand's value, and its reload.
-void replace_duplicate_operands(const insn_reload_state *s) {
+void insn_reloads::replace_duplicate_operands(const insn_reload_state *s) {
   int insn_code_number = s->insn_code_number;
   for (int i = insn_n_dups[insn_code_number] - 1; i >= 0; i--) {
     int opno = recog_dup_num[i];
@@ -1201,13 +1207,13 @@ void replace_duplicate_operands(const insn_reload_state *s) {
   }
 }
 
-bool operand_not_reloaded(const insn_reload_state *s, int opnum) {
+bool insn_reloads::operand_not_reloaded(const insn_reload_state *s, int opnum) {
   return s->operand_reloadnum[opnum] < 0 || reload_optional[s->operand_reloadnum[opnum]];
 }
 
 // Equal address reloads of two operands that match each other become one
 // reload for the insn's operand addresses.
-void merge_matching_address_reloads(const insn_reload_state *s) {
+void insn_reloads::merge_matching_address_reloads(const insn_reload_state *s) {
   for (int i = 0; i < n_reloads; i++)
     for (int j = i + 1; j < n_reloads; j++)
       if ((reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ||
@@ -1226,7 +1232,7 @@ void merge_matching_address_reloads(const insn_reload_state *s) {
 
 // Settles when each reload is needed, now that the operands' own reloads
 // are known.
-void adjust_reload_types(const insn_reload_state *s) {
+void insn_reloads::adjust_reload_types(const insn_reload_state *s) {
   for (int i = 0; i < n_reloads; i++) {
     int opnum = reload_opnum[i];
     if (reload_secondary_p[i] && reload_when_needed[i] == s->operand_type[opnum])
@@ -1255,7 +1261,7 @@ void adjust_reload_types(const insn_reload_state *s) {
 }
 
 // Equal input reloads for operand addresses share one register.
-void merge_operand_address_reloads() {
+void insn_reloads::merge_operand_address_reloads() {
   for (int i = 0; i < n_reloads; i++)
     if (reload_in[i] && !reload_out[i] &&
         (reload_when_needed[i] == RELOAD_FOR_OPERAND_ADDRESS ||
@@ -1277,9 +1283,8 @@ void merge_operand_address_reloads() {
         }
 }
 
-} // namespace
-
-void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *reload_reg_p) {
+void insn_reloads::find_reloads(rtx insn, int replace, int ind_levels, int live_known,
+                                short *reload_reg_p) {
   // The insn's state; a jump or call cannot take output reloads.
   start_reload_insn(insn, replace, live_known, reload_reg_p);
   insn_reload_state s{};

@@ -22,48 +22,7 @@ const char *const reload_when_needed_name[9] = {
     "RELOAD_FOR_OPADDR_ADDR",    "RELOAD_OTHER",
     "RELOAD_FOR_OTHER_ADDRESS"};
 
-int n_reloads;
-int reload_n_operands;
-rtx reload_in[max_reloads];
-rtx reload_out[max_reloads];
-reg_class reload_reg_class[max_reloads];
-machine_mode reload_inmode[max_reloads];
-machine_mode reload_outmode[max_reloads];
-rtx reload_reg_rtx[max_reloads];
-char reload_optional[max_reloads];
-int reload_inc[max_reloads];
-char reload_nocombine[max_reloads];
-rtx reload_in_reg[max_reloads];
-int reload_opnum[max_reloads];
-reload_type reload_when_needed[max_reloads];
-int reload_secondary_in_reload[max_reloads];
-int reload_secondary_out_reload[max_reloads];
-int reload_secondary_in_icode[max_reloads];
-int reload_secondary_out_icode[max_reloads];
-int reload_secondary_p[max_reloads];
-
-rtx reload_earlyclobbers[10];
-int n_earlyclobbers;
-
-replacement replacements[max_replacements];
-int n_replacements;
-int replace_reloads;
-rtx this_insn;
-int this_insn_is_asm;
-bool asm_operand_impossible;
-int hard_regs_live_known;
-short *static_reload_reg_p;
-int output_reloadnum;
-rtx secondary_memlocs_elim[num_machine_modes][10];
-
-namespace {
-
-// Whether an entry of secondary_memlocs_elim may be set.
-bool secondary_memlocs_elim_written = false;
-
-} // namespace
-
-void set_secondary_memloc(machine_mode mode, int opnum, rtx loc) {
+void insn_reloads::set_secondary_memloc(machine_mode mode, int opnum, rtx loc) {
   secondary_memlocs_elim[mode][opnum] = loc;
   secondary_memlocs_elim_written = true;
 }
@@ -158,17 +117,19 @@ bool hard_subreg_needs_inner_reload(rtx x, machine_mode mode) {
          hard_reg_count_for_mode(regno, inner->mode) != words_of(inner->mode);
 }
 
+} // namespace
+
 // Records a new row, refusing the insn in an orderly way when the table is
 // full.
-int new_reload_row() {
+int insn_reloads::new_reload_row() {
   if (n_reloads >= max_reloads)
     reload_table_overflow("reloads");
   return n_reloads++;
 }
 
 // Widens secondary reload i to serve another use in cls and mode.
-void merge_secondary_reload(int i, reg_class cls, machine_mode mode, int in_p, int optional,
-                            int opnum, reload_type type) {
+void insn_reloads::merge_secondary_reload(int i, reg_class cls, machine_mode mode, int in_p,
+                                          int optional, int opnum, reload_type type) {
   if (in_p)
     reload_inmode[i] = mode;
   else
@@ -184,8 +145,9 @@ void merge_secondary_reload(int i, reg_class cls, machine_mode mode, int in_p, i
 
 // A new secondary reload row in cls and mode, itself going through
 // link_reload and link_icode in the direction in_p says.
-int make_secondary_reload(reg_class cls, machine_mode mode, int in_p, int optional, int opnum,
-                          reload_type type, int link_reload, int link_icode) {
+int insn_reloads::make_secondary_reload(reg_class cls, machine_mode mode, int in_p, int optional,
+                                        int opnum, reload_type type, int link_reload,
+                                        int link_icode) {
   int i = new_reload_row();
   reload_in[i] = reload_out[i] = nullptr;
   reload_reg_class[i] = cls;
@@ -208,8 +170,9 @@ int make_secondary_reload(reg_class cls, machine_mode mode, int in_p, int option
 
 // A reload of x through an intermediate register the target asks for, for
 // loading (in_p) or storing; -1 when none is needed.
-int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class reload_class,
-                          machine_mode reload_mode, reload_type type, int *picode) {
+int insn_reloads::push_secondary_reload(int in_p, rtx x, int opnum, int optional,
+                                        reg_class reload_class, machine_mode reload_mode,
+                                        reload_type type, int *picode) {
   reload_type secondary_type = type == RELOAD_FOR_INPUT_ADDRESS || type == RELOAD_FOR_OUTPUT_ADDRESS
                                    ? type
                                : in_p ? RELOAD_FOR_INPUT_ADDRESS
@@ -312,15 +275,14 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
   return s_reload;
 }
 
-void add_replacement(rtx *place, rtx *subreg_place, int reload_index, machine_mode mode) {
+void insn_reloads::add_replacement(rtx *place, rtx *subreg_place, int reload_index,
+                                   machine_mode mode) {
   if (n_replacements >= max_replacements)
     reload_table_overflow("replacements");
   replacements[n_replacements++] = {place, subreg_place, reload_index, mode};
 }
 
-} // namespace
-
-[[noreturn]] void reload_table_overflow(const char *what) {
+void insn_reloads::reload_table_overflow(const char *what) {
   char message[96];
   std::snprintf(message, sizeof message, "Too many %s needed to reload one insn.", what);
   fatal_insn(message, this_insn);
@@ -354,7 +316,7 @@ reg_class narrowed_reload_class(rtx x, reg_class cls) {
   return cls;
 }
 
-void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_p) {
+void insn_reloads::start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_p) {
   this_insn = insn;
   this_insn_is_asm = 0;
   asm_operand_impossible = false;
@@ -372,7 +334,7 @@ void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_
   }
 }
 
-rtx get_secondary_mem(rtx, machine_mode mode, int opnum, reload_type type) {
+rtx insn_reloads::get_secondary_mem(rtx, machine_mode mode, int opnum, reload_type type) {
   if (get_mode_bitsize(mode) < bits_per_word())
     mode = mode_for_size(static_cast<unsigned>(bits_per_word()), get_mode_class(mode), 0);
   if (secondary_memlocs_elim[mode][opnum])
@@ -397,8 +359,9 @@ void clear_secondary_mem() {
   std::memset(secondary_memlocs, 0, sizeof secondary_memlocs);
 }
 
-int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine_mode inmode,
-                machine_mode outmode, int strict_low, int optional, int opnum, reload_type type) {
+int insn_reloads::push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls,
+                              machine_mode inmode, machine_mode outmode, int strict_low,
+                              int optional, int opnum, reload_type type) {
   rtx *in_subreg_loc = nullptr, *out_subreg_loc = nullptr;
   int secondary_in_reload = -1, secondary_out_reload = -1;
   int secondary_in_icode = no_icode, secondary_out_icode = no_icode;
@@ -469,7 +432,7 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
   }
 
   if (in && out && out->code == MEM && (in->code == REG || in->code == MEM) &&
-      reg_overlap_mentioned_for_reload_p(in, mem_address(out)))
+      reg_overlap_mentioned_for_reload_p(in, mem_address(out), this))
     dont_share = true;
 
   if (!dont_remove_subreg) {
@@ -613,7 +576,8 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
     reload_reg_rtx[i] =
         find_dummy_reload(in, out, inloc, outloc, inmode, outmode, reload_reg_class[i], i);
     if (reload_reg_rtx[i] && reload_reg_rtx[i] == out && (in->code == REG || constant_p(in)) &&
-        find_equiv_reg(in, this_insn, NO_REGS, reg_number(out), static_reload_reg_p, i, inmode))
+        find_equiv_reg(in, this_insn, NO_REGS, reg_number(out), static_reload_reg_p, i, inmode,
+                       this))
       reload_in[i] = out;
   }
 
@@ -626,7 +590,7 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
         continue;
       int r = reg_number(dead);
       int n = hard_reg_count_for_mode(r, inmode);
-      if (refers_to_regno_for_reload_p(r, r + n, insn_pattern(this_insn), inloc))
+      if (refers_to_regno_for_reload_p(r, r + n, insn_pattern(this_insn), inloc, this))
         continue;
       if (out && out != in && hard_reg_set_here_p(r, r + n, insn_pattern(this_insn)))
         continue;
@@ -654,18 +618,18 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
   return i;
 }
 
-void push_replacement(rtx *loc, int reloadnum, machine_mode mode) {
+void insn_reloads::push_replacement(rtx *loc, int reloadnum, machine_mode mode) {
   if (replace_reloads)
     add_replacement(loc, nullptr, reloadnum, mode);
 }
 
-void transfer_replacements(int to, int from) {
+void insn_reloads::transfer_replacements(int to, int from) {
   for (int i = 0; i < n_replacements; i++)
     if (replacements[i].reload_index == from)
       replacements[i].reload_index = to;
 }
 
-bool earlyclobber_operand_p(rtx x) {
+bool insn_reloads::earlyclobber_operand_p(rtx x) const {
   for (int i = 0; i < n_earlyclobbers; i++)
     if (reload_earlyclobbers[i] == x)
       return true;
@@ -697,7 +661,7 @@ bool hard_reg_set_here_p(int beg_regno, int end_regno, rtx x) {
   return false;
 }
 
-void combine_reloads() {
+void insn_reloads::combine_reloads() {
   int output_reload = -1;
   for (int i = 0; i < n_reloads; i++)
     if (reload_out[i]) {
@@ -727,9 +691,9 @@ void combine_reloads() {
     if (!classes_nested(reload_reg_class[i], reload_reg_class[o]))
       continue;
     bool ok = reload_values_match(reload_in[i], reload_out[o]) ||
-              (!reg_overlap_mentioned_for_reload_p(reload_out[o], reload_in[i]) &&
+              (!reg_overlap_mentioned_for_reload_p(reload_out[o], reload_in[i], this) &&
                !(reload_in[i]->code == REG &&
-                 reg_overlap_mentioned_for_reload_p(reload_in[i], reload_out[o])));
+                 reg_overlap_mentioned_for_reload_p(reload_in[i], reload_out[o], this)));
     if (!ok || reg_class_size[reload_reg_class[i]] == 0 ||
         (reload_when_needed[i] != RELOAD_FOR_INPUT && reload_when_needed[i] != RELOAD_FOR_OUTPUT))
       continue;
@@ -767,7 +731,7 @@ void combine_reloads() {
     if (!hard_reg_p(dead))
       continue;
     int r = reg_number(dead);
-    if (reg_overlap_mentioned_for_reload_p(dead, reload_out[o]))
+    if (reg_overlap_mentioned_for_reload_p(dead, reload_out[o], this))
       continue;
     if (!target_hard_regno_mode_ok[omode][r] || !class_contains_regno(reload_reg_class[o], r))
       continue;
@@ -787,8 +751,9 @@ void combine_reloads() {
   }
 }
 
-rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machine_mode inmode,
-                      machine_mode outmode, reg_class cls, int for_real) {
+rtx insn_reloads::find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc,
+                                    machine_mode inmode, machine_mode outmode, reg_class cls,
+                                    int for_real) {
   rtx in = real_in, out = real_out;
   int in_offset = 0, out_offset = 0;
   rtx value = nullptr;
@@ -816,7 +781,8 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
     if (inloc)
       *inloc = const0_rtx;
     if (regno < first_pseudo_register &&
-        !refers_to_regno_for_reload_p(regno, regno + nwords, insn_pattern(this_insn), outloc)) {
+        !refers_to_regno_for_reload_p(regno, regno + nwords, insn_pattern(this_insn), outloc,
+                                      this)) {
       int i = 0;
       while (i < nwords && regno + i < hard_register_count && class_contains_regno(cls, regno + i))
         i++;
@@ -834,7 +800,7 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
     if (target_hard_regno_mode_ok[mode][reg_number(in)]) {
       int regno = reg_number(in) + in_offset;
       int nwords = hard_reg_count_for_mode(regno, inmode);
-      if (!refers_to_regno_for_reload_p(regno, regno + nwords, out, nullptr) &&
+      if (!refers_to_regno_for_reload_p(regno, regno + nwords, out, nullptr, this) &&
           !hard_reg_set_here_p(regno, regno + nwords, insn_pattern(this_insn))) {
         int i = 0;
         while (i < nwords && regno + i < hard_register_count &&
