@@ -53,8 +53,6 @@ bool sum_reads_operands_first_p(rtx in) {
   return op1->code == CONST_INT && intval(op1) > -32768 && intval(op1) <= 32767;
 }
 
-rtx secondary_memlocs[num_machine_modes];
-
 constexpr int no_icode = CODE_FOR_nothing;
 
 bool mergeable_kinds(reload_type t1, reload_type t2, int op1, int op2) {
@@ -117,62 +115,60 @@ bool hard_subreg_needs_inner_reload(rtx x, machine_mode mode) {
          hard_reg_count_for_mode(regno, inner->mode) != words_of(inner->mode);
 }
 
-} // namespace
-
 // Records a new row, refusing the insn in an orderly way when the table is
 // full.
-int insn_reloads::new_reload_row() {
-  if (n_reloads >= max_reloads)
-    reload_table_overflow("reloads");
-  return n_reloads++;
+int new_reload_row(insn_reloads &rl) {
+  if (rl.n_reloads >= max_reloads)
+    rl.reload_table_overflow("reloads");
+  return rl.n_reloads++;
 }
 
 // Widens secondary reload i to serve another use in cls and mode.
-void insn_reloads::merge_secondary_reload(int i, reg_class cls, machine_mode mode, int in_p,
-                                          int optional, int opnum, reload_type type) {
+void merge_secondary_reload(insn_reloads &rl, int i, reg_class cls, machine_mode mode, int in_p,
+                            int optional, int opnum, reload_type type) {
   if (in_p)
-    reload_inmode[i] = mode;
+    rl.reload_inmode[i] = mode;
   else
-    reload_outmode[i] = mode;
-  if (reg_class_subset_p(cls, reload_reg_class[i]))
-    reload_reg_class[i] = cls;
-  reload_opnum[i] = opnum < reload_opnum[i] ? opnum : reload_opnum[i];
-  reload_optional[i] &= static_cast<char>(optional);
-  reload_secondary_p[i] = 1;
-  if (merge_to_other(type, reload_when_needed[i], opnum, reload_opnum[i]))
-    reload_when_needed[i] = RELOAD_OTHER;
+    rl.reload_outmode[i] = mode;
+  if (reg_class_subset_p(cls, rl.reload_reg_class[i]))
+    rl.reload_reg_class[i] = cls;
+  rl.reload_opnum[i] = opnum < rl.reload_opnum[i] ? opnum : rl.reload_opnum[i];
+  rl.reload_optional[i] &= static_cast<char>(optional);
+  rl.reload_secondary_p[i] = 1;
+  if (merge_to_other(type, rl.reload_when_needed[i], opnum, rl.reload_opnum[i]))
+    rl.reload_when_needed[i] = RELOAD_OTHER;
 }
 
 // A new secondary reload row in cls and mode, itself going through
 // link_reload and link_icode in the direction in_p says.
-int insn_reloads::make_secondary_reload(reg_class cls, machine_mode mode, int in_p, int optional,
-                                        int opnum, reload_type type, int link_reload,
-                                        int link_icode) {
-  int i = new_reload_row();
-  reload_in[i] = reload_out[i] = nullptr;
-  reload_reg_class[i] = cls;
-  reload_inmode[i] = in_p ? mode : VOIDmode;
-  reload_outmode[i] = in_p ? VOIDmode : mode;
-  reload_reg_rtx[i] = nullptr;
-  reload_optional[i] = static_cast<char>(optional);
-  reload_inc[i] = 0;
-  reload_nocombine[i] = 1;
-  reload_in_reg[i] = nullptr;
-  reload_opnum[i] = opnum;
-  reload_when_needed[i] = type;
-  reload_secondary_in_reload[i] = in_p ? link_reload : -1;
-  reload_secondary_out_reload[i] = in_p ? -1 : link_reload;
-  reload_secondary_in_icode[i] = in_p ? link_icode : no_icode;
-  reload_secondary_out_icode[i] = in_p ? no_icode : link_icode;
-  reload_secondary_p[i] = 1;
+int make_secondary_reload(insn_reloads &rl, reg_class cls, machine_mode mode, int in_p,
+                          int optional, int opnum, reload_type type, int link_reload,
+                          int link_icode) {
+  int i = new_reload_row(rl);
+  rl.reload_in[i] = rl.reload_out[i] = nullptr;
+  rl.reload_reg_class[i] = cls;
+  rl.reload_inmode[i] = in_p ? mode : VOIDmode;
+  rl.reload_outmode[i] = in_p ? VOIDmode : mode;
+  rl.reload_reg_rtx[i] = nullptr;
+  rl.reload_optional[i] = static_cast<char>(optional);
+  rl.reload_inc[i] = 0;
+  rl.reload_nocombine[i] = 1;
+  rl.reload_in_reg[i] = nullptr;
+  rl.reload_opnum[i] = opnum;
+  rl.reload_when_needed[i] = type;
+  rl.reload_secondary_in_reload[i] = in_p ? link_reload : -1;
+  rl.reload_secondary_out_reload[i] = in_p ? -1 : link_reload;
+  rl.reload_secondary_in_icode[i] = in_p ? link_icode : no_icode;
+  rl.reload_secondary_out_icode[i] = in_p ? no_icode : link_icode;
+  rl.reload_secondary_p[i] = 1;
   return i;
 }
 
 // A reload of x through an intermediate register the target asks for, for
 // loading (in_p) or storing; -1 when none is needed.
-int insn_reloads::push_secondary_reload(int in_p, rtx x, int opnum, int optional,
-                                        reg_class reload_class, machine_mode reload_mode,
-                                        reload_type type, int *picode) {
+int push_secondary_reload(insn_reloads &rl, int in_p, rtx x, int opnum, int optional,
+                          reg_class reload_class, machine_mode reload_mode, reload_type type,
+                          int *picode) {
   reload_type secondary_type = type == RELOAD_FOR_INPUT_ADDRESS || type == RELOAD_FOR_OUTPUT_ADDRESS
                                    ? type
                                : in_p ? RELOAD_FOR_INPUT_ADDRESS
@@ -232,55 +228,57 @@ int insn_reloads::push_secondary_reload(int in_p, rtx x, int opnum, int optional
 
   int t_reload = -1;
   if (t_class != NO_REGS) {
-    for (int i = 0; i < n_reloads; i++)
-      if (reload_secondary_p[i] && classes_nested(t_class, reload_reg_class[i]) &&
-          ((in_p && reload_inmode[i] == t_mode) || (!in_p && reload_outmode[i] == t_mode)) &&
-          ((in_p && reload_secondary_in_icode[i] == no_icode) ||
-           (!in_p && reload_secondary_out_icode[i] == no_icode)) &&
+    for (int i = 0; i < rl.n_reloads; i++)
+      if (rl.reload_secondary_p[i] && classes_nested(t_class, rl.reload_reg_class[i]) &&
+          ((in_p && rl.reload_inmode[i] == t_mode) || (!in_p && rl.reload_outmode[i] == t_mode)) &&
+          ((in_p && rl.reload_secondary_in_icode[i] == no_icode) ||
+           (!in_p && rl.reload_secondary_out_icode[i] == no_icode)) &&
           reg_class_size[t_class] == 1 &&
-          mergeable_kinds(secondary_type, reload_when_needed[i], opnum, reload_opnum[i])) {
+          mergeable_kinds(secondary_type, rl.reload_when_needed[i], opnum, rl.reload_opnum[i])) {
         t_reload = i;
         break;
       }
     if (t_reload >= 0)
-      merge_secondary_reload(t_reload, t_class, t_mode, in_p, optional, opnum, secondary_type);
+      merge_secondary_reload(rl, t_reload, t_class, t_mode, in_p, optional, opnum, secondary_type);
     else
-      t_reload = make_secondary_reload(t_class, t_mode, in_p, optional, opnum, secondary_type, -1,
-                                       no_icode);
+      t_reload = make_secondary_reload(rl, t_class, t_mode, in_p, optional, opnum, secondary_type,
+                                       -1, no_icode);
   }
 
   int s_reload = -1;
-  for (int i = 0; i < n_reloads; i++)
-    if (reload_secondary_p[i] && classes_nested(cls, reload_reg_class[i]) &&
-        ((in_p && reload_inmode[i] == mode) || (!in_p && reload_outmode[i] == mode)) &&
-        ((in_p && reload_secondary_in_reload[i] == t_reload) ||
-         (!in_p && reload_secondary_out_reload[i] == t_reload)) &&
-        ((in_p && reload_secondary_in_icode[i] == t_icode) ||
-         (!in_p && reload_secondary_out_icode[i] == t_icode)) &&
+  for (int i = 0; i < rl.n_reloads; i++)
+    if (rl.reload_secondary_p[i] && classes_nested(cls, rl.reload_reg_class[i]) &&
+        ((in_p && rl.reload_inmode[i] == mode) || (!in_p && rl.reload_outmode[i] == mode)) &&
+        ((in_p && rl.reload_secondary_in_reload[i] == t_reload) ||
+         (!in_p && rl.reload_secondary_out_reload[i] == t_reload)) &&
+        ((in_p && rl.reload_secondary_in_icode[i] == t_icode) ||
+         (!in_p && rl.reload_secondary_out_icode[i] == t_icode)) &&
         reg_class_size[cls] == 1 &&
-        mergeable_kinds(secondary_type, reload_when_needed[i], opnum, reload_opnum[i])) {
+        mergeable_kinds(secondary_type, rl.reload_when_needed[i], opnum, rl.reload_opnum[i])) {
       s_reload = i;
       break;
     }
   if (s_reload >= 0) {
-    merge_secondary_reload(s_reload, cls, mode, in_p, optional, opnum, secondary_type);
+    merge_secondary_reload(rl, s_reload, cls, mode, in_p, optional, opnum, secondary_type);
   } else {
-    s_reload =
-        make_secondary_reload(cls, mode, in_p, optional, opnum, secondary_type, t_reload, t_icode);
+    s_reload = make_secondary_reload(rl, cls, mode, in_p, optional, opnum, secondary_type, t_reload,
+                                     t_icode);
     if (icode == no_icode && (in_p ? needs_memory_copy(cls, reload_class, reload_mode)
                                    : needs_memory_copy(reload_class, cls, reload_mode)))
-      get_secondary_mem(x, reload_mode, opnum, type);
+      rl.get_secondary_mem(x, reload_mode, opnum, type);
   }
   *picode = icode;
   return s_reload;
 }
 
-void insn_reloads::add_replacement(rtx *place, rtx *subreg_place, int reload_index,
-                                   machine_mode mode) {
-  if (n_replacements >= max_replacements)
-    reload_table_overflow("replacements");
-  replacements[n_replacements++] = {place, subreg_place, reload_index, mode};
+void add_replacement(insn_reloads &rl, rtx *place, rtx *subreg_place, int reload_index,
+                     machine_mode mode) {
+  if (rl.n_replacements >= max_replacements)
+    rl.reload_table_overflow("replacements");
+  rl.replacements[rl.n_replacements++] = {place, subreg_place, reload_index, mode};
 }
+
+} // namespace
 
 void insn_reloads::reload_table_overflow(const char *what) {
   char message[96];
@@ -353,10 +351,6 @@ rtx insn_reloads::get_secondary_mem(rtx, machine_mode mode, int opnum, reload_ty
   }
   set_secondary_memloc(mode, opnum, loc);
   return loc;
-}
-
-void clear_secondary_mem() {
-  std::memset(secondary_memlocs, 0, sizeof secondary_memlocs);
 }
 
 int insn_reloads::push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls,
@@ -517,12 +511,12 @@ int insn_reloads::push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_clas
 
   if (i == n_reloads) {
     if (in)
-      secondary_in_reload =
-          push_secondary_reload(1, in, opnum, optional, cls, inmode, type, &secondary_in_icode);
+      secondary_in_reload = push_secondary_reload(*this, 1, in, opnum, optional, cls, inmode, type,
+                                                  &secondary_in_icode);
     if (out && out->code != SCRATCH)
-      secondary_out_reload =
-          push_secondary_reload(0, out, opnum, optional, cls, outmode, type, &secondary_out_icode);
-    i = new_reload_row();
+      secondary_out_reload = push_secondary_reload(*this, 0, out, opnum, optional, cls, outmode,
+                                                   type, &secondary_out_icode);
+    i = new_reload_row(*this);
     reload_in[i] = in;
     reload_out[i] = out;
     reload_reg_class[i] = cls;
@@ -567,9 +561,9 @@ int insn_reloads::push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_clas
 
   if (replace_reloads) {
     if (inloc)
-      add_replacement(inloc, in_subreg_loc, i, inmode);
+      add_replacement(*this, inloc, in_subreg_loc, i, inmode);
     if (outloc && outloc != inloc)
-      add_replacement(outloc, out_subreg_loc, i, outmode);
+      add_replacement(*this, outloc, out_subreg_loc, i, outmode);
   }
 
   if (in && out && in != out && reload_reg_rtx[i] == nullptr) {
@@ -620,7 +614,7 @@ int insn_reloads::push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_clas
 
 void insn_reloads::push_replacement(rtx *loc, int reloadnum, machine_mode mode) {
   if (replace_reloads)
-    add_replacement(loc, nullptr, reloadnum, mode);
+    add_replacement(*this, loc, nullptr, reloadnum, mode);
 }
 
 void insn_reloads::transfer_replacements(int to, int from) {

@@ -64,6 +64,9 @@ struct replacement {
 // empties it at the start of each insn (start_reload_insn), so one object
 // serves a walk over many insns.
 struct insn_reloads {
+  // function_memlocs: the function's secondary memory slots, below.
+  explicit insn_reloads(rtx *function_memlocs) : secondary_memlocs(function_memlocs) {}
+
   // The rows: what is reloaded, into which class, in which modes, for which
   // operand and when, and the secondary reloads each goes through.
   int n_reloads = 0;
@@ -106,6 +109,11 @@ struct insn_reloads {
   short *static_reload_reg_p = nullptr;
   int output_reloadnum = -1;
 
+  // The stack slot of each mode through which a value is copied between the
+  // register files (num_machine_modes entries, made on first use).  They
+  // belong to the function: whoever runs the analysis over it owns them,
+  // and every insn shares them.
+  rtx *secondary_memlocs;
   // The secondary memory location of each mode and operand for this insn.
   // Set entries only through set_secondary_memloc, which lets the next insn
   // skip clearing a table nothing wrote.
@@ -155,55 +163,6 @@ struct insn_reloads {
   rtx find_replacement(rtx *loc);
   // Lists the reload table on standard error.
   void debug_reload();
-
-private:
-  // The helpers of the records (reload.cpp), the steps of find_reloads over
-  // the operands and alternatives (reload-operands.cpp) and of the address
-  // reloads (reload-address.cpp); each is described at its definition.
-  struct insn_reload_state;
-  struct alternative_price;
-  struct operand_fit;
-
-  int new_reload_row();
-  void merge_secondary_reload(int i, reg_class cls, machine_mode mode, int in_p, int optional,
-                              int opnum, reload_type type);
-  int make_secondary_reload(reg_class cls, machine_mode mode, int in_p, int optional, int opnum,
-                            reload_type type, int link_reload, int link_icode);
-  int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class reload_class,
-                            machine_mode reload_mode, reload_type type, int *picode);
-  void add_replacement(rtx *place, rtx *subreg_place, int reload_index, machine_mode mode);
-  void give_up_on_asm(rtx insn, const char *message);
-  bool read_insn_operands(insn_reload_state *s);
-  void scan_constraints(insn_reload_state *s);
-  void prepare_operand(insn_reload_state *s, rtx set, int i);
-  void prepare_operands(insn_reload_state *s);
-  void strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f);
-  void fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int m,
-                            operand_fit *f);
-  void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i, operand_fit *f);
-  void price_operand(insn_reload_state *s, alternative_price *a, int i, operand_fit *f);
-  void fit_operand(insn_reload_state *s, alternative_price *a, int i);
-  void check_earlyclobbers(insn_reload_state *s, alternative_price *a);
-  void take_winning_alternative(insn_reload_state *s, const alternative_price *a, int alt);
-  void keep_if_cheapest(insn_reload_state *s, const alternative_price *a, int alt);
-  void try_alternatives(insn_reload_state *s);
-  void choose_alternative(insn_reload_state *s);
-  void install_goal(insn_reload_state *s);
-  void force_constants_to_memory(insn_reload_state *s);
-  int operand_strict_low(const insn_reload_state *s, int i);
-  bool push_losing_operand_reload(insn_reload_state *s, int i);
-  void push_optional_operand_reload(insn_reload_state *s, int i);
-  void push_optional_matching_reload(insn_reload_state *s, int i);
-  bool push_operand_reloads(insn_reload_state *s);
-  void replace_duplicate_operands(const insn_reload_state *s);
-  bool operand_not_reloaded(const insn_reload_state *s, int opnum);
-  void merge_matching_address_reloads(const insn_reload_state *s);
-  void adjust_reload_types(const insn_reload_state *s);
-  void merge_operand_address_reloads();
-  void find_reloads_address_part(rtx x, rtx *loc, reg_class cls, machine_mode mode, int opnum,
-                                 reload_type type, int ind_levels);
-  int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type type,
-                             int ind_levels);
 };
 
 // While reload emits the reload insns of an insn: that insn's table, so
@@ -230,8 +189,6 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn);
 
 // ---- Reload records.
 
-// Forgets the secondary memory slots of the function.
-void clear_secondary_mem();
 bool hard_reg_set_here_p(int beg_regno, int end_regno, rtx x);
 
 // ---- Operand reload analysis.

@@ -636,7 +636,8 @@ void reload_walk::forget_stores(rtx dest, rtx store, void *walk) {
 }
 
 reload_walk::reload_walk(reload_run &run)
-    : run(run), reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
+    : run(run), rl(run.secondary_memlocs),
+      reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
       reg_has_output_reload(static_cast<size_t>(std::max(max_regno, 1)), 0) {
   for (int i = 0; i < run.n_spills; i++)
     forget_spill_contents(i);

@@ -104,6 +104,9 @@ struct reload_run {
   rtx spill_stack_slot[hard_register_count] = {};
   int spill_stack_slot_width[hard_register_count] = {};
   label_offset_table label_offsets;
+  // The stack slot per mode for copies between the register files, shared
+  // by the insn_reloads of the counting passes and of the walk.
+  rtx secondary_memlocs[num_machine_modes] = {};
 
   // ---- The spill registers.
   // The hard registers in the order they are offered for spilling (-1

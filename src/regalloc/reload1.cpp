@@ -560,7 +560,6 @@ struct pass_needs {
 void start_reload(reload_run &run) {
   init_recog();
   reload_first_uid = get_max_uid();
-  clear_secondary_mem();
 
   std::memcpy(run.regs_explicitly_used, regs_ever_live, sizeof run.regs_explicitly_used);
   // A non-local goto into this function leaves the functions in between
@@ -784,7 +783,7 @@ void record_peak_needs(pass_needs *p, rtx insn, const insn_needs *needs) {
 // One walk over the insns: the reloads of each and what they need.
 void count_pass_needs(reload_run &run, pass_needs *p) {
   // The reloads of the insn being counted, found anew for each insn.
-  insn_reloads rl;
+  insn_reloads rl(run.secondary_memlocs);
   for (rtx insn = run.first; insn; insn = insn_next(insn)) {
     if (run.global && p->current_block + 1 < n_basic_blocks &&
         insn == basic_block_head[p->current_block + 1])

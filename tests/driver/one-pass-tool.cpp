@@ -224,7 +224,8 @@ void prepare_reload(rtx first, int nregs) {
 void list_reloads(rtx first, int nregs, int replace) {
   prepare_reload(first, nregs);
   reload_in_progress = 1;
-  insn_reloads rl;
+  rtx secondary_memlocs[num_machine_modes] = {};
+  insn_reloads rl(secondary_memlocs);
   for (rtx insn = first; insn; insn = insn_next(insn)) {
     if (insn->code != INSN && insn->code != JUMP_INSN && insn->code != CALL_INSN)
       continue;

@@ -211,7 +211,8 @@ TEST_F(ReloadPass, ReloadLifetimesConflict) {
       {RELOAD_FOR_OTHER_ADDRESS, 0, RELOAD_OTHER, 0, 0},
       {RELOAD_OTHER, 0, RELOAD_FOR_OTHER_ADDRESS, 0, 0},
   };
-  insn_reloads rl;
+  rtx secondary_memlocs[num_machine_modes] = {};
+  insn_reloads rl(secondary_memlocs);
   for (const row &r : rows) {
     rl.reload_when_needed[0] = r.t1;
     rl.reload_opnum[0] = r.o1;

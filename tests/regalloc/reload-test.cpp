@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -106,8 +107,9 @@ protected:
   }
   std::vector<rtx> constants, mems, locs, addresses;
   std::vector<int16_t> renumber;
-  // The reload table the tests fill.
-  insn_reloads rl;
+  // The reload table the tests fill, and its function's secondary memory.
+  rtx secondary_memlocs[num_machine_modes] = {};
+  insn_reloads rl{secondary_memlocs};
 };
 
 TEST_F(Reload, OperandsMatch) {
@@ -445,7 +447,7 @@ TEST_F(Reload, IntegerCopiesBetweenRegisterFilesGoThroughMemory) {
   };
   for (const row &r : rows) {
     configure(r.flags);
-    clear_secondary_mem();
+    std::fill(std::begin(secondary_memlocs), std::end(secondary_memlocs), nullptr);
     rtx fp_reg = reg(32, r.mode);
     rtx pat = gen_rtx(SET, VOIDmode, fp_reg, reg(5, r.mode));
     rl.start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
