@@ -463,6 +463,36 @@ TEST_F(Reload, IntegerCopiesBetweenRegisterFilesGoThroughMemory) {
   }
 }
 
+// The tables of one function (reload's counting passes and its walk) share
+// the function's copy slots: the second gets the slot the first made.  A
+// table over other slots (another function's) makes a slot of its own.
+TEST_F(Reload, TablesOfOneFunctionShareItsCopySlots) {
+  auto copy_slot = [&](insn_reloads &t) {
+    rtx fp_reg = reg(32, SImode);
+    rtx pat = gen_rtx(SET, VOIDmode, fp_reg, reg(5, SImode));
+    t.start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    t.push_reload(nullptr, fp_reg, nullptr, &set_dest(pat), GR_REGS, VOIDmode, SImode, 0, 0, 0,
+                  RELOAD_FOR_OUTPUT);
+    return t.secondary_memlocs_elim[SImode][0];
+  };
+  rtx first = copy_slot(rl);
+  ASSERT_NE(first, nullptr);
+  rtx made = secondary_memlocs[SImode];
+  ASSERT_NE(made, nullptr);
+
+  insn_reloads same_function(secondary_memlocs);
+  rtx second = copy_slot(same_function);
+  EXPECT_EQ(secondary_memlocs[SImode], made);
+  EXPECT_TRUE(rtx_equal_p(second, first));
+
+  rtx other_slots[num_machine_modes] = {};
+  insn_reloads other_function(other_slots);
+  rtx third = copy_slot(other_function);
+  ASSERT_NE(other_slots[SImode], nullptr);
+  EXPECT_NE(other_slots[SImode], made);
+  EXPECT_FALSE(rtx_equal_p(third, first));
+}
+
 TEST_F(Reload, EachInsnStartsWithNoSecondaryMemory) {
   rtx pat = gen_rtx(SET, VOIDmode, reg(2, SImode), reg(5, SImode));
   rtx slot = gen_rtx(MEM, SImode, reg(29, SImode));
