@@ -309,7 +309,8 @@ rtx gen_move_insn(rtx x, rtx y) {
           set_mem_volatile(view, mem_volatile(*op));
           set_mem_readonly(view, mem_readonly(*op));
           set_mem_in_aggregate(view, mem_in_aggregate(*op));
-          copy_replacements(*op, view);
+          if (reloads_being_emitted)
+            reloads_being_emitted->copy_replacements(*op, view);
         }
         if (!view)
           internal_error("gen_move_insn: view is null");

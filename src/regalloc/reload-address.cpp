@@ -13,8 +13,6 @@
 #include "target/target.h"
 #include "target/recog.h"
 
-int subst_reg_equivs_changed;
-
 namespace {
 
 bool pseudo_reg_p(rtx x) {
@@ -29,8 +27,8 @@ machine_mode address_mode() {
   return pointer_mode();
 }
 
-void find_reloads_address_part(rtx x, rtx *loc, reg_class cls, machine_mode mode, int opnum,
-                               reload_type type, int ind_levels) {
+void find_reloads_address_part(insn_reloads &rl, rtx x, rtx *loc, reg_class cls, machine_mode mode,
+                               int opnum, reload_type type, int ind_levels) {
   auto needs_pool = [&](rtx c) {
     return constant_p(c) &&
            ((c->code == CONST_DOUBLE && !target_const_double_ok(c, c->mode)) || cls == NO_REGS);
@@ -38,19 +36,21 @@ void find_reloads_address_part(rtx x, rtx *loc, reg_class cls, machine_mode mode
   if (needs_pool(x)) {
     x = force_const_mem(mode, x);
     rtx tem = x;
-    find_reloads_address(mode, &tem, mem_address(tem), &mem_address(tem), opnum, type, ind_levels);
+    rl.find_reloads_address(mode, &tem, mem_address(tem), &mem_address(tem), opnum, type,
+                            ind_levels);
     x = tem;
   } else if (x->code == PLUS && needs_pool(xexp(x, 1))) {
     rtx c = force_const_mem(x->mode, xexp(x, 1));
     x = gen_rtx(PLUS, x->mode, xexp(x, 0), c);
     rtx tem = c;
-    find_reloads_address(c->mode, &tem, mem_address(c), &mem_address(c), opnum, type, ind_levels);
+    rl.find_reloads_address(c->mode, &tem, mem_address(c), &mem_address(c), opnum, type,
+                            ind_levels);
   }
-  push_reload(x, nullptr, loc, nullptr, cls, mode, VOIDmode, 0, 0, opnum, type);
+  rl.push_reload(x, nullptr, loc, nullptr, cls, mode, VOIDmode, 0, 0, opnum, type);
 }
 
-int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type type,
-                           int ind_levels) {
+int find_reloads_address_1(insn_reloads &rl, rtx x, int context, rtx *loc, int opnum,
+                           reload_type type, int ind_levels) {
   rtx_code code = x->code;
   reg_class cls = context ? NO_REGS : GR_REGS;
 
@@ -77,7 +77,7 @@ int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type 
       return c == CONST_INT || c == CONST || c == SYMBOL_REF || c == LABEL_REF;
     };
     auto do_op = [&](rtx &slot, int ctx) {
-      find_reloads_address_1(slot, ctx, &slot, opnum, type, ind_levels);
+      find_reloads_address_1(rl, slot, ctx, &slot, opnum, type, ind_levels);
     };
     if (wrapper(c0) || c1 == MEM) {
       do_op(xexp(x, 0), 1);
@@ -118,9 +118,9 @@ int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type 
       if (equiv_constant(regno))
         internal_error("find_reloads_address_1: unexpected equiv_constant(regno)");
       if (equiv_address(regno)) {
-        rtx tem = make_memloc(inner, regno);
-        find_reloads_address(tem->mode, nullptr, mem_address(tem), &mem_address(tem), opnum, type,
-                             ind_levels);
+        rtx tem = rl.make_memloc(inner, regno);
+        rl.find_reloads_address(tem->mode, nullptr, mem_address(tem), &mem_address(tem), opnum,
+                                type, ind_levels);
         x = gen_rtx(code, x->mode, tem);
         inner = tem;
       }
@@ -129,46 +129,47 @@ int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type 
         regno = reg_renumber[regno];
       bool valid_base = inner->code == REG && regno < 32;
       if (inner->code != REG || regno >= first_pseudo_register || context || !valid_base) {
-        int r = push_reload(x, nullptr, loc, nullptr, cls, x->mode, x->mode, 0, 0, opnum, type);
-        reload_inc[r] = find_inc_amount(insn_pattern(this_insn), orig_inner);
+        int r = rl.push_reload(x, nullptr, loc, nullptr, cls, x->mode, x->mode, 0, 0, opnum, type);
+        rl.reload_inc[r] = find_inc_amount(insn_pattern(rl.this_insn), orig_inner);
         return 1;
       }
       return 0;
     }
     if (inner->code == MEM) {
-      find_reloads_address(inner->mode, &xexp(x, 0), mem_address(inner), &mem_address(inner), opnum,
-                           type, ind_levels);
-      int r = push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
-      reload_inc[r] = find_inc_amount(insn_pattern(this_insn), xexp(x, 0));
+      rl.find_reloads_address(inner->mode, &xexp(x, 0), mem_address(inner), &mem_address(inner),
+                              opnum, type, ind_levels);
+      int r = rl.push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
+      rl.reload_inc[r] = find_inc_amount(insn_pattern(rl.this_insn), xexp(x, 0));
       return 1;
     }
     return 0;
   }
   case MEM:
-    find_reloads_address(x->mode, loc, mem_address(x), &mem_address(x), opnum, type, ind_levels);
-    push_reload(*loc, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
+    rl.find_reloads_address(x->mode, loc, mem_address(x), &mem_address(x), opnum, type, ind_levels);
+    rl.push_reload(*loc, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
     return 1;
   case REG: {
     int regno = reg_number(x);
     if (equiv_constant(regno)) {
-      find_reloads_address_part(equiv_constant(regno), loc, cls, x->mode, opnum, type, ind_levels);
+      find_reloads_address_part(rl, equiv_constant(regno), loc, cls, x->mode, opnum, type,
+                                ind_levels);
       return 1;
     }
     if (equiv_address(regno)) {
-      x = make_memloc(x, regno);
-      find_reloads_address(x->mode, nullptr, mem_address(x), &mem_address(x), opnum, type,
-                           ind_levels);
+      x = rl.make_memloc(x, regno);
+      rl.find_reloads_address(x->mode, nullptr, mem_address(x), &mem_address(x), opnum, type,
+                              ind_levels);
     }
     int hard = regno;
     if (x->code == REG && regno >= first_pseudo_register && reg_renumber &&
         reg_renumber[regno] >= 0)
       hard = reg_renumber[regno];
     if (x->code != REG || hard >= first_pseudo_register || context || hard >= 32) {
-      push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
+      rl.push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
       return 1;
     }
-    if (regno_clobbered_p(hard, this_insn)) {
-      push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
+    if (regno_clobbered_p(hard, rl.this_insn)) {
+      rl.push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
       return 1;
     }
     return 0;
@@ -179,11 +180,11 @@ int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type 
       if (regno < first_pseudo_register) {
         int r = regno + subreg_word(x);
         if (context || r >= 32) {
-          push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
+          rl.push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
           return 1;
         }
       } else if (class_reg_count_for_mode(cls, subreg_reg(x)->mode) > reg_class_size[cls]) {
-        push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
+        rl.push_reload(x, nullptr, loc, nullptr, cls, x->mode, VOIDmode, 0, 0, opnum, type);
         return 1;
       }
     }
@@ -195,7 +196,7 @@ int find_reloads_address_1(rtx x, int context, rtx *loc, int opnum, reload_type 
   const char *fmt = rtx_format[code];
   for (int i = rtx_length[code] - 1; i >= 0; i--)
     if (fmt[i] == 'e')
-      find_reloads_address_1(xexp(x, i), context, &xexp(x, i), opnum, type, ind_levels);
+      find_reloads_address_1(rl, xexp(x, i), context, &xexp(x, i), opnum, type, ind_levels);
   return 0;
 }
 
@@ -205,7 +206,7 @@ bool frame_like_pointer_p(rtx x) {
 
 } // namespace
 
-rtx subst_reg_equivs(rtx ad) {
+rtx subst_reg_equivs(rtx ad, bool &changed) {
   switch (ad->code) {
   case CONST_INT:
   case CONST_DOUBLE:
@@ -218,7 +219,7 @@ rtx subst_reg_equivs(rtx ad) {
     return ad;
   case REG:
     if (rtx c = equiv_constant(reg_number(ad))) {
-      subst_reg_equivs_changed = 1;
+      changed = true;
       return c;
     }
     return ad;
@@ -232,7 +233,7 @@ rtx subst_reg_equivs(rtx ad) {
   const char *fmt = rtx_format[ad->code];
   for (int i = rtx_length[ad->code] - 1; i >= 0; i--)
     if (fmt[i] == 'e')
-      xexp(ad, i) = subst_reg_equivs(xexp(ad, i));
+      xexp(ad, i) = subst_reg_equivs(xexp(ad, i), changed);
   return ad;
 }
 
@@ -295,8 +296,8 @@ rtx subst_indexed_address(rtx addr) {
   return form_sum(op0, op1);
 }
 
-int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, int opnum,
-                         reload_type type, int ind_levels) {
+int insn_reloads::find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc,
+                                       int opnum, reload_type type, int ind_levels) {
   if (ad->code == REG) {
     int regno = reg_number(ad);
     rtx c = equiv_constant(regno);
@@ -328,9 +329,9 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
     if (ad->code == PLUS && xexp(ad, 0)->code == REG && !equiv_constant(reg_number(xexp(ad, 0))) &&
         xexp(ad, 1)->code == CONST_INT)
       return 0;
-    subst_reg_equivs_changed = 0;
-    *loc = ad = subst_reg_equivs(ad);
-    if (!subst_reg_equivs_changed || strict_memory_address_p(mode, ad))
+    bool changed = false;
+    *loc = ad = subst_reg_equivs(ad, changed);
+    if (!changed || strict_memory_address_p(mode, ad))
       return 0;
   }
 
@@ -363,7 +364,7 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
       *memrefloc = copy_rtx(*memrefloc);
       loc = &mem_address(*memrefloc);
     }
-    find_reloads_address_part(ad, loc, GR_REGS, address_mode(), opnum, type, ind_levels);
+    find_reloads_address_part(*this, ad, loc, GR_REGS, address_mode(), opnum, type, ind_levels);
     return 1;
   }
 
@@ -380,8 +381,8 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
       // With no index registers on this target the other term cannot stay
       // beside the pointer sum: the whole sum goes into one general register.
       *loc = ad = pointer_side == 0 ? gen_rtx(PLUS, ad->mode, p, r) : gen_rtx(PLUS, ad->mode, r, p);
-      find_reloads_address_1(xexp(ad, 1 - pointer_side), 0, &xexp(ad, 1 - pointer_side), opnum,
-                             type, 0);
+      find_reloads_address_1(*this, xexp(ad, 1 - pointer_side), 0, &xexp(ad, 1 - pointer_side),
+                             opnum, type, 0);
       push_reload(ad, nullptr, loc, nullptr, GR_REGS, ad->mode, VOIDmode, 0, 0, opnum, type);
       return 1;
     }
@@ -390,9 +391,9 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
   if (ad->code == PLUS) {
     rtx tem = subst_indexed_address(ad);
     if (tem != ad && strict_memory_address_p(mode, tem)) {
-      subst_reg_equivs_changed = 0;
-      tem = subst_reg_equivs(tem);
-      if (!subst_reg_equivs_changed || strict_memory_address_p(mode, tem)) {
+      bool changed = false;
+      tem = subst_reg_equivs(tem, changed);
+      if (!changed || strict_memory_address_p(mode, tem)) {
         *loc = tem;
         return 0;
       }
@@ -404,9 +405,9 @@ int find_reloads_address(machine_mode mode, rtx *memrefloc, rtx ad, rtx *loc, in
       *memrefloc = copy_rtx(*memrefloc);
       loc = &mem_address(*memrefloc);
     }
-    find_reloads_address_part(ad, loc, GR_REGS, address_mode(), opnum, type, ind_levels);
+    find_reloads_address_part(*this, ad, loc, GR_REGS, address_mode(), opnum, type, ind_levels);
     return 1;
   }
 
-  return find_reloads_address_1(ad, 0, loc, opnum, type, ind_levels);
+  return find_reloads_address_1(*this, ad, 0, loc, opnum, type, ind_levels);
 }

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int max_memlocs = 30;
-rtx memlocs[max_memlocs];
-int n_memlocs;
-
 enum operand_access { access_read, access_write, access_read_write };
 
 struct decomposition {
@@ -135,10 +131,10 @@ decomposition decompose(rtx x) {
   }
 }
 
-bool immune_p(rtx x, rtx y, const decomposition &ydata) {
+bool immune_p(rtx x, rtx y, const decomposition &ydata, const insn_reloads *reloads) {
   if (ydata.is_register)
     return !refers_to_regno_for_reload_p(static_cast<int>(ydata.start), static_cast<int>(ydata.end),
-                                         x, nullptr);
+                                         x, nullptr, reloads);
   if (ydata.always_safe)
     return true;
   if (y->code != MEM)
@@ -173,13 +169,13 @@ rtx eliminated_equiv_address(int regno) {
 // zero that reads and sets nothing, so no later pass (and no later scan of
 // reload) sees its operands again; its notes, about registers it no longer
 // mentions, go with them.
-void give_up_on_asm(rtx insn, const char *message) {
+void give_up_on_asm(insn_reloads &rl, rtx insn, const char *message) {
   if (message)
     error_for_asm(insn, "%s", message);
   insn_pattern(insn) = gen_rtx(USE, VOIDmode, const0_rtx);
   insn_recognized_code(insn) = -1;
   insn_reg_note_list(insn) = nullptr;
-  n_reloads = 0;
+  rl.n_reloads = 0;
 }
 
 } // namespace
@@ -268,7 +264,7 @@ slow : {
 
 bool safe_from_earlyclobber(rtx op, rtx clobber) {
   decomposition early_data = decompose(clobber);
-  return immune_p(op, clobber, early_data);
+  return immune_p(op, clobber, early_data, nullptr);
 }
 
 bool alternative_allows_memconst(const char *constraint, int altnum) {
@@ -283,11 +279,11 @@ bool alternative_allows_memconst(const char *constraint, int altnum) {
   return false;
 }
 
-void forget_memlocs() {
+void insn_reloads::forget_memlocs() {
   n_memlocs = 0;
 }
 
-rtx make_memloc(rtx ad, int regno) {
+rtx insn_reloads::make_memloc(rtx ad, int regno) {
   rtx tem = gen_rtx(MEM, ad->mode, eliminated_equiv_address(regno));
   set_mem_readonly(tem, reg_unchanging(regno_reg_rtx[regno]));
   if (n_memlocs >= max_memlocs)
@@ -296,7 +292,8 @@ rtx make_memloc(rtx ad, int regno) {
   return tem;
 }
 
-rtx find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels, int is_set_dest) {
+rtx insn_reloads::find_reloads_toplev(rtx x, int opnum, reload_type type, int ind_levels,
+                                      int is_set_dest) {
   rtx_code code = x->code;
   const char *fmt = rtx_format[code];
 
@@ -457,7 +454,7 @@ bool pattern_needs_no_reloads(rtx body) {
 // Reads the operands, their constraints and modes from the asm statement or
 // the recognised pattern. False when there is nothing to reload or the asm
 // was given up.
-bool read_insn_operands(insn_reload_state *s) {
+bool read_insn_operands(insn_reloads &rl, insn_reload_state *s) {
   rtx insn = s->insn;
   rtx body = s->body;
   rtx_code body_code = s->body_code;
@@ -465,7 +462,7 @@ bool read_insn_operands(insn_reload_state *s) {
                     ? asm_noperands(body)
                     : -1;
   if (asm_ops >= 0) {
-    this_insn_is_asm = 1;
+    rl.this_insn_is_asm = 1;
     s->insn_code_number = -1;
     if (asm_ops > recog_operand_limit)
       internal_error("read_insn_operands: unexpected asm_ops > recog_operand_limit");
@@ -476,7 +473,7 @@ bool read_insn_operands(insn_reload_state *s) {
       s->n_alternatives = n_occurrences(',', s->constraints[0]) + 1;
       for (int i = 1; i < s->noperands; i++)
         if (n_occurrences(',', s->constraints[i]) + 1 != s->n_alternatives) {
-          give_up_on_asm(insn, "operand constraints differ in number of alternatives");
+          give_up_on_asm(rl, insn, "operand constraints differ in number of alternatives");
           return false;
         }
     }
@@ -498,7 +495,7 @@ bool read_insn_operands(insn_reload_state *s) {
     return false;
   if (s->noperands > recog_operand_limit)
     fatal_insn("internal error--too many operands:", insn);
-  reload_n_operands = s->noperands;
+  rl.reload_n_operands = s->noperands;
   std::memcpy(s->constraints1, s->constraints,
               sizeof(const char *) * static_cast<size_t>(s->noperands));
   return true;
@@ -506,7 +503,7 @@ bool read_insn_operands(insn_reload_state *s) {
 
 // Reads each operand's access ("=", "+"), the commutative pair ("%") and
 // which operands already match the ones their digits name.
-void scan_constraints(insn_reload_state *s) {
+void scan_constraints(insn_reloads &rl, insn_reload_state *s) {
   rtx insn = s->insn;
   int noperands = s->noperands;
   for (int i = 0; i < noperands; i++) {
@@ -519,7 +516,7 @@ void scan_constraints(insn_reload_state *s) {
         s->modified[i] = access_read_write;
       else if (c == '%') {
         if (i == noperands - 1) {
-          if (this_insn_is_asm)
+          if (rl.this_insn_is_asm)
             warning_for_asm(insn, "`%%' constraint used with last operand");
           else
             internal_error("find_reloads: `%' constraint on the last operand");
@@ -533,7 +530,7 @@ void scan_constraints(insn_reload_state *s) {
         s->operands_match[c][i] =
             static_cast<char>(operands_match_p(recog_operand[c], recog_operand[i]));
         if (c == i) {
-          if (this_insn_is_asm)
+          if (rl.this_insn_is_asm)
             warning_for_asm(insn, "operand %d has constraint %d", i, c);
           else
             internal_error("find_reloads: operand constrained to match itself");
@@ -576,7 +573,7 @@ void scan_constraints(insn_reload_state *s) {
 
 // Gives operand i its reload types, reloads the addresses inside it and
 // puts register equivalents in its place.
-void prepare_operand(insn_reload_state *s, rtx set, int i) {
+void prepare_operand(insn_reloads &rl, insn_reload_state *s, rtx set, int i) {
   int ind_levels = s->ind_levels;
   rtx_code code = recog_operand[i]->code;
   s->address_reloaded[i] = 0;
@@ -589,21 +586,21 @@ void prepare_operand(insn_reload_state *s, rtx set, int i) {
   bool is_set_dest = set && &set_dest(set) == recog_operand_loc[i];
   if (*s->constraints[i] == 0) {
   } else if (s->constraints[i][0] == 'p') {
-    find_reloads_address(VOIDmode, nullptr, recog_operand[i], recog_operand_loc[i], i,
-                         s->operand_type[i], ind_levels);
+    rl.find_reloads_address(VOIDmode, nullptr, recog_operand[i], recog_operand_loc[i], i,
+                            s->operand_type[i], ind_levels);
     recog_operand[i] = *recog_operand_loc[i];
   } else if (code == MEM) {
-    if (find_reloads_address(recog_operand[i]->mode, recog_operand_loc[i],
-                             mem_address(recog_operand[i]), &mem_address(recog_operand[i]), i,
-                             s->address_type[i], ind_levels))
+    if (rl.find_reloads_address(recog_operand[i]->mode, recog_operand_loc[i],
+                                mem_address(recog_operand[i]), &mem_address(recog_operand[i]), i,
+                                s->address_type[i], ind_levels))
       s->address_reloaded[i] = 1;
     recog_operand[i] = *recog_operand_loc[i];
   } else if (code == SUBREG) {
     recog_operand[i] = *recog_operand_loc[i] =
-        find_reloads_toplev(recog_operand[i], i, s->address_type[i], ind_levels, is_set_dest);
+        rl.find_reloads_toplev(recog_operand[i], i, s->address_type[i], ind_levels, is_set_dest);
   } else if (code == PLUS) {
     recog_operand[i] = *recog_operand_loc[i] =
-        find_reloads_toplev(recog_operand[i], i, s->address_type[i], ind_levels, 0);
+        rl.find_reloads_toplev(recog_operand[i], i, s->address_type[i], ind_levels, 0);
   } else if (code == REG) {
     rtx reg = recog_operand[i];
     int regno = reg_number(reg);
@@ -618,8 +615,8 @@ void prepare_operand(insn_reload_state *s, rtx set, int i) {
       rtx mem = gen_rtx(MEM, reg->mode, address);
       set_mem_readonly(mem, reg_unchanging(regno_reg_rtx[regno]));
       *recog_operand_loc[i] = recog_operand[i] = mem;
-      find_reloads_address(mem->mode, recog_operand_loc[i], mem_address(mem), &mem_address(mem), i,
-                           s->address_type[i], ind_levels);
+      rl.find_reloads_address(mem->mode, recog_operand_loc[i], mem_address(mem), &mem_address(mem),
+                              i, s->address_type[i], ind_levels);
       recog_operand[i] = *recog_operand_loc[i];
     }
   }
@@ -635,10 +632,10 @@ void prepare_operand(insn_reload_state *s, rtx set, int i) {
 
 // Prepares every operand; the two sides of a single move share one
 // preferred class.
-void prepare_operands(insn_reload_state *s) {
+void prepare_operands(insn_reloads &rl, insn_reload_state *s) {
   rtx set = single_set(s->insn);
   for (int i = 0; i < s->noperands; i++)
-    prepare_operand(s, set, i);
+    prepare_operand(rl, s, set, i);
   if (set && s->noperands >= 2 && recog_operand[0] == set_dest(set) &&
       recog_operand[1] == set_src(set)) {
     s->preferred_class[0] = s->preferred_class[1] =
@@ -673,8 +670,8 @@ void strip_operand_subregs(const insn_reload_state *s, int i, operand_fit *f) {
 }
 
 // A digit letter: operand i must be the same place as the earlier operand m.
-void fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int m,
-                          operand_fit *f) {
+void fit_matching_operand(insn_reloads &rl, insn_reload_state *s, alternative_price *a, int i,
+                          int m, operand_fit *f) {
   int commutative = s->commutative;
   s->this_alternative_matches[i] = m;
   int mc = m, mi = i;
@@ -692,9 +689,9 @@ void fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int
     s->this_alternative_win[m] = 0;
     if (s->this_alternative[m] == NO_REGS)
       a->bad = 1;
-    if (find_dummy_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i],
-                          recog_operand_loc[m], s->operand_mode[i], s->operand_mode[m],
-                          static_cast<reg_class>(s->this_alternative[m]), -1))
+    if (rl.find_dummy_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i],
+                             recog_operand_loc[m], s->operand_mode[i], s->operand_mode[m],
+                             static_cast<reg_class>(s->this_alternative[m]), -1))
       a->losers--;
   }
   f->badop = 0;
@@ -707,7 +704,8 @@ void fit_matching_operand(insn_reload_state *s, alternative_price *a, int i, int
 
 // Reads operand i's letters up to the next "," and notes whether the
 // operand fits them as it is and which register class it would need.
-void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i, operand_fit *f) {
+void apply_constraint_letters(insn_reloads &rl, insn_reload_state *s, alternative_price *a, int i,
+                              operand_fit *f) {
   int ind_levels = s->ind_levels;
   rtx operand = f->operand;
   const char *p = f->p;
@@ -740,7 +738,7 @@ void apply_constraint_letters(insn_reload_state *s, alternative_price *a, int i,
       int m = c - '0';
       if (m >= s->noperands)
         break;
-      fit_matching_operand(s, a, i, m, f);
+      fit_matching_operand(rl, s, a, i, m, f);
       break;
     }
     case 'p':
@@ -890,7 +888,7 @@ void price_operand(insn_reload_state *s, alternative_price *a, int i, operand_fi
 }
 
 // Lays operand i against the current alternative of its constraint.
-void fit_operand(insn_reload_state *s, alternative_price *a, int i) {
+void fit_operand(insn_reloads &rl, insn_reload_state *s, alternative_price *a, int i) {
   operand_fit f{};
   f.p = s->constraints[i];
   f.win = 0;
@@ -908,14 +906,14 @@ void fit_operand(insn_reload_state *s, alternative_price *a, int i) {
     f.win = 1;
     f.badop = 0;
   }
-  apply_constraint_letters(s, a, i, &f);
+  apply_constraint_letters(rl, s, a, i, &f);
   s->constraints[i] = f.p;
   price_operand(s, a, i, &f);
 }
 
 // An early-clobbered output that wins must not share a place with another
 // operand it would disturb; when it does, one of the two loses.
-void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
+void check_earlyclobbers(insn_reloads &rl, insn_reload_state *s, alternative_price *a) {
   rtx insn = s->insn;
   int noperands = s->noperands;
   for (int i = 0; i < noperands; i++) {
@@ -923,7 +921,7 @@ void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
       continue;
     decomposition early_data = decompose(recog_operand[i]);
     if (s->modified[i] == access_read) {
-      if (this_insn_is_asm)
+      if (rl.this_insn_is_asm)
         warning_for_asm(insn, "`&' constraint used with input operand");
       else
         internal_error("check_earlyclobbers: unhandled case");
@@ -931,7 +929,7 @@ void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
     }
     if (s->this_alternative[i] == NO_REGS) {
       s->this_alternative_earlyclobber[i] = 0;
-      if (this_insn_is_asm)
+      if (rl.this_insn_is_asm)
         error_for_asm(insn, "`&' constraint used with no register class");
       else
         internal_error("check_earlyclobbers: unhandled case");
@@ -942,7 +940,7 @@ void check_earlyclobbers(insn_reload_state *s, alternative_price *a) {
           *s->constraints1[j] != 0 &&
           !(s->this_alternative_matches[j] == i &&
             rtx_equal_p(recog_operand[i], recog_operand[j])) &&
-          !immune_p(recog_operand[j], recog_operand[i], early_data)) {
+          !immune_p(recog_operand[j], recog_operand[i], early_data, &rl)) {
         if (reg_class_size[s->this_alternative[i]] == 1 &&
             (recog_operand[j]->code == REG || recog_operand[j]->code == SUBREG)) {
           a->losers++;
@@ -1003,12 +1001,12 @@ void keep_if_cheapest(insn_reload_state *s, const alternative_price *a, int alt)
 }
 
 // Prices every alternative in turn, with the commutative pair as it now is.
-void try_alternatives(insn_reload_state *s) {
+void try_alternatives(insn_reloads &rl, insn_reload_state *s) {
   for (int alt = 0; alt < s->n_alternatives && !s->found_winner; alt++) {
     alternative_price a{0, 0, 0, 0};
     for (int i = 0; i < s->noperands; i++)
-      fit_operand(s, &a, i);
-    check_earlyclobbers(s, &a);
+      fit_operand(rl, s, &a, i);
+    check_earlyclobbers(rl, s, &a);
     if (a.losers == 0) {
       take_winning_alternative(s, &a, alt);
       break;
@@ -1019,9 +1017,9 @@ void try_alternatives(insn_reload_state *s) {
 
 // Tries the alternatives, and once more with the commutative pair swapped
 // when none of them fits outright; the pair is put back afterwards.
-void choose_alternative(insn_reload_state *s) {
+void choose_alternative(insn_reloads &rl, insn_reload_state *s) {
   for (;;) {
-    try_alternatives(s);
+    try_alternatives(rl, s);
     int commutative = s->commutative;
     if (s->found_winner || commutative < 0)
       break;
@@ -1044,7 +1042,7 @@ void choose_alternative(insn_reload_state *s) {
 // Inverts the goal's match list, swaps the commutative pair back into the
 // order the goal was found in, writes the operands back into the insn and
 // gives early-clobbered operands their reload type.
-void install_goal(insn_reload_state *s) {
+void install_goal(insn_reloads &rl, insn_reload_state *s) {
   int noperands = s->noperands;
   int commutative = s->commutative;
   for (int i = 0; i < noperands; i++)
@@ -1056,11 +1054,11 @@ void install_goal(insn_reload_state *s) {
   if (s->goal_alternative_swapped) {
     std::swap(s->substed_operand[commutative], s->substed_operand[commutative + 1]);
     std::swap(recog_operand[commutative], recog_operand[commutative + 1]);
-    for (int i = 0; i < n_reloads; i++) {
-      if (reload_opnum[i] == commutative)
-        reload_opnum[i] = commutative + 1;
-      else if (reload_opnum[i] == commutative + 1)
-        reload_opnum[i] = commutative;
+    for (int i = 0; i < rl.n_reloads; i++) {
+      if (rl.reload_opnum[i] == commutative)
+        rl.reload_opnum[i] = commutative + 1;
+      else if (rl.reload_opnum[i] == commutative + 1)
+        rl.reload_opnum[i] = commutative;
     }
   }
 
@@ -1074,14 +1072,14 @@ void install_goal(insn_reload_state *s) {
 }
 
 // Constants that no register class of the goal takes go to memory.
-void force_constants_to_memory(insn_reload_state *s) {
+void force_constants_to_memory(insn_reloads &rl, insn_reload_state *s) {
   for (int i = 0; i < s->noperands; i++)
     if (!s->goal_alternative_win[i] && constant_p(recog_operand[i]) &&
         recog_operand[i]->code != HIGH && s->goal_alternative[i] == NO_REGS &&
         s->operand_mode[i] != VOIDmode) {
       *recog_operand_loc[i] = recog_operand[i] =
-          find_reloads_toplev(force_const_mem(s->operand_mode[i], recog_operand[i]), i,
-                              s->address_type[i], s->ind_levels, 0);
+          rl.find_reloads_toplev(force_const_mem(s->operand_mode[i], recog_operand[i]), i,
+                                 s->address_type[i], s->ind_levels, 0);
       if (alternative_allows_memconst(s->constraints1[i], s->goal_alternative_number))
         s->goal_alternative_win[i] = 1;
     }
@@ -1093,41 +1091,42 @@ int operand_strict_low(const insn_reload_state *s, int i) {
 
 // The reload of an operand that does not fit the goal. False when an asm
 // had to be given up.
-bool push_losing_operand_reload(insn_reload_state *s, int i) {
+bool push_losing_operand_reload(insn_reloads &rl, insn_reload_state *s, int i) {
   const operand_access *modified = s->modified;
   int m = s->goal_alternative_matched[i];
   if (m == -1 && s->goal_alternative_offmemok[i] && recog_operand[i]->code == MEM) {
     rtx addr = mem_address(recog_operand[i]);
-    s->operand_reloadnum[i] = push_reload(addr, nullptr, &mem_address(recog_operand[i]), nullptr,
-                                          GR_REGS, addr->mode, VOIDmode, 0, 0, i, RELOAD_FOR_INPUT);
-    reload_inc[s->operand_reloadnum[i]] = get_mode_size(recog_operand[i]->mode);
+    s->operand_reloadnum[i] =
+        rl.push_reload(addr, nullptr, &mem_address(recog_operand[i]), nullptr, GR_REGS, addr->mode,
+                       VOIDmode, 0, 0, i, RELOAD_FOR_INPUT);
+    rl.reload_inc[s->operand_reloadnum[i]] = get_mode_size(recog_operand[i]->mode);
     if (modified[i] == access_write)
-      for (int j = 0; j < n_reloads; j++)
-        if (reload_opnum[j] == i && reload_when_needed[j] == RELOAD_FOR_OUTPUT_ADDRESS)
-          reload_when_needed[j] = RELOAD_FOR_INPUT_ADDRESS;
+      for (int j = 0; j < rl.n_reloads; j++)
+        if (rl.reload_opnum[j] == i && rl.reload_when_needed[j] == RELOAD_FOR_OUTPUT_ADDRESS)
+          rl.reload_when_needed[j] = RELOAD_FOR_INPUT_ADDRESS;
   } else if (m == -1) {
     bool in = modified[i] != access_write, out = modified[i] != access_read;
-    s->operand_reloadnum[i] = push_reload(
+    s->operand_reloadnum[i] = rl.push_reload(
         in ? recog_operand[i] : nullptr, out ? recog_operand[i] : nullptr,
         in ? recog_operand_loc[i] : nullptr, out ? recog_operand_loc[i] : nullptr,
         static_cast<reg_class>(s->goal_alternative[i]), in ? s->operand_mode[i] : VOIDmode,
         out ? s->operand_mode[i] : VOIDmode, operand_strict_low(s, i), 0, i, s->operand_type[i]);
   } else if (modified[i] == access_read && modified[m] == access_write) {
     s->operand_reloadnum[i] =
-        push_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i], recog_operand_loc[m],
-                    static_cast<reg_class>(s->goal_alternative[i]), s->operand_mode[i],
-                    s->operand_mode[m], 0, 0, i, RELOAD_OTHER);
-    s->operand_reloadnum[m] = output_reloadnum;
+        rl.push_reload(recog_operand[i], recog_operand[m], recog_operand_loc[i],
+                       recog_operand_loc[m], static_cast<reg_class>(s->goal_alternative[i]),
+                       s->operand_mode[i], s->operand_mode[m], 0, 0, i, RELOAD_OTHER);
+    s->operand_reloadnum[m] = rl.output_reloadnum;
   } else if (modified[i] == access_write && modified[m] == access_read) {
     s->operand_reloadnum[m] =
-        push_reload(recog_operand[m], recog_operand[i], recog_operand_loc[m], recog_operand_loc[i],
-                    static_cast<reg_class>(s->goal_alternative[i]), s->operand_mode[m],
-                    s->operand_mode[i], 0, 0, i, RELOAD_OTHER);
-    s->operand_reloadnum[i] = output_reloadnum;
+        rl.push_reload(recog_operand[m], recog_operand[i], recog_operand_loc[m],
+                       recog_operand_loc[i], static_cast<reg_class>(s->goal_alternative[i]),
+                       s->operand_mode[m], s->operand_mode[i], 0, 0, i, RELOAD_OTHER);
+    s->operand_reloadnum[i] = rl.output_reloadnum;
   } else if (s->insn_code_number >= 0) {
     internal_error("push_losing_operand_reload: unexpected s->insn_code_number >= 0");
   } else {
-    give_up_on_asm(s->insn, "inconsistent operand constraints in an `asm'");
+    give_up_on_asm(rl, s->insn, "inconsistent operand constraints in an `asm'");
     return false;
   }
   return true;
@@ -1135,7 +1134,7 @@ bool push_losing_operand_reload(insn_reload_state *s, int i) {
 
 // When optimising, a winning memory or pseudo operand that nothing matches
 // gets an optional reload, in case a register turns out to hold it.
-void push_optional_operand_reload(insn_reload_state *s, int i) {
+void push_optional_operand_reload(insn_reloads &rl, insn_reload_state *s, int i) {
   const operand_access *modified = s->modified;
   rtx operand = recog_operand[i];
   while (operand->code == SUBREG)
@@ -1143,7 +1142,7 @@ void push_optional_operand_reload(insn_reload_state *s, int i) {
   if ((operand->code == MEM || pseudo_reg_p(operand)) && s->goal_alternative[i] != NO_REGS &&
       (modified[i] == access_read || (modified[i] == access_read_write && !s->no_output_reloads))) {
     bool in = modified[i] != access_write, out = modified[i] != access_read;
-    s->operand_reloadnum[i] = push_reload(
+    s->operand_reloadnum[i] = rl.push_reload(
         in ? recog_operand[i] : nullptr, out ? recog_operand[i] : nullptr,
         in ? recog_operand_loc[i] : nullptr, out ? recog_operand_loc[i] : nullptr,
         static_cast<reg_class>(s->goal_alternative[i]), in ? s->operand_mode[i] : VOIDmode,
@@ -1153,133 +1152,137 @@ void push_optional_operand_reload(insn_reload_state *s, int i) {
 
 // The same for an input that matches an earlier winning output: one
 // optional reload serves both.
-void push_optional_matching_reload(insn_reload_state *s, int i) {
+void push_optional_matching_reload(insn_reloads &rl, insn_reload_state *s, int i) {
   int c = s->goal_alternative_matches[i];
   rtx operand = recog_operand[i];
   while (operand->code == SUBREG)
     operand = subreg_reg(operand);
   if ((operand->code == MEM || pseudo_reg_p(operand)) && s->goal_alternative[c] != NO_REGS)
     s->operand_reloadnum[i] = s->operand_reloadnum[c] =
-        push_reload(recog_operand[c], recog_operand[i], recog_operand_loc[c], recog_operand_loc[i],
-                    static_cast<reg_class>(s->goal_alternative[c]), s->operand_mode[c],
-                    s->operand_mode[i], 0, 1, c, RELOAD_OTHER);
+        rl.push_reload(recog_operand[c], recog_operand[i], recog_operand_loc[c],
+                       recog_operand_loc[i], static_cast<reg_class>(s->goal_alternative[c]),
+                       s->operand_mode[c], s->operand_mode[i], 0, 1, c, RELOAD_OTHER);
 }
 
 // Records the reloads the goal needs, operand by operand. False when an asm
 // had to be given up.
-bool push_operand_reloads(insn_reload_state *s) {
+bool push_operand_reloads(insn_reloads &rl, insn_reload_state *s) {
   const operand_access *modified = s->modified;
   for (int i = 0; i < s->noperands; i++) {
     int m = s->goal_alternative_matched[i];
     if (!s->goal_alternative_win[i]) {
       if (s->goal_alternative_matches[i] >= 0)
         continue;
-      if (!push_losing_operand_reload(s, i))
+      if (!push_losing_operand_reload(rl, s, i))
         return false;
     } else if (m < 0 && s->goal_alternative_matches[i] < 0 && optimize) {
-      push_optional_operand_reload(s, i);
+      push_optional_operand_reload(rl, s, i);
     } else if (s->goal_alternative_matches[i] >= 0 &&
                s->goal_alternative_win[s->goal_alternative_matches[i]] &&
                modified[i] == access_read &&
                modified[s->goal_alternative_matches[i]] == access_write && !s->no_output_reloads &&
                optimize) {
-      push_optional_matching_reload(s, i);
+      push_optional_matching_reload(rl, s, i);
     }
   }
   return true;
 }
 
 // Duplicated operand places take their operand's value, and its reload.
-void replace_duplicate_operands(const insn_reload_state *s) {
+void replace_duplicate_operands(insn_reloads &rl, const insn_reload_state *s) {
   int insn_code_number = s->insn_code_number;
   for (int i = insn_n_dups[insn_code_number] - 1; i >= 0; i--) {
     int opno = recog_dup_num[i];
     *recog_dup_loc[i] = *recog_operand_loc[opno];
     if (s->operand_reloadnum[opno] >= 0)
-      push_replacement(recog_dup_loc[i], s->operand_reloadnum[opno],
-                       insn_operand_mode[insn_code_number][opno]);
+      rl.push_replacement(recog_dup_loc[i], s->operand_reloadnum[opno],
+                          insn_operand_mode[insn_code_number][opno]);
   }
 }
 
-bool operand_not_reloaded(const insn_reload_state *s, int opnum) {
-  return s->operand_reloadnum[opnum] < 0 || reload_optional[s->operand_reloadnum[opnum]];
+bool operand_not_reloaded(insn_reloads &rl, const insn_reload_state *s, int opnum) {
+  return s->operand_reloadnum[opnum] < 0 || rl.reload_optional[s->operand_reloadnum[opnum]];
 }
 
 // Equal address reloads of two operands that match each other become one
 // reload for the insn's operand addresses.
-void merge_matching_address_reloads(const insn_reload_state *s) {
-  for (int i = 0; i < n_reloads; i++)
-    for (int j = i + 1; j < n_reloads; j++)
-      if ((reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ||
-           reload_when_needed[i] == RELOAD_FOR_OUTPUT_ADDRESS) &&
-          (reload_when_needed[j] == RELOAD_FOR_INPUT_ADDRESS ||
-           reload_when_needed[j] == RELOAD_FOR_OUTPUT_ADDRESS) &&
-          reload_in[i] && reload_in[j] && rtx_equal_p(reload_in[i], reload_in[j]) &&
-          operand_not_reloaded(s, reload_opnum[i]) && operand_not_reloaded(s, reload_opnum[j]) &&
-          (s->goal_alternative_matches[reload_opnum[i]] == reload_opnum[j] ||
-           s->goal_alternative_matches[reload_opnum[j]] == reload_opnum[i])) {
-        transfer_replacements(i, j);
-        reload_when_needed[i] = RELOAD_FOR_OPERAND_ADDRESS;
-        reload_in[j] = nullptr;
+void merge_matching_address_reloads(insn_reloads &rl, const insn_reload_state *s) {
+  for (int i = 0; i < rl.n_reloads; i++)
+    for (int j = i + 1; j < rl.n_reloads; j++)
+      if ((rl.reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ||
+           rl.reload_when_needed[i] == RELOAD_FOR_OUTPUT_ADDRESS) &&
+          (rl.reload_when_needed[j] == RELOAD_FOR_INPUT_ADDRESS ||
+           rl.reload_when_needed[j] == RELOAD_FOR_OUTPUT_ADDRESS) &&
+          rl.reload_in[i] && rl.reload_in[j] && rtx_equal_p(rl.reload_in[i], rl.reload_in[j]) &&
+          operand_not_reloaded(rl, s, rl.reload_opnum[i]) &&
+          operand_not_reloaded(rl, s, rl.reload_opnum[j]) &&
+          (s->goal_alternative_matches[rl.reload_opnum[i]] == rl.reload_opnum[j] ||
+           s->goal_alternative_matches[rl.reload_opnum[j]] == rl.reload_opnum[i])) {
+        rl.transfer_replacements(i, j);
+        rl.reload_when_needed[i] = RELOAD_FOR_OPERAND_ADDRESS;
+        rl.reload_in[j] = nullptr;
       }
 }
 
 // Settles when each reload is needed, now that the operands' own reloads
 // are known.
-void adjust_reload_types(const insn_reload_state *s) {
-  for (int i = 0; i < n_reloads; i++) {
-    int opnum = reload_opnum[i];
-    if (reload_secondary_p[i] && reload_when_needed[i] == s->operand_type[opnum])
-      reload_when_needed[i] = s->address_type[opnum];
-    if ((reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ||
-         reload_when_needed[i] == RELOAD_FOR_OUTPUT_ADDRESS) &&
-        operand_not_reloaded(s, opnum)) {
-      int sec = reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ? reload_secondary_in_reload[i]
-                                                                  : reload_secondary_out_reload[i];
+void adjust_reload_types(insn_reloads &rl, const insn_reload_state *s) {
+  for (int i = 0; i < rl.n_reloads; i++) {
+    int opnum = rl.reload_opnum[i];
+    if (rl.reload_secondary_p[i] && rl.reload_when_needed[i] == s->operand_type[opnum])
+      rl.reload_when_needed[i] = s->address_type[opnum];
+    if ((rl.reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS ||
+         rl.reload_when_needed[i] == RELOAD_FOR_OUTPUT_ADDRESS) &&
+        operand_not_reloaded(rl, s, opnum)) {
+      int sec = rl.reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS
+                    ? rl.reload_secondary_in_reload[i]
+                    : rl.reload_secondary_out_reload[i];
       if (sec != -1) {
-        reload_when_needed[sec] = RELOAD_FOR_OPADDR_ADDR;
-        int tert = reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS
-                       ? reload_secondary_in_reload[sec]
-                       : reload_secondary_out_reload[sec];
+        rl.reload_when_needed[sec] = RELOAD_FOR_OPADDR_ADDR;
+        int tert = rl.reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS
+                       ? rl.reload_secondary_in_reload[sec]
+                       : rl.reload_secondary_out_reload[sec];
         if (sec > 0 && tert != -1)
-          reload_when_needed[tert] = RELOAD_FOR_OPADDR_ADDR;
+          rl.reload_when_needed[tert] = RELOAD_FOR_OPADDR_ADDR;
       }
-      reload_when_needed[i] = RELOAD_FOR_OPERAND_ADDRESS;
+      rl.reload_when_needed[i] = RELOAD_FOR_OPERAND_ADDRESS;
     }
-    if (reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS && s->operand_reloadnum[opnum] >= 0 &&
-        reload_when_needed[s->operand_reloadnum[opnum]] == RELOAD_OTHER)
-      reload_when_needed[i] = RELOAD_FOR_OTHER_ADDRESS;
+    if (rl.reload_when_needed[i] == RELOAD_FOR_INPUT_ADDRESS && s->operand_reloadnum[opnum] >= 0 &&
+        rl.reload_when_needed[s->operand_reloadnum[opnum]] == RELOAD_OTHER)
+      rl.reload_when_needed[i] = RELOAD_FOR_OTHER_ADDRESS;
     if (s->goal_alternative_matches[opnum] >= 0)
-      reload_opnum[i] = s->goal_alternative_matches[opnum];
+      rl.reload_opnum[i] = s->goal_alternative_matches[opnum];
   }
 }
 
 // Equal input reloads for operand addresses share one register.
-void merge_operand_address_reloads() {
-  for (int i = 0; i < n_reloads; i++)
-    if (reload_in[i] && !reload_out[i] &&
-        (reload_when_needed[i] == RELOAD_FOR_OPERAND_ADDRESS ||
-         reload_when_needed[i] == RELOAD_FOR_OTHER_ADDRESS))
-      for (int j = 0; j < n_reloads; j++)
-        if (i != j && reload_in[j] && !reload_out[j] &&
-            reload_when_needed[j] == reload_when_needed[i] &&
-            (reload_in[i] == reload_in[j] ||
-             (reload_in[i]->code == REG
-                  ? reload_in[j]->code == REG &&
-                        reg_number(reload_in[i]) == reg_number(reload_in[j])
-                  : rtx_equal_p(reload_in[i], reload_in[j]) && !side_effects_p(reload_in[i]))) &&
-            reload_reg_class[i] == reload_reg_class[j] && !reload_nocombine[i] &&
-            !reload_nocombine[j] && reload_reg_rtx[i] == reload_reg_rtx[j]) {
-          if (reload_opnum[j] < reload_opnum[i])
-            reload_opnum[i] = reload_opnum[j];
-          transfer_replacements(i, j);
-          reload_in[j] = nullptr;
+void merge_operand_address_reloads(insn_reloads &rl) {
+  for (int i = 0; i < rl.n_reloads; i++)
+    if (rl.reload_in[i] && !rl.reload_out[i] &&
+        (rl.reload_when_needed[i] == RELOAD_FOR_OPERAND_ADDRESS ||
+         rl.reload_when_needed[i] == RELOAD_FOR_OTHER_ADDRESS))
+      for (int j = 0; j < rl.n_reloads; j++)
+        if (i != j && rl.reload_in[j] && !rl.reload_out[j] &&
+            rl.reload_when_needed[j] == rl.reload_when_needed[i] &&
+            (rl.reload_in[i] == rl.reload_in[j] ||
+             (rl.reload_in[i]->code == REG
+                  ? rl.reload_in[j]->code == REG &&
+                        reg_number(rl.reload_in[i]) == reg_number(rl.reload_in[j])
+                  : rtx_equal_p(rl.reload_in[i], rl.reload_in[j]) &&
+                        !side_effects_p(rl.reload_in[i]))) &&
+            rl.reload_reg_class[i] == rl.reload_reg_class[j] && !rl.reload_nocombine[i] &&
+            !rl.reload_nocombine[j] && rl.reload_reg_rtx[i] == rl.reload_reg_rtx[j]) {
+          if (rl.reload_opnum[j] < rl.reload_opnum[i])
+            rl.reload_opnum[i] = rl.reload_opnum[j];
+          rl.transfer_replacements(i, j);
+          rl.reload_in[j] = nullptr;
         }
 }
 
 } // namespace
 
-void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *reload_reg_p) {
+void insn_reloads::find_reloads(rtx insn, int replace, int ind_levels, int live_known,
+                                short *reload_reg_p) {
   // The insn's state; a jump or call cannot take output reloads.
   start_reload_insn(insn, replace, live_known, reload_reg_p);
   insn_reload_state s{};
@@ -1296,51 +1299,51 @@ void find_reloads(rtx insn, int replace, int ind_levels, int live_known, short *
   if (pattern_needs_no_reloads(s.body))
     return;
   // The operands of the asm or of the recognised pattern.
-  if (!read_insn_operands(&s))
+  if (!read_insn_operands(*this, &s))
     return;
   // Each operand's access ("=", "+"), the commutative pair and the
   // operands that already match the ones their digits name.
-  scan_constraints(&s);
+  scan_constraints(*this, &s);
   // Every operand prepared for pricing; the two sides of a single move share
   // one preferred class.
-  prepare_operands(&s);
+  prepare_operands(*this, &s);
   // Price the alternatives and keep the cheapest.
-  choose_alternative(&s);
+  choose_alternative(*this, &s);
   // No alternative fits: only an asm can be that wrong.
   if (!s.found_winner && s.best == no_best_price) {
     if (s.insn_code_number >= 0)
       internal_error("find_reloads: unexpected s.insn_code_number >= 0");
-    give_up_on_asm(insn, "inconsistent operand constraints in an `asm'");
+    give_up_on_asm(*this, insn, "inconsistent operand constraints in an `asm'");
     return;
   }
   // The chosen alternative's operands go into the insn.
-  install_goal(&s);
+  install_goal(*this, &s);
   // Constants the alternative cannot take in a register go to memory.
-  force_constants_to_memory(&s);
+  force_constants_to_memory(*this, &s);
   // The earlyclobber operands of the chosen alternative.
   if (s.goal_earlyclobber)
     for (int i = 0; i < s.noperands; i++)
       if (s.goal_alternative_earlyclobber[i])
         reload_earlyclobbers[n_earlyclobbers++] = recog_operand[i];
   // The reloads of the operands.
-  if (!push_operand_reloads(&s))
+  if (!push_operand_reloads(*this, &s))
     return;
   // An operand no register can take has been reported: the rest of the
   // compilation must not try to give it one.
   if (asm_operand_impossible) {
-    give_up_on_asm(insn, nullptr);
+    give_up_on_asm(*this, insn, nullptr);
     return;
   }
   // Duplicated operands follow their originals.
   if (s.insn_code_number >= 0 && replace)
-    replace_duplicate_operands(&s);
+    replace_duplicate_operands(*this, &s);
   // Reloads that can share a register.
   if (!s.goal_earlyclobber)
     combine_reloads();
   // Address reloads of matching operands.
-  merge_matching_address_reloads(&s);
+  merge_matching_address_reloads(*this, &s);
   // When each reload's register is needed (its type).
-  adjust_reload_types(&s);
+  adjust_reload_types(*this, &s);
   // Equal operand-address reloads become one.
-  merge_operand_address_reloads();
+  merge_operand_address_reloads(*this);
 }

@@ -29,7 +29,7 @@ bool pic_legitimate_p(rtx x) {
 
 } // namespace
 
-void subst_reloads() {
+void insn_reloads::subst_reloads() {
   for (int i = 0; i < n_replacements; i++) {
     const replacement &r = replacements[i];
     rtx reloadreg = reload_reg_rtx[r.reload_index];
@@ -44,7 +44,7 @@ void subst_reloads() {
   }
 }
 
-void copy_replacements(rtx x, rtx y) {
+void insn_reloads::copy_replacements(rtx x, rtx y) {
   if (x->code == SUBREG)
     internal_error("copy_replacements: x is a SUBREG");
   const char *fmt = rtx_format[x->code];
@@ -68,7 +68,7 @@ void copy_replacements(rtx x, rtx y) {
   }
 }
 
-rtx find_replacement(rtx *loc) {
+rtx insn_reloads::find_replacement(rtx *loc) {
   for (int i = 0; i < n_replacements; i++) {
     const replacement &r = replacements[i];
     rtx reloadreg = reload_reg_rtx[r.reload_index];
@@ -85,7 +85,8 @@ rtx find_replacement(rtx *loc) {
   return *loc;
 }
 
-int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc) {
+int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
+                                 const insn_reloads *reloads) {
   for (;;) {
     if (x == nullptr)
       return 0;
@@ -95,7 +96,7 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc) {
       int i = reg_number(x);
       if (i >= first_pseudo_register) {
         if (rtx m = equiv_memory_loc(i))
-          return refers_to_regno_for_reload_p(regno, endregno, m, nullptr);
+          return refers_to_regno_for_reload_p(regno, endregno, m, nullptr, reloads);
         if (equiv_constant(i))
           return 0;
         internal_error("refers_to_regno_for_reload_p: pseudo without an equivalence");
@@ -115,9 +116,9 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc) {
       if (dest_loc != loc &&
           ((dest->code == SUBREG && subreg_reg(dest)->code == REG &&
             reg_number(subreg_reg(dest)) >= first_pseudo_register && &subreg_reg(dest) != loc &&
-            refers_to_regno_for_reload_p(regno, endregno, subreg_reg(dest), loc)) ||
-           ((dest->code != REG || earlyclobber_operand_p(dest)) &&
-            refers_to_regno_for_reload_p(regno, endregno, dest, loc))))
+            refers_to_regno_for_reload_p(regno, endregno, subreg_reg(dest), loc, reloads)) ||
+           ((dest->code != REG || (reloads && reloads->earlyclobber_operand_p(dest))) &&
+            refers_to_regno_for_reload_p(regno, endregno, dest, loc, reloads))))
         return 1;
       if (code == CLOBBER || loc == &set_src(x))
         return 0;
@@ -134,12 +135,12 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc) {
           x = xexp(x, 0);
           goto repeat;
         }
-        if (refers_to_regno_for_reload_p(regno, endregno, xexp(x, i), loc))
+        if (refers_to_regno_for_reload_p(regno, endregno, xexp(x, i), loc, reloads))
           return 1;
       } else if (fmt[i] == 'E' && xvec(x, i)) {
         for (int j = xveclen(x, i) - 1; j >= 0; j--)
           if (loc != &xvecexp(x, i, j) &&
-              refers_to_regno_for_reload_p(regno, endregno, xvecexp(x, i, j), loc))
+              refers_to_regno_for_reload_p(regno, endregno, xvecexp(x, i, j), loc, reloads))
             return 1;
       }
     }
@@ -148,13 +149,13 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc) {
   }
 }
 
-int reg_overlap_mentioned_for_reload_p(rtx x, rtx in) {
+int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads) {
   int regno;
   int n;
   switch (x->code) {
   case SUBREG:
     if (subreg_reg(x)->code != REG)
-      return reg_overlap_mentioned_for_reload_p(subreg_reg(x), in);
+      return reg_overlap_mentioned_for_reload_p(subreg_reg(x), in, reloads);
     regno = reg_number(subreg_reg(x));
     if (regno < first_pseudo_register)
       regno += subreg_word(x);
@@ -181,7 +182,7 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in) {
     internal_error("reg_overlap_mentioned_for_reload_p: unhandled CC0");
   }
   n = regno < first_pseudo_register ? hard_reg_count_for_mode(regno, x->mode) : 1;
-  return refers_to_regno_for_reload_p(regno, regno + n, in, nullptr);
+  return refers_to_regno_for_reload_p(regno, regno + n, in, nullptr, reloads);
 }
 
 int refers_to_mem_for_reload_p(rtx x) {
@@ -399,7 +400,7 @@ void equiv_reg_renumbered(int regno) {
 }
 
 rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
-                   machine_mode mode) {
+                   machine_mode mode, const insn_reloads *reloads) {
   int regno = -1;
   int valueno;
   rtx value = nullptr;
@@ -499,7 +500,7 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
         return true;
       if (xregno < value_regno + value_nregs && xregno + xnregs > value_regno)
         return true;
-      if (goal_mem_addr_varies && reg_overlap_mentioned_for_reload_p(dest, goal))
+      if (goal_mem_addr_varies && reg_overlap_mentioned_for_reload_p(dest, goal, reloads))
         return true;
       return false;
     }
@@ -592,7 +593,7 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
     return nullptr;
   int nregs = reg_count(valueno, mode);
   if (goal_mem && value == set_dest(single_set(p)) &&
-      refers_to_regno_for_reload_p(valueno, valueno + nregs, goal, nullptr))
+      refers_to_regno_for_reload_p(valueno, valueno + nregs, goal, nullptr, reloads))
     return nullptr;
   if (regno >= 0) {
     int goal_n = reg_count(regno, mode);
@@ -602,10 +603,10 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
   if (reload_reg_p) {
     if (valueno < hard_register_count && reload_reg_p[valueno] >= 0)
       return nullptr;
-    for (int i = 0; i < n_reloads; i++)
-      if (reload_reg_rtx[i] && reload_in[i]) {
-        int r = reg_number(reload_reg_rtx[i]);
-        int rn = hard_reg_count_for_mode(r, reload_reg_rtx[i]->mode);
+    for (int i = 0; i < reloads->n_reloads; i++)
+      if (rtx rreg = reloads->reload_reg_rtx[i]; rreg && reloads->reload_in[i]) {
+        int r = reg_number(rreg);
+        int rn = hard_reg_count_for_mode(r, rreg->mode);
         if (r < valueno + nregs && valueno < r + rn)
           return nullptr;
       }
@@ -674,7 +675,7 @@ int regno_clobbered_p(int regno, rtx insn) {
   return 0;
 }
 
-void debug_reload() {
+void insn_reloads::debug_reload() {
   std::fprintf(stderr, "\nn_reloads = %d\n", n_reloads);
   for (int r = 0; r < n_reloads; r++) {
     std::fprintf(stderr, "\nRELOAD %d\n", r);

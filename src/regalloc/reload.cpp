@@ -22,48 +22,7 @@ const char *const reload_when_needed_name[9] = {
     "RELOAD_FOR_OPADDR_ADDR",    "RELOAD_OTHER",
     "RELOAD_FOR_OTHER_ADDRESS"};
 
-int n_reloads;
-int reload_n_operands;
-rtx reload_in[max_reloads];
-rtx reload_out[max_reloads];
-reg_class reload_reg_class[max_reloads];
-machine_mode reload_inmode[max_reloads];
-machine_mode reload_outmode[max_reloads];
-rtx reload_reg_rtx[max_reloads];
-char reload_optional[max_reloads];
-int reload_inc[max_reloads];
-char reload_nocombine[max_reloads];
-rtx reload_in_reg[max_reloads];
-int reload_opnum[max_reloads];
-reload_type reload_when_needed[max_reloads];
-int reload_secondary_in_reload[max_reloads];
-int reload_secondary_out_reload[max_reloads];
-int reload_secondary_in_icode[max_reloads];
-int reload_secondary_out_icode[max_reloads];
-int reload_secondary_p[max_reloads];
-
-rtx reload_earlyclobbers[10];
-int n_earlyclobbers;
-
-replacement replacements[max_replacements];
-int n_replacements;
-int replace_reloads;
-rtx this_insn;
-int this_insn_is_asm;
-bool asm_operand_impossible;
-int hard_regs_live_known;
-short *static_reload_reg_p;
-int output_reloadnum;
-rtx secondary_memlocs_elim[num_machine_modes][10];
-
-namespace {
-
-// Whether an entry of secondary_memlocs_elim may be set.
-bool secondary_memlocs_elim_written = false;
-
-} // namespace
-
-void set_secondary_memloc(machine_mode mode, int opnum, rtx loc) {
+void insn_reloads::set_secondary_memloc(machine_mode mode, int opnum, rtx loc) {
   secondary_memlocs_elim[mode][opnum] = loc;
   secondary_memlocs_elim_written = true;
 }
@@ -93,8 +52,6 @@ bool sum_reads_operands_first_p(rtx in) {
     return true;
   return op1->code == CONST_INT && intval(op1) > -32768 && intval(op1) <= 32767;
 }
-
-rtx secondary_memlocs[num_machine_modes];
 
 constexpr int no_icode = CODE_FOR_nothing;
 
@@ -160,56 +117,58 @@ bool hard_subreg_needs_inner_reload(rtx x, machine_mode mode) {
 
 // Records a new row, refusing the insn in an orderly way when the table is
 // full.
-int new_reload_row() {
-  if (n_reloads >= max_reloads)
-    reload_table_overflow("reloads");
-  return n_reloads++;
+int new_reload_row(insn_reloads &rl) {
+  if (rl.n_reloads >= max_reloads)
+    rl.reload_table_overflow("reloads");
+  return rl.n_reloads++;
 }
 
 // Widens secondary reload i to serve another use in cls and mode.
-void merge_secondary_reload(int i, reg_class cls, machine_mode mode, int in_p, int optional,
-                            int opnum, reload_type type) {
+void merge_secondary_reload(insn_reloads &rl, int i, reg_class cls, machine_mode mode, int in_p,
+                            int optional, int opnum, reload_type type) {
   if (in_p)
-    reload_inmode[i] = mode;
+    rl.reload_inmode[i] = mode;
   else
-    reload_outmode[i] = mode;
-  if (reg_class_subset_p(cls, reload_reg_class[i]))
-    reload_reg_class[i] = cls;
-  reload_opnum[i] = opnum < reload_opnum[i] ? opnum : reload_opnum[i];
-  reload_optional[i] &= static_cast<char>(optional);
-  reload_secondary_p[i] = 1;
-  if (merge_to_other(type, reload_when_needed[i], opnum, reload_opnum[i]))
-    reload_when_needed[i] = RELOAD_OTHER;
+    rl.reload_outmode[i] = mode;
+  if (reg_class_subset_p(cls, rl.reload_reg_class[i]))
+    rl.reload_reg_class[i] = cls;
+  rl.reload_opnum[i] = opnum < rl.reload_opnum[i] ? opnum : rl.reload_opnum[i];
+  rl.reload_optional[i] &= static_cast<char>(optional);
+  rl.reload_secondary_p[i] = 1;
+  if (merge_to_other(type, rl.reload_when_needed[i], opnum, rl.reload_opnum[i]))
+    rl.reload_when_needed[i] = RELOAD_OTHER;
 }
 
 // A new secondary reload row in cls and mode, itself going through
 // link_reload and link_icode in the direction in_p says.
-int make_secondary_reload(reg_class cls, machine_mode mode, int in_p, int optional, int opnum,
-                          reload_type type, int link_reload, int link_icode) {
-  int i = new_reload_row();
-  reload_in[i] = reload_out[i] = nullptr;
-  reload_reg_class[i] = cls;
-  reload_inmode[i] = in_p ? mode : VOIDmode;
-  reload_outmode[i] = in_p ? VOIDmode : mode;
-  reload_reg_rtx[i] = nullptr;
-  reload_optional[i] = static_cast<char>(optional);
-  reload_inc[i] = 0;
-  reload_nocombine[i] = 1;
-  reload_in_reg[i] = nullptr;
-  reload_opnum[i] = opnum;
-  reload_when_needed[i] = type;
-  reload_secondary_in_reload[i] = in_p ? link_reload : -1;
-  reload_secondary_out_reload[i] = in_p ? -1 : link_reload;
-  reload_secondary_in_icode[i] = in_p ? link_icode : no_icode;
-  reload_secondary_out_icode[i] = in_p ? no_icode : link_icode;
-  reload_secondary_p[i] = 1;
+int make_secondary_reload(insn_reloads &rl, reg_class cls, machine_mode mode, int in_p,
+                          int optional, int opnum, reload_type type, int link_reload,
+                          int link_icode) {
+  int i = new_reload_row(rl);
+  rl.reload_in[i] = rl.reload_out[i] = nullptr;
+  rl.reload_reg_class[i] = cls;
+  rl.reload_inmode[i] = in_p ? mode : VOIDmode;
+  rl.reload_outmode[i] = in_p ? VOIDmode : mode;
+  rl.reload_reg_rtx[i] = nullptr;
+  rl.reload_optional[i] = static_cast<char>(optional);
+  rl.reload_inc[i] = 0;
+  rl.reload_nocombine[i] = 1;
+  rl.reload_in_reg[i] = nullptr;
+  rl.reload_opnum[i] = opnum;
+  rl.reload_when_needed[i] = type;
+  rl.reload_secondary_in_reload[i] = in_p ? link_reload : -1;
+  rl.reload_secondary_out_reload[i] = in_p ? -1 : link_reload;
+  rl.reload_secondary_in_icode[i] = in_p ? link_icode : no_icode;
+  rl.reload_secondary_out_icode[i] = in_p ? no_icode : link_icode;
+  rl.reload_secondary_p[i] = 1;
   return i;
 }
 
 // A reload of x through an intermediate register the target asks for, for
 // loading (in_p) or storing; -1 when none is needed.
-int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class reload_class,
-                          machine_mode reload_mode, reload_type type, int *picode) {
+int push_secondary_reload(insn_reloads &rl, int in_p, rtx x, int opnum, int optional,
+                          reg_class reload_class, machine_mode reload_mode, reload_type type,
+                          int *picode) {
   reload_type secondary_type = type == RELOAD_FOR_INPUT_ADDRESS || type == RELOAD_FOR_OUTPUT_ADDRESS
                                    ? type
                                : in_p ? RELOAD_FOR_INPUT_ADDRESS
@@ -269,58 +228,59 @@ int push_secondary_reload(int in_p, rtx x, int opnum, int optional, reg_class re
 
   int t_reload = -1;
   if (t_class != NO_REGS) {
-    for (int i = 0; i < n_reloads; i++)
-      if (reload_secondary_p[i] && classes_nested(t_class, reload_reg_class[i]) &&
-          ((in_p && reload_inmode[i] == t_mode) || (!in_p && reload_outmode[i] == t_mode)) &&
-          ((in_p && reload_secondary_in_icode[i] == no_icode) ||
-           (!in_p && reload_secondary_out_icode[i] == no_icode)) &&
+    for (int i = 0; i < rl.n_reloads; i++)
+      if (rl.reload_secondary_p[i] && classes_nested(t_class, rl.reload_reg_class[i]) &&
+          ((in_p && rl.reload_inmode[i] == t_mode) || (!in_p && rl.reload_outmode[i] == t_mode)) &&
+          ((in_p && rl.reload_secondary_in_icode[i] == no_icode) ||
+           (!in_p && rl.reload_secondary_out_icode[i] == no_icode)) &&
           reg_class_size[t_class] == 1 &&
-          mergeable_kinds(secondary_type, reload_when_needed[i], opnum, reload_opnum[i])) {
+          mergeable_kinds(secondary_type, rl.reload_when_needed[i], opnum, rl.reload_opnum[i])) {
         t_reload = i;
         break;
       }
     if (t_reload >= 0)
-      merge_secondary_reload(t_reload, t_class, t_mode, in_p, optional, opnum, secondary_type);
+      merge_secondary_reload(rl, t_reload, t_class, t_mode, in_p, optional, opnum, secondary_type);
     else
-      t_reload = make_secondary_reload(t_class, t_mode, in_p, optional, opnum, secondary_type, -1,
-                                       no_icode);
+      t_reload = make_secondary_reload(rl, t_class, t_mode, in_p, optional, opnum, secondary_type,
+                                       -1, no_icode);
   }
 
   int s_reload = -1;
-  for (int i = 0; i < n_reloads; i++)
-    if (reload_secondary_p[i] && classes_nested(cls, reload_reg_class[i]) &&
-        ((in_p && reload_inmode[i] == mode) || (!in_p && reload_outmode[i] == mode)) &&
-        ((in_p && reload_secondary_in_reload[i] == t_reload) ||
-         (!in_p && reload_secondary_out_reload[i] == t_reload)) &&
-        ((in_p && reload_secondary_in_icode[i] == t_icode) ||
-         (!in_p && reload_secondary_out_icode[i] == t_icode)) &&
+  for (int i = 0; i < rl.n_reloads; i++)
+    if (rl.reload_secondary_p[i] && classes_nested(cls, rl.reload_reg_class[i]) &&
+        ((in_p && rl.reload_inmode[i] == mode) || (!in_p && rl.reload_outmode[i] == mode)) &&
+        ((in_p && rl.reload_secondary_in_reload[i] == t_reload) ||
+         (!in_p && rl.reload_secondary_out_reload[i] == t_reload)) &&
+        ((in_p && rl.reload_secondary_in_icode[i] == t_icode) ||
+         (!in_p && rl.reload_secondary_out_icode[i] == t_icode)) &&
         reg_class_size[cls] == 1 &&
-        mergeable_kinds(secondary_type, reload_when_needed[i], opnum, reload_opnum[i])) {
+        mergeable_kinds(secondary_type, rl.reload_when_needed[i], opnum, rl.reload_opnum[i])) {
       s_reload = i;
       break;
     }
   if (s_reload >= 0) {
-    merge_secondary_reload(s_reload, cls, mode, in_p, optional, opnum, secondary_type);
+    merge_secondary_reload(rl, s_reload, cls, mode, in_p, optional, opnum, secondary_type);
   } else {
-    s_reload =
-        make_secondary_reload(cls, mode, in_p, optional, opnum, secondary_type, t_reload, t_icode);
+    s_reload = make_secondary_reload(rl, cls, mode, in_p, optional, opnum, secondary_type, t_reload,
+                                     t_icode);
     if (icode == no_icode && (in_p ? needs_memory_copy(cls, reload_class, reload_mode)
                                    : needs_memory_copy(reload_class, cls, reload_mode)))
-      get_secondary_mem(x, reload_mode, opnum, type);
+      rl.get_secondary_mem(x, reload_mode, opnum, type);
   }
   *picode = icode;
   return s_reload;
 }
 
-void add_replacement(rtx *place, rtx *subreg_place, int reload_index, machine_mode mode) {
-  if (n_replacements >= max_replacements)
-    reload_table_overflow("replacements");
-  replacements[n_replacements++] = {place, subreg_place, reload_index, mode};
+void add_replacement(insn_reloads &rl, rtx *place, rtx *subreg_place, int reload_index,
+                     machine_mode mode) {
+  if (rl.n_replacements >= max_replacements)
+    rl.reload_table_overflow("replacements");
+  rl.replacements[rl.n_replacements++] = {place, subreg_place, reload_index, mode};
 }
 
 } // namespace
 
-[[noreturn]] void reload_table_overflow(const char *what) {
+void insn_reloads::reload_table_overflow(const char *what) {
   char message[96];
   std::snprintf(message, sizeof message, "Too many %s needed to reload one insn.", what);
   fatal_insn(message, this_insn);
@@ -354,7 +314,7 @@ reg_class narrowed_reload_class(rtx x, reg_class cls) {
   return cls;
 }
 
-void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_p) {
+void insn_reloads::start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_p) {
   this_insn = insn;
   this_insn_is_asm = 0;
   asm_operand_impossible = false;
@@ -372,7 +332,7 @@ void start_reload_insn(rtx insn, int replace, int live_known, short *reload_reg_
   }
 }
 
-rtx get_secondary_mem(rtx, machine_mode mode, int opnum, reload_type type) {
+rtx insn_reloads::get_secondary_mem(rtx, machine_mode mode, int opnum, reload_type type) {
   if (get_mode_bitsize(mode) < bits_per_word())
     mode = mode_for_size(static_cast<unsigned>(bits_per_word()), get_mode_class(mode), 0);
   if (secondary_memlocs_elim[mode][opnum])
@@ -393,12 +353,9 @@ rtx get_secondary_mem(rtx, machine_mode mode, int opnum, reload_type type) {
   return loc;
 }
 
-void clear_secondary_mem() {
-  std::memset(secondary_memlocs, 0, sizeof secondary_memlocs);
-}
-
-int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine_mode inmode,
-                machine_mode outmode, int strict_low, int optional, int opnum, reload_type type) {
+int insn_reloads::push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls,
+                              machine_mode inmode, machine_mode outmode, int strict_low,
+                              int optional, int opnum, reload_type type) {
   rtx *in_subreg_loc = nullptr, *out_subreg_loc = nullptr;
   int secondary_in_reload = -1, secondary_out_reload = -1;
   int secondary_in_icode = no_icode, secondary_out_icode = no_icode;
@@ -469,7 +426,7 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
   }
 
   if (in && out && out->code == MEM && (in->code == REG || in->code == MEM) &&
-      reg_overlap_mentioned_for_reload_p(in, mem_address(out)))
+      reg_overlap_mentioned_for_reload_p(in, mem_address(out), this))
     dont_share = true;
 
   if (!dont_remove_subreg) {
@@ -554,12 +511,12 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
 
   if (i == n_reloads) {
     if (in)
-      secondary_in_reload =
-          push_secondary_reload(1, in, opnum, optional, cls, inmode, type, &secondary_in_icode);
+      secondary_in_reload = push_secondary_reload(*this, 1, in, opnum, optional, cls, inmode, type,
+                                                  &secondary_in_icode);
     if (out && out->code != SCRATCH)
-      secondary_out_reload =
-          push_secondary_reload(0, out, opnum, optional, cls, outmode, type, &secondary_out_icode);
-    i = new_reload_row();
+      secondary_out_reload = push_secondary_reload(*this, 0, out, opnum, optional, cls, outmode,
+                                                   type, &secondary_out_icode);
+    i = new_reload_row(*this);
     reload_in[i] = in;
     reload_out[i] = out;
     reload_reg_class[i] = cls;
@@ -604,16 +561,17 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
 
   if (replace_reloads) {
     if (inloc)
-      add_replacement(inloc, in_subreg_loc, i, inmode);
+      add_replacement(*this, inloc, in_subreg_loc, i, inmode);
     if (outloc && outloc != inloc)
-      add_replacement(outloc, out_subreg_loc, i, outmode);
+      add_replacement(*this, outloc, out_subreg_loc, i, outmode);
   }
 
   if (in && out && in != out && reload_reg_rtx[i] == nullptr) {
     reload_reg_rtx[i] =
         find_dummy_reload(in, out, inloc, outloc, inmode, outmode, reload_reg_class[i], i);
     if (reload_reg_rtx[i] && reload_reg_rtx[i] == out && (in->code == REG || constant_p(in)) &&
-        find_equiv_reg(in, this_insn, NO_REGS, reg_number(out), static_reload_reg_p, i, inmode))
+        find_equiv_reg(in, this_insn, NO_REGS, reg_number(out), static_reload_reg_p, i, inmode,
+                       this))
       reload_in[i] = out;
   }
 
@@ -626,7 +584,7 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
         continue;
       int r = reg_number(dead);
       int n = hard_reg_count_for_mode(r, inmode);
-      if (refers_to_regno_for_reload_p(r, r + n, insn_pattern(this_insn), inloc))
+      if (refers_to_regno_for_reload_p(r, r + n, insn_pattern(this_insn), inloc, this))
         continue;
       if (out && out != in && hard_reg_set_here_p(r, r + n, insn_pattern(this_insn)))
         continue;
@@ -654,18 +612,18 @@ int push_reload(rtx in, rtx out, rtx *inloc, rtx *outloc, reg_class cls, machine
   return i;
 }
 
-void push_replacement(rtx *loc, int reloadnum, machine_mode mode) {
+void insn_reloads::push_replacement(rtx *loc, int reloadnum, machine_mode mode) {
   if (replace_reloads)
-    add_replacement(loc, nullptr, reloadnum, mode);
+    add_replacement(*this, loc, nullptr, reloadnum, mode);
 }
 
-void transfer_replacements(int to, int from) {
+void insn_reloads::transfer_replacements(int to, int from) {
   for (int i = 0; i < n_replacements; i++)
     if (replacements[i].reload_index == from)
       replacements[i].reload_index = to;
 }
 
-bool earlyclobber_operand_p(rtx x) {
+bool insn_reloads::earlyclobber_operand_p(rtx x) const {
   for (int i = 0; i < n_earlyclobbers; i++)
     if (reload_earlyclobbers[i] == x)
       return true;
@@ -697,7 +655,7 @@ bool hard_reg_set_here_p(int beg_regno, int end_regno, rtx x) {
   return false;
 }
 
-void combine_reloads() {
+void insn_reloads::combine_reloads() {
   int output_reload = -1;
   for (int i = 0; i < n_reloads; i++)
     if (reload_out[i]) {
@@ -727,9 +685,9 @@ void combine_reloads() {
     if (!classes_nested(reload_reg_class[i], reload_reg_class[o]))
       continue;
     bool ok = reload_values_match(reload_in[i], reload_out[o]) ||
-              (!reg_overlap_mentioned_for_reload_p(reload_out[o], reload_in[i]) &&
+              (!reg_overlap_mentioned_for_reload_p(reload_out[o], reload_in[i], this) &&
                !(reload_in[i]->code == REG &&
-                 reg_overlap_mentioned_for_reload_p(reload_in[i], reload_out[o])));
+                 reg_overlap_mentioned_for_reload_p(reload_in[i], reload_out[o], this)));
     if (!ok || reg_class_size[reload_reg_class[i]] == 0 ||
         (reload_when_needed[i] != RELOAD_FOR_INPUT && reload_when_needed[i] != RELOAD_FOR_OUTPUT))
       continue;
@@ -767,7 +725,7 @@ void combine_reloads() {
     if (!hard_reg_p(dead))
       continue;
     int r = reg_number(dead);
-    if (reg_overlap_mentioned_for_reload_p(dead, reload_out[o]))
+    if (reg_overlap_mentioned_for_reload_p(dead, reload_out[o], this))
       continue;
     if (!target_hard_regno_mode_ok[omode][r] || !class_contains_regno(reload_reg_class[o], r))
       continue;
@@ -787,8 +745,9 @@ void combine_reloads() {
   }
 }
 
-rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machine_mode inmode,
-                      machine_mode outmode, reg_class cls, int for_real) {
+rtx insn_reloads::find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc,
+                                    machine_mode inmode, machine_mode outmode, reg_class cls,
+                                    int for_real) {
   rtx in = real_in, out = real_out;
   int in_offset = 0, out_offset = 0;
   rtx value = nullptr;
@@ -816,7 +775,8 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
     if (inloc)
       *inloc = const0_rtx;
     if (regno < first_pseudo_register &&
-        !refers_to_regno_for_reload_p(regno, regno + nwords, insn_pattern(this_insn), outloc)) {
+        !refers_to_regno_for_reload_p(regno, regno + nwords, insn_pattern(this_insn), outloc,
+                                      this)) {
       int i = 0;
       while (i < nwords && regno + i < hard_register_count && class_contains_regno(cls, regno + i))
         i++;
@@ -834,7 +794,7 @@ rtx find_dummy_reload(rtx real_in, rtx real_out, rtx *inloc, rtx *outloc, machin
     if (target_hard_regno_mode_ok[mode][reg_number(in)]) {
       int regno = reg_number(in) + in_offset;
       int nwords = hard_reg_count_for_mode(regno, inmode);
-      if (!refers_to_regno_for_reload_p(regno, regno + nwords, out, nullptr) &&
+      if (!refers_to_regno_for_reload_p(regno, regno + nwords, out, nullptr, this) &&
           !hard_reg_set_here_p(regno, regno + nwords, insn_pattern(this_insn))) {
         int i = 0;
         while (i < nwords && regno + i < hard_register_count &&

@@ -22,8 +22,8 @@ bool in(const hard_reg_set &s, int regno) {
 }
 
 // Whether regno is in the per-operand set for some operand k with lo <= k < hi.
-bool in_any(const hard_reg_set *sets, int regno, int lo, int hi) {
-  for (int k = std::max(lo, 0); k < hi && k < reload_n_operands; k++)
+bool in_any(const insn_reloads &rl, const hard_reg_set *sets, int regno, int lo, int hi) {
+  for (int k = std::max(lo, 0); k < hi && k < rl.reload_n_operands; k++)
     if (in(sets[k], regno))
       return true;
   return false;
@@ -34,8 +34,8 @@ void check_type(reload_type type) {
     internal_error("check_type: unexpected static_cast<int>(type) > 8");
 }
 
-bool reload_wanted_p(int r) {
-  return reload_in[r] || reload_out[r] || reload_secondary_p[r];
+bool reload_wanted_p(const insn_reloads &rl, int r) {
+  return rl.reload_in[r] || rl.reload_out[r] || rl.reload_secondary_p[r];
 }
 
 int hard_regno_of(rtx x) {
@@ -44,9 +44,9 @@ int hard_regno_of(rtx x) {
   return x->code == REG ? reg_number(x) : -1;
 }
 
-bool overlaps_earlyclobber(rtx reg) {
-  for (int k = 0; k < n_earlyclobbers; k++)
-    if (reg_overlap_mentioned_for_reload_p(reg, reload_earlyclobbers[k]))
+bool overlaps_earlyclobber(const insn_reloads &rl, rtx reg) {
+  for (int k = 0; k < rl.n_earlyclobbers; k++)
+    if (reg_overlap_mentioned_for_reload_p(reg, rl.reload_earlyclobbers[k], &rl))
       return true;
   return false;
 }
@@ -137,7 +137,7 @@ struct reload_walk::choice_state {
 };
 
 void reload_walk::save_choice(choice_state &s) const {
-  std::memcpy(s.reg_rtx, reload_reg_rtx, sizeof s.reg_rtx);
+  std::memcpy(s.reg_rtx, rl.reload_reg_rtx, sizeof s.reg_rtx);
   std::memcpy(s.inherited, reload_inherited, sizeof s.inherited);
   std::memcpy(s.inheritance_insn, reload_inheritance_insn, sizeof s.inheritance_insn);
   std::memcpy(s.override_in, reload_override_in, sizeof s.override_in);
@@ -157,7 +157,7 @@ void reload_walk::save_choice(choice_state &s) const {
 }
 
 void reload_walk::restore_choice(const choice_state &s) {
-  std::memcpy(reload_reg_rtx, s.reg_rtx, sizeof s.reg_rtx);
+  std::memcpy(rl.reload_reg_rtx, s.reg_rtx, sizeof s.reg_rtx);
   std::memcpy(reload_inherited, s.inherited, sizeof s.inherited);
   std::memcpy(reload_inheritance_insn, s.inheritance_insn, sizeof s.inheritance_insn);
   std::memcpy(reload_override_in, s.override_in, sizeof s.override_in);
@@ -178,10 +178,10 @@ void reload_walk::restore_choice(const choice_state &s) {
 
 int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
   bool need_group = reload_nregs[r] > 1 && !is_last;
-  int cls = reload_reg_class[r];
+  int cls = rl.reload_reg_class[r];
   machine_mode mode = reload_mode[r];
-  int opnum = reload_opnum[r];
-  reload_type type = reload_when_needed[r];
+  int opnum = rl.reload_opnum[r];
+  reload_type type = rl.reload_when_needed[r];
   int i = 0;
   bool found = false;
   for (int pass = 0; pass < 2 && !found; pass++) {
@@ -227,15 +227,15 @@ int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
       spill_reg_rtx[i] = reg;
     }
     if (!target_hard_regno_mode_ok[mode][regno] ||
-        (reload_in[r] && reload_in[r]->mode != VOIDmode &&
-         !target_hard_regno_mode_ok[reload_in[r]->mode][regno]) ||
-        (reload_out[r] && !target_hard_regno_mode_ok[reload_out[r]->mode][regno]))
+        (rl.reload_in[r] && rl.reload_in[r]->mode != VOIDmode &&
+         !target_hard_regno_mode_ok[rl.reload_in[r]->mode][regno]) ||
+        (rl.reload_out[r] && !target_hard_regno_mode_ok[rl.reload_out[r]->mode][regno]))
       found = false;
   }
   if (found) {
     run.last_spill_reg = i;
     mark_reload_reg_in_use(run.spill_regs[i], opnum, type, mode);
-    reload_reg_rtx[r] = spill_reg_rtx[i];
+    rl.reload_reg_rtx[r] = spill_reg_rtx[i];
     reload_spill_index[r] = i;
     return 1;
   }
@@ -244,9 +244,9 @@ int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
   if (asm_noperands(insn_pattern(insn)) < 0)
     fatal_insn("Could not find a spill register", insn);
   error_for_asm(insn, "`asm' operand constraint incompatible with operand size");
-  reload_in[r] = reload_out[r] = reload_reg_rtx[r] = nullptr;
-  reload_optional[r] = 1;
-  reload_secondary_p[r] = 1;
+  rl.reload_in[r] = rl.reload_out[r] = rl.reload_reg_rtx[r] = nullptr;
+  rl.reload_optional[r] = 1;
+  rl.reload_secondary_p[r] = 1;
   return 1;
 }
 
@@ -254,12 +254,12 @@ int reload_walk::allocate_reload_reg(int r, rtx insn, int is_last, int quiet) {
 void reload_walk::inherit_from_earlier(int r) {
   int regno = -1;
   machine_mode mode = VOIDmode;
-  if (reload_in[r] && reload_in[r]->code == REG) {
-    regno = reg_number(reload_in[r]);
-    mode = reload_in[r]->mode;
-  } else if (reload_in_reg[r] && reload_in_reg[r]->code == REG) {
-    regno = reg_number(reload_in_reg[r]);
-    mode = reload_in_reg[r]->mode;
+  if (rl.reload_in[r] && rl.reload_in[r]->code == REG) {
+    regno = reg_number(rl.reload_in[r]);
+    mode = rl.reload_in[r]->mode;
+  } else if (rl.reload_in_reg[r] && rl.reload_in_reg[r]->code == REG) {
+    regno = reg_number(rl.reload_in_reg[r]);
+    mode = rl.reload_in_reg[r]->mode;
   }
   if (regno < 0 || regno >= max_regno || reg_last_reload_reg[regno] == nullptr)
     return;
@@ -268,12 +268,12 @@ void reload_walk::inherit_from_earlier(int r) {
   if (i < 0)
     return;
   int spill = run.spill_regs[i];
-  int cls = reload_reg_class[r];
+  int cls = rl.reload_reg_class[r];
   if (reg_reloaded_contents[i] != regno || get_mode_size(last->mode) < get_mode_size(mode) ||
       !target_hard_regno_mode_ok[reload_mode[r]][spill] || !class_contains_regno(cls, spill) ||
       !(reload_nregs[r] == largest_group || !class_contains_regno(group_union_class, spill)) ||
-      !reload_reg_free_p(spill, reload_opnum[r], reload_when_needed[r]) ||
-      !reload_reg_free_before_p(spill, reload_opnum[r], reload_when_needed[r]))
+      !reload_reg_free_p(spill, rl.reload_opnum[r], rl.reload_when_needed[r]) ||
+      !reload_reg_free_before_p(spill, rl.reload_opnum[r], rl.reload_when_needed[r]))
     return;
   int nr = hard_reg_count_for_mode(spill, reload_mode[r]);
   for (int k = 1; k < nr; k++) {
@@ -282,12 +282,12 @@ void reload_walk::inherit_from_earlier(int r) {
         reg_reloaded_contents[run.spill_reg_order[other]] != regno)
       return;
   }
-  if (overlaps_earlyclobber(last) || get_mode_size(reload_mode[r]) > get_mode_size(mode)) {
+  if (overlaps_earlyclobber(rl, last) || get_mode_size(reload_mode[r]) > get_mode_size(mode)) {
     reload_override_in[r] = last;
     return;
   }
-  mark_reload_reg_in_use(spill, reload_opnum[r], reload_when_needed[r], reload_mode[r]);
-  reload_reg_rtx[r] = last;
+  mark_reload_reg_in_use(spill, rl.reload_opnum[r], rl.reload_when_needed[r], reload_mode[r]);
+  rl.reload_reg_rtx[r] = last;
   reload_inherited[r] = 1;
   reload_inheritance_insn[r] = reg_reloaded_insn[i];
   reload_spill_index[r] = i;
@@ -297,16 +297,16 @@ void reload_walk::inherit_from_earlier(int r) {
 
 // Inheritance of a register that find_equiv_reg says holds the value.
 void reload_walk::inherit_equivalent(int r, rtx insn) {
-  rtx value = reload_in[r];
-  if (value == nullptr || reload_inherited[r] || reload_out[r])
+  rtx value = rl.reload_in[r];
+  if (value == nullptr || reload_inherited[r] || rl.reload_out[r])
     return;
   if (!(constant_p(value) || value->code == PLUS || value->code == REG || value->code == MEM))
     return;
-  int cls = reload_reg_class[r];
+  int cls = rl.reload_reg_class[r];
   if (!(reload_nregs[r] == largest_group || !reg_classes_intersect_p(cls, group_union_class)))
     return;
   rtx equiv =
-      find_equiv_reg(value, insn, static_cast<reg_class>(cls), -1, nullptr, 0, reload_mode[r]);
+      find_equiv_reg(value, insn, static_cast<reg_class>(cls), -1, nullptr, 0, reload_mode[r], &rl);
   if (equiv == nullptr)
     return;
   if (equiv->code == SUBREG)
@@ -315,20 +315,20 @@ void reload_walk::inherit_equivalent(int r, rtx insn) {
     internal_error("inherit_equivalent: equiv is not a REG");
   int regno = reg_number(equiv);
   bool spill = run.spill_reg_order[regno] >= 0;
-  if ((spill && !reload_reg_free_before_p(regno, reload_opnum[r], reload_when_needed[r])) ||
+  if ((spill && !reload_reg_free_before_p(regno, rl.reload_opnum[r], rl.reload_when_needed[r])) ||
       !class_contains_regno(cls, regno) || in(reload_reg_used_at_all, regno) ||
       !target_hard_regno_mode_ok[reload_mode[r]][regno])
     return;
-  if (overlaps_earlyclobber(equiv) || regno_clobbered_p(regno, insn)) {
+  if (overlaps_earlyclobber(rl, equiv) || regno_clobbered_p(regno, insn)) {
     reload_override_in[r] = equiv;
     return;
   }
   if (regno == hard_frame_pointer_regnum)
     return;
-  reload_reg_rtx[r] = equiv;
+  rl.reload_reg_rtx[r] = equiv;
   reload_inherited[r] = 1;
   if (spill) {
-    mark_reload_reg_in_use(regno, reload_opnum[r], reload_when_needed[r], reload_mode[r]);
+    mark_reload_reg_in_use(regno, rl.reload_opnum[r], rl.reload_when_needed[r], reload_mode[r]);
     int nr = hard_reg_count_for_mode(regno, reload_mode[r]);
     for (int k = 0; k < nr; k++)
       set_hard_reg_bit(reload_reg_used_for_inherit, regno + k);
@@ -340,9 +340,9 @@ void reload_walk::forget_spill_contents(int i) {
   reg_reloaded_insn[i] = nullptr;
 }
 
-bool reloads_conflict(int r1, int r2) {
-  reload_type t1 = reload_when_needed[r1], t2 = reload_when_needed[r2];
-  int o1 = reload_opnum[r1], o2 = reload_opnum[r2];
+bool reloads_conflict(const insn_reloads &rl, int r1, int r2) {
+  reload_type t1 = rl.reload_when_needed[r1], t2 = rl.reload_when_needed[r2];
+  int o1 = rl.reload_opnum[r1], o2 = rl.reload_opnum[r2];
   if (t2 == RELOAD_OTHER && t1 != RELOAD_FOR_OTHER_ADDRESS)
     return true;
   switch (t1) {
@@ -375,37 +375,38 @@ bool reload_walk::reload_reg_free_p(int regno, int opnum, reload_type type) cons
   check_type(type);
   if (type != RELOAD_FOR_OTHER_ADDRESS && in(reload_reg_used, regno))
     return false;
-  int n = reload_n_operands;
+  int n = rl.reload_n_operands;
   switch (type) {
   case RELOAD_OTHER:
     return !in(reload_reg_used_in_op_addr, regno) && !in(reload_reg_used_in_insn, regno) &&
-           !in_any(reload_reg_used_in_input_addr, regno, 0, n) &&
-           !in_any(reload_reg_used_in_output_addr, regno, 0, n) &&
-           !in_any(reload_reg_used_in_input, regno, 0, n) &&
-           !in_any(reload_reg_used_in_output, regno, 0, n);
+           !in_any(rl, reload_reg_used_in_input_addr, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_output_addr, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_input, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_output, regno, 0, n);
   case RELOAD_FOR_INPUT:
     return !in(reload_reg_used_in_insn, regno) && !in(reload_reg_used_in_op_addr, regno) &&
            !in(reload_reg_used_in_op_addr_reload, regno) &&
-           !in_any(reload_reg_used_in_input, regno, 0, n) &&
-           !in_any(reload_reg_used_in_input_addr, regno, opnum + 1, n);
+           !in_any(rl, reload_reg_used_in_input, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_input_addr, regno, opnum + 1, n);
   case RELOAD_FOR_OUTPUT:
-    return !in(reload_reg_used_in_insn, regno) && !in_any(reload_reg_used_in_output, regno, 0, n) &&
-           !in_any(reload_reg_used_in_output_addr, regno, 0, opnum + 1);
+    return !in(reload_reg_used_in_insn, regno) &&
+           !in_any(rl, reload_reg_used_in_output, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_output_addr, regno, 0, opnum + 1);
   case RELOAD_FOR_INSN:
-    return !in_any(reload_reg_used_in_input, regno, 0, n) &&
-           !in_any(reload_reg_used_in_output, regno, 0, n) && !in(reload_reg_used_in_insn, regno) &&
-           !in(reload_reg_used_in_op_addr, regno);
+    return !in_any(rl, reload_reg_used_in_input, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_output, regno, 0, n) &&
+           !in(reload_reg_used_in_insn, regno) && !in(reload_reg_used_in_op_addr, regno);
   case RELOAD_FOR_INPUT_ADDRESS:
     return !in(reload_reg_used_in_input_addr[opnum], regno) &&
-           !in_any(reload_reg_used_in_input, regno, 0, opnum);
+           !in_any(rl, reload_reg_used_in_input, regno, 0, opnum);
   case RELOAD_FOR_OUTPUT_ADDRESS:
     return !in(reload_reg_used_in_output_addr[opnum], regno) &&
-           !in_any(reload_reg_used_in_output, regno, opnum, n);
+           !in_any(rl, reload_reg_used_in_output, regno, opnum, n);
   case RELOAD_FOR_OPERAND_ADDRESS:
-    return !in_any(reload_reg_used_in_input, regno, 0, n) && !in(reload_reg_used_in_insn, regno) &&
-           !in(reload_reg_used_in_op_addr, regno);
+    return !in_any(rl, reload_reg_used_in_input, regno, 0, n) &&
+           !in(reload_reg_used_in_insn, regno) && !in(reload_reg_used_in_op_addr, regno);
   case RELOAD_FOR_OPADDR_ADDR:
-    return !in_any(reload_reg_used_in_input, regno, 0, n) &&
+    return !in_any(rl, reload_reg_used_in_input, regno, 0, n) &&
            !in(reload_reg_used_in_op_addr_reload, regno);
   case RELOAD_FOR_OTHER_ADDRESS:
     return !in(reload_reg_used_in_other_addr, regno);
@@ -415,7 +416,7 @@ bool reload_walk::reload_reg_free_p(int regno, int opnum, reload_type type) cons
 
 bool reload_walk::reload_reg_free_before_p(int regno, int opnum, reload_type type) const {
   check_type(type);
-  int n = reload_n_operands;
+  int n = rl.reload_n_operands;
   bool otheraddr = in(reload_reg_used_in_other_addr, regno);
   switch (type) {
   case RELOAD_FOR_OTHER_ADDRESS:
@@ -423,26 +424,26 @@ bool reload_walk::reload_reg_free_before_p(int regno, int opnum, reload_type typ
   case RELOAD_OTHER:
     return !otheraddr;
   case RELOAD_FOR_INPUT:
-    return !in_any(reload_reg_used_in_input_addr, regno, 0, opnum + 1) && !otheraddr;
+    return !in_any(rl, reload_reg_used_in_input_addr, regno, 0, opnum + 1) && !otheraddr;
   case RELOAD_FOR_INPUT_ADDRESS:
-    return !in_any(reload_reg_used_in_input_addr, regno, 0, opnum) && !otheraddr;
+    return !in_any(rl, reload_reg_used_in_input_addr, regno, 0, opnum) && !otheraddr;
   case RELOAD_FOR_INSN:
   case RELOAD_FOR_OPERAND_ADDRESS:
   case RELOAD_FOR_OPADDR_ADDR:
-    return !in_any(reload_reg_used_in_input_addr, regno, 0, n) && !otheraddr;
+    return !in_any(rl, reload_reg_used_in_input_addr, regno, 0, n) && !otheraddr;
   case RELOAD_FOR_OUTPUT_ADDRESS:
-    return !in_any(reload_reg_used_in_output_addr, regno, 0, opnum) &&
-           !in_any(reload_reg_used_in_output, regno, 0, opnum) &&
+    return !in_any(rl, reload_reg_used_in_output_addr, regno, 0, opnum) &&
+           !in_any(rl, reload_reg_used_in_output, regno, 0, opnum) &&
            !in(reload_reg_used_in_insn, regno) &&
-           !in_any(reload_reg_used_in_input_addr, regno, 0, n) &&
-           !in_any(reload_reg_used_in_input, regno, 0, n) && !otheraddr &&
+           !in_any(rl, reload_reg_used_in_input_addr, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_input, regno, 0, n) && !otheraddr &&
            !in(reload_reg_used_in_op_addr, regno);
   case RELOAD_FOR_OUTPUT:
     return !in(reload_reg_used_in_output_addr[opnum], regno) &&
-           !in_any(reload_reg_used_in_output_addr, regno, 0, opnum) &&
-           !in_any(reload_reg_used_in_output, regno, 0, opnum) &&
-           !in_any(reload_reg_used_in_input_addr, regno, 0, n) &&
-           !in_any(reload_reg_used_in_input, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_output_addr, regno, 0, opnum) &&
+           !in_any(rl, reload_reg_used_in_output, regno, 0, opnum) &&
+           !in_any(rl, reload_reg_used_in_input_addr, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_input, regno, 0, n) &&
            !(n > 0 && in(reload_reg_used_in_op_addr, regno)) && !otheraddr;
   }
   internal_error("reload_reg_free_before_p: unhandled reload type");
@@ -450,35 +451,35 @@ bool reload_walk::reload_reg_free_before_p(int regno, int opnum, reload_type typ
 
 bool reload_walk::reload_reg_reaches_end_p(int regno, int opnum, reload_type type) const {
   check_type(type);
-  int n = reload_n_operands;
-  bool outputs = in_any(reload_reg_used_in_output_addr, regno, 0, n) ||
-                 in_any(reload_reg_used_in_output, regno, 0, n);
+  int n = rl.reload_n_operands;
+  bool outputs = in_any(rl, reload_reg_used_in_output_addr, regno, 0, n) ||
+                 in_any(rl, reload_reg_used_in_output, regno, 0, n);
   switch (type) {
   case RELOAD_OTHER:
     return true;
   case RELOAD_FOR_OTHER_ADDRESS:
-    return !outputs && !in_any(reload_reg_used_in_input_addr, regno, 0, n) &&
-           !in_any(reload_reg_used_in_input, regno, 0, n) &&
+    return !outputs && !in_any(rl, reload_reg_used_in_input_addr, regno, 0, n) &&
+           !in_any(rl, reload_reg_used_in_input, regno, 0, n) &&
            !in(reload_reg_used_in_op_addr, regno) && !in(reload_reg_used_in_insn, regno) &&
            !in(reload_reg_used, regno);
   case RELOAD_FOR_INPUT_ADDRESS:
-    return !in_any(reload_reg_used_in_input, regno, opnum, n) &&
-           !in_any(reload_reg_used_in_input_addr, regno, opnum + 1, n) && !outputs &&
+    return !in_any(rl, reload_reg_used_in_input, regno, opnum, n) &&
+           !in_any(rl, reload_reg_used_in_input_addr, regno, opnum + 1, n) && !outputs &&
            !in(reload_reg_used_in_op_addr_reload, regno) &&
            !in(reload_reg_used_in_op_addr, regno) && !in(reload_reg_used_in_insn, regno);
   case RELOAD_FOR_INPUT:
-    return !in_any(reload_reg_used_in_input_addr, regno, opnum + 1, n) &&
-           !in_any(reload_reg_used_in_input, regno, opnum + 1, n) && !outputs;
+    return !in_any(rl, reload_reg_used_in_input_addr, regno, opnum + 1, n) &&
+           !in_any(rl, reload_reg_used_in_input, regno, opnum + 1, n) && !outputs;
   case RELOAD_FOR_OPERAND_ADDRESS:
     return !outputs;
   case RELOAD_FOR_OPADDR_ADDR:
     return !outputs && !in(reload_reg_used_in_op_addr, regno) &&
            !in(reload_reg_used_in_insn, regno);
   case RELOAD_FOR_INSN:
-    return !in_any(reload_reg_used_in_output_addr, regno, 0, n);
+    return !in_any(rl, reload_reg_used_in_output_addr, regno, 0, n);
   case RELOAD_FOR_OUTPUT:
   case RELOAD_FOR_OUTPUT_ADDRESS:
-    return !in_any(reload_reg_used_in_output_addr, regno, opnum + 1, n);
+    return !in_any(rl, reload_reg_used_in_output_addr, regno, opnum + 1, n);
   }
   internal_error("reload_reg_reaches_end_p: unhandled reload type");
 }
@@ -492,62 +493,63 @@ void reload_walk::choose_reload_regs(rtx insn) {
   clear_in_use_sets();
   largest_group = 1;
   group_union_class = NO_REGS;
-  for (int j = 0; j < n_reloads; j++) {
+  for (int j = 0; j < rl.n_reloads; j++) {
     reload_order[j] = static_cast<short>(j);
     reload_spill_index[j] = -1;
-    reload_mode[j] = (reload_inmode[j] == VOIDmode ||
-                      get_mode_size(reload_inmode[j]) < get_mode_size(reload_outmode[j]))
-                         ? reload_outmode[j]
-                         : reload_inmode[j];
-    reload_nregs[j] = class_reg_count_for_mode(reload_reg_class[j], reload_mode[j]);
+    reload_mode[j] = (rl.reload_inmode[j] == VOIDmode ||
+                      get_mode_size(rl.reload_inmode[j]) < get_mode_size(rl.reload_outmode[j]))
+                         ? rl.reload_outmode[j]
+                         : rl.reload_inmode[j];
+    reload_nregs[j] = class_reg_count_for_mode(rl.reload_reg_class[j], reload_mode[j]);
     if (reload_nregs[j] > 1) {
       largest_group = std::max(largest_group, reload_nregs[j]);
-      group_union_class = reg_class_superunion[reload_reg_class[j]][group_union_class];
+      group_union_class = reg_class_superunion[rl.reload_reg_class[j]][group_union_class];
     }
-    if (reload_reg_rtx[j])
-      mark_reload_reg_in_use(reg_number(reload_reg_rtx[j]), reload_opnum[j], reload_when_needed[j],
-                             reload_mode[j]);
+    if (rl.reload_reg_rtx[j])
+      mark_reload_reg_in_use(reg_number(rl.reload_reg_rtx[j]), rl.reload_opnum[j],
+                             rl.reload_when_needed[j], reload_mode[j]);
   }
   // Nonoptional reloads first, then those of one-register classes, then the
   // widest, then by class and number: a total order.
   auto lower = [this](short r1, short r2) {
-    int t = reload_optional[r1] - reload_optional[r2];
+    int t = rl.reload_optional[r1] - rl.reload_optional[r2];
     if (t)
       return t < 0;
-    t = (reg_class_size[reload_reg_class[r2]] == 1) - (reg_class_size[reload_reg_class[r1]] == 1);
+    t = (reg_class_size[rl.reload_reg_class[r2]] == 1) -
+        (reg_class_size[rl.reload_reg_class[r1]] == 1);
     if (t)
       return t < 0;
     t = reload_nregs[r2] - reload_nregs[r1];
     if (t)
       return t < 0;
-    t = static_cast<int>(reload_reg_class[r1]) - static_cast<int>(reload_reg_class[r2]);
+    t = static_cast<int>(rl.reload_reg_class[r1]) - static_cast<int>(rl.reload_reg_class[r2]);
     if (t)
       return t < 0;
     return r1 < r2;
   };
-  if (n_reloads > 1)
-    std::sort(reload_order, reload_order + n_reloads, lower);
+  if (rl.n_reloads > 1)
+    std::sort(reload_order, reload_order + rl.n_reloads, lower);
 
   choice_state saved;
   save_choice(saved);
   for (int try_inherit = optimize > 0 ? 1 : 0; try_inherit >= 0; try_inherit--) {
     clear_hard_reg_set(reload_reg_used_for_inherit);
-    for (int o = 0; o < n_reloads && try_inherit; o++) {
+    for (int o = 0; o < rl.n_reloads && try_inherit; o++) {
       int r = reload_order[o];
-      if (!reload_wanted_p(r))
+      if (!reload_wanted_p(rl, r))
         continue;
-      if (reload_reg_rtx[r] && (rtx_equal_p(reload_reg_rtx[r], reload_in[r]) ||
-                                rtx_equal_p(reload_reg_rtx[r], reload_out[r])))
+      if (rl.reload_reg_rtx[r] && (rtx_equal_p(rl.reload_reg_rtx[r], rl.reload_in[r]) ||
+                                   rtx_equal_p(rl.reload_reg_rtx[r], rl.reload_out[r])))
         continue;
       inherit_from_earlier(r);
       inherit_equivalent(r, insn);
     }
     bool ok = true;
-    for (int o = 0; o < n_reloads && ok; o++) {
+    for (int o = 0; o < rl.n_reloads && ok; o++) {
       int r = reload_order[o];
-      if (!reload_wanted_p(r) || reload_reg_rtx[r] || reload_optional[r])
+      if (!reload_wanted_p(rl, r) || rl.reload_reg_rtx[r] || rl.reload_optional[r])
         continue;
-      if (!allocate_reload_reg(r, insn, o == n_reloads - 1, try_inherit))
+      if (!allocate_reload_reg(r, insn, o == rl.n_reloads - 1, try_inherit))
         ok = false;
     }
     if (ok)
@@ -555,37 +557,38 @@ void reload_walk::choose_reload_regs(rtx insn) {
     restore_choice(saved);
   }
 
-  for (int j = 0; j < n_reloads; j++) {
-    if (reload_inherited[j] && reload_reg_rtx[j]) {
-      int regno = hard_regno_of(reload_reg_rtx[j]);
-      if (regno >= 0 && !reload_reg_free_before_p(regno, reload_opnum[j], reload_when_needed[j]))
+  for (int j = 0; j < rl.n_reloads; j++) {
+    if (reload_inherited[j] && rl.reload_reg_rtx[j]) {
+      int regno = hard_regno_of(rl.reload_reg_rtx[j]);
+      if (regno >= 0 &&
+          !reload_reg_free_before_p(regno, rl.reload_opnum[j], rl.reload_when_needed[j]))
         reload_inherited[j] = 0;
     }
     if (rtx o = reload_override_in[j]) {
       int regno = hard_regno_of(o);
       if (regno >= 0 && regno < hard_register_count && run.spill_reg_order[regno] >= 0 &&
-          !reload_reg_free_before_p(regno, reload_opnum[j], reload_when_needed[j]))
+          !reload_reg_free_before_p(regno, rl.reload_opnum[j], rl.reload_when_needed[j]))
         reload_override_in[j] = nullptr;
     }
   }
-  for (int j = 0; j < n_reloads; j++)
+  for (int j = 0; j < rl.n_reloads; j++)
     if (reload_override_in[j])
-      reload_in[j] = reload_override_in[j];
+      rl.reload_in[j] = reload_override_in[j];
 
-  for (int j = 0; j < n_reloads; j++)
-    if (reload_reg_rtx[j] &&
-        ((reload_optional[j] && !reload_inherited[j]) || !reload_wanted_p(j))) {
+  for (int j = 0; j < rl.n_reloads; j++)
+    if (rl.reload_reg_rtx[j] &&
+        ((rl.reload_optional[j] && !reload_inherited[j]) || !reload_wanted_p(rl, j))) {
       if (reload_spill_index[j] >= 0)
-        clear_reload_reg_in_use(reg_number(reload_reg_rtx[j]), reload_opnum[j],
-                                reload_when_needed[j], reload_mode[j]);
-      reload_reg_rtx[j] = nullptr;
+        clear_reload_reg_in_use(reg_number(rl.reload_reg_rtx[j]), rl.reload_opnum[j],
+                                rl.reload_when_needed[j], reload_mode[j]);
+      rl.reload_reg_rtx[j] = nullptr;
     }
 
-  for (int o = 0; o < n_reloads; o++) {
+  for (int o = 0; o < rl.n_reloads; o++) {
     int r = reload_order[o];
-    if (!reload_out[r] || reload_out[r]->code != REG || !reload_reg_rtx[r])
+    if (!rl.reload_out[r] || rl.reload_out[r]->code != REG || !rl.reload_reg_rtx[r])
       continue;
-    int regno = reg_number(reload_out[r]);
+    int regno = reg_number(rl.reload_out[r]);
     int nr = regno < hard_register_count ? hard_reg_count_for_mode(regno, reload_mode[r]) : 1;
     for (int k = 0; k < nr; k++)
       if (!reg_has_output_reload[regno + k]) {
@@ -593,12 +596,12 @@ void reload_walk::choose_reload_regs(rtx insn) {
         output_reload_regnos.push_back(regno + k);
       }
     if (reload_spill_index[r] >= 0) {
-      int reg = reg_number(reload_reg_rtx[r]);
+      int reg = reg_number(rl.reload_reg_rtx[r]);
       int n = hard_reg_count_for_mode(reg, reload_mode[r]);
       for (int k = 0; k < n; k++)
         set_hard_reg_bit(reg_is_output_reload, reg + k);
     }
-    reload_type t = reload_when_needed[r];
+    reload_type t = rl.reload_when_needed[r];
     if (t != RELOAD_OTHER && t != RELOAD_FOR_OUTPUT && t != RELOAD_FOR_INSN)
       internal_error("choose_reload_regs: unhandled reload type");
   }
@@ -633,7 +636,8 @@ void reload_walk::forget_stores(rtx dest, rtx store, void *walk) {
 }
 
 reload_walk::reload_walk(reload_run &run)
-    : run(run), reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
+    : run(run), rl(run.secondary_memlocs),
+      reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
       reg_has_output_reload(static_cast<size_t>(std::max(max_regno, 1)), 0) {
   for (int i = 0; i < run.n_spills; i++)
     forget_spill_contents(i);
@@ -688,29 +692,31 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
       if (!finished) {
         rtx old_pattern = insn_pattern(insn);
         if (insn->mode == VOIDmode) {
-          n_reloads = 0;
+          rl.n_reloads = 0;
         } else {
           for (int regno : output_reload_regnos)
             reg_has_output_reload[regno] = 0;
           output_reload_regnos.clear();
           clear_hard_reg_set(reg_is_output_reload);
-          find_reloads(insn, 1, spill_indirect_levels, blocks_known, run.spill_reg_order);
+          rl.find_reloads(insn, 1, spill_indirect_levels, blocks_known, run.spill_reg_order);
         }
-        insn_has_reloads = n_reloads > 0;
-        if (n_reloads > 0) {
+        insn_has_reloads = rl.n_reloads > 0;
+        if (rl.n_reloads > 0) {
           rtx prev = insn_previous(insn);
           rtx after = insn_next(insn);
           for (int c = 0; c < n_reg_classes; c++) {
             if (run.basic_block_needs[c].empty() || run.basic_block_needs[c][current_block])
               continue;
-            for (int j = 0; j < n_reloads; j++)
-              if (reload_reg_class[j] == c && !reload_reg_rtx[j] && !reload_optional[j] &&
-                  reload_wanted_p(j))
+            for (int j = 0; j < rl.n_reloads; j++)
+              if (rl.reload_reg_class[j] == c && !rl.reload_reg_rtx[j] && !rl.reload_optional[j] &&
+                  reload_wanted_p(rl, j))
                 fatal_insn("Non-optional registers need a spill register", insn);
           }
           choose_reload_regs(insn);
+          reloads_being_emitted = &rl;
           emit_reload_insns(insn);
-          subst_reloads();
+          reloads_being_emitted = nullptr;
+          rl.subst_reloads();
           if (asm_noperands(insn_pattern(insn)) >= 0)
             for (rtx p = prev ? insn_next(prev) : first; p && p != after; p = insn_next(p)) {
               if (p == insn || get_rtx_class(p->code) != 'i')

@@ -16,6 +16,8 @@
 #include "target/target.h"
 #include "target/recog.h"
 
+insn_reloads *reloads_being_emitted = nullptr;
+
 namespace {
 
 constexpr int no_icode = CODE_FOR_nothing;
@@ -49,8 +51,9 @@ rtx equiv_mem_of(rtx x) {
   return x;
 }
 
-void delete_output_reload(reload_run &run, rtx insn, int j, rtx store_insn) {
-  rtx reg = strip_subregs(reload_in[j]);
+void delete_output_reload(const insn_reloads &rl, reload_run &run, rtx insn, int j,
+                          rtx store_insn) {
+  rtx reg = strip_subregs(rl.reload_in[j]);
   for (rtx p = insn_next(store_insn); p && p != insn; p = insn_next(p)) {
     if (p->code == CODE_LABEL || p->code == JUMP_INSN)
       return;
@@ -59,7 +62,7 @@ void delete_output_reload(reload_run &run, rtx insn, int j, rtx store_insn) {
   }
   if (reg->code == REG && reg_number(reg) < max_regno && cannot_omit_stores[reg_number(reg)])
     return;
-  if (reload_out[j] == reload_in[j]) {
+  if (rl.reload_out[j] == rl.reload_in[j]) {
     delete_insn(store_insn);
     return;
   }
@@ -88,7 +91,7 @@ void delete_output_reload(reload_run &run, rtx insn, int j, rtx store_insn) {
     }
     p = prev;
   }
-  reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
+  reg_renumber[regno] = static_cast<int16_t>(reg_number(rl.reload_reg_rtx[j]));
   alter_reg(run, regno, -1);
   equiv_reg_renumbered(regno);
 }
@@ -96,8 +99,8 @@ void delete_output_reload(reload_run &run, rtx insn, int j, rtx store_insn) {
 } // namespace
 
 rtx &reload_walk::input_sequence(int j) {
-  int k = reload_opnum[j];
-  switch (reload_when_needed[j]) {
+  int k = rl.reload_opnum[j];
+  switch (rl.reload_when_needed[j]) {
   case RELOAD_FOR_OTHER_ADDRESS:
     return seq_other_address;
   case RELOAD_OTHER:
@@ -152,26 +155,27 @@ void reload_walk::inc_for_reload(rtx rreg, rtx value, int amount) {
 rtx reload_walk::better_source(int j, rtx old, rtx insn, machine_mode mode) const {
   if (!optimize)
     return old;
-  int cls = reload_reg_class[j];
+  int cls = rl.reload_reg_class[j];
   rtx found = nullptr;
-  int s = reload_secondary_in_reload[j];
-  if (s >= 0 && reload_secondary_in_icode[j] == no_icode)
-    found = find_equiv_reg(old, insn, reload_reg_class[s], -1, nullptr, 0, mode);
+  int s = rl.reload_secondary_in_reload[j];
+  if (s >= 0 && rl.reload_secondary_in_icode[j] == no_icode)
+    found = find_equiv_reg(old, insn, rl.reload_reg_class[s], -1, nullptr, 0, mode, &rl);
   if (found == nullptr &&
       (old->code == MEM || (pseudo_p(old) && reg_renumber[reg_number(old)] < 0)))
-    found = find_equiv_reg(old, insn, ALL_REGS, -1, nullptr, 0, mode);
+    found = find_equiv_reg(old, insn, ALL_REGS, -1, nullptr, 0, mode, &rl);
   if (found == nullptr)
     return old;
   int r = hard_regno_of(found);
   if (r < 0 || r >= hard_register_count)
     return old;
   if (run.spill_reg_order[r] >= 0) {
-    if (!reload_reg_free_p(r, reload_opnum[j], reload_when_needed[j]) ||
-        !reload_reg_free_before_p(r, reload_opnum[j], reload_when_needed[j]))
+    if (!reload_reg_free_p(r, rl.reload_opnum[j], rl.reload_when_needed[j]) ||
+        !reload_reg_free_before_p(r, rl.reload_opnum[j], rl.reload_when_needed[j]))
       return old;
   } else {
-    for (int k = 0; k < n_reloads; k++)
-      if (reload_reg_rtx[k] && reg_overlap_mentioned_for_reload_p(reload_reg_rtx[k], found))
+    for (int k = 0; k < rl.n_reloads; k++)
+      if (rl.reload_reg_rtx[k] &&
+          reg_overlap_mentioned_for_reload_p(rl.reload_reg_rtx[k], found, &rl))
         return old;
   }
   int rcls = target_regno_to_class[r];
@@ -187,7 +191,7 @@ rtx reload_walk::better_source(int j, rtx old, rtx insn, machine_mode mode) cons
 // when done.
 bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
   if (!optimize || !pseudo_p(old) || !dead_or_set_p(insn, old) ||
-      !reload_reg_free_before_p(reg_number(rreg), reload_opnum[j], reload_when_needed[j]))
+      !reload_reg_free_before_p(reg_number(rreg), rl.reload_opnum[j], rl.reload_when_needed[j]))
     return false;
   rtx prev = insn_previous(insn);
   while (prev && prev->code == NOTE)
@@ -205,7 +209,7 @@ bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
   rescan_equiv_insn(prev);
   int regno = reg_number(old);
   if (reg_n_deaths && reg_n_deaths[regno] == 1 && reg_n_sets && reg_n_sets[regno] == 1) {
-    reg_renumber[regno] = static_cast<int16_t>(reg_number(reload_reg_rtx[j]));
+    reg_renumber[regno] = static_cast<int16_t>(reg_number(rl.reload_reg_rtx[j]));
     alter_reg(run, regno, -1);
     equiv_reg_renumbered(regno);
   }
@@ -213,9 +217,9 @@ bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
 }
 
 void reload_walk::emit_input_reload(int j, rtx insn) {
-  rtx old = reload_in[j];
-  rtx rreg = reload_reg_rtx[j];
-  machine_mode mode = old->mode != VOIDmode ? old->mode : reload_inmode[j];
+  rtx old = rl.reload_in[j];
+  rtx rreg = rl.reload_reg_rtx[j];
+  machine_mode mode = old->mode != VOIDmode ? old->mode : rl.reload_inmode[j];
   rtx load_source = better_source(j, old, insn, mode);
   int i = reload_spill_index[j];
 
@@ -223,7 +227,7 @@ void reload_walk::emit_input_reload(int j, rtx insn) {
       run.spill_reg_order[reg_number(load_source)] >= 0 &&
       spill_reg_store[run.spill_reg_order[reg_number(load_source)]] &&
       find_reg_note(insn, REG_DEAD, old) && count_occurrences(insn_pattern(insn), old) == 1)
-    delete_output_reload(run, insn, j,
+    delete_output_reload(rl, run, insn, j,
                          spill_reg_store[run.spill_reg_order[reg_number(load_source)]]);
 
   if (rreg->mode != mode)
@@ -238,19 +242,19 @@ void reload_walk::emit_input_reload(int j, rtx insn) {
   rtx_code lc = load_source->code;
   bool done = false;
   if (lc == PRE_DEC || lc == PRE_INC || lc == POST_DEC || lc == POST_INC) {
-    if (reload_secondary_in_reload[j] >= 0)
+    if (rl.reload_secondary_in_reload[j] >= 0)
       internal_error("emit_input_reload: autoincrement with a secondary reload");
-    inc_for_reload(rreg, load_source, reload_inc[j]);
+    inc_for_reload(rreg, load_source, rl.reload_inc[j]);
     done = true;
   } else if (redirect_setter(j, insn, old, rreg)) {
     done = true;
-  } else if (int s = reload_secondary_in_reload[j]; s >= 0) {
+  } else if (int s = rl.reload_secondary_in_reload[j]; s >= 0) {
     rtx load_source_mem = equiv_mem_of(load_source);
     rtx value_mem = equiv_mem_of(old);
-    rtx second = reload_reg_rtx[s];
-    int icode = reload_secondary_in_icode[j];
-    int cls = reload_reg_class[j];
-    if (!rtx_equal_p(load_source, old) || (reload_in[j] && reload_out[j])) {
+    rtx second = rl.reload_reg_rtx[s];
+    int icode = rl.reload_secondary_in_icode[j];
+    int cls = rl.reload_reg_class[j];
+    if (!rtx_equal_p(load_source, old) || (rl.reload_in[j] && rl.reload_out[j])) {
       reg_class new_class =
           target_secondary_reload_class(static_cast<reg_class>(cls), mode, load_source_mem, 1);
       if (new_class == NO_REGS) {
@@ -282,26 +286,26 @@ void reload_walk::emit_input_reload(int j, rtx insn) {
         emit_insn(insn_gen_function[icode](rreg, load_source_mem, second));
         done = true;
       } else {
-        int t = reload_secondary_in_icode[s];
+        int t = rl.reload_secondary_in_icode[s];
         if (t != no_icode)
           emit_insn(insn_gen_function[t](second, load_source_mem,
-                                         reload_reg_rtx[reload_secondary_in_reload[s]]));
+                                         rl.reload_reg_rtx[rl.reload_secondary_in_reload[s]]));
         else
-          gen_reload(second, load_source, reload_opnum[j], reload_when_needed[j]);
+          gen_reload(rl, second, load_source, rl.reload_opnum[j], rl.reload_when_needed[j]);
         load_source = second;
       }
     }
   }
   if (!done && !rtx_equal_p(rreg, load_source))
-    gen_reload(rreg, load_source, reload_opnum[j], reload_when_needed[j]);
+    gen_reload(rl, rreg, load_source, rl.reload_opnum[j], rl.reload_when_needed[j]);
   seq = get_insns();
   end_sequence();
   (void)i;
 }
 
 void reload_walk::emit_output_reload(int j, rtx insn) {
-  rtx old = reload_out[j];
-  rtx rreg = reload_reg_rtx[j];
+  rtx old = rl.reload_out[j];
+  rtx rreg = rl.reload_reg_rtx[j];
   int i = reload_spill_index[j];
   if (old->code == REG || old->code == SCRATCH) {
     if (rtx note = find_reg_note(insn, REG_UNUSED, old)) {
@@ -319,11 +323,11 @@ void reload_walk::emit_output_reload(int j, rtx insn) {
   if (insn->code == JUMP_INSN)
     internal_error("emit_output_reload: insn is a JUMP_INSN");
 
-  bool other = reload_when_needed[j] == RELOAD_OTHER;
+  bool other = rl.reload_when_needed[j] == RELOAD_OTHER;
   if (other)
     start_sequence();
   else
-    push_to_sequence(seq_output[reload_opnum[j]]);
+    push_to_sequence(seq_output[rl.reload_opnum[j]]);
 
   machine_mode mode = old->mode;
   if (mode == VOIDmode) {
@@ -337,19 +341,19 @@ void reload_walk::emit_output_reload(int j, rtx insn) {
     rreg = gen_rtx(REG, mode, reg_number(rreg));
 
   bool done = false;
-  if (int s = reload_secondary_out_reload[j]; s >= 0) {
+  if (int s = rl.reload_secondary_out_reload[j]; s >= 0) {
     rtx value_mem = equiv_mem_of(old);
-    if (target_secondary_reload_class(reload_reg_class[j], mode, value_mem, 0) != NO_REGS) {
+    if (target_secondary_reload_class(rl.reload_reg_class[j], mode, value_mem, 0) != NO_REGS) {
       rtx second = rreg;
-      rreg = reload_reg_rtx[s];
-      int icode = reload_secondary_out_icode[j];
+      rreg = rl.reload_reg_rtx[s];
+      int icode = rl.reload_secondary_out_icode[j];
       if (icode != no_icode) {
         emit_insn(insn_gen_function[icode](value_mem, second, rreg));
         done = true;
       } else {
         if (rreg->mode != mode)
           rreg = gen_rtx(REG, mode, reg_number(rreg));
-        int t = reload_secondary_out_icode[s];
+        int t = rl.reload_secondary_out_icode[s];
         if (t != no_icode) {
           if (value_mem->code == SUBREG &&
               get_mode_size(value_mem->mode) > get_mode_size(subreg_reg(value_mem)->mode)) {
@@ -358,22 +362,22 @@ void reload_walk::emit_output_reload(int j, rtx insn) {
               rreg = low;
             }
           }
-          gen_reload(rreg, second, reload_opnum[j], reload_when_needed[j]);
+          gen_reload(rl, rreg, second, rl.reload_opnum[j], rl.reload_when_needed[j]);
           emit_insn(insn_gen_function[t](value_mem, rreg,
-                                         reload_reg_rtx[reload_secondary_out_reload[s]]));
+                                         rl.reload_reg_rtx[rl.reload_secondary_out_reload[s]]));
           done = true;
         } else {
-          gen_reload(rreg, second, reload_opnum[j], reload_when_needed[j]);
+          gen_reload(rl, rreg, second, rl.reload_opnum[j], rl.reload_when_needed[j]);
         }
       }
     }
   }
   if (!done)
-    gen_reload(old, rreg, reload_opnum[j], reload_when_needed[j]);
+    gen_reload(rl, old, rreg, rl.reload_opnum[j], rl.reload_when_needed[j]);
 
   for (rtx p = get_insns(); p; p = insn_next(p)) {
     note_stores(insn_pattern(p), forget_stores, this);
-    if (i >= 0 && reg_mentioned_p(reload_reg_rtx[j], insn_pattern(p)))
+    if (i >= 0 && reg_mentioned_p(rl.reload_reg_rtx[j], insn_pattern(p)))
       pending_store_insn[i] = p;
   }
   rtx made = get_insns();
@@ -392,17 +396,17 @@ void reload_walk::emit_output_reload(int j, rtx insn) {
     }
     seq_other_output = made;
   } else {
-    seq_output[reload_opnum[j]] = made;
+    seq_output[rl.reload_opnum[j]] = made;
   }
 }
 
 void reload_walk::record_inheritance(rtx insn) {
-  for (int o = 0; o < n_reloads; o++) {
+  for (int o = 0; o < rl.n_reloads; o++) {
     int r = reload_order[o];
     int i = reload_spill_index[r];
-    rtx reg = reload_reg_rtx[r];
+    rtx reg = rl.reload_reg_rtx[r];
     if (i >= 0 && reg &&
-        reload_reg_reaches_end_p(run.spill_regs[i], reload_opnum[r], reload_when_needed[r])) {
+        reload_reg_reaches_end_p(run.spill_regs[i], rl.reload_opnum[r], rl.reload_when_needed[r])) {
       int spill = run.spill_regs[i];
       int nr = hard_reg_count_for_mode(spill, reg->mode);
       for (int k = 0; k < nr; k++)
@@ -412,17 +416,17 @@ void reload_walk::record_inheritance(rtx insn) {
         }
       rtx source = nullptr;
       bool is_out = false;
-      if (reload_out[r] && reload_out[r]->code == REG) {
-        source = reload_out[r];
+      if (rl.reload_out[r] && rl.reload_out[r]->code == REG) {
+        source = rl.reload_out[r];
         is_out = true;
-      } else if (!reload_out[r] && reload_in[r]) {
-        if (reload_in[r]->code == REG && reg_number(reload_in[r]) < max_regno &&
-            !reg_has_output_reload[reg_number(reload_in[r])])
-          source = reload_in[r];
-        else if (reload_in_reg[r] && reload_in_reg[r]->code == REG &&
-                 reg_number(reload_in_reg[r]) < max_regno &&
-                 !reg_has_output_reload[reg_number(reload_in_reg[r])])
-          source = reload_in_reg[r];
+      } else if (!rl.reload_out[r] && rl.reload_in[r]) {
+        if (rl.reload_in[r]->code == REG && reg_number(rl.reload_in[r]) < max_regno &&
+            !reg_has_output_reload[reg_number(rl.reload_in[r])])
+          source = rl.reload_in[r];
+        else if (rl.reload_in_reg[r] && rl.reload_in_reg[r]->code == REG &&
+                 reg_number(rl.reload_in_reg[r]) < max_regno &&
+                 !reg_has_output_reload[reg_number(rl.reload_in_reg[r])])
+          source = rl.reload_in_reg[r];
       }
       if (source == nullptr)
         continue;
@@ -446,9 +450,9 @@ void reload_walk::record_inheritance(rtx insn) {
         reg_reloaded_contents[idx] = (!hard || nr != nnr) ? n : n + k;
         reg_reloaded_insn[idx] = insn;
       }
-    } else if (i < 0 && reload_out[r] && reload_out[r]->code == REG) {
-      int n = reg_number(reload_out[r]);
-      int nnr = n < hard_register_count ? hard_reg_count_for_mode(n, reload_out[r]->mode) : 1;
+    } else if (i < 0 && rl.reload_out[r] && rl.reload_out[r]->code == REG) {
+      int n = reg_number(rl.reload_out[r]);
+      int nnr = n < hard_register_count ? hard_reg_count_for_mode(n, rl.reload_out[r]->mode) : 1;
       for (int k = 0; k < nnr && n + k < max_regno; k++)
         reg_last_reload_reg[n + k] = nullptr;
     }
@@ -509,7 +513,7 @@ bool constraint_accepts_reg_p(const char *constraint, rtx reg) {
   }
 }
 
-rtx gen_reload(rtx out, rtx in, int opnum, reload_type type) {
+rtx gen_reload(insn_reloads &rl, rtx out, rtx in, int opnum, reload_type type) {
   rtx last = get_last_insn();
   if (in->code == SUBREG && get_mode_size(in->mode) > get_mode_size(subreg_reg(in)->mode)) {
     if (rtx low = gen_lowpart_common(subreg_reg(in)->mode, out)) {
@@ -526,8 +530,8 @@ rtx gen_reload(rtx out, rtx in, int opnum, reload_type type) {
 
   if (in->code == PLUS && (xexp(in, 0)->code == REG || xexp(in, 0)->code == MEM) &&
       (xexp(in, 1)->code == REG || constant_p(xexp(in, 1)) || xexp(in, 1)->code == MEM)) {
-    rtx op0 = find_replacement(&xexp(in, 0));
-    rtx op1 = find_replacement(&xexp(in, 1));
+    rtx op0 = rl.find_replacement(&xexp(in, 0));
+    rtx op1 = rl.find_replacement(&xexp(in, 1));
     if (xexp(in, 1)->code == REG && out->code == REG && reg_number(xexp(in, 1)) == reg_number(out))
       std::swap(op0, op1);
     if (op0 != xexp(in, 0) || op1 != xexp(in, 1))
@@ -550,7 +554,7 @@ rtx gen_reload(rtx out, rtx in, int opnum, reload_type type) {
              reg_number(out) < hard_register_count &&
              needs_memory_copy(target_regno_to_class[reg_number(in)],
                                target_regno_to_class[reg_number(out)], out->mode)) {
-    rtx loc = get_secondary_mem(in, out->mode, opnum, type);
+    rtx loc = rl.get_secondary_mem(in, out->mode, opnum, type);
     if (out->mode != loc->mode)
       out = gen_rtx(REG, loc->mode, reg_number(out));
     if (in->mode != loc->mode)
@@ -573,31 +577,32 @@ void reload_walk::emit_reload_insns(rtx insn) {
   for (int k = 0; k < 10; k++)
     seq_input_address[k] = seq_input[k] = seq_output_address[k] = seq_output[k] = nullptr;
 
-  for (int j = 0; j < n_reloads; j++) {
+  for (int j = 0; j < rl.n_reloads; j++) {
     int i = reload_spill_index[j];
     if (i >= 0)
       pending_store_insn[i] = nullptr;
-    rtx old = reload_in[j];
-    if (old && !reload_inherited[j] && reload_reg_rtx[j] && !rtx_equal_p(reload_reg_rtx[j], old))
+    rtx old = rl.reload_in[j];
+    if (old && !reload_inherited[j] && rl.reload_reg_rtx[j] &&
+        !rtx_equal_p(rl.reload_reg_rtx[j], old))
       emit_input_reload(j, insn);
     if (optimize && reload_inherited[j] && i >= 0 && old && old->code == REG &&
         spill_reg_store[i] &&
-        reload_reg_free_before_p(run.spill_regs[i], reload_opnum[j], reload_when_needed[j]) &&
+        reload_reg_free_before_p(run.spill_regs[i], rl.reload_opnum[j], rl.reload_when_needed[j]) &&
         dead_or_set_p(insn, old) && count_occurrences(insn_pattern(insn), old) == 1)
-      delete_output_reload(run, insn, j, spill_reg_store[i]);
-    if (reload_out[j] && reload_reg_rtx[j] && reload_reg_rtx[j] != reload_out[j])
+      delete_output_reload(rl, run, insn, j, spill_reg_store[i]);
+    if (rl.reload_out[j] && rl.reload_reg_rtx[j] && rl.reload_reg_rtx[j] != rl.reload_out[j])
       emit_output_reload(j, insn);
   }
 
   emit_insns_before(seq_other_address, before_insn);
   emit_insns_before(seq_other_input, before_insn);
-  for (int k = 0; k < reload_n_operands; k++) {
+  for (int k = 0; k < rl.reload_n_operands; k++) {
     emit_insns_before(seq_input_address[k], before_insn);
     emit_insns_before(seq_input[k], before_insn);
   }
   emit_insns_before(seq_opaddr_addr, before_insn);
   emit_insns_before(seq_operand_address, before_insn);
-  for (int k = 0; k < reload_n_operands; k++) {
+  for (int k = 0; k < rl.reload_n_operands; k++) {
     emit_insns_before(seq_output_address[k], following_insn);
     emit_insns_before(seq_output[k], following_insn);
   }

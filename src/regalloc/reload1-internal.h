@@ -104,6 +104,9 @@ struct reload_run {
   rtx spill_stack_slot[hard_register_count] = {};
   int spill_stack_slot_width[hard_register_count] = {};
   label_offset_table label_offsets;
+  // The stack slot per mode for copies between the register files, shared
+  // by the insn_reloads of the counting passes and of the walk.
+  rtx secondary_memlocs[num_machine_modes] = {};
 
   // ---- The spill registers.
   // The hard registers in the order they are offered for spilling (-1
@@ -150,7 +153,7 @@ int compare_spill_regs(const void *a, const void *b);
 // ---- Reload register choice, inheritance and reload insn emission -------------
 
 // When two reloads of one insn may not share a register.
-bool reloads_conflict(int r1, int r2);
+bool reloads_conflict(const insn_reloads &rl, int r1, int r2);
 
 // The walk of reload_as_needed over the insn chain once the spill registers
 // are fixed: for each insn, the choice of its reload registers, the reload
@@ -167,6 +170,9 @@ struct reload_walk {
 
   // The run of reload the walk ends.
   reload_run &run;
+  // The reloads of the insn being reloaded: find_reloads fills it for each
+  // insn in turn, the register choice and the emission read it.
+  insn_reloads rl;
 
   // ---- Register choice (reload1-choose.cpp).
   void choose_reload_regs(rtx insn);
@@ -259,7 +265,7 @@ private:
 
 void reload_as_needed(reload_run &run);
 
-rtx gen_reload(rtx out, rtx in, int opnum, reload_type type);
+rtx gen_reload(insn_reloads &rl, rtx out, rtx in, int opnum, reload_type type);
 int count_occurrences(rtx x, rtx object);
 bool constraint_accepts_reg_p(const char *constraint, rtx reg);
 

@@ -100,9 +100,9 @@ kind_needs &needs_of_kind(insn_needs &n, reload_type type, int opnum) {
 }
 
 // Folds the needs of the kinds into for_other, for one counter picked by get.
-template <typename Get> void combine_needs(insn_needs &n, Get get) {
+template <typename Get> void combine_needs(const insn_reloads &rl, insn_needs &n, Get get) {
   int input_side_peak = 0, output_side_peak = 0;
-  for (int k = 0; k < reload_n_operands; k++) {
+  for (int k = 0; k < rl.reload_n_operands; k++) {
     input_side_peak = std::max(input_side_peak, get(n.for_input_address[k]));
     output_side_peak = std::max(output_side_peak, get(n.for_output_address[k]));
   }
@@ -118,15 +118,15 @@ bool real_insn_p(rtx insn) {
   return get_rtx_class(insn->code) == 'i';
 }
 
-machine_mode wider_reload_mode(int r) {
-  machine_mode mode = reload_inmode[r];
-  if (get_mode_size(reload_outmode[r]) > get_mode_size(mode))
-    mode = reload_outmode[r];
+machine_mode wider_reload_mode(const insn_reloads &rl, int r) {
+  machine_mode mode = rl.reload_inmode[r];
+  if (get_mode_size(rl.reload_outmode[r]) > get_mode_size(mode))
+    mode = rl.reload_outmode[r];
   return mode;
 }
 
-bool reload_needed_p(int r) {
-  return reload_in[r] || reload_out[r] || reload_secondary_p[r];
+bool reload_needed_p(const insn_reloads &rl, int r) {
+  return rl.reload_in[r] || rl.reload_out[r] || rl.reload_secondary_p[r];
 }
 
 // Raises the count of cls and of all its superclasses.
@@ -568,7 +568,6 @@ struct pass_needs {
 void start_reload(reload_run &run) {
   init_recog();
   reload_first_uid = get_max_uid();
-  clear_secondary_mem();
 
   std::memcpy(run.regs_explicitly_used, regs_ever_live, sizeof run.regs_explicitly_used);
   // A non-local goto into this function leaves the functions in between
@@ -668,19 +667,19 @@ void recheck_memory_equivalents(reload_run &run, pass_needs *p) {
 // Finds the insn's reloads with the current eliminations (putting the insn
 // back as it was) and marks it by what it needs. True when its needs are
 // to be counted.
-bool find_insn_reloads(reload_run &run, rtx insn) {
+bool find_insn_reloads(insn_reloads &rl, reload_run &run, rtx insn) {
   rtx old_body = insn_pattern(insn);
   int old_code = insn_recognized_code(insn);
   rtx old_notes = insn_reg_note_list(insn);
   int elimination_changed = num_eliminable ? eliminate_regs_in_insn(insn, 0) : 0;
   rtx scanned_body = insn_pattern(insn);
-  find_reloads(insn, 0, spill_indirect_levels, run.global, run.spill_reg_order);
+  rl.find_reloads(insn, 0, spill_indirect_levels, run.global, run.spill_reg_order);
   // An asm that cannot be reloaded has been replaced (and reported):
   // bringing its body back would report it again in the final scan.
   bool given_up = insn_pattern(insn) != scanned_body;
   if (elimination_changed && !given_up)
     put_mode(insn, QImode);
-  else if (n_reloads)
+  else if (rl.n_reloads)
     put_mode(insn, HImode);
   else if (insn->mode != DImode)
     put_mode(insn, VOIDmode);
@@ -694,34 +693,34 @@ bool find_insn_reloads(reload_run &run, rtx insn) {
     insn_recognized_code(insn) = old_code;
     run.any_eliminations = 1;
   }
-  return !(n_reloads == 0 && !(insn->code == CALL_INSN && run.save_address_class != NO_REGS));
+  return !(rl.n_reloads == 0 && !(insn->code == CALL_INSN && run.save_address_class != NO_REGS));
 }
 
 // The registers and groups the insn's reloads need, by kind; the classes
 // whose counts it raised go into *counted.
-void count_reload_needs(reload_run &run, pass_needs *p, rtx insn, insn_needs *needs,
-                        std::bitset<n_reg_classes> *counted) {
+void count_reload_needs(const insn_reloads &rl, reload_run &run, pass_needs *p, rtx insn,
+                        insn_needs *needs, std::bitset<n_reg_classes> *counted) {
   int current_block = p->current_block;
-  for (int i = 0; i < n_reloads; i++) {
-    if (reload_reg_rtx[i] || reload_optional[i] || !reload_needed_p(i))
+  for (int i = 0; i < rl.n_reloads; i++) {
+    if (rl.reload_reg_rtx[i] || rl.reload_optional[i] || !reload_needed_p(rl, i))
       continue;
-    int cls = reload_reg_class[i];
+    int cls = rl.reload_reg_class[i];
     if (run.global && !run.basic_block_needs[cls][current_block]) {
       run.basic_block_needs[cls][current_block] = 1;
       p->block_needs_grew = 1;
     }
-    machine_mode mode = wider_reload_mode(i);
+    machine_mode mode = wider_reload_mode(rl, i);
     int size = class_reg_count_for_mode(cls, mode);
     int avoid_groups = 0;
     if (size == 1)
-      for (int j = 0; j < n_reloads; j++)
-        if (class_reg_count_for_mode(reload_reg_class[j], wider_reload_mode(j)) > 1 &&
-            !reload_optional[j] && reload_needed_p(j) && reloads_conflict(i, j) &&
-            reg_classes_intersect_p(cls, reload_reg_class[j])) {
+      for (int j = 0; j < rl.n_reloads; j++)
+        if (class_reg_count_for_mode(rl.reload_reg_class[j], wider_reload_mode(rl, j)) > 1 &&
+            !rl.reload_optional[j] && reload_needed_p(rl, j) && reloads_conflict(rl, i, j) &&
+            reg_classes_intersect_p(cls, rl.reload_reg_class[j])) {
           avoid_groups = 1;
           break;
         }
-    kind_needs &kind = needs_of_kind(*needs, reload_when_needed[i], reload_opnum[i]);
+    kind_needs &kind = needs_of_kind(*needs, rl.reload_when_needed[i], rl.reload_opnum[i]);
     counted->set(cls);
     for (int k = 0; reg_class_superclasses[cls][k] != LIM_REG_CLASSES; k++)
       counted->set(reg_class_superclasses[cls][k]);
@@ -751,12 +750,13 @@ void count_reload_needs(reload_run &run, pass_needs *p, rtx insn, insn_needs *ne
 }
 
 // A call whose caller-save needs an address register.
-void count_save_address_needs(reload_run &run, pass_needs *p, insn_needs *needs) {
+void count_save_address_needs(const insn_reloads &rl, reload_run &run, pass_needs *p,
+                              insn_needs *needs) {
   reg_class save_address_class = run.save_address_class;
   int avoid_groups = 0;
-  for (int i = 0; i < n_reloads; i++)
-    if (class_reg_count_for_mode(reload_reg_class[i], wider_reload_mode(i)) > 1 &&
-        reg_classes_intersect_p(reload_reg_class[i], save_address_class))
+  for (int i = 0; i < rl.n_reloads; i++)
+    if (class_reg_count_for_mode(rl.reload_reg_class[i], wider_reload_mode(rl, i)) > 1 &&
+        reg_classes_intersect_p(rl.reload_reg_class[i], save_address_class))
       avoid_groups = 1;
   int *counts = run.save_address_regs > 1 ? needs->for_other.group_counts
                                           : needs->for_other.reg_counts[avoid_groups];
@@ -790,6 +790,8 @@ void record_peak_needs(pass_needs *p, rtx insn, const insn_needs *needs) {
 
 // One walk over the insns: the reloads of each and what they need.
 void count_pass_needs(reload_run &run, pass_needs *p) {
+  // The reloads of the insn being counted, found anew for each insn.
+  insn_reloads rl(run.secondary_memlocs);
   for (rtx insn = run.first; insn; insn = insn_next(insn)) {
     if (run.global && p->current_block + 1 < n_basic_blocks &&
         insn == basic_block_head[p->current_block + 1])
@@ -799,23 +801,23 @@ void count_pass_needs(reload_run &run, pass_needs *p) {
       set_label_offsets(run.label_offsets, insn, insn, 0);
     if (!real_insn_p(insn))
       continue;
-    if (!find_insn_reloads(run, insn))
+    if (!find_insn_reloads(rl, run, insn))
       continue;
     run.any_reloads = 1;
     insn_needs needs;
     std::memset(&needs, 0, sizeof needs);
     std::bitset<n_reg_classes> counted;
-    count_reload_needs(run, p, insn, &needs, &counted);
+    count_reload_needs(rl, run, p, insn, &needs, &counted);
     // A class no reload counted has no needs of any kind to combine.
     for (int c = 0; c < n_reg_classes; c++) {
       if (!counted.test(c))
         continue;
       for (int k = 0; k < 2; k++)
-        combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.reg_counts[k][c]; });
-      combine_needs(needs, [&](kind_needs &kn) -> int & { return kn.group_counts[c]; });
+        combine_needs(rl, needs, [&](kind_needs &kn) -> int & { return kn.reg_counts[k][c]; });
+      combine_needs(rl, needs, [&](kind_needs &kn) -> int & { return kn.group_counts[c]; });
     }
     if (insn->code == CALL_INSN && run.save_address_class != NO_REGS)
-      count_save_address_needs(run, p, &needs);
+      count_save_address_needs(rl, run, p, &needs);
     record_peak_needs(p, insn, &needs);
   }
 }

@@ -224,6 +224,8 @@ void prepare_reload(rtx first, int nregs) {
 void list_reloads(rtx first, int nregs, int replace) {
   prepare_reload(first, nregs);
   reload_in_progress = 1;
+  rtx secondary_memlocs[num_machine_modes] = {};
+  insn_reloads rl(secondary_memlocs);
   for (rtx insn = first; insn; insn = insn_next(insn)) {
     if (insn->code != INSN && insn->code != JUMP_INSN && insn->code != CALL_INSN)
       continue;
@@ -233,8 +235,8 @@ void list_reloads(rtx first, int nregs, int replace) {
         reg_equiv_constant[reg_number(set_dest(set))])
       continue;
     std::fprintf(stderr, ";; insn %d\n", insn_uid(insn));
-    find_reloads(insn, replace, 0, 1, nullptr);
-    debug_reload();
+    rl.find_reloads(insn, replace, 0, 1, nullptr);
+    rl.debug_reload();
   }
   reload_in_progress = 0;
 }

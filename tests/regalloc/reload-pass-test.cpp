@@ -211,12 +211,14 @@ TEST_F(ReloadPass, ReloadLifetimesConflict) {
       {RELOAD_FOR_OTHER_ADDRESS, 0, RELOAD_OTHER, 0, 0},
       {RELOAD_OTHER, 0, RELOAD_FOR_OTHER_ADDRESS, 0, 0},
   };
+  rtx secondary_memlocs[num_machine_modes] = {};
+  insn_reloads rl(secondary_memlocs);
   for (const row &r : rows) {
-    reload_when_needed[0] = r.t1;
-    reload_opnum[0] = r.o1;
-    reload_when_needed[1] = r.t2;
-    reload_opnum[1] = r.o2;
-    EXPECT_EQ(reloads_conflict(0, 1), r.conflict) << &r - rows;
+    rl.reload_when_needed[0] = r.t1;
+    rl.reload_opnum[0] = r.o1;
+    rl.reload_when_needed[1] = r.t2;
+    rl.reload_opnum[1] = r.o2;
+    EXPECT_EQ(reloads_conflict(rl, 0, 1), r.conflict) << &r - rows;
   }
 }
 
@@ -392,18 +394,19 @@ TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
   max_regno = first_ordinary_pseudo;
   reload_run run;
   reload_walk walk(run);
-  n_reloads = 0;
-  reload_n_operands = 2;
+  insn_reloads &rl = walk.rl;
+  rl.n_reloads = 0;
+  rl.reload_n_operands = 2;
   for (const reload_row &r : rows) {
-    int j = n_reloads++;
-    reload_in[j] = hard(r.from_reg);
-    reload_out[j] = nullptr;
-    reload_reg_rtx[j] = hard(r.to_reg);
-    reload_when_needed[j] = r.type;
-    reload_opnum[j] = r.opnum;
-    reload_inmode[j] = SImode;
-    reload_outmode[j] = VOIDmode;
-    reload_secondary_in_reload[j] = reload_secondary_out_reload[j] = -1;
+    int j = rl.n_reloads++;
+    rl.reload_in[j] = hard(r.from_reg);
+    rl.reload_out[j] = nullptr;
+    rl.reload_reg_rtx[j] = hard(r.to_reg);
+    rl.reload_when_needed[j] = r.type;
+    rl.reload_opnum[j] = r.opnum;
+    rl.reload_inmode[j] = SImode;
+    rl.reload_outmode[j] = VOIDmode;
+    rl.reload_secondary_in_reload[j] = rl.reload_secondary_out_reload[j] = -1;
     walk.reload_spill_index[j] = -1;
     walk.reload_inherited[j] = 0;
     walk.reload_order[j] = static_cast<short>(j);
@@ -415,7 +418,6 @@ TEST_F(ReloadPass, ReloadInsnsComeInTheirFixedOrder) {
   // Other addresses; operand 0's address then operand 0; operand 1's
   // address then operand 1; the operand address last.
   EXPECT_EQ(order, (std::vector<int>{7, 6, 5, 4, 3, 2}));
-  n_reloads = 0;
   max_regno = 0;
 }
 
@@ -430,21 +432,22 @@ TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
   max_regno = first_ordinary_pseudo;
   reload_run run;
   reload_walk walk(run);
-  reload_n_operands = 2;
+  insn_reloads &rl = walk.rl;
+  rl.reload_n_operands = 2;
   // Reloads 0 and 1 store their registers 2 and 3 into 20 and 21: an
   // operand output of operand 1, then a RELOAD_OTHER; reload 2, another
   // RELOAD_OTHER, stores 4 into 22.
   const reload_type types[] = {RELOAD_FOR_OUTPUT, RELOAD_OTHER, RELOAD_OTHER};
-  n_reloads = 3;
-  for (int j = 0; j < n_reloads; j++) {
-    reload_in[j] = nullptr;
-    reload_out[j] = hard(20 + j);
-    reload_reg_rtx[j] = hard(2 + j);
-    reload_when_needed[j] = types[j];
-    reload_opnum[j] = 1;
-    reload_inmode[j] = VOIDmode;
-    reload_outmode[j] = SImode;
-    reload_secondary_in_reload[j] = reload_secondary_out_reload[j] = -1;
+  rl.n_reloads = 3;
+  for (int j = 0; j < rl.n_reloads; j++) {
+    rl.reload_in[j] = nullptr;
+    rl.reload_out[j] = hard(20 + j);
+    rl.reload_reg_rtx[j] = hard(2 + j);
+    rl.reload_when_needed[j] = types[j];
+    rl.reload_opnum[j] = 1;
+    rl.reload_inmode[j] = VOIDmode;
+    rl.reload_outmode[j] = SImode;
+    rl.reload_secondary_in_reload[j] = rl.reload_secondary_out_reload[j] = -1;
     walk.reload_spill_index[j] = -1;
     walk.reload_inherited[j] = 0;
     walk.reload_order[j] = static_cast<short>(j);
@@ -454,7 +457,6 @@ TEST_F(ReloadPass, LaterOtherOutputsAreStoredFirst) {
   for (rtx p = insn_next(insn); p != after; p = insn_next(p))
     order.push_back(reg_number(set_dest(insn_pattern(p))));
   EXPECT_EQ(order, (std::vector<int>{20, 22, 21}));
-  n_reloads = 0;
   max_regno = 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -61,7 +62,7 @@ protected:
     // Reload runs on an instantiated function: its stack slots address
     // the frame pointer.
     virtuals_instantiated = 1;
-    n_reloads = 0;
+    rl.n_reloads = 0;
     size_t n = 200;
     constants.assign(n, nullptr);
     mems.assign(n, nullptr);
@@ -99,13 +100,16 @@ protected:
     symbol_ref_name(x) = name;
     return x;
   }
-  static std::string listing() {
+  std::string listing() {
     testing::internal::CaptureStderr();
-    debug_reload();
+    rl.debug_reload();
     return testing::internal::GetCapturedStderr();
   }
   std::vector<rtx> constants, mems, locs, addresses;
   std::vector<int16_t> renumber;
+  // The reload table the tests fill, and its function's secondary memory.
+  rtx secondary_memlocs[num_machine_modes] = {};
+  insn_reloads rl{secondary_memlocs};
 };
 
 TEST_F(Reload, OperandsMatch) {
@@ -173,50 +177,50 @@ TEST_F(Reload, StrictAddresses) {
 
 TEST_F(Reload, OneRegisterClassesShareARow) {
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
-  start_reload_insn(insn, 1, 1, nullptr);
+  rl.start_reload_insn(insn, 1, 1, nullptr);
   rtx a = spilled(90, 16), b = spilled(91, 20);
   rtx pa = a, pb = b, pa2 = a, pb2 = b;
   int r0 =
-      push_reload(a, nullptr, &pa, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
-  int r1 =
-      push_reload(a, nullptr, &pa2, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 2, RELOAD_FOR_INPUT);
+      rl.push_reload(a, nullptr, &pa, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
+  int r1 = rl.push_reload(a, nullptr, &pa2, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 2,
+                          RELOAD_FOR_INPUT);
   EXPECT_EQ(r0, r1);
-  EXPECT_EQ(reload_when_needed[r0], RELOAD_FOR_INPUT);
-  EXPECT_EQ(reload_opnum[r0], 1);
-  int g0 =
-      push_reload(b, nullptr, &pb, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
-  int g1 =
-      push_reload(b, nullptr, &pb2, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 2, RELOAD_FOR_INPUT);
+  EXPECT_EQ(rl.reload_when_needed[r0], RELOAD_FOR_INPUT);
+  EXPECT_EQ(rl.reload_opnum[r0], 1);
+  int g0 = rl.push_reload(b, nullptr, &pb, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1,
+                          RELOAD_FOR_INPUT);
+  int g1 = rl.push_reload(b, nullptr, &pb2, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 2,
+                          RELOAD_FOR_INPUT);
   EXPECT_NE(g0, g1);
   // Equal address reloads of different operands are not merged here.
   rtx pc1 = b, pc2 = b;
-  int h0 = push_reload(b, nullptr, &pc1, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 1,
-                       RELOAD_FOR_INPUT_ADDRESS);
-  int h1 = push_reload(b, nullptr, &pc2, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 2,
-                       RELOAD_FOR_INPUT_ADDRESS);
+  int h0 = rl.push_reload(b, nullptr, &pc1, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 1,
+                          RELOAD_FOR_INPUT_ADDRESS);
+  int h1 = rl.push_reload(b, nullptr, &pc2, nullptr, HI_REG, SImode, VOIDmode, 0, 0, 2,
+                          RELOAD_FOR_INPUT_ADDRESS);
   EXPECT_NE(h0, h1);
-  EXPECT_EQ(n_replacements, 6);
+  EXPECT_EQ(rl.n_replacements, 6);
 }
 
 TEST_F(Reload, NoReplacementsWithoutReplace) {
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
-  start_reload_insn(insn, 0, 1, nullptr);
+  rl.start_reload_insn(insn, 0, 1, nullptr);
   rtx a = spilled(90, 16);
   rtx pa = a;
-  push_reload(a, nullptr, &pa, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
-  EXPECT_EQ(n_reloads, 1);
-  EXPECT_EQ(n_replacements, 0);
+  rl.push_reload(a, nullptr, &pa, nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
+  EXPECT_EQ(rl.n_reloads, 1);
+  EXPECT_EQ(rl.n_replacements, 0);
 }
 
 TEST_F(Reload, FullTablesEndTheRunNamingTheInsn) {
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
   auto fill = [&](int replace) {
-    start_reload_insn(insn, replace, 1, nullptr);
+    rl.start_reload_insn(insn, replace, 1, nullptr);
     static rtx slots[max_reloads + 1];
     for (int i = 0; i <= max_reloads; i++) {
       slots[i] = spilled(90 + i, 16 + 4 * i);
-      push_reload(slots[i], nullptr, &slots[i], nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 0,
-                  RELOAD_FOR_INPUT);
+      rl.push_reload(slots[i], nullptr, &slots[i], nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 0,
+                     RELOAD_FOR_INPUT);
     }
   };
   EXPECT_DEATH(fill(0), "Too many reloads needed to reload one insn\\.(\n)*\\(insn 1 ");
@@ -226,16 +230,16 @@ TEST_F(Reload, FullTablesEndTheRunNamingTheInsn) {
 TEST_F(Reload, OutOfRangeOffsetReloadsTheWholeSum) {
   configure(mask_debug_a);
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
-  start_reload_insn(insn, 1, 1, nullptr);
+  rl.start_reload_insn(insn, 1, 1, nullptr);
   rtx mem = gen_rtx(MEM, SImode, gen_rtx(PLUS, SImode, reg(4), gen_const_int(40000)));
   rtx slot = mem;
-  EXPECT_EQ(find_reloads_address(SImode, &slot, mem_address(mem), &mem_address(mem), 1,
-                                 RELOAD_FOR_INPUT_ADDRESS, 0),
+  EXPECT_EQ(rl.find_reloads_address(SImode, &slot, mem_address(mem), &mem_address(mem), 1,
+                                    RELOAD_FOR_INPUT_ADDRESS, 0),
             1);
-  ASSERT_EQ(n_reloads, 1);
-  EXPECT_EQ(reload_in[0]->code, PLUS);
-  EXPECT_EQ(reload_reg_class[0], GR_REGS);
-  EXPECT_EQ(reload_inmode[0], SImode);
+  ASSERT_EQ(rl.n_reloads, 1);
+  EXPECT_EQ(rl.reload_in[0]->code, PLUS);
+  EXPECT_EQ(rl.reload_reg_class[0], GR_REGS);
+  EXPECT_EQ(rl.reload_inmode[0], SImode);
   EXPECT_NE(slot, mem); // the shared reference was copied first
 }
 
@@ -254,13 +258,13 @@ TEST_F(Reload, DyingBaseHoldsItsSumOnlyWhenOneAddComputesIt) {
     rtx note = gen_rtx(EXPR_LIST, VOIDmode, base, nullptr);
     put_reg_note_kind(note, REG_DEAD);
     insn_reg_note_list(insn) = note;
-    start_reload_insn(insn, 1, 1, nullptr);
+    rl.start_reload_insn(insn, 1, 1, nullptr);
     rtx slot = mem;
-    find_reloads_address(SImode, &slot, mem_address(mem), &mem_address(slot), 1,
-                         RELOAD_FOR_INPUT_ADDRESS, 0);
-    ASSERT_EQ(n_reloads, 1) << offset;
-    EXPECT_EQ(reload_in[0]->code, PLUS) << offset;
-    EXPECT_EQ(reload_reg_rtx[0], nullptr) << offset;
+    rl.find_reloads_address(SImode, &slot, mem_address(mem), &mem_address(slot), 1,
+                            RELOAD_FOR_INPUT_ADDRESS, 0);
+    ASSERT_EQ(rl.n_reloads, 1) << offset;
+    EXPECT_EQ(rl.reload_in[0]->code, PLUS) << offset;
+    EXPECT_EQ(rl.reload_reg_rtx[0], nullptr) << offset;
   }
   // A sum of the dying register and a register or a 16-bit constant is one
   // add that reads its operands first: the register can hold it.
@@ -279,26 +283,26 @@ TEST_F(Reload, DyingBaseHoldsItsSumOnlyWhenOneAddComputesIt) {
     rtx note = gen_rtx(EXPR_LIST, VOIDmode, base, nullptr);
     put_reg_note_kind(note, REG_DEAD);
     insn_reg_note_list(insn) = note;
-    start_reload_insn(insn, 1, 1, nullptr);
-    int i = push_reload(sum, nullptr, &set_src(insn_pattern(insn)), nullptr, GR_REGS, SImode,
-                        VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
-    ASSERT_TRUE(reload_reg_rtx[i] == nullptr || reg_number(reload_reg_rtx[i]) == 4);
-    EXPECT_EQ(reload_reg_rtx[i] != nullptr, reused) << k;
+    rl.start_reload_insn(insn, 1, 1, nullptr);
+    int i = rl.push_reload(sum, nullptr, &set_src(insn_pattern(insn)), nullptr, GR_REGS, SImode,
+                           VOIDmode, 0, 0, 1, RELOAD_FOR_INPUT);
+    ASSERT_TRUE(rl.reload_reg_rtx[i] == nullptr || reg_number(rl.reload_reg_rtx[i]) == 4);
+    EXPECT_EQ(rl.reload_reg_rtx[i] != nullptr, reused) << k;
   }
 }
 
 TEST_F(Reload, FramePointerSumWithARegisterGoesIntoGeneralRegisters) {
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
-  start_reload_insn(insn, 1, 1, nullptr);
+  rl.start_reload_insn(insn, 1, 1, nullptr);
   rtx r = spilled(90, 16);
   rtx ad = gen_rtx(PLUS, SImode, gen_rtx(PLUS, SImode, frame_pointer_rtx, r), gen_const_int(8));
   rtx loc = ad;
-  EXPECT_EQ(find_reloads_address(SImode, nullptr, ad, &loc, 1, RELOAD_FOR_INPUT_ADDRESS, 0), 1);
-  ASSERT_EQ(n_reloads, 2);
-  for (int i = 0; i < n_reloads; i++)
-    EXPECT_EQ(reload_reg_class[i], GR_REGS) << i;
-  EXPECT_EQ(reload_in[0], r);
-  EXPECT_EQ(reload_in[1], loc);
+  EXPECT_EQ(rl.find_reloads_address(SImode, nullptr, ad, &loc, 1, RELOAD_FOR_INPUT_ADDRESS, 0), 1);
+  ASSERT_EQ(rl.n_reloads, 2);
+  for (int i = 0; i < rl.n_reloads; i++)
+    EXPECT_EQ(rl.reload_reg_class[i], GR_REGS) << i;
+  EXPECT_EQ(rl.reload_in[0], r);
+  EXPECT_EQ(rl.reload_in[1], loc);
   EXPECT_EQ(xexp(loc, 0)->code, PLUS);
   EXPECT_EQ(xexp(xexp(loc, 0), 0), frame_pointer_rtx);
   EXPECT_EQ(intval(xexp(xexp(loc, 0), 1)), 8);
@@ -306,14 +310,14 @@ TEST_F(Reload, FramePointerSumWithARegisterGoesIntoGeneralRegisters) {
 
 TEST_F(Reload, ConstantEquivalentThatIsAnAddressNeedsNoReload) {
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
-  start_reload_insn(insn, 1, 1, nullptr);
+  rl.start_reload_insn(insn, 1, 1, nullptr);
   rtx sx = sym("x");
   constants[95] = sx;
   rtx r = reg(95);
   rtx loc = r;
-  EXPECT_EQ(find_reloads_address(SImode, nullptr, r, &loc, 1, RELOAD_FOR_INPUT_ADDRESS, 0), 1);
+  EXPECT_EQ(rl.find_reloads_address(SImode, nullptr, r, &loc, 1, RELOAD_FOR_INPUT_ADDRESS, 0), 1);
   EXPECT_EQ(loc, sx);
-  EXPECT_EQ(n_reloads, 0);
+  EXPECT_EQ(rl.n_reloads, 0);
 }
 
 TEST_F(Reload, ClobbersAndIncrements) {
@@ -351,24 +355,24 @@ TEST_F(Reload, EarlyClobberSafety) {
 }
 
 TEST_F(Reload, ListingOfAnEmptyTable) {
-  n_reloads = 0;
+  rl.n_reloads = 0;
   EXPECT_EQ(listing(), "\nn_reloads = 0\n\n");
 }
 
 TEST_F(Reload, ListingSaysWhenARowCannotCombine) {
   rtx insn = make_insn_raw(gen_rtx(USE, VOIDmode, const0_rtx));
-  start_reload_insn(insn, 0, 1, nullptr);
+  rl.start_reload_insn(insn, 0, 1, nullptr);
   rtx a = spilled(90, 16);
   rtx pa = a;
-  int r = push_reload(a, nullptr, &pa, nullptr, GR_REGS, SImode, VOIDmode, 0, 1, 2,
-                      RELOAD_FOR_INPUT_ADDRESS);
-  reload_nocombine[r] = 1;
+  int r = rl.push_reload(a, nullptr, &pa, nullptr, GR_REGS, SImode, VOIDmode, 0, 1, 2,
+                         RELOAD_FOR_INPUT_ADDRESS);
+  rl.reload_nocombine[r] = 1;
   std::string text = listing();
   EXPECT_NE(text.find("GR_REGS, RELOAD_FOR_INPUT_ADDRESS (opnum = 2), optional, inc by 0\n, can't "
                       "combine"),
             std::string::npos)
       << text;
-  reload_nocombine[r] = 0;
+  rl.reload_nocombine[r] = 0;
   EXPECT_EQ(listing().find("combine"), std::string::npos);
 }
 
@@ -385,19 +389,19 @@ TEST_F(Reload, SubstitutionFollowsTheReplacements) {
   rtx mem = gen_rtx(MEM, SImode, a);
   rtx pat = gen_rtx(SET, VOIDmode, reg(2), mem);
   rtx insn = make_insn_raw(pat);
-  start_reload_insn(insn, 1, 1, nullptr);
-  int r = push_reload(a, nullptr, &mem_address(mem), nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1,
-                      RELOAD_FOR_INPUT_ADDRESS);
+  rl.start_reload_insn(insn, 1, 1, nullptr);
+  int r = rl.push_reload(a, nullptr, &mem_address(mem), nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1,
+                         RELOAD_FOR_INPUT_ADDRESS);
   // Before a register is chosen the place stays as it is.
-  EXPECT_EQ(find_replacement(&mem_address(mem)), a);
+  EXPECT_EQ(rl.find_replacement(&mem_address(mem)), a);
   // A copy of the memory reference gets the same replacement.
   rtx copy = copy_rtx(mem);
-  copy_replacements(mem, copy);
-  EXPECT_EQ(n_replacements, 2);
-  reload_reg_rtx[r] = reg(8);
-  EXPECT_EQ(reg_number(find_replacement(&mem_address(mem))), 8);
-  EXPECT_EQ(reg_number(find_replacement(&mem_address(copy))), 8);
-  subst_reloads();
+  rl.copy_replacements(mem, copy);
+  EXPECT_EQ(rl.n_replacements, 2);
+  rl.reload_reg_rtx[r] = reg(8);
+  EXPECT_EQ(reg_number(rl.find_replacement(&mem_address(mem))), 8);
+  EXPECT_EQ(reg_number(rl.find_replacement(&mem_address(copy))), 8);
+  rl.subst_reloads();
   EXPECT_EQ(mem_address(mem)->code, REG);
   EXPECT_EQ(reg_number(mem_address(mem)), 8);
   EXPECT_EQ(reg_number(mem_address(copy)), 8);
@@ -408,14 +412,14 @@ TEST_F(Reload, SubstitutionFollowsTheReplacements) {
   rtx wide = spilled(92, 24, DImode);
   rtx sub = gen_rtx(SUBREG, SImode, wide, 0);
   rtx use = gen_rtx(SET, VOIDmode, reg(3), sub);
-  start_reload_insn(make_insn_raw(use), 1, 1, nullptr);
-  int w = push_reload(sub, nullptr, &set_src(use), nullptr, GR_REGS, SImode, VOIDmode, 1, 0, 1,
-                      RELOAD_FOR_INPUT);
-  reload_reg_rtx[w] = reg(10, DImode);
-  rtx got = find_replacement(&set_src(use));
+  rl.start_reload_insn(make_insn_raw(use), 1, 1, nullptr);
+  int w = rl.push_reload(sub, nullptr, &set_src(use), nullptr, GR_REGS, SImode, VOIDmode, 1, 0, 1,
+                         RELOAD_FOR_INPUT);
+  rl.reload_reg_rtx[w] = reg(10, DImode);
+  rtx got = rl.find_replacement(&set_src(use));
   EXPECT_EQ(reg_number(got), 10);
   EXPECT_EQ(got->mode, SImode);
-  rtx inner = find_replacement(&subreg_reg(sub));
+  rtx inner = rl.find_replacement(&subreg_reg(sub));
   EXPECT_EQ(reg_number(inner), 10);
   EXPECT_EQ(inner->mode, DImode);
 }
@@ -423,10 +427,10 @@ TEST_F(Reload, SubstitutionFollowsTheReplacements) {
 TEST_F(Reload, OptionalReloadWithoutRegisterIsLeftAlone) {
   rtx a = spilled(90, 16);
   rtx pat = gen_rtx(SET, VOIDmode, reg(2), a);
-  start_reload_insn(make_insn_raw(pat), 1, 1, nullptr);
-  push_reload(a, nullptr, &set_src(pat), nullptr, GR_REGS, SImode, VOIDmode, 0, 1, 1,
-              RELOAD_FOR_INPUT);
-  subst_reloads();
+  rl.start_reload_insn(make_insn_raw(pat), 1, 1, nullptr);
+  rl.push_reload(a, nullptr, &set_src(pat), nullptr, GR_REGS, SImode, VOIDmode, 0, 1, 1,
+                 RELOAD_FOR_INPUT);
+  rl.subst_reloads();
   EXPECT_EQ(set_src(pat), a);
 }
 
@@ -443,14 +447,14 @@ TEST_F(Reload, IntegerCopiesBetweenRegisterFilesGoThroughMemory) {
   };
   for (const row &r : rows) {
     configure(r.flags);
-    clear_secondary_mem();
+    std::fill(std::begin(secondary_memlocs), std::end(secondary_memlocs), nullptr);
     rtx fp_reg = reg(32, r.mode);
     rtx pat = gen_rtx(SET, VOIDmode, fp_reg, reg(5, r.mode));
-    start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
-    push_reload(nullptr, fp_reg, nullptr, &set_dest(pat), GR_REGS, VOIDmode, r.mode, 0, 0, 0,
-                RELOAD_FOR_OUTPUT);
+    rl.start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    rl.push_reload(nullptr, fp_reg, nullptr, &set_dest(pat), GR_REGS, VOIDmode, r.mode, 0, 0, 0,
+                   RELOAD_FOR_OUTPUT);
     machine_mode slot_mode = r.mode == SFmode ? SFmode : SImode;
-    rtx slot = secondary_memlocs_elim[slot_mode][0];
+    rtx slot = rl.secondary_memlocs_elim[slot_mode][0];
     EXPECT_EQ(slot != nullptr, r.slot) << &r - rows;
     if (slot) {
       EXPECT_EQ(slot->code, MEM);
@@ -459,22 +463,52 @@ TEST_F(Reload, IntegerCopiesBetweenRegisterFilesGoThroughMemory) {
   }
 }
 
+// The tables of one function (reload's counting passes and its walk) share
+// the function's copy slots: the second gets the slot the first made.  A
+// table over other slots (another function's) makes a slot of its own.
+TEST_F(Reload, TablesOfOneFunctionShareItsCopySlots) {
+  auto copy_slot = [&](insn_reloads &t) {
+    rtx fp_reg = reg(32, SImode);
+    rtx pat = gen_rtx(SET, VOIDmode, fp_reg, reg(5, SImode));
+    t.start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    t.push_reload(nullptr, fp_reg, nullptr, &set_dest(pat), GR_REGS, VOIDmode, SImode, 0, 0, 0,
+                  RELOAD_FOR_OUTPUT);
+    return t.secondary_memlocs_elim[SImode][0];
+  };
+  rtx first = copy_slot(rl);
+  ASSERT_NE(first, nullptr);
+  rtx made = secondary_memlocs[SImode];
+  ASSERT_NE(made, nullptr);
+
+  insn_reloads same_function(secondary_memlocs);
+  rtx second = copy_slot(same_function);
+  EXPECT_EQ(secondary_memlocs[SImode], made);
+  EXPECT_TRUE(rtx_equal_p(second, first));
+
+  rtx other_slots[num_machine_modes] = {};
+  insn_reloads other_function(other_slots);
+  rtx third = copy_slot(other_function);
+  ASSERT_NE(other_slots[SImode], nullptr);
+  EXPECT_NE(other_slots[SImode], made);
+  EXPECT_FALSE(rtx_equal_p(third, first));
+}
+
 TEST_F(Reload, EachInsnStartsWithNoSecondaryMemory) {
   rtx pat = gen_rtx(SET, VOIDmode, reg(2, SImode), reg(5, SImode));
   rtx slot = gen_rtx(MEM, SImode, reg(29, SImode));
   const std::pair<machine_mode, int> entries[] = {{SImode, 0}, {DFmode, 9}, {QImode, 3}};
   // Written by the insn before, by one of two insns before, or never.
   for (int written_at : {1, 2, 0}) {
-    start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+    rl.start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
     for (int k = 2; k >= 1; k--) {
       if (k == written_at)
         for (auto [mode, opnum] : entries)
-          set_secondary_memloc(mode, opnum, slot);
-      start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
+          rl.set_secondary_memloc(mode, opnum, slot);
+      rl.start_reload_insn(make_insn_raw(pat), 0, 1, nullptr);
     }
     for (int m = 0; m < num_machine_modes; m++)
       for (int op = 0; op < 10; op++)
-        EXPECT_EQ(secondary_memlocs_elim[m][op], nullptr) << written_at << " " << m << " " << op;
+        EXPECT_EQ(rl.secondary_memlocs_elim[m][op], nullptr) << written_at << " " << m << " " << op;
   }
 }
 
