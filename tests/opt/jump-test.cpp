@@ -197,4 +197,130 @@ TEST_F(JumpTest, CallsCrossJumpOnlyWithEqualUsageLists) {
   }
 }
 
+// A conditional jump (uid 2) to the first of hops labels, each followed by
+// a jump to the next label and a barrier; the last label is followed by the
+// insn uid 999, or with cycle_to = k by a jump back to the label of hop k.
+// Each label's uid is 100 + 2 * its hop, its jump's the next uid.  With
+// arms, every label after the first is also reached by falling into it from
+// an arm (a label that a conditional jump of its own leads to, and an insn),
+// so that no label of the chain follows a barrier.
+std::string jump_chain_text(int hops, int cycle_to, bool arms = false) {
+  std::string text = "(note 1 0 2 \"\" NOTE_INSN_DELETED)\n"
+                     "(jump_insn 2 1 3 (set (pc) (if_then_else (eq:SI (reg:SI 4) (const_int 0))"
+                     " (label_ref 100) (pc))) -1 (nil) (nil))\n"
+                     "(insn 3 2 4 (set (reg:SI 2) (const_int 7)) -1 (nil) (nil))\n"
+                     "(insn 4 3 5 (use (reg:SI 2)) -1 (nil) (nil))\n"
+                     "(jump_insn 5 4 6 (return) -1 (nil) (nil))\n";
+  int prev = 5;
+  auto add = [&](const std::string &kind, int uid, const std::string &rest) {
+    text += "(" + kind + " " + std::to_string(uid) + " " + std::to_string(prev) + " " + "NEXT" +
+            rest + ")\n";
+    prev = uid;
+  };
+  auto link_next = [&](int uid) {
+    size_t at = text.rfind("NEXT");
+    if (at != std::string::npos)
+      text.replace(at, 4, std::to_string(uid));
+  };
+  text += "(barrier 6 5 NEXT)\n";
+  prev = 6;
+  if (arms) {
+    // The arms' jumps go before the return.
+    text = text.substr(0, text.find("(insn 3 "));
+    text.replace(text.find("(jump_insn 2 1 3 "), 17, "(jump_insn 2 1 NEXT ");
+    prev = 2;
+    for (int hop = 1; hop <= hops; hop++) {
+      link_next(3000 + hop);
+      add("jump_insn", 3000 + hop,
+          " (set (pc) (if_then_else (eq:SI (reg:SI 4) (const_int " + std::to_string(hop) +
+              ")) (label_ref " + std::to_string(5000 + hop) + ") (pc))) -1 (nil) (nil)");
+    }
+    link_next(3);
+    add("insn", 3, " (set (reg:SI 2) (const_int 7)) -1 (nil) (nil)");
+    link_next(4);
+    add("insn", 4, " (use (reg:SI 2)) -1 (nil) (nil)");
+    link_next(5);
+    add("jump_insn", 5, " (return) -1 (nil) (nil)");
+    link_next(6);
+    add("barrier", 6, "");
+  }
+  for (int hop = 0; hop <= hops; hop++) {
+    int label = 100 + 2 * hop;
+    if (arms && hop > 0) {
+      link_next(5000 + hop);
+      add("code_label", 5000 + hop, " " + std::to_string(1000 + hop) + " \"\"");
+      link_next(6000 + hop);
+      add("insn", 6000 + hop,
+          " (set (reg:SI 2) (const_int " + std::to_string(hop) + ")) -1 (nil) (nil)");
+    }
+    link_next(label);
+    add("code_label", label, " " + std::to_string(hop + 1) + " \"\"");
+    if (hop == hops && cycle_to < 0) {
+      link_next(999);
+      add("insn", 999, " (set (reg:SI 2) (const_int 1)) -1 (nil) (nil)");
+      link_next(0);
+      break;
+    }
+    int target = hop == hops ? 100 + 2 * cycle_to : label + 2;
+    link_next(label + 1);
+    add("jump_insn", label + 1,
+        " (set (pc) (label_ref " + std::to_string(target) + ")) -1 (nil) (nil)");
+    link_next(label + 1000);
+    add("barrier", label + 1000, "");
+    if (hop == hops)
+      link_next(0);
+  }
+  return text;
+}
+
+TEST_F(JumpTest, AJumpIntoAChainOfJumpsEndsWhereTheChainEnds) {
+  // follow_jumps takes at most ten jumps; the rewriting loop still sends
+  // the jump to the end of a longer chain, and the chain's jumps go.
+  const int lengths[] = {1, 9, 10, 11, 30};
+  for (int n = 0; n < 10; n++) {
+    int hops = lengths[n % 5];
+    bool arms = n >= 5;
+    init_emit();
+    rtx first = chain(jump_chain_text(hops, -1, arms).c_str());
+    rtx cond = find(first, 2), end = find(first, 999);
+    for (int hop = 0; hop < hops; hop++)
+      ASSERT_TRUE(simplejump_p(find(first, 101 + 2 * hop)));
+    jump_optimize(first, 0, 0, 0);
+    ASSERT_TRUE(linked(first, cond)) << hops << " jumps";
+    rtx target = insn_jump_target_label(cond);
+    ASSERT_NE(target, nullptr) << hops << " jumps";
+    EXPECT_EQ(next_active_insn(target), end) << hops << " jumps, arms " << arms;
+    for (int hop = 0; hop < hops; hop++) {
+      // An arm's fall-through keeps its jump, which now goes to the end.
+      rtx jump = find(first, 101 + 2 * hop);
+      if (arms && hop > 0)
+        EXPECT_TRUE(jump && next_active_insn(insn_jump_target_label(jump)) == end)
+            << hops << " jumps, hop " << hop;
+      else
+        EXPECT_FALSE(linked(first, jump)) << hops << " jumps, hop " << hop;
+    }
+  }
+}
+
+TEST_F(JumpTest, AJumpIntoACycleOfJumpsStaysAndTheLoopEnds) {
+  // The chain runs into a cycle of jumps, through its start or further
+  // on: nothing ends it, and the jump still leads into it.
+  struct row {
+    int hops, cycle_to;
+  };
+  for (row r : {row{3, 0}, row{12, 0}, row{25, 12}, row{30, 29}}) {
+    init_emit();
+    rtx first = chain(jump_chain_text(r.hops, r.cycle_to).c_str());
+    rtx cond = find(first, 2);
+    ASSERT_TRUE(simplejump_p(find(first, 101 + 2 * r.hops)));
+    jump_optimize(first, 0, 0, 0);
+    ASSERT_TRUE(linked(first, cond)) << r.hops << " to " << r.cycle_to;
+    rtx target = insn_jump_target_label(cond);
+    ASSERT_NE(target, nullptr);
+    rtx after = next_active_insn(target);
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(simplejump_p(after)) << r.hops << " to " << r.cycle_to;
+  }
+}
+
 } // namespace
