@@ -223,12 +223,14 @@ def gen_comma(n):
 
 def gen_members(n):
     """A structure of N members, two declared together on every other line,
-    and a use of its last."""
+    an initialised variable of it and a use of its last."""
     lines = []
     for i in range(0, n - 1, 3):
         lines.append("  int m%d;\n  short m%d, m%d;" % (i, i + 1, i + 2))
-    return ("struct big {\n" + "\n".join(lines) + "\n};\nstruct big v;\n"
-            "int f(struct big *p) { return p->m0 + p->m%d; }\n" % (len(lines) * 3 - 1))
+    m = len(lines) * 3
+    return ("struct big {\n" + "\n".join(lines) + "\n};\nstruct big v = {\n"
+            + ",\n".join("  %d" % (i % 1000) for i in range(m)) + "\n};\n"
+            "int f(struct big *p) { return p->m0 + p->m%d; }\n" % (m - 1))
 
 
 def gen_enumerators(n):
@@ -291,8 +293,10 @@ SHAPES = {
     "comma": (gen_comma, 50000, DEFAULT_LEVELS),
     # Likewise each member, enumerator and string piece; the members were
     # also checked for duplicates against every earlier one, and prototype
-    # and old-style parameters against every other.
-    "members": (gen_members, 60000, "-O0"),
+    # and old-style parameters against every other.  The members' sorted
+    # table costs N log N, and a smaller structure fits the caches at N and
+    # not at 4N: their N keeps both sizes out of the caches.
+    "members": (gen_members, 250000, "-O0"),
     "enumerators": (gen_enumerators, 80000, "-O0"),
     "string-pieces": (gen_string_pieces, 400000, "-O0"),
     "parameters": (gen_parameters, 25000, "-O0"),
