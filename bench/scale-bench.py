@@ -221,6 +221,41 @@ def gen_comma(n):
             + ", a);\n}\n")
 
 
+def gen_members(n):
+    """A structure of N members, two declared together on every other line,
+    an initialised variable of it and a use of its last."""
+    lines = []
+    for i in range(0, n - 1, 3):
+        lines.append("  int m%d;\n  short m%d, m%d;" % (i, i + 1, i + 2))
+    m = len(lines) * 3
+    return ("struct big {\n" + "\n".join(lines) + "\n};\nstruct big v = {\n"
+            + ",\n".join("  %d" % (i % 1000) for i in range(m)) + "\n};\n"
+            "int f(struct big *p) { return p->m0 + p->m%d; }\n" % (m - 1))
+
+
+def gen_enumerators(n):
+    """An enumeration of N enumerators, every tenth with its own value."""
+    return ("enum many {\n"
+            + ",\n".join("  E%d = %d" % (i, i * 2) if i % 10 == 0 else "  E%d" % i
+                          for i in range(n))
+            + "\n};\nint f(void) { return E%d; }\n" % (n - 1))
+
+
+def gen_string_pieces(n):
+    """One string literal of N concatenated pieces."""
+    return ("char s[] =\n" + "\n".join('  "piece %d;"' % (i % 1000) for i in range(n))
+            + ";\n")
+
+
+def gen_parameters(n):
+    """A prototype of N parameters, and a definition of N old-style
+    parameters declared in the reverse order."""
+    return ("int p(" + ", ".join("int a%d" % i for i in range(n)) + ");\n"
+            + "int f(" + ", ".join("a%d" % i for i in range(n)) + ")\n"
+            + "".join("  int a%d;\n" % i for i in reversed(range(n)))
+            + "{ return a0 + a%d; }\n" % (n - 1))
+
+
 # name: (generator, N, levels it is measured at unless --levels names them).
 # N is chosen so that zol takes a good part of a second at N where it can:
 # shorter runs drown in the noise of a loaded machine.
@@ -256,6 +291,15 @@ SHAPES = {
     "else-if": (gen_else_if, 1000, "-O2"),
     # The parser once appended each term by walking the list built so far.
     "comma": (gen_comma, 50000, DEFAULT_LEVELS),
+    # Likewise each member, enumerator and string piece; the members were
+    # also checked for duplicates against every earlier one, and prototype
+    # and old-style parameters against every other.  The members' sorted
+    # table costs N log N, and a smaller structure fits the caches at N and
+    # not at 4N: their N keeps both sizes out of the caches.
+    "members": (gen_members, 250000, "-O0"),
+    "enumerators": (gen_enumerators, 80000, "-O0"),
+    "string-pieces": (gen_string_pieces, 400000, "-O0"),
+    "parameters": (gen_parameters, 25000, "-O0"),
 }
 
 TARGET = 4.5

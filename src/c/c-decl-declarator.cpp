@@ -3,6 +3,7 @@
 // the parameter declarations and argument types of a function declarator.
 
 #include <cstring>
+#include <unordered_map>
 
 #include "c/c-lang.h"
 #include "c/c-lex.h"
@@ -859,8 +860,11 @@ tree get_parm_info(int void_at_end) {
   // The parameters in the order written.
   // A parameter declared twice was merged into its first declaration and
   // pushed twice: it is chained once, where it first stood.
+  std::unordered_map<tree, int> pushes;
+  for (tree t = order; t; t = t->chain)
+    pushes[tree_value(t)]++;
   for (tree t = order; t; t = t->chain) {
-    if (value_member(tree_value(t), t->chain))
+    if (--pushes[tree_value(t)] > 0)
       continue;
     tree_value(t)->chain = decls;
     decls = tree_value(t);

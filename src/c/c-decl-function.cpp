@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "c/c-lang.h"
 #include "c/c-tree.h"
@@ -124,8 +126,12 @@ void store_prototype_parms(tree fndecl, tree parms, tree decls) {
 // The parameters of an old-style definition: the identifier list matched
 // against the declarations of the parameter level.
 void store_old_style_parms(tree fndecl, tree parms, tree decls) {
-  for (tree d = decls; d; d = d->chain)
+  // The first declaration of each name, as the names are looked up below.
+  std::unordered_map<tree, tree> first_decl;
+  for (tree d = decls; d; d = d->chain) {
     as_decl(d)->result = nullptr;
+    first_decl.emplace(as_decl(d)->name, d);
+  }
 
   for (tree p = parms; p; p = p->chain) {
     tree_purpose(p) = nullptr;
@@ -134,12 +140,8 @@ void store_old_style_parms(tree fndecl, tree parms, tree decls) {
       error_with_decl(fndecl, "parameter name missing from parameter list");
       continue;
     }
-    tree found = nullptr;
-    for (tree d = decls; d; d = d->chain)
-      if (as_decl(d)->name == name) {
-        found = d;
-        break;
-      }
+    auto first = first_decl.find(name);
+    tree found = first == first_decl.end() ? nullptr : first->second;
     if (found && found->code == parm_decl && as_decl(found)->result != nullptr) {
       error_with_decl(found, "multiple parameters named `%s'");
       found = nullptr;
@@ -168,8 +170,11 @@ void store_old_style_parms(tree fndecl, tree parms, tree decls) {
 
   tree nonparms = nullptr;
   tree last = nullptr;
-  for (tree p = parms; p; p = p->chain)
+  std::unordered_set<tree> listed_decls;
+  for (tree p = parms; p; p = p->chain) {
     last = p;
+    listed_decls.insert(tree_purpose(p));
+  }
   for (tree d = getdecls(), next; d; d = next) {
     next = d->chain;
     as_decl(d)->result = nullptr;
@@ -183,12 +188,9 @@ void store_old_style_parms(tree fndecl, tree parms, tree decls) {
       error_with_decl(d, "parameter `%s' has incomplete type");
       d->type = error_mark_node;
     }
-    bool listed = false;
-    for (tree p = parms; p; p = p->chain)
-      if (tree_purpose(p) == d)
-        listed = true;
-    if (!listed) {
+    if (!listed_decls.count(d)) {
       error_with_decl(d, "declaration for parameter `%s' but no such parameter");
+      listed_decls.insert(d);
       tree entry = tree_cons(d, nullptr, nullptr);
       if (last)
         last->chain = entry;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "c/c-decl-internal.h"
@@ -314,17 +315,15 @@ tree finish_struct(tree t, tree fieldlist, tree attributes) {
     xd->initial = nullptr;
   }
 
-  // Duplicate members.
+  // Duplicate members: a member whose name an earlier one kept has is
+  // reported and dropped.
+  std::unordered_set<tree> names;
+  if (fieldlist && as_decl(fieldlist)->name)
+    names.insert(as_decl(fieldlist)->name);
   for (tree x = fieldlist; x && x->chain;) {
     tree next = x->chain;
     tree name = as_decl(next)->name;
-    bool dup = false;
-    if (name)
-      for (tree y = fieldlist; y != next; y = y->chain)
-        if (as_decl(y)->name == name) {
-          dup = true;
-          break;
-        }
+    bool dup = name && !names.insert(name).second;
     if (dup) {
       error_with_decl(next, "duplicate member `%s'");
       x->chain = next->chain;

@@ -113,6 +113,20 @@ tree make_pointer_declarator(tree type_quals, tree target) {
   return build1(indirect_ref, type_quals, target);
 }
 
+// Puts the nodes of the chain piece in front of list, last first.  The long
+// lists below are built last element first, so that each element costs the
+// same whatever the length of the list, and put in order once, by nreverse,
+// when they are complete.
+tree prepend_reversed(tree piece, tree list) {
+  while (piece != nullptr) {
+    tree next = piece->chain;
+    piece->chain = list;
+    list = piece;
+    piece = next;
+  }
+  return list;
+}
+
 } // namespace
 %}
 
@@ -411,7 +425,7 @@ primary:
       { $$ = parser_identifier_expr($1, lastiddecl); }
   | CONSTANT
   | string
-      { $$ = combine_strings($1); }
+      { $$ = combine_strings(nreverse($1)); }
   | '(' expr ')'
       { $$ = parser_paren_expr($2); }
   | '(' error ')'
@@ -436,10 +450,11 @@ primary:
       { $$ = build_unary_op(postdecrement_expr, $1, 0); }
   ;
 
+/* Last piece first: its users put it in order with nreverse.  */
 string:
     STRING
   | string STRING
-      { $$ = chainon($1, $2); }
+      { $$ = prepend_reversed($2, $1); }
   ;
 
 xdecls:
@@ -587,7 +602,7 @@ maybeasm:
     %empty { $$ = nullptr; }
   | ASM_KEYWORD '(' string ')'
       { if ($3->chain)
-          $3 = combine_strings($3);
+          $3 = combine_strings(nreverse($3));
         $$ = $3; }
   ;
 
@@ -629,13 +644,14 @@ attributes:
 
 attribute:
     ATTRIBUTE '(' '(' attribute_list ')' ')'
-      { $$ = $4; }
+      { $$ = nreverse($4); }
   ;
 
+/* Last attribute first.  */
 attribute_list:
     attrib
   | attribute_list ',' attrib
-      { $$ = chainon($1, $3); }
+      { $$ = prepend_reversed($3, $1); }
   ;
 
 attrib:
@@ -828,16 +844,17 @@ maybecomma_warn:
 
 component_decl_list:
     component_decl_list2
-      { $$ = $1; }
+      { $$ = nreverse($1); }
   | component_decl_list2 component_decl
-      { $$ = chainon($1, $2);
+      { $$ = nreverse(prepend_reversed($2, $1));
         pedwarn("no semicolon at end of struct or union"); }
   ;
 
+/* Last member first.  */
 component_decl_list2:
     %empty { $$ = nullptr; }
   | component_decl_list2 component_decl ';'
-      { $$ = chainon($1, $2); }
+      { $$ = prepend_reversed($2, $1); }
   | component_decl_list2 ';'
       { if (pedantic)
           pedwarn("extra semicolon in struct or union specified"); }
@@ -845,7 +862,7 @@ component_decl_list2:
 
 component_decl:
     typed_typespecs setspecs components
-      { $$ = $3;
+      { $$ = nreverse($3);
         pop_declspecs($2); }
   | typed_typespecs
       { if (pedantic)
@@ -853,7 +870,7 @@ component_decl:
         shadow_tag($1);
         $$ = nullptr; }
   | nonempty_type_quals setspecs components
-      { $$ = $3;
+      { $$ = nreverse($3);
         pop_declspecs($2); }
   | nonempty_type_quals
       { if (pedantic)
@@ -863,10 +880,11 @@ component_decl:
   | error { $$ = nullptr; }
   ;
 
+/* Last member first.  */
 components:
     component_declarator
   | components ',' component_declarator
-      { $$ = chainon($1, $3); }
+      { $$ = prepend_reversed($3, $1); }
   ;
 
 component_declarator:
@@ -881,13 +899,14 @@ component_declarator:
         decl_attributes($$, $5, prefix_attributes); }
   ;
 
+/* Last enumerator first.  */
 enumlist:
     enumerator
   | enumlist ',' enumerator
       { if ($1 == error_mark_node)
           $$ = $1;
         else
-          $$ = chainon($3, $1); }
+          $$ = prepend_reversed($3, $1); }
   | error { $$ = error_mark_node; }
   ;
 
@@ -982,7 +1001,7 @@ label_decls:
 
 label_decl:
     LABEL identifiers_or_typenames ';'
-      { parser_label_decls($2); }
+      { parser_label_decls(nreverse($2)); }
   ;
 
 compstmt_or_error:
@@ -1159,12 +1178,14 @@ asm_operands:
     %empty
       { $$ = nullptr; }
   | nonnull_asm_operands
+      { $$ = nreverse($1); }
   ;
 
+/* Last operand first.  */
 nonnull_asm_operands:
     asm_operand
   | nonnull_asm_operands ',' asm_operand
-      { $$ = chainon($1, $3); }
+      { $$ = prepend_reversed($3, $1); }
   ;
 
 asm_operand:
@@ -1174,9 +1195,9 @@ asm_operand:
 
 asm_clobbers:
     string
-      { $$ = tree_cons(nullptr, combine_strings($1), nullptr); }
+      { $$ = tree_cons(nullptr, combine_strings(nreverse($1)), nullptr); }
   | asm_clobbers ',' string
-      { $$ = tree_cons(nullptr, combine_strings($3), $1); }
+      { $$ = tree_cons(nullptr, combine_strings(nreverse($3)), $1); }
   ;
 
 parmlist:
@@ -1256,24 +1277,26 @@ parmlist_or_identifiers:
 parmlist_or_identifiers_1:
     parmlist_1
   | identifiers ')'
-      { for (tree t = $1; t; t = t->chain)
+      { $1 = nreverse($1);
+        for (tree t = $1; t; t = t->chain)
           if (tree_value(t) == nullptr)
             error("`...' in old-style identifier list");
         $$ = tree_cons(nullptr, nullptr, $1); }
   ;
 
+/* Last identifier first, like the next.  */
 identifiers:
     IDENTIFIER
       { $$ = build_tree_list(nullptr, $1); }
   | identifiers ',' IDENTIFIER
-      { $$ = chainon($1, build_tree_list(nullptr, $3)); }
+      { $$ = prepend_reversed(build_tree_list(nullptr, $3), $1); }
   ;
 
 identifiers_or_typenames:
     identifier
       { $$ = build_tree_list(nullptr, $1); }
   | identifiers_or_typenames ',' identifier
-      { $$ = chainon($1, build_tree_list(nullptr, $3)); }
+      { $$ = prepend_reversed(build_tree_list(nullptr, $3), $1); }
   ;
 
 %%

@@ -891,15 +891,23 @@ void set_init_label(tree fieldname) {
   if (constructor_type == nullptr)
     return;
 
+  // The members have distinct names: the one named is sought first from the
+  // first unfilled member on (designators mostly come in order), then
+  // before it, where it is already initialized.
   tree tail = nullptr;
   bool passed = false;
   if (record_or_union(constructor_type)) {
-    for (tail = as_type(constructor_type)->fields; tail != nullptr; tail = tail->chain) {
-      if (tail == constructor_unfilled_fields)
-        passed = true;
+    for (tail = constructor_unfilled_fields; tail != nullptr; tail = tail->chain)
       if (as_decl(tail)->name == fieldname)
         break;
-    }
+    passed = tail != nullptr;
+    if (tail == nullptr)
+      for (tail = as_type(constructor_type)->fields; tail != constructor_unfilled_fields;
+           tail = tail->chain)
+        if (as_decl(tail)->name == fieldname)
+          break;
+    if (tail == constructor_unfilled_fields && !passed)
+      tail = nullptr;
   }
 
   if (tail == nullptr) {

@@ -287,7 +287,7 @@ void try_constants(rtx insn, integration_map *map) {
       rtx &entry = map->const_equiv_map[regno];
       if (entry == nullptr || !rtx_equal_p(entry, value)) {
         entry = value;
-        map->age_map[regno] = map->current_age;
+        map->set_equivalence_age(static_cast<int>(regno), map->current_age);
       }
     } else if (dest == pc_rtx) {
       map->pc_set_value = value;

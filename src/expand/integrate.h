@@ -119,6 +119,8 @@ struct integration_map {
   int label_table_base = 0;
   // By insn uid of the body: its copy, or null.
   std::vector<rtx> insn_table;
+  // The uids whose insn_table entry a copy of the unroller set.
+  std::vector<size_t> insn_copies_made;
   int lowest_uid = 0;
   int highest_uid = 0;
   // By register number of the current function: the constant (or constant
@@ -144,17 +146,36 @@ struct integration_map {
   // What that insn stores into the program counter, or null.
   rtx pc_set_value = nullptr;
 
+  // The register numbers whose const_equiv_map or age_map entry was
+  // written since the tables were last cleared (a number may recur).
+  std::vector<int> equivalences_written;
+
   // Sizes const_equiv_map and age_map to size cleared entries.
   void reset_equivalences(int size) {
     const_equiv_map.assign(static_cast<size_t>(size), nullptr);
     age_map.assign(static_cast<size_t>(size), 0);
     const_equiv_map_size = size;
+    equivalences_written.clear();
+  }
+  // Clears the entries written since the last clearing, which leaves the
+  // tables as reset_equivalences does, at a cost that follows the writes.
+  void clear_equivalences() {
+    for (int regno : equivalences_written) {
+      const_equiv_map[static_cast<size_t>(regno)] = nullptr;
+      age_map[static_cast<size_t>(regno)] = 0;
+    }
+    equivalences_written.clear();
+  }
+  // Sets the age of register regno's entry.
+  void set_equivalence_age(int regno, uint32_t age) {
+    age_map[static_cast<size_t>(regno)] = age;
+    equivalences_written.push_back(regno);
   }
   // Records value as register regno's equivalence for the rest of the copy.
   void set_permanent_equivalence(int regno, rtx value) {
     if (regno >= 0 && regno < const_equiv_map_size) {
       const_equiv_map[static_cast<size_t>(regno)] = value;
-      age_map[static_cast<size_t>(regno)] = UINT32_MAX;
+      set_equivalence_age(regno, UINT32_MAX);
     }
   }
 };

@@ -78,10 +78,13 @@ void init_reg_map(integration_map *map, int count) {
   map->reg_table[virtual_incoming_args_regnum] = regno_reg_rtx[virtual_incoming_args_regnum];
 }
 
+// Clears what the last copy recorded: a cost that follows the copy, not the
+// function.
 void clear_copy_tables(integration_map *map) {
-  std::fill(map->insn_table.begin(), map->insn_table.end(), nullptr);
-  std::fill(map->const_equiv_map.begin(), map->const_equiv_map.end(), nullptr);
-  std::fill(map->age_map.begin(), map->age_map.end(), 0U);
+  for (size_t uid : map->insn_copies_made)
+    map->insn_table[uid] = nullptr;
+  map->insn_copies_made.clear();
+  map->clear_equivalences();
   map->current_age = 0;
 }
 
@@ -729,7 +732,7 @@ rtx copy_body_insn(loop_run &run, split_tables &split, rtx insn, integration_map
       int regno = reg_number(set_dest(set));
       if (regno < map->const_equiv_map_size &&
           map->age_map[static_cast<size_t>(regno)] == map->current_age)
-        map->age_map[static_cast<size_t>(regno)] = UINT32_MAX;
+        map->set_equivalence_age(regno, UINT32_MAX);
     }
   }
   return copy;
@@ -839,6 +842,7 @@ void copy_loop_body(loop_run &run, split_tables &split, rtx copy_start, rtx copy
       internal_error("copy_loop_body: unhandled rtx code");
     }
     map->insn_table[static_cast<size_t>(insn_uid(insn))] = copy;
+    map->insn_copies_made.push_back(static_cast<size_t>(insn_uid(insn)));
   } while (insn != copy_end);
 
   insn = copy_start;
@@ -1034,8 +1038,9 @@ struct loop_unrolling {
   rtx start_label;
   integration_map map;
   int max_labelno;
-  // By label number: the label is inside the copied part.
-  std::vector<char> local_label;
+  // The numbers of the labels inside the copied part, in increasing order
+  // (the order their fresh labels are made in).
+  std::vector<size_t> local_labels;
   // By register number: the register lives only inside one pass.
   std::vector<char> local_regno;
   // The registers split across the copies.
@@ -1197,10 +1202,10 @@ void collect_loop_labels(loop_run &run, loop_unrolling *s) {
   map.result_target = nullptr;
   int max_labelno = s->max_labelno = max_label_num();
   map.label_table.assign(static_cast<size_t>(max_labelno > 0 ? max_labelno : 0), nullptr);
-  s->local_label.assign(static_cast<size_t>(max_labelno > 0 ? max_labelno : 0), 0);
+  s->local_labels.clear();
   for (rtx p = s->copy_start; p != s->loop_end; p = insn_next(p)) {
     if (get_code(p) == CODE_LABEL) {
-      s->local_label[label_index(p)] = 1;
+      s->local_labels.push_back(label_index(p));
     } else if (get_code(p) == JUMP_INSN) {
       if (rtx label = insn_jump_target_label(p)) {
         map.label_table[label_index(label)] = label;
@@ -1216,6 +1221,8 @@ void collect_loop_labels(loop_run &run, loop_unrolling *s) {
     }
   }
   map.insn_table.assign(static_cast<size_t>(get_max_uid()), nullptr);
+  map.insn_copies_made.clear();
+  std::sort(s->local_labels.begin(), s->local_labels.end());
   s->split.reset(static_cast<size_t>(max_reg_num()));
 
   s->local_regno.assign(static_cast<size_t>(run.max_reg_before_loop), 0);
@@ -1290,9 +1297,8 @@ void emit_precondition_branches(loop_run &run, const loop_unrolling *s,
 // for its local registers, before each copy.
 void start_next_copy(loop_unrolling *s) {
   clear_copy_tables(&s->map);
-  for (int l = 0; l < s->max_labelno; l++)
-    if (s->local_label[static_cast<size_t>(l)])
-      s->map.label_table[static_cast<size_t>(l)] = gen_label_rtx();
+  for (size_t l : s->local_labels)
+    s->map.label_table[l] = gen_label_rtx();
   rename_local_regs(&s->map, s->local_regno);
 }
 
