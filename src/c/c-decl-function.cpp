@@ -562,4 +562,13 @@ void pop_c_function_context() {
   std::free(p);
 }
 
+// The parse may stop inside a nested function (at the end of the input):
+// its context and those of the functions around it are still pushed, so the
+// storage and emission state are those of the innermost one.  Popping them
+// all goes back to the outermost function's, as a parse error there leaves it.
+void pop_open_c_function_contexts() {
+  while (c_function_chain != nullptr)
+    pop_c_function_context();
+}
+
 void copy_lang_decl(tree) {}
