@@ -291,7 +291,9 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
 
   function_diagnostics_base = errorcount + sorrycount;
   tree decl1 = grokdeclarator(declarator, declspecs, funcdef_context, 1);
-  if (decl1 == nullptr) {
+  // A declarator whose type was dropped after an error (an iterator with a
+  // parameter list) makes a variable, which cannot have a body.
+  if (decl1 == nullptr || decl1->code != function_decl) {
     immediate_size_expand = old_immediate_size_expand;
     return 0;
   }
