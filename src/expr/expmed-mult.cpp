@@ -314,9 +314,9 @@ rtx expand_mult(machine_mode mode, rtx op0, rtx op1, rtx target, int unsignedp) 
       variant = add_variant;
     }
     // In a wider mode the sequence must also be right in the high word.
-    bool exact = get_mode_bitsize(mode) <= 32 ||
-                 sequence_multiplier(seq, seq.step_count) + (variant == add_variant ? 1 : 0) == val;
-    if (seq.cost < mult_cost && exact)
+    if (seq.cost < mult_cost &&
+        (get_mode_bitsize(mode) <= 32 ||
+         sequence_multiplier(seq, seq.step_count) + (variant == add_variant ? 1 : 0) == val))
       return emit_mult_sequence(mode, op0, seq, variant, val, target);
   }
 

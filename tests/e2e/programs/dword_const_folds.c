@@ -2,7 +2,7 @@
 // optimisers combine them: sums and differences of partial constants, and
 // products by constants built from shifts (x * 0x7fffffff is (x << 31) - x,
 // and x << 31 is x times 2^31, not times -2^31).
-// zol-options: -O0 | -O1 | -O2 | -O3 | -O2 -mips2 | -O3 -funroll-all-loops
+// zol-options: -O0 | -O1 | -O2 | -O3 | -O2 -mips2 | -O3 -funroll-all-loops | -O2 -finline-functions
 #include <stdio.h>
 typedef long long s64;
 typedef unsigned long long u64;
@@ -24,12 +24,14 @@ static int c1(s64 x) { return x + 0x80000000LL > 0 && x - 0x80000000LL < 0; }
 static int c2(u64 x) { return x - 0xffffffff80000000ULL == 0x80000000ULL; }
 static s64 a14(int x) { return (s64)x - (s64)(-2147483647 - 1); }
 static s64 a15(s64 x) { return ~x - (-0x7fffffffLL - 1) + ~(-0x7fffffffLL - 1); }
+static u64 a16(u64 x) { return x * 1000000007ULL + x * 0x12345679ULL; }
 int main(void) {
   int i;
   for (i = 0; i < (int)(sizeof vals / sizeof vals[0]); i++) {
     s64 x = vals[i];
     printf("%d %llx %llx %llx %llx %llx %llx %llx %llx\n", i, a1(x), a2(x), a3(x), a4(x), a5(x), a6(x), a7(x), a8(x));
     printf("%d %llx %llx %llx %llx %llx %d %d %llx %llx\n", i, a9(x), a10(x), a11(x), a12(x), a13(x), c1(x), c2(x), a14((int)x), a15(x));
+    printf("%d %llx\n", i, a16(x));
   }
   return 0;
 }
