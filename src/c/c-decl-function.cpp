@@ -293,7 +293,9 @@ int start_function(tree declspecs, tree declarator, tree prefix_attributes, tree
 
   function_diagnostics_base = errorcount + sorrycount;
   tree decl1 = grokdeclarator(declarator, declspecs, funcdef_context, 1);
-  if (decl1 == nullptr) {
+  // A declarator whose type was dropped after an error (an iterator with a
+  // parameter list) makes a variable, which cannot have a body.
+  if (decl1 == nullptr || decl1->code != function_decl) {
     immediate_size_expand = old_immediate_size_expand;
     return 0;
   }
@@ -562,6 +564,15 @@ void pop_c_function_context() {
   function_diagnostics_base = p->diagnostics_base;
   parms_stored = p->parms_stored;
   std::free(p);
+}
+
+// The parse may stop inside a nested function (at the end of the input):
+// its context and those of the functions around it are still pushed, so the
+// storage and emission state are those of the innermost one.  Popping them
+// all goes back to the outermost function's, as a parse error there leaves it.
+void pop_open_c_function_contexts() {
+  while (c_function_chain != nullptr)
+    pop_c_function_context();
 }
 
 void copy_lang_decl(tree) {}

@@ -448,6 +448,8 @@ tree combine_parm_decls(tree specparms, tree parmlist, int void_at_end);
 void finish_function(int nested);
 void push_c_function_context();
 void pop_c_function_context();
+// After a failed parse: pops the context of every nested function still open.
+void pop_open_c_function_contexts();
 void copy_lang_decl(tree decl);
 
 // ---- Statement support: asm, return, switch ---------------------------------------

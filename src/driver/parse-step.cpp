@@ -5,11 +5,15 @@
 
 #include "c/c-lex.h"
 #include "c/c-parse.h"
+#include "c/c-tree.h"
 #include "driver/passes.h"
 
 void start_lexer() {
   init_lex();
 }
 int parse_translation_unit() {
-  return yyparse();
+  int failed = yyparse();
+  if (failed != 0)
+    pop_open_c_function_contexts();
+  return failed;
 }

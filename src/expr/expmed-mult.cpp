@@ -147,6 +147,53 @@ rtx shift_left(machine_mode mode, rtx x, int m, rtx target) {
                       0);
 }
 
+// The multiplier a sequence computes after step COUNT - 1, in 64 bits: the
+// search works modulo 2^32, and a wider mode keeps the bits a step carries
+// out of the low word.
+uint64_t sequence_multiplier(const mult_sequence &seq, int count) {
+  uint64_t so_far = seq.step_kind[0] == mult_step_zero ? 0 : 1;
+  for (int i = 1; i < count; i++) {
+    int m = seq.step_shift[i];
+    switch (seq.step_kind[i]) {
+    case mult_step_shift:
+      so_far <<= m;
+      break;
+    case mult_step_add_shifted_operand:
+      so_far += uint64_t{1} << m;
+      break;
+    case mult_step_sub_shifted_operand:
+      so_far -= uint64_t{1} << m;
+      break;
+    case mult_step_add_shifted_accum:
+      so_far += so_far << m;
+      break;
+    case mult_step_shifted_accum_minus:
+      so_far = (so_far << m) - so_far;
+      break;
+    case mult_step_shift_add_operand:
+      so_far = (so_far << m) + 1;
+      break;
+    case mult_step_shift_sub_operand:
+      so_far = (so_far << m) - 1;
+      break;
+    default:
+      internal_error("sequence_multiplier: unhandled seq.step_kind[i]");
+    }
+  }
+  return so_far;
+}
+
+// The constant MULTIPLIER as an operand of MODE: in a mode wider than a word
+// a value of 2^31 or more needs a double-word constant, since a const_int
+// stands for its sign extension.
+rtx multiplier_constant(machine_mode mode, uint64_t multiplier) {
+  if (get_mode_bitsize(mode) <= 32)
+    return gen_const_int(static_cast<host_wide_int>(static_cast<uint32_t>(multiplier)));
+  return immed_double_const(static_cast<host_wide_int>(static_cast<uint32_t>(multiplier)),
+                            static_cast<host_wide_int>(static_cast<uint32_t>(multiplier >> 32)),
+                            mode);
+}
+
 // Emits the sequence for x times the constant val.
 rtx emit_mult_sequence(machine_mode mode, rtx op0, const mult_sequence &seq, mult_variant variant,
                        uint32_t val, rtx target) {
@@ -218,7 +265,7 @@ rtx emit_mult_sequence(machine_mode mode, rtx op0, const mult_sequence &seq, mul
     // The partial product, for later passes to recognise the sequence.
     optabs_detail::add_note(
         get_last_insn(), REG_EQUAL,
-        gen_rtx(MULT, mode, op0, gen_const_int(static_cast<host_wide_int>(so_far))));
+        gen_rtx(MULT, mode, op0, multiplier_constant(mode, sequence_multiplier(seq, i + 1))));
   }
 
   if (variant == negate_variant) {
@@ -266,7 +313,10 @@ rtx expand_mult(machine_mode mode, rtx op0, rtx op1, rtx target, int unsignedp) 
       seq = alt;
       variant = add_variant;
     }
-    if (seq.cost < mult_cost)
+    // In a wider mode the sequence must also be right in the high word.
+    if (seq.cost < mult_cost &&
+        (get_mode_bitsize(mode) <= 32 ||
+         sequence_multiplier(seq, seq.step_count) + (variant == add_variant ? 1 : 0) == val))
       return emit_mult_sequence(mode, op0, seq, variant, val, target);
   }
 

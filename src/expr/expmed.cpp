@@ -112,6 +112,11 @@ rtx negate_rtx(machine_mode mode, rtx x) {
     return expand_unop(get_mode(x), neg_optab, x, nullptr, 0);
   uint32_t val = 0u - static_cast<uint32_t>(intval(x));
   int width = get_mode_bitsize(mode);
+  // In a mode wider than a word a const_int stands for its sign extension;
+  // the negation of the most negative word, 2^31, has a zero high word and
+  // so is a double-word constant.
+  if (width > 32 && val == 0x80000000u)
+    return immed_double_const(static_cast<host_wide_int>(val), 0, mode);
   if (width < 32) {
     if (val & (1u << (width - 1)))
       val |= ~get_mode_mask(mode);
