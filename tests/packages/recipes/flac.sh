@@ -11,8 +11,7 @@ TEST_PROGRAMS="test_libFLAC:test_libFLAC test_seeking:test_seeking test_streams:
 
 build() {
   configure_cross --disable-ogg --disable-cpplibs --disable-doxygen-docs --disable-xmms-plugin \
-    --disable-examples --disable-programs-fuzzers 2>/dev/null || configure_cross --disable-ogg \
-    --disable-cpplibs --disable-doxygen-docs --disable-xmms-plugin
+    --disable-examples
   make -j"$JOBS"
   local t
   for t in $TEST_PROGRAMS; do
