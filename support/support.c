@@ -2,8 +2,8 @@
    the C library's own objects expect from the compiler's library beyond
    the double-word arithmetic and conversions (dword.c, fpconv.c, shared
    with the execution-test runtime), and the unwinder entry points its
-   cleanup, thread exit and cancellation code refer to.  Like those, the routines here use only 32-bit
-   operations on the halves of a 64-bit value. */
+   cleanup, thread exit and cancellation code refer to.  Like those, the routines here use only
+   32-bit operations on the halves of a 64-bit value. */
 #include "rt.h"
 
 typedef union __rt_dword dword;
@@ -66,18 +66,12 @@ struct _Unwind_Context {
   unsigned cfa;
 };
 typedef int (*unwind_stop_fn)(int version, int actions, unsigned long long exception_class,
-                              struct _Unwind_Exception *exception,
-                              struct _Unwind_Context *context, void *parameter);
+                              struct _Unwind_Exception *exception, struct _Unwind_Context *context,
+                              void *parameter);
 
-enum {
-  UA_CLEANUP_PHASE = 2,
-  UA_FORCE_UNWIND = 8,
-  UA_END_OF_STACK = 16,
-  URC_END_OF_STACK = 5
-};
+enum { UA_CLEANUP_PHASE = 2, UA_FORCE_UNWIND = 8, UA_END_OF_STACK = 16, URC_END_OF_STACK = 5 };
 
-int _Unwind_ForcedUnwind(struct _Unwind_Exception *exception, unwind_stop_fn stop,
-                         void *parameter);
+int _Unwind_ForcedUnwind(struct _Unwind_Exception *exception, unwind_stop_fn stop, void *parameter);
 unsigned _Unwind_GetCFA(struct _Unwind_Context *context);
 
 int _Unwind_ForcedUnwind(struct _Unwind_Exception *exception, unwind_stop_fn stop,
