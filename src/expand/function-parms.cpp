@@ -269,6 +269,11 @@ void assign_parms(tree fndecl, int second_time) {
               : gen_rtx(PLUS, pointer_mode(), current_function_internal_arg_pointer, offset_rtx);
       stack_parm = gen_rtx(MEM, passed_mode, addr);
       set_mem_in_aggregate(stack_parm, aggregate_type_p(parm->type));
+      // A read-only parameter's home is unchanging from its first store:
+      // the stores that fill it from registers carry the mark as well, or
+      // no read of the parameter would be taken to depend on them.
+      if (parm->readonly && !passed_pointer)
+        set_mem_readonly(stack_parm, true);
     }
 
     tree tsize = as_type(passed_type)->size;
@@ -423,6 +428,8 @@ void assign_parms(tree fndecl, int second_time) {
           machine_mode m = get_mode(entry_parm);
           stack_parm = assign_stack_local(m, get_mode_size(m), 0);
           set_mem_in_aggregate(stack_parm, aggregate_type_p(parm->type));
+          if (parm->readonly)
+            set_mem_readonly(stack_parm, true);
         }
         if (did_conversion)
           push_to_sequence(conversion_insns);

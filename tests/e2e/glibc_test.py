@@ -131,10 +131,13 @@ def check_driver(zol_cc, work, endian):
     # those that must be refused with a reason.
     ok = os.path.join(d, "ok.c")
     with open(ok, "w") as fh:
-        fh.write("static int unused_inline(int x);\nint main(void) { return 0; }\n")
+        fh.write("#if defined WANT_REENTRANT && !defined _REENTRANT\n#error no _REENTRANT\n#endif\n"
+                 "static int unused_inline(int x);\nint main(void) { return 0; }\n")
     cases = [
         (["-std=c89", "-static", "-pipe", "-Wextra", "-c"], 0, ""),
         (["-std=gnu89", "-ansi", "-pedantic", "-c"], 0, ""),
+        (["-pthread", "-DWANT_REENTRANT", "-c"], 0, ""),
+        (["-pthread"], 0, ""),
         (["-std=c99", "-c"], 1, "zol-cc: -std=c99: ZOL compiles C89"),
         (["-std=gnu11", "-c"], 1, "zol-cc: -std=gnu11: ZOL compiles C89"),
         (["--help"], 0, "zol-cc: compile C programs"),
