@@ -1,9 +1,9 @@
 # libzstd: its own Makefiles (the library, the zstd program, the test
 # programs), without assembly (ZSTD_NO_ASM) or backtraces.  zstd is built
-# without threads (zol-cc has no -pthread for its Makefile to find); the
-# test programs fuzzer and zstreamtest with them, linked against
-# files/libzstd/unwind-stubs.c (the static C library's thread
-# cancellation refers to an unwinder nobody provides; nothing cancels).
+# without threads; the test programs fuzzer and zstreamtest with them,
+# linked against files/libzstd/unwind-stubs.c (the static C library's
+# backtrace() refers to the unwinder's frame walk, which nobody provides;
+# nothing asks for a backtrace).
 # tests/playTests.sh (the `shortest` set: every CLI option, dictionaries,
 # frames, sparse files, long mode, ...), then the unit tests and a few
 # fuzzer rounds of fuzzer and zstreamtest under a fixed seed.
