@@ -32,6 +32,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUNTIME_SRC = os.path.join(HERE, "runtime")
@@ -131,6 +132,36 @@ def outlive_guard(timeout, then=None):
     return setup
 
 
+# The process groups of the steps running now.  A harness stopped by
+# SIGTERM or SIGHUP (ctest at a test's limit, a closed terminal) kills them
+# before it dies; the parent-death signal reaches only each step's first
+# process.
+running_groups = set()
+
+
+def end_running_groups(signum, frame):
+    for group in list(running_groups):
+        try:
+            os.killpg(group, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    signal.signal(signum, signal.SIG_DFL)
+    os.kill(os.getpid(), signum)
+
+
+def stop_with_harness():
+    """Installs end_running_groups for SIGTERM and SIGHUP where nothing else
+    handles them; only the main thread can."""
+    if threading.current_thread() is not threading.main_thread():
+        return
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        if signal.getsignal(sig) == signal.SIG_DFL:
+            signal.signal(sig, end_running_groups)
+
+
+stop_with_harness()
+
+
 def run_limited(cmd, timeout, preexec_fn=None, **kwargs):
     """subprocess.run(CMD, timeout=TIMEOUT, ...) for a command that may start
     others (zol-cc runs zol, the assembler and the linker): it runs in a
@@ -139,6 +170,7 @@ def run_limited(cmd, timeout, preexec_fn=None, **kwargs):
     itself is killed first, outlive_guard ends what it started."""
     with subprocess.Popen(cmd, start_new_session=True,
                           preexec_fn=outlive_guard(timeout, preexec_fn), **kwargs) as p:
+        running_groups.add(p.pid)
         try:
             out, err = p.communicate(timeout=timeout)
         except subprocess.TimeoutExpired as e:
@@ -148,6 +180,8 @@ def run_limited(cmd, timeout, preexec_fn=None, **kwargs):
                 pass
             e.stdout, _ = p.communicate()
             raise e
+        finally:
+            running_groups.discard(p.pid)
         return subprocess.CompletedProcess(cmd, p.returncode, out, err)
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The harness's time limits reach everything it starts: a run that
 outlives its limit is stopped and reported as a time-out, and the processes
-a killed harness leaves behind end too."""
+a killed or terminated harness leaves behind end too."""
 import os
 import signal
 import subprocess
@@ -42,11 +42,29 @@ class Limits(unittest.TestCase):
         self.assertTrue(alive(child))
         harness.kill()
         harness.wait()
+        harness.stdout.close()
         for _ in range(100):
             if not alive(child):
                 break
             time.sleep(0.05)
         self.assertFalse(alive(child))
+
+    def test_step_ends_with_a_terminated_harness(self):
+        # SIGTERM, as ctest or a closed terminal sends it, takes the whole
+        # step with the harness, the step's own children too.
+        script = ("import sys, subprocess; sys.path.insert(0, %r); import e2e\n"
+                  "e2e.run_limited(['sh', '-c', 'sleep 600 & echo $!; wait'], 600)\n" % HERE)
+        harness = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE)
+        grandchild = int(harness.stdout.readline())
+        self.assertTrue(alive(grandchild))
+        harness.terminate()
+        self.assertEqual(harness.wait(), -signal.SIGTERM)
+        harness.stdout.close()
+        for _ in range(100):
+            if not alive(grandchild):
+                break
+            time.sleep(0.05)
+        self.assertFalse(alive(grandchild))
 
     def test_grandchildren_get_a_cpu_limit(self):
         p = e2e.run_limited(["sh", "-c", "sh -c 'ulimit -t'"], 5, stdout=subprocess.PIPE)

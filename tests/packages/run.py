@@ -183,6 +183,7 @@ def shell_step(recipe, steps, cwd, env, log, timeout):
     p = subprocess.Popen(["bash", "-c", script], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
                          stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
                          preexec_fn=e2e.outlive_guard(timeout))
+    e2e.running_groups.add(p.pid)
     try:
         return p.wait(timeout=timeout) == 0
     except subprocess.TimeoutExpired:
@@ -190,6 +191,8 @@ def shell_step(recipe, steps, cwd, env, log, timeout):
         p.wait()
         log.write("\n*** timed out after %d s\n" % timeout)
         return False
+    finally:
+        e2e.running_groups.discard(p.pid)
 
 
 def build_one(name, cfg, args):
