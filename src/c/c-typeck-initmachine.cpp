@@ -238,6 +238,17 @@ void pad_zeros(int64_t bytes) {
 // Whether an array without a bound would grow to 2^32 bits or more, the
 // largest object, to hold the element of this index. The index is
 // refused, so that no position beyond it is ever worked out.
+// Whether array_type has elements of nonzero size but was laid out empty:
+// its size was too large and refused.
+bool size_refused(tree array_type) {
+  tree domain = as_type(array_type)->domain;
+  tree size = as_type(array_type)->size;
+  tree min = as_type(domain)->min, max = as_type(domain)->max;
+  return size != nullptr && size->code == integer_cst && integer_zerop(size) &&
+         element_bytes(array_type) > 0 && min != nullptr && max != nullptr &&
+         min->code == integer_cst && max->code == integer_cst && !tree_int_cst_lt(max, min);
+}
+
 bool index_too_large(tree index) {
   if (as_type(constructor_type)->domain != nullptr || tree_int_cst_sgn(index) < 0)
     return false;
@@ -330,6 +341,11 @@ void enter_level(bool warn_scalar) {
     if (domain != nullptr) {
       constructor_max_index = as_type(domain)->max;
       constructor_index = copy_index(as_type(domain)->min);
+      // An array whose size layout refused (it was made empty, after the
+      // error) holds no element: initializing its nominal billions of
+      // elements one by one would not end.
+      if (size_refused(constructor_type))
+        constructor_max_index = build_int_2_wide(0xffffffffu, -1);
     } else {
       constructor_index = copy_index(integer_zero_node);
     }
