@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ struct constructor_stack_entry {
   tree type, fields, index, range_end, max_index, unfilled_index, unfilled_fields, bit_index;
   tree elements;
   tree pending_elts;
+  std::map<int64_t, tree> *pending_index;
   int depth;
   tree replacement_value;
   bool constant, simple, erroneous, incremental, implicit, error_type;
@@ -69,6 +71,10 @@ tree constructor_unfilled_fields;
 tree constructor_bit_index;
 tree constructor_elements;
 tree constructor_pending_elts;
+// The array elements of constructor_pending_elts by index, each to its
+// cell: every one ever made pending, written out or not, as the list holds
+// them (null while there is none).
+std::map<int64_t, tree> *constructor_pending_index;
 bool constructor_constant;
 bool constructor_simple;
 bool constructor_erroneous;
@@ -94,6 +100,7 @@ void reset_initializer_state() {
   while (constructor_stack != nullptr) {
     constructor_stack_entry *q = constructor_stack;
     constructor_stack = q->next;
+    delete q->pending_index;
     delete q;
   }
   while (initializer_stack != nullptr) {
@@ -105,6 +112,8 @@ void reset_initializer_state() {
   constructor_range_end = constructor_max_index = constructor_unfilled_index = nullptr;
   constructor_unfilled_fields = constructor_bit_index = constructor_elements = nullptr;
   constructor_pending_elts = nullptr;
+  delete constructor_pending_index;
+  constructor_pending_index = nullptr;
   constructor_constant = constructor_simple = constructor_erroneous = false;
   constructor_depth = 0;
   constructor_incremental = false;
@@ -249,6 +258,12 @@ bool size_refused(tree array_type) {
          min->code == integer_cst && max->code == integer_cst && !tree_int_cst_lt(max, min);
 }
 
+// The key of an array index in constructor_pending_index: its two words.
+int64_t pending_key(tree index) {
+  return static_cast<int64_t>((static_cast<uint64_t>(tree_int_cst_high(index)) << 32) |
+                              tree_int_cst_low(index));
+}
+
 bool index_too_large(tree index) {
   if (as_type(constructor_type)->domain != nullptr || tree_int_cst_sgn(index) < 0)
     return false;
@@ -311,6 +326,7 @@ constructor_stack_entry *save_level(bool implicit) {
   p->bit_index = constructor_bit_index;
   p->elements = constructor_elements;
   p->pending_elts = constructor_pending_elts;
+  p->pending_index = constructor_pending_index;
   p->depth = constructor_depth;
   p->replacement_value = nullptr;
   p->constant = constructor_constant;
@@ -326,6 +342,7 @@ constructor_stack_entry *save_level(bool implicit) {
   constructor_depth = spelling_depth();
   constructor_elements = nullptr;
   constructor_pending_elts = nullptr;
+  constructor_pending_index = nullptr;
   return p;
 }
 
@@ -427,20 +444,23 @@ void output_init_element(tree value, tree type, tree field, int pending) {
         duplicate = true;
       }
     } else if (constructor_type->code == array_type) {
-      for (tree tail = constructor_pending_elts; tail != nullptr; tail = tail->chain)
-        if (tree_purpose(tail) == field || tree_int_cst_equal(field, tree_purpose(tail))) {
-          error_init("duplicate initializer%s", " for `%s'", nullptr);
-          duplicate = true;
-          break;
-        }
+      if (constructor_pending_index != nullptr &&
+          constructor_pending_index->count(pending_key(field)) != 0) {
+        error_init("duplicate initializer%s", " for `%s'", nullptr);
+        duplicate = true;
+      }
     }
   }
 
   if (constructor_type->code == array_type &&
       !tree_int_cst_equal(field, constructor_unfilled_index)) {
-    if (!duplicate)
+    if (!duplicate) {
       constructor_pending_elts =
           tree_cons(copy_index(field), digest_element(type, value), constructor_pending_elts);
+      if (constructor_pending_index == nullptr)
+        constructor_pending_index = new std::map<int64_t, tree>;
+      constructor_pending_index->emplace(pending_key(field), constructor_pending_elts);
+    }
     return;
   }
   if (constructor_type->code == record_type && field != constructor_unfilled_fields) {
@@ -481,40 +501,56 @@ void output_init_element(tree value, tree type, tree field, int pending) {
     output_pending_init_elements(0);
 }
 
+namespace {
+
+// The pending array element at the unfilled index, or null; next is set to
+// the first pending index after it, if any.  Indexes of array elements are
+// never negative, so the keys order them as the indexes do.
+tree pending_array_element(tree *next) {
+  if (constructor_pending_index == nullptr)
+    return nullptr;
+  auto it = constructor_pending_index->lower_bound(pending_key(constructor_unfilled_index));
+  if (it == constructor_pending_index->end())
+    return nullptr;
+  if (it->first == pending_key(constructor_unfilled_index))
+    return it->second;
+  *next = tree_purpose(it->second);
+  return nullptr;
+}
+
+// The same for the members of a record: a walk of the list.
+tree pending_member(tree *next) {
+  for (tree tail = constructor_pending_elts; tail != nullptr; tail = tail->chain) {
+    if (tree_purpose(tail) == constructor_unfilled_fields)
+      return tail;
+    if (constructor_unfilled_fields == nullptr ||
+        tree_int_cst_lt(field_bitpos(tree_purpose(tail)),
+                        field_bitpos(constructor_unfilled_fields)))
+      continue;
+    if (*next == nullptr || tree_int_cst_lt(field_bitpos(tree_purpose(tail)), field_bitpos(*next)))
+      *next = tree_purpose(tail);
+  }
+  return nullptr;
+}
+
+} // namespace
+
 void output_pending_init_elements(int all) {
   while (true) {
     tree next = nullptr;
-    bool restart = false;
-    for (tree tail = constructor_pending_elts; tail != nullptr; tail = tail->chain) {
-      if (constructor_type->code == array_type) {
-        if (tree_int_cst_equal(tree_purpose(tail), constructor_unfilled_index)) {
-          output_init_element(tree_value(tail), constructor_type->type, constructor_unfilled_index,
-                              0);
-          restart = true;
-          break;
-        }
-        if (tree_int_cst_lt(tree_purpose(tail), constructor_unfilled_index))
-          continue;
-        if (next == nullptr || tree_int_cst_lt(tree_purpose(tail), next))
-          next = tree_purpose(tail);
-      } else if (record_or_union(constructor_type)) {
-        if (tree_purpose(tail) == constructor_unfilled_fields) {
-          output_init_element(tree_value(tail), constructor_unfilled_fields->type,
-                              constructor_unfilled_fields, 0);
-          restart = true;
-          break;
-        }
-        if (constructor_unfilled_fields == nullptr ||
-            tree_int_cst_lt(field_bitpos(tree_purpose(tail)),
-                            field_bitpos(constructor_unfilled_fields)))
-          continue;
-        if (next == nullptr ||
-            tree_int_cst_lt(field_bitpos(tree_purpose(tail)), field_bitpos(next)))
-          next = tree_purpose(tail);
+    if (constructor_type->code == array_type) {
+      if (tree cell = pending_array_element(&next)) {
+        output_init_element(tree_value(cell), constructor_type->type, constructor_unfilled_index,
+                            0);
+        continue;
+      }
+    } else if (record_or_union(constructor_type)) {
+      if (tree cell = pending_member(&next)) {
+        output_init_element(tree_value(cell), constructor_unfilled_fields->type,
+                            constructor_unfilled_fields, 0);
+        continue;
       }
     }
-    if (restart)
-      continue;
     if (!(all && next != nullptr))
       return;
 
@@ -859,6 +895,8 @@ tree pop_init_level(int implicit) {
   constructor_simple = p->simple;
   constructor_erroneous = p->erroneous;
   constructor_pending_elts = p->pending_elts;
+  delete constructor_pending_index;
+  constructor_pending_index = p->pending_index;
   constructor_depth = p->depth;
   constructor_incremental = p->incremental;
   constructor_error_type = p->error_type;
