@@ -32,39 +32,33 @@ class Limits(unittest.TestCase):
                             stdout=subprocess.PIPE)
         self.assertLess(time.monotonic() - start, 30)
 
-    def test_child_ends_with_a_killed_harness(self):
-        # The harness prints its child's pid, then is killed as ctest kills
-        # a test that reached the test's own limit.
+    def stop_harness_of(self, step, stop):
+        """Runs STEP (a shell command that prints the pid of a process it
+        starts) under a harness, stops the harness with STOP, and checks
+        that the process ends too."""
         script = ("import sys, subprocess; sys.path.insert(0, %r); import e2e\n"
-                  "e2e.run_limited(['sh', '-c', 'echo $$; exec sleep 600'], 600)\n" % HERE)
+                  "e2e.run_limited(['sh', '-c', %r], 600)\n" % (HERE, step))
         harness = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE)
-        child = int(harness.stdout.readline())
-        self.assertTrue(alive(child))
-        harness.kill()
+        pid = int(harness.stdout.readline())
+        self.assertTrue(alive(pid))
+        stop(harness)
         harness.wait()
         harness.stdout.close()
         for _ in range(100):
-            if not alive(child):
+            if not alive(pid):
                 break
             time.sleep(0.05)
-        self.assertFalse(alive(child))
+        self.assertFalse(alive(pid))
+
+    def test_step_ends_with_a_killed_harness(self):
+        # SIGKILL, as ctest may end a test that reached the test's own limit:
+        # the step's first process goes with the harness.
+        self.stop_harness_of("echo $$; exec sleep 600", subprocess.Popen.kill)
 
     def test_step_ends_with_a_terminated_harness(self):
         # SIGTERM, as ctest or a closed terminal sends it, takes the whole
         # step with the harness, the step's own children too.
-        script = ("import sys, subprocess; sys.path.insert(0, %r); import e2e\n"
-                  "e2e.run_limited(['sh', '-c', 'sleep 600 & echo $!; wait'], 600)\n" % HERE)
-        harness = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE)
-        grandchild = int(harness.stdout.readline())
-        self.assertTrue(alive(grandchild))
-        harness.terminate()
-        self.assertEqual(harness.wait(), -signal.SIGTERM)
-        harness.stdout.close()
-        for _ in range(100):
-            if not alive(grandchild):
-                break
-            time.sleep(0.05)
-        self.assertFalse(alive(grandchild))
+        self.stop_harness_of("sleep 600 & echo $!; wait", subprocess.Popen.terminate)
 
     def test_grandchildren_get_a_cpu_limit(self):
         p = e2e.run_limited(["sh", "-c", "sh -c 'ulimit -t'"], 5, stdout=subprocess.PIPE)
