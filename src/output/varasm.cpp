@@ -331,7 +331,9 @@ void assemble_asm(tree string) {
   std::fprintf(asm_out_file, "\t%s\n", as_string(string)->pointer);
 }
 
-bool trampoline_template_written() { return trampoline_written; }
+bool trampoline_template_written() {
+  return trampoline_written;
+}
 
 rtx assemble_trampoline_template() {
   if (output_bytecode)
