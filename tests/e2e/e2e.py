@@ -137,6 +137,7 @@ def outlive_guard(timeout, then=None):
 # before it dies; the parent-death signal reaches only each step's first
 # process.
 running_groups = set()
+STOP_SIGNALS = (signal.SIGTERM, signal.SIGHUP)
 
 
 def end_running_groups(signum, frame):
@@ -154,12 +155,30 @@ def stop_with_harness():
     handles them; only the main thread can."""
     if threading.current_thread() is not threading.main_thread():
         return
-    for sig in (signal.SIGTERM, signal.SIGHUP):
+    for sig in STOP_SIGNALS:
         if signal.getsignal(sig) == signal.SIG_DFL:
             signal.signal(sig, end_running_groups)
 
 
 stop_with_harness()
+
+
+def start_step(cmd, timeout, preexec_fn=None, **kwargs):
+    """subprocess.Popen(CMD, ...) in a session of its own, under
+    outlive_guard, and in running_groups before a SIGTERM or SIGHUP that
+    arrives meanwhile is handled: those wait, blocked, until it is listed."""
+    guard = outlive_guard(timeout, preexec_fn)
+    mask = signal.pthread_sigmask(signal.SIG_BLOCK, STOP_SIGNALS)
+
+    def setup():
+        signal.pthread_sigmask(signal.SIG_SETMASK, mask)
+        guard()
+    try:
+        p = subprocess.Popen(cmd, start_new_session=True, preexec_fn=setup, **kwargs)
+        running_groups.add(p.pid)
+    finally:
+        signal.pthread_sigmask(signal.SIG_SETMASK, mask)
+    return p
 
 
 def run_limited(cmd, timeout, preexec_fn=None, **kwargs):
@@ -168,9 +187,7 @@ def run_limited(cmd, timeout, preexec_fn=None, **kwargs):
     process group of its own, and at the limit the whole group is killed, so
     that no process left behind keeps the output pipes open.  If the harness
     itself is killed first, outlive_guard ends what it started."""
-    with subprocess.Popen(cmd, start_new_session=True,
-                          preexec_fn=outlive_guard(timeout, preexec_fn), **kwargs) as p:
-        running_groups.add(p.pid)
+    with start_step(cmd, timeout, preexec_fn, **kwargs) as p:
         try:
             out, err = p.communicate(timeout=timeout)
         except subprocess.TimeoutExpired as e:

@@ -40,6 +40,7 @@ class Limits(unittest.TestCase):
                   "e2e.run_limited(['sh', '-c', %r], 600)\n" % (HERE, step))
         harness = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE)
         pid = int(harness.stdout.readline())
+        self.addCleanup(lambda: alive(pid) and os.kill(pid, signal.SIGKILL))
         self.assertTrue(alive(pid))
         stop(harness)
         harness.wait()
@@ -53,12 +54,12 @@ class Limits(unittest.TestCase):
     def test_step_ends_with_a_killed_harness(self):
         # SIGKILL, as ctest may end a test that reached the test's own limit:
         # the step's first process goes with the harness.
-        self.stop_harness_of("echo $$; exec sleep 600", subprocess.Popen.kill)
+        self.stop_harness_of("echo $$; exec sleep 600 >/dev/null 2>&1", subprocess.Popen.kill)
 
     def test_step_ends_with_a_terminated_harness(self):
         # SIGTERM, as ctest or a closed terminal sends it, takes the whole
         # step with the harness, the step's own children too.
-        self.stop_harness_of("sleep 600 & echo $!; wait", subprocess.Popen.terminate)
+        self.stop_harness_of("sleep 600 >/dev/null 2>&1 & echo $!; wait", subprocess.Popen.terminate)
 
     def test_grandchildren_get_a_cpu_limit(self):
         p = e2e.run_limited(["sh", "-c", "sh -c 'ulimit -t'"], 5, stdout=subprocess.PIPE)

@@ -180,10 +180,8 @@ def shell_step(recipe, steps, cwd, env, log, timeout):
     # A session of its own, so that a step that runs too long is ended
     # with everything it started; outlive_guard ends it if this script is
     # killed first.
-    p = subprocess.Popen(["bash", "-c", script], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                         stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
-                         preexec_fn=e2e.outlive_guard(timeout))
-    e2e.running_groups.add(p.pid)
+    p = e2e.start_step(["bash", "-c", script], timeout, cwd=cwd, env=env,
+                       stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     try:
         return p.wait(timeout=timeout) == 0
     except subprocess.TimeoutExpired:
