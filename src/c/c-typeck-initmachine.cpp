@@ -244,9 +244,6 @@ void pad_zeros(int64_t bytes) {
   }
 }
 
-// Whether an array without a bound would grow to 2^32 bits or more, the
-// largest object, to hold the element of this index. The index is
-// refused, so that no position beyond it is ever worked out.
 // Whether array_type has elements of nonzero size but was laid out empty:
 // its size was too large and refused.
 bool size_refused(tree array_type) {
@@ -264,6 +261,9 @@ int64_t pending_key(tree index) {
                               tree_int_cst_low(index));
 }
 
+// Whether an array without a bound would grow to 2^32 bits or more, the
+// largest object, to hold the element of this index. The index is
+// refused, so that no position beyond it is ever worked out.
 bool index_too_large(tree index) {
   if (as_type(constructor_type)->domain != nullptr || tree_int_cst_sgn(index) < 0)
     return false;
