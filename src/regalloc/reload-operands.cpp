@@ -709,7 +709,7 @@ void apply_constraint_letters(insn_reloads &rl, insn_reload_state *s, alternativ
   int ind_levels = s->ind_levels;
   rtx operand = f->operand;
   const char *p = f->p;
-  int c;
+  int c = 0;
   while (*p && (c = *p++) != ',') {
     switch (c) {
     case '=':

@@ -287,10 +287,15 @@ void *obstack_copy0(obstack *h, const void *data, size_t size) {
 void obstack_free(obstack *h, void *obj) {
   char *p = static_cast<char *>(obj);
   obstack_chunk *c = h->chunk;
+  // Past next_free the current chunk is released already: freeing back
+  // within it releases only what lay between p and next_free, so that a free
+  // after a small allocation costs as little as the allocation did.
+  char *released_from = c != nullptr ? h->next_free : nullptr;
   while (c != nullptr && !(p != nullptr && c->contents <= p && p <= c->limit)) {
     obstack_chunk *prev = c->prev;
     free_chunk(h, c);
     c = prev;
+    released_from = c != nullptr ? c->limit : nullptr;
   }
   h->chunk = c;
   if (c == nullptr) {
@@ -306,7 +311,8 @@ void obstack_free(obstack *h, void *obj) {
   }
   if (h->lines != nullptr)
     free_lines_after(h->lines, position_in(c, p));
-  release_bytes(p, static_cast<size_t>(c->limit - p));
+  if (released_from > p)
+    release_bytes(p, static_cast<size_t>(released_from - p));
   h->chunk_limit = c->limit;
   h->object_base = h->next_free = p;
 }

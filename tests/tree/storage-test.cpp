@@ -222,6 +222,39 @@ TEST_F(ArenaTest, ReleasedBytesArePoisonedInDebugBuilds) {
   for (int i = 0; i < 8; i++)
     EXPECT_EQ(static_cast<unsigned char>(p[i]), obstack_poison_byte);
 }
+
+// A free releases what lay between the mark and the highest byte in use,
+// whether the objects after the mark stayed in the mark's chunk or went on
+// to new ones.
+TEST_F(ArenaTest, EveryByteAfterAFreedMarkIsPoisoned) {
+  auto poisoned = [](const char *p, size_t n) {
+    for (size_t i = 0; i < n; i++)
+      if (static_cast<unsigned char>(p[i]) != obstack_poison_byte)
+        return false;
+    return true;
+  };
+  char *mark = static_cast<char *>(obstack_alloc(&h, 0));
+  // Freed, then taken again further: the second free covers the longer run.
+  memset(obstack_alloc(&h, 8), 0, 8);
+  obstack_free(&h, mark);
+  char *p = static_cast<char *>(obstack_alloc(&h, 40));
+  memset(p, 0, 40);
+  obstack_free(&h, mark);
+  EXPECT_TRUE(poisoned(p, 40));
+  // Objects in the mark's chunk, then one too big for it: the first
+  // chunk's tail and the object grown into a new chunk are released.
+  size_t room = obstack_room(&h);
+  char *tail = static_cast<char *>(obstack_alloc(&h, room - 16));
+  memset(tail, 0, room - 16);
+  obstack_blank(&h, 8);
+  memset(obstack_base(&h), 0, 8);
+  obstack_blank(&h, 64); // the growing object moves to a new chunk
+  memset(obstack_base(&h), 0, 72);
+  obstack_finish(&h);
+  ASSERT_EQ(obstack_chunk_of(&h, tail), obstack_chunk_of(&h, mark));
+  obstack_free(&h, mark);
+  EXPECT_TRUE(poisoned(mark, static_cast<size_t>(h.chunk->limit - mark)));
+}
 #endif
 
 // ---- The regimes -----------------------------------------------------------
