@@ -165,12 +165,6 @@ struct insn_reloads {
   void debug_reload();
 };
 
-// While reload emits the reload insns of an insn: that insn's table, so
-// that a move gen_move_insn makes in another mode, through a copy of a
-// memory reference of the insn, takes over the replacements recorded for
-// the places inside the reference.  Null at other times.
-extern insn_reloads *reloads_being_emitted;
-
 // ---- What the reload pass driver provides (per pseudo register: the
 // constant, the memory location before and after eliminations, and the
 // address when that location is not a valid one).

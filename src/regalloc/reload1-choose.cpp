@@ -713,9 +713,7 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
                 fatal_insn("Non-optional registers need a spill register", insn);
           }
           choose_reload_regs(insn);
-          reloads_being_emitted = &rl;
           emit_reload_insns(insn);
-          reloads_being_emitted = nullptr;
           rl.subst_reloads();
           if (asm_noperands(insn_pattern(insn)) >= 0)
             for (rtx p = prev ? insn_next(prev) : first; p && p != after; p = insn_next(p)) {

@@ -22,6 +22,7 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "target/recog.h"
+#include "expr/expr.h"
 #include "expr/optabs.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
@@ -382,6 +383,34 @@ TEST_F(Reload, MemoryConstantAlternatives) {
   EXPECT_EQ(alternative_allows_memconst("r#m,o", 0), 0);
   EXPECT_EQ(alternative_allows_memconst("r#m,o", 1), 1);
   EXPECT_EQ(n_occurrences(',', "=d,d,,m"), 3);
+}
+
+// A move of a condition-code value through memory is made in SImode over a
+// new memory reference: given the table of the insn being reloaded, the new
+// reference takes over the replacements recorded inside the old one, so the
+// reload register reaches the move too; without it nothing is recorded.
+TEST_F(Reload, MoveInAnotherModeTakesOverTheReplacements) {
+  rtx a = spilled(90, 16);
+  rtx mem = gen_rtx(MEM, CC_FPmode, a);
+  rtx insn = make_insn_raw(gen_rtx(SET, VOIDmode, reg(67, CC_FPmode), mem));
+  rl.start_reload_insn(insn, 1, 1, nullptr);
+  int r = rl.push_reload(a, nullptr, &mem_address(mem), nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1,
+                         RELOAD_FOR_INPUT_ADDRESS);
+  ASSERT_EQ(rl.n_replacements, 1);
+  reload_in_progress = 1;
+  gen_move_insn(reg(3, CC_FPmode), mem);
+  EXPECT_EQ(rl.n_replacements, 1);
+  rtx pat = gen_move_insn(reg(3, CC_FPmode), mem, &rl);
+  EXPECT_EQ(rl.n_replacements, 2);
+  ASSERT_EQ(pat->code, SET);
+  rtx view = set_src(pat);
+  ASSERT_EQ(view->code, MEM);
+  EXPECT_EQ(view->mode, SImode);
+  EXPECT_NE(view, mem);
+  rl.reload_reg_rtx[r] = reg(8);
+  rl.subst_reloads();
+  EXPECT_EQ(reg_number(mem_address(view)), 8);
+  EXPECT_EQ(reg_number(mem_address(mem)), 8);
 }
 
 TEST_F(Reload, SubstitutionFollowsTheReplacements) {
