@@ -85,11 +85,11 @@ rtx insn_reloads::find_replacement(rtx *loc) {
   return *loc;
 }
 
-int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
-                                 const insn_reloads *reloads) {
+bool refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
+                                  const insn_reloads *reloads) {
   for (;;) {
     if (x == nullptr)
-      return 0;
+      return false;
     rtx_code code = x->code;
     switch (code) {
     case REG: {
@@ -98,7 +98,7 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
         if (rtx m = equiv_memory_loc(i))
           return refers_to_regno_for_reload_p(regno, endregno, m, nullptr, reloads);
         if (equiv_constant(i))
-          return 0;
+          return false;
         internal_error("refers_to_regno_for_reload_p: pseudo without an equivalence");
       }
       return endregno > i && regno < i + hard_reg_count_for_mode(i, x->mode);
@@ -119,9 +119,9 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
             refers_to_regno_for_reload_p(regno, endregno, subreg_reg(dest), loc, reloads)) ||
            ((dest->code != REG || (reloads && reloads->earlyclobber_operand_p(dest))) &&
             refers_to_regno_for_reload_p(regno, endregno, dest, loc, reloads))))
-        return 1;
+        return true;
       if (code == CLOBBER || loc == &set_src(x))
-        return 0;
+        return false;
       x = set_src(x);
       continue;
     }
@@ -136,20 +136,20 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
           goto repeat;
         }
         if (refers_to_regno_for_reload_p(regno, endregno, xexp(x, i), loc, reloads))
-          return 1;
+          return true;
       } else if (fmt[i] == 'E' && xvec(x, i)) {
         for (int j = xveclen(x, i) - 1; j >= 0; j--)
           if (loc != &xvecexp(x, i, j) &&
               refers_to_regno_for_reload_p(regno, endregno, xvecexp(x, i, j), loc, reloads))
-            return 1;
+            return true;
       }
     }
-    return 0;
+    return false;
   repeat:;
   }
 }
 
-int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads) {
+bool reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads) {
   int regno;
   int n;
   switch (x->code) {
@@ -166,7 +166,7 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reload
       if (equiv_memory_loc(regno))
         return refers_to_mem_for_reload_p(in);
       if (equiv_constant(regno))
-        return 0;
+        return false;
       internal_error("reg_overlap_mentioned_for_reload_p: pseudo without an equivalence");
     }
     break;
@@ -178,24 +178,24 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reload
     return reg_mentioned_p(x, in);
   default:
     if (constant_p(x))
-      return 0;
+      return false;
     internal_error("reg_overlap_mentioned_for_reload_p: unhandled CC0");
   }
   n = regno < first_pseudo_register ? hard_reg_count_for_mode(regno, x->mode) : 1;
   return refers_to_regno_for_reload_p(regno, regno + n, in, nullptr, reloads);
 }
 
-int refers_to_mem_for_reload_p(rtx x) {
+bool refers_to_mem_for_reload_p(rtx x) {
   if (x->code == MEM)
-    return 1;
+    return true;
   if (x->code == REG)
     return reg_number(x) >= first_pseudo_register && equiv_memory_loc(reg_number(x)) != nullptr;
   const char *fmt = rtx_format[x->code];
   for (int i = rtx_length[x->code] - 1; i >= 0; i--)
     if (fmt[i] == 'e' && xexp(x, i) &&
         (xexp(x, i)->code == MEM || refers_to_mem_for_reload_p(xexp(x, i))))
-      return 1;
-  return 0;
+      return true;
+  return false;
 }
 
 namespace {
@@ -659,20 +659,20 @@ int find_inc_amount(rtx x, rtx inced) {
   return 0;
 }
 
-int regno_clobbered_p(int regno, rtx insn) {
+bool regno_clobbered_p(int regno, rtx insn) {
   if (insn == nullptr)
-    return 0;
+    return false;
   rtx pat = insn_pattern(insn);
   auto clobbers = [regno](rtx x) {
     return x->code == CLOBBER && xexp(x, 0)->code == REG && reg_number(xexp(x, 0)) == regno;
   };
   if (clobbers(pat))
-    return 1;
+    return true;
   if (pat->code == PARALLEL)
     for (int i = xveclen(pat, 0) - 1; i >= 0; i--)
       if (clobbers(xvecexp(pat, 0, i)))
-        return 1;
-  return 0;
+        return true;
+  return false;
 }
 
 void insn_reloads::debug_reload() {

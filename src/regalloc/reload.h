@@ -210,10 +210,10 @@ rtx form_sum(rtx x, rtx y);
 // its equivalence), apart from the place loc.  A register an insn sets
 // counts only when it is one of the early-clobbered operands of reloads
 // (the insn whose reloads are being found; null: none).
-int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
-                                 const insn_reloads *reloads);
-int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads);
-int refers_to_mem_for_reload_p(rtx x);
+bool refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
+                                  const insn_reloads *reloads);
+bool reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads);
+bool refers_to_mem_for_reload_p(rtx x);
 // A register that holds the value of goal (or of hard register goalreg)
 // before insn, in class cls (or hard register other).  reloads is the table
 // of the insn being reloaded (null outside reload): its early-clobbered
@@ -230,7 +230,7 @@ void end_equiv_index();
 void rescan_equiv_insn(rtx insn);
 void equiv_reg_renumbered(int regno);
 int find_inc_amount(rtx x, rtx inced);
-int regno_clobbered_p(int regno, rtx insn);
+bool regno_clobbered_p(int regno, rtx insn);
 
 // ---- The reload pass ------------------------------------------------------------
 
