@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
 #include "rtl/rtl.h"
 #include "target/target.h"
+
+struct equiv_index; // reload-subst.cpp
 
 // reload_in_progress, reload_completed and reg_renumber: rtl/rtl.h.
 // 1 when the function keeps $30 as its frame pointer.
@@ -108,6 +111,10 @@ struct insn_reloads {
   int hard_regs_live_known = 0;
   short *static_reload_reg_p = nullptr;
   int output_reloadnum = -1;
+
+  // The index find_equiv_reg searches for a value before the insn through,
+  // while reload_as_needed walks the chain with this table; null otherwise.
+  equiv_index *equiv_search = nullptr;
 
   // The stack slot of each mode through which a value is copied between the
   // register files (num_machine_modes entries, made on first use).  They
@@ -220,15 +227,20 @@ bool refers_to_mem_for_reload_p(rtx x);
 // operands, and with reload_reg_p its reload registers, are not taken.
 rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
                    machine_mode mode, const insn_reloads *reloads = nullptr);
-// While reload_as_needed runs: find_equiv_reg numbers the insns before the
-// one being reloaded and lists their stores and copies, so that its search
-// for a spilled pseudo register costs what can answer it, not the distance
-// back to the label.  Reload reports each numbered insn it rewrites and each
-// pseudo register it renumbers once numbered insns mention it.
-void begin_equiv_index();
-void end_equiv_index();
-void rescan_equiv_insn(rtx insn);
-void equiv_reg_renumbered(int regno);
+// The walk of reload_as_needed makes an index for find_equiv_reg and hands
+// it to its table (insn_reloads::equiv_search): the search numbers the insns
+// before the one being reloaded and lists their stores and copies there, so
+// that its search for a spilled pseudo register costs what can answer it,
+// not the distance back to the label.  The walk reports each numbered insn
+// it rewrites and each pseudo register it renumbers once numbered insns
+// mention it; the index dies with the walk.
+struct equiv_index_deleter {
+  void operator()(equiv_index *index) const;
+};
+using equiv_index_ptr = std::unique_ptr<equiv_index, equiv_index_deleter>;
+equiv_index_ptr make_equiv_index();
+void rescan_equiv_insn(equiv_index &index, rtx insn);
+void equiv_reg_renumbered(equiv_index &index, int regno);
 int find_inc_amount(rtx x, rtx inced);
 bool regno_clobbered_p(int regno, rtx insn);
 

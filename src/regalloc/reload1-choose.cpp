@@ -659,7 +659,9 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
       run.spill_reg_order[run.spill_regs[i]] = static_cast<short>(i);
   }
 
-  begin_equiv_index();
+  // The index find_equiv_reg searches through while the walk runs.
+  equiv_index_ptr equiv_facts = make_equiv_index();
+  rl.equiv_search = equiv_facts.get();
   int current_block = 0;
   for (rtx insn = first, next; insn; insn = next) {
     next = insn_next(insn);
@@ -751,5 +753,5 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
           forget_spill_contents(i);
     }
   }
-  end_equiv_index();
+  rl.equiv_search = nullptr;
 }

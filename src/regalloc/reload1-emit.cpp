@@ -91,7 +91,7 @@ void delete_output_reload(const insn_reloads &rl, reload_run &run, rtx insn, int
   }
   reg_renumber[regno] = static_cast<int16_t>(reg_number(rl.reload_reg_rtx[j]));
   alter_reg(run, regno, -1);
-  equiv_reg_renumbered(regno);
+  equiv_reg_renumbered(*rl.equiv_search, regno);
 }
 
 } // namespace
@@ -204,12 +204,12 @@ bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
       count_occurrences(insn_pattern(insn), old) != 1 || reg_mentioned_p(old, set_src(pat)))
     return false;
   set_dest(pat) = rreg;
-  rescan_equiv_insn(prev);
+  rescan_equiv_insn(*rl.equiv_search, prev);
   int regno = reg_number(old);
   if (reg_n_deaths && reg_n_deaths[regno] == 1 && reg_n_sets && reg_n_sets[regno] == 1) {
     reg_renumber[regno] = static_cast<int16_t>(reg_number(rl.reload_reg_rtx[j]));
     alter_reg(run, regno, -1);
-    equiv_reg_renumbered(regno);
+    equiv_reg_renumbered(*rl.equiv_search, regno);
   }
   return true;
 }

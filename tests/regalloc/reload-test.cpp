@@ -702,11 +702,14 @@ TEST_F(EquivReg, IndexAnswersAsTheWalkWhileTheChainChanges) {
     renumber[91] = -1;
     rtx g = spilled(90, 16);
     rtx other = spilled(91, 20);
-    if (indexed)
-      begin_equiv_index();
+    // Reload's table of the insn being reloaded, carrying the walk's index.
+    rtx memlocs[num_machine_modes] = {};
+    insn_reloads table(memlocs);
+    equiv_index_ptr index = indexed ? make_equiv_index() : nullptr;
+    table.equiv_search = index.get();
     std::vector<int> out;
     auto ask = [&](rtx at) {
-      rtx v = find_equiv_reg(g, at, GR_REGS, -1, nullptr, 0, SImode);
+      rtx v = find_equiv_reg(g, at, GR_REGS, -1, nullptr, 0, SImode, &table);
       out.push_back(v ? reg_number(v) : -1);
     };
     emit_set(reg(16), g);
@@ -724,7 +727,8 @@ TEST_F(EquivReg, IndexAnswersAsTheWalkWhileTheChainChanges) {
     rtx w = emit_set(reg(12), reg(13));
     ask(use_insn());
     set_dest(insn_pattern(w)) = reg(17);
-    rescan_equiv_insn(w);
+    if (indexed)
+      rescan_equiv_insn(*index, w);
     ask(use_insn()); // an insn already searched past now overwrites $17
     rtx c4 = emit_set(reg(19), g);
     rtx c3 = emit_set(reg(18), g);
@@ -749,10 +753,9 @@ TEST_F(EquivReg, IndexAnswersAsTheWalkWhileTheChainChanges) {
     ask(use_insn());
     reg_number(other) = 21;
     renumber[91] = 21;
-    equiv_reg_renumbered(91);
-    ask(use_insn()); // the other pseudo, renumbered in place, now stores into $21
     if (indexed)
-      end_equiv_index();
+      equiv_reg_renumbered(*index, 91);
+    ask(use_insn()); // the other pseudo, renumbered in place, now stores into $21
     return out;
   };
   std::vector<int> walked = run(false);
