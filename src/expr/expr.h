@@ -47,6 +47,7 @@ extern rtx forced_labels;
 extern rtx pending_chain;
 
 struct function_context; // expand/function.h
+struct insn_reloads;     // regalloc/reload.h
 
 // Once per run, after the machine description and registers are ready.
 void init_expr_once();
@@ -234,7 +235,10 @@ rtx gen_add2_insn(rtx x, rtx y);
 rtx gen_sub2_insn(rtx x, rtx y);
 int have_add2_insn(machine_mode mode);
 int have_sub2_insn(machine_mode mode);
-rtx gen_move_insn(rtx x, rtx y);
+// A move of y into x.  reloads is the table of the insn whose reload insns
+// reload is emitting (null elsewhere): a memory reference the move views in
+// another mode takes over the replacements recorded inside the old one.
+rtx gen_move_insn(rtx x, rtx y, insn_reloads *reloads = nullptr);
 int can_extend_p(machine_mode to_mode, machine_mode from_mode, int unsignedp);
 rtx gen_extend_insn(rtx x, rtx y, machine_mode mto, machine_mode mfrom, int unsignedp);
 int can_fix_p(machine_mode fixmode, machine_mode fltmode, int unsignedp, int *truncp_ptr);

@@ -282,7 +282,7 @@ int have_sub2_insn(machine_mode mode) {
   return has_pattern(sub_optab, mode);
 }
 
-rtx gen_move_insn(rtx x, rtx y) {
+rtx gen_move_insn(rtx x, rtx y, insn_reloads *reloads) {
   machine_mode mode = get_mode(x);
   if (mode == VOIDmode)
     mode = get_mode(y);
@@ -309,8 +309,8 @@ rtx gen_move_insn(rtx x, rtx y) {
           set_mem_volatile(view, mem_volatile(*op));
           set_mem_readonly(view, mem_readonly(*op));
           set_mem_in_aggregate(view, mem_in_aggregate(*op));
-          if (reloads_being_emitted)
-            reloads_being_emitted->copy_replacements(*op, view);
+          if (reloads)
+            reloads->copy_replacements(*op, view);
         }
         if (!view)
           internal_error("gen_move_insn: view is null");

@@ -85,11 +85,11 @@ rtx insn_reloads::find_replacement(rtx *loc) {
   return *loc;
 }
 
-int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
-                                 const insn_reloads *reloads) {
+bool refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
+                                  const insn_reloads *reloads) {
   for (;;) {
     if (x == nullptr)
-      return 0;
+      return false;
     rtx_code code = x->code;
     switch (code) {
     case REG: {
@@ -98,7 +98,7 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
         if (rtx m = equiv_memory_loc(i))
           return refers_to_regno_for_reload_p(regno, endregno, m, nullptr, reloads);
         if (equiv_constant(i))
-          return 0;
+          return false;
         internal_error("refers_to_regno_for_reload_p: pseudo without an equivalence");
       }
       return endregno > i && regno < i + hard_reg_count_for_mode(i, x->mode);
@@ -119,9 +119,9 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
             refers_to_regno_for_reload_p(regno, endregno, subreg_reg(dest), loc, reloads)) ||
            ((dest->code != REG || (reloads && reloads->earlyclobber_operand_p(dest))) &&
             refers_to_regno_for_reload_p(regno, endregno, dest, loc, reloads))))
-        return 1;
+        return true;
       if (code == CLOBBER || loc == &set_src(x))
-        return 0;
+        return false;
       x = set_src(x);
       continue;
     }
@@ -136,20 +136,20 @@ int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
           goto repeat;
         }
         if (refers_to_regno_for_reload_p(regno, endregno, xexp(x, i), loc, reloads))
-          return 1;
+          return true;
       } else if (fmt[i] == 'E' && xvec(x, i)) {
         for (int j = xveclen(x, i) - 1; j >= 0; j--)
           if (loc != &xvecexp(x, i, j) &&
               refers_to_regno_for_reload_p(regno, endregno, xvecexp(x, i, j), loc, reloads))
-            return 1;
+            return true;
       }
     }
-    return 0;
+    return false;
   repeat:;
   }
 }
 
-int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads) {
+bool reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads) {
   int regno;
   int n;
   switch (x->code) {
@@ -166,7 +166,7 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reload
       if (equiv_memory_loc(regno))
         return refers_to_mem_for_reload_p(in);
       if (equiv_constant(regno))
-        return 0;
+        return false;
       internal_error("reg_overlap_mentioned_for_reload_p: pseudo without an equivalence");
     }
     break;
@@ -178,24 +178,24 @@ int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reload
     return reg_mentioned_p(x, in);
   default:
     if (constant_p(x))
-      return 0;
+      return false;
     internal_error("reg_overlap_mentioned_for_reload_p: unhandled CC0");
   }
   n = regno < first_pseudo_register ? hard_reg_count_for_mode(regno, x->mode) : 1;
   return refers_to_regno_for_reload_p(regno, regno + n, in, nullptr, reloads);
 }
 
-int refers_to_mem_for_reload_p(rtx x) {
+bool refers_to_mem_for_reload_p(rtx x) {
   if (x->code == MEM)
-    return 1;
+    return true;
   if (x->code == REG)
     return reg_number(x) >= first_pseudo_register && equiv_memory_loc(reg_number(x)) != nullptr;
   const char *fmt = rtx_format[x->code];
   for (int i = rtx_length[x->code] - 1; i >= 0; i--)
     if (fmt[i] == 'e' && xexp(x, i) &&
         (xexp(x, i)->code == MEM || refers_to_mem_for_reload_p(xexp(x, i))))
-      return 1;
-  return 0;
+      return true;
+  return false;
 }
 
 namespace {
@@ -217,8 +217,9 @@ struct fact_entry {
 };
 using fact_list = std::vector<fact_entry>;
 
+} // namespace
+
 struct equiv_index {
-  bool active = false;
   int64_t last_key = 0;
   int64_t label_key = 0; // the last label numbered
   std::vector<int64_t> key_of_uid;
@@ -227,11 +228,11 @@ struct equiv_index {
   fact_list calls, mem_stores, push_stores;
 };
 
-equiv_index eq_index;
+namespace {
 
-int64_t index_key(rtx insn) {
+int64_t index_key(const equiv_index &ix, rtx insn) {
   size_t uid = static_cast<size_t>(insn_uid(insn));
-  return uid < eq_index.key_of_uid.size() ? eq_index.key_of_uid[uid] : 0;
+  return uid < ix.key_of_uid.size() ? ix.key_of_uid[uid] : 0;
 }
 
 // Calls FN(kind, regno) for each fact of Q that the search tests: the
@@ -301,7 +302,7 @@ bool has_fact(rtx q, fact_kind kind, int regno) {
   return found;
 }
 
-fact_list *list_for(fact_kind kind, int regno) {
+fact_list *list_for(equiv_index &ix, fact_kind kind, int regno) {
   auto by_reg = [regno](std::vector<fact_list> &v) {
     if (static_cast<size_t>(regno) >= v.size())
       v.resize(static_cast<size_t>(regno) + 1);
@@ -309,23 +310,23 @@ fact_list *list_for(fact_kind kind, int regno) {
   };
   switch (kind) {
   case fact_copy:
-    return by_reg(eq_index.copies);
+    return by_reg(ix.copies);
   case fact_store:
-    return by_reg(eq_index.stores);
+    return by_reg(ix.stores);
   case fact_call:
-    return &eq_index.calls;
+    return &ix.calls;
   case fact_mem_store:
-    return &eq_index.mem_stores;
+    return &ix.mem_stores;
   case fact_push_store:
-    return &eq_index.push_stores;
+    return &ix.push_stores;
   }
   return nullptr;
 }
 
 // Lists the facts of Q under its key, keeping each list in key order.
-void list_facts(rtx q, int64_t key) {
+void list_facts(equiv_index &ix, rtx q, int64_t key) {
   for_each_fact(q, [&](fact_kind kind, int regno) {
-    fact_list &l = *list_for(kind, regno);
+    fact_list &l = *list_for(ix, kind, regno);
     size_t at = l.size();
     while (at > 0 && l[at - 1].key > key)
       at--;
@@ -336,26 +337,26 @@ void list_facts(rtx q, int64_t key) {
 }
 
 // Numbers the insns between the last numbered one and INSN.
-void number_insns_before(rtx insn) {
+void number_insns_before(equiv_index &ix, rtx insn) {
   std::vector<rtx> fresh;
-  for (rtx q = insn_previous(insn); q && index_key(q) == 0; q = insn_previous(q))
+  for (rtx q = insn_previous(insn); q && index_key(ix, q) == 0; q = insn_previous(q))
     fresh.push_back(q);
   for (size_t i = fresh.size(); i-- > 0;) {
     rtx q = fresh[i];
     size_t uid = static_cast<size_t>(insn_uid(q));
-    if (uid >= eq_index.key_of_uid.size())
-      eq_index.key_of_uid.resize(uid + 1 + uid / 2, 0);
-    int64_t key = ++eq_index.last_key;
-    eq_index.key_of_uid[uid] = key;
+    if (uid >= ix.key_of_uid.size())
+      ix.key_of_uid.resize(uid + 1 + uid / 2, 0);
+    int64_t key = ++ix.last_key;
+    ix.key_of_uid[uid] = key;
     if (q->code == CODE_LABEL)
-      eq_index.label_key = key;
-    list_facts(q, key);
+      ix.label_key = key;
+    list_facts(ix, q, key);
   }
 }
 
 // True when an insn numbered after KEY still has the fact.
-bool fact_after(int64_t key, fact_kind kind, int regno) {
-  fact_list &l = *list_for(kind, regno);
+bool fact_after(equiv_index &ix, int64_t key, fact_kind kind, int regno) {
+  fact_list &l = *list_for(ix, kind, regno);
   for (size_t i = l.size(); i-- > 0 && l[i].key > key;) {
     rtx q = l[i].insn;
     if (!linked(q)) {
@@ -370,33 +371,28 @@ bool fact_after(int64_t key, fact_kind kind, int regno) {
 
 } // namespace
 
-void begin_equiv_index() {
-  end_equiv_index();
-  eq_index.active = true;
+void equiv_index_deleter::operator()(equiv_index *index) const {
+  delete index;
 }
 
-void end_equiv_index() {
-  eq_index = equiv_index{};
+equiv_index_ptr make_equiv_index() {
+  return equiv_index_ptr(new equiv_index);
 }
 
-void rescan_equiv_insn(rtx insn) {
-  if (!eq_index.active)
-    return;
-  if (int64_t key = index_key(insn))
-    list_facts(insn, key);
+void rescan_equiv_insn(equiv_index &ix, rtx insn) {
+  if (int64_t key = index_key(ix, insn))
+    list_facts(ix, insn, key);
 }
 
-void equiv_reg_renumbered(int regno) {
-  if (!eq_index.active)
-    return;
+void equiv_reg_renumbered(equiv_index &ix, int regno) {
   std::vector<rtx> touched;
   for (fact_kind kind : {fact_copy, fact_store}) {
-    fact_list *l = list_for(kind, regno);
+    fact_list *l = list_for(ix, kind, regno);
     for (const fact_entry &e : *l)
       touched.push_back(e.insn);
   }
   for (rtx q : touched)
-    rescan_equiv_insn(q);
+    rescan_equiv_insn(ix, q);
 }
 
 rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
@@ -551,14 +547,16 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
 
   // For a spilled pseudo register, reload's index names the only insns that
   // can hold it: the copies of the register, the nearest first.
-  bool indexed = eq_index.active && goal && goal->code == REG && regno >= first_pseudo_register &&
-                 regno < max_regno && other < 0 && reload_reg_p == nullptr && index_key(insn) == 0;
+  equiv_index *ix = reloads ? reloads->equiv_search : nullptr;
+  bool indexed = ix && goal && goal->code == REG && regno >= first_pseudo_register &&
+                 regno < max_regno && other < 0 && reload_reg_p == nullptr &&
+                 index_key(*ix, insn) == 0;
   rtx p = insn;
   if (indexed) {
-    number_insns_before(insn);
-    fact_list &copies = *list_for(fact_copy, regno);
+    number_insns_before(*ix, insn);
+    fact_list &copies = *list_for(*ix, fact_copy, regno);
     p = nullptr;
-    for (size_t i = copies.size(); i-- > 0 && copies[i].key > eq_index.label_key;) {
+    for (size_t i = copies.size(); i-- > 0 && copies[i].key > ix->label_key;) {
       rtx q = copies[i].insn;
       if (linked(q) && holds_goal(q)) {
         p = q;
@@ -614,18 +612,18 @@ rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_r
 
   if (indexed) {
     // What the walk below would meet between P and INSN, from the lists.
-    int64_t key = index_key(p);
-    if (fact_after(key, fact_store, regno))
+    int64_t key = index_key(*ix, p);
+    if (fact_after(*ix, key, fact_store, regno))
       return nullptr;
     for (int r = valueno; r < valueno + nregs; r++)
-      if (fact_after(key, fact_store, r))
+      if (fact_after(*ix, key, fact_store, r))
         return nullptr;
     if (((valueno < hard_register_count && call_used_regs[valueno]) || need_stable_sp) &&
-        fact_after(key, fact_call, 0))
+        fact_after(*ix, key, fact_call, 0))
       return nullptr;
-    if (need_stable_sp && fact_after(key, fact_push_store, 0))
+    if (need_stable_sp && fact_after(*ix, key, fact_push_store, 0))
       return nullptr;
-    if (equiv_memory_loc(regno) && fact_after(key, fact_mem_store, 0))
+    if (equiv_memory_loc(regno) && fact_after(*ix, key, fact_mem_store, 0))
       return nullptr;
     return value;
   }
@@ -659,20 +657,20 @@ int find_inc_amount(rtx x, rtx inced) {
   return 0;
 }
 
-int regno_clobbered_p(int regno, rtx insn) {
+bool regno_clobbered_p(int regno, rtx insn) {
   if (insn == nullptr)
-    return 0;
+    return false;
   rtx pat = insn_pattern(insn);
   auto clobbers = [regno](rtx x) {
     return x->code == CLOBBER && xexp(x, 0)->code == REG && reg_number(xexp(x, 0)) == regno;
   };
   if (clobbers(pat))
-    return 1;
+    return true;
   if (pat->code == PARALLEL)
     for (int i = xveclen(pat, 0) - 1; i >= 0; i--)
       if (clobbers(xvecexp(pat, 0, i)))
-        return 1;
-  return 0;
+        return true;
+  return false;
 }
 
 void insn_reloads::debug_reload() {

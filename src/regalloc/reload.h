@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "coretypes.h"
 #include "rtl/machmode.h"
 #include "rtl/rtl.h"
 #include "target/target.h"
+
+struct equiv_index; // reload-subst.cpp
 
 // reload_in_progress, reload_completed and reg_renumber: rtl/rtl.h.
 // 1 when the function keeps $30 as its frame pointer.
@@ -109,6 +112,10 @@ struct insn_reloads {
   short *static_reload_reg_p = nullptr;
   int output_reloadnum = -1;
 
+  // The index find_equiv_reg searches for a value before the insn through,
+  // while reload_as_needed walks the chain with this table; null otherwise.
+  equiv_index *equiv_search = nullptr;
+
   // The stack slot of each mode through which a value is copied between the
   // register files (num_machine_modes entries, made on first use).  They
   // belong to the function: whoever runs the analysis over it owns them,
@@ -165,12 +172,6 @@ struct insn_reloads {
   void debug_reload();
 };
 
-// While reload emits the reload insns of an insn: that insn's table, so
-// that a move gen_move_insn makes in another mode, through a copy of a
-// memory reference of the insn, takes over the replacements recorded for
-// the places inside the reference.  Null at other times.
-extern insn_reloads *reloads_being_emitted;
-
 // ---- What the reload pass driver provides (per pseudo register: the
 // constant, the memory location before and after eliminations, and the
 // address when that location is not a valid one).
@@ -216,27 +217,32 @@ rtx form_sum(rtx x, rtx y);
 // its equivalence), apart from the place loc.  A register an insn sets
 // counts only when it is one of the early-clobbered operands of reloads
 // (the insn whose reloads are being found; null: none).
-int refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
-                                 const insn_reloads *reloads);
-int reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads);
-int refers_to_mem_for_reload_p(rtx x);
+bool refers_to_regno_for_reload_p(int regno, int endregno, rtx x, rtx *loc,
+                                  const insn_reloads *reloads);
+bool reg_overlap_mentioned_for_reload_p(rtx x, rtx in, const insn_reloads *reloads);
+bool refers_to_mem_for_reload_p(rtx x);
 // A register that holds the value of goal (or of hard register goalreg)
 // before insn, in class cls (or hard register other).  reloads is the table
 // of the insn being reloaded (null outside reload): its early-clobbered
 // operands, and with reload_reg_p its reload registers, are not taken.
 rtx find_equiv_reg(rtx goal, rtx insn, reg_class cls, int other, short *reload_reg_p, int goalreg,
                    machine_mode mode, const insn_reloads *reloads = nullptr);
-// While reload_as_needed runs: find_equiv_reg numbers the insns before the
-// one being reloaded and lists their stores and copies, so that its search
-// for a spilled pseudo register costs what can answer it, not the distance
-// back to the label.  Reload reports each numbered insn it rewrites and each
-// pseudo register it renumbers once numbered insns mention it.
-void begin_equiv_index();
-void end_equiv_index();
-void rescan_equiv_insn(rtx insn);
-void equiv_reg_renumbered(int regno);
+// The walk of reload_as_needed makes an index for find_equiv_reg and hands
+// it to its table (insn_reloads::equiv_search): the search numbers the insns
+// before the one being reloaded and lists their stores and copies there, so
+// that its search for a spilled pseudo register costs what can answer it,
+// not the distance back to the label.  The walk reports each numbered insn
+// it rewrites and each pseudo register it renumbers once numbered insns
+// mention it; the index dies with the walk.
+struct equiv_index_deleter {
+  void operator()(equiv_index *index) const;
+};
+using equiv_index_ptr = std::unique_ptr<equiv_index, equiv_index_deleter>;
+equiv_index_ptr make_equiv_index();
+void rescan_equiv_insn(equiv_index &index, rtx insn);
+void equiv_reg_renumbered(equiv_index &index, int regno);
 int find_inc_amount(rtx x, rtx inced);
-int regno_clobbered_p(int regno, rtx insn);
+bool regno_clobbered_p(int regno, rtx insn);
 
 // ---- The reload pass ------------------------------------------------------------
 

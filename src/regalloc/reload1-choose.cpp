@@ -659,7 +659,9 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
       run.spill_reg_order[run.spill_regs[i]] = static_cast<short>(i);
   }
 
-  begin_equiv_index();
+  // The index find_equiv_reg searches through while the walk runs.
+  equiv_index_ptr equiv_facts = make_equiv_index();
+  rl.equiv_search = equiv_facts.get();
   int current_block = 0;
   for (rtx insn = first, next; insn; insn = next) {
     next = insn_next(insn);
@@ -713,9 +715,7 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
                 fatal_insn("Non-optional registers need a spill register", insn);
           }
           choose_reload_regs(insn);
-          reloads_being_emitted = &rl;
           emit_reload_insns(insn);
-          reloads_being_emitted = nullptr;
           rl.subst_reloads();
           if (asm_noperands(insn_pattern(insn)) >= 0)
             for (rtx p = prev ? insn_next(prev) : first; p && p != after; p = insn_next(p)) {
@@ -753,5 +753,5 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
           forget_spill_contents(i);
     }
   }
-  end_equiv_index();
+  rl.equiv_search = nullptr;
 }

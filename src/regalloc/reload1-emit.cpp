@@ -16,8 +16,6 @@
 #include "target/target.h"
 #include "target/recog.h"
 
-insn_reloads *reloads_being_emitted = nullptr;
-
 namespace {
 
 constexpr int no_icode = CODE_FOR_nothing;
@@ -93,7 +91,7 @@ void delete_output_reload(const insn_reloads &rl, reload_run &run, rtx insn, int
   }
   reg_renumber[regno] = static_cast<int16_t>(reg_number(rl.reload_reg_rtx[j]));
   alter_reg(run, regno, -1);
-  equiv_reg_renumbered(regno);
+  equiv_reg_renumbered(*rl.equiv_search, regno);
 }
 
 } // namespace
@@ -130,23 +128,23 @@ void reload_walk::inc_for_reload(rtx rreg, rtx value, int amount) {
   int inc = (value->code == PRE_DEC || value->code == POST_DEC) ? -amount : amount;
   rtx increment = gen_const_int(inc);
   if (is_post)
-    emit_insn(gen_move_insn(rreg, location));
+    emit_insn(gen_move_insn(rreg, location, &rl));
   rtx last = get_last_insn();
   rtx add = emit_insn(
       gen_rtx(SET, VOIDmode, location, gen_rtx(PLUS, location->mode, location, increment)));
   if (strictly_valid(add)) {
     if (!is_post)
-      emit_insn(gen_move_insn(rreg, location));
+      emit_insn(gen_move_insn(rreg, location, &rl));
     return;
   }
   delete_insns_since(last);
   if (!is_post) {
-    emit_insn(gen_move_insn(rreg, location));
+    emit_insn(gen_move_insn(rreg, location, &rl));
     emit_insn(gen_add2_insn(rreg, increment));
-    emit_insn(gen_move_insn(location, rreg));
+    emit_insn(gen_move_insn(location, rreg, &rl));
   } else {
     emit_insn(gen_add2_insn(rreg, increment));
-    emit_insn(gen_move_insn(location, rreg));
+    emit_insn(gen_move_insn(location, rreg, &rl));
     emit_insn(gen_add2_insn(rreg, gen_const_int(-inc)));
   }
 }
@@ -206,12 +204,12 @@ bool reload_walk::redirect_setter(int j, rtx insn, rtx old, rtx rreg) {
       count_occurrences(insn_pattern(insn), old) != 1 || reg_mentioned_p(old, set_src(pat)))
     return false;
   set_dest(pat) = rreg;
-  rescan_equiv_insn(prev);
+  rescan_equiv_insn(*rl.equiv_search, prev);
   int regno = reg_number(old);
   if (reg_n_deaths && reg_n_deaths[regno] == 1 && reg_n_sets && reg_n_sets[regno] == 1) {
     reg_renumber[regno] = static_cast<int16_t>(reg_number(rl.reload_reg_rtx[j]));
     alter_reg(run, regno, -1);
-    equiv_reg_renumbered(regno);
+    equiv_reg_renumbered(*rl.equiv_search, regno);
   }
   return true;
 }
@@ -542,13 +540,13 @@ rtx gen_reload(insn_reloads &rl, rtx out, rtx in, int opnum, reload_type type) {
     delete_insns_since(last);
     if (!(constant_p(op1) || op1->code == MEM || pseudo_p(op1)))
       std::swap(op0, op1);
-    emit_insn(gen_move_insn(out, op1));
+    emit_insn(gen_move_insn(out, op1, &rl));
     rtx x = op0 == op1 ? out : op0;
     rtx add = emit_insn(gen_add2_insn(out, x));
     if (strictly_valid(add))
       return add;
     delete_insns_since(last);
-    emit_insn(gen_move_insn(out, x));
+    emit_insn(gen_move_insn(out, x, &rl));
     emit_insn(gen_add2_insn(out, op1));
   } else if (in->code == REG && out->code == REG && reg_number(in) < hard_register_count &&
              reg_number(out) < hard_register_count &&
@@ -559,10 +557,10 @@ rtx gen_reload(insn_reloads &rl, rtx out, rtx in, int opnum, reload_type type) {
       out = gen_rtx(REG, loc->mode, reg_number(out));
     if (in->mode != loc->mode)
       in = gen_rtx(REG, loc->mode, reg_number(in));
-    emit_insn(gen_move_insn(loc, in));
-    emit_insn(gen_move_insn(out, loc));
+    emit_insn(gen_move_insn(loc, in, &rl));
+    emit_insn(gen_move_insn(out, loc, &rl));
   } else if (get_rtx_class(in->code) == 'o' || in->code == SUBREG) {
-    emit_insn(gen_move_insn(out, in));
+    emit_insn(gen_move_insn(out, in, &rl));
   } else {
     emit_insn(gen_rtx(SET, VOIDmode, out, in));
   }

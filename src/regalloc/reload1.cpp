@@ -136,12 +136,12 @@ void count_with_superclasses(int *counts, int cls, int by) {
     counts[reg_class_superclasses[cls][k]] += by;
 }
 
-int modes_equiv_for_class_p(machine_mode chosen, machine_mode other, int cls) {
+bool modes_equiv_for_class_p(machine_mode chosen, machine_mode other, int cls) {
   for (int regno = 0; regno < hard_register_count; regno++)
     if (class_contains_regno(cls, regno) && target_hard_regno_mode_ok[chosen][regno] &&
         !target_hard_regno_mode_ok[other][regno])
-      return 0;
-  return 1;
+      return false;
+  return true;
 }
 
 bool spilled_p(const reload_run &run, int regno) {
@@ -189,7 +189,7 @@ void count_possible_groups(reload_run &run, int *needed_group_size, machine_mode
   }
 }
 
-int possible_group_p(const reload_run &run, int regno, const int *peak_groups) {
+bool possible_group_p(const reload_run &run, int regno, const int *peak_groups) {
   int cls = 0;
   for (int c = 0; c < n_reg_classes; c++)
     if (peak_groups[c] > 0) {
@@ -197,7 +197,7 @@ int possible_group_p(const reload_run &run, int regno, const int *peak_groups) {
       break;
     }
   if (cls == 0)
-    return 1;
+    return true;
   for (int i = 0; i < hard_register_count - 1; i++) {
     if (i == regno || i + 1 == regno)
       continue;
@@ -206,13 +206,13 @@ int possible_group_p(const reload_run &run, int regno, const int *peak_groups) {
     bool bad_i = test_hard_reg_bit(run.bad_spill_regs, i);
     bool bad_j = test_hard_reg_bit(run.bad_spill_regs, i + 1);
     if (!spilled_p(run, i) && !spilled_p(run, i + 1) && !bad_i && !bad_j)
-      return 1;
+      return true;
     if (!spilled_p(run, i) && !bad_i && spilled_p(run, i + 1) && !counted_p(run, i + 1))
-      return 1;
+      return true;
     if (!spilled_p(run, i + 1) && !bad_j && spilled_p(run, i) && !counted_p(run, i))
-      return 1;
+      return true;
   }
-  return 0;
+  return false;
 }
 
 // Whether new_spill_reg may take regno: a fixed register, or one reload

@@ -22,6 +22,7 @@
 #include "rtl/rtl.h"
 #include "target/mips-options.h"
 #include "target/recog.h"
+#include "expr/expr.h"
 #include "expr/optabs.h"
 #include "tree/storage.h"
 #include "tree/tree.h"
@@ -384,6 +385,34 @@ TEST_F(Reload, MemoryConstantAlternatives) {
   EXPECT_EQ(n_occurrences(',', "=d,d,,m"), 3);
 }
 
+// A move of a condition-code value through memory is made in SImode over a
+// new memory reference: given the table of the insn being reloaded, the new
+// reference takes over the replacements recorded inside the old one, so the
+// reload register reaches the move too; without it nothing is recorded.
+TEST_F(Reload, MoveInAnotherModeTakesOverTheReplacements) {
+  rtx a = spilled(90, 16);
+  rtx mem = gen_rtx(MEM, CC_FPmode, a);
+  rtx insn = make_insn_raw(gen_rtx(SET, VOIDmode, reg(67, CC_FPmode), mem));
+  rl.start_reload_insn(insn, 1, 1, nullptr);
+  int r = rl.push_reload(a, nullptr, &mem_address(mem), nullptr, GR_REGS, SImode, VOIDmode, 0, 0, 1,
+                         RELOAD_FOR_INPUT_ADDRESS);
+  ASSERT_EQ(rl.n_replacements, 1);
+  reload_in_progress = 1;
+  gen_move_insn(reg(3, CC_FPmode), mem);
+  EXPECT_EQ(rl.n_replacements, 1);
+  rtx pat = gen_move_insn(reg(3, CC_FPmode), mem, &rl);
+  EXPECT_EQ(rl.n_replacements, 2);
+  ASSERT_EQ(pat->code, SET);
+  rtx view = set_src(pat);
+  ASSERT_EQ(view->code, MEM);
+  EXPECT_EQ(view->mode, SImode);
+  EXPECT_NE(view, mem);
+  rl.reload_reg_rtx[r] = reg(8);
+  rl.subst_reloads();
+  EXPECT_EQ(reg_number(mem_address(view)), 8);
+  EXPECT_EQ(reg_number(mem_address(mem)), 8);
+}
+
 TEST_F(Reload, SubstitutionFollowsTheReplacements) {
   rtx a = spilled(90, 16);
   rtx mem = gen_rtx(MEM, SImode, a);
@@ -673,11 +702,14 @@ TEST_F(EquivReg, IndexAnswersAsTheWalkWhileTheChainChanges) {
     renumber[91] = -1;
     rtx g = spilled(90, 16);
     rtx other = spilled(91, 20);
-    if (indexed)
-      begin_equiv_index();
+    // Reload's table of the insn being reloaded, carrying the walk's index.
+    rtx memlocs[num_machine_modes] = {};
+    insn_reloads table(memlocs);
+    equiv_index_ptr index = indexed ? make_equiv_index() : nullptr;
+    table.equiv_search = index.get();
     std::vector<int> out;
     auto ask = [&](rtx at) {
-      rtx v = find_equiv_reg(g, at, GR_REGS, -1, nullptr, 0, SImode);
+      rtx v = find_equiv_reg(g, at, GR_REGS, -1, nullptr, 0, SImode, &table);
       out.push_back(v ? reg_number(v) : -1);
     };
     emit_set(reg(16), g);
@@ -695,7 +727,8 @@ TEST_F(EquivReg, IndexAnswersAsTheWalkWhileTheChainChanges) {
     rtx w = emit_set(reg(12), reg(13));
     ask(use_insn());
     set_dest(insn_pattern(w)) = reg(17);
-    rescan_equiv_insn(w);
+    if (indexed)
+      rescan_equiv_insn(*index, w);
     ask(use_insn()); // an insn already searched past now overwrites $17
     rtx c4 = emit_set(reg(19), g);
     rtx c3 = emit_set(reg(18), g);
@@ -720,10 +753,9 @@ TEST_F(EquivReg, IndexAnswersAsTheWalkWhileTheChainChanges) {
     ask(use_insn());
     reg_number(other) = 21;
     renumber[91] = 21;
-    equiv_reg_renumbered(91);
-    ask(use_insn()); // the other pseudo, renumbered in place, now stores into $21
     if (indexed)
-      end_equiv_index();
+      equiv_reg_renumbered(*index, 91);
+    ask(use_insn()); // the other pseudo, renumbered in place, now stores into $21
     return out;
   };
   std::vector<int> walked = run(false);
