@@ -1346,7 +1346,81 @@ rtx prev_insn_skipping_labels(rtx x) {
   return x;
 }
 
-using position_lists = std::unordered_map<uint64_t, std::vector<int>>;
+// The positions of a chain's jumps by key, laid flat: the keys are gathered
+// with their positions, sorted, and each distinct key gets a slot of an
+// open-addressed table naming its run of positions in one array.  A lookup
+// reads one slot and one run, where a map of vectors would read a bucket, a
+// node and a vector of its own, all far apart once the chain is long.
+class position_lists {
+public:
+  void clear() {
+    pending_.clear();
+    slots_.clear();
+    positions_.clear();
+    mask_ = 0;
+  }
+  // Adds pos under key; seal makes the additions visible to append_to.
+  void add(uint64_t key, int pos) { pending_.push_back({key, pos}); }
+  void seal();
+  // Appends the positions added under key, in the order they were added.
+  void append_to(uint64_t key, std::vector<int> &out) const;
+
+private:
+  struct entry {
+    uint64_t key;
+    int pos;
+  };
+  struct slot {
+    uint64_t key;
+    uint32_t begin; // the run of positions_
+    uint32_t count; // 0 for an empty slot
+  };
+  size_t home(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9e3779b97f4a7c15ULL) >> 32) & mask_;
+  }
+  std::vector<entry> pending_;
+  std::vector<slot> slots_;
+  std::vector<int> positions_;
+  size_t mask_ = 0;
+};
+
+void position_lists::seal() {
+  // Positions are added in increasing order, so sorting by key then
+  // position keeps each run in the order of addition.
+  std::sort(pending_.begin(), pending_.end(), [](const entry &a, const entry &b) {
+    return a.key != b.key ? a.key < b.key : a.pos < b.pos;
+  });
+  size_t size = 16;
+  while (size < pending_.size() + pending_.size() / 2)
+    size *= 2;
+  slots_.assign(size, slot{0, 0, 0});
+  mask_ = size - 1;
+  positions_.clear();
+  positions_.reserve(pending_.size());
+  for (size_t i = 0; i < pending_.size();) {
+    uint64_t key = pending_[i].key;
+    uint32_t begin = static_cast<uint32_t>(positions_.size());
+    for (; i < pending_.size() && pending_[i].key == key; ++i)
+      positions_.push_back(pending_[i].pos);
+    size_t at = home(key);
+    while (slots_[at].count != 0)
+      at = (at + 1) & mask_;
+    slots_[at] = slot{key, begin, static_cast<uint32_t>(positions_.size()) - begin};
+  }
+  pending_.clear();
+  pending_.shrink_to_fit();
+}
+
+void position_lists::append_to(uint64_t key, std::vector<int> &out) const {
+  if (slots_.empty())
+    return;
+  for (size_t at = home(key); slots_[at].count != 0; at = (at + 1) & mask_)
+    if (slots_[at].key == key) {
+      const int *run = positions_.data() + slots_[at].begin;
+      out.insert(out.end(), run, run + slots_[at].count);
+      return;
+    }
+}
 
 struct cross_jump_index {
   uint64_t generation = 0;
@@ -1380,22 +1454,24 @@ void build_cross_jump_index(cross_jump_index &x, int chain) {
     if (a == nullptr || !real_insn_code_p(a->code))
       continue;
     uint64_t h1 = insn_match_key(a), note;
-    x.first[h1].push_back(pos);
+    x.first.add(h1, pos);
     if (constant_note_key(a, &note))
-      x.first_note[note].push_back(pos);
+      x.first_note.add(note, pos);
     rtx b = prev_insn_skipping_labels(a);
     if (b == nullptr || !real_insn_code_p(b->code))
       continue;
-    x.first_two[key_step(h1, insn_match_key(b))].push_back(pos);
+    x.first_two.add(key_step(h1, insn_match_key(b)), pos);
     if (constant_note_key(b, &note))
-      x.second_note[key_step(h1, note)].push_back(pos);
+      x.second_note.add(key_step(h1, note), pos);
   }
+  x.first.seal();
+  x.first_two.seal();
+  x.first_note.seal();
+  x.second_note.seal();
 }
 
 void add_positions(const position_lists &lists, uint64_t key, std::vector<int> &out) {
-  auto it = lists.find(key);
-  if (it != lists.end())
-    out.insert(out.end(), it->second.begin(), it->second.end());
+  lists.append_to(key, out);
 }
 
 // Whether the chain is long enough for an index to pay.
