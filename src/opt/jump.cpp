@@ -1346,11 +1346,115 @@ rtx prev_insn_skipping_labels(rtx x) {
   return x;
 }
 
-using position_lists = std::unordered_map<uint64_t, std::vector<int>>;
+// The positions of a chain's jumps by key, laid flat: the keys are gathered
+// with their positions, sorted, and each distinct key gets a slot of an
+// open-addressed table naming its run of positions in one array.  A lookup
+// reads one slot and one run, where a map of vectors would read a bucket, a
+// node and a vector of its own, all far apart once the chain is long.
+//
+// Each position also keeps the key it was added under and its run: a jump
+// looks up the keys of the insns before it, which are mostly the keys its own
+// position was added under, and the walk meets the jumps in chain order, so
+// that lookup reads the position's record, next to the last one read,
+// instead of a slot anywhere in the table.
+class position_lists {
+public:
+  void clear() {
+    pending_.clear();
+    slots_.clear();
+    positions_.clear();
+    own_.clear();
+    mask_ = 0;
+  }
+  // Adds pos under key; seal makes the additions visible to append_to.
+  void add(uint64_t key, int pos) { pending_.push_back({key, pos}); }
+  void seal();
+  // Appends the positions added under key, in the order they were added;
+  // pos, the position of the jump that asks (-1: none), only makes it
+  // quicker.
+  void append_to(uint64_t key, int pos, std::vector<int> &out) const;
+
+private:
+  struct entry {
+    uint64_t key;
+    int pos;
+  };
+  struct slot {
+    uint64_t key;
+    uint32_t begin; // the run of positions_
+    uint32_t count; // 0 for an empty slot
+  };
+  void append_run(const slot &run, std::vector<int> &out) const {
+    const int *first = positions_.data() + run.begin;
+    out.insert(out.end(), first, first + run.count);
+  }
+  size_t home(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9e3779b97f4a7c15ULL) >> 32) & mask_;
+  }
+  std::vector<entry> pending_;
+  std::vector<slot> slots_;
+  std::vector<int> positions_;
+  std::vector<slot> own_; // by position: its key and run (count 0: none)
+  size_t mask_ = 0;
+};
+
+void position_lists::seal() {
+  // Positions are added in increasing order, so sorting by key then
+  // position keeps each run in the order of addition.
+  std::sort(pending_.begin(), pending_.end(), [](const entry &a, const entry &b) {
+    return a.key != b.key ? a.key < b.key : a.pos < b.pos;
+  });
+  size_t size = 16;
+  while (size < pending_.size() + pending_.size() / 2)
+    size *= 2;
+  slots_.assign(size, slot{0, 0, 0});
+  mask_ = size - 1;
+  positions_.clear();
+  positions_.reserve(pending_.size());
+  own_.clear();
+  for (size_t i = 0; i < pending_.size();) {
+    uint64_t key = pending_[i].key;
+    size_t first = i;
+    uint32_t begin = static_cast<uint32_t>(positions_.size());
+    for (; i < pending_.size() && pending_[i].key == key; ++i)
+      positions_.push_back(pending_[i].pos);
+    slot run{key, begin, static_cast<uint32_t>(positions_.size()) - begin};
+    size_t at = home(key);
+    while (slots_[at].count != 0)
+      at = (at + 1) & mask_;
+    slots_[at] = run;
+    for (size_t j = first; j < i; ++j) {
+      size_t pos = static_cast<size_t>(pending_[j].pos);
+      if (pos >= own_.size())
+        own_.resize(pos + 1, slot{0, 0, 0});
+      own_[pos] = run;
+    }
+  }
+  pending_.clear();
+  pending_.shrink_to_fit();
+}
+
+void position_lists::append_to(uint64_t key, int pos, std::vector<int> &out) const {
+  if (pos >= 0 && static_cast<size_t>(pos) < own_.size()) {
+    const slot &own = own_[static_cast<size_t>(pos)];
+    if (own.count != 0 && own.key == key) {
+      append_run(own, out);
+      return;
+    }
+  }
+  if (slots_.empty())
+    return;
+  for (size_t at = home(key); slots_[at].count != 0; at = (at + 1) & mask_)
+    if (slots_[at].key == key) {
+      append_run(slots_[at], out);
+      return;
+    }
+}
 
 struct cross_jump_index {
   uint64_t generation = 0;
   std::vector<rtx> members;   // the chain, in order
+  std::vector<int> member_at; // by uid: the position of a member (-1: none)
   position_lists first;       // by the key of the insn before the jump
   position_lists first_two;   // by the keys of the two insns before it
   position_lists first_note;  // by the constant-note key of the insn before it
@@ -1366,6 +1470,7 @@ void drop_cross_jump_indexes() {
 
 void build_cross_jump_index(cross_jump_index &x, int chain) {
   x.members.clear();
+  x.member_at.clear();
   x.first.clear();
   x.first_two.clear();
   x.first_note.clear();
@@ -1374,28 +1479,39 @@ void build_cross_jump_index(cross_jump_index &x, int chain) {
   for (rtx other = jump_chain[chain]; other; other = jump_chain[insn_uid(other)]) {
     int pos = static_cast<int>(x.members.size());
     x.members.push_back(other);
+    size_t uid = static_cast<size_t>(insn_uid(other));
+    if (uid >= x.member_at.size())
+      x.member_at.resize(uid + uid / 4 + 64, -1);
+    x.member_at[uid] = pos;
     // find_cross_jump matches nothing when this is not an insn, a jump or a
     // call.
     rtx a = prev_insn_skipping_labels(other);
     if (a == nullptr || !real_insn_code_p(a->code))
       continue;
     uint64_t h1 = insn_match_key(a), note;
-    x.first[h1].push_back(pos);
+    x.first.add(h1, pos);
     if (constant_note_key(a, &note))
-      x.first_note[note].push_back(pos);
+      x.first_note.add(note, pos);
     rtx b = prev_insn_skipping_labels(a);
     if (b == nullptr || !real_insn_code_p(b->code))
       continue;
-    x.first_two[key_step(h1, insn_match_key(b))].push_back(pos);
+    x.first_two.add(key_step(h1, insn_match_key(b)), pos);
     if (constant_note_key(b, &note))
-      x.second_note[key_step(h1, note)].push_back(pos);
+      x.second_note.add(key_step(h1, note), pos);
   }
+  x.first.seal();
+  x.first_two.seal();
+  x.first_note.seal();
+  x.second_note.seal();
 }
 
-void add_positions(const position_lists &lists, uint64_t key, std::vector<int> &out) {
-  auto it = lists.find(key);
-  if (it != lists.end())
-    out.insert(out.end(), it->second.begin(), it->second.end());
+// The position of jump in the chain at index, or -1.
+int member_position(const cross_jump_index &index, rtx jump) {
+  size_t uid = static_cast<size_t>(insn_uid(jump));
+  if (uid >= index.member_at.size())
+    return -1;
+  int pos = index.member_at[uid];
+  return pos >= 0 && index.members[static_cast<size_t>(pos)] == jump ? pos : -1;
 }
 
 // Whether the chain is long enough for an index to pay.
@@ -1435,16 +1551,17 @@ void cross_jump_in_chain(rtx jump, int chain, Wanted wanted, rtx *f1, rtx *f2) {
     build_cross_jump_index(index, chain);
 
   std::vector<int> positions;
+  int own = member_position(index, jump);
   uint64_t h1 = insn_match_key(a), note;
   if (constant_note_key(a, &note))
-    add_positions(index.first_note, note, positions);
+    index.first_note.append_to(note, own, positions);
   rtx b = prev_nonnote_insn(a);
   if (b && (b->code == INSN || b->code == CALL_INSN)) {
-    add_positions(index.first_two, key_step(h1, insn_match_key(b)), positions);
+    index.first_two.append_to(key_step(h1, insn_match_key(b)), own, positions);
     if (constant_note_key(b, &note))
-      add_positions(index.second_note, key_step(h1, note), positions);
+      index.second_note.append_to(key_step(h1, note), own, positions);
   } else {
-    add_positions(index.first, h1, positions);
+    index.first.append_to(h1, own, positions);
   }
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());

@@ -323,4 +323,97 @@ TEST_F(JumpTest, AJumpIntoACycleOfJumpsStaysAndTheLoopEnds) {
   }
 }
 
+// A dispatch of conditional jumps (uids 10000 + k) to arms k = 0..n-1, each
+// a label (uid 100 + 10k), a set of v0 to k % values, a store of v0 and a
+// jump to the shared end (label 9000); the dispatch falls into a last arm
+// that sets v0 to 999.
+std::string tails_text(int n, int values) {
+  std::string text = "(note 1 0 10000 \"\" NOTE_INSN_DELETED)\n";
+  int prev = 1;
+  for (int k = 0; k < n; k++) {
+    int uid = 10000 + k, next = k + 1 < n ? uid + 1 : 20000;
+    text += "(jump_insn " + std::to_string(uid) + " " + std::to_string(prev) + " " +
+            std::to_string(next) + " (set (pc) (if_then_else (eq:SI (reg:SI 4) (const_int " +
+            std::to_string(k) + ")) (label_ref " + std::to_string(100 + 10 * k) +
+            ") (pc))) -1 (nil) (nil))\n";
+    prev = uid;
+  }
+  auto arm_tail = [&](int set_uid, int value, int next) {
+    text += "(insn " + std::to_string(set_uid) + " " + std::to_string(prev) + " " +
+            std::to_string(set_uid + 1) + " (set (reg:SI 2) (const_int " + std::to_string(value) +
+            ")) -1 (nil) (nil))\n";
+    text += "(insn " + std::to_string(set_uid + 1) + " " + std::to_string(set_uid) + " " +
+            std::to_string(set_uid + 2) + " (set (mem:SI (reg:SI 7)) (reg:SI 2)) -1 (nil) (nil))\n";
+    text += "(jump_insn " + std::to_string(set_uid + 2) + " " + std::to_string(set_uid + 1) + " " +
+            std::to_string(set_uid + 3) + " (set (pc) (label_ref 9000)) -1 (nil) (nil))\n";
+    text += "(barrier " + std::to_string(set_uid + 3) + " " + std::to_string(set_uid + 2) + " " +
+            std::to_string(next) + ")\n";
+    prev = set_uid + 3;
+  };
+  arm_tail(20000, 999, 100);
+  for (int k = 0; k < n; k++) {
+    int label = 100 + 10 * k;
+    text += "(code_label " + std::to_string(label) + " " + std::to_string(prev) + " " +
+            std::to_string(label + 1) + " " + std::to_string(k + 1) + " \"\")\n";
+    prev = label;
+    arm_tail(label + 1, k % values, k + 1 < n ? label + 10 : 9000);
+  }
+  text += "(code_label 9000 " + std::to_string(prev) + " 9001 5000 \"\")\n";
+  text += "(insn 9001 9000 0 (use (reg:SI 2)) -1 (nil) (nil))\n";
+  return text;
+}
+
+// The value v0 gets on the way from label to the end: real insns in order,
+// simple jumps followed, until the set of v0 (-1: none found).
+int32_t value_reached(rtx label) {
+  rtx insn = label;
+  for (int steps = 0; steps < 100 && insn; steps++) {
+    insn = next_real_insn(insn);
+    if (insn == nullptr)
+      break;
+    if (simplejump_p(insn)) {
+      insn = insn_jump_target_label(insn);
+      continue;
+    }
+    rtx pat = insn_pattern(insn);
+    if (get_code(pat) == SET && get_code(set_dest(pat)) == REG && reg_number(set_dest(pat)) == 2 &&
+        get_code(set_src(pat)) == CONST_INT)
+      return static_cast<int32_t>(intval(set_src(pat)));
+  }
+  return -1;
+}
+
+TEST_F(JumpTest, EqualTailsCrossJumpIntoOneCopyWhateverTheLengthOfTheChain) {
+  // Chains of n + 1 jumps to the end, below, at and past the length (16)
+  // from which the candidates are found through an index: every value's
+  // tail is kept once, and each arm still sets its own value.
+  const int values = 3;
+  for (int n : {3, 14, 15, 16, 48}) {
+    init_emit();
+    rtx first = chain(tails_text(n, values).c_str());
+    jump_optimize(first, 1, 1, 0);
+    int copies[values] = {};
+    for (rtx insn = first; insn; insn = insn_next(insn)) {
+      if (get_code(insn) != INSN)
+        continue;
+      rtx pat = insn_pattern(insn);
+      if (get_code(pat) == SET && get_code(set_src(pat)) == CONST_INT) {
+        int64_t v = intval(set_src(pat));
+        if (v >= 0 && v < values)
+          copies[v]++;
+      }
+    }
+    for (int v = 0; v < values && v < n; v++)
+      EXPECT_EQ(copies[v], 1) << n << " arms, value " << v;
+    for (int k = 0; k < n; k++) {
+      rtx dispatch = find(first, 10000 + k);
+      ASSERT_TRUE(dispatch && linked(first, dispatch)) << n << " arms, arm " << k;
+      rtx target = insn_jump_target_label(dispatch);
+      ASSERT_NE(target, nullptr) << n << " arms, arm " << k;
+      EXPECT_EQ(value_reached(target), k % values) << n << " arms, arm " << k;
+    }
+    EXPECT_EQ(value_reached(find(first, 10000 + n - 1)), 999) << n << " arms";
+  }
+}
+
 } // namespace
