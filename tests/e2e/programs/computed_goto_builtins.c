@@ -1,9 +1,10 @@
-// zol-options: -O0 | -O1 | -O2 | -O2 -mips2 -fomit-frame-pointer | -O3
+// zol-options: -O0 | -O1 | -O2 | -O2 -mips2 -fomit-frame-pointer | -O3 | -O3 -g
 // Computed goto through static and automatic label tables, statement
 // expressions with typeof, zero-length arrays, __builtin_classify_type,
 // __builtin_constant_p, and __builtin_return_address in a function whose
 // epilogue restores $31 (the read of $31 must not sit in the restore's
-// load delay).
+// load delay), and not inlined at -O3 (an inlined copy would read $31
+// after the caller's calls).
 #include <stdio.h>
 
 static int dispatch(const unsigned char *code, int n)
