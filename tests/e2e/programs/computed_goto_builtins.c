@@ -59,6 +59,7 @@ static int se(int x)
 }
 
 int g1, g2;
+volatile int vk = 3;
 static int lv(int c, int v)
 {
   int a = 0, b = 0;
@@ -99,7 +100,7 @@ int main(void)
   for (k = 0; k < 6; k++)
     printf("se %d\n", se(k));
   printf("lv %d %d %d %d\n", lv(1, 5), lv(0, 7), g1, g2);
-  printf("cls %d cp %d\n", cls(), cp(k));
+  printf("cls %d cp %d\n", cls(), cp(vk));
   printf("ra %d fa %d\n", ra() != 0, fa() != 0);
   return 0;
 }
