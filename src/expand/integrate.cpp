@@ -476,6 +476,14 @@ const char *function_cannot_inline_p(tree fndecl) {
   // it would neither give the call its value nor return from the caller.
   if (untyped_return_used)
     return "function using __builtin_return cannot be inline";
+  // __builtin_return_address reads $31 as the function was entered with
+  // it, and __builtin_saveregs saves the argument registers there: an
+  // inlined copy would do either wherever the call was, after the caller
+  // has changed them.
+  if (return_address_value != nullptr)
+    return "function using __builtin_return_address cannot be inline";
+  if (saveregs_value != nullptr)
+    return "function using __builtin_saveregs cannot be inline";
   if (current_function_contains_functions)
     return "function with nested functions cannot be inline";
   if (!d->inline_flag && get_max_uid() > 3 * max_insns)

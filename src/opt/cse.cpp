@@ -1134,6 +1134,11 @@ void cse_run::cse_end_of_basic_block(rtx insn, cse_block_range &data, int follow
       if (c > high)
         high = c;
     }
+    // The previous variant's run may have found a jump of the path to be a
+    // no-op and turned it into a note: the path ends before it.
+    if (path_entry < path_size && data.path[path_entry].branch_insn == p &&
+        (get_code(p) != JUMP_INSN || insn_deleted(p)))
+      path_size = path_entry;
     if (path_entry < path_size && data.path[path_entry].branch_insn == p) {
       if (data.path[path_entry].status != BRANCH_NOT_FOLLOWED)
         p = insn_jump_target_label(p);

@@ -539,6 +539,10 @@ bool epilogue_reg_mentioned_p(rtx x) {
       return 1;
     if ((regno == reg_large_size || regno == reg_large_base) && frame_info().total_bytes > 32767)
       return 1;
+    // With $31 saved, the one slot the epilogue offers is the load delay of
+    // its restore: an insn there would read the old $31 or race the load.
+    if (regno == 31 && (frame_info().gp_mask & (1u << 31)))
+      return 1;
     if (regno < hard_register_count && !call_used_regs[regno])
       return 1;
     return 0;
