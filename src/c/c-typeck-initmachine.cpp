@@ -730,8 +730,13 @@ void push_init_level(int implicit) {
   while (constructor_stack->implicit && implicit_level_exhausted())
     process_init_element(pop_init_level(1));
 
+  // A member that comes in order is written in place, after the zeros up to
+  // it.  One designated past the first unfilled member is built whole and
+  // waits with the pending elements, which pad their own gaps when they are
+  // written: zeros here would stand where the members before it go.
   if (constructor_incremental && constructor_type != nullptr &&
-      constructor_type->code == record_type && constructor_fields != nullptr)
+      constructor_type->code == record_type && constructor_fields != nullptr &&
+      constructor_fields == constructor_unfilled_fields)
     pad_to_field(constructor_fields);
 
   save_level(implicit != 0);

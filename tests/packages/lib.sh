@@ -27,7 +27,7 @@ configure_cross() {
 autotools_timestamps() {
   local t=$(($(date +%s) - 100)) f
   find . -type f -exec touch -d @$t {} +
-  for f in aclocal.m4 configure config.h.in Makefile.in; do
+  for f in aclocal.m4 configure config.h.in autoconf.h.in Makefile.in; do
     t=$((t + 1))
     find . -name "$f" -exec touch -d @$t {} +
   done

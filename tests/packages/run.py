@@ -5,6 +5,8 @@ under qemu, and builds each with clang (clang-cc) as the reference.
     run.py --all                       every package, -O0 and -O2, both byte orders
     run.py zlib pcre3 --levels=-O2     some packages at some levels
     run.py --ci                        the budgeted subset ctest runs
+    run.py zlib --option-sets='-O3 -funroll-loops;-O2 -mips2'
+                                       ZOL's builds at whole option sets
 
 Each recipe in recipes/NAME.sh names the Debian version it was tried with
 (VERSION=), the packages it needs built first (DEPENDS=), and defines the
@@ -49,7 +51,7 @@ ORDERS = {
 # The subset `run.py --ci` runs (a few minutes at -O2 in both byte orders);
 # tests/packages/CMakeLists.txt registers the same list with ctest.
 CI_PACKAGES = ["zlib", "lzo2", "libogg", "libmd", "libyaml", "tinycdb", "bzip2", "lua5.1", "mawk",
-               "cjson", "pcre3", "jansson", "sqlite3", "lmdb"]
+               "cjson", "pcre3", "jansson", "sqlite3", "lmdb", "popt"]
 TOOLS = {"apt-get": "apt", "dpkg-source": "dpkg-dev", "make": "make", "clang": "clang",
          "mips-linux-gnu-as": "binutils-mips-linux-gnu",
          "mipsel-linux-gnu-ar": "binutils-mipsel-linux-gnu", "qemu-mips": "qemu-user",
@@ -169,7 +171,8 @@ class Config:
 
     @property
     def name(self):
-        return "%s%s-%s" % (self.compiler, self.level, self.endian)
+        # An option set such as "-O2 -mips2" names its folder zol-O2_-mips2-eb.
+        return "%s%s-%s" % (self.compiler, re.sub(r"[^-+.=,\w]", "_", self.level), self.endian)
 
 
 def shell_step(recipe, steps, cwd, env, log, timeout):
@@ -261,6 +264,9 @@ def main():
     ap.add_argument("--work", default=os.path.join(TOP, "build-rel", "packages"))
     ap.add_argument("--sources", help="source cache (default WORK/sources)")
     ap.add_argument("--levels", default="-O0,-O2", help="ZOL's levels, comma-separated")
+    ap.add_argument("--option-sets",
+                    help="ZOL's option sets, semicolon-separated (e.g. '-O1;-O2 -mips2'); "
+                    "replaces --levels, each set is one build")
     ap.add_argument("--endians", default="eb,el")
     ap.add_argument("--cflags", default="", help="more options for every build")
     ap.add_argument("--no-clang", action="store_true", help="skip the clang builds")
@@ -302,15 +308,17 @@ def main():
     if args.fetch_only:
         return 0
 
+    levels = [" ".join(o.split()) for o in args.option_sets.split(";")] \
+        if args.option_sets else args.levels.split(",")
     configs = []
     endians = args.endians.split(",")
     for e in endians:
         if not args.no_clang:
             configs.append(Config("clang", args.clang_level, e))
-        for lvl in args.levels.split(","):
+        for lvl in levels:
             configs.append(Config("zol", lvl, e))
     jobs = [(n, c) for n in names for c in configs
-            if not (c.compiler == "zol" and c.level in recipe_field(n, "SKIP_LEVELS"))]
+            if not (c.compiler == "zol" and c.level.split()[0] in recipe_field(n, "SKIP_LEVELS"))]
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         futures = [pool.submit(build_one, n, c, args) for n, c in jobs]

@@ -18,8 +18,12 @@ build() {
   cp tool/lempar.c .
   make sqlite3.c shell.c
   # The shell from the amalgamation, as the amalgamation's build makes it
-  # (Debian's rule links it through libtool with -rpath).
-  $CC $CFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION=1 -DSQLITE_ENABLE_MATH_FUNCTIONS \
+  # (Debian's rule links it through libtool with -rpath).  The pointer
+  # size is given: without __SIZEOF_POINTER__ (which ZOL does not define)
+  # the amalgamation takes 8 for MIPS, lays its registers out after the
+  # 20-byte opcodes without rounding to 8, and a double there is not
+  # aligned: with -mips2 (ldc1/sdc1) the shell dies with SIGBUS.
+  $CC $CFLAGS -DSQLITE_PTRSIZE=4 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION=1 -DSQLITE_ENABLE_MATH_FUNCTIONS \
     -I. -o sqlite3 shell.c sqlite3.c -lm
 }
 
