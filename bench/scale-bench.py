@@ -256,6 +256,12 @@ def gen_parameters(n):
             + "{ return a0 + a%d; }\n" % (n - 1))
 
 
+def gen_initialised_locals(n):
+    """One declaration of N initialised locals (int a0 = 0, a1 = 1, ...;)."""
+    return ("int f(void) {\n  int " + ", ".join("a%d = %d" % (i, i % 1000) for i in range(n))
+            + ";\n  return a0 + a%d;\n}\n" % (n - 1))
+
+
 # name: (generator, N, levels it is measured at unless --levels names them).
 # N is chosen so that zol takes a good part of a second at N where it can:
 # shorter runs drown in the noise of a loaded machine.
@@ -300,6 +306,9 @@ SHAPES = {
     "enumerators": (gen_enumerators, 80000, "-O0"),
     "string-pieces": (gen_string_pieces, 400000, "-O0"),
     "parameters": (gen_parameters, 25000, "-O0"),
+    # Each initialiser pushed and popped a level of temporary slots, and the
+    # pop walked the slots of every variable declared before it.
+    "initialised-locals": (gen_initialised_locals, 50000, "-O0"),
 }
 
 TARGET = 4.5
