@@ -203,6 +203,14 @@ def gen_cond_chain(n):
             + " : ".join("x == %d ? %d" % (i, i) for i in range(n)) + " : 0;\n}\n")
 
 
+def gen_same_value_chain(n):
+    """A ?: chain of N arms that all give one value (x == 0 ? 7 : x == 1 ? 7 :
+    ...): the arms' jumps go to one load of 7, which each branch's slot asks
+    about while the test of x == 7 loads the same value far before."""
+    return ("int f(int x) {\n  return "
+            + " : ".join("x == %d ? 7" % i for i in range(n)) + " : 0;\n}\n")
+
+
 def gen_else_if(n):
     """One if-else chain of N tests, each if in the else arm of the last
     (if (x == 0) r = g(0); else if (x == 1) ...): like cond-chain, a long
@@ -295,6 +303,10 @@ SHAPES = {
     # jumps to jumps by nine a walk, and each walk covers the whole function.
     "cond-chain": (gen_cond_chain, 1000, "-O2"),
     "else-if": (gen_else_if, 1000, "-O2"),
+    # The delay-slot filler's search for an equal pattern walked to the
+    # function's start for every branch.  The jump optimiser's walks, as in
+    # cond-chain, are still quadratic here.
+    "same-value-chain": (gen_same_value_chain, 1000, "-O2"),
     # The parser once appended each term by walking the list built so far.
     "comma": (gen_comma, 50000, DEFAULT_LEVELS),
     # Likewise each member, enumerator and string piece; the members were
