@@ -264,6 +264,15 @@ def gen_parameters(n):
             + "{ return a0 + a%d; }\n" % (n - 1))
 
 
+def gen_unrolled_loops(n):
+    """N small counted loops in one function, measured with their unrolling."""
+    out = ["int a[100], b[100];", "int f(int k) {", "  int s = 0, i;"]
+    for j in range(n):
+        out.append("  for (i = 0; i < 8; i++) s += a[i] * %d + b[i + %d];" % (j % 7 + 1, j % 50))
+    out += ["  return s;", "}"]
+    return "\n".join(out) + "\n"
+
+
 def gen_initialised_locals(n):
     """One declaration of N initialised locals (int a0 = 0, a1 = 1, ...;)."""
     return ("int f(void) {\n  int " + ", ".join("a%d = %d" % (i, i % 1000) for i in range(n))
@@ -321,6 +330,11 @@ SHAPES = {
     # Each initialiser pushed and popped a level of temporary slots, and the
     # pop walked the slots of every variable declared before it.
     "initialised-locals": (gen_initialised_locals, 50000, "-O0"),
+    # Each loop note made the scheduler walk and then set every register of
+    # the function.  Still above the target here: the loop optimiser's and
+    # the unroller's tables are sized and cleared by the function's
+    # registers for each loop.
+    "unrolled-loops": (gen_unrolled_loops, 250, "-O2 -funroll-loops"),
 }
 
 TARGET = 4.5
