@@ -273,6 +273,12 @@ def gen_unrolled_loops(n):
     return "\n".join(out) + "\n"
 
 
+def gen_attribute_clauses(n):
+    """One declaration with a run of N attribute clauses."""
+    return ("char v\n" + "".join("  __attribute__((aligned(%d)))\n" % (2 << (i % 4)) for i in range(n))
+            + "  ;\nint f(void) { return v; }\n")
+
+
 def gen_initialised_locals(n):
     """One declaration of N initialised locals (int a0 = 0, a1 = 1, ...;)."""
     return ("int f(void) {\n  int " + ", ".join("a%d = %d" % (i, i % 1000) for i in range(n))
@@ -330,6 +336,8 @@ SHAPES = {
     # Each initialiser pushed and popped a level of temporary slots, and the
     # pop walked the slots of every variable declared before it.
     "initialised-locals": (gen_initialised_locals, 50000, "-O0"),
+    # Each clause of the run was chained on after a walk of those before it.
+    "attribute-clauses": (gen_attribute_clauses, 250000, "-O0"),
     # Each loop note made the scheduler walk and then set every register of
     # the function.  Still above the target here: the loop optimiser's and
     # the unroller's tables are sized and cleared by the function's
