@@ -14,7 +14,8 @@ those of the compiler process alone (wait4).
                        [--scale 1.0] [--shapes function,switch] [--jobs 4]
 
 Each shape is measured at its own levels (most at -O0 and -O2) unless
---levels names the levels for all.  Both growths are held to 4.5: the
+--levels names the levels for all (a level of several options joins them
+by '+': -O2+-funroll-loops).  Both growths are held to 4.5: the
 instruction count does not move with the machine's load, but a walk that
 chases pointers through a chain too big for the caches costs far more time
 than instructions, so CPU time is held too.  CPU time on a loaded machine is
@@ -342,7 +343,7 @@ SHAPES = {
     # the function.  Still above the target here: the loop optimiser's and
     # the unroller's tables are sized and cleared by the function's
     # registers for each loop.
-    "unrolled-loops": (gen_unrolled_loops, 250, "-O2 -funroll-loops"),
+    "unrolled-loops": (gen_unrolled_loops, 250, "-O2+-funroll-loops"),
 }
 
 TARGET = 4.5
@@ -411,8 +412,13 @@ def least_run(cmd, what, runs, cpu_limit=None):
     return min(times), max(rss)
 
 
+def level_options(level):
+    """The options of a level: one word, or several joined by '+'."""
+    return level.split("+")
+
+
 def zol_cmd(zol, level, path):
-    return [zol, "-quiet"] + level.split() + [path, "-o", os.devnull]
+    return [zol, "-quiet"] + level_options(level) + [path, "-o", os.devnull]
 
 
 def main():
@@ -479,7 +485,7 @@ def main():
                     # brackets.
                     try:
                         ct = least_run([a.clang, "--target=mips-linux-gnu", "-march=mips2",
-                                        "-S", level, "-w", "-fbracket-depth=100000",
+                                        "-S"] + level_options(level) + ["-w", "-fbracket-depth=100000",
                                         files[4 * n], "-o", os.devnull],
                                        "clang %s %s" % (level, name), a.runs, CLANG_CPU_LIMIT)
                     except BenchError as e:
