@@ -14,7 +14,8 @@ those of the compiler process alone (wait4).
                        [--scale 1.0] [--shapes function,switch] [--jobs 4]
 
 Each shape is measured at its own levels (most at -O0 and -O2) unless
---levels names the levels for all.  Both growths are held to 4.5: the
+--levels names the levels for all (a level of several options joins them
+by '+': -O2+-funroll-loops).  Both growths are held to 4.5: the
 instruction count does not move with the machine's load, but a walk that
 chases pointers through a chain too big for the caches costs far more time
 than instructions, so CPU time is held too.  CPU time on a loaded machine is
@@ -203,6 +204,14 @@ def gen_cond_chain(n):
             + " : ".join("x == %d ? %d" % (i, i) for i in range(n)) + " : 0;\n}\n")
 
 
+def gen_same_value_chain(n):
+    """A ?: chain of N arms that all give one value (x == 0 ? 7 : x == 1 ? 7 :
+    ...): the arms' jumps go to one load of 7, which each branch's slot asks
+    about while the test of x == 7 loads the same value far before."""
+    return ("int f(int x) {\n  return "
+            + " : ".join("x == %d ? 7" % i for i in range(n)) + " : 0;\n}\n")
+
+
 def gen_else_if(n):
     """One if-else chain of N tests, each if in the else arm of the last
     (if (x == 0) r = g(0); else if (x == 1) ...): like cond-chain, a long
@@ -256,6 +265,27 @@ def gen_parameters(n):
             + "{ return a0 + a%d; }\n" % (n - 1))
 
 
+def gen_unrolled_loops(n):
+    """N small counted loops in one function, measured with their unrolling."""
+    out = ["int a[100], b[100];", "int f(int k) {", "  int s = 0, i;"]
+    for j in range(n):
+        out.append("  for (i = 0; i < 8; i++) s += a[i] * %d + b[i + %d];" % (j % 7 + 1, j % 50))
+    out += ["  return s;", "}"]
+    return "\n".join(out) + "\n"
+
+
+def gen_attribute_clauses(n):
+    """One declaration with a run of N attribute clauses."""
+    return ("char v\n" + "".join("  __attribute__((aligned(%d)))\n" % (2 << (i % 4)) for i in range(n))
+            + "  ;\nint f(void) { return v; }\n")
+
+
+def gen_initialised_locals(n):
+    """One declaration of N initialised locals (int a0 = 0, a1 = 1, ...;)."""
+    return ("int f(void) {\n  int " + ", ".join("a%d = %d" % (i, i % 1000) for i in range(n))
+            + ";\n  return a0 + a%d;\n}\n" % (n - 1))
+
+
 # name: (generator, N, levels it is measured at unless --levels names them).
 # N is chosen so that zol takes a good part of a second at N where it can:
 # shorter runs drown in the noise of a loaded machine.
@@ -289,6 +319,10 @@ SHAPES = {
     # jumps to jumps by nine a walk, and each walk covers the whole function.
     "cond-chain": (gen_cond_chain, 1000, "-O2"),
     "else-if": (gen_else_if, 1000, "-O2"),
+    # The delay-slot filler's search for an equal pattern walked to the
+    # function's start for every branch.  The jump optimiser's walks, as in
+    # cond-chain, are still quadratic here.
+    "same-value-chain": (gen_same_value_chain, 1000, "-O2"),
     # The parser once appended each term by walking the list built so far.
     "comma": (gen_comma, 50000, DEFAULT_LEVELS),
     # Likewise each member, enumerator and string piece; the members were
@@ -300,6 +334,16 @@ SHAPES = {
     "enumerators": (gen_enumerators, 80000, "-O0"),
     "string-pieces": (gen_string_pieces, 400000, "-O0"),
     "parameters": (gen_parameters, 25000, "-O0"),
+    # Each initialiser pushed and popped a level of temporary slots, and the
+    # pop walked the slots of every variable declared before it.
+    "initialised-locals": (gen_initialised_locals, 50000, "-O0"),
+    # Each clause of the run was chained on after a walk of those before it.
+    "attribute-clauses": (gen_attribute_clauses, 250000, "-O0"),
+    # Each loop note made the scheduler walk and then set every register of
+    # the function.  Still above the target here: the loop optimiser's and
+    # the unroller's tables are sized and cleared by the function's
+    # registers for each loop.
+    "unrolled-loops": (gen_unrolled_loops, 250, "-O2+-funroll-loops"),
 }
 
 TARGET = 4.5
@@ -368,8 +412,13 @@ def least_run(cmd, what, runs, cpu_limit=None):
     return min(times), max(rss)
 
 
+def level_options(level):
+    """The options of a level: one word, or several joined by '+'."""
+    return level.split("+")
+
+
 def zol_cmd(zol, level, path):
-    return [zol, "-quiet"] + level.split() + [path, "-o", os.devnull]
+    return [zol, "-quiet"] + level_options(level) + [path, "-o", os.devnull]
 
 
 def main():
@@ -436,7 +485,7 @@ def main():
                     # brackets.
                     try:
                         ct = least_run([a.clang, "--target=mips-linux-gnu", "-march=mips2",
-                                        "-S", level, "-w", "-fbracket-depth=100000",
+                                        "-S"] + level_options(level) + ["-w", "-fbracket-depth=100000",
                                         files[4 * n], "-o", os.devnull],
                                        "clang %s %s" % (level, name), a.runs, CLANG_CPU_LIMIT)
                     except BenchError as e:

@@ -637,9 +637,9 @@ maybe_attribute:
   ;
 
 attributes:
-    attribute
+    attribute { $$ = start_attribute_run($1); }
   | attributes attribute
-      { $$ = chainon($1, $2); }
+      { $$ = chain_attribute_clause($1, $2); }
   ;
 
 attribute:

@@ -497,6 +497,12 @@ void parser_asm_stmt(const char *file, int line, tree expr);
 void parser_asm_operands_stmt(const char *file, int line, tree qualifier, tree templ, tree outputs,
                               tree inputs, tree clobbers);
 tree parser_asm_qualifier(tree qualifier);
+// A run of attribute clauses (__attribute__((a)) __attribute__((b))...):
+// the run's list starts with the first clause's list, and each further
+// clause is chained on at the run's last element (what chainon does, without
+// the walk of the clauses before it).
+tree start_attribute_run(tree first);
+tree chain_attribute_clause(tree list, tree more);
 int parser_iterator_for_start(tree primary);
 void parser_iterator_for_end(tree primary, int started);
 

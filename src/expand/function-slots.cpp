@@ -2,6 +2,7 @@
 // one), and the temporary slots that statements and expressions borrow and
 // give back level by level.
 #include <cstdlib>
+#include <unordered_map>
 
 #include "base/services.h"
 #include "expand/function-internal.h"
@@ -69,8 +70,47 @@ struct slot_counts {
 };
 slot_counts counts;
 
-// Adds (sign 1) or takes away (sign -1) what p counts for.
-void account(const temp_slot *p, int sign) {
+// The slots of the current list that pop_temp_slots frees when it leaves
+// their level, as a list per level (heads by level).  A slot is filed while
+// it is busy with no rtl_expr owner, under its level.
+std::unordered_map<int, temp_slot *> poppable;
+
+void unfile(temp_slot *p) {
+  if (!p->filed)
+    return;
+  if (p->level_next)
+    p->level_next->level_prev = p->level_prev;
+  if (p->level_prev)
+    p->level_prev->level_next = p->level_next;
+  else if (p->level_next)
+    poppable[p->filed_level] = p->level_next;
+  else
+    poppable.erase(p->filed_level);
+  p->filed = false;
+}
+
+// Files p where its busy flag, owner and level put it.
+void refile(temp_slot *p) {
+  bool wanted = p->busy && !p->owner_rtl_expr;
+  if (p->filed && (!wanted || p->filed_level != p->level))
+    unfile(p);
+  if (!wanted || p->filed)
+    return;
+  temp_slot *&head = poppable[p->level];
+  p->level_prev = nullptr;
+  p->level_next = head;
+  if (head)
+    head->level_prev = p;
+  head = p;
+  p->filed_level = p->level;
+  p->filed = true;
+}
+
+// Adds (sign 1) or takes away (sign -1) what p counts for; adding files p
+// anew, as its state may have changed since it was taken away.
+void account(temp_slot *p, int sign) {
+  if (sign > 0)
+    refile(p);
   if (!p->busy) {
     counts.free += sign;
     if (get_mode(p->mem) == BLKmode)
@@ -87,8 +127,11 @@ void account(const temp_slot *p, int sign) {
 slot_counts &slot_counts_now() {
   if (counts.head != temp_slots) {
     counts = slot_counts{};
-    for (const temp_slot *p = temp_slots; p; p = p->next)
+    poppable.clear();
+    for (temp_slot *p = temp_slots; p; p = p->next) {
+      p->filed = false;
       account(p, 1);
+    }
     counts.head = temp_slots;
   }
   return counts;
@@ -176,6 +219,7 @@ rtx assign_stack_temp(machine_mode mode, int size, int keep) {
         q->address_taken = 0;
         q->level = best->level;
         q->keep_mode = 0;
+        q->filed = false;
         link_slot(q);
         stack_slot_list = gen_rtx(EXPR_LIST, VOIDmode, q->mem, stack_slot_list);
         best->size = rounded;
@@ -197,6 +241,7 @@ rtx assign_stack_temp(machine_mode mode, int size, int keep) {
     p->keep_mode = 1;
     p->owner_rtl_expr = nullptr;
     p->address_taken = 0;
+    p->filed = false;
     link_slot(p);
     chosen = p;
   }
@@ -392,13 +437,23 @@ void mark_temp_addr_taken(rtx x) {
   }
 }
 
+namespace {
+
+void lower_level(temp_slot *p) {
+  p->level--;
+  refile(p);
+}
+
+} // namespace
+
 void preserve_temp_slots(rtx x) {
+  slot_counts_now();
   auto move_address_taken_out = [] {
     if (slot_counts_now().taken == 0)
       return;
     for (temp_slot *p = temp_slots; p; p = p->next)
       if (p->busy && p->level == temp_slot_level && p->address_taken)
-        p->level--;
+        lower_level(p);
   };
   if (!x) {
     move_address_taken_out();
@@ -417,8 +472,8 @@ void preserve_temp_slots(rtx x) {
   if (found) {
     for (temp_slot *q = temp_slots; q; q = q->next)
       if (q != found && q->address_taken && q->level == found->level)
-        q->level--;
-    found->level--;
+        lower_level(q);
+    lower_level(found);
     slot_counts_now();
     account(found, -1);
     found->address_taken = 0;
@@ -430,7 +485,7 @@ void preserve_temp_slots(rtx x) {
   // those move out with the unkept ones.
   for (temp_slot *p = temp_slots; p; p = p->next)
     if (p->busy && p->level == temp_slot_level && (p->keep_mode == 0 || p->address_taken))
-      p->level--;
+      lower_level(p);
 }
 
 void preserve_rtl_expr_result(rtx x, tree owner) {
@@ -477,11 +532,33 @@ void push_temp_slots() {
   temp_slot_level++;
 }
 
+// Leaving a level frees its slots, those an rtl_expr owns excepted; the
+// slots that stay busy are not visited (a block of many variables keeps a
+// slot for each while its initialisers push and pop levels of their own).
 void pop_temp_slots() {
   slot_counts_now();
-  for (temp_slot *p = temp_slots; p; p = p->next)
+#ifndef NDEBUG
+  int wanted = 0;
+  for (const temp_slot *p = temp_slots; p; p = p->next)
     if (p->busy && p->level == temp_slot_level && !p->owner_rtl_expr)
-      set_busy(p, 0);
+      wanted++;
+#endif
+  auto level = poppable.find(temp_slot_level);
+  temp_slot *p = level == poppable.end() ? nullptr : level->second;
+  while (p) {
+    temp_slot *next = p->level_next;
+#ifndef NDEBUG
+    if (!p->busy || p->level != temp_slot_level || p->owner_rtl_expr)
+      internal_error("pop_temp_slots: a slot filed under this level does not belong there");
+    wanted--;
+#endif
+    set_busy(p, 0);
+    p = next;
+  }
+#ifndef NDEBUG
+  if (wanted != 0)
+    internal_error("pop_temp_slots: a slot of this level is not filed");
+#endif
   combine_temp_slots();
   temp_slot_level--;
 }

@@ -172,6 +172,12 @@ struct temp_slot {
   int keep_mode;
   int frame_position;
   int frame_extent;
+  // The slots that leaving level `level` frees (busy, no rtl_expr owner)
+  // are linked per level, so that a pop visits only those.
+  temp_slot *level_prev;
+  temp_slot *level_next;
+  int filed_level;
+  bool filed;
 };
 extern temp_slot *temp_slots;
 

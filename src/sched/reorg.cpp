@@ -865,7 +865,7 @@ bool no_equal_pattern_before_p(rtx insn, rtx target, rtx container, bool after_t
 }
 
 rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list);
-rtx equal_pattern_before(rtx insn, rtx target);
+rtx equal_pattern_before(rtx insn, rtx target, int limit = 0, bool *gave_up = nullptr);
 
 // Whether the walk back from target goes on for more than a few elements
 // (before a label or the function's start): only then is the pattern
@@ -897,10 +897,16 @@ rtx redundant_insn(rtx insn, rtx target, rtx delay_list, rtx container = nullptr
 
 // The nearest chain element before target, back to a label or a filled
 // call, that is or holds in a slot an insn of insn's code and pattern; or
-// null.
-rtx equal_pattern_before(rtx insn, rtx target) {
+// null.  With a limit, null and *gave_up set once limit elements were
+// looked at without an answer.
+rtx equal_pattern_before(rtx insn, rtx target, int limit, bool *gave_up) {
   rtx ipat = insn_pattern(insn);
+  int looked = 0;
   for (rtx trial = insn_previous(target); trial; trial = insn_previous(trial)) {
+    if (limit != 0 && ++looked > limit) {
+      *gave_up = true;
+      return nullptr;
+    }
     if (get_code(trial) == CODE_LABEL)
       return nullptr;
     if (get_rtx_class(get_code(trial)) != 'i')
@@ -922,11 +928,26 @@ rtx equal_pattern_before(rtx insn, rtx target) {
   return nullptr;
 }
 
+// The search for an equal pattern only spares the walk below, whose answer
+// is the same: that walk meets the same elements and stops where the search
+// does, and what it takes has an equal pattern.  The search runs a few
+// elements, then leaves the answer to the walk, which stops at the first
+// element that changes what insn uses or sets (the next test of a long run
+// of tests loading one register) where the search would go on to the label.
+// Only a taken insn of another code than insn's (which the search passes
+// over) needs the search's own answer.
+constexpr int equal_pattern_search_limit = 64;
+
 rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
   rtx ipat = insn_pattern(insn);
-  rtx trial = equal_pattern_before(insn, target);
-  if (trial == nullptr)
+  bool searched_part = false;
+  rtx trial = equal_pattern_before(insn, target, equal_pattern_search_limit, &searched_part);
+  if (trial == nullptr && !searched_part)
     return nullptr;
+  auto seen_by_search = [&](rtx taken) {
+    return !searched_part || get_code(taken) == get_code(insn) ||
+           equal_pattern_before(insn, target) != nullptr;
+  };
 
   resource_record needed{}, set{};
   mark_set_resources(insn, &set, 0, 1);
@@ -965,6 +986,8 @@ rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
         rtx candidate = xvecexp(pat, 0, i);
         bool target_only = annul && insn_from_target(candidate);
         if (!target_only && rtx_equal_p(insn_pattern(candidate), ipat)) {
+          if (!seen_by_search(candidate))
+            return nullptr;
           note_insn_changed(trial);
           set_insn_from_target(candidate, false);
           return candidate;
@@ -976,7 +999,7 @@ rtx redundant_insn_walk(rtx insn, rtx target, rtx delay_list) {
         return nullptr;
     } else {
       if (rtx_equal_p(pat, ipat))
-        return trial;
+        return seen_by_search(trial) ? trial : nullptr;
       if (insn_sets_resource_p(trial, &needed, 1))
         return nullptr;
     }

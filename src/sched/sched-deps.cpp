@@ -3,6 +3,7 @@
 // dependences through registers and memory, calls, volatile insns and loop
 // boundaries).
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -75,6 +76,7 @@ void sched_run::clear_register_dependences(int maxreg) {
     pending_regs.clear();
   }
   reg_pending_sets_all = 0;
+  all_sets_insn = nullptr;
 }
 rtx find_insn_list(rtx insn, rtx list) {
   for (; list; list = xexp(list, 1))
@@ -213,16 +215,41 @@ int pseudo_calls_crossed(int regno) {
 } // namespace
 
 // The insn orders every register: anti on every recorded use, data on every
-// last setter.
+// last setter, register by register.  Only the registers the block recorded
+// have uses or setters of their own; every other one has at most the insn
+// that last set them all, whose dependence the first of them adds (later
+// ones would find it there).  So those registers are visited in order, with
+// that first one, and the others not at all.
 void sched_run::depend_on_all_regs(rtx insn) {
   int maxreg = max_reg_num();
   dependence_batch deps{*this, insn};
-  for (int i = 0; i < maxreg; i++) {
+  auto depend_on = [&](int i) {
     for (rtx u = reg_last_uses[i]; u; u = xexp(u, 1))
       deps.add(xexp(u, 0), REG_DEP_ANTI);
     reg_last_uses[i] = nullptr;
-    if (reg_last_sets[i])
-      deps.add(reg_last_sets[i], 0);
+    if (rtx set = last_set(i))
+      deps.add(set, 0);
+  };
+  if (all_regs_recorded || static_cast<size_t>(maxreg) > reg_last_uses.size()) {
+    for (int i = 0; i < maxreg; i++)
+      depend_on(i);
+  } else {
+    std::vector<int> regs;
+    regs.reserve(recorded_regs.size() + 1);
+    for (int r : recorded_regs)
+      if (r < maxreg)
+        regs.push_back(r);
+    if (all_sets_insn) {
+      int first = 0;
+      while (first < maxreg && static_cast<size_t>(first) < set_stamp.size() &&
+             set_stamp[first] == all_sets_stamp && reg_recorded[first])
+        first++;
+      if (first < maxreg && !reg_recorded[first])
+        regs.push_back(first);
+    }
+    std::sort(regs.begin(), regs.end());
+    for (int i : regs)
+      depend_on(i);
   }
   reg_pending_sets_all = 1;
 }
@@ -320,8 +347,8 @@ void sched_run::sched_analyze_1(rtx x, rtx insn) {
         for (rtx u = reg_last_uses[r]; u; u = xexp(u, 1))
           deps.add(xexp(u, 0), REG_DEP_ANTI);
         reg_last_uses[r] = nullptr;
-        if (reg_last_sets[r])
-          deps.add(reg_last_sets[r], REG_DEP_OUTPUT);
+        if (rtx set = last_set(r))
+          deps.add(set, REG_DEP_OUTPUT);
         add_pending_set(r);
         if (regno_call_clobbered_p(r) && last_function_call)
           deps.add(last_function_call, REG_DEP_ANTI);
@@ -331,8 +358,8 @@ void sched_run::sched_analyze_1(rtx x, rtx insn) {
         dependence_batch deps{*this, insn};
         for (rtx u = reg_last_uses[regno]; u; u = xexp(u, 1))
           deps.add(xexp(u, 0), REG_DEP_ANTI);
-        if (reg_last_sets[regno])
-          deps.add(reg_last_sets[regno], REG_DEP_OUTPUT);
+        if (rtx set = last_set(regno))
+          deps.add(set, REG_DEP_OUTPUT);
       }
       reg_last_uses[regno] = nullptr;
       add_pending_set(regno);
@@ -386,16 +413,16 @@ void sched_run::sched_analyze_2(rtx x, rtx insn) {
         int r = regno + i;
         reg_last_uses[r] = gen_rtx(INSN_LIST, VOIDmode, insn, reg_last_uses[r]);
         note_recorded(r);
-        if (reg_last_sets[r])
-          add_dependence(insn, reg_last_sets[r], 0);
+        if (rtx set = last_set(r))
+          add_dependence(insn, set, 0);
         if (regno_call_clobbered_p(r) && last_function_call)
           add_dependence(insn, last_function_call, REG_DEP_ANTI);
       }
     } else {
       reg_last_uses[regno] = gen_rtx(INSN_LIST, VOIDmode, insn, reg_last_uses[regno]);
       note_recorded(regno);
-      if (reg_last_sets[regno])
-        add_dependence(insn, reg_last_sets[regno], 0);
+      if (rtx set = last_set(regno))
+        add_dependence(insn, set, 0);
       if (rtx mem = known_equiv_mem(regno))
         sched_analyze_2(mem_address(mem), insn);
       if (pseudo_calls_crossed(regno) == 0)
@@ -501,15 +528,19 @@ void sched_run::sched_analyze_insn(rtx x, rtx insn, rtx loop_notes) {
   for (int r : pending_regs) {
     if (r < maxreg) {
       reg_last_sets[r] = insn;
+      if (static_cast<size_t>(r) < set_stamp.size())
+        set_stamp[r] = all_sets_stamp;
       note_recorded(r);
     }
     clear_regno_reg_set(reg_pending_sets.data(), r);
   }
   pending_regs.clear();
   if (reg_pending_sets_all) {
-    for (int i = 0; i < maxreg; i++)
-      reg_last_sets[i] = insn;
-    all_regs_recorded = true;
+    // Every register's setter is now insn, but for those set after it.
+    all_sets_insn = insn;
+    all_sets_stamp++;
+    if (set_stamp.size() < reg_last_sets.size())
+      set_stamp.resize(reg_last_sets.size(), all_sets_stamp - 1);
     reg_pending_sets_all = 0;
   }
 
@@ -555,8 +586,8 @@ int sched_run::sched_analyze(rtx head, rtx tail) {
           for (rtx u = reg_last_uses[i]; u; u = xexp(u, 1))
             deps.add(xexp(u, 0), REG_DEP_ANTI);
           reg_last_uses[i] = nullptr;
-          if (reg_last_sets[i])
-            deps.add(reg_last_sets[i], REG_DEP_ANTI);
+          if (rtx set = last_set(i))
+            deps.add(set, REG_DEP_ANTI);
           add_pending_set(i);
         }
       }

@@ -68,6 +68,18 @@ struct sched_run {
   std::vector<int> recorded_regs;
   std::vector<char> reg_recorded;
   bool all_regs_recorded = false;
+  // The last insn that set every register (a call to setjmp, a loop note,
+  // a volatile asm), or null: it is every register's last setter but for
+  // those set after it, whose stamp is all_sets_stamp.
+  rtx all_sets_insn = nullptr;
+  uint32_t all_sets_stamp = 0;
+  std::vector<uint32_t> set_stamp;
+  rtx last_set(int regno) const {
+    if (all_sets_insn &&
+        (static_cast<size_t>(regno) >= set_stamp.size() || set_stamp[regno] != all_sets_stamp))
+      return all_sets_insn;
+    return reg_last_sets[regno];
+  }
   // The members of reg_pending_sets, in the order they were added.
   std::vector<int> pending_regs;
   rtx pending_read_insns = nullptr, pending_read_mems = nullptr;

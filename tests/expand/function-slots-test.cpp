@@ -327,4 +327,50 @@ TEST_F(SlotsTest, SlotsOfASuspendedListAreKeptApart) {
   EXPECT_EQ(assign_stack_temp(SImode, 4, 0), statement);
 }
 
+// Leaving a level frees the slots that belong to it when it is left, however
+// they came to belong there (taken there, moved out of a deeper level by
+// preserve_temp_slots, or kept out of an rtl_expr), and no slot of an
+// enclosing level; what is freed is taken again.
+TEST_F(SlotsTest, PopFreesTheSlotsThatBelongToItsLevel) {
+  push_temp_slots();
+  rtx vars[100];
+  for (rtx &v : vars)
+    v = assign_stack_temp(SImode, 4, 1);
+  int frame = 0;
+  rtx first = nullptr;
+  for (int round = 0; round < 3; round++) {
+    push_temp_slots();
+    rtx t = assign_stack_temp(DImode, 8, 1);
+    if (round == 0) {
+      first = t;
+      frame = frame_offset;
+    }
+    EXPECT_EQ(t, first) << "round " << round << " takes the slot the last round gave back";
+    pop_temp_slots();
+    EXPECT_EQ(find_temp_slot_from_address(mem_address(t)), nullptr);
+  }
+  EXPECT_EQ(frame_offset, frame);
+
+  push_temp_slots();
+  rtx preserved = assign_stack_temp(SImode, 4, 0);
+  preserve_temp_slots(preserved);
+  tree e = make_node(rtl_expr);
+  start_sequence_for_rtl_expr(e);
+  rtx owned = assign_stack_temp(HImode, 2, 1);
+  end_sequence();
+  pop_temp_slots();
+  EXPECT_NE(find_temp_slot_from_address(mem_address(preserved)), nullptr);
+  EXPECT_NE(find_temp_slot_from_address(mem_address(owned)), nullptr);
+  preserve_rtl_expr_result(owned, e);
+  for (rtx v : vars)
+    EXPECT_NE(find_temp_slot_from_address(mem_address(v)), nullptr);
+
+  pop_temp_slots();
+  for (rtx x : {preserved, owned})
+    EXPECT_EQ(find_temp_slot_from_address(mem_address(x)), nullptr);
+  for (rtx v : vars)
+    EXPECT_EQ(find_temp_slot_from_address(mem_address(v)), nullptr);
+  EXPECT_EQ(assign_stack_temp(SImode, 4, 0), preserved) << "the newest free slot is taken";
+}
+
 } // namespace

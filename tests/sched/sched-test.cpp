@@ -223,3 +223,40 @@ TEST_F(DepsTest, TheSetterAfterManyReadersWaitsForEachOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// An insn that orders every register (a volatile unspec) becomes the last
+// setter of every register not set after it: a later reader of such a
+// register depends on it, not on the setter before it, and a second such
+// insn depends on the first, on the setters after it and on the readers
+// since, each once, in the order of the registers.
+TEST_F(DepsTest, AnInsnOrderingEveryRegisterIsTheSetterOfThoseNotSetSince) {
+  rtx first = chain("(insn 1 0 2 (set (reg:SI 72) (const_int 1)) -1 (nil) (nil))\n"
+                    "(insn 2 1 3 (set (reg:SI 73) (reg:SI 72)) -1 (nil) (nil))\n"
+                    "(insn 3 2 4 (unspec_volatile [(const_int 0)] 0) -1 (nil) (nil))\n"
+                    "(insn 4 3 5 (set (reg:SI 74) (reg:SI 72)) -1 (nil) (nil))\n"
+                    "(insn 5 4 6 (set (reg:SI 72) (const_int 2)) -1 (nil) (nil))\n"
+                    "(insn 6 5 7 (set (reg:SI 75) (plus:SI (reg:SI 72) (reg:SI 76))) -1 (nil) "
+                    "(nil))\n"
+                    "(insn 7 6 8 (unspec_volatile [(const_int 0)] 0) -1 (nil) (nil))\n"
+                    "(insn 8 7 0 (set (reg:SI 77) (plus:SI (reg:SI 73) (reg:SI 75))) -1 (nil) "
+                    "(nil))\n");
+  rtx i[9] = {};
+  for (int uid = 1; uid <= 8; uid++)
+    i[uid] = find(first, uid);
+  analyze(i[1], i[8]);
+  EXPECT_EQ(link_kind(i[3], i[2]), 0);
+  EXPECT_EQ(link_kind(i[4], i[3]), 0);
+  EXPECT_EQ(link_kind(i[4], i[1]), -1) << "insn 3 stands between";
+  EXPECT_EQ(link_kind(i[5], i[4]), REG_DEP_ANTI);
+  EXPECT_EQ(link_kind(i[5], i[3]), REG_DEP_OUTPUT);
+  EXPECT_EQ(link_kind(i[6], i[5]), 0);
+  EXPECT_EQ(link_kind(i[6], i[3]), 0) << "register 76, never set, was set by insn 3";
+  std::vector<std::pair<rtx, int>> expected = {{i[4], 0}, {i[5], 0}, {i[6], 0}, {i[3], 0}};
+  EXPECT_EQ(links_of(i[7]), expected);
+  std::vector<std::pair<rtx, int>> after = {{i[7], 0}};
+  EXPECT_EQ(links_of(i[8]), after) << "insn 7 set both registers insn 8 reads";
+}
+
+} // namespace
