@@ -124,6 +124,33 @@ def mad(options):
     return bool(on)
 
 
+def fewer_fp_registers(options):
+    """Soft float, or single float (-m4650 implies it): an asm operand
+    that asks for a floating-point register of a mode the options take away
+    is refused, rightly, at its line."""
+    soft = last_of(options, "-msoft-float", "-mhard-float") == "-msoft-float"
+    single = None
+    for o in options:
+        if o in ("-msingle-float", "-m4650"):
+            single = True
+        elif o == "-mdouble-float":
+            single = False
+    return soft or bool(single)
+
+
+IMPOSSIBLE_ASM = re.compile(r"^[^:\s]+:\d+: (impossible register constraint in `asm'"
+                            r"|inconsistent operand constraints in an `asm')$")
+
+
+def refused_for_fp_asm(err, options):
+    """The program's own asm needs the floating-point registers the options
+    remove: every located message says the asm's constraints cannot be met."""
+    if not fewer_fp_registers(options):
+        return False
+    located = [line for line in err.splitlines() if LOCATED.search(line)]
+    return bool(located) and all(IMPOSSIBLE_ASM.match(line) for line in located)
+
+
 # Output the assembler at hand cannot check: compiled (which must succeed or
 # be refused), not assembled.  (reason, predicate over the option list)
 UNASSEMBLED = [
@@ -192,7 +219,7 @@ def run_case(case, zol, work):
     if p.returncode == 33:
         if not err.strip():
             return "%s: status 33 without a message" % shown
-        if LOCATED.search(err):
+        if LOCATED.search(err) and not refused_for_fp_asm(err, options):
             return "%s: refused with a message about the program:\n    %s" % (
                 shown, "\n    ".join(err.strip().splitlines()[:4]))
         return None
