@@ -114,14 +114,20 @@ def random_options(rng, tmp):
     return opts
 
 
-def mad(options):
-    on = None
+def switched_on(options, on, off):
+    """Whether the last of the options naming a switch (any of ON sets it,
+    any of OFF clears it) sets it; off when none names it."""
+    state = False
     for o in options:
-        if o in ("-mmad", "-m4650"):
-            on = True
-        elif o == "-mno-mad":
-            on = False
-    return bool(on)
+        if o in on:
+            state = True
+        elif o in off:
+            state = False
+    return state
+
+
+def mad(options):
+    return switched_on(options, ("-mmad", "-m4650"), ("-mno-mad",))
 
 
 def fewer_fp_registers(options):
@@ -129,13 +135,7 @@ def fewer_fp_registers(options):
     that asks for a floating-point register of a mode the options take away
     is refused, rightly, at its line."""
     soft = last_of(options, "-msoft-float", "-mhard-float") == "-msoft-float"
-    single = None
-    for o in options:
-        if o in ("-msingle-float", "-m4650"):
-            single = True
-        elif o == "-mdouble-float":
-            single = False
-    return soft or bool(single)
+    return soft or switched_on(options, ("-msingle-float", "-m4650"), ("-mdouble-float",))
 
 
 IMPOSSIBLE_ASM = re.compile(r"^[^:\s]+:\d+: (impossible register constraint in `asm'"
