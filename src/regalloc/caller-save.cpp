@@ -195,7 +195,7 @@ void init_save_areas() {
     mem = nullptr;
 }
 
-int setup_save_areas(int *changed) {
+int setup_save_areas(reload_run &run, int *changed) {
   hard_reg_set needed;
   clear_hard_reg_set(needed);
   for (int p = first_pseudo_register; p < max_regno; p++) {
@@ -218,7 +218,8 @@ int setup_save_areas(int *changed) {
   int ok = 1;
   for (int r = 0; r < hard_register_count; r++)
     if (rtx mem = regno_save_mem[r])
-      if (!strict_memory_address_p(mem->mode, eliminate_regs(mem_address(mem), VOIDmode, nullptr)))
+      if (!strict_memory_address_p(mem->mode, eliminate_regs(mem_address(mem), VOIDmode, nullptr,
+                                                             run.cannot_omit_stores.data())))
         ok = 0;
   return ok;
 }

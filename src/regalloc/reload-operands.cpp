@@ -156,9 +156,11 @@ bool immune_p(rtx x, rtx y, const decomposition &ydata, const insn_reloads *relo
   return xdata.start >= ydata.end || ydata.start >= xdata.end;
 }
 
-// The equivalent address of pseudo regno with the eliminations applied.
-rtx eliminated_equiv_address(int regno) {
-  rtx address = eliminate_regs(mem_address(equiv_memory_loc(regno)), VOIDmode, nullptr);
+// The equivalent address of pseudo regno with the eliminations applied
+// (recorded in cannot_omit_stores, the table of the insn_reloads).
+rtx eliminated_equiv_address(int regno, char *cannot_omit_stores) {
+  rtx address =
+      eliminate_regs(mem_address(equiv_memory_loc(regno)), VOIDmode, nullptr, cannot_omit_stores);
   if (rtx_varies_p(address))
     address = copy_rtx(address);
   return address;
@@ -284,7 +286,7 @@ void insn_reloads::forget_memlocs() {
 }
 
 rtx insn_reloads::make_memloc(rtx ad, int regno) {
-  rtx tem = gen_rtx(MEM, ad->mode, eliminated_equiv_address(regno));
+  rtx tem = gen_rtx(MEM, ad->mode, eliminated_equiv_address(regno, cannot_omit_stores));
   set_mem_readonly(tem, reg_unchanging(regno_reg_rtx[regno]));
   if (n_memlocs >= max_memlocs)
     reload_table_overflow("memory locations");
@@ -302,7 +304,7 @@ rtx insn_reloads::find_reloads_toplev(rtx x, int opnum, reload_type type, int in
     if (equiv_constant(regno) && !is_set_dest)
       return equiv_constant(regno);
     if (equiv_address(regno)) {
-      rtx mem = gen_rtx(MEM, x->mode, eliminated_equiv_address(regno));
+      rtx mem = gen_rtx(MEM, x->mode, eliminated_equiv_address(regno, cannot_omit_stores));
       set_mem_readonly(mem, reg_unchanging(regno_reg_rtx[regno]));
       find_reloads_address(x->mode, nullptr, mem_address(mem), &mem_address(mem), opnum, type,
                            ind_levels);
@@ -339,7 +341,7 @@ rtx insn_reloads::find_reloads_toplev(rtx x, int opnum, reload_type type, int in
         int w = units_per_word();
         offset += (inner_size < w ? inner_size : w) - (outer_size < w ? outer_size : w);
       }
-      rtx addr = plus_constant_wide(eliminated_equiv_address(regno), offset);
+      rtx addr = plus_constant_wide(eliminated_equiv_address(regno, cannot_omit_stores), offset);
       rtx mem = gen_rtx(MEM, x->mode, addr);
       set_mem_readonly(mem, reg_unchanging(regno_reg_rtx[regno]));
       find_reloads_address(x->mode, nullptr, mem_address(mem), &mem_address(mem), opnum, type,
@@ -607,7 +609,7 @@ void prepare_operand(insn_reloads &rl, insn_reload_state *s, rtx set, int i) {
     if (equiv_constant(regno) && !is_set_dest)
       recog_operand[i] = equiv_constant(regno);
     if (equiv_address(regno)) {
-      rtx address = eliminated_equiv_address(regno);
+      rtx address = eliminated_equiv_address(regno, rl.cannot_omit_stores);
       if (s->modified[i] != access_read) {
         rtx clobber = emit_insn_after(gen_rtx(CLOBBER, VOIDmode, reg), s->insn);
         put_mode(clobber, DImode);

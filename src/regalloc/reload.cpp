@@ -339,7 +339,7 @@ rtx insn_reloads::get_secondary_mem(rtx, machine_mode mode, int opnum, reload_ty
     return secondary_memlocs_elim[mode][opnum];
   if (secondary_memlocs[mode] == nullptr)
     secondary_memlocs[mode] = assign_stack_local(mode, get_mode_size(mode), 0);
-  rtx loc = eliminate_regs(secondary_memlocs[mode], VOIDmode, nullptr);
+  rtx loc = eliminate_regs(secondary_memlocs[mode], VOIDmode, nullptr, cannot_omit_stores);
   if (!strict_memory_address_p(mode, mem_address(loc))) {
     if (loc == secondary_memlocs[mode])
       loc = copy_rtx(loc);

@@ -67,8 +67,10 @@ struct replacement {
 // empties it at the start of each insn (start_reload_insn), so one object
 // serves a walk over many insns.
 struct insn_reloads {
-  // function_memlocs: the function's secondary memory slots, below.
-  explicit insn_reloads(rtx *function_memlocs) : secondary_memlocs(function_memlocs) {}
+  // function_memlocs: the function's secondary memory slots; stores_kept:
+  // the reload run's cannot_omit_stores, null outside reload (both below).
+  explicit insn_reloads(rtx *function_memlocs, char *stores_kept = nullptr)
+      : secondary_memlocs(function_memlocs), cannot_omit_stores(stores_kept) {}
 
   // The rows: what is reloaded, into which class, in which modes, for which
   // operand and when, and the secondary reloads each goes through.
@@ -121,6 +123,10 @@ struct insn_reloads {
   // belong to the function: whoever runs the analysis over it owns them,
   // and every insn shares them.
   rtx *secondary_memlocs;
+  // Per register: the table of the reload run the analysis serves, in which
+  // the eliminations it makes mark a pseudo replaced by its memory location
+  // (see eliminate_regs); null outside a run of reload, recording nothing.
+  char *cannot_omit_stores;
   // The secondary memory location of each mode and operand for this insn.
   // Set entries only through set_secondary_memloc, which lets the next insn
   // skip clearing a table nothing wrote.
@@ -185,8 +191,12 @@ extern int reload_first_uid;
 // Whether a memory reference may take a symbol_ref loaded from memory.
 extern char indirect_symref_ok;
 // The rtx with the registers that are eliminated replaced by their
-// replacements plus offsets.
-rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn);
+// replacements plus offsets.  A pseudo register replaced by its memory
+// location with the eliminations applied is marked in cannot_omit_stores,
+// one entry per register, which a run of reload passes so that the stores
+// of that pseudo are kept; a caller outside reload passes none, and nothing
+// is recorded.
+rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_stores = nullptr);
 
 // ---- Reload records.
 

@@ -636,7 +636,7 @@ void reload_walk::forget_stores(rtx dest, rtx store, void *walk) {
 }
 
 reload_walk::reload_walk(reload_run &run)
-    : run(run), rl(run.secondary_memlocs),
+    : run(run), rl(run.secondary_memlocs, run.cannot_omit_stores.data()),
       reg_last_reload_reg(static_cast<size_t>(std::max(max_regno, 1)), nullptr),
       reg_has_output_reload(static_cast<size_t>(std::max(max_regno, 1)), 0) {
   for (int i = 0; i < run.n_spills; i++)
@@ -684,11 +684,12 @@ void reload_walk::walk_insns(rtx first, int blocks_known) {
       rtx pattern = insn_pattern(insn);
       if ((pattern->code == USE || pattern->code == CLOBBER) && xexp(pattern, 0)->code == MEM) {
         rtx mem = xexp(pattern, 0);
-        mem_address(mem) = eliminate_regs(mem_address(mem), mem->mode, nullptr);
+        mem_address(mem) =
+            eliminate_regs(mem_address(mem), mem->mode, nullptr, run.cannot_omit_stores.data());
       }
       bool finished = false;
       if (num_eliminable && insn->mode == QImode) {
-        eliminate_regs_in_insn(insn, 1);
+        eliminate_regs_in_insn(insn, 1, run.cannot_omit_stores.data());
         finished = insn->code == NOTE;
       }
       if (!finished) {

@@ -104,7 +104,7 @@ bool jump_arm(label_offset_table &labels, rtx arm, rtx insn) {
   return arm->code == PC || arm->code == RETURN;
 }
 
-rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn);
+rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_stores);
 
 } // namespace
 
@@ -181,7 +181,7 @@ void set_label_offsets(label_offset_table &labels, rtx x, rtx insn, int at_entry
   }
 }
 
-rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
+rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_stores) {
   if (x == nullptr)
     return x;
   rtx_code code = x->code;
@@ -211,9 +211,10 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
     }
     if (reg_equiv_memory_loc && regno < max_regno && reg_equiv_memory_loc[regno] &&
         ((reg_equiv_address && reg_equiv_address[regno]) || num_not_at_initial_offset)) {
-      rtx n = eliminate_regs(reg_equiv_memory_loc[regno], mem_mode, insn);
+      rtx n = eliminate_regs(reg_equiv_memory_loc[regno], mem_mode, insn, cannot_omit_stores);
       if (n != reg_equiv_memory_loc[regno]) {
-        cannot_omit_stores[regno] = 1;
+        if (cannot_omit_stores)
+          cannot_omit_stores[regno] = 1;
         return copy_rtx(n);
       }
     }
@@ -233,8 +234,8 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
       return gen_rtx(PLUS, pointer_mode(), row->target_reg,
                      plus_constant_wide(op1, row->settled_offset));
     }
-    rtx new0 = eliminate_regs(op0, mem_mode, insn);
-    rtx new1 = eliminate_regs(op1, mem_mode, insn);
+    rtx new0 = eliminate_regs(op0, mem_mode, insn, cannot_omit_stores);
+    rtx new1 = eliminate_regs(op1, mem_mode, insn, cannot_omit_stores);
     if (new0 == op0 && new1 == op1)
       return x;
     auto constant_of = [](rtx r) -> rtx {
@@ -291,8 +292,9 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
   case GTU:
   case LEU:
   case LTU: {
-    rtx new0 = eliminate_regs(xexp(x, 0), mem_mode, insn);
-    rtx new1 = xexp(x, 1) ? eliminate_regs(xexp(x, 1), mem_mode, insn) : nullptr;
+    rtx new0 = eliminate_regs(xexp(x, 0), mem_mode, insn, cannot_omit_stores);
+    rtx new1 =
+        xexp(x, 1) ? eliminate_regs(xexp(x, 1), mem_mode, insn, cannot_omit_stores) : nullptr;
     if (new0 == xexp(x, 0) && new1 == xexp(x, 1))
       return x;
     return gen_rtx(code, x->mode, new0, new1);
@@ -300,7 +302,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
 
   case EXPR_LIST:
   case INSN_LIST:
-    return eliminate_operand_list(x, mem_mode, insn);
+    return eliminate_operand_list(x, mem_mode, insn, cannot_omit_stores);
 
   case PRE_DEC:
   case POST_DEC:
@@ -328,7 +330,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
   case ABS:
   case SQRT:
   case FFS: {
-    rtx n = eliminate_regs(xexp(x, 0), mem_mode, insn);
+    rtx n = eliminate_regs(xexp(x, 0), mem_mode, insn, cannot_omit_stores);
     if (n == xexp(x, 0))
       return x;
     return gen_rtx(code, x->mode, n);
@@ -341,7 +343,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
         reg_equiv_memory_loc && reg_number(inner) < max_regno &&
         reg_equiv_memory_loc[reg_number(inner)]) {
       rtx loc = reg_equiv_memory_loc[reg_number(inner)];
-      n = eliminate_regs(loc, mem_mode, insn);
+      n = eliminate_regs(loc, mem_mode, insn, cannot_omit_stores);
       if (n == loc) {
         n = inner;
       } else {
@@ -350,7 +352,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
           emit_insn_before(gen_rtx(USE, VOIDmode, inner), insn);
       }
     } else {
-      n = eliminate_regs(inner, mem_mode, insn);
+      n = eliminate_regs(inner, mem_mode, insn, cannot_omit_stores);
     }
     if (n == inner)
       return x;
@@ -370,7 +372,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
     for (auto &row : reg_eliminate)
       if (row.target_reg == xexp(x, 0))
         row.elim_ok = 0;
-    rtx n = eliminate_regs(xexp(x, 0), mem_mode, insn);
+    rtx n = eliminate_regs(xexp(x, 0), mem_mode, insn, cannot_omit_stores);
     if (n == xexp(x, 0))
       return x;
     return gen_rtx(CLOBBER, VOIDmode, n);
@@ -384,7 +386,8 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
       std::vector<rtx> elts(static_cast<size_t>(n));
       bool changed = false;
       for (int i = 0; i < n; i++) {
-        elts[static_cast<size_t>(i)] = eliminate_regs(rtvec_elem(inputs, i), mem_mode, insn);
+        elts[static_cast<size_t>(i)] =
+            eliminate_regs(rtvec_elem(inputs, i), mem_mode, insn, cannot_omit_stores);
         changed |= elts[static_cast<size_t>(i)] != rtvec_elem(inputs, i);
       }
       new_asm_operands_vec = changed ? gen_rtvec_v(n, elts.data()) : old_asm_operands_vec;
@@ -414,8 +417,8 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
         if (row.elim_ok && row.source_reg == dest)
           row.elim_ok = 0;
     }
-    rtx new0 = eliminate_regs(dest, VOIDmode, insn);
-    rtx new1 = eliminate_regs(set_src(x), VOIDmode, insn);
+    rtx new0 = eliminate_regs(dest, VOIDmode, insn, cannot_omit_stores);
+    rtx new1 = eliminate_regs(set_src(x), VOIDmode, insn, cannot_omit_stores);
     if (dest->code == REG && new0->code == MEM && real_insn_p(insn))
       emit_insn_after(gen_rtx(CLOBBER, VOIDmode, dest), insn);
     if (new0 == dest && new1 == set_src(x))
@@ -424,7 +427,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
   }
 
   case MEM: {
-    rtx n = eliminate_regs(mem_address(x), x->mode, insn);
+    rtx n = eliminate_regs(mem_address(x), x->mode, insn, cannot_omit_stores);
     if (n == mem_address(x))
       return x;
     rtx m = gen_rtx(MEM, x->mode, n);
@@ -442,7 +445,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
   bool copied = false;
   for (int i = 0; i < get_rtx_length(code); i++) {
     if (fmt[i] == 'e') {
-      rtx n = eliminate_regs(xexp(x, i), mem_mode, insn);
+      rtx n = eliminate_regs(xexp(x, i), mem_mode, insn, cannot_omit_stores);
       if (n != xexp(x, i)) {
         if (!copied) {
           rtx c = rtx_alloc(code);
@@ -456,7 +459,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
     } else if (fmt[i] == 'E' && xvec(x, i)) {
       bool vec_copied = false;
       for (int j = 0; j < xveclen(x, i); j++) {
-        rtx n = eliminate_regs(xvecexp(x, i, j), mem_mode, insn);
+        rtx n = eliminate_regs(xvecexp(x, i, j), mem_mode, insn, cannot_omit_stores);
         if (n == xvecexp(x, i, j))
           continue;
         if (!vec_copied) {
@@ -480,19 +483,20 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn) {
 
 namespace {
 
-rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn) {
+rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_stores) {
   rtx head = xexp(x, 0);
   if (x->code == EXPR_LIST && head) {
-    rtx n = eliminate_regs(head, mem_mode, insn);
+    rtx n = eliminate_regs(head, mem_mode, insn, cannot_omit_stores);
     if (n != head) {
-      rtx rest = xexp(x, 1) ? eliminate_regs(xexp(x, 1), mem_mode, insn) : nullptr;
+      rtx rest =
+          xexp(x, 1) ? eliminate_regs(xexp(x, 1), mem_mode, insn, cannot_omit_stores) : nullptr;
       rtx c = gen_rtx(EXPR_LIST, VOIDmode, n, rest);
       put_reg_note_kind(c, get_reg_note_kind(x));
       return c;
     }
   }
   if (xexp(x, 1)) {
-    rtx rest = eliminate_regs(xexp(x, 1), mem_mode, insn);
+    rtx rest = eliminate_regs(xexp(x, 1), mem_mode, insn, cannot_omit_stores);
     if (rest != xexp(x, 1)) {
       rtx c = gen_rtx(x->code, VOIDmode, xexp(x, 0), rest);
       put_reg_note_kind(c, get_reg_note_kind(x));
@@ -504,7 +508,7 @@ rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn) {
 
 } // namespace
 
-int eliminate_regs_in_insn(rtx insn, int permanent) {
+int eliminate_regs_in_insn(rtx insn, int permanent, char *cannot_omit_stores) {
   rtx old_body = insn_pattern(insn);
   rtx old_set = single_set(insn);
   int changed = 0;
@@ -543,7 +547,8 @@ int eliminate_regs_in_insn(rtx insn, int permanent) {
 
   if (!done) {
     old_asm_operands_vec = nullptr;
-    rtx new_body = eliminate_regs(old_body, VOIDmode, permanent ? insn : nullptr);
+    rtx new_body =
+        eliminate_regs(old_body, VOIDmode, permanent ? insn : nullptr, cannot_omit_stores);
     if (new_body != old_body) {
       if (!permanent && asm_noperands(old_body) < 0)
         new_body = copy_rtx(new_body);
@@ -574,8 +579,8 @@ int eliminate_regs_in_insn(rtx insn, int permanent) {
   }
 
   if (changed && insn->code != NOTE && insn_reg_note_list(insn))
-    insn_reg_note_list(insn) =
-        eliminate_regs(insn_reg_note_list(insn), VOIDmode, insn_reg_note_list(insn));
+    insn_reg_note_list(insn) = eliminate_regs(insn_reg_note_list(insn), VOIDmode,
+                                              insn_reg_note_list(insn), cannot_omit_stores);
 
   if (!permanent)
     pop_obstacks();

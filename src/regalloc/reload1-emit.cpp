@@ -58,7 +58,8 @@ void delete_output_reload(const insn_reloads &rl, reload_run &run, rtx insn, int
     if ((p->code == INSN || p->code == CALL_INSN) && reg_mentioned_p(reg, insn_pattern(p)))
       return;
   }
-  if (reg->code == REG && reg_number(reg) < max_regno && cannot_omit_stores[reg_number(reg)])
+  if (reg->code == REG && reg_number(reg) < max_regno &&
+      run.cannot_omit_stores[static_cast<size_t>(reg_number(reg))])
     return;
   if (rl.reload_out[j] == rl.reload_in[j]) {
     delete_insn(store_insn);

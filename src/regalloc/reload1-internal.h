@@ -16,11 +16,6 @@
 
 // ---- The pass driver ---------------------------------------------------------
 
-// Per register: an eliminated copy of its memory location was made, so its
-// stores may not be omitted.  eliminate_regs sets it, whoever calls it
-// while reload runs (the operand analysis, caller saves); it points into the
-// reload_run's table and is null outside reload.
-extern char *cannot_omit_stores;
 extern char spill_indirect_levels;
 extern char double_reg_address_ok;
 extern obstack reload_obstack;
@@ -86,11 +81,17 @@ struct reload_run {
   int any_reloads = 0;
   int any_eliminations = 0;
 
-  // Behind reg_equiv_constant, reg_equiv_memory_loc, reg_equiv_address,
-  // reg_equiv_mem and cannot_omit_stores.
+  // Behind reg_equiv_constant, reg_equiv_memory_loc, reg_equiv_address and
+  // reg_equiv_mem.
   std::vector<rtx> equiv_constant_store, equiv_memory_loc_store, equiv_address_store,
       equiv_mem_store;
-  std::vector<char> cannot_omit_store;
+  // Per register: an eliminated copy of its memory location was made, so
+  // its stores may not be omitted.  The eliminations of the run mark it
+  // (eliminate_regs is handed its data() by the elimination in insns, the
+  // memory equivalents, the caller-save slots, the walk and, through the
+  // insn_reloads, the operand analysis); the emission reads it before it
+  // deletes the store of an output reload.
+  std::vector<char> cannot_omit_stores;
   // Per register: the insn that establishes the pseudo's equivalence; the
   // widest paradoxical subreg reference in bytes.
   std::vector<rtx> reg_equiv_init;
@@ -134,7 +135,12 @@ struct reload_run {
 // Sets every row's offsets to their values at function entry.
 void init_elim_offsets();
 void set_label_offsets(label_offset_table &labels, rtx x, rtx insn, int at_entry);
-int eliminate_regs_in_insn(rtx insn, int permanent);
+// Eliminates the registers in insn's body and notes: for good when
+// permanent, else for a counting pass (what it makes lives on the reload
+// obstack, and the caller puts the insn back).  Marks in cannot_omit_stores
+// (see eliminate_regs) the pseudos it replaces by their memory locations.
+// Nonzero when the insn changed.
+int eliminate_regs_in_insn(rtx insn, int permanent, char *cannot_omit_stores);
 void mark_not_eliminable(rtx dest, rtx x);
 
 // ---- Spill registers and pseudo homes ----------------------------------------------
@@ -272,5 +278,5 @@ bool constraint_accepts_reg_p(const char *constraint, rtx reg);
 // ---- Caller saves ----------------------------------------------------------------
 
 void init_save_areas();
-int setup_save_areas(int *changed);
+int setup_save_areas(reload_run &run, int *changed);
 void save_call_clobbered_regs(machine_mode insn_mode);

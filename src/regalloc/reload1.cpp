@@ -28,7 +28,6 @@ rtx *reg_equiv_constant;
 rtx *reg_equiv_memory_loc;
 rtx *reg_equiv_address;
 rtx *reg_equiv_mem;
-char *cannot_omit_stores;
 int reload_first_uid;
 char indirect_symref_ok;
 char double_reg_address_ok;
@@ -397,7 +396,7 @@ void allocate_equiv_tables(reload_run &run) {
   reg_equiv_memory_loc = cleared_table(run.equiv_memory_loc_store, n);
   reg_equiv_address = cleared_table(run.equiv_address_store, n);
   reg_equiv_mem = cleared_table(run.equiv_mem_store, n);
-  cannot_omit_stores = cleared_table(run.cannot_omit_store, n);
+  run.cannot_omit_stores.assign(static_cast<size_t>(n), 0);
   run.reg_equiv_init.assign(static_cast<size_t>(n), nullptr);
   run.reg_max_ref_width.assign(static_cast<size_t>(n), 0);
 }
@@ -645,7 +644,8 @@ void recheck_memory_equivalents(reload_run &run, pass_needs *p) {
     if (reg_renumber[regno] >= 0 || reg_equiv_memory_loc[regno] == nullptr ||
         regno_reg_rtx[regno] == nullptr)
       continue;
-    rtx x = eliminate_regs(reg_equiv_memory_loc[regno], VOIDmode, nullptr);
+    rtx x = eliminate_regs(reg_equiv_memory_loc[regno], VOIDmode, nullptr,
+                           run.cannot_omit_stores.data());
     rtx addr = mem_address(x);
     if (strict_memory_address_p(regno_reg_rtx[regno]->mode, addr)) {
       reg_equiv_mem[regno] = x;
@@ -671,7 +671,8 @@ bool find_insn_reloads(insn_reloads &rl, reload_run &run, rtx insn) {
   rtx old_body = insn_pattern(insn);
   int old_code = insn_recognized_code(insn);
   rtx old_notes = insn_reg_note_list(insn);
-  int elimination_changed = num_eliminable ? eliminate_regs_in_insn(insn, 0) : 0;
+  int elimination_changed =
+      num_eliminable ? eliminate_regs_in_insn(insn, 0, run.cannot_omit_stores.data()) : 0;
   rtx scanned_body = insn_pattern(insn);
   rl.find_reloads(insn, 0, spill_indirect_levels, run.global, run.spill_reg_order);
   // An asm that cannot be reloaded has been replaced (and reported):
@@ -791,7 +792,7 @@ void record_peak_needs(pass_needs *p, rtx insn, const insn_needs *needs) {
 // One walk over the insns: the reloads of each and what they need.
 void count_pass_needs(reload_run &run, pass_needs *p) {
   // The reloads of the insn being counted, found anew for each insn.
-  insn_reloads rl(run.secondary_memlocs);
+  insn_reloads rl(run.secondary_memlocs, run.cannot_omit_stores.data());
   for (rtx insn = run.first; insn; insn = insn_next(insn)) {
     if (run.global && p->current_block + 1 < n_basic_blocks &&
         insn == basic_block_head[p->current_block + 1])
@@ -884,7 +885,7 @@ bool reload_pass(reload_run &run, pass_needs *p) {
     dump_pass_needs(run.dumpfile, p);
 
   if (caller_save_needed) {
-    int ok = setup_save_areas(&p->pass_changed);
+    int ok = setup_save_areas(run, &p->pass_changed);
     if (!ok && run.save_address_class == NO_REGS) {
       run.save_address_class = double_reg_address_ok ? NO_REGS : GR_REGS;
       run.save_address_regs = class_reg_count_for_mode(run.save_address_class, run.pmode);
@@ -972,7 +973,6 @@ int reload(rtx first, int global, FILE *dumpfile) {
   reg_equiv_memory_loc = nullptr;
   reg_equiv_address = nullptr;
   reg_equiv_mem = nullptr;
-  cannot_omit_stores = nullptr;
   free_scratch_list();
   return run.spill_failed;
 }

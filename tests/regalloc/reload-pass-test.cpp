@@ -150,7 +150,7 @@ TEST_F(ReloadPass, FramePointerMinusItsOffsetBecomesTheStackPointer) {
   reg_eliminate[2].settled_offset = reg_eliminate[2].running_offset = 16;
   rtx insn = emit_insn(gen_rtx(SET, VOIDmode, hard(4), plus(frame_pointer_rtx, -16)));
   insn_recognized_code(insn) = 7;
-  EXPECT_EQ(eliminate_regs_in_insn(insn, 1), 1);
+  EXPECT_EQ(eliminate_regs_in_insn(insn, 1, nullptr), 1);
   rtx pat = insn_pattern(insn);
   ASSERT_EQ(pat->code, SET);
   EXPECT_EQ(set_src(pat), stack_pointer_rtx);
@@ -159,11 +159,58 @@ TEST_F(ReloadPass, FramePointerMinusItsOffsetBecomesTheStackPointer) {
 
 TEST_F(ReloadPass, InsnSettingAnEliminatedRegisterIsDeleted) {
   rtx insn = emit_insn(gen_rtx(SET, VOIDmode, frame_pointer_rtx, stack_pointer_rtx));
-  EXPECT_EQ(eliminate_regs_in_insn(insn, 0), 1);
+  EXPECT_EQ(eliminate_regs_in_insn(insn, 0, nullptr), 1);
   EXPECT_EQ(insn->code, INSN);
-  EXPECT_EQ(eliminate_regs_in_insn(insn, 1), 1);
+  EXPECT_EQ(eliminate_regs_in_insn(insn, 1, nullptr), 1);
   EXPECT_EQ(insn->code, NOTE);
   EXPECT_EQ(note_line_or_kind(insn), NOTE_INSN_DELETED);
+}
+
+// A pseudo register whose memory location the eliminations change becomes
+// a copy of the eliminated location, and is marked in the table its caller
+// passes (reload's, so that its stores are kept); without a table (a caller
+// outside reload) the replacement is the same and nothing is marked.
+TEST_F(ReloadPass, PseudoReplacedByItsEliminatedLocationIsMarkedInTheTableGiven) {
+  const int p = first_ordinary_pseudo, q = p + 1;
+  max_regno = q + 1;
+  std::vector<rtx> locs(static_cast<size_t>(max_regno), nullptr);
+  reg_equiv_memory_loc = locs.data();
+  // The frame pointer is 8 bytes above the stack pointer here.
+  reg_eliminate[2].settled_offset = reg_eliminate[2].running_offset = 8;
+  num_not_at_initial_offset = 1;
+  locs[static_cast<size_t>(p)] = gen_rtx(MEM, SImode, plus(frame_pointer_rtx, 4));
+  // A location no elimination touches.
+  locs[static_cast<size_t>(q)] = gen_rtx(MEM, SImode, plus(stack_pointer_rtx, 4));
+  rtx reg_p = gen_rtx(REG, SImode, p), reg_q = gen_rtx(REG, SImode, q);
+  auto copy_of = [&](rtx src) { return gen_rtx(SET, VOIDmode, hard(4), src); };
+  auto loaded_from_sp_plus_12 = [&](rtx set) {
+    return set->code == SET && set_src(set)->code == MEM &&
+           is_sum(mem_address(set_src(set)), stack_pointer_rtx, 12);
+  };
+
+  EXPECT_TRUE(loaded_from_sp_plus_12(eliminate_regs(copy_of(reg_p), VOIDmode, nullptr)));
+
+  std::vector<char> table(static_cast<size_t>(max_regno), 0);
+  rtx x = copy_of(reg_p);
+  rtx n = eliminate_regs(x, VOIDmode, nullptr, table.data());
+  EXPECT_TRUE(loaded_from_sp_plus_12(n));
+  EXPECT_NE(set_src(n), locs[static_cast<size_t>(p)]);
+  EXPECT_EQ(table[static_cast<size_t>(p)], 1);
+  EXPECT_EQ(table[static_cast<size_t>(q)], 0);
+  rtx y = copy_of(reg_q);
+  EXPECT_EQ(eliminate_regs(y, VOIDmode, nullptr, table.data()), y);
+  EXPECT_EQ(table[static_cast<size_t>(q)], 0);
+
+  // The elimination in a whole insn marks the same table.
+  std::vector<char> insn_table(static_cast<size_t>(max_regno), 0);
+  rtx insn = emit_insn(copy_of(reg_p));
+  EXPECT_EQ(eliminate_regs_in_insn(insn, 1, insn_table.data()), 1);
+  EXPECT_TRUE(loaded_from_sp_plus_12(insn_pattern(insn)));
+  EXPECT_EQ(insn_table[static_cast<size_t>(p)], 1);
+  EXPECT_EQ(insn_table[static_cast<size_t>(q)], 0);
+
+  reg_equiv_memory_loc = nullptr;
+  max_regno = 0;
 }
 
 TEST_F(ReloadPass, LabelOffsetsAreIndexedFromTheFunctionsFirstLabel) {
