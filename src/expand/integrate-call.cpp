@@ -532,8 +532,6 @@ rtx expand_inline_function(tree fndecl, tree parms, rtx target, int ignore, tree
 
   emit_queue();
   do_pending_stack_adjust();
-  global_const_equiv_map = map.const_equiv_map.data();
-  global_const_equiv_map_size = map.const_equiv_map_size;
   if (s.flags & inline_calls_alloca)
     emit_stack_save(save_block, &s.stack_save, nullptr);
 

@@ -7,7 +7,6 @@
 // forgets its value.  The equivalences live in the integration map.
 #include <cstdlib>
 
-#include "base/state-reset.h"
 #include "expand/integrate.h"
 #include "expr/expr.h"
 #include "internal-error.h"
@@ -16,17 +15,7 @@
 #include "rtl/simplify-rtx.h"
 #include "target/recog.h"
 
-rtx *global_const_equiv_map;
-int global_const_equiv_map_size;
-
 namespace {
-
-void reset_global_const_equiv_map() {
-  global_const_equiv_map = nullptr;
-  global_const_equiv_map_size = 0;
-}
-state_reset_registration reset_integrate_subst(state_scope::function, reset_global_const_equiv_map,
-                                               "integrate-subst");
 
 // The valid equivalence of register x, or null.  A hard register that is a
 // user variable (a global register variable) never has one.
@@ -250,7 +239,12 @@ void subst_constants(rtx *loc, rtx insn, integration_map *map) {
   subst_operation(loc, insn, map);
 }
 
-void mark_stores(rtx dest, rtx) {
+namespace {
+
+// A note_stores callback: the register stored into loses its equivalence
+// in the integration_map m.
+void mark_stores(rtx dest, rtx, void *m) {
+  auto *map = static_cast<integration_map *>(m);
   int regno;
   machine_mode mode;
   if (dest->code == REG) {
@@ -265,18 +259,18 @@ void mark_stores(rtx dest, rtx) {
   }
   int count = stored_register_count(regno, mode);
   for (int r = regno; r < regno + count; r++)
-    if (r >= 0 && r < global_const_equiv_map_size)
-      global_const_equiv_map[r] = nullptr;
+    if (r >= 0 && r < map->const_equiv_map_size)
+      map->const_equiv_map[static_cast<size_t>(r)] = nullptr;
 }
+
+} // namespace
 
 void try_constants(rtx insn, integration_map *map) {
   map->set_count = 0;
   subst_constants(&insn_pattern(insn), insn, map);
   apply_change_group();
 
-  global_const_equiv_map = map->const_equiv_map.data();
-  global_const_equiv_map_size = map->const_equiv_map_size;
-  note_stores(insn_pattern(insn), mark_stores);
+  note_stores(insn_pattern(insn), mark_stores, map);
 
   map->pc_set_value = nullptr;
   for (int i = 0; i < map->set_count; i++) {

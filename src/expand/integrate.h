@@ -180,12 +180,6 @@ struct integration_map {
   }
 };
 
-// The equivalence table of the copy in progress and its size, for the
-// note_stores callback that cannot see the map.  Whoever starts a copy
-// points them at its map.
-extern rtx *global_const_equiv_map;
-extern int global_const_equiv_map_size;
-
 // The copy of x for the current function, renamed through map (null for
 // null).  Never changes x.
 rtx copy_rtx_and_substitute(rtx x, integration_map *map);
@@ -196,9 +190,6 @@ void try_constants(rtx insn, integration_map *map);
 // Substitutes and folds inside *loc through the change group; with a null
 // insn the caller's apply_change_group keeps every change.
 void subst_constants(rtx *loc, rtx insn, integration_map *map);
-// A note_stores callback: the register stored into loses its equivalence
-// in global_const_equiv_map.
-void mark_stores(rtx dest, rtx setter);
 
 // Integration at a call site (the result -1 is expand_inline_function's
 // refusal, see expand/function.h).

@@ -1330,8 +1330,6 @@ void precondition_loop(loop_run &run, loop_unrolling *s) {
   int nregs = max_reg_num();
   init_reg_map(&map, nregs);
   map.reset_equivalences(nregs);
-  global_const_equiv_map = map.const_equiv_map.data();
-  global_const_equiv_map_size = map.const_equiv_map_size;
 
   rtx loop_start = s->loop_start, last_loop_insn = s->last_loop_insn;
   if (s->last_code != JUMP_INSN)
@@ -1363,8 +1361,6 @@ void copy_unrolled_bodies(loop_run &run, loop_unrolling *s) {
   int nregs = max_reg_num();
   init_reg_map(&map, nregs);
   map.reset_equivalences(nregs + n_split * unroll_number * 2);
-  global_const_equiv_map = map.const_equiv_map.data();
-  global_const_equiv_map_size = map.const_equiv_map_size;
 
   // A biv whose copies work on a register of their own reads it in the
   // copies, and in the closing test that is not copied.
@@ -1458,7 +1454,4 @@ void unroll_loop(loop_run &run, rtx loop_end, int insn_count, rtx loop_start, rt
 
   if (s.exit_label)
     emit_label_after(s.exit_label, loop_end);
-
-  global_const_equiv_map = nullptr;
-  global_const_equiv_map_size = 0;
 }

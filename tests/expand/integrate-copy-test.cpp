@@ -33,8 +33,6 @@ struct IntegrateCopyTest : StmtTest {
     map.reg_table.assign(160, nullptr);
     map.insn_table.assign(64, nullptr);
     map.reset_equivalences(200);
-    global_const_equiv_map = map.const_equiv_map.data();
-    global_const_equiv_map_size = map.const_equiv_map_size;
   }
 
   rtx reg(int regno, machine_mode mode = SImode) { return gen_rtx(REG, mode, regno); }
