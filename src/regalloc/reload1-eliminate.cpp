@@ -28,8 +28,19 @@ int num_not_at_initial_offset;
 
 namespace {
 
-rtvec old_asm_operands_vec;
-rtvec new_asm_operands_vec;
+// One elimination over an rtx, or over an insn's body and then its notes:
+// the table in which the pseudos replaced by their eliminated memory
+// locations are marked (null: none), and the input vector of the last
+// asm_operands seen with its eliminated copy, so that the asm_operands of
+// one insn, which share their inputs, share the copy as well.
+struct elimination_walk {
+  char *cannot_omit_stores;
+  rtvec old_asm_inputs = nullptr;
+  rtvec new_asm_inputs = nullptr;
+
+  rtx eliminate(rtx x, machine_mode mem_mode, rtx insn);
+  rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn);
+};
 
 bool bare_reference_p(machine_mode outer_mode, rtx insn) {
   return outer_mode == VOIDmode && (insn == nullptr || insn->code != EXPR_LIST);
@@ -103,8 +114,6 @@ bool jump_arm(label_offset_table &labels, rtx arm, rtx insn) {
   }
   return arm->code == PC || arm->code == RETURN;
 }
-
-rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_stores);
 
 } // namespace
 
@@ -182,6 +191,11 @@ void set_label_offsets(label_offset_table &labels, rtx x, rtx insn, int at_entry
 }
 
 rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_stores) {
+  elimination_walk walk{cannot_omit_stores};
+  return walk.eliminate(x, mem_mode, insn);
+}
+
+rtx elimination_walk::eliminate(rtx x, machine_mode mem_mode, rtx insn) {
   if (x == nullptr)
     return x;
   rtx_code code = x->code;
@@ -211,7 +225,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
     }
     if (reg_equiv_memory_loc && regno < max_regno && reg_equiv_memory_loc[regno] &&
         ((reg_equiv_address && reg_equiv_address[regno]) || num_not_at_initial_offset)) {
-      rtx n = eliminate_regs(reg_equiv_memory_loc[regno], mem_mode, insn, cannot_omit_stores);
+      rtx n = eliminate(reg_equiv_memory_loc[regno], mem_mode, insn);
       if (n != reg_equiv_memory_loc[regno]) {
         if (cannot_omit_stores)
           cannot_omit_stores[regno] = 1;
@@ -234,8 +248,8 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
       return gen_rtx(PLUS, pointer_mode(), row->target_reg,
                      plus_constant_wide(op1, row->settled_offset));
     }
-    rtx new0 = eliminate_regs(op0, mem_mode, insn, cannot_omit_stores);
-    rtx new1 = eliminate_regs(op1, mem_mode, insn, cannot_omit_stores);
+    rtx new0 = eliminate(op0, mem_mode, insn);
+    rtx new1 = eliminate(op1, mem_mode, insn);
     if (new0 == op0 && new1 == op1)
       return x;
     auto constant_of = [](rtx r) -> rtx {
@@ -292,9 +306,8 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
   case GTU:
   case LEU:
   case LTU: {
-    rtx new0 = eliminate_regs(xexp(x, 0), mem_mode, insn, cannot_omit_stores);
-    rtx new1 =
-        xexp(x, 1) ? eliminate_regs(xexp(x, 1), mem_mode, insn, cannot_omit_stores) : nullptr;
+    rtx new0 = eliminate(xexp(x, 0), mem_mode, insn);
+    rtx new1 = xexp(x, 1) ? eliminate(xexp(x, 1), mem_mode, insn) : nullptr;
     if (new0 == xexp(x, 0) && new1 == xexp(x, 1))
       return x;
     return gen_rtx(code, x->mode, new0, new1);
@@ -302,7 +315,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
 
   case EXPR_LIST:
   case INSN_LIST:
-    return eliminate_operand_list(x, mem_mode, insn, cannot_omit_stores);
+    return eliminate_operand_list(x, mem_mode, insn);
 
   case PRE_DEC:
   case POST_DEC:
@@ -330,7 +343,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
   case ABS:
   case SQRT:
   case FFS: {
-    rtx n = eliminate_regs(xexp(x, 0), mem_mode, insn, cannot_omit_stores);
+    rtx n = eliminate(xexp(x, 0), mem_mode, insn);
     if (n == xexp(x, 0))
       return x;
     return gen_rtx(code, x->mode, n);
@@ -343,7 +356,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
         reg_equiv_memory_loc && reg_number(inner) < max_regno &&
         reg_equiv_memory_loc[reg_number(inner)]) {
       rtx loc = reg_equiv_memory_loc[reg_number(inner)];
-      n = eliminate_regs(loc, mem_mode, insn, cannot_omit_stores);
+      n = eliminate(loc, mem_mode, insn);
       if (n == loc) {
         n = inner;
       } else {
@@ -352,7 +365,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
           emit_insn_before(gen_rtx(USE, VOIDmode, inner), insn);
       }
     } else {
-      n = eliminate_regs(inner, mem_mode, insn, cannot_omit_stores);
+      n = eliminate(inner, mem_mode, insn);
     }
     if (n == inner)
       return x;
@@ -372,7 +385,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
     for (auto &row : reg_eliminate)
       if (row.target_reg == xexp(x, 0))
         row.elim_ok = 0;
-    rtx n = eliminate_regs(xexp(x, 0), mem_mode, insn, cannot_omit_stores);
+    rtx n = eliminate(xexp(x, 0), mem_mode, insn);
     if (n == xexp(x, 0))
       return x;
     return gen_rtx(CLOBBER, VOIDmode, n);
@@ -380,24 +393,23 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
 
   case ASM_OPERANDS: {
     rtvec inputs = asm_operands_input_vec(x);
-    if (inputs != old_asm_operands_vec) {
-      old_asm_operands_vec = inputs;
+    if (inputs != old_asm_inputs) {
+      old_asm_inputs = inputs;
       int n = inputs ? rtvec_count(inputs) : 0;
       std::vector<rtx> elts(static_cast<size_t>(n));
       bool changed = false;
       for (int i = 0; i < n; i++) {
-        elts[static_cast<size_t>(i)] =
-            eliminate_regs(rtvec_elem(inputs, i), mem_mode, insn, cannot_omit_stores);
+        elts[static_cast<size_t>(i)] = eliminate(rtvec_elem(inputs, i), mem_mode, insn);
         changed |= elts[static_cast<size_t>(i)] != rtvec_elem(inputs, i);
       }
-      new_asm_operands_vec = changed ? gen_rtvec_v(n, elts.data()) : old_asm_operands_vec;
+      new_asm_inputs = changed ? gen_rtvec_v(n, elts.data()) : old_asm_inputs;
     }
-    if (new_asm_operands_vec == old_asm_operands_vec)
+    if (new_asm_inputs == old_asm_inputs)
       return x;
-    rtx n = gen_rtx(ASM_OPERANDS, VOIDmode, asm_operands_template(x),
-                    asm_operands_output_constraint(x), asm_operands_output_idx(x),
-                    new_asm_operands_vec, asm_operands_input_constraint_vec(x),
-                    asm_operands_source_file(x), asm_operands_source_line(x));
+    rtx n =
+        gen_rtx(ASM_OPERANDS, VOIDmode, asm_operands_template(x), asm_operands_output_constraint(x),
+                asm_operands_output_idx(x), new_asm_inputs, asm_operands_input_constraint_vec(x),
+                asm_operands_source_file(x), asm_operands_source_line(x));
     set_asm_volatile(n, asm_volatile(x));
     return n;
   }
@@ -417,8 +429,8 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
         if (row.elim_ok && row.source_reg == dest)
           row.elim_ok = 0;
     }
-    rtx new0 = eliminate_regs(dest, VOIDmode, insn, cannot_omit_stores);
-    rtx new1 = eliminate_regs(set_src(x), VOIDmode, insn, cannot_omit_stores);
+    rtx new0 = eliminate(dest, VOIDmode, insn);
+    rtx new1 = eliminate(set_src(x), VOIDmode, insn);
     if (dest->code == REG && new0->code == MEM && real_insn_p(insn))
       emit_insn_after(gen_rtx(CLOBBER, VOIDmode, dest), insn);
     if (new0 == dest && new1 == set_src(x))
@@ -427,7 +439,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
   }
 
   case MEM: {
-    rtx n = eliminate_regs(mem_address(x), x->mode, insn, cannot_omit_stores);
+    rtx n = eliminate(mem_address(x), x->mode, insn);
     if (n == mem_address(x))
       return x;
     rtx m = gen_rtx(MEM, x->mode, n);
@@ -445,7 +457,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
   bool copied = false;
   for (int i = 0; i < get_rtx_length(code); i++) {
     if (fmt[i] == 'e') {
-      rtx n = eliminate_regs(xexp(x, i), mem_mode, insn, cannot_omit_stores);
+      rtx n = eliminate(xexp(x, i), mem_mode, insn);
       if (n != xexp(x, i)) {
         if (!copied) {
           rtx c = rtx_alloc(code);
@@ -459,7 +471,7 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
     } else if (fmt[i] == 'E' && xvec(x, i)) {
       bool vec_copied = false;
       for (int j = 0; j < xveclen(x, i); j++) {
-        rtx n = eliminate_regs(xvecexp(x, i, j), mem_mode, insn, cannot_omit_stores);
+        rtx n = eliminate(xvecexp(x, i, j), mem_mode, insn);
         if (n == xvecexp(x, i, j))
           continue;
         if (!vec_copied) {
@@ -481,22 +493,19 @@ rtx eliminate_regs(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_sto
   return x;
 }
 
-namespace {
-
-rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn, char *cannot_omit_stores) {
+rtx elimination_walk::eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn) {
   rtx head = xexp(x, 0);
   if (x->code == EXPR_LIST && head) {
-    rtx n = eliminate_regs(head, mem_mode, insn, cannot_omit_stores);
+    rtx n = eliminate(head, mem_mode, insn);
     if (n != head) {
-      rtx rest =
-          xexp(x, 1) ? eliminate_regs(xexp(x, 1), mem_mode, insn, cannot_omit_stores) : nullptr;
+      rtx rest = xexp(x, 1) ? eliminate(xexp(x, 1), mem_mode, insn) : nullptr;
       rtx c = gen_rtx(EXPR_LIST, VOIDmode, n, rest);
       put_reg_note_kind(c, get_reg_note_kind(x));
       return c;
     }
   }
   if (xexp(x, 1)) {
-    rtx rest = eliminate_regs(xexp(x, 1), mem_mode, insn, cannot_omit_stores);
+    rtx rest = eliminate(xexp(x, 1), mem_mode, insn);
     if (rest != xexp(x, 1)) {
       rtx c = gen_rtx(x->code, VOIDmode, xexp(x, 0), rest);
       put_reg_note_kind(c, get_reg_note_kind(x));
@@ -506,14 +515,13 @@ rtx eliminate_operand_list(rtx x, machine_mode mem_mode, rtx insn, char *cannot_
   return x;
 }
 
-} // namespace
-
 int eliminate_regs_in_insn(rtx insn, int permanent, char *cannot_omit_stores) {
   rtx old_body = insn_pattern(insn);
   rtx old_set = single_set(insn);
   int changed = 0;
   if (!permanent)
     push_obstacks(&reload_obstack, &reload_obstack);
+  elimination_walk walk{cannot_omit_stores};
 
   bool done = false;
   if (old_set && set_dest(old_set)->code == REG &&
@@ -546,9 +554,7 @@ int eliminate_regs_in_insn(rtx insn, int permanent, char *cannot_omit_stores) {
   }
 
   if (!done) {
-    old_asm_operands_vec = nullptr;
-    rtx new_body =
-        eliminate_regs(old_body, VOIDmode, permanent ? insn : nullptr, cannot_omit_stores);
+    rtx new_body = walk.eliminate(old_body, VOIDmode, permanent ? insn : nullptr);
     if (new_body != old_body) {
       if (!permanent && asm_noperands(old_body) < 0)
         new_body = copy_rtx(new_body);
@@ -579,8 +585,8 @@ int eliminate_regs_in_insn(rtx insn, int permanent, char *cannot_omit_stores) {
   }
 
   if (changed && insn->code != NOTE && insn_reg_note_list(insn))
-    insn_reg_note_list(insn) = eliminate_regs(insn_reg_note_list(insn), VOIDmode,
-                                              insn_reg_note_list(insn), cannot_omit_stores);
+    insn_reg_note_list(insn) =
+        walk.eliminate(insn_reg_note_list(insn), VOIDmode, insn_reg_note_list(insn));
 
   if (!permanent)
     pop_obstacks();

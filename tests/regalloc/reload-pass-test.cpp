@@ -213,6 +213,30 @@ TEST_F(ReloadPass, PseudoReplacedByItsEliminatedLocationIsMarkedInTheTableGiven)
   max_regno = 0;
 }
 
+// The outputs of one asm share its inputs, and their eliminated copies share
+// one copy of them; eliminating the asm again once the offsets have moved
+// gives inputs with the new offsets, not the copy made before.
+TEST_F(ReloadPass, AsmOutputsShareTheInputsOfOneEliminationOnly) {
+  rtvec inputs = gen_rtvec(1, plus(frame_pointer_rtx, 4));
+  rtvec constraints = gen_rtvec(1, gen_rtx(ASM_INPUT, SImode, "r"));
+  auto output = [&](int i) {
+    return gen_rtx(SET, VOIDmode, hard(2 + i),
+                   gen_rtx(ASM_OPERANDS, VOIDmode, "", "=r", i, inputs, constraints, "t.c", 1));
+  };
+  rtx body = gen_rtx(PARALLEL, VOIDmode, gen_rtvec(2, output(0), output(1)));
+  auto inputs_of = [](rtx x, int i) { return asm_operands_input_vec(set_src(xvecexp(x, 0, i))); };
+
+  rtx n = eliminate_regs(body, VOIDmode, nullptr);
+  ASSERT_NE(n, body);
+  EXPECT_EQ(inputs_of(n, 0), inputs_of(n, 1));
+  EXPECT_TRUE(is_sum(rtvec_elem(inputs_of(n, 0), 0), stack_pointer_rtx, 4));
+
+  reg_eliminate[2].settled_offset = reg_eliminate[2].running_offset = 16;
+  rtx m = eliminate_regs(body, VOIDmode, nullptr);
+  EXPECT_EQ(inputs_of(m, 0), inputs_of(m, 1));
+  EXPECT_TRUE(is_sum(rtvec_elem(inputs_of(m, 0), 0), stack_pointer_rtx, 20));
+}
+
 TEST_F(ReloadPass, LabelOffsetsAreIndexedFromTheFunctionsFirstLabel) {
   // Labels numbered far from 0, as in a later function of a file.
   set_new_first_and_last_label_num(500, 503);
