@@ -340,9 +340,9 @@ SHAPES = {
     # Each clause of the run was chained on after a walk of those before it.
     "attribute-clauses": (gen_attribute_clauses, 250000, "-O0"),
     # Each loop note made the scheduler walk and then set every register of
-    # the function.  Still above the target here: the loop optimiser's and
-    # the unroller's tables are sized and cleared by the function's
-    # registers for each loop.
+    # the function; the loop optimiser's, the unroller's and the exit-test
+    # copy's tables were sized and cleared by the function's registers for
+    # each loop (now reset at the cost of the entries the last loop wrote).
     "unrolled-loops": (gen_unrolled_loops, 250, "-O2+-funroll-loops"),
 }
 

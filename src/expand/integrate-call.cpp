@@ -209,13 +209,12 @@ void set_up_integration_map(inline_expansion *s) {
   integration_map &map = s->map;
   map.inlining = 1;
   map.callee_decl = s->fndecl;
-  map.reg_table.assign(static_cast<size_t>(s->max_regno), nullptr);
+  map.reg_table.reset(static_cast<size_t>(s->max_regno));
   map.label_table_base = header_first_label_number(header);
-  map.label_table.assign(
-      static_cast<size_t>(header_last_label_number(header) - header_first_label_number(header)),
-      nullptr);
+  map.label_table.reset(
+      static_cast<size_t>(header_last_label_number(header) - header_first_label_number(header)));
   map.highest_uid = insn_uid(header);
-  map.insn_table.assign(static_cast<size_t>(map.highest_uid), nullptr);
+  map.insn_table.reset(static_cast<size_t>(map.highest_uid));
   map.reset_equivalences(max_reg_num() + (s->max_regno - first_pseudo_register) + 15 * s->nargs +
                          10);
   map.current_age = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/cleared-table.h"
 #include "coretypes.h"
 #include "rtl/rtl.h"
 
@@ -112,13 +113,15 @@ struct integration_map {
   tree callee_decl = nullptr;
   // The frame-area set-up insns go right after this one.
   rtx insn_before_copy = nullptr;
-  // By register number of the body: what stands for it in the copy.
-  std::vector<rtx> reg_table;
+  // By register number of the body: what stands for it in the copy.  The
+  // unroller keeps these three tables from one loop to the next and resets
+  // them (cleared_table) at the cost of what the last loop wrote.
+  cleared_table<rtx> reg_table;
   // By label number minus label_table_base: the label of the copy.
-  std::vector<rtx> label_table;
+  cleared_table<rtx> label_table;
   int label_table_base = 0;
   // By insn uid of the body: its copy, or null.
-  std::vector<rtx> insn_table;
+  cleared_table<rtx> insn_table;
   // The uids whose insn_table entry a copy of the unroller set.
   std::vector<size_t> insn_copies_made;
   int lowest_uid = 0;
@@ -150,12 +153,16 @@ struct integration_map {
   // written since the tables were last cleared (a number may recur).
   std::vector<int> equivalences_written;
 
-  // Sizes const_equiv_map and age_map to size cleared entries.
+  // Sizes const_equiv_map and age_map to size cleared entries, at the cost
+  // of the entries written since the last clearing (the storage only grows:
+  // the entries past size stay cleared).
   void reset_equivalences(int size) {
-    const_equiv_map.assign(static_cast<size_t>(size), nullptr);
-    age_map.assign(static_cast<size_t>(size), 0);
+    clear_equivalences();
+    if (static_cast<size_t>(size) > const_equiv_map.size()) {
+      const_equiv_map.resize(static_cast<size_t>(size), nullptr);
+      age_map.resize(static_cast<size_t>(size), 0);
+    }
     const_equiv_map_size = size;
-    equivalences_written.clear();
   }
   // Clears the entries written since the last clearing, which leaves the
   // tables as reset_equivalences does, at a cost that follows the writes.

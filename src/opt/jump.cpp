@@ -300,6 +300,7 @@ void delete_dead_sets(rtx f) {
 void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
   bool first = true;
   int changed = 1;
+  cleared_table<rtx> exit_test_rename;
   while (changed) {
     changed = 0;
     rtx next;
@@ -310,7 +311,7 @@ void rewriting_loop(rtx f, int cross_jump, int after_regscan) {
         if (after && simplejump_p(after)) {
           rtx before = insn_previous(insn);
           ++cross_jump_generation;
-          if (duplicate_loop_exit_test(insn)) {
+          if (duplicate_loop_exit_test(insn, exit_test_rename)) {
             changed = 1;
             next = before ? insn_next(before) : get_insns();
           }
@@ -1022,25 +1023,26 @@ constexpr int max_exit_test_insns = 20;
 
 // The copied notes of a duplicated insn, with the registers of the exit
 // test renamed.
-rtx copy_notes(rtx notes, std::vector<rtx> &map) {
+// A null map renames nothing.
+rtx copy_notes(rtx notes, cleared_table<rtx> *map) {
   if (notes == nullptr)
     return nullptr;
   rtx copy = copy_rtx(notes);
-  if (!map.empty() && copy)
-    copy = replace_regs(copy, map.data(), static_cast<int>(map.size()), 1);
+  if (map && copy)
+    copy = replace_regs(copy, map->data(), static_cast<int>(map->size()), 1);
   return copy;
 }
 
-rtx copy_pattern(rtx pattern, std::vector<rtx> &map) {
+rtx copy_pattern(rtx pattern, cleared_table<rtx> *map) {
   rtx copy = copy_rtx(pattern);
-  if (!map.empty())
-    copy = replace_regs(copy, map.data(), static_cast<int>(map.size()), 1);
+  if (map)
+    copy = replace_regs(copy, map->data(), static_cast<int>(map->size()), 1);
   return copy;
 }
 
 } // namespace
 
-int duplicate_loop_exit_test(rtx loop_start) {
+int duplicate_loop_exit_test(rtx loop_start, cleared_table<rtx> &rename) {
   rtx entry = next_nonnote_insn(loop_start);
   rtx entry_label = jump_label_of(entry);
   if (entry_label == nullptr)
@@ -1083,7 +1085,7 @@ int duplicate_loop_exit_test(rtx loop_start) {
     return 0;
 
   // Pseudos that live only inside the exit test get new ones in the copy.
-  std::vector<rtx> map;
+  cleared_table<rtx> *map = nullptr;
   int nregs = max_reg_num();
   for (rtx insn = exitcode; insn != lastexit; insn = insn_next(insn)) {
     if (insn->code != INSN)
@@ -1106,9 +1108,11 @@ int duplicate_loop_exit_test(rtx loop_start) {
     if (p == lastexit)
       continue;
     set_reg_loop_exit_test(reg, true);
-    if (map.empty())
-      map.assign(static_cast<size_t>(nregs), nullptr);
-    map[static_cast<size_t>(regno)] = gen_reg_rtx(get_mode(reg));
+    if (map == nullptr) {
+      map = &rename;
+      map->reset(static_cast<size_t>(nregs));
+    }
+    (*map)[static_cast<size_t>(regno)] = gen_reg_rtx(get_mode(reg));
   }
 
   rtx copy = nullptr;
@@ -1136,8 +1140,8 @@ int duplicate_loop_exit_test(rtx loop_start) {
           notes = gen_rtx(link->code, VOIDmode, datum, notes);
           put_reg_note_kind(notes, get_reg_note_kind(link));
         }
-      if (notes && !map.empty())
-        notes = replace_regs(notes, map.data(), static_cast<int>(map.size()), 1);
+      if (notes && map)
+        notes = replace_regs(notes, map->data(), static_cast<int>(map->size()), 1);
       // mark_jump_label may have made REG_LABEL notes of its own.
       if (notes) {
         rtx tail = notes;

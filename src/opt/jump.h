@@ -3,6 +3,7 @@
 // rewriting loop applies to one jump at a time.
 #pragma once
 
+#include "base/cleared-table.h"
 #include "coretypes.h"
 
 // jump_chain and max_jump_chain: rtl/rtl.h.
@@ -71,8 +72,10 @@ bool jump_rewrite_block_swap(jump_rewrite &r);
 // The cross-jumping attempts for one jump (cross_jump set).
 void jump_cross_jump(jump_rewrite &r);
 // The exit test of the loop whose start note is given is copied before the
-// loop; nonzero on success.
-int duplicate_loop_exit_test(rtx loop_start);
+// loop; nonzero on success.  rename is the caller's table of the pseudos the
+// copy renames, kept from one loop to the next so that each resets it at
+// the cost of what the last one wrote.
+int duplicate_loop_exit_test(rtx loop_start, cleared_table<rtx> &rename);
 
 // Jump threading: a conditional jump whose target leads, through code that
 // cannot change the outcome, to a second conditional jump on the same

@@ -9,10 +9,12 @@
 // and induction-variable records it reads.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <vector>
 
+#include "base/cleared-table.h"
 #include "coretypes.h"
 #include "rtl/machmode.h"
 #include "rtl/rtl.h"
@@ -121,7 +123,7 @@ struct used_before_walk {
   rtx loop_start = nullptr, scan_start = nullptr, loop_end = nullptr;
   rtx cursor = nullptr;
   bool started = false, exhausted = false;
-  std::vector<char> seen;      // by regno: mentioned behind the cursor
+  cleared_table<char> seen;    // by regno: mentioned behind the cursor
   std::vector<int> passed_uid; // by uid: == epoch when behind the cursor
   int epoch = 0;
   std::vector<int> regs;
@@ -131,6 +133,21 @@ struct used_before_walk {
   bool used_before(rtx set, rtx insn);
   // INSN's pattern has changed.
   void changed(rtx insn);
+};
+
+// The unroller's tables by register, label and insn, kept by the run from
+// one unrolling to the next: each unrolling takes them into its own
+// integration map and split tables, resets them there at the cost of what
+// the last unrolling wrote, and gives them back when it ends.
+struct unroll_tables {
+  cleared_table<rtx> reg_table;
+  cleared_table<rtx> label_table;
+  cleared_table<rtx> insn_table;
+  std::vector<rtx> const_equiv_map;
+  std::vector<uint32_t> age_map;
+  cleared_table<rtx> splittable_regs;
+  cleared_table<int> splittable_regs_updates;
+  cleared_table<iv_info *> addr_combined_regs;
 };
 
 struct loop_run {
@@ -161,9 +178,20 @@ struct loop_run {
   rtx loop_continue = nullptr;
 
   // ---- Per-register tables of the loop being scanned ----
-  std::vector<short> n_times_set;
-  std::vector<short> n_times_used;
-  std::vector<char> may_not_optimize;
+  // Each loop resets them over the function's registers; a reset costs the
+  // entries the last loop wrote, not the function's size.
+  cleared_table<short> n_times_set;
+  cleared_table<short> n_times_used;
+  cleared_table<char> may_not_optimize;
+  // The scan's own tables: the last set of each register in the current
+  // block (count_loop_regs_set), the single use of each register in a loop
+  // with calls, the registers matched to one movable (combine_movables),
+  // and the replacements and moved registers of move_movables.
+  cleared_table<rtx> last_set_in_block;
+  cleared_table<rtx> single_usage;
+  cleared_table<char> matched_regs;
+  cleared_table<rtx> movable_reg_map;
+  cleared_table<char> already_moved;
   // The movables of the loop being scanned, kept alive for its scan.
   std::deque<movable> movable_store;
   // The number of movables of the loop (read by loop reversal).
@@ -171,9 +199,11 @@ struct loop_run {
   used_before_walk used_before;
 
   // ---- Induction variables of the loop ----
-  std::vector<iv_type> reg_iv_type;
-  std::vector<iv_info *> reg_iv_info;
-  std::vector<biv_class *> reg_biv_class;
+  cleared_table<iv_type> reg_iv_type{iv_unknown};
+  cleared_table<iv_info *> reg_iv_info;
+  cleared_table<biv_class *> reg_biv_class;
+  // The reduced register of each giv register replaced (strength_reduce).
+  cleared_table<rtx> giv_reg_map;
   biv_class *loop_iv_list = nullptr;
   // The destination of every address giv of the loop.
   rtx addr_placeholder = nullptr;
@@ -187,6 +217,9 @@ struct loop_run {
   // loop has no other exit.
   rtx closing_jump = nullptr, closing_test = nullptr;
   bool only_exit_at_end = false;
+
+  // The unroller's tables, between unrollings.
+  unroll_tables kept_unroll_tables;
 
   // ---- Iteration count and final values ----
   unsigned loop_n_iterations = 0;
@@ -224,10 +257,10 @@ struct loop_run {
   // ---- Invariants and the scan of one loop (loop-invariant.cpp) ----
   int first_use_luid(int regno);
   int last_use_luid(int regno);
-  void count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set, std::vector<int> &set_in_block,
-                     std::vector<char> &may_not_move, int nregs);
-  void count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
-                           std::vector<rtx> *single_usage, int *count_ptr, int nregs);
+  void count_one_set(rtx insn, rtx x, std::vector<int> &set_in_block,
+                     cleared_table<char> &may_not_move, int nregs);
+  void count_loop_regs_set(rtx from, rtx to, cleared_table<char> &may_not_move,
+                           cleared_table<rtx> *usage, int *count_ptr, int nregs);
   int consec_sets_invariant_p(rtx reg, int n_sets, rtx insn);
   void scan_loop(rtx loop_start, rtx end, int nregs);
 

@@ -26,7 +26,7 @@ bool real_insn_p(rtx x) {
   return c == INSN || c == JUMP_INSN || c == CALL_INSN;
 }
 
-void find_single_use_in_loop(rtx insn, rtx x, std::vector<rtx> &usage) {
+void find_single_use_in_loop(rtx insn, rtx x, cleared_table<rtx> &usage) {
   if (x == nullptr)
     return;
   rtx_code code = get_code(x);
@@ -55,9 +55,9 @@ void find_single_use_in_loop(rtx insn, rtx x, std::vector<rtx> &usage) {
 } // namespace
 
 // One set or clobber of the pattern.
-void loop_run::count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set,
-                             std::vector<int> &set_in_block, std::vector<char> &may_not_move,
-                             int nregs) {
+void loop_run::count_one_set(rtx insn, rtx x, std::vector<int> &set_in_block,
+                             cleared_table<char> &may_not_move, int nregs) {
+  cleared_table<rtx> &last_set = last_set_in_block;
   if (get_code(x) == CLOBBER && get_code(xexp(x, 0)) == REG) {
     int regno = reg_number(xexp(x, 0));
     if (regno < nregs)
@@ -85,25 +85,26 @@ void loop_run::count_one_set(rtx insn, rtx x, std::vector<rtx> &last_set,
   last_set[regno] = insn;
 }
 
-void loop_run::count_loop_regs_set(rtx from, rtx to, std::vector<char> &may_not_move,
-                                   std::vector<rtx> *single_usage, int *count_ptr, int nregs) {
-  std::vector<rtx> last_set(nregs, nullptr);
+void loop_run::count_loop_regs_set(rtx from, rtx to, cleared_table<char> &may_not_move,
+                                   cleared_table<rtx> *usage, int *count_ptr, int nregs) {
+  cleared_table<rtx> &last_set = last_set_in_block;
+  last_set.reset(nregs);
   std::vector<int> set_in_block;
   int count = 0;
   for (rtx insn = from; insn != to && insn; insn = insn_next(insn)) {
     if (real_insn_p(insn)) {
       count++;
-      if (single_usage) {
-        find_single_use_in_loop(insn, insn_pattern(insn), *single_usage);
+      if (usage) {
+        find_single_use_in_loop(insn, insn_pattern(insn), *usage);
         if (insn_reg_note_list(insn))
-          find_single_use_in_loop(insn, insn_reg_note_list(insn), *single_usage);
+          find_single_use_in_loop(insn, insn_reg_note_list(insn), *usage);
       }
       rtx pat = insn_pattern(insn);
       if (get_code(pat) == PARALLEL) {
         for (int i = 0; i < xveclen(pat, 0); i++)
-          count_one_set(insn, xvecexp(pat, 0, i), last_set, set_in_block, may_not_move, nregs);
+          count_one_set(insn, xvecexp(pat, 0, i), set_in_block, may_not_move, nregs);
       } else
-        count_one_set(insn, pat, last_set, set_in_block, may_not_move, nregs);
+        count_one_set(insn, pat, set_in_block, may_not_move, nregs);
     }
     if (get_code(insn) == CODE_LABEL || get_code(insn) == JUMP_INSN) {
       for (int regno : set_in_block)
@@ -157,7 +158,7 @@ void used_before_walk::reset(rtx start, rtx scan, rtx end, int nregs) {
   scan_start = scan;
   loop_end = end;
   started = exhausted = false;
-  seen.assign(nregs, 0);
+  seen.reset(nregs);
   epoch++;
   cursor = scan_start;
 }
@@ -172,7 +173,8 @@ void used_before_walk::pass(rtx p) {
   regs.clear();
   collect_pseudos(pat, regs);
   for (int r : regs)
-    if (r < static_cast<int>(seen.size()) && !seen[r] && refers_to_regno_p(r, r + 1, pat, nullptr))
+    if (r < static_cast<int>(seen.size()) && !seen.get(r) &&
+        refers_to_regno_p(r, r + 1, pat, nullptr))
       seen[r] = 1;
 }
 
@@ -193,7 +195,7 @@ bool used_before_walk::used_before(rtx set, rtx insn) {
   }
   if (exhausted)
     return false;
-  return seen[regno];
+  return seen.get(regno);
 }
 
 void used_before_walk::changed(rtx insn) {
@@ -345,9 +347,9 @@ int loop_run::consec_sets_invariant_p(rtx reg, int n_sets, rtx insn) {
 }
 
 void loop_run::scan_loop(rtx loop_start, rtx end, int nregs) {
-  n_times_set.assign(nregs, 0);
-  n_times_used.assign(nregs, 0);
-  may_not_optimize.assign(nregs, 0);
+  n_times_set.reset(nregs);
+  n_times_used.reset(nregs);
+  may_not_optimize.reset(nregs);
   movable_store.clear();
 
   rtx p = insn_next(loop_start);
@@ -378,9 +380,8 @@ void loop_run::scan_loop(rtx loop_start, rtx end, int nregs) {
     return;
   }
 
-  std::vector<rtx> single_usage;
   if (loop_has_call)
-    single_usage.assign(nregs, nullptr);
+    single_usage.reset(nregs);
   int insn_count = 0;
   count_loop_regs_set(loop_top ? loop_top : loop_start, end, may_not_optimize,
                       loop_has_call ? &single_usage : nullptr, &insn_count, nregs);
@@ -388,7 +389,7 @@ void loop_run::scan_loop(rtx loop_start, rtx end, int nregs) {
     may_not_optimize[i] = 1;
     n_times_set[i] = 1;
   }
-  n_times_used = n_times_set;
+  n_times_used.assign_from(n_times_set);
 
   if (loop_dump_stream) {
     std::fprintf(loop_dump_stream, "\nLoop from %d to %d: %d real insns.\n", insn_uid(loop_start),
@@ -576,9 +577,10 @@ void loop_run::scan_loop(rtx loop_start, rtx end, int nregs) {
   combine_movables(movables, nregs);
   move_movables(movables, threshold, insn_count, loop_start, end, nregs);
 
-  for (int i = 0; i < nregs; i++)
-    if (n_times_set[i] < 0)
-      n_times_set[i] = n_times_used[i];
+  // An entry below zero was written by this loop's scan.
+  for (size_t i : n_times_set.written())
+    if (n_times_set.get(i) < 0)
+      n_times_set[i] = n_times_used.get(i);
 
   if (flag_strength_reduce)
     strength_reduce(scan_start, end, loop_top, insn_count, loop_start, end);

@@ -171,11 +171,10 @@ void force_movables(movable *movables) {
 }
 
 void loop_run::combine_movables(movable *movables, int nregs) {
-  std::vector<char> matched_regs(nregs, 0);
   for (movable *m = movables; m; m = m->next) {
     if (m->match != nullptr || n_times_used[m->regno] != 1 || m->clears_high_part)
       continue;
-    std::fill(matched_regs.begin(), matched_regs.end(), 0);
+    matched_regs.reset(nregs);
     matched_regs[m->regno] = 1;
     for (movable *m1 = movables; m1; m1 = m1->next) {
       if (m1 == m || m1->match != nullptr || n_times_used[m1->regno] != 1 || m1->global ||
@@ -186,9 +185,9 @@ void loop_run::combine_movables(movable *movables, int nregs) {
           mm == m1m || (get_mode_class(mm) == int_class && get_mode_class(m1m) == int_class &&
                         get_mode_bitsize(mm) >= get_mode_bitsize(m1m));
       bool value_ok =
-          matched_regs[m1->regno] ||
+          matched_regs.get(m1->regno) ||
           (modes_ok && ((get_code(m1->source) == REG && reg_number(m1->source) < nregs &&
-                         matched_regs[reg_number(m1->source)]) ||
+                         matched_regs.get(reg_number(m1->source))) ||
                         rtx_equal_for_loop_p(m->source, m1->source, movables)));
       if (!value_ok)
         continue;
@@ -242,8 +241,9 @@ void loop_run::combine_movables(movable *movables, int nregs) {
 
 void loop_run::move_movables(movable *movables, int threshold, int insn_count, rtx loop_start,
                              rtx end, int nregs) {
-  std::vector<rtx> reg_map(nregs, nullptr);
-  std::vector<char> already_moved(nregs, 0);
+  cleared_table<rtx> &reg_map = movable_reg_map;
+  reg_map.reset(nregs);
+  already_moved.reset(nregs);
   num_movables = 0;
   rtx new_start = nullptr;
 

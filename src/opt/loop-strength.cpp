@@ -354,7 +354,7 @@ namespace {
 
 // The register map, applied with a fresh copy of each replacement that is
 // not a register, so that no expression is shared between insns.
-rtx replace_givs(rtx x, const std::vector<rtx> &map) {
+rtx replace_givs(rtx x, const cleared_table<rtx> &map) {
   if (x == nullptr)
     return x;
   rtx_code code = get_code(x);
@@ -431,9 +431,9 @@ rtx loop_run::emit_iv_add_mult(rtx b, rtx m, rtx a, rtx reg, rtx insert_before) 
 void loop_run::strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_count,
                                rtx loop_start, rtx loop_end) {
   int threshold = (loop_has_call ? 1 : 2) * (3 + n_non_fixed_regs);
-  reg_iv_type.assign(max_reg_before_loop, iv_unknown);
-  reg_iv_info.assign(max_reg_before_loop, nullptr);
-  reg_biv_class.assign(max_reg_before_loop, nullptr);
+  reg_iv_type.reset(max_reg_before_loop);
+  reg_iv_info.reset(max_reg_before_loop);
+  reg_biv_class.reset(max_reg_before_loop);
   loop_iv_list = nullptr;
   loop_n_iterations = 0;
   clear_iv_records();
@@ -458,7 +458,8 @@ void loop_run::strength_reduce(rtx scan_start, rtx end, rtx loop_top, int insn_c
 
   check_dbra_loop(loop_end, insn_count, loop_start);
 
-  std::vector<rtx> reg_map(max_reg_before_loop, nullptr);
+  cleared_table<rtx> &reg_map = giv_reg_map;
+  reg_map.reset(max_reg_before_loop);
 
   for (biv_class *bl = loop_iv_list; bl; bl = bl->next) {
     int regno = bl->regno;

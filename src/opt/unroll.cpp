@@ -69,13 +69,17 @@ void say_int(loop_run &run, const char *format, int value) {
 }
 
 // Every pseudo maps to itself, the hard and virtual registers to nothing
-// except the two frame areas, which stay themselves.
+// except the two frame areas, which stay themselves.  The table is kept
+// from one unrolling to the next, so this costs the entries the last copies
+// wrote.
 void init_reg_map(integration_map *map, int count) {
-  map->reg_table.assign(static_cast<size_t>(count), nullptr);
-  for (int r = count - 1; r > last_virtual_register; r--)
-    map->reg_table[static_cast<size_t>(r)] = regno_reg_rtx[r];
-  map->reg_table[virtual_stack_vars_regnum] = regno_reg_rtx[virtual_stack_vars_regnum];
-  map->reg_table[virtual_incoming_args_regnum] = regno_reg_rtx[virtual_incoming_args_regnum];
+  map->reg_table.reset_with(static_cast<size_t>(count), [](size_t i) -> rtx {
+    int r = static_cast<int>(i);
+    if (r > last_virtual_register || r == virtual_stack_vars_regnum ||
+        r == virtual_incoming_args_regnum)
+      return regno_reg_rtx[r];
+    return nullptr;
+  });
 }
 
 // Clears what the last copy recorded: a cost that follows the copy, not the
@@ -158,20 +162,21 @@ rtx copy_note(rtx note) {
 // registers are split and how.
 
 // The tables one unrolling keeps of the registers it splits; made with the
-// unrolling and dropped with it.
+// unrolling and dropped with it, but for the tables by register, which it
+// takes from the run's unroll_tables and gives back.
 struct split_tables {
   // For a split register, the value it has at the start of the next copy:
   // with complete unrolling the actual value (a constant, a register or a
   // register plus a constant), else the offset from its value at the start
   // of the pass.  Null: not split.
-  std::vector<rtx> splittable_regs;
+  cleared_table<rtx> splittable_regs;
   // For a split register, the number of insns that update it; the last copy
   // counts them down so that the last update writes the register itself.
-  std::vector<int> splittable_regs_updates;
+  cleared_table<int> splittable_regs_updates;
   // For the reduced register of a giv with address givs combined into it
   // (or a split address giv combined with nothing), that giv: the addresses
   // advance with every update of the register.
-  std::vector<iv_info *> addr_combined_regs;
+  cleared_table<iv_info *> addr_combined_regs;
   // The constant each update of a split register adds, by the update's uid.
   std::unordered_map<int, host_wide_int> update_amounts;
   // The address givs whose addresses were given registers of their own.
@@ -179,9 +184,9 @@ struct split_tables {
 
   // Nothing split yet, over nregs registers.
   void reset(size_t nregs) {
-    splittable_regs.assign(nregs, nullptr);
-    splittable_regs_updates.assign(nregs, 0);
-    addr_combined_regs.assign(nregs, nullptr);
+    splittable_regs.reset(nregs);
+    splittable_regs_updates.reset(nregs);
+    addr_combined_regs.reset(nregs);
     update_amounts.clear();
     split_address_givs.clear();
   }
@@ -201,7 +206,7 @@ struct split_tables {
   }
 };
 
-template <typename T> T table_entry(const std::vector<T> &table, int regno) {
+template <typename T> T table_entry(const cleared_table<T> &table, int regno) {
   return regno >= 0 && static_cast<size_t>(regno) < table.size() ? table[static_cast<size_t>(regno)]
                                                                  : T{};
 }
@@ -982,8 +987,8 @@ void emit_branch_to(rtx_code code, rtx label) {
 // start label (no label or jump before it), not reading the register
 // itself.  Each pass then sets such a register before anything can read it,
 // so no value flows from one pass to the next through it.
-std::vector<char> find_local_regs(loop_run &run, rtx copy_start, rtx copy_end, rtx start_label) {
-  std::vector<char> local(static_cast<size_t>(run.max_reg_before_loop), 0);
+std::vector<int> find_local_regs(loop_run &run, rtx copy_start, rtx copy_end, rtx start_label) {
+  std::vector<int> local;
   if (!run.has_luid(copy_start) || !run.has_luid(copy_end))
     return local;
   int from = run.insn_luid(copy_start) + 1;
@@ -1005,16 +1010,16 @@ std::vector<char> find_local_regs(loop_run &run, rtx copy_start, rtx copy_end, r
       continue;
     if (reg_mentioned_p(set_dest(set), set_src(set)))
       continue;
-    local[static_cast<size_t>(r)] = 1;
+    local.push_back(r);
   }
   return local;
 }
 
 // Gives every local register a new pseudo in the next copy.
-void rename_local_regs(integration_map *map, const std::vector<char> &local) {
-  for (size_t r = 0; r < local.size() && r < map->reg_table.size(); r++)
-    if (local[r])
-      map->reg_table[r] = nullptr;
+void rename_local_regs(integration_map *map, const std::vector<int> &local) {
+  for (int r : local)
+    if (static_cast<size_t>(r) < map->reg_table.size())
+      map->reg_table[static_cast<size_t>(r)] = nullptr;
 }
 
 // One unrolling: what the steps of unroll_loop share (the loop, how often
@@ -1022,27 +1027,55 @@ void rename_local_regs(integration_map *map, const std::vector<char> &local) {
 // go, and the registers split across the copies).  unroll_loop makes it for
 // one loop and drops it when done.
 struct loop_unrolling {
-  rtx loop_end;
-  rtx loop_start;
-  rtx end_insert_before;
-  int insn_count;
-  int strength_reduce_p;
-  rtx last_loop_insn;
-  rtx_code last_code;
-  int unroll_number;
-  unroll_kind kind;
-  rtx copy_start;
-  rtx copy_end;
-  rtx insert_before;
-  rtx exit_label;
-  rtx start_label;
+  // Takes the run's kept tables into the map and the split tables.
+  explicit loop_unrolling(unroll_tables &tables) : kept(tables) {
+    map.reg_table = std::move(kept.reg_table);
+    map.label_table = std::move(kept.label_table);
+    map.insn_table = std::move(kept.insn_table);
+    map.const_equiv_map = std::move(kept.const_equiv_map);
+    map.age_map = std::move(kept.age_map);
+    split.splittable_regs = std::move(kept.splittable_regs);
+    split.splittable_regs_updates = std::move(kept.splittable_regs_updates);
+    split.addr_combined_regs = std::move(kept.addr_combined_regs);
+  }
+  // Gives them back, the equivalences cleared (the map's record of the
+  // entries written goes with it).
+  ~loop_unrolling() {
+    map.clear_equivalences();
+    kept.reg_table = std::move(map.reg_table);
+    kept.label_table = std::move(map.label_table);
+    kept.insn_table = std::move(map.insn_table);
+    kept.const_equiv_map = std::move(map.const_equiv_map);
+    kept.age_map = std::move(map.age_map);
+    kept.splittable_regs = std::move(split.splittable_regs);
+    kept.splittable_regs_updates = std::move(split.splittable_regs_updates);
+    kept.addr_combined_regs = std::move(split.addr_combined_regs);
+  }
+  loop_unrolling(const loop_unrolling &) = delete;
+  loop_unrolling &operator=(const loop_unrolling &) = delete;
+
+  unroll_tables &kept;
+  rtx loop_end = nullptr;
+  rtx loop_start = nullptr;
+  rtx end_insert_before = nullptr;
+  int insn_count = 0;
+  int strength_reduce_p = 0;
+  rtx last_loop_insn = nullptr;
+  rtx_code last_code{};
+  int unroll_number = 0;
+  unroll_kind kind{};
+  rtx copy_start = nullptr;
+  rtx copy_end = nullptr;
+  rtx insert_before = nullptr;
+  rtx exit_label = nullptr;
+  rtx start_label = nullptr;
   integration_map map;
-  int max_labelno;
+  int max_labelno = 0;
   // The numbers of the labels inside the copied part, in increasing order
   // (the order their fresh labels are made in).
   std::vector<size_t> local_labels;
-  // By register number: the register lives only inside one pass.
-  std::vector<char> local_regno;
+  // The registers that live only inside one pass (each once).
+  std::vector<int> local_regno;
   // The registers split across the copies.
   split_tables split;
 };
@@ -1201,7 +1234,7 @@ void collect_loop_labels(loop_run &run, loop_unrolling *s) {
   map.inlining = 0;
   map.result_target = nullptr;
   int max_labelno = s->max_labelno = max_label_num();
-  map.label_table.assign(static_cast<size_t>(max_labelno > 0 ? max_labelno : 0), nullptr);
+  map.label_table.reset(static_cast<size_t>(max_labelno > 0 ? max_labelno : 0));
   s->local_labels.clear();
   for (rtx p = s->copy_start; p != s->loop_end; p = insn_next(p)) {
     if (get_code(p) == CODE_LABEL) {
@@ -1220,12 +1253,12 @@ void collect_loop_labels(loop_run &run, loop_unrolling *s) {
       }
     }
   }
-  map.insn_table.assign(static_cast<size_t>(get_max_uid()), nullptr);
+  map.insn_table.reset(static_cast<size_t>(get_max_uid()));
   map.insn_copies_made.clear();
   std::sort(s->local_labels.begin(), s->local_labels.end());
   s->split.reset(static_cast<size_t>(max_reg_num()));
 
-  s->local_regno.assign(static_cast<size_t>(run.max_reg_before_loop), 0);
+  s->local_regno.clear();
   if (s->copy_start == s->loop_start)
     s->local_regno = find_local_regs(run, s->copy_start, s->copy_end, s->start_label);
 }
@@ -1410,7 +1443,7 @@ void delete_original_body(const loop_unrolling *s) {
 
 void unroll_loop(loop_run &run, rtx loop_end, int insn_count, rtx loop_start, rtx end_insert_before,
                  int strength_reduce_p) {
-  loop_unrolling s{};
+  loop_unrolling s(run.kept_unroll_tables);
   s.loop_end = loop_end;
   s.loop_start = loop_start;
   s.end_insert_before = end_insert_before;

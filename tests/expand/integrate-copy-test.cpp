@@ -30,8 +30,8 @@ struct IntegrateCopyTest : StmtTest {
     StmtTest::SetUp();
     optimize = 1;
     map = integration_map{};
-    map.reg_table.assign(160, nullptr);
-    map.insn_table.assign(64, nullptr);
+    map.reg_table.reset(160);
+    map.insn_table.reset(64);
     map.reset_equivalences(200);
   }
 
@@ -248,7 +248,8 @@ TEST_F(IntegrateCopyTest, LabelsAreRenamedAndNonLocalOnesKept) {
   rtx outside = gen_label_rtx();
   rtx renamed = gen_label_rtx();
   map.label_table_base = code_label_number(inner);
-  map.label_table.assign(1, renamed);
+  map.label_table.reset(1);
+  map.label_table[0] = renamed;
   set_label_preserved(inner, true);
   EXPECT_EQ(copy_rtx_and_substitute(inner, &map), renamed);
   EXPECT_TRUE(label_preserved(renamed));

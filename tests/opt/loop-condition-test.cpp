@@ -197,7 +197,7 @@ TEST_F(LoopConditionTest, OnlyConditionalJumpsHaveACondition) {
 
 TEST_F(LoopConditionTest, InALoopTheInvariantOperandGoesSecond) {
   loop_run run;
-  run.n_times_set.assign(100, 0);
+  run.n_times_set.reset(100);
   run.n_times_set[81] = 1; // i, set in the loop; n (80) is not
   EXPECT_EQ(condition_of("(lt (reg:SI 80) (reg:SI 81))"), "(lt (reg:SI 80)\n    (reg:SI 81))");
   rtx first = chain("(note 1 0 2 \"\" NOTE_INSN_DELETED)\n"
