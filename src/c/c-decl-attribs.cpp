@@ -357,6 +357,14 @@ void decl_attributes(tree node, tree attributes, tree prefix_attributes) {
       if (exact_log2_wide(align) == -1) {
         error("requested alignment is not a power of 2");
       } else if (is_type) {
+        // A typedef aligns a type of its own: its declaration still has
+        // the type it was written with (the named copy is made when it is
+        // bound), which must not change for every other use of it.
+        if (decl && decl->code == type_decl && type != error_mark_node &&
+            as_type(type)->name != decl) {
+          type = build_type_copy(type);
+          decl->type = type;
+        }
         as_type(type)->align = static_cast<int>(align);
       } else if (decl->code == var_decl || decl->code == field_decl) {
         as_decl(decl)->align = static_cast<int>(align);

@@ -711,7 +711,7 @@ tree grokdeclarator(tree declarator, tree declspecs, int decl_context, int initi
 
   // An incomplete array typedef used directly gets a type of its own.
   if (s.type && s.typedef_type && s.type->code == array_type &&
-      as_type(s.type)->domain == nullptr && main_variant(s.type) == s.typedef_type) {
+      as_type(s.type)->domain == nullptr && main_variant(s.type) == main_variant(s.typedef_type)) {
     s.type = build_array_type(s.type->type, nullptr);
     if (s.size_varies)
       set_c_type_variable_size(s.type, true);

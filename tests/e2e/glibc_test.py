@@ -331,6 +331,24 @@ def check_macros(zol_cc, work, endian):
     want_order = "4321" if endian == "eb" else "1234"
     if "int order = %s;" % want_order not in p.stdout:
         failures.append("zol-cc -E: <endian.h> does not give __BYTE_ORDER %s" % want_order)
+    # The main file's name and the depth of inclusion are the dialect's
+    # preprocessor's too (in a header as in the main file); clang's counter
+    # is not.
+    with open(os.path.join(d, "level.h"), "w") as fh:
+        fh.write("const char *in_header = __BASE_FILE__; int header_level = __INCLUDE_LEVEL__;\n")
+    src = os.path.join(d, "base.c")
+    with open(src, "w") as fh:
+        fh.write('#include "level.h"\nconst char *in_main = __BASE_FILE__;\n'
+                 "int main_level = __INCLUDE_LEVEL__;\n"
+                 "#ifdef __COUNTER__\nint counter;\n#endif\n")
+    p = subprocess.run([zol_cc, ORDERS[endian][3], "-E", "base.c"], cwd=d,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+    for want in ('in_header = "base.c"', "header_level = 1", 'in_main = "base.c"',
+                 "main_level = 0"):
+        if p.returncode != 0 or want not in p.stdout:
+            failures.append("zol-cc -E: __BASE_FILE__ or __INCLUDE_LEVEL__: no `%s'" % want)
+    if "int counter" in p.stdout:
+        failures.append("zol-cc -E: __COUNTER__ is defined")
     return failures
 
 
