@@ -271,8 +271,8 @@ def check_macros(zol_cc, work, endian):
     """zol-cc predefines the target's macros and none of the host's or the
     preprocessor's: both byte-order spellings (glibc's endian.h reads
     __MIPSEB/__MIPSEL), the plain spellings outside strict ISO C, the types
-    of sizeof, pointer difference and wide characters, and no macro of a
-    compiler ZOL is not."""
+    of sizeof, pointer difference and wide characters, __OPTIMIZE__ when
+    optimizing, and no macro of a compiler ZOL is not."""
     order = "EB" if endian == "eb" else "EL"
     sysroot = "/usr/%s/include" % ORDERS[endian][0]
     base = {"__mips__": "1", "__mips": "1", "_mips": "1", "mips": "1",
@@ -299,6 +299,10 @@ def check_macros(zol_cc, work, endian):
         (["-std=gnu89", "-mips3", "-mgp64", "-mlong64"],
          {"__mips": "3", "_MIPS_ISA": "_MIPS_ISA_MIPS3", "_MIPS_SIM": "_ABIO64", "__mips64": "1",
           "_MIPS_SZLONG": "64", "_MIPS_SZPTR": "64"}),
+        # __OPTIMIZE__ follows the level zol takes: the last -O option.
+        (["-O2"], {"__OPTIMIZE__": "1"}),
+        (["-O0", "-O"], {"__OPTIMIZE__": "1"}),
+        (["-O3", "-O0"], {}),
         (["-ffreestanding", "-msoft-float"],
          {"__ZOL_LIBC_LIMITS_H": None, "__ZOL_LIBC_CDEFS_H": None, "__STDC_HOSTED__": "0",
           "__mips_hard_float": None,
