@@ -89,10 +89,11 @@ rtx expand_declaration(const expand_state &s) {
     // take the address of, as the parameter itself: a constant zero was
     // taken as the target of an assignment.  Storage for the parameter, once
     // it gets some, replaces it.
-    if (d->mode == BLKmode || d->mode == VOIDmode)
-      d->rtl = gen_rtx(MEM, BLKmode, const0_rtx);
-    else
-      d->rtl = gen_rtx(MEM, d->mode, const0_rtx);
+    machine_mode mode = d->mode == VOIDmode ? BLKmode : d->mode;
+    d->rtl = gen_rtx(MEM, mode, const0_rtx);
+    tree_code tc = exp->type->code;
+    set_mem_in_aggregate(d->rtl, tc == array_type || tc == record_type || tc == union_type ||
+                                     tc == qual_union_type || tc == set_type);
   }
   if (exp->code == var_decl && !d->size && as_type(exp->type)->size &&
       (exp->static_flag || d->external)) {
