@@ -127,20 +127,25 @@ tree digest_init(tree type, tree init, int require_constant, int constructor_con
     return error_mark_node;
   }
 
-  // Traditionally a scalar initializes the first scalar member.
+  // Traditionally a scalar initializes the first scalar member.  The element
+  // of a structure or union names the member it initializes, as a braced
+  // initializer's does: the writers of constructors find a union's member
+  // only that way.
   if (flag_traditional) {
-    tree top = nullptr, prev = nullptr, otype = type;
+    tree top = nullptr, prev = nullptr, prev_member = nullptr, otype = type;
     while (aggregate_code(otype->code)) {
       tree temp = build(constructor, otype, nullptr, nullptr);
       if (prev == nullptr)
         top = temp;
       else
-        tree_operand(prev, 1) = build_tree_list(nullptr, temp);
+        tree_operand(prev, 1) = build_tree_list(prev_member, temp);
       prev = temp;
       if (otype->code == array_type) {
+        prev_member = nullptr;
         otype = otype->type;
       } else if (as_type(otype)->fields != nullptr) {
-        otype = as_type(otype)->fields->type;
+        prev_member = as_type(otype)->fields;
+        otype = prev_member->type;
       } else {
         error_init("invalid initializer%s", " for `%s'", nullptr);
         return error_mark_node;
@@ -148,7 +153,7 @@ tree digest_init(tree type, tree init, int require_constant, int constructor_con
     }
     if (prev != nullptr) {
       tree_operand(prev, 1) = build_tree_list(
-          nullptr, digest_init(otype, init, require_constant, constructor_constant));
+          prev_member, digest_init(otype, init, require_constant, constructor_constant));
       return top;
     }
   }

@@ -12,6 +12,7 @@
 #include "output/varasm.h"
 #include "rtl/emit-rtl.h"
 #include "target/recog.h"
+#include "target/target.h"
 #include "tree/lang-hooks.h"
 
 namespace {
@@ -48,6 +49,14 @@ bool output_letter_ignored(char c) {
 }
 bool input_letter_ignored(char c) {
   return std::strchr("!%&*,<>?EFVXimnos", c) != nullptr || target_operand_letter_p(c);
+}
+
+// Whether a constraint lets an operand be a symbolic constant itself.
+bool takes_symbol_p(const char *text, int len) {
+  for (int j = 0; j < len; j++)
+    if (std::strchr("sigX", text[j]) != nullptr)
+      return true;
+  return false;
 }
 
 } // namespace
@@ -174,7 +183,12 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
     if (!allows_reg)
       lang_hooks.mark_addressable(val);
     rtx op = expand_expr(val, nullptr, VOIDmode, 0);
-    if (constant_p(op) && !general_operand(op, mode)) {
+    // A text address under embedded PIC is the function's own address plus
+    // an offset, a sequence that needs a new register: reload, which would
+    // load the constant for a register operand, cannot make one.
+    if (constant_p(op) &&
+        (!general_operand(op, mode) ||
+         (allows_reg && embedded_pic_relative_p(op) && !takes_symbol_p(text, len)))) {
       if (allows_reg)
         op = force_reg(mode, op);
       else

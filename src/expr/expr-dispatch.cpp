@@ -85,7 +85,15 @@ rtx expand_declaration(const expand_state &s) {
   declaration_node *d = as_decl(exp);
   if (exp->code == parm_decl && !d->rtl) {
     error_with_decl(exp, "prior parameter's size depends on `%s'");
-    return zero_of_mode(s.mode);
+    // A stand-in that the rest of the expression may read, store into or
+    // take the address of, as the parameter itself: a constant zero was
+    // taken as the target of an assignment.  Storage for the parameter, once
+    // it gets some, replaces it.
+    machine_mode mode = d->mode == VOIDmode ? BLKmode : d->mode;
+    d->rtl = gen_rtx(MEM, mode, const0_rtx);
+    tree_code tc = exp->type->code;
+    set_mem_in_aggregate(d->rtl, tc == array_type || tc == record_type || tc == union_type ||
+                                     tc == qual_union_type || tc == set_type);
   }
   if (exp->code == var_decl && !d->size && as_type(exp->type)->size &&
       (exp->static_flag || d->external)) {

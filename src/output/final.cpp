@@ -4,8 +4,10 @@
 // through its output template, with the line notes and lexical blocks the
 // debugger needs.
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "base/flags.h"
 #include "base/state-reset.h"
@@ -33,7 +35,8 @@ namespace {
 
 constexpr int dwarf_debug = 3;
 
-char *line_note_exists;
+// The line numbers of the function's line notes, sorted, each once.
+std::vector<int> line_note_lines;
 int *pending_blocks;
 int max_block_depth;
 int block_depth;
@@ -52,7 +55,7 @@ void reset_final_state() {
   final_last_filename = nullptr;
   last_ignored_compare = nullptr;
   new_block = 1;
-  line_note_exists = nullptr;
+  line_note_lines = {};
   final_sequence = nullptr;
 }
 state_reset_registration reset_final(state_scope::translation_unit, reset_final_state, "final");
@@ -108,10 +111,9 @@ bool line_note_redundant_p(rtx note) {
     if (k > 0) {
       if (k <= line)
         return true;
-      for (int l = line + 1; l < k; l++)
-        if (line_note_exists[l])
-          return false;
-      return true;
+      // Redundant unless another note holds a line between the two.
+      auto between = std::upper_bound(line_note_lines.begin(), line_note_lines.end(), line);
+      return between == line_note_lines.end() || *between >= k;
     }
   }
   return false;
@@ -323,15 +325,15 @@ void final_start_function(rtx first, FILE *file, int) {
 void final(rtx first, FILE *file, int optimize, int prescan) {
   last_ignored_compare = nullptr;
   new_block = 1;
-  int max_line = 0;
-  for (rtx p = first; p; p = insn_next(p))
-    if (get_code(p) == NOTE && note_line_or_kind(p) > max_line)
-      max_line = note_line_or_kind(p);
-  line_note_exists = oballoc(max_line + 1);
-  std::memset(line_note_exists, 0, static_cast<size_t>(max_line + 1));
+  // A table of the lines, not one entry for every line up to the last: line
+  // numbers reach the largest int.
+  line_note_lines.clear();
   for (rtx p = first; p; p = insn_next(p))
     if (get_code(p) == NOTE && note_line_or_kind(p) > 0)
-      line_note_exists[note_line_or_kind(p)] = 1;
+      line_note_lines.push_back(note_line_or_kind(p));
+  std::sort(line_note_lines.begin(), line_note_lines.end());
+  line_note_lines.erase(std::unique(line_note_lines.begin(), line_note_lines.end()),
+                        line_note_lines.end());
   init_recog();
   for (rtx p = insn_next(first); p;)
     p = final_scan_insn(p, file, optimize, prescan, 0);

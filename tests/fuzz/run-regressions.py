@@ -8,7 +8,8 @@ import subprocess
 import sys
 import tempfile
 
-OPTION_SETS = [["-fsyntax-only"], ["-O0"], ["-O0", "-g"], ["-O1"], ["-O2"]]
+OPTION_SETS = [["-fsyntax-only"], ["-O0"], ["-O0", "-g"], ["-O1"], ["-O2"], ["-O2", "-g"],
+               ["-O2", "-traditional"], ["-O2", "-membedded-pic"]]
 
 
 def main():

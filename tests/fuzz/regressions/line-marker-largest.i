@@ -1,0 +1,6 @@
+int f (int x)
+{
+  x++;
+# 2147483647 "a.c"
+  return x;
+}

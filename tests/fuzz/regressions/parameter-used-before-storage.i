@@ -1,0 +1,1 @@
+find_byte(){int i());};int k{for(;;k++)();
