@@ -51,7 +51,7 @@ ORDERS = {
 # The subset `run.py --ci` runs (a few minutes at -O2 in both byte orders);
 # tests/packages/CMakeLists.txt registers the same list with ctest.
 CI_PACKAGES = ["zlib", "lzo2", "libogg", "libmd", "libyaml", "tinycdb", "bzip2", "lua5.1", "mawk",
-               "cjson", "pcre3", "jansson", "sqlite3", "lmdb", "popt", "libgsm", "indent"]
+               "cjson", "pcre3", "jansson", "sqlite3", "lmdb", "popt", "libgsm", "indent", "libexif"]
 TOOLS = {"apt-get": "apt", "dpkg-source": "dpkg-dev", "make": "make", "clang": "clang",
          "mips-linux-gnu-as": "binutils-mips-linux-gnu",
          "mipsel-linux-gnu-ar": "binutils-mipsel-linux-gnu", "qemu-mips": "qemu-user",

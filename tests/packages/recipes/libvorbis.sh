@@ -13,3 +13,7 @@ build() {
 check() {
   make check
 }
+
+install() {
+  make install >/dev/null
+}
