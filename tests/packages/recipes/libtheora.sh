@@ -1,6 +1,6 @@
 # libtheora: autoconf, against libogg and libvorbis built by the same
 # compiler (the encoder example links the Vorbis encoder), without the
-# assembly, the spec and SDL.  `make check`: the noop, comment and
+# assembly, the format document (LaTeX) and SDL.  `make check`: the noop, comment and
 # granulepos tests of the current and the legacy interfaces.  Beyond
 # them, encoder_example over a generated clip (moving gradients, a moving
 # block and noise, 4:2:0) at two qualities, at a bit rate (also with a
