@@ -2,7 +2,8 @@
 # Bounded fuzzing: runs the libFuzzer targets of a ZOL_FUZZ build (address and
 # undefined-behaviour sanitizers on) side by side, each on a fresh copy of
 # the seed corpus (the C inputs of the tests and the inputs of earlier
-# findings).  A finding (crash, sanitizer report, hang, memory blow-up) fails
+# findings), with a dictionary of the dialect's tokens and of unusual
+# constructs (tests/fuzz/c.dict).  A finding (crash, sanitizer report, hang, memory blow-up) fails
 # the run and its input is kept in BUILD/fuzz/findings; add it to
 # tests/fuzz/regressions/ once mended.
 #   scripts/fuzz.sh BUILD-DIR [SECONDS [SEED]]   each target for that long
@@ -38,7 +39,7 @@ fuzz() {
   cp "$corpus"/*.* "$corpus/$target"/
   before=$(find "$findings" -name "$target-*" | wc -l)
   if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      "$fuzzer" "${bound[@]}" -timeout=30 -rss_limit_mb=4096 \
+      "$fuzzer" "${bound[@]}" -timeout=30 -rss_limit_mb=4096 -dict=tests/fuzz/c.dict \
       -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus/$target" \
       >"$build/fuzz/$target.log" 2>&1; then
     echo "fuzz $target: a finding (see $build/fuzz/$target.log):"

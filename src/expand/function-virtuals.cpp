@@ -57,8 +57,16 @@ rtx compute_before(rtx object, rtx value) {
 }
 
 void substitute_or_abort(rtx object, rtx *loc, rtx x, rtx temp) {
-  if (!validate_change(object, loc, temp, 0) && !validate_replace_rtx(x, temp, object))
-    internal_error("substitute_or_abort: replacement not valid");
+  if (validate_change(object, loc, temp, 0) || validate_replace_rtx(x, temp, object))
+    return;
+  // An asm whose operands already break their constraints (a memory
+  // operand for an immediate letter) refuses every change; the replacement
+  // keeps every value, and reload reports the constraints as at -O0.
+  if (object != nullptr && asm_noperands(insn_pattern(object)) >= 0) {
+    *loc = temp;
+    return;
+  }
+  internal_error("substitute_or_abort: replacement not valid");
 }
 
 void instantiate_decl(rtx x, int size, int valid_only) {

@@ -180,6 +180,12 @@ void expand_asm_operands(tree string, tree outputs, tree inputs, tree clobbers, 
     }
 
     machine_mode mode = as_type(type)->mode;
+    // An address operand is loaded into a base register: a value of no
+    // machine mode (a structure) has no move into one.
+    if (text[0] == 'p' && mode == BLKmode) {
+      error("inconsistent operand constraints in an `asm'");
+      return;
+    }
     if (!allows_reg)
       lang_hooks.mark_addressable(val);
     rtx op = expand_expr(val, nullptr, VOIDmode, 0);
