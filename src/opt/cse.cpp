@@ -1117,7 +1117,17 @@ void cse_run::cse_end_of_basic_block(rtx insn, cse_block_range &data, int follow
     path_size--;
   }
   int path_entry = 0;
-  while (p && get_code(p) != CODE_LABEL) {
+  while (p) {
+    // A block whose start this run deleted (as unreachable after a jump it
+    // made unconditional) is walked through the deleted elements' links:
+    // they hold no sets and no jump to follow, or the path through a
+    // deleted jump would be offered again for ever.
+    if (insn_deleted(p)) {
+      p = insn_next(p);
+      continue;
+    }
+    if (get_code(p) == CODE_LABEL)
+      break;
     if (get_code(p) == NOTE && ((note_line_or_kind(p) == NOTE_INSN_LOOP_END && !after_loop) ||
                                 note_line_or_kind(p) == NOTE_INSN_SETJMP))
       break;

@@ -9,7 +9,7 @@ import sys
 import tempfile
 
 OPTION_SETS = [["-fsyntax-only"], ["-O0"], ["-O0", "-g"], ["-O1"], ["-O2"], ["-O2", "-g"],
-               ["-O2", "-traditional"], ["-O2", "-membedded-pic"]]
+               ["-O2", "-traditional"], ["-O2", "-membedded-pic"], ["-O3"]]
 
 
 def main():
