@@ -153,7 +153,8 @@ TEST_F(InitTest, TraditionalScalarInitializesTheFirstMember) {
   tree s = make_struct(record_type, "s", {{"a", integer_type_node}, {"b", integer_type_node}});
   tree v = var("v", s);
   store_init_value(v, cst(integer_type_node, 5));
-  EXPECT_EQ(show(as_decl(v)->initial), "(constructor [5])");
+  // The element names the member it sets, as a braced initializer's does.
+  EXPECT_EQ(show(as_decl(v)->initial), "(constructor [a=5])");
 }
 
 TEST_F(InitTest, VariableSizedObjectsMayNotBeInitialized) {
