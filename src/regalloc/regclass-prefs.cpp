@@ -158,8 +158,10 @@ void record_reg_classes(int n_alts, int n_ops, rtx *ops, const machine_mode *mod
       if (*p == '%')
         p++;
 
+      // A match with an earlier operand only: an asm may name the operand
+      // itself, or a later one, whose class this alternative has not set.
       bool matched = false;
-      if (p[0] >= '0' && p[0] <= '0' + i && (p[1] == ',' || p[1] == 0)) {
+      if (p[0] >= '0' && p[0] < '0' + i && (p[1] == ',' || p[1] == 0)) {
         int j = p[0] - '0';
         matched = true;
         classes[i] = classes[j];

@@ -359,8 +359,11 @@ void find_equivalences(reload_run &run) {
       int regno = reg_number(set_dest(set));
       if (note) {
         rtx x = xexp(note, 0);
-        if (constant_p(x) && flag_pic && pic_address_needs_scratch(x)) {
-          // No equivalence: the constant needs a scratch register.
+        if (constant_p(x) &&
+            ((flag_pic && pic_address_needs_scratch(x)) || embedded_pic_relative_p(x))) {
+          // No equivalence: the constant needs a scratch register, or (a
+          // text address under embedded PIC) the function's address in a
+          // register of its own, which reload cannot make.
         } else if (regno < first_ordinary_pseudo || regno >= max_regno) {
         } else if (x->code == MEM) {
           reg_equiv_memory_loc[regno] = x;
