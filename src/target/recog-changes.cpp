@@ -146,19 +146,23 @@ rtx mem_at(rtx to, machine_mode mode, int offset) {
   return m;
 }
 
-void replace_1(rtx *loc, rtx from, rtx to, rtx object) {
+// Replaces from by to throughout *loc.  Every occurrence after the first
+// takes a copy of to: an insn must not hold one rtx (a subreg, a memory
+// reference) in two places, where a later change to one would change both.
+void replace_1(rtx *loc, rtx from, rtx to, rtx object, bool &placed) {
   rtx x = *loc;
   rtx_code code = get_code(x);
   if (x == from || same_reg_p(x, from) ||
       (code == get_code(from) && get_mode(x) == get_mode(from) && rtx_equal_p(x, from))) {
-    validate_change(object, loc, to, 1);
+    validate_change(object, loc, placed ? copy_rtx(to) : to, 1);
+    placed = true;
     return;
   }
   char cls = get_rtx_class(code);
   if (cls == '<' || cls == 'c') {
     int prev = num_changes;
-    replace_1(&xexp(x, 0), from, to, object);
-    replace_1(&xexp(x, 1), from, to, object);
+    replace_1(&xexp(x, 0), from, to, object, placed);
+    replace_1(&xexp(x, 1), from, to, object, placed);
     if (prev != num_changes && constant_p(xexp(x, 0))) {
       rtx_code swapped = cls == 'c' ? code : swap_condition(code);
       validate_change(object, loc, gen_rtx(swapped, get_mode(x), xexp(x, 1), xexp(x, 0)), 1);
@@ -220,10 +224,10 @@ void replace_1(rtx *loc, rtx from, rtx to, rtx object) {
   const char *fmt = get_rtx_format(code);
   for (int i = get_rtx_length(code) - 1; i >= 0; i--) {
     if (fmt[i] == 'e') {
-      replace_1(&xexp(x, i), from, to, object);
+      replace_1(&xexp(x, i), from, to, object, placed);
     } else if (fmt[i] == 'E' && xvec(x, i)) {
       for (int j = xveclen(x, i) - 1; j >= 0; j--)
-        replace_1(&xvecexp(x, i, j), from, to, object);
+        replace_1(&xvecexp(x, i, j), from, to, object, placed);
     }
   }
 }
@@ -292,7 +296,8 @@ rtx *find_single_use_1(rtx dest, rtx *loc) {
 } // namespace
 
 int validate_replace_rtx(rtx from, rtx to, rtx insn) {
-  replace_1(&insn_pattern(insn), from, to, insn);
+  bool placed = false;
+  replace_1(&insn_pattern(insn), from, to, insn, placed);
   return apply_change_group();
 }
 
