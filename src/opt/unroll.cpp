@@ -1028,31 +1028,29 @@ void rename_local_regs(integration_map *map, const std::vector<int> &local) {
 // one loop and drops it when done.
 struct loop_unrolling {
   // Takes the run's kept tables into the map and the split tables.
-  explicit loop_unrolling(unroll_tables &tables) : kept(tables) {
-    map.reg_table = std::move(kept.reg_table);
-    map.label_table = std::move(kept.label_table);
-    map.insn_table = std::move(kept.insn_table);
-    map.const_equiv_map = std::move(kept.const_equiv_map);
-    map.age_map = std::move(kept.age_map);
-    split.splittable_regs = std::move(kept.splittable_regs);
-    split.splittable_regs_updates = std::move(kept.splittable_regs_updates);
-    split.addr_combined_regs = std::move(kept.addr_combined_regs);
-  }
+  explicit loop_unrolling(unroll_tables &tables) : kept(tables) { exchange_tables(); }
   // Gives them back, the equivalences cleared (the map's record of the
   // entries written goes with it).
   ~loop_unrolling() {
     map.clear_equivalences();
-    kept.reg_table = std::move(map.reg_table);
-    kept.label_table = std::move(map.label_table);
-    kept.insn_table = std::move(map.insn_table);
-    kept.const_equiv_map = std::move(map.const_equiv_map);
-    kept.age_map = std::move(map.age_map);
-    kept.splittable_regs = std::move(split.splittable_regs);
-    kept.splittable_regs_updates = std::move(split.splittable_regs_updates);
-    kept.addr_combined_regs = std::move(split.addr_combined_regs);
+    exchange_tables();
   }
   loop_unrolling(const loop_unrolling &) = delete;
   loop_unrolling &operator=(const loop_unrolling &) = delete;
+
+  // Swaps the run's kept tables with those of the map and the split
+  // registers: the unrolling takes them at its start and gives them back at
+  // its end.
+  void exchange_tables() {
+    std::swap(map.reg_table, kept.reg_table);
+    std::swap(map.label_table, kept.label_table);
+    std::swap(map.insn_table, kept.insn_table);
+    std::swap(map.const_equiv_map, kept.const_equiv_map);
+    std::swap(map.age_map, kept.age_map);
+    std::swap(split.splittable_regs, kept.splittable_regs);
+    std::swap(split.splittable_regs_updates, kept.splittable_regs_updates);
+    std::swap(split.addr_combined_regs, kept.addr_combined_regs);
+  }
 
   unroll_tables &kept;
   rtx loop_end = nullptr;
