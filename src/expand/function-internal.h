@@ -7,9 +7,6 @@
 // Set once the virtual registers of the current function are replaced.
 extern int virtuals_instantiated;
 
-// Array, set, record, union and qualified-union types.
-bool aggregate_type_p(tree type);
-
 // Emits, before tail_recursion_reentry, the code that fills in the
 // trampoline of one trampoline_list entry.
 void initialize_trampoline(tree link);

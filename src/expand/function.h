@@ -233,6 +233,8 @@ struct arg_extent {
 };
 
 bool aggregate_value_p(tree exp);
+// Whether a type is an array, set, structure or union.
+bool aggregate_type_p(tree type);
 void assign_parms(tree fndecl, int second_time);
 void locate_and_pad_parm(machine_mode passed_mode, tree type, int in_regs, tree fndecl,
                          arg_extent *initial_offset, arg_extent *offset, arg_extent *arg_size);

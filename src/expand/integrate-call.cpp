@@ -31,19 +31,6 @@ machine_mode type_mode(tree type) {
   return as_type(type)->mode;
 }
 
-bool aggregate_type_p(tree type) {
-  switch (type->code) {
-  case array_type:
-  case record_type:
-  case union_type:
-  case qual_union_type:
-  case set_type:
-    return true;
-  default:
-    return false;
-  }
-}
-
 // A virtual register plus a constant integer: a fixed address of the
 // frame.
 bool virtual_plus_constant_p(rtx x) {

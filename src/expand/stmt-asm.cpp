@@ -20,12 +20,6 @@ namespace {
 // The most operands the recogniser and the constraint matcher handle.
 constexpr int max_asm_operands = 10;
 
-bool aggregate_type_p(tree type) {
-  tree_code c = type->code;
-  return c == array_type || c == record_type || c == union_type || c == qual_union_type ||
-         c == set_type;
-}
-
 // The register a clobber names: decode_reg_name's answer, except that
 // "cc" stands for the condition codes, which an asm clobbers without naming
 // a register (-3).

@@ -42,12 +42,6 @@ void reset_stmt_function_state() {
 }
 state_reset_registration reset_stmt(state_scope::function, reset_stmt_function_state, "stmt");
 
-bool aggregate_type_p(tree type) {
-  tree_code c = type->code;
-  return c == array_type || c == record_type || c == union_type || c == qual_union_type ||
-         c == set_type;
-}
-
 // A jump_insn that sets the pc from an if_then_else.
 bool conditional_jump_p(rtx insn) {
   if (!insn || get_code(insn) != JUMP_INSN)

@@ -91,9 +91,7 @@ rtx expand_declaration(const expand_state &s) {
     // it gets some, replaces it.
     machine_mode mode = d->mode == VOIDmode ? BLKmode : d->mode;
     d->rtl = gen_rtx(MEM, mode, const0_rtx);
-    tree_code tc = exp->type->code;
-    set_mem_in_aggregate(d->rtl, tc == array_type || tc == record_type || tc == union_type ||
-                                     tc == qual_union_type || tc == set_type);
+    set_mem_in_aggregate(d->rtl, aggregate_type_p(exp->type));
   }
   if (exp->code == var_decl && !d->size && as_type(exp->type)->size &&
       (exp->static_flag || d->external)) {
